@@ -1,0 +1,104 @@
+// Which engine a connection text asks for, and the ODBC text each server engine is given.
+#include "outside/ado/Engine.h"
+#include "outside/ado/embedded/MotorEmbebido.h"
+#include "outside/ado/odbc/MotorOdbc.h"
+#include "outside/platform/Ajustes.h"
+#include "outside/platform/Plataforma.h"
+#include "outside/platform/RuntimeError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ado {
+
+ConnectionSpec::ConnectionSpec(const QString& text) : text_(text) {
+    for (const QString& item : text.split(';')) {
+        int eq = item.indexOf('=');
+        if (eq < 0) continue;
+        QString key = item.left(eq).trimmed().toLower();
+        if (key.isEmpty()) continue;
+        if (!items_.contains(key)) items_.insert(key, item.mid(eq + 1).trimmed());
+    }
+}
+
+QString ConnectionSpec::Get(const QString& key) const { return items_.value(key.trimmed().toLower()); }
+
+bool ConnectionSpec::Has(const QString& key) const { return items_.contains(key.trimmed().toLower()); }
+
+void ConnectionSpec::Set(const QString& key, const QString& value) { items_.insert(key.trimmed().toLower(), value); }
+
+namespace {
+
+// ODBC connection-string values with ";" or braces must be braced.
+QString ValorOdbc(const QString& v) {
+    if (v.contains(';') || v.contains('{') || v.contains('}') || v.contains('=')) {
+        QString e = v;
+        e.replace("}", "}}");
+        return "{" + e + "}";
+    }
+    return v;
+}
+
+// The text itself is never repeated in the message: it holds the password.
+EngineFailure SinMotor(const ConnectionSpec& spec) {
+    return EngineFailure(Error{plataforma::errnum::EFail,
+                               QString("La cadena de conexión no indica un proveedor conocido (Provider=%1).")
+                                   .arg(spec.Get("Provider")),
+                               0, "08001", "ADODB.Connection"});
+}
+
+QString CarpetaEmbebida() {
+    return plataforma::Ajuste("Embebida/Carpeta", plataforma::CarpetaSistemaUsuario() + "/bases");
+}
+
+}  // namespace
+
+std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& spec, const QString& user, const QString& password) {
+    const QString proveedor = spec.Get("Provider");
+    const QString usuario = !user.isEmpty() ? user : (spec.Has("User Id") ? spec.Get("User Id") : spec.Get("UId"));
+    const QString clave = !password.isEmpty() ? password : (spec.Has("Password") ? spec.Get("Password") : spec.Get("Pwd"));
+
+    // A complete ODBC text goes to the driver manager as it stands.
+    if (spec.Has("Driver") || spec.Has("DSN")) {
+        QString extra;
+        if (!user.isEmpty()) extra += ";UID=" + ValorOdbc(user);
+        if (!password.isEmpty()) extra += ";PWD=" + ValorOdbc(password);
+        return odbc::CreaMotorOdbc(spec.Text() + extra, odbc::Dialecto::SqlServer,
+                                   plataforma::Ajuste("Odbc/AlConectar", "SET DATEFORMAT dmy"), "MSDASQL");
+    }
+
+    if (proveedor.contains("OraOLEDB", Qt::CaseInsensitive) || proveedor.contains("MSDAORA", Qt::CaseInsensitive) ||
+        proveedor.contains("ORACLE", Qt::CaseInsensitive)) {
+        QString cadena = QString("DRIVER={%1};DBQ=%2;UID=%3;PWD=%4;")
+                             .arg(plataforma::Ajuste("Odbc/DriverOracle", "Oracle"), ValorOdbc(spec.Get("Data Source")),
+                                  ValorOdbc(usuario), ValorOdbc(clave));
+        return odbc::CreaMotorOdbc(cadena, odbc::Dialecto::Oracle, plataforma::Ajuste("Odbc/AlConectarOracle", ""),
+                                   proveedor);
+    }
+
+    // The local-file form opens a database file of the embedded engine.
+    if (proveedor.contains("Jet.OLEDB", Qt::CaseInsensitive)) {
+        QString archivo = spec.Get("Data Source");
+        return embebido::CreaMotorEmbebido(QFileInfo(archivo).absolutePath(), archivo);
+    }
+
+    const QString servidor = spec.Has("Server") ? spec.Get("Server") : spec.Get("Data Source");
+    const QString base = spec.Has("Database") ? spec.Get("Database") : spec.Get("Initial Catalog");
+    if (servidor.compare(kServidorEmbebido, Qt::CaseInsensitive) == 0)
+        return embebido::CreaMotorEmbebido(CarpetaEmbebida(), base);
+
+    if (proveedor.isEmpty() || proveedor.contains("SQLOLEDB", Qt::CaseInsensitive) ||
+        proveedor.contains("SQLNCLI", Qt::CaseInsensitive) || proveedor.contains("MSOLEDBSQL", Qt::CaseInsensitive)) {
+        if (servidor.isEmpty()) throw SinMotor(spec);
+        QString cadena = QString("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;%6")
+                             .arg(plataforma::Ajuste("Odbc/DriverSqlServer", "FreeTDS"), ValorOdbc(servidor),
+                                  ValorOdbc(base), ValorOdbc(usuario), ValorOdbc(clave),
+                                  plataforma::Ajuste("Odbc/ExtraSqlServer", "TDS_Version=7.4;ClientCharset=UTF-8;"));
+        return odbc::CreaMotorOdbc(cadena, odbc::Dialecto::SqlServer,
+                                   plataforma::Ajuste("Odbc/AlConectar", "SET DATEFORMAT dmy"),
+                                   proveedor.isEmpty() ? "SQLOLEDB" : proveedor);
+    }
+    throw SinMotor(spec);
+}
+
+}  // namespace ado

@@ -1,0 +1,60 @@
+#include "outside/operator/Operador.h"
+
+#include "outside/operator/OperadorQt.h"
+#include "outside/platform/Plataforma.h"
+
+namespace operador {
+
+std::vector<int> BotonesDeEstilo(int estilo) {
+    switch (estilo & 7) {
+        case vbOKCancel: return {vbOK, vbCancel};
+        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+        case vbYesNo: return {vbYes, vbNo};
+        case vbRetryCancel: return {vbRetry, vbCancel};
+        default: return {vbOK};
+    }
+}
+
+int RespuestaPorDefecto(int estilo) {
+    auto botones = BotonesDeEstilo(estilo);
+    size_t i = (estilo & vbDefaultButton3) ? 2 : (estilo & vbDefaultButton2) ? 1 : 0;
+    if (i >= botones.size()) i = 0;
+    return botones[i];
+}
+
+int RespuestaAlCerrar(int estilo) {
+    switch (estilo & 7) {
+        case vbOKOnly: return vbOK;
+        case vbOKCancel:
+        case vbYesNoCancel:
+        case vbRetryCancel: return vbCancel;
+        default: return 0;  // Abort/Retry/Ignore and Yes/No must be answered with a button
+    }
+}
+
+namespace {
+Operador* instalado = nullptr;
+}
+
+Operador& Actual() {
+    if (instalado) return *instalado;
+    static OperadorQt qt;
+    return qt;
+}
+
+void Instala(Operador* op) { instalado = op; }
+
+int MsgBox(const QString& texto, int estilo, const QString& titulo) {
+    return Actual().MsgBox(texto, estilo, titulo.isNull() ? plataforma::TituloAplicacion() : titulo);
+}
+
+QString InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) {
+    return Actual().InputBox(mensaje, titulo.isNull() ? plataforma::TituloAplicacion() : titulo, defecto);
+}
+
+int EjecutaModal(QDialog& dialogo) { return Actual().EjecutaModal(dialogo); }
+
+QString EligeArchivo(const QString& titulo, const QString& filtro) { return Actual().EligeArchivo(titulo, filtro); }
+
+}  // namespace operador

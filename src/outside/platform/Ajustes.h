@@ -1,0 +1,16 @@
+#pragma once
+// The program's own settings: values an installation may change without a new build (engine
+// folders, ODBC driver names, the logins that used to be built in). Read from an INI file of our
+// own (the path in DEPOSITO_AJUSTES, else "deposito.ini" in the per-user folder); every key has
+// a default in code.
+#include <QString>
+
+namespace plataforma {
+
+QString Ajuste(const QString& clave, const QString& defecto);
+// Sets a value for this process only (tests, the demo).
+void FijaAjuste(const QString& clave, const QString& valor);
+void RestableceAjustes();
+QString ArchivoAjustes();
+
+}  // namespace plataforma

@@ -1,0 +1,64 @@
+#include "EntornoPrueba.h"
+
+#include "outside/ado/Engine.h"
+#include "outside/ado/embedded/MotorEmbebido.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/Ajustes.h"
+#include "outside/platform/Cp1252.h"
+#include "outside/platform/Plataforma.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace prueba {
+
+QDateTime MomentoDePrueba() { return QDateTime(QDate(2026, 12, 10), QTime(15, 4, 9)); }
+
+void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo) {
+    QDir raiz(DEPOSITO_SCHEMA_DIR);
+    QStringList carpetas{esquema == Esquema::Principal ? "principal" : "estadisticas"};
+    if (demo) carpetas << (esquema == Esquema::Principal ? "demo" : "demo-estadisticas");
+    QStringList textos;
+    for (const QString& sub : carpetas) {
+        QDir d(raiz.filePath(sub));
+        for (const QString& f : d.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile file(d.filePath(f));
+            if (file.open(QIODevice::ReadOnly)) textos << QString::fromUtf8(file.readAll());
+        }
+    }
+    QString error;
+    ASSERT_TRUE(ado::embebido::CreaBaseDeDatos(carpeta + "/" + nombre + ".db", textos, &error))
+        << error.toStdString();
+}
+
+void EntornoPrueba::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    plataforma::Restablece();
+    plataforma::FijaCarpetaPrograma(dir_.path());
+    plataforma::FijaAjuste("Embebida/Carpeta", dir_.path());
+    plataforma::FijaAhora(MomentoDePrueba());
+    plataforma::FijaNombres("PUESTO01", "operador");
+    plataforma::FijaNombreEjecutable("Deposito");
+    plataforma::FijaFinProceso([](int codigo) { throw plataforma::ProcesoTerminado(codigo); });
+    qputenv("TEMP", dir_.path().toLocal8Bit());
+    qputenv("TMP", dir_.path().toLocal8Bit());
+    operador_.AlFallar([](const QString& m) { ADD_FAILURE() << "operator: " << m.toStdString(); });
+    operador::Instala(&operador_);
+}
+
+void EntornoPrueba::TearDown() {
+    operador::Instala(nullptr);
+    if (operador_.Pendientes())
+        ADD_FAILURE() << "prompts announced but never shown: " << operador_.DescribePendientes().join(", ").toStdString();
+    plataforma::Restablece();
+}
+
+void EntornoPrueba::CreaBase(const QString& nombre, Esquema esquema, bool demo) {
+    CreaBaseEn(dir_.path(), nombre, esquema, demo);
+}
+
+QString EntornoPrueba::CadenaConexion(const QString& base) {
+    return QString("PROVIDER=SQLOLEDB;Server=%1;Database =%2;UId=sa;Pwd=;").arg(ado::kServidorEmbebido, base);
+}
+
+}  // namespace prueba

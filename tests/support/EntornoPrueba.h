@@ -1,0 +1,38 @@
+#pragma once
+// The ground every test stands on: a temporary folder that is the program folder, the embedded
+// databases' folder and TEMP; a fixed clock; the scripted operator; and an observable end of
+// the process. Each test gets its own fresh databases.
+#include "outside/operator/OperadorGuionado.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace prueba {
+
+enum class Esquema { Principal, Estadisticas };
+
+// The day and time every test sees: 10 December 2026, 15:04:09.
+QDateTime MomentoDePrueba();
+
+// Creates a fresh embedded database file from schema/ in `carpeta`; with `demo` also the demo rows.
+void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo = false);
+
+class EntornoPrueba : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString Carpeta() const { return dir_.path(); }
+    operador::OperadorGuionado& Operador() { return operador_; }
+    // A fresh database of the main schema (or the statistics one) in the test's folder.
+    void CreaBase(const QString& nombre = "PRUEBA", Esquema esquema = Esquema::Principal, bool demo = false);
+    // The program's SQL Server connection text for an embedded database of this test.
+    static QString CadenaConexion(const QString& base = "PRUEBA");
+
+private:
+    QTemporaryDir dir_;
+    operador::OperadorGuionado operador_;
+};
+
+}  // namespace prueba
