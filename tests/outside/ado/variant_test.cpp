@@ -1,0 +1,94 @@
+#include "outside/ado/Tipos.h"
+#include "outside/ado/Variant.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+TEST(Currency, RedondeaALaCuartaDecimalHaciaElPar) {
+    struct Caso {
+        const char* texto;
+        int64_t crudo;
+    } casos[] = {
+        {"1.23455", 12346},  {"1.23445", 12344},  {"-1.23455", -12346}, {"0.00005", 0},
+        {"0.00015", 2},      {"12", 120000},      {" -3.5 ", -35000},   {".5", 5000},
+        {"1.234449999", 12344}, {"99999999.99995", 1000000000000LL}, {"99999999.99985", 999999999998LL},
+    };
+    for (const auto& c : casos) {
+        auto v = Currency::FromText(c.texto);
+        ASSERT_TRUE(v.has_value()) << c.texto;
+        EXPECT_EQ(v->Raw(), c.crudo) << c.texto;
+    }
+    EXPECT_FALSE(Currency::FromText("abc").has_value());
+    EXPECT_FALSE(Currency::FromText("").has_value());
+}
+
+TEST(Currency, AritmeticaYTexto) {
+    Currency a = *Currency::FromText("10.5");
+    Currency b = *Currency::FromText("3");
+    EXPECT_EQ((a * b).ToString(), "31.5");
+    EXPECT_EQ((a / b).ToString(), "3.5");
+    EXPECT_EQ((*Currency::FromText("1") / *Currency::FromText("3")).ToString(), "0.3333");
+    EXPECT_EQ((*Currency::FromText("0.0001") * *Currency::FromText("0.5")).Raw(), 0);  // 0.00005 -> even
+    EXPECT_EQ((-a).ToString(), "-10.5");
+    EXPECT_EQ(Currency::FromDouble(2.00005).Raw(), 20000);
+    EXPECT_EQ(Currency().ToString(), "0");
+    EXPECT_THROW(a / Currency(), std::exception);
+}
+
+TEST(Variant, TextoDeCadaTipo) {
+    EXPECT_EQ(Variant().ToText(), "");
+    EXPECT_EQ(Variant::Null().ToText(), "");
+    EXPECT_EQ(Variant(12).ToText(), "12");
+    EXPECT_EQ(Variant(2.5).ToText(), "2.5");
+    EXPECT_EQ(Variant(3.0).ToText(), "3");
+    EXPECT_EQ(Variant(*Currency::FromText("7.25")).ToText(), "7.25");
+    EXPECT_EQ(Variant(QDateTime(QDate(2026, 12, 10), QTime(0, 0))).ToText(), "10/12/2026");
+    EXPECT_EQ(Variant(QDateTime(QDate(2026, 12, 10), QTime(15, 4, 9))).ToText(), "10/12/2026 15:04:09");
+    EXPECT_EQ(Variant(true).ToText(), "True");
+}
+
+TEST(Variant, NumeroInicialDeUnTexto) {
+    struct Caso {
+        const char* texto;
+        double valor;
+    } casos[] = {{"12abc", 12}, {" 3.5", 3.5}, {"abc", 0}, {"", 0}, {"-7", -7}, {"1,5", 1}, {".25x", 0.25}, {"1e2", 100}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(NumeroInicial(c.texto), c.valor) << c.texto;
+}
+
+TEST(Variant, FechasDelProgramaYAnosDeDosCifras) {
+    struct Caso {
+        const char* texto;
+        QDateTime esperada;
+    } casos[] = {
+        {"10/12/26", QDateTime(QDate(2026, 12, 10), QTime(0, 0))},
+        {"01/02/49", QDateTime(QDate(2049, 2, 1), QTime(0, 0))},
+        {"01/02/50", QDateTime(QDate(1950, 2, 1), QTime(0, 0))},
+        {"31/12/1999 23:59", QDateTime(QDate(1999, 12, 31), QTime(23, 59))},
+        {"5/3/26 7:05:09", QDateTime(QDate(2026, 3, 5), QTime(7, 5, 9))},
+        {"2026-12-10 15:04:09", QDateTime(QDate(2026, 12, 10), QTime(15, 4, 9))},
+        {"31/02/26", QDateTime()},
+        {"10/12", QDateTime()},
+        {"código 10/12/26", QDateTime()},
+    };
+    for (const auto& c : casos) EXPECT_EQ(FechaDesdeTexto(c.texto), c.esperada) << c.texto;
+}
+
+TEST(Tipos, TipoYTamanoDesdeLaDeclaracion) {
+    struct Caso {
+        const char* decl;
+        int tipo;
+        long tamano;
+    } casos[] = {
+        {"varchar(25)", adVarChar, 25}, {"VARCHAR (4)", adVarChar, 4}, {"char(13)", adChar, 13},
+        {"nvarchar(50)", adVarWChar, 50}, {"nchar(2)", adWChar, 2}, {"text", adLongVarChar, 2147483647},
+        {"ntext", adLongVarWChar, 1073741823}, {"int", adInteger, 4}, {"smallint", adSmallInt, 2},
+        {"bit", adBoolean, 2}, {"float", adDouble, 8}, {"money", adCurrency, 8}, {"datetime", adDBTimeStamp, 16},
+        {"numeric(18,4)", adNumeric, 19}, {"varchar(max)", adVarChar, 2147483647}, {"tinyint", adUnsignedTinyInt, 1},
+    };
+    for (const auto& c : casos) {
+        TipoDeclarado t = TipoDesdeDeclaracion(c.decl);
+        EXPECT_EQ(t.tipo, c.tipo) << c.decl;
+        EXPECT_EQ(t.tamano, c.tamano) << c.decl;
+    }
+}
