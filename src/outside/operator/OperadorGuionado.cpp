@@ -6,23 +6,28 @@
 namespace operador {
 
 OperadorGuionado& OperadorGuionado::EsperaMensaje(const QString& texto, int respuesta, const QString& titulo) {
-    pasos_.push_back(Paso{"MsgBox", texto, false, titulo, respuesta, {}, {}});
+    pasos_.push_back(Paso{"MsgBox", texto, false, titulo, respuesta, {}, {}, {}});
     return *this;
 }
 
 OperadorGuionado& OperadorGuionado::EsperaMensajeQueContiene(const QString& parte, int respuesta,
                                                              const QString& titulo) {
-    pasos_.push_back(Paso{"MsgBox", parte, true, titulo, respuesta, {}, {}});
+    pasos_.push_back(Paso{"MsgBox", parte, true, titulo, respuesta, {}, {}, {}});
+    return *this;
+}
+
+OperadorGuionado& OperadorGuionado::Haciendo(std::function<void()> antes) {
+    if (!pasos_.empty()) pasos_.back().antes = std::move(antes);
     return *this;
 }
 
 OperadorGuionado& OperadorGuionado::EsperaEntrada(const QString& parte, const QString& respuesta) {
-    pasos_.push_back(Paso{"InputBox", parte, true, QString(), 0, respuesta, {}});
+    pasos_.push_back(Paso{"InputBox", parte, true, QString(), 0, respuesta, {}, {}});
     return *this;
 }
 
 OperadorGuionado& OperadorGuionado::EsperaDialogo(const QString& nombre, std::function<int(QDialog&)> accion) {
-    pasos_.push_back(Paso{"Modal", nombre, false, QString(), 0, {}, std::move(accion)});
+    pasos_.push_back(Paso{"Modal", nombre, false, QString(), 0, {}, std::move(accion), {}});
     return *this;
 }
 
@@ -48,6 +53,7 @@ int OperadorGuionado::MsgBox(const QString& texto, int estilo, const QString& ti
     Paso p = pasos_.front();
     pasos_.pop_front();
     Comprueba(p, "MsgBox", texto, titulo);
+    if (p.antes) p.antes();
     auto botones = BotonesDeEstilo(estilo);
     if (std::find(botones.begin(), botones.end(), p.respuesta) == botones.end())
         Falla(QString("message box \"%1\" of style %2 has no button for the answer %3")
@@ -63,6 +69,7 @@ QString OperadorGuionado::InputBox(const QString& mensaje, const QString& titulo
     Paso p = pasos_.front();
     pasos_.pop_front();
     Comprueba(p, "InputBox", mensaje, titulo);
+    if (p.antes) p.antes();
     return p.entrada;
 }
 
@@ -76,7 +83,7 @@ int OperadorGuionado::EjecutaModal(QDialog& dialogo) {
 }
 
 OperadorGuionado& OperadorGuionado::EsperaArchivo(const QString& parteTitulo, const QString& ruta) {
-    pasos_.push_back(Paso{"Archivo", parteTitulo, true, QString(), 0, ruta, {}});
+    pasos_.push_back(Paso{"Archivo", parteTitulo, true, QString(), 0, ruta, {}, {}});
     return *this;
 }
 
@@ -86,6 +93,7 @@ QString OperadorGuionado::EligeArchivo(const QString& titulo, const QString& fil
     Paso p = pasos_.front();
     pasos_.pop_front();
     Comprueba(p, "Archivo", titulo, QString());
+    if (p.antes) p.antes();
     return p.entrada;
 }
 

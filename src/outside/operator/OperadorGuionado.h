@@ -33,6 +33,9 @@ public:
     OperadorGuionado& EsperaMensaje(const QString& texto, int respuesta, const QString& titulo = QString());
     // A message box whose text contains this part.
     OperadorGuionado& EsperaMensajeQueContiene(const QString& parte, int respuesta, const QString& titulo = QString());
+    // Runs `antes` when the last announced prompt is shown, before it is answered (the operator
+    // doing something meanwhile, e.g. the server coming back).
+    OperadorGuionado& Haciendo(std::function<void()> antes);
     // An input box whose prompt contains this part; the answer is the typed text ("" = cancel).
     OperadorGuionado& EsperaEntrada(const QString& parte, const QString& respuesta);
     // A modal dialog with this object name; the action fills and closes it and returns its result.
@@ -61,6 +64,7 @@ private:
         int respuesta = 0;
         QString entrada;
         std::function<int(QDialog&)> accion;
+        std::function<void()> antes;
     };
     [[noreturn]] void Falla(const QString& m);
     void Comprueba(const Paso& p, const QString& tipo, const QString& texto, const QString& titulo);
