@@ -42,6 +42,8 @@ void EntornoPrueba::SetUp() {
     plataforma::FijaFinProceso([](int codigo) { throw plataforma::ProcesoTerminado(codigo); });
     qputenv("TEMP", dir_.path().toLocal8Bit());
     qputenv("TMP", dir_.path().toLocal8Bit());
+    // The per-user system folder (error logs, the program's own settings) too.
+    qputenv("XDG_DATA_HOME", (dir_.path() + "/usuario").toLocal8Bit());
     operador_.AlFallar([](const QString& m) { ADD_FAILURE() << "operator: " << m.toStdString(); });
     operador::Instala(&operador_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The ground every test stands on: a temporary folder that is the program folder, the embedded
-// databases' folder and TEMP; a fixed clock; the scripted operator; and an observable end of
-// the process. Each test gets its own fresh databases.
+// databases' folder and TEMP, with the per-user system folder below it; a fixed clock; the
+// scripted operator; and an observable end of the process. Each test gets its own fresh databases.
 #include "outside/operator/OperadorGuionado.h"
 
 #include <QString>

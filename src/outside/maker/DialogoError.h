@@ -1,0 +1,25 @@
+#pragma once
+// The one error dialog of the family: the library's TrataError, the data layer's
+// TratamientoErrores and the module handler AvisoAlOperador all show the same message with the
+// same buttons, append the same line to KTERR.LOG and return the operator's answer. Each caller
+// brings only what is its own: the end of the title and the log file.
+#include "outside/platform/RuntimeError.h"
+
+#include <QString>
+#include <optional>
+
+namespace Dovrant2 {
+
+// Abort, Retry and Ignore with the critical icon.
+inline constexpr int kBotonesError = 18;
+// The error log's file name, wherever each caller keeps it.
+inline constexpr char kArchivoErrores[] = "KTERR.LOG";
+
+// Shows the error to the operator (style `Botones`, default 18) titled with the error's source,
+// " - " and `Rutina` when one is given, and `finTitulo`; appends its line to `rutaLog` in
+// Windows-1252 with CR LF; returns the button pressed. An error number 0 shows nothing, writes
+// nothing and returns 0. A log that cannot be written is skipped: the answer still comes back.
+int AvisaError(const plataforma::ErrObj& err, std::optional<int> Botones,
+               const std::optional<QString>& Rutina, const QString& finTitulo, const QString& rutaLog);
+
+}  // namespace Dovrant2

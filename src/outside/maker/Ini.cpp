@@ -1,0 +1,71 @@
+#include "outside/maker/Ini.h"
+
+#include "outside/platform/Ajustes.h"
+#include "outside/platform/Cp1252.h"
+#include "outside/platform/Plataforma.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace Dovrant2 {
+
+namespace {
+
+bool Iguales(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// The file of that name in the folder, whatever the case of its letters (the Windows programs
+// write "Quelmar.INI", "QUELMAR.ini" ... alike); an exact match wins.
+QString BuscaArchivo(const QString& carpeta, const QString& nombre) {
+    if (nombre.isEmpty() || nombre.contains('/') || nombre.contains('\\')) return QString();
+    QDir dir(carpeta);
+    if (dir.exists(nombre)) return dir.filePath(nombre);
+    for (const QString& f : dir.entryList(QDir::Files, QDir::Name))
+        if (Iguales(f, nombre)) return dir.filePath(f);
+    return QString();
+}
+
+// Values in quotes lose them, as the Windows reader returns them.
+QString SinComillas(const QString& v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+}  // namespace
+
+QString Ini::CarpetaIni() {
+    const QString ajuste = plataforma::Ajuste("Ini/Carpeta", QString()).trimmed();
+    return ajuste.isEmpty() ? plataforma::CarpetaPrograma() : ajuste;
+}
+
+QString Ini::LeeIni(const QString& Archivo, const QString& Seccion, const QString& Clave,
+                    const QString& Defecto) {
+    const QString ruta = BuscaArchivo(CarpetaIni(), Archivo.trimmed());
+    if (ruta.isEmpty()) return Defecto;
+    bool ok = false;
+    const QString texto = plataforma::LeeArchivoCp1252(ruta, &ok);
+    if (!ok) return Defecto;
+
+    const QString seccion = Seccion.trimmed();
+    const QString clave = Clave.trimmed();
+    if (clave.isEmpty()) return Defecto;
+    static const QRegularExpression finDeLinea("\r\n|\r|\n");
+    bool enSeccion = false;
+    for (const QString& crudo : texto.split(finDeLinea)) {
+        const QString linea = crudo.trimmed();
+        if (linea.startsWith('[')) {
+            const qsizetype cierre = linea.indexOf(']');
+            enSeccion = Iguales(linea.mid(1, cierre < 0 ? -1 : cierre - 1).trimmed(), seccion);
+            continue;
+        }
+        if (!enSeccion || linea.startsWith(';')) continue;
+        const qsizetype igual = linea.indexOf('=');
+        if (igual <= 0) continue;
+        if (Iguales(linea.left(igual).trimmed(), clave)) return SinComillas(linea.mid(igual + 1).trimmed());
+    }
+    return Defecto;
+}
+
+}  // namespace Dovrant2
