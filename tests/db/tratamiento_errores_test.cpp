@@ -13,11 +13,6 @@ namespace {
 
 using plataforma::ErrObj;
 
-QByteArray LeeBytes(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
-}
-
 class TratamientoErroresTest : public prueba::EntornoPrueba {
   protected:
     QString LogPrograma() const { return Carpeta() + "/KTERR.LOG"; }
@@ -46,7 +41,7 @@ TEST_P(DialogoDeErrores, MuestraElErrorYAnotaLaRespuesta) {
 
     ASSERT_FALSE(Operador().Vistos().empty());
     EXPECT_EQ(Operador().Vistos().back().estilo, c.estiloMostrado);
-    EXPECT_EQ(LeeBytes(LogPrograma()), c.linea);
+    EXPECT_EQ(prueba::BytesDeArchivo(LogPrograma()), c.linea);
 }
 
 const ErrObj kCierre{3219, "Operación no permitida en este contexto.", "ADODB.Recordset"};
@@ -120,7 +115,7 @@ TEST_F(TratamientoErroresTest, LasLineasSeAgreganAlFinal) {
         .EsperaMensajeQueContiene("(2)", operador::vbIgnore);
     db.TratamientoErrores(ErrObj{1, "uno", "s"});
     db.TratamientoErrores(ErrObj{2, "dos", "s"});
-    const QList<QByteArray> lineas = LeeBytes(LogPrograma()).split('\n');
+    const QList<QByteArray> lineas = prueba::BytesDeArchivo(LogPrograma()).split('\n');
     ASSERT_EQ(lineas.size(), 4);  // three lines and the empty rest after the last line end
     EXPECT_EQ(lineas[0], "linea anterior\r");
     EXPECT_TRUE(lineas[1].endsWith("(1) uno Respondi\xF3 : Reintentar\r"));
@@ -136,7 +131,7 @@ TEST_F(TratamientoErroresTest, LaFechaNoSigueLaConfiguracionRegional) {
         Operador().EsperaMensajeQueContiene("(7)", operador::vbRetry);
         db.TratamientoErrores(ErrObj{7, "x", "s"});
         QLocale::setDefault(QLocale::c());
-        EXPECT_TRUE(LeeBytes(LogPrograma()).startsWith("03-04-2027 19:08:09 Rutina:  Mensaje"))
+        EXPECT_TRUE(prueba::BytesDeArchivo(LogPrograma()).startsWith("03-04-2027 19:08:09 Rutina:  Mensaje"))
             << regional.name().toStdString();
         QFile::remove(LogPrograma());
     }
@@ -147,7 +142,7 @@ TEST_F(TratamientoErroresTest, GLogErrNombraOtroArchivo) {
     EXPECT_EQ(db.gLogErr, Carpeta() + "/errores.txt");
     Operador().EsperaMensajeQueContiene("(5)", operador::vbRetry);
     db.TratamientoErrores(ErrObj{5, "x", "s"});
-    EXPECT_TRUE(LeeBytes(Carpeta() + "/errores.txt").endsWith("Respondi\xF3 : Reintentar\r\n"));
+    EXPECT_TRUE(prueba::BytesDeArchivo(Carpeta() + "/errores.txt").endsWith("Respondi\xF3 : Reintentar\r\n"));
     EXPECT_FALSE(QFile::exists(LogPrograma()));
 }
 

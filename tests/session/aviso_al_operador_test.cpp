@@ -10,11 +10,6 @@ namespace {
 
 using plataforma::ErrObj;
 
-QByteArray LeeBytes(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
-}
-
 class AvisoAlOperadorTest : public prueba::EntornoPrueba {
   protected:
     void SetUp() override {
@@ -32,7 +27,7 @@ TEST_F(AvisoAlOperadorTest, TituloYLineaConRutina) {
                              "ModGlobal - Cfg Aviso al operador!!! - 2 ");
     EXPECT_EQ(AvisoAlOperador(ErrObj{13, " No coinciden los tipos ", "ModGlobal"}, 16, QString("Cfg")),
               operador::vbOK);
-    EXPECT_EQ(LeeBytes(Carpeta() + "/KTERR.LOG"),
+    EXPECT_EQ(prueba::BytesDeArchivo(Carpeta() + "/KTERR.LOG"),
               "12-10-2026 15:04:09 Rutina: - Cfg Mensaje Ha ocurrido el Siguiente Error (13) No coinciden "
               "los tipos "
               "Respondi\xF3 : \r\n");
@@ -45,7 +40,7 @@ TEST_F(AvisoAlOperadorTest, TituloYLineaSinRutina) {
               operador::vbRetry);
     EXPECT_EQ(Operador().Vistos().back().estilo, 18);
     EXPECT_EQ(
-        LeeBytes(Carpeta() + "/KTERR.LOG"),
+        prueba::BytesDeArchivo(Carpeta() + "/KTERR.LOG"),
         "12-10-2026 15:04:09 Rutina:  Mensaje Ha ocurrido el Siguiente Error (91) Variable de objeto no "
         "establecida Respondi\xF3 : Reintentar\r\n");
 }
@@ -53,7 +48,7 @@ TEST_F(AvisoAlOperadorTest, TituloYLineaSinRutina) {
 TEST_F(AvisoAlOperadorTest, SinErrorNoMuestraNadaPeroCreaElLog) {
     EXPECT_EQ(AvisoAlOperador(ErrObj{0, "", ""}, std::nullopt, QString("Cfg")), 0);
     EXPECT_TRUE(Operador().Vistos().empty());
-    EXPECT_EQ(LeeBytes(Carpeta() + "/KTERR.LOG"), QByteArray());
+    EXPECT_EQ(prueba::BytesDeArchivo(Carpeta() + "/KTERR.LOG"), QByteArray());
 }
 
 TEST_F(AvisoAlOperadorTest, UnaCarpetaQueNoSePuedeEscribirNoCambiaLaRespuesta) {
@@ -100,7 +95,7 @@ TEST_P(CarpetaDelLog, EligeLaCarpeta) {
     AvisoAlOperador(ErrObj{5, "Llamada a procedimiento no valida", "s"}, std::nullopt, QString("MenuExes"));
 
     for (const char* carpeta : {"temp", "tmp", "sistema"}) {
-        const QByteArray log = LeeBytes(Ruta(carpeta) + "/KTERR.LOG");
+        const QByteArray log = prueba::BytesDeArchivo(Ruta(carpeta) + "/KTERR.LOG");
         if (QString(carpeta) == c.destino)
             EXPECT_TRUE(
                 log.endsWith("Rutina: - MenuExes Mensaje Ha ocurrido el Siguiente Error (5) Llamada a "

@@ -14,6 +14,11 @@ namespace prueba {
 
 QDateTime MomentoDePrueba() { return QDateTime(QDate(2026, 12, 10), QTime(15, 4, 9)); }
 
+QByteArray BytesDeArchivo(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+}
+
 void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo) {
     QDir raiz(DEPOSITO_SCHEMA_DIR);
     QStringList carpetas{esquema == Esquema::Principal ? "principal" : "estadisticas"};

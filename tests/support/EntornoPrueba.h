@@ -15,6 +15,10 @@ enum class Esquema { Principal, Estadisticas };
 // The day and time every test sees: 10 December 2026, 15:04:09.
 QDateTime MomentoDePrueba();
 
+// A file's bytes as they stand (byte-exact checks of the Windows-1252 files); "<no existe>" when
+// the file is missing, so that a missing file and an empty one differ.
+QByteArray BytesDeArchivo(const QString& ruta);
+
 // Creates a fresh embedded database file from schema/ in `carpeta`; with `demo` also the demo rows.
 void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo = false);
 

@@ -127,7 +127,6 @@ QString Utilidades::Desencripta(const QString& Texto) {
 
 void Utilidades::PreparaFormulario(QWidget* Formulario, int) {
     if (!Formulario || Formulario->isVisible()) return;
-    Formulario->adjustSize();
     QRect marco;
     if (QWidget* padre = Formulario->parentWidget())
         marco = padre->window()->geometry();

@@ -1,0 +1,138 @@
+// The Qt operator shows a real message box (offscreen) and turns the pressed button, Enter or Esc
+// into the program's answer codes.
+#include "outside/operator/OperadorQt.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using operador::OperadorQt;
+
+// Runs `accion` on the message box once it is up. Should that box still be open a few seconds
+// later (the action did not close it), it is closed with its first button so that no test hangs.
+void AlAparecer(std::function<void(QMessageBox&)> accion) {
+    struct Estado {
+        bool actuo = false;
+        int vueltas = 0;
+        QPointer<QMessageBox> caja;
+    };
+    auto* reloj = new QTimer(qApp);
+    reloj->setInterval(10);
+    auto estado = std::make_shared<Estado>();
+    auto termina = [reloj] {
+        reloj->stop();
+        reloj->deleteLater();
+    };
+    QObject::connect(reloj, &QTimer::timeout, [=]() {
+        if (!estado->actuo) {
+            estado->caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (estado->caja) {
+                estado->actuo = true;
+                estado->vueltas = 0;
+                accion(*estado->caja);
+            } else if (++estado->vueltas > 500) {
+                termina();  // it never came; the test's own checks tell why
+            }
+            return;
+        }
+        if (!estado->caja || !estado->caja->isVisible()) {
+            termina();
+        } else if (++estado->vueltas == 300) {
+            ADD_FAILURE() << "the message box did not close";
+            estado->caja->buttons().first()->click();
+        }
+    });
+    reloj->start();
+}
+
+QAbstractButton* Boton(QMessageBox& caja, int respuesta) {
+    for (QAbstractButton* b : caja.buttons())
+        if (b->text() == operador::TextoBoton(respuesta)) return b;
+    ADD_FAILURE() << "no button for the answer " << respuesta;
+    return caja.buttons().first();
+}
+
+struct CasoCaja {
+    const char* nombre;
+    int estilo;
+    // The button clicked, or 0 to press the key instead.
+    int pulsa;
+    Qt::Key tecla;
+    int esperado;
+};
+
+class CajaDeMensaje : public ::testing::TestWithParam<CasoCaja> {};
+
+TEST_P(CajaDeMensaje, DevuelveLaRespuestaDelBoton) {
+    const CasoCaja& c = GetParam();
+    AlAparecer([c](QMessageBox& caja) {
+        if (c.pulsa)
+            QTest::mouseClick(Boton(caja, c.pulsa), Qt::LeftButton);
+        else
+            QTest::keyClick(&caja, c.tecla);
+    });
+    EXPECT_EQ(OperadorQt().MsgBox("Texto", c.estilo, "Título"), c.esperado);
+}
+
+constexpr Qt::Key kSinTecla = Qt::Key_unknown;
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CajaDeMensaje,
+    ::testing::Values(
+        CasoCaja{"anular_reintentar_omitir", operador::vbAbortRetryIgnore, operador::vbRetry, kSinTecla, 4},
+        CasoCaja{"omitir", operador::vbAbortRetryIgnore + operador::vbCritical, operador::vbIgnore, kSinTecla,
+                 5},
+        CasoCaja{"si_no_pulsa_no", operador::vbYesNo, operador::vbNo, kSinTecla, 7},
+        CasoCaja{"si_no_pulsa_si", operador::vbYesNo, operador::vbYes, kSinTecla, 6},
+        CasoCaja{"solo_aceptar_critico", operador::vbCritical + operador::vbOKOnly, operador::vbOK, kSinTecla,
+                 1},
+        // Enter gives the default button: the first one unless the style names another.
+        CasoCaja{"enter_primero", operador::vbAbortRetryIgnore, 0, Qt::Key_Return, 3},
+        CasoCaja{"enter_segundo", operador::vbYesNo + operador::vbDefaultButton2, 0, Qt::Key_Return, 7},
+        CasoCaja{"enter_tercero", operador::vbYesNoCancel + operador::vbDefaultButton3, 0, Qt::Key_Return, 2},
+        // Esc is Cancel where the style has one, and OK on an OK-only box.
+        CasoCaja{"esc_aceptar_cancelar", operador::vbOKCancel, 0, Qt::Key_Escape, 2},
+        CasoCaja{"esc_si_no_cancelar", operador::vbYesNoCancel + operador::vbQuestion, 0, Qt::Key_Escape, 2},
+        CasoCaja{"esc_reintentar_cancelar", operador::vbRetryCancel, 0, Qt::Key_Escape, 2},
+        CasoCaja{"esc_solo_aceptar", operador::vbOKOnly, 0, Qt::Key_Escape, 1}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(CajaDeMensajeQt, MuestraTextoTituloIconoYBotones) {
+    AlAparecer([](QMessageBox& caja) {
+        EXPECT_EQ(caja.windowTitle(), "Fuente - Rutina Aviso al operador!!! - 5 ");
+        EXPECT_EQ(caja.text(), "primera\nsegunda\ntercera");  // CR alone and CR LF both break the line
+        EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+        QStringList textos;
+        for (QAbstractButton* b : caja.buttons()) textos << b->text();
+        EXPECT_EQ(textos.size(), 3);
+        for (int r : {operador::vbAbort, operador::vbRetry, operador::vbIgnore})
+            EXPECT_TRUE(textos.contains(operador::TextoBoton(r))) << r;
+        QTest::mouseClick(Boton(caja, operador::vbAbort), Qt::LeftButton);
+    });
+    EXPECT_EQ(
+        OperadorQt().MsgBox("primera\rsegunda\r\ntercera", 18, "Fuente - Rutina Aviso al operador!!! - 5 "),
+        operador::vbAbort);
+}
+
+// Abort, Retry, Ignore and Yes, No have no Cancel: Esc leaves the box open until a button is pressed.
+TEST(CajaDeMensajeQt, EscNoCierraUnaCajaSinCancelar) {
+    for (int estilo : {operador::vbAbortRetryIgnore + operador::vbCritical, int(operador::vbYesNo)}) {
+        const int boton = operador::BotonesDeEstilo(estilo).back();
+        AlAparecer([boton](QMessageBox& caja) {
+            QTest::keyClick(&caja, Qt::Key_Escape);
+            EXPECT_TRUE(caja.isVisible());
+            QTest::mouseClick(Boton(caja, boton), Qt::LeftButton);
+        });
+        EXPECT_EQ(OperadorQt().MsgBox("Texto", estilo, "Título"), boton) << estilo;
+    }
+}
+
+}  // namespace
