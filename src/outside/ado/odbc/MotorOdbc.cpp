@@ -205,7 +205,12 @@ EngineResult MotorOdbc::Execute(const QString& sql, const std::vector<Variant>& 
 }
 
 // Every result of the batch, in order, as SQL Server sends them: a failed statement adds its
-// errors and the batch goes on with the next one, as the server does.
+// errors and the batch goes on with the next one, as the server does. When the very first
+// result is a failure, unixODBC's driver manager answers "no more results" itself (it holds the
+// statement for one with nothing to read), so only that first error is reported; the driver
+// discards the rest when the statement is freed. A prepared execution would get past this, but
+// FreeTDS runs prepared text inside sp_prepexec, where SET options and temporary tables do not
+// outlive the call: the batch must go as a plain batch.
 void MotorOdbc::Drena(SQLHSTMT sentencia, SQLRETURN rc, EngineResult& resultado) const {
     auto sumaFilas = [&](SQLLEN n) {
         resultado.RecordsAffected =
