@@ -20,12 +20,16 @@ int64_t DivideRedondeoPar(__int128 num, __int128 den) {
         bool neg = num < 0;
         if (dos > den || (dos == den && (q % 2 != 0))) q += neg ? -1 : 1;
     }
+    // Beyond the fixed-point range the value cannot be held: an overflow, never a wrapped amount.
+    if (q > INT64_MAX || q < INT64_MIN) throw plataforma::RuntimeError(6, "Desbordamiento");
     return static_cast<int64_t>(q);
 }
 
 Currency Currency::FromDouble(double v) {
     // nearbyint rounds half to even in the default rounding mode.
-    return FromRaw(static_cast<int64_t>(std::nearbyint(v * kEscala)));
+    double x = std::nearbyint(v * kEscala);
+    if (!(x > -9.2233720368547758e18 && x < 9.2233720368547758e18)) throw plataforma::RuntimeError(6, "Desbordamiento");
+    return FromRaw(static_cast<int64_t>(x));
 }
 
 std::optional<Currency> Currency::FromText(const QString& text) {
@@ -35,6 +39,7 @@ std::optional<Currency> Currency::FromText(const QString& text) {
     QString entero = m.captured(2);
     QString dec = m.captured(3);
     __int128 num = 0;
+    if (entero.size() > 20) throw plataforma::RuntimeError(6, "Desbordamiento");
     for (QChar c : entero) num = num * 10 + c.digitValue();
     __int128 den = 1;
     for (QChar c : dec) {

@@ -1,5 +1,6 @@
 #include "outside/ado/Tipos.h"
 #include "outside/ado/Variant.h"
+#include "outside/platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,15 @@ TEST(Currency, AritmeticaYTexto) {
     EXPECT_EQ(Currency::FromDouble(2.00005).Raw(), 20000);
     EXPECT_EQ(Currency().ToString(), "0");
     EXPECT_THROW(a / Currency(), std::exception);
+}
+
+TEST(Currency, FueraDeRangoEsDesbordamientoNoUnImporteDado) {
+    EXPECT_THROW(Currency::FromText("922337203685478"), plataforma::RuntimeError);
+    EXPECT_THROW(Currency::FromText("123456789012345678901234567890"), plataforma::RuntimeError);
+    EXPECT_THROW(Currency::FromDouble(1e300), plataforma::RuntimeError);
+    Currency grande = *Currency::FromText("900000000000000");
+    EXPECT_THROW(grande * grande, plataforma::RuntimeError);
+    EXPECT_EQ(Currency::FromText("922337203685477.5807")->Raw(), INT64_MAX);
 }
 
 TEST(Variant, TextoDeCadaTipo) {
