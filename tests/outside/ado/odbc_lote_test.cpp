@@ -23,6 +23,8 @@ struct Lote {
     std::vector<const char*> estados;  // SQLSTATE of each error, in order
 };
 
+void PrintTo(const Lote& lote, std::ostream* os) { *os << lote.nombre; }
+
 std::vector<Lote> Lotes() {
     return {
         {"VariosResultadosEnOrden",
@@ -45,6 +47,9 @@ std::vector<Lote> Lotes() {
         {"FallaLaPrimera", "ERROR 42S02 208 Invalid object name 'X'.\nCUENTA 1", {}, -1, {"42S02"}},
         {"UnAvisoNoEsUnError", "AVISO 01000 Changed database context to 'X'.\nCUENTA 2", {}, 2, {}},
         {"ActualizacionSinFilas", "CUENTA 0\nNADA", {}, 0, {}},
+        // FreeTDS answers "no data" for a batch with nothing to count (SET DATEFORMAT dmy).
+        {"SinNadaQueContar", "SIN_DATOS -1", {}, -1, {}},
+        {"SinDatosPeroConCuenta", "SIN_DATOS 0\nCUENTA 2", {}, 2, {}},
         {"FallaAlLeerYConservaLoLeido", "FILAS_ROTAS 4,5\nCUENTA 1", {{4, 5}}, 1, {"22012"}},
         {"ConexionPerdidaCortaElLote",
          "CUENTA 1\nERROR 08S01 0 Communication link failure\nCUENTA 5",

@@ -234,7 +234,10 @@ void MotorOdbc::Drena(SQLHSTMT sentencia, SQLRETURN rc, EngineResult& resultado)
                 if (SQL_SUCCEEDED(SQLRowCount(sentencia, &filas)) && filas >= 0) sumaFilas(filas);
             }
         } else if (rc == SQL_NO_DATA && primero) {
-            sumaFilas(0);  // a searched UPDATE or DELETE that touched no row
+            // Either an UPDATE or DELETE that touched no row (a count of 0) or, from FreeTDS, a
+            // batch with nothing to count at all (no count): the driver's row count tells them apart.
+            SQLLEN filas = -1;
+            if (SQL_SUCCEEDED(SQLRowCount(sentencia, &filas)) && filas >= 0) sumaFilas(filas);
         } else {
             // Data requested at execution or a call still running: nothing this engine asked for.
             resultado.Errors.push_back(

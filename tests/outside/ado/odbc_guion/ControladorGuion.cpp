@@ -7,6 +7,7 @@
 //   FILAS_ROTAS 1,2        the same, but fetching after the last row fails (22012)
 //   CUENTA n               an action that touched n rows
 //   NADA                   a statement with neither rows nor a count (SET ...)
+//   SIN_DATOS n            execution answered "no data" with this row count (-1: none)
 //   AVISO estado texto     an informational message and no count (PRINT)
 //   ERROR estado nativo texto   a failed statement
 #include <sql.h>
@@ -93,6 +94,9 @@ std::vector<Resultado> Interpreta(const std::string& texto) {
             r.filas = Numeros(resto);
             r.rompeAlFinal = orden == "FILAS_ROTAS";
         } else if (orden == "CUENTA") {
+            r.cuenta = std::stol(resto);
+        } else if (orden == "SIN_DATOS") {
+            r.rc = SQL_NO_DATA;
             r.cuenta = std::stol(resto);
         } else if (orden == "NADA") {
         } else if (orden == "AVISO" || orden == "ERROR") {
