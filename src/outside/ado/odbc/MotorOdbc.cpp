@@ -324,8 +324,7 @@ void MotorOdbc::SetDefaultDatabase(const QString& name) {
         base_ = name;
         return;
     }
-    SQLRETURN rc = SQLSetConnectAttrW(dbc_, SQL_ATTR_CURRENT_CATALOG, TextoW(name),
-                                      static_cast<SQLINTEGER>(name.size() * sizeof(SQLWCHAR)));
+    SQLRETURN rc = SQLSetConnectAttrW(dbc_, SQL_ATTR_CURRENT_CATALOG, TextoW(name), SQL_NTS);
     if (SQL_SUCCEEDED(rc)) {
         base_ = name;
         return;
