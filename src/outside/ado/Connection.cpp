@@ -8,6 +8,14 @@ namespace ado {
 using plataforma::RuntimeError;
 namespace errnum = plataforma::errnum;
 
+const Error& Errors::Item(long index) const {
+    if (index < 0 || index >= Count())
+        throw RuntimeError(errnum::ItemNotFound,
+                           "No se encontró el elemento en la colección que corresponde al nombre o al ordinal pedido.",
+                           "ADODB.Errors");
+    return items_[static_cast<size_t>(index)];
+}
+
 struct Connection::Estado {
     std::unique_ptr<Engine> motor;
     ado::Errors errores;
@@ -126,7 +134,8 @@ void Connection::RollbackTrans() {
     } catch (const EngineFailure& f) {
         Falla(f.Errors);
     }
-    if (d_->nivelTransaccion > 0) --d_->nivelTransaccion;
+    // A rollback undoes every nested level, as the server does.
+    d_->nivelTransaccion = 0;
 }
 
 ado::Errors& Connection::Errors() { return d_->errores; }
@@ -186,7 +195,11 @@ QString Connection::Provider() const {
 
 std::vector<ColumnSchema> Connection::Columnas(const QString& tabla) {
     Engine& motor = MotorAbierto("OpenSchema");
-    return motor.Columns(tabla);
+    try {
+        return motor.Columns(tabla);
+    } catch (const EngineFailure& f) {
+        Falla(f.Errors);
+    }
 }
 
 namespace {
@@ -207,8 +220,16 @@ ColumnInfo Col(const QString& nombre, int tipo, long tamano = 128) {
 }  // namespace
 
 Recordset Connection::OpenSchema(long schema, const std::vector<Variant>& restrictions) {
-    Engine& motor = MotorAbierto("OpenSchema");
     d_->errores.Clear();
+    try {
+        return LeeEsquema(schema, restrictions);
+    } catch (const EngineFailure& f) {
+        Falla(f.Errors);
+    }
+}
+
+Recordset Connection::LeeEsquema(long schema, const std::vector<Variant>& restrictions) {
+    Engine& motor = MotorAbierto("OpenSchema");
     const QString catalogo = motor.DefaultDatabase();
     ResultSet rs;
     if (schema == adSchemaTables) {

@@ -67,6 +67,7 @@ public:
 private:
     [[noreturn]] void Falla(std::vector<Error> errores);
     Engine& MotorAbierto(const char* operacion);
+    Recordset LeeEsquema(long schema, const std::vector<Variant>& restrictions);
     std::shared_ptr<Estado> d_;
 };
 
