@@ -1,14 +1,95 @@
 #include "outside/ado/embedded/MotorEmbebido.h"
 
+#include "outside/ado/embedded/MotorSqlite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace ado::embebido {
 
-std::unique_ptr<Engine> CreaMotorEmbebido(const QString&, const QString&) {
-    throw EngineFailure(Error{static_cast<long>(0x80004005), "Motor embebido no disponible", 0, "08001", "embebido"});
+namespace {
+
+// A DDL text cut at its "GO" lines, as the server's tools send it: one batch each.
+QStringList Lotes(QString texto) {
+    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+    static const QRegularExpression go(
+        QStringLiteral(R"(^[ \t]*GO[ \t]*;?[ \t]*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    QStringList lotes;
+    qsizetype desde = 0;
+    auto it = go.globalMatch(texto);
+    while (it.hasNext()) {
+        auto m = it.next();
+        lotes << texto.mid(desde, m.capturedStart() - desde);
+        desde = m.capturedEnd();
+    }
+    lotes << texto.mid(desde);
+    QStringList r;
+    for (const QString& l : lotes)
+        if (!l.trimmed().isEmpty()) r << l;
+    return r;
 }
 
-bool CreaBaseDeDatos(const QString&, const QStringList&, QString* error) {
-    if (error) *error = "Motor embebido no disponible";
-    return false;
+void QuitaArchivo(const QString& archivo) {
+    QFile::remove(archivo);
+    QFile::remove(archivo + QStringLiteral("-wal"));
+    QFile::remove(archivo + QStringLiteral("-shm"));
+}
+
+QString Primeras(const QString& lote) {
+    QString s = lote.simplified();
+    return s.size() > 120 ? s.left(117) + QStringLiteral("...") : s;
+}
+
+}  // namespace
+
+std::unique_ptr<Engine> CreaMotorEmbebido(const QString& carpeta, const QString& base) {
+    return std::make_unique<MotorSqlite>(carpeta, base);
+}
+
+bool CreaBaseDeDatos(const QString& archivo, const QStringList& textosDdl, QString* error) {
+    const QString destino = QFileInfo(archivo).absoluteFilePath();
+    // Built aside and moved into place at the end, so that a failure leaves the old file as it was.
+    const QString nuevo = destino + QStringLiteral(".nuevo");
+    QuitaArchivo(nuevo);
+    QString motivo;
+    std::unique_ptr<MotorSqlite> motor = MotorSqlite::CreaArchivo(nuevo, &motivo);
+    if (!motor) {
+        if (error) *error = QStringLiteral("No se pudo crear el archivo \"%1\": %2").arg(nuevo, motivo);
+        return false;
+    }
+    auto falla = [&](const QString& m) {
+        if (error) *error = m;
+        motor.reset();
+        QuitaArchivo(nuevo);
+        return false;
+    };
+    try {
+        motor->BeginTrans();
+        for (int t = 0; t < textosDdl.size(); ++t) {
+            const QStringList lotes = Lotes(textosDdl[t]);
+            for (int l = 0; l < lotes.size(); ++l) {
+                EngineResult r = motor->Execute(lotes[l]);
+                if (r.Failed())
+                    return falla(QStringLiteral("Texto %1, lote %2: %3 [%4]")
+                                     .arg(t + 1)
+                                     .arg(l + 1)
+                                     .arg(r.Errors.front().Description, Primeras(lotes[l])));
+            }
+        }
+        motor->CommitTrans();
+    } catch (const EngineFailure& f) {
+        return falla(f.Errors.empty() ? QStringLiteral("Error desconocido.") : f.Errors.front().Description);
+    }
+    motor.reset();  // the last connection closes and folds its log into the file
+    QuitaArchivo(destino);
+    if (!QFile::rename(nuevo, destino)) {
+        QuitaArchivo(nuevo);
+        if (error) *error = QStringLiteral("No se pudo reemplazar el archivo \"%1\".").arg(destino);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ado::embebido

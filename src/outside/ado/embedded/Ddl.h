@@ -1,0 +1,39 @@
+#pragma once
+// The shared database's SQL Server DDL turned into the embedded schema: declared type names
+// kept (so that a column reads back with its type and size), the collation added to text
+// columns, IDENTITY made an auto-increment key, primary-key columns made NOT NULL, and the
+// triggers generated that refuse a text longer than its column's declared size.
+#include "outside/ado/embedded/Lexico.h"
+
+#include <QString>
+#include <vector>
+
+struct sqlite3;
+
+namespace ado::embebido {
+
+struct PlanDdl {
+    std::vector<QString> sentencias;  // SQLite statements, run in order
+    QString tablaDisparadores;        // the table whose size triggers are made again afterwards
+    bool quitaDisparadoresAntes = false;
+    std::vector<QString> columnasSinNulos;  // columns added NOT NULL without a default
+    QString error;                          // not empty: the statement cannot be taken
+    long nativo = 102;                      // the server's number for that error
+};
+
+// True when the statement starting at `desde` is DDL (CREATE, ALTER, DROP, TRUNCATE).
+bool EsDdl(const Lexico& lex, int desde);
+
+bool TraduceDdl(sqlite3* db, const Lexico& lex, int desde, int hasta, PlanDdl& plan);
+
+// Drops and makes again the size triggers of `tabla`; false and SQLite's message on failure.
+bool GeneraDisparadores(sqlite3* db, const QString& tabla, QString* error);
+bool QuitaDisparadores(sqlite3* db, const QString& tabla, QString* error);
+// The triggers that refuse NULL in a column added NOT NULL to a table without a default.
+bool GeneraDisparadoresSinNulos(sqlite3* db, const QString& tabla, const QString& columna, QString* error);
+QString NombreDisparadorSinNulos(const QString& tabla, const QString& columna);
+
+// A name quoted for SQLite ("a ""b""").
+QString Entrecomillado(const QString& nombre);
+
+}  // namespace ado::embebido

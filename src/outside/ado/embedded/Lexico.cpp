@@ -1,0 +1,361 @@
+#include "outside/ado/embedded/Lexico.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ado::embebido {
+
+namespace {
+
+struct Entrada {
+    const char* texto;
+    Clave clave;
+};
+
+// Sorted by text, for the binary search of ClasificaPalabra.
+constexpr Entrada kClaves[] = {
+    {"ADD", Clave::Add},
+    {"AFTER", Clave::After},
+    {"ALL", Clave::All},
+    {"ALTER", Clave::Alter},
+    {"AND", Clave::And},
+    {"AS", Clave::As},
+    {"ASC", Clave::Asc},
+    {"BEGIN", Clave::Begin},
+    {"BETWEEN", Clave::Between},
+    {"BY", Clave::By},
+    {"CASE", Clave::Case},
+    {"CAST", Clave::Cast},
+    {"CHECK", Clave::Check},
+    {"CLUSTERED", Clave::Clustered},
+    {"COLLATE", Clave::Collate},
+    {"COLUMN", Clave::Column},
+    {"COMMIT", Clave::Commit},
+    {"CONSTRAINT", Clave::Constraint},
+    {"CONVERT", Clave::Convert},
+    {"CREATE", Clave::Create},
+    {"CROSS", Clave::Cross},
+    {"DECLARE", Clave::Declare},
+    {"DEFAULT", Clave::Default},
+    {"DELETE", Clave::Delete},
+    {"DESC", Clave::Desc},
+    {"DISTINCT", Clave::Distinct},
+    {"DROP", Clave::Drop},
+    {"ELSE", Clave::Else},
+    {"END", Clave::End},
+    {"ESCAPE", Clave::Escape},
+    {"EXCEPT", Clave::Except},
+    {"EXEC", Clave::Exec},
+    {"EXECUTE", Clave::Execute},
+    {"EXISTS", Clave::Exists},
+    {"FOR", Clave::For},
+    {"FOREIGN", Clave::Foreign},
+    {"FROM", Clave::From},
+    {"FULL", Clave::Full},
+    {"FUNCTION", Clave::Function},
+    {"GROUP", Clave::Group},
+    {"HAVING", Clave::Having},
+    {"IDENTITY", Clave::Identity},
+    {"IF", Clave::If},
+    {"IN", Clave::In},
+    {"INDEX", Clave::Index},
+    {"INNER", Clave::Inner},
+    {"INSERT", Clave::Insert},
+    {"INSTEAD", Clave::Instead},
+    {"INTERSECT", Clave::Intersect},
+    {"INTO", Clave::Into},
+    {"IS", Clave::Is},
+    {"JOIN", Clave::Join},
+    {"KEY", Clave::Key},
+    {"LEFT", Clave::Left},
+    {"LIKE", Clave::Like},
+    {"LIMIT", Clave::Limit},
+    {"NONCLUSTERED", Clave::Nonclustered},
+    {"NOT", Clave::Not},
+    {"NULL", Clave::Null},
+    {"OF", Clave::Of},
+    {"ON", Clave::On},
+    {"OR", Clave::Or},
+    {"ORDER", Clave::Order},
+    {"OUTER", Clave::Outer},
+    {"PERCENT", Clave::Percent},
+    {"PRIMARY", Clave::Primary},
+    {"PROC", Clave::Proc},
+    {"PROCEDURE", Clave::Procedure},
+    {"REFERENCES", Clave::References},
+    {"RIGHT", Clave::Right},
+    {"ROLLBACK", Clave::Rollback},
+    {"SELECT", Clave::Select},
+    {"SET", Clave::Set},
+    {"TABLE", Clave::Table},
+    {"THEN", Clave::Then},
+    {"TIES", Clave::Ties},
+    {"TOP", Clave::Top},
+    {"TRAN", Clave::Tran},
+    {"TRANSACTION", Clave::Transaction},
+    {"TRIGGER", Clave::Trigger},
+    {"TRUNCATE", Clave::Truncate},
+    {"UNION", Clave::Union},
+    {"UNIQUE", Clave::Unique},
+    {"UPDATE", Clave::Update},
+    {"VALUES", Clave::Values},
+    {"VIEW", Clave::View},
+    {"WHEN", Clave::When},
+    {"WHERE", Clave::Where},
+    {"WITH", Clave::With},
+    {"WORK", Clave::Work},
+};
+
+Clave ClasificaPalabra(QStringView w) {
+    constexpr int kMaximo = 12;
+    if (w.size() > kMaximo) return Clave::Ninguna;
+    char buf[kMaximo + 1];
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        char16_t c = w[i].unicode();
+        if (c >= 'a' && c <= 'z') c = static_cast<char16_t>(c - 32);
+        if (c > 127) return Clave::Ninguna;
+        buf[i] = static_cast<char>(c);
+    }
+    buf[w.size()] = 0;
+    auto fin = std::end(kClaves);
+    auto it = std::lower_bound(std::begin(kClaves), fin, buf,
+                               [](const Entrada& e, const char* b) { return std::strcmp(e.texto, b) < 0; });
+    if (it != fin && std::strcmp(it->texto, buf) == 0) return it->clave;
+    return Clave::Ninguna;
+}
+
+bool EsLetraDePalabra(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@';
+}
+
+bool EsDigito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+}  // namespace
+
+Lexico::Lexico(QStringView texto) : fuente(texto) {
+    const qsizetype n = texto.size();
+    tokens.reserve(static_cast<size_t>(n / 4 + 8));
+    bool espacio = false;
+    qsizetype i = 0;
+    auto agrega = [&](TipoToken tipo, qsizetype desde, qsizetype hasta) -> Token& {
+        Token t;
+        t.tipo = tipo;
+        t.espacioAntes = espacio;
+        t.inicio = static_cast<int>(desde);
+        t.largo = static_cast<int>(hasta - desde);
+        tokens.push_back(t);
+        espacio = false;
+        return tokens.back();
+    };
+    while (i < n) {
+        const QChar c = texto[i];
+        if (c.isSpace()) {
+            espacio = true;
+            ++i;
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && texto[i + 1] == u'-') {
+            while (i < n && texto[i] != u'\n' && texto[i] != u'\r') ++i;
+            espacio = true;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && texto[i + 1] == u'*') {
+            // Block comments nest, as the server reads them.
+            int nivel = 0;
+            while (i < n) {
+                if (texto[i] == u'/' && i + 1 < n && texto[i + 1] == u'*') {
+                    ++nivel;
+                    i += 2;
+                } else if (texto[i] == u'*' && i + 1 < n && texto[i + 1] == u'/') {
+                    --nivel;
+                    i += 2;
+                    if (nivel == 0) break;
+                } else {
+                    ++i;
+                }
+            }
+            if (nivel > 0) {
+                error = QStringLiteral("Falta el cierre de un comentario /* ... */.");
+                return;
+            }
+            espacio = true;
+            continue;
+        }
+        bool conN = (c == u'N' || c == u'n') && i + 1 < n && texto[i + 1] == u'\'';
+        if (c == u'\'' || conN) {
+            qsizetype desde = conN ? i + 1 : i;
+            qsizetype j = desde + 1;
+            bool doblada = false;
+            bool cerrada = false;
+            while (j < n) {
+                if (texto[j] == u'\'') {
+                    if (j + 1 < n && texto[j + 1] == u'\'') {
+                        doblada = true;
+                        j += 2;
+                        continue;
+                    }
+                    cerrada = true;
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            if (!cerrada) {
+                error = QStringLiteral("Falta la comilla de cierre después de la cadena de caracteres '%1'.")
+                            .arg(texto.mid(desde + 1, std::min<qsizetype>(40, n - desde - 1)).toString());
+                return;
+            }
+            Token& t = agrega(TipoToken::Texto, desde, j);
+            t.prefijoN = conN;
+            t.comillasDobladas = doblada;
+            i = j;
+            continue;
+        }
+        if (c == u'[' || c == u'"') {
+            const char16_t cierre = c == u'[' ? u']' : u'"';
+            qsizetype j = i + 1;
+            bool cerrada = false;
+            while (j < n) {
+                if (texto[j] == cierre) {
+                    if (j + 1 < n && texto[j + 1] == cierre) {
+                        j += 2;
+                        continue;
+                    }
+                    cerrada = true;
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            if (!cerrada) {
+                error = c == u'[' ? QStringLiteral("Falta el corchete de cierre del nombre '%1'.")
+                                        .arg(texto.mid(i + 1, std::min<qsizetype>(40, n - i - 1)).toString())
+                                  : QStringLiteral("Faltan las comillas de cierre del nombre '%1'.")
+                                        .arg(texto.mid(i + 1, std::min<qsizetype>(40, n - i - 1)).toString());
+                return;
+            }
+            agrega(c == u'[' ? TipoToken::Corchetes : TipoToken::ComillasDobles, i, j);
+            i = j;
+            continue;
+        }
+        if (EsDigito(c) || (c == u'.' && i + 1 < n && EsDigito(texto[i + 1]))) {
+            qsizetype j = i;
+            while (j < n && EsDigito(texto[j])) ++j;
+            if (j < n && texto[j] == u'.') {
+                ++j;
+                while (j < n && EsDigito(texto[j])) ++j;
+            }
+            if (j < n && (texto[j] == u'e' || texto[j] == u'E')) {
+                qsizetype k = j + 1;
+                if (k < n && (texto[k] == u'+' || texto[k] == u'-')) ++k;
+                if (k < n && EsDigito(texto[k])) {
+                    j = k;
+                    while (j < n && EsDigito(texto[j])) ++j;
+                }
+            }
+            if (j < n && EsLetraDePalabra(texto[j]) && !EsDigito(texto[j])) {
+                // 12abc is a name to the server only in odd cases; read it as one word.
+                while (j < n && EsLetraDePalabra(texto[j])) ++j;
+                Token& t = agrega(TipoToken::Palabra, i, j);
+                t.clave = Clave::Ninguna;
+                i = j;
+                continue;
+            }
+            agrega(TipoToken::Numero, i, j);
+            i = j;
+            continue;
+        }
+        if (c == u'@') {
+            qsizetype j = i + 1;
+            while (j < n && EsLetraDePalabra(texto[j])) ++j;
+            agrega(TipoToken::Variable, i, j);
+            i = j;
+            continue;
+        }
+        if (EsLetraDePalabra(c)) {
+            qsizetype j = i + 1;
+            while (j < n && EsLetraDePalabra(texto[j])) ++j;
+            Token& t = agrega(TipoToken::Palabra, i, j);
+            t.clave = ClasificaPalabra(texto.mid(i, j - i));
+            i = j;
+            continue;
+        }
+        if (c == u'?') {
+            Token& t = agrega(TipoToken::Marca, i, i + 1);
+            t.marca = marcas++;
+            ++i;
+            continue;
+        }
+        // Two-character operators.
+        if (i + 1 < n) {
+            const char16_t a = c.unicode();
+            const char16_t b = texto[i + 1].unicode();
+            if ((a == u'<' && (b == u'=' || b == u'>')) || (a == u'>' && b == u'=') ||
+                (a == u'!' && (b == u'=' || b == u'<' || b == u'>')) || (a == u'|' && b == u'|')) {
+                agrega(TipoToken::Simbolo, i, i + 2);
+                i += 2;
+                continue;
+            }
+        }
+        agrega(TipoToken::Simbolo, i, i + 1);
+        ++i;
+    }
+}
+
+QStringView Lexico::ContenidoCrudo(const Token& t) const {
+    switch (t.tipo) {
+        case TipoToken::Texto:
+        case TipoToken::Corchetes:
+        case TipoToken::ComillasDobles:
+            return fuente.mid(t.inicio + 1, t.largo - 2);
+        default:
+            return Texto(t);
+    }
+}
+
+QString Lexico::Contenido(const Token& t) const {
+    QStringView crudo = ContenidoCrudo(t);
+    switch (t.tipo) {
+        case TipoToken::Texto:
+            if (!t.comillasDobladas) return crudo.toString();
+            return crudo.toString().replace(QStringLiteral("''"), QStringLiteral("'"));
+        case TipoToken::Corchetes:
+            return crudo.toString().replace(QStringLiteral("]]"), QStringLiteral("]"));
+        case TipoToken::ComillasDobles:
+            return crudo.toString().replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        default:
+            return crudo.toString();
+    }
+}
+
+bool EsSimbolo(const Token& t, QStringView fuente, char16_t c) {
+    return t.tipo == TipoToken::Simbolo && t.largo == 1 && fuente[t.inicio] == c;
+}
+
+bool EsComparacion(const Token& t, QStringView fuente) {
+    if (t.tipo != TipoToken::Simbolo) return false;
+    const char16_t a = fuente[t.inicio].unicode();
+    if (t.largo == 1) return a == u'=' || a == u'<' || a == u'>';
+    const char16_t b = fuente[t.inicio + 1].unicode();
+    return (a == u'<' && (b == u'=' || b == u'>')) || (a == u'>' && b == u'=') || a == u'!';
+}
+
+bool EsNombre(const Token& t) {
+    return (t.tipo == TipoToken::Palabra && t.clave == Clave::Ninguna) || t.tipo == TipoToken::Corchetes ||
+           t.tipo == TipoToken::ComillasDobles;
+}
+
+bool Igual(QStringView palabra, const char* mayusculas) {
+    qsizetype i = 0;
+    for (; mayusculas[i]; ++i) {
+        if (i >= palabra.size()) return false;
+        char16_t c = palabra[i].unicode();
+        if (c >= 'a' && c <= 'z') c = static_cast<char16_t>(c - 32);
+        if (c != static_cast<unsigned char>(mayusculas[i])) return false;
+    }
+    return i == palabra.size();
+}
+
+}  // namespace ado::embebido

@@ -1,0 +1,691 @@
+#include "outside/ado/embedded/MotorSqlite.h"
+
+#include "outside/ado/Tipos.h"
+#include "outside/ado/embedded/Ddl.h"
+#include "outside/ado/embedded/Errores.h"
+#include "outside/ado/embedded/Intercalacion.h"
+#include "outside/ado/embedded/Lexico.h"
+#include "outside/ado/embedded/Lote.h"
+#include "outside/ado/embedded/Traductor.h"
+#include "outside/platform/RuntimeError.h"
+
+#include <sqlite3.h>
+#include <QDir>
+#include <QFileInfo>
+
+namespace ado::embebido {
+
+namespace {
+
+constexpr size_t kCapacidadPreparadas = 128;
+
+// The server waits without limit when the time-out is 0.
+int EsperaSinLimite(void*, int) {
+    sqlite3_sleep(20);
+    return 1;
+}
+
+QString MensajeDe(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+const char* TextoVerbo(Verbo v) {
+    switch (v) {
+        case Verbo::Select:
+            return "SELECT";
+        case Verbo::Insert:
+            return "INSERT";
+        case Verbo::Update:
+            return "UPDATE";
+        case Verbo::Delete:
+            return "DELETE";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+struct MotorSqlite::Preparada {
+    sqlite3_stmt* stmt = nullptr;
+    std::vector<Conversion> conversiones;
+    std::vector<PlanColumna> columnas;
+    uint64_t uso = 0;
+    ~Preparada() { sqlite3_finalize(stmt); }
+};
+
+struct MotorSqlite::Ejecucion {
+    const Lexico& lex;
+    const std::vector<Variant>& params;
+    EngineResult& r;
+    Traduccion tr;
+};
+
+MotorSqlite::MotorSqlite(const QString& carpeta, const QString& base)
+    : carpeta_(carpeta), base_(base.trimmed()) {
+    esArchivo_ = base_.contains(u'/') || base_.contains(u'\\') ||
+                 base_.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ||
+                 base_.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+    if (esArchivo_) base_ = QFileInfo(base_).completeBaseName();
+    nombreDado_ = base.trimmed();
+}
+
+MotorSqlite::~MotorSqlite() {
+    Close();
+}
+
+std::unique_ptr<MotorSqlite> MotorSqlite::CreaArchivo(const QString& archivo, QString* error) {
+    std::unique_ptr<MotorSqlite> m(new MotorSqlite());
+    QFileInfo fi(archivo);
+    m->carpeta_ = fi.absolutePath();
+    m->base_ = fi.completeBaseName();
+    m->nombreDado_ = fi.absoluteFilePath();
+    m->esArchivo_ = true;
+    try {
+        m->AbreArchivo(fi.absoluteFilePath(), true);
+    } catch (const EngineFailure& f) {
+        if (error) *error = f.Errors.empty() ? QString() : f.Errors.front().Description;
+        return nullptr;
+    }
+    return m;
+}
+
+QString MotorSqlite::Localiza(const QString& base, QString* detalle) const {
+    if (base.isEmpty()) {
+        *detalle = QStringLiteral("no se indicó el nombre de la base de datos.");
+        return QString();
+    }
+    if (esArchivo_ && base == nombreDado_) {
+        QFileInfo fi(base);
+        if (fi.isRelative()) fi = QFileInfo(QDir(carpeta_).filePath(base));
+        if (fi.isFile()) return fi.absoluteFilePath();
+        QFileInfo conExtension(fi.absoluteFilePath() + QStringLiteral(".db"));
+        if (conExtension.isFile()) return conExtension.absoluteFilePath();
+        *detalle = QStringLiteral("no existe el archivo \"%1\".").arg(fi.absoluteFilePath());
+        return QString();
+    }
+    QDir dir(carpeta_);
+    if (!dir.exists()) {
+        *detalle = QStringLiteral("no existe la carpeta de las bases de datos \"%1\".").arg(carpeta_);
+        return QString();
+    }
+    const QString exacto = dir.filePath(base + QStringLiteral(".db"));
+    if (QFileInfo(exacto).isFile()) return QFileInfo(exacto).absoluteFilePath();
+    for (const QString& f : dir.entryList({QStringLiteral("*.db"), QStringLiteral("*.DB")}, QDir::Files))
+        if (QFileInfo(f).completeBaseName().compare(base, Qt::CaseInsensitive) == 0)
+            return QFileInfo(dir.filePath(f)).absoluteFilePath();
+    *detalle = QStringLiteral("no existe el archivo \"%1.db\" en la carpeta \"%2\".").arg(base, carpeta_);
+    return QString();
+}
+
+void MotorSqlite::Open() {
+    if (db_) return;
+    QString detalle;
+    const QString archivo = Localiza(esArchivo_ ? nombreDado_ : base_, &detalle);
+    if (archivo.isEmpty()) throw EngineFailure(ErrorBaseInexistente(base_, detalle, esArchivo_));
+    AbreArchivo(archivo, false);
+}
+
+void MotorSqlite::AbreArchivo(const QString& archivo, bool crea) {
+    sqlite3* db = nullptr;
+    const int banderas = SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, banderas, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        // A file that is no database fails here, not at the first statement.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        const QString m = db ? MensajeDe(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw EngineFailure(
+            ErrorBaseInexistente(base_,
+                                 QStringLiteral("el archivo \"%1\" no se pudo abrir como base de "
+                                                "datos (%2).")
+                                     .arg(archivo, m),
+                                 esArchivo_));
+    }
+    db_ = db;
+    archivo_ = archivo;
+    transacciones_ = 0;
+    Configura();
+}
+
+void MotorSqlite::Configura() {
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    RegistraIntercalacionYFunciones(db_, &transacciones_);
+    SetCommandTimeout(tiempoEspera_);
+}
+
+void MotorSqlite::Close() {
+    if (!db_) return;
+    LimpiaCaches();
+    sqlite3_close_v2(db_);  // an open transaction is rolled back
+    db_ = nullptr;
+    transacciones_ = 0;
+}
+
+void MotorSqlite::LimpiaCaches() {
+    preparadas_.clear();
+    esquemas_.clear();
+}
+
+void MotorSqlite::SetCommandTimeout(long seconds) {
+    tiempoEspera_ = seconds < 0 ? 0 : seconds;
+    if (!db_) return;
+    if (tiempoEspera_ == 0)
+        sqlite3_busy_handler(db_, EsperaSinLimite, nullptr);
+    else
+        sqlite3_busy_timeout(db_, static_cast<int>(std::min<long>(tiempoEspera_, 2000000) * 1000));
+}
+
+void MotorSqlite::SetDefaultDatabase(const QString& name) {
+    const QString nombre = name.trimmed();
+    if (nombre.compare(base_, Qt::CaseInsensitive) == 0) return;
+    if (!db_) {
+        base_ = nombre;
+        esArchivo_ = false;
+        return;
+    }
+    const bool eraArchivo = esArchivo_;
+    esArchivo_ = false;
+    QString detalle;
+    const QString archivo = Localiza(nombre, &detalle);
+    esArchivo_ = eraArchivo;
+    if (archivo.isEmpty()) throw EngineFailure(ErrorBaseInexistente(nombre, detalle, false));
+    const QString archivoAnterior = archivo_;
+    const QString baseAnterior = base_;
+    Close();
+    base_ = nombre;
+    esArchivo_ = false;
+    try {
+        AbreArchivo(archivo, false);
+    } catch (const EngineFailure&) {
+        base_ = baseAnterior;
+        esArchivo_ = eraArchivo;
+        try {
+            AbreArchivo(archivoAnterior, false);
+        } catch (const EngineFailure&) {
+        }
+        throw;
+    }
+}
+
+// ---- transactions -------------------------------------------------------------------------
+
+bool MotorSqlite::EjecutaDirecto(const char* sql, std::vector<Error>& errores) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    auto e = ErroresDeSqlite(sqlite3_extended_errcode(db_), MensajeDe(db_));
+    errores.insert(errores.end(), e.begin(), e.end());
+    return false;
+}
+
+bool MotorSqlite::Inicia(std::vector<Error>& errores) {
+    // The write lock is taken at once, so that a save never meets a busy database halfway.
+    if (transacciones_ == 0 && !EjecutaDirecto("BEGIN IMMEDIATE", errores)) return false;
+    ++transacciones_;
+    return true;
+}
+
+bool MotorSqlite::Confirma(std::vector<Error>& errores) {
+    if (transacciones_ == 0) {
+        errores.push_back(ErrorSinTransaccion(true));
+        return false;
+    }
+    if (transacciones_ > 1) {
+        --transacciones_;
+        return true;
+    }
+    if (!EjecutaDirecto("COMMIT", errores)) {
+        if (sqlite3_get_autocommit(db_)) transacciones_ = 0;
+        return false;
+    }
+    transacciones_ = 0;
+    return true;
+}
+
+bool MotorSqlite::Deshace(std::vector<Error>& errores) {
+    if (transacciones_ == 0) {
+        errores.push_back(ErrorSinTransaccion(false));
+        return false;
+    }
+    transacciones_ = 0;
+    if (sqlite3_get_autocommit(db_)) return true;
+    return EjecutaDirecto("ROLLBACK", errores);
+}
+
+// SQLite undoes a transaction by itself after some failures (disk full, out of memory).
+void MotorSqlite::RevisaTransaccion() {
+    if (transacciones_ > 0 && sqlite3_get_autocommit(db_)) transacciones_ = 0;
+}
+
+namespace {
+EngineFailure Cerrado() {
+    return EngineFailure(Error{plataforma::errnum::EFail,
+                               QStringLiteral("La conexión con la base de datos está cerrada."), 0,
+                               QStringLiteral("08003"), kOrigen});
+}
+}  // namespace
+
+void MotorSqlite::BeginTrans() {
+    if (!db_) throw Cerrado();
+    std::vector<Error> e;
+    if (!Inicia(e)) throw EngineFailure(e);
+}
+
+void MotorSqlite::CommitTrans() {
+    if (!db_) throw Cerrado();
+    std::vector<Error> e;
+    if (!Confirma(e)) throw EngineFailure(e);
+}
+
+void MotorSqlite::RollbackTrans() {
+    if (!db_) throw Cerrado();
+    std::vector<Error> e;
+    if (!Deshace(e)) throw EngineFailure(e);
+}
+
+// ---- execution ----------------------------------------------------------------------------
+
+EngineResult MotorSqlite::Execute(const QString& sql, const std::vector<Variant>& params) {
+    EngineResult r;
+    if (!db_) {
+        r.Errors = Cerrado().Errors;
+        return r;
+    }
+    Lexico lex(sql);
+    if (!lex.error.isEmpty()) {
+        r.Errors.push_back(ErrorDeSintaxis(lex.error));
+        return r;
+    }
+    if (lex.marcas > static_cast<int>(params.size())) {
+        r.Errors.push_back(ErrorFaltanParametros(lex.marcas, static_cast<int>(params.size())));
+        return r;
+    }
+    std::vector<Nodo> nodos;
+    QString error;
+    if (!DivideLote(lex, nodos, error)) {
+        r.Errors.push_back(ErrorDeSintaxis(error));
+        return r;
+    }
+    Ejecucion e{lex, params, r, {}};
+    EjecutaNodos(nodos, e);
+    RevisaTransaccion();
+    return r;
+}
+
+bool MotorSqlite::EjecutaNodos(const std::vector<Nodo>& nodos, Ejecucion& e) {
+    for (const Nodo& n : nodos)
+        if (!EjecutaNodo(n, e)) return false;
+    return true;
+}
+
+bool MotorSqlite::EjecutaNodo(const Nodo& nodo, Ejecucion& e) {
+    switch (nodo.tipo) {
+        case Nodo::Tipo::Simple:
+            return EjecutaSimple(nodo.desde, nodo.hasta, e);
+        case Nodo::Tipo::Bloque:
+            return EjecutaNodos(nodo.entonces, e);
+        case Nodo::Tipo::Si: {
+            bool verdadero = false;
+            if (!Corre(nodo.desde, nodo.hasta, e, &verdadero)) return false;
+            return EjecutaNodos(verdadero ? nodo.entonces : nodo.sino, e);
+        }
+    }
+    return true;
+}
+
+bool MotorSqlite::EjecutaSimple(int desde, int hasta, Ejecucion& e) {
+    const Lexico& lex = e.lex;
+    const Token& t = lex.tokens[static_cast<size_t>(desde)];
+    const Clave c = t.tipo == TipoToken::Palabra ? t.clave : Clave::Ninguna;
+    auto siguiente = [&](int k) {
+        return desde + k < hasta && lex.tokens[static_cast<size_t>(desde + k)].tipo == TipoToken::Palabra
+                   ? lex.tokens[static_cast<size_t>(desde + k)].clave
+                   : Clave::Ninguna;
+    };
+    const Clave c1 = siguiente(1);
+    if (c == Clave::Begin) {
+        // BEGIN TRAN[SACTION] [name]
+        if (hasta - desde > 3) {
+            e.r.Errors.push_back(
+                ErrorDeSintaxis(QStringLiteral("Sintaxis incorrecta en BEGIN TRANSACTION.")));
+            return false;
+        }
+        return Inicia(e.r.Errors);
+    }
+    if (c == Clave::Commit || c == Clave::Rollback) {
+        const int largo = (c1 == Clave::Tran || c1 == Clave::Transaction || c1 == Clave::Work) ? 2 : 1;
+        if (hasta - desde > largo + 1) {
+            e.r.Errors.push_back(ErrorDeSintaxis(
+                QStringLiteral("Sintaxis incorrecta cerca de '%1'.").arg(lex.Texto(desde + largo))));
+            return false;
+        }
+        return c == Clave::Commit ? Confirma(e.r.Errors) : Deshace(e.r.Errors);
+    }
+    if (c == Clave::Set) {
+        // SET NOCOUNT, DATEFORMAT, TRANSACTION ISOLATION LEVEL ...: the embedded engine has no
+        // use for them. A variable is another matter.
+        if (desde + 1 < hasta && lex.tokens[static_cast<size_t>(desde + 1)].tipo == TipoToken::Variable) {
+            e.r.Errors.push_back(ErrorDeSintaxis(
+                QStringLiteral("El motor embebido no admite variables (%1).").arg(lex.Texto(desde + 1))));
+            return false;
+        }
+        return true;
+    }
+    if (c == Clave::Declare || c == Clave::Exec || c == Clave::Execute) {
+        e.r.Errors.push_back(ErrorDeSintaxis(
+            QStringLiteral("El motor embebido no admite %1.").arg(lex.Texto(desde).toString().toUpper())));
+        return false;
+    }
+    if (EsDdl(lex, desde)) return EjecutaDdl(desde, hasta, e);
+    return Corre(desde, hasta, e, nullptr);
+}
+
+bool MotorSqlite::EjecutaDdl(int desde, int hasta, Ejecucion& e) {
+    PlanDdl plan;
+    if (!TraduceDdl(db_, e.lex, desde, hasta, plan)) {
+        Error err = ErrorDeSintaxis(plan.error);
+        err.NativeError = plan.nativo;
+        e.r.Errors.push_back(err);
+        return false;
+    }
+    LimpiaCaches();
+    // The statement is whole or nothing: the table and its triggers go together.
+    if (!EjecutaDirecto("SAVEPOINT ddl", e.r.Errors)) return false;
+    QString error;
+    bool ok = !plan.quitaDisparadoresAntes || QuitaDisparadores(db_, plan.tablaDisparadores, &error);
+    int codigo = SQLITE_OK;
+    for (size_t k = 0; ok && k < plan.sentencias.size(); ++k) {
+        if (sqlite3_exec(db_, plan.sentencias[k].toUtf8().constData(), nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+            codigo = sqlite3_extended_errcode(db_);
+            error = MensajeDe(db_);
+            ok = false;
+        }
+    }
+    if (ok && !plan.tablaDisparadores.isEmpty()) ok = GeneraDisparadores(db_, plan.tablaDisparadores, &error);
+    for (const QString& col : plan.columnasSinNulos)
+        if (ok) ok = GeneraDisparadoresSinNulos(db_, plan.tablaDisparadores, col, &error);
+    if (!ok) {
+        if (codigo == SQLITE_OK) codigo = sqlite3_extended_errcode(db_);
+        auto errores = ErroresDeSqlite(codigo == SQLITE_OK ? SQLITE_ERROR : codigo, error);
+        std::vector<Error> ignorados;
+        EjecutaDirecto("ROLLBACK TO ddl", ignorados);
+        EjecutaDirecto("RELEASE ddl", ignorados);
+        e.r.Errors.insert(e.r.Errors.end(), errores.begin(), errores.end());
+        LimpiaCaches();
+        return false;
+    }
+    ok = EjecutaDirecto("RELEASE ddl", e.r.Errors);
+    LimpiaCaches();
+    return ok;
+}
+
+bool MotorSqlite::Corre(int desde, int hasta, Ejecucion& e, bool* condicion) {
+    Traduccion& tr = e.tr;
+    if (!Traduce(e.lex, desde, hasta, condicion ? Modo::Condicion : Modo::Sentencia, tr)) {
+        e.r.Errors.push_back(ErrorDeSintaxis(tr.error));
+        return false;
+    }
+    Preparada* p = Prepara(tr, desde, hasta, e);
+    if (!p) return false;
+    sqlite3_stmt* st = p->stmt;
+    for (size_t k = 0; k < tr.parametros.size(); ++k) {
+        const Token& t = e.lex.tokens[static_cast<size_t>(tr.parametros[k])];
+        const int indice = static_cast<int>(k) + 1;
+        const bool ok =
+            t.tipo == TipoToken::Marca
+                ? VinculaValor(st, indice, e.params[static_cast<size_t>(t.marca)], p->conversiones[k])
+                : VinculaLiteral(st, indice, e.lex, t, p->conversiones[k]);
+        if (!ok) {
+            e.r.Errors.push_back(ErroresDeSqlite(sqlite3_extended_errcode(db_), MensajeDe(db_)).front());
+            sqlite3_clear_bindings(st);
+            return false;
+        }
+    }
+    const bool conColumnas = !condicion && !p->columnas.empty();
+    ResultSet rs;
+    if (conColumnas) {
+        rs.Columns.reserve(p->columnas.size());
+        for (const PlanColumna& c : p->columnas) rs.Columns.push_back(c.info);
+    }
+    const int n = static_cast<int>(p->columnas.size());
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (condicion) {
+            *condicion = sqlite3_column_int(st, 0) != 0;
+            continue;
+        }
+        if (!conColumnas) continue;
+        std::vector<Variant> fila;
+        fila.reserve(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c) fila.push_back(LeeColumna(st, c, p->columnas[static_cast<size_t>(c)]));
+        rs.Rows.push_back(std::move(fila));
+    }
+    if (rc != SQLITE_DONE) {
+        const int codigo = sqlite3_extended_errcode(db_);
+        const QString mensaje = MensajeDe(db_);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        auto errores = ErroresDeSqlite(codigo, mensaje, QString::fromLatin1(TextoVerbo(tr.verbo)),
+                                       tr.tabla >= 0 ? NombreDe(e.lex, tr.tabla) : QString());
+        e.r.Errors.insert(e.r.Errors.end(), errores.begin(), errores.end());
+        RevisaTransaccion();
+        return false;
+    }
+    if (tr.verbo == Verbo::Insert || tr.verbo == Verbo::Update || tr.verbo == Verbo::Delete)
+        e.r.RecordsAffected = std::max(0L, e.r.RecordsAffected) + static_cast<long>(sqlite3_changes64(db_));
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (conColumnas) {
+        FijaTiposLibres(p->columnas, rs);
+        e.r.Sets.push_back(std::move(rs));
+    }
+    return true;
+}
+
+MotorSqlite::Preparada* MotorSqlite::Prepara(const Traduccion& tr, int desde, int hasta, Ejecucion& e) {
+    ++usos_;
+    auto it = preparadas_.find(tr.texto);
+    if (it != preparadas_.end()) {
+        it->second->uso = usos_;
+        return it->second.get();
+    }
+    const QByteArray utf8 = tr.texto.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v3(db_, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                           &st, &resto) != SQLITE_OK) {
+        auto errores = ErroresDeSqlite(sqlite3_extended_errcode(db_), MensajeDe(db_),
+                                       QString::fromLatin1(TextoVerbo(tr.verbo)),
+                                       tr.tabla >= 0 ? NombreDe(e.lex, tr.tabla) : QString());
+        e.r.Errors.insert(e.r.Errors.end(), errores.begin(), errores.end());
+        return nullptr;
+    }
+    if (!st) {
+        e.r.Errors.push_back(ErrorDeSintaxis(QStringLiteral("La instrucción está vacía.")));
+        return nullptr;
+    }
+    if (resto && QByteArray(resto).trimmed().size() > 0) {
+        sqlite3_finalize(st);
+        e.r.Errors.push_back(ErrorDeSintaxis(QStringLiteral("Sintaxis incorrecta cerca de '%1'.")
+                                                 .arg(QString::fromUtf8(resto).trimmed().left(40))));
+        return nullptr;
+    }
+    auto p = std::make_unique<Preparada>();
+    p->stmt = st;
+    p->conversiones = Conversiones(tr, e.lex, desde, hasta);
+    p->columnas = PlanDeColumnas(db_, st);
+    p->uso = usos_;
+    if (preparadas_.size() >= kCapacidadPreparadas) {
+        auto viejo = preparadas_.begin();
+        for (auto k = preparadas_.begin(); k != preparadas_.end(); ++k)
+            if (k->second->uso < viejo->second->uso) viejo = k;
+        preparadas_.erase(viejo);
+    }
+    Preparada* r = p.get();
+    preparadas_.emplace(tr.texto, std::move(p));
+    return r;
+}
+
+// ---- what the schema says of a statement's columns ----------------------------------------
+
+const std::vector<std::pair<QString, QString>>& MotorSqlite::ColumnasDe(const QString& tabla) {
+    const QString clave = tabla.toLower();
+    auto it = esquemas_.find(clave);
+    if (it != esquemas_.end()) return *it;
+    std::vector<std::pair<QString, QString>> cols;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + Entrecomillado(tabla) + ")").toUtf8().constData(), -1,
+                           &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            cols.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))),
+                              QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))));
+    }
+    sqlite3_finalize(st);
+    return *esquemas_.insert(clave, std::move(cols));
+}
+
+QString MotorSqlite::TipoDeColumna(const QString& tabla, const QString& columna) {
+    for (const auto& [nombre, tipo] : ColumnasDe(tabla))
+        if (nombre.compare(columna, Qt::CaseInsensitive) == 0)
+            return tipo.isEmpty() ? QStringLiteral("?") : tipo;
+    return QString();
+}
+
+QString MotorSqlite::ColumnaEnPosicion(const QString& tabla, int posicion) {
+    const auto& cols = ColumnasDe(tabla);
+    return posicion >= 0 && posicion < static_cast<int>(cols.size())
+               ? cols[static_cast<size_t>(posicion)].first
+               : QString();
+}
+
+std::vector<Conversion> MotorSqlite::Conversiones(const Traduccion& tr, const Lexico& lex, int desde,
+                                                  int hasta) {
+    std::vector<Conversion> conv(tr.parametros.size(), Conversion::Ninguna);
+    if (tr.destinos.empty()) return conv;
+    const std::vector<TablaNombrada> tablas = TablasNombradas(lex, desde, hasta);
+    for (const Destino& d : tr.destinos) {
+        QString tipo;
+        if (d.posicion >= 0) {
+            if (tr.tabla < 0) continue;
+            const QString tabla = NombreDe(lex, tr.tabla);
+            QString columna;
+            if (!tr.columnasInsert.empty()) {
+                if (d.posicion < static_cast<int>(tr.columnasInsert.size()))
+                    columna = NombreDe(lex, tr.columnasInsert[static_cast<size_t>(d.posicion)]);
+            } else {
+                columna = ColumnaEnPosicion(tabla, d.posicion);
+            }
+            if (!columna.isEmpty()) tipo = TipoDeColumna(tabla, columna);
+        } else {
+            const QString columna = NombreDe(lex, d.columna);
+            if (d.calificador >= 0) {
+                const QString cal = NombreDe(lex, d.calificador);
+                QString tabla = cal;
+                for (const TablaNombrada& t : tablas)
+                    if (t.alias.compare(cal, Qt::CaseInsensitive) == 0) tabla = t.tabla;
+                tipo = TipoDeColumna(tabla, columna);
+            } else {
+                for (const TablaNombrada& t : tablas) {
+                    tipo = TipoDeColumna(t.tabla, columna);
+                    if (!tipo.isEmpty()) break;
+                }
+            }
+        }
+        if (!tipo.isEmpty() && d.marca < static_cast<int>(conv.size()))
+            conv[static_cast<size_t>(d.marca)] = ConversionParaTipo(tipo);
+    }
+    return conv;
+}
+
+// ---- schema questions ---------------------------------------------------------------------
+
+std::vector<TableInfo> MotorSqlite::Tables() {
+    std::vector<TableInfo> r;
+    if (!db_) throw Cerrado();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') "
+                           "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name",
+                           -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            TableInfo t;
+            t.Name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            t.Type = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "view") == 0
+                         ? QStringLiteral("VIEW")
+                         : QStringLiteral("TABLE");
+            r.push_back(t);
+        }
+    }
+    sqlite3_finalize(st);
+    return r;
+}
+
+std::vector<ColumnSchema> MotorSqlite::Columns(const QString& table) {
+    std::vector<ColumnSchema> r;
+    if (!db_) throw Cerrado();
+    // The name as the program may write it: [T], dbo.T.
+    QString nombre = table.trimmed();
+    {
+        Lexico lex(nombre);
+        if (lex.error.isEmpty() && lex.Cantidad() > 0) nombre = NombreDe(lex, lex.Cantidad() - 1);
+    }
+    sqlite3_stmt* st = nullptr;
+    QString real;
+    bool autoincremento = false;
+    if (sqlite3_prepare_v2(
+            db_,
+            "SELECT name, sql FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 "
+            "COLLATE NOCASE",
+            -1, &st, nullptr) == SQLITE_OK) {
+        const QByteArray n = nombre.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            real = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            autoincremento = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))
+                                 .contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+        }
+    }
+    sqlite3_finalize(st);
+    if (real.isEmpty()) return r;
+    // Columns added NOT NULL after the table was made keep the rule in a trigger.
+    QStringList sinNulos;
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1", -1,
+                           &st, nullptr) == SQLITE_OK) {
+        const QByteArray n = real.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            sinNulos << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + Entrecomillado(real) + ")").toUtf8().constData(), -1,
+                           &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ColumnSchema c;
+            c.Table = real;
+            c.Ordinal = sqlite3_column_int(st, 0) + 1;
+            c.Name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            const QString declarado =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+            const TipoDeclarado d = TipoDesdeDeclaracion(declarado);
+            c.Type = d.tipo;
+            c.DefinedSize = d.tamano;
+            c.Precision = d.precision;
+            c.Scale = d.escala;
+            c.PrimaryKey = sqlite3_column_int(st, 5) > 0;
+            c.Identity = c.PrimaryKey && autoincremento &&
+                         declarado.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+            c.Nullable = sqlite3_column_int(st, 3) == 0 && !c.PrimaryKey &&
+                         !sinNulos.contains(NombreDisparadorSinNulos(real, c.Name) + QStringLiteral("_ins"));
+            r.push_back(c);
+        }
+    }
+    sqlite3_finalize(st);
+    return r;
+}
+
+}  // namespace ado::embebido

@@ -1,0 +1,92 @@
+#pragma once
+// The embedded engine on one SQLite file: runs the program's SQL Server text through the
+// translation, one statement of a batch at a time on the same connection, counting
+// transactions as the server does (BEGIN nests, the outermost COMMIT commits, ROLLBACK undoes
+// everything). Statements of one shape share one prepared statement from a small cache.
+#include "outside/ado/Engine.h"
+#include "outside/ado/embedded/Valores.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ado::embebido {
+
+struct Lexico;
+struct Nodo;
+struct Traduccion;
+
+class MotorSqlite : public Engine {
+  public:
+    // Database `base` of `carpeta`; `base` may also be the path of a database file.
+    MotorSqlite(const QString& carpeta, const QString& base);
+    ~MotorSqlite() override;
+    MotorSqlite(const MotorSqlite&) = delete;
+    MotorSqlite& operator=(const MotorSqlite&) = delete;
+
+    // A new, empty database file, for the tools that create databases.
+    static std::unique_ptr<MotorSqlite> CreaArchivo(const QString& archivo, QString* error);
+
+    void Open() override;
+    void Close() override;
+    bool IsOpen() const override { return db_ != nullptr; }
+    EngineResult Execute(const QString& sql, const std::vector<Variant>& params = {}) override;
+    void BeginTrans() override;
+    void CommitTrans() override;
+    void RollbackTrans() override;
+    void SetCommandTimeout(long seconds) override;
+    void SetIsolationLevel(long) override {}
+    QString DefaultDatabase() override { return base_; }
+    void SetDefaultDatabase(const QString& name) override;
+    std::vector<TableInfo> Tables() override;
+    std::vector<ColumnSchema> Columns(const QString& table) override;
+    QString Provider() const override { return QStringLiteral("SQLOLEDB"); }
+
+    QString Archivo() const { return archivo_; }
+
+  private:
+    struct Preparada;
+    struct Ejecucion;
+
+    MotorSqlite() = default;
+    QString Localiza(const QString& base, QString* detalle) const;
+    void AbreArchivo(const QString& archivo, bool crea);
+    void Configura();
+    void LimpiaCaches();
+
+    bool EjecutaNodos(const std::vector<Nodo>& nodos, Ejecucion& e);
+    bool EjecutaNodo(const Nodo& nodo, Ejecucion& e);
+    bool EjecutaSimple(int desde, int hasta, Ejecucion& e);
+    bool EjecutaDdl(int desde, int hasta, Ejecucion& e);
+    // Runs a translated statement (or an IF's condition, whose answer goes to `condicion`).
+    bool Corre(int desde, int hasta, Ejecucion& e, bool* condicion);
+    Preparada* Prepara(const Traduccion& tr, int desde, int hasta, Ejecucion& e);
+    std::vector<Conversion> Conversiones(const Traduccion& tr, const Lexico& lex, int desde, int hasta);
+    QString TipoDeColumna(const QString& tabla, const QString& columna);
+    QString ColumnaEnPosicion(const QString& tabla, int posicion);
+    const std::vector<std::pair<QString, QString>>& ColumnasDe(const QString& tabla);
+
+    bool Inicia(std::vector<Error>& errores);
+    bool Confirma(std::vector<Error>& errores);
+    bool Deshace(std::vector<Error>& errores);
+    bool EjecutaDirecto(const char* sql, std::vector<Error>& errores);
+    void RevisaTransaccion();
+
+    QString carpeta_;
+    QString base_;        // the database's name, as DefaultDatabase answers it
+    QString nombreDado_;  // the name or path as the connection gave it
+    QString archivo_;     // the file once found
+    bool esArchivo_ = false;
+    sqlite3* db_ = nullptr;
+    long transacciones_ = 0;
+    long tiempoEspera_ = 30;
+    uint64_t usos_ = 0;
+    std::unordered_map<QString, std::unique_ptr<Preparada>> preparadas_;
+    QHash<QString, std::vector<std::pair<QString, QString>>> esquemas_;  // table -> (column, declared type)
+};
+
+}  // namespace ado::embebido

@@ -1,0 +1,600 @@
+#include "outside/ado/embedded/Traductor.h"
+
+namespace ado::embebido {
+
+void Traduccion::Limpia() {
+    texto.resize(0);
+    parametros.clear();
+    destinos.clear();
+    verbo = Verbo::Otro;
+    tabla = -1;
+    columnasInsert.clear();
+    error.clear();
+}
+
+QString NombreDe(const Lexico& lex, int token) {
+    const Token& t = lex.tokens[static_cast<size_t>(token)];
+    if (t.tipo == TipoToken::Corchetes || t.tipo == TipoToken::ComillasDobles) return lex.Contenido(t);
+    return lex.Texto(t).toString();
+}
+
+namespace {
+
+enum class Clausula : uint8_t {
+    Ninguna,
+    ListaSelect,
+    From,
+    Where,
+    GroupBy,
+    OrderBy,
+    Values,
+    Set,
+    InsertTabla,
+    Otra
+};
+
+struct Marco {
+    Clausula clausula = Clausula::Ninguna;
+    int limite = -1;  // the token of TOP's number
+    bool sinParametros = false;
+    bool filaValues = false;
+    bool columnasInsert = false;
+    int elemento = 0;
+    int colIn = -1;
+    int calIn = -1;
+    int colEntre = -1;
+    int calEntre = -1;
+};
+
+// Table hints the embedded engine has no use for: its reads never block and never lock.
+bool EsSugerencia(QStringView w) {
+    static const char* const kSugerencias[] = {
+        "NOLOCK",         "READUNCOMMITTED", "ROWLOCK",  "UPDLOCK",     "HOLDLOCK", "READPAST",
+        "TABLOCK",        "TABLOCKX",        "PAGLOCK",  "XLOCK",       "NOWAIT",   "READCOMMITTED",
+        "REPEATABLEREAD", "SERIALIZABLE",    "NOEXPAND", "FASTFIRSTROW"};
+    for (const char* s : kSugerencias)
+        if (Igual(w, s)) return true;
+    return false;
+}
+
+class Traductor {
+  public:
+    Traductor(const Lexico& lex, int desde, int hasta, Modo modo, Traduccion& s)
+        : lex_(lex), t_(lex.tokens), f_(lex.fuente), desde_(desde), hasta_(hasta), modo_(modo), s_(s) {}
+
+    bool Ejecuta() {
+        s_.Limpia();
+        marcos_.clear();
+        marcos_.push_back(Marco{});
+        if (modo_ == Modo::Condicion) {
+            s_.texto += QLatin1String("SELECT CASE WHEN ");
+            marcos_.back().clausula = Clausula::Where;
+        } else {
+            Encabezado();
+        }
+        for (int i = desde_; i < hasta_ && s_.error.isEmpty(); ++i) Token1(i);
+        if (!s_.error.isEmpty()) return false;
+        CierraLimite(marcos_.front());
+        if (modo_ == Modo::Condicion) s_.texto += QLatin1String(" THEN 1 ELSE 0 END");
+        return true;
+    }
+
+  private:
+    const Token& T(int i) const { return t_[static_cast<size_t>(i)]; }
+    bool Dentro(int i) const { return i >= desde_ && i < hasta_; }
+    bool Sim(int i, char16_t c) const { return Dentro(i) && EsSimbolo(T(i), f_, c); }
+    bool Pal(int i, Clave c) const { return Dentro(i) && T(i).tipo == TipoToken::Palabra && T(i).clave == c; }
+    bool Nom(int i) const { return Dentro(i) && EsNombre(T(i)); }
+
+    // dbo.T, [dbo].T: the owner goes; the embedded database has one schema.
+    bool EsDueno(int i) const {
+        if (!Dentro(i) || !Sim(i + 1, u'.')) return false;
+        const Token& t = T(i);
+        if (t.tipo == TipoToken::Palabra) return Igual(lex_.Texto(t), "DBO");
+        if (t.tipo == TipoToken::Corchetes || t.tipo == TipoToken::ComillasDobles)
+            return Igual(lex_.ContenidoCrudo(t), "DBO");
+        return false;
+    }
+
+    int SaltaDueno(int j) const { return EsDueno(j) ? j + 2 : j; }
+
+    // TOP n, TOP (n), with PERCENT and WITH TIES; the index after it, or -1 when it is no TOP.
+    int FinTop(int i, int* numero, bool* porcentaje) const {
+        if (!Pal(i, Clave::Top)) return -1;
+        int j = i + 1;
+        bool parentesis = Sim(j, u'(');
+        if (parentesis) ++j;
+        if (!Dentro(j) || T(j).tipo != TipoToken::Numero) return -1;
+        *numero = j++;
+        if (parentesis) {
+            if (!Sim(j, u')')) return -1;
+            ++j;
+        }
+        *porcentaje = Pal(j, Clave::Percent);
+        if (*porcentaje) ++j;
+        if (Pal(j, Clave::With) && Pal(j + 1, Clave::Ties)) j += 2;
+        return j;
+    }
+
+    // The closing parenthesis of a list of table hints that opens at `abre`, or -1.
+    int FinSugerencias(int abre) const {
+        if (!Sim(abre, u'(')) return -1;
+        int j = abre + 1;
+        bool alguna = false;
+        while (Dentro(j)) {
+            if (T(j).tipo == TipoToken::Palabra && EsSugerencia(lex_.Texto(j))) {
+                alguna = true;
+                ++j;
+                if (Sim(j, u',')) {
+                    ++j;
+                    continue;
+                }
+                if (Sim(j, u')')) return alguna ? j : -1;
+                return -1;
+            }
+            return -1;
+        }
+        return -1;
+    }
+
+    void Encabezado() {
+        const int i = desde_;
+        if (!Dentro(i) || T(i).tipo != TipoToken::Palabra) return;
+        int num = 0;
+        bool pct = false;
+        switch (T(i).clave) {
+            case Clave::Select:
+                s_.verbo = Verbo::Select;
+                break;
+            case Clave::Insert: {
+                s_.verbo = Verbo::Insert;
+                int j = i + 1;
+                if (Pal(j, Clave::Into)) ++j;
+                j = SaltaDueno(j);
+                if (Nom(j)) s_.tabla = j;
+                break;
+            }
+            case Clave::Update: {
+                s_.verbo = Verbo::Update;
+                int j = i + 1;
+                int fin = FinTop(j, &num, &pct);
+                if (fin > 0) j = fin;
+                j = SaltaDueno(j);
+                if (Nom(j)) s_.tabla = j;
+                break;
+            }
+            case Clave::Delete: {
+                s_.verbo = Verbo::Delete;
+                int j = i + 1;
+                int fin = FinTop(j, &num, &pct);
+                if (fin > 0) j = fin;
+                if (Pal(j, Clave::From)) ++j;
+                j = SaltaDueno(j);
+                if (Nom(j)) s_.tabla = j;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    void Agrega(QStringView texto, bool espacio) {
+        if ((espacio || pendiente_) && !s_.texto.isEmpty()) s_.texto += u' ';
+        pendiente_ = false;
+        s_.texto += texto;
+    }
+    void Emite(int i) { Agrega(lex_.Texto(i), T(i).espacioAntes); }
+    void EmiteComo(int i, QStringView texto) { Agrega(texto, T(i).espacioAntes); }
+    void Salta(int i) { pendiente_ = pendiente_ || T(i).espacioAntes; }
+    void SaltaHasta(int& i, int fin) {
+        // Skips tokens i .. fin-1 and leaves i on fin-1, for the loop's ++.
+        for (int k = i; k < fin; ++k) Salta(k);
+        i = fin - 1;
+        pendiente_ = true;
+    }
+
+    void CierraLimite(Marco& m) {
+        if (m.limite < 0) return;
+        s_.texto += QLatin1String(" LIMIT ");
+        s_.texto += lex_.Texto(m.limite);
+        m.limite = -1;
+    }
+
+    void Token1(int& i) {
+        const Token& t = T(i);
+        switch (t.tipo) {
+            case TipoToken::Palabra:
+                Palabra(i);
+                return;
+            case TipoToken::Corchetes: {
+                if (EsDueno(i)) {
+                    Salta(i);
+                    Salta(i + 1);
+                    ++i;
+                    return;
+                }
+                QString nombre = lex_.Contenido(t);
+                nombre.replace(u'"', QStringLiteral("\"\""));
+                Agrega(QString(u'"' + nombre + u'"'), t.espacioAntes);
+                ColumnaInsert(i);
+                return;
+            }
+            case TipoToken::ComillasDobles:
+                if (EsDueno(i)) {
+                    Salta(i);
+                    Salta(i + 1);
+                    ++i;
+                    return;
+                }
+                Emite(i);
+                ColumnaInsert(i);
+                return;
+            case TipoToken::Texto:
+            case TipoToken::Numero:
+            case TipoToken::Marca:
+                Literal(i);
+                return;
+            case TipoToken::Variable:
+                Variable(i);
+                return;
+            case TipoToken::Simbolo:
+                Simbolo(i);
+                return;
+        }
+    }
+
+    void ColumnaInsert(int i) {
+        const Marco& m = marcos_.back();
+        if (m.columnasInsert && (Sim(i - 1, u'(') || Sim(i - 1, u','))) s_.columnasInsert.push_back(i);
+    }
+
+    void Palabra(int& i) {
+        const Token& t = T(i);
+        Marco& m = marcos_.back();
+        if (EsDueno(i)) {
+            Salta(i);
+            Salta(i + 1);
+            ++i;
+            return;
+        }
+        switch (t.clave) {
+            case Clave::With: {
+                int fin = FinSugerencias(i + 1);
+                if (fin > 0) {
+                    SaltaHasta(i, fin + 1);
+                    return;
+                }
+                break;
+            }
+            case Clave::Top: {
+                const bool alComienzo =
+                    Pal(i - 1, Clave::Select) || Pal(i - 1, Clave::Update) || Pal(i - 1, Clave::Delete) ||
+                    ((Pal(i - 1, Clave::Distinct) || Pal(i - 1, Clave::All)) && Pal(i - 2, Clave::Select));
+                int num = 0;
+                bool pct = false;
+                int fin = alComienzo ? FinTop(i, &num, &pct) : -1;
+                if (fin < 0) break;
+                if (pct) {
+                    if (lex_.Texto(num).toDouble() < 100) {
+                        s_.error = QStringLiteral("El motor embebido no admite TOP %1 PERCENT.")
+                                       .arg(lex_.Texto(num));
+                        return;
+                    }
+                } else {
+                    m.limite = num;
+                }
+                SaltaHasta(i, fin);
+                if (faltaFrom_) {
+                    s_.texto += QLatin1String(" FROM");
+                    faltaFrom_ = false;
+                }
+                return;
+            }
+            case Clave::Select:
+                m.clausula = Clausula::ListaSelect;
+                break;
+            case Clave::From:
+            case Clave::Join:
+                m.clausula = Clausula::From;
+                break;
+            case Clave::Where:
+            case Clave::On:
+            case Clave::Having:
+                m.clausula = Clausula::Where;
+                break;
+            case Clave::Group:
+                m.clausula = Clausula::GroupBy;
+                break;
+            case Clave::Order:
+                m.clausula = Clausula::OrderBy;
+                break;
+            case Clave::Values:
+                m.clausula = Clausula::Values;
+                break;
+            case Clave::Union:
+            case Clave::Except:
+            case Clave::Intersect:
+                m.clausula = Clausula::Ninguna;
+                break;
+            case Clave::Insert:
+                m.clausula = Clausula::InsertTabla;
+                break;
+            case Clave::Update:
+                m.clausula = Clausula::Otra;
+                break;
+            case Clave::Set:
+                if (s_.verbo == Verbo::Update) m.clausula = Clausula::Set;
+                break;
+            case Clave::Delete: {
+                Emite(i);
+                int j = i + 1;
+                int num = 0;
+                bool pct = false;
+                int fin = FinTop(j, &num, &pct);
+                if (fin > 0) j = fin;
+                if (!Pal(j, Clave::From)) {
+                    if (fin > 0)
+                        faltaFrom_ = true;
+                    else
+                        s_.texto += QLatin1String(" FROM");
+                }
+                m.clausula = Clausula::From;
+                return;
+            }
+            case Clave::Left:
+            case Clave::Right:
+                if (Sim(i + 1, u'(')) {
+                    EmiteComo(i, t.clave == Clave::Left ? u"izquierda" : u"derecha");
+                    return;
+                }
+                break;
+            case Clave::Ninguna: {
+                QStringView w = lex_.Texto(t);
+                if (Sim(i + 1, u'(') && Igual(w, "ISNULL")) {
+                    EmiteComo(i, u"IFNULL");
+                    return;
+                }
+                if (Igual(w, "CURRENT_TIMESTAMP")) {
+                    EmiteComo(i, u"getdate()");
+                    return;
+                }
+                Emite(i);
+                ColumnaInsert(i);
+                return;
+            }
+            default:
+                break;
+        }
+        Emite(i);
+    }
+
+    void Variable(int i) {
+        QStringView w = lex_.Texto(i);
+        if (Igual(w, "@@IDENTITY"))
+            EmiteComo(i, u"last_insert_rowid()");
+        else if (Igual(w, "@@ROWCOUNT"))
+            EmiteComo(i, u"changes()");
+        else if (Igual(w, "@@TRANCOUNT"))
+            EmiteComo(i, u"trancount()");
+        else
+            s_.error = QStringLiteral("El motor embebido no admite la variable '%1'.").arg(w);
+    }
+
+    void Simbolo(int& i) {
+        const Token& t = T(i);
+        const char16_t c = f_[t.inicio].unicode();
+        if (t.largo == 1 && c == u'(') {
+            const Marco& padre = marcos_.back();
+            // A table hint in the old form: T (NOLOCK).
+            if (int fin = FinSugerencias(i); fin > 0 && Nom(i - 1)) {
+                SaltaHasta(i, fin + 1);
+                return;
+            }
+            Marco nuevo;
+            nuevo.clausula = Pal(i + 1, Clave::Select) ? Clausula::Ninguna : padre.clausula;
+            nuevo.sinParametros = padre.sinParametros;
+            if (padre.clausula == Clausula::Values && (Pal(i - 1, Clave::Values) || Sim(i - 1, u',')))
+                nuevo.filaValues = true;
+            if (padre.clausula == Clausula::InsertTabla) nuevo.columnasInsert = true;
+            if (Pal(i - 1, Clave::Convert) || Pal(i - 1, Clave::Cast) ||
+                (Dentro(i - 1) && T(i - 1).tipo == TipoToken::Palabra && Pal(i - 2, Clave::As)))
+                nuevo.sinParametros = true;
+            if (Pal(i - 1, Clave::In)) {
+                int k = Pal(i - 2, Clave::Not) ? i - 3 : i - 2;
+                Columna(k, &nuevo.colIn, &nuevo.calIn);
+            }
+            marcos_.push_back(nuevo);
+            Emite(i);
+            return;
+        }
+        if (t.largo == 1 && c == u')') {
+            if (marcos_.size() > 1) {
+                CierraLimite(marcos_.back());
+                marcos_.pop_back();
+            }
+            Emite(i);
+            return;
+        }
+        if (t.largo == 1 && c == u',') {
+            Marco& m = marcos_.back();
+            if (m.filaValues) ++m.elemento;
+            Emite(i);
+            return;
+        }
+        if (t.largo == 2 && c == u'!') {
+            const char16_t d = f_[t.inicio + 1].unicode();
+            if (d == u'<') {
+                EmiteComo(i, u">=");
+                return;
+            }
+            if (d == u'>') {
+                EmiteComo(i, u"<=");
+                return;
+            }
+        }
+        Emite(i);
+    }
+
+    // A column name at k (qualified or not, not a function's name).
+    bool Columna(int k, int* col, int* cal) const {
+        if (!Nom(k) || Sim(k + 1, u'(')) return false;
+        *col = k;
+        *cal = (Sim(k - 1, u'.') && Nom(k - 2)) ? k - 2 : -1;
+        return true;
+    }
+
+    void Literal(int i) {
+        const Token& t = T(i);
+        Marco& m = marcos_.back();
+        const bool esMarca = t.tipo == TipoToken::Marca;
+        if (esMarca && modo_ == Modo::SinParametros) {
+            s_.error = QStringLiteral("Esta instrucción no admite parámetros.");
+            return;
+        }
+        const bool parametro =
+            esMarca ||
+            (modo_ != Modo::SinParametros && !m.sinParametros && m.clausula != Clausula::ListaSelect &&
+             m.clausula != Clausula::GroupBy && m.clausula != Clausula::OrderBy && !Pal(i - 1, Clave::As));
+        if (parametro) {
+            EmiteComo(i, u"?");
+            Destino d;
+            d.marca = static_cast<int>(s_.parametros.size());
+            s_.parametros.push_back(i);
+            if (DestinoDe(i, m, d)) s_.destinos.push_back(d);
+        } else if (t.tipo == TipoToken::Texto) {
+            Agrega(lex_.Texto(t), t.espacioAntes);
+        } else {
+            Emite(i);
+        }
+        // A text compared with a function's result (LTRIM(RTRIM(x)) = 'a') takes the collation of
+        // the text columns: a function's result has none of its own.
+        if (t.tipo != TipoToken::Numero && Dentro(i - 1) && EsComparacion(T(i - 1), f_) && Sim(i - 2, u')')) {
+            s_.texto += QLatin1String(" COLLATE ");
+            s_.texto += QLatin1String(kIntercalacion);
+        }
+    }
+
+    bool DestinoDe(int i, Marco& m, Destino& d) const {
+        const int p = i - 1;
+        if (Dentro(p)) {
+            const Token& previo = T(p);
+            if (EsComparacion(previo, f_)) {
+                if (Columna(p - 1, &d.columna, &d.calificador)) return true;
+            } else if (previo.tipo == TipoToken::Palabra && previo.clave == Clave::Between) {
+                int k = Pal(p - 1, Clave::Not) ? p - 2 : p - 1;
+                if (Columna(k, &d.columna, &d.calificador)) {
+                    m.colEntre = d.columna;
+                    m.calEntre = d.calificador;
+                    return true;
+                }
+            } else if (previo.tipo == TipoToken::Palabra && previo.clave == Clave::And && m.colEntre >= 0) {
+                d.columna = m.colEntre;
+                d.calificador = m.calEntre;
+                m.colEntre = -1;
+                return true;
+            } else if (Sim(p, u'(') || Sim(p, u',')) {
+                if (m.colIn >= 0) {
+                    d.columna = m.colIn;
+                    d.calificador = m.calIn;
+                    return true;
+                }
+                if (m.filaValues && (Sim(i + 1, u',') || Sim(i + 1, u')'))) {
+                    d.posicion = m.elemento;
+                    return true;
+                }
+            }
+        }
+        // 'literal' = column
+        if (Dentro(i + 1) && EsComparacion(T(i + 1), f_)) {
+            if (Sim(i + 3, u'.')) return Nom(i + 2) && Columna(i + 4, &d.columna, &d.calificador);
+            return Columna(i + 2, &d.columna, &d.calificador);
+        }
+        return false;
+    }
+
+    const Lexico& lex_;
+    const std::vector<Token>& t_;
+    QStringView f_;
+    const int desde_;
+    const int hasta_;
+    const Modo modo_;
+    Traduccion& s_;
+    std::vector<Marco> marcos_;
+    bool pendiente_ = false;
+    bool faltaFrom_ = false;
+};
+
+}  // namespace
+
+bool Traduce(const Lexico& lex, int desde, int hasta, Modo modo, Traduccion& salida) {
+    Traductor t(lex, desde, hasta, modo, salida);
+    return t.Ejecuta();
+}
+
+std::vector<TablaNombrada> TablasNombradas(const Lexico& lex, int desde, int hasta) {
+    std::vector<TablaNombrada> tablas;
+    const auto& t = lex.tokens;
+    auto dentro = [&](int i) { return i >= desde && i < hasta; };
+    auto sim = [&](int i, char16_t c) {
+        return dentro(i) && EsSimbolo(t[static_cast<size_t>(i)], lex.fuente, c);
+    };
+    auto pal = [&](int i, Clave c) {
+        return dentro(i) && t[static_cast<size_t>(i)].tipo == TipoToken::Palabra &&
+               t[static_cast<size_t>(i)].clave == c;
+    };
+    auto nom = [&](int i) { return dentro(i) && EsNombre(t[static_cast<size_t>(i)]); };
+    auto saltaSugerencias = [&](int j) {
+        if (pal(j, Clave::With)) ++j;
+        if (sim(j, u'(') && dentro(j + 1) && t[static_cast<size_t>(j + 1)].tipo == TipoToken::Palabra &&
+            EsSugerencia(lex.Texto(j + 1))) {
+            while (dentro(j) && !sim(j, u')')) ++j;
+            ++j;
+        }
+        return j;
+    };
+    for (int i = desde; i < hasta; ++i) {
+        const Token& tk = t[static_cast<size_t>(i)];
+        if (tk.tipo != TipoToken::Palabra) continue;
+        const Clave c = tk.clave;
+        if (c != Clave::From && c != Clave::Join && c != Clave::Update && c != Clave::Into &&
+            c != Clave::Delete)
+            continue;
+        int j = i + 1;
+        if (c == Clave::Update || c == Clave::Delete) {
+            if (pal(j, Clave::Top)) {
+                ++j;
+                if (sim(j, u'('))
+                    j += 3;
+                else
+                    ++j;
+            }
+            if (pal(j, Clave::From)) continue;
+        }
+        while (true) {
+            if (nom(j) && sim(j + 1, u'.') && nom(j + 2)) j += 2;  // owner or database in front
+            if (nom(j) && sim(j + 1, u'.') && nom(j + 2)) j += 2;
+            if (!nom(j)) break;
+            TablaNombrada tn;
+            tn.tabla = NombreDe(lex, j);
+            ++j;
+            j = saltaSugerencias(j);
+            if (pal(j, Clave::As) && nom(j + 1)) {
+                tn.alias = NombreDe(lex, j + 1);
+                j += 2;
+            } else if (nom(j) && !sim(j + 1, u'(')) {
+                tn.alias = NombreDe(lex, j);
+                ++j;
+            }
+            j = saltaSugerencias(j);
+            tablas.push_back(tn);
+            if (c == Clave::From && sim(j, u',')) {
+                ++j;
+                continue;
+            }
+            break;
+        }
+    }
+    return tablas;
+}
+
+}  // namespace ado::embebido

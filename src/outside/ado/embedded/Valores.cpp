@@ -1,0 +1,417 @@
+#include "outside/ado/embedded/Valores.h"
+
+#include "outside/ado/Tipos.h"
+
+#include <sqlite3.h>
+#include <cstdio>
+
+namespace ado::embebido {
+
+namespace {
+
+struct Partes {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+};
+
+bool EsDigito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Reads 'min'..'max' digits at p; the number, or -1.
+int Digitos(QStringView t, qsizetype& p, int min, int max) {
+    int n = 0;
+    int v = 0;
+    while (p < t.size() && n < max && EsDigito(t[p])) {
+        v = v * 10 + (t[p].unicode() - u'0');
+        ++p;
+        ++n;
+    }
+    if (n < min || (p < t.size() && EsDigito(t[p]))) return -1;
+    return v;
+}
+
+// The program's forms "dd/mm/yy[yy][ hh:mm[:ss]]" (two-digit years 00-49 are 20xx) and ISO
+// "yyyy-mm-dd[ hh:mm[:ss[.fff]]]", the same that ado::FechaDesdeTexto takes, read without the
+// cost of a regular expression: every parameter of a datetime column goes through here.
+bool Analiza(QStringView t, Partes& r) {
+    qsizetype p = 0;
+    while (p < t.size() && t[p].isSpace()) ++p;
+    qsizetype n = t.size();
+    while (n > p && t[n - 1].isSpace()) --n;
+    t = t.first(n);
+    const qsizetype inicio = p;
+    int a = Digitos(t, p, 1, 4);
+    if (a < 0 || p >= t.size()) return false;
+    const bool iso = t[p] == u'-';
+    if (iso) {
+        if (p - inicio != 4) return false;
+        r.y = a;
+        ++p;
+        r.mo = Digitos(t, p, 2, 2);
+        if (r.mo < 0 || p >= t.size() || t[p] != u'-') return false;
+        ++p;
+        r.d = Digitos(t, p, 2, 2);
+        if (r.d < 0) return false;
+    } else {
+        if (t[p] != u'/' || p - inicio > 2) return false;
+        r.d = a;
+        ++p;
+        r.mo = Digitos(t, p, 1, 2);
+        if (r.mo < 0 || p >= t.size() || t[p] != u'/') return false;
+        ++p;
+        const qsizetype desde = p;
+        r.y = Digitos(t, p, 2, 4);
+        if (r.y < 0 || (p - desde != 2 && p - desde != 4)) return false;
+        if (p - desde == 2) r.y += r.y < 50 ? 2000 : 1900;
+    }
+    if (p < t.size()) {
+        if (iso) {
+            if (t[p] != u' ' && t[p] != u'T') return false;
+            ++p;
+        } else {
+            if (!t[p].isSpace()) return false;
+            while (p < t.size() && t[p].isSpace()) ++p;
+        }
+        r.h = Digitos(t, p, iso ? 2 : 1, 2);
+        if (r.h < 0 || p >= t.size() || t[p] != u':') return false;
+        ++p;
+        r.mi = Digitos(t, p, 2, 2);
+        if (r.mi < 0) return false;
+        if (p < t.size()) {
+            if (t[p] != u':') return false;
+            ++p;
+            r.s = Digitos(t, p, 2, 2);
+            if (r.s < 0) return false;
+            if (iso && p < t.size() && t[p] == u'.') {
+                ++p;
+                qsizetype d = p;
+                while (p < t.size() && EsDigito(t[p])) ++p;
+                if (p == d) return false;
+            }
+        }
+        if (p != t.size()) return false;
+    }
+    return QDate::isValid(r.y, r.mo, r.d) && QTime::isValid(r.h, r.mi, r.s);
+}
+
+QString Formatea(const Partes& p) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.y, p.mo, p.d, p.h, p.mi, p.s);
+    return QString::fromLatin1(buf, 19);
+}
+
+// 'True' and 'False' as the program writes flags; -1 for any other text.
+int TextoBit(QStringView t) {
+    t = t.trimmed();
+    if (t.compare(u"true", Qt::CaseInsensitive) == 0 || t.compare(u"verdadero", Qt::CaseInsensitive) == 0)
+        return 1;
+    if (t.compare(u"false", Qt::CaseInsensitive) == 0 || t.compare(u"falso", Qt::CaseInsensitive) == 0)
+        return 0;
+    return -1;
+}
+
+bool VinculaTexto(sqlite3_stmt* st, int i, const QString& s) {
+    return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT) ==
+           SQLITE_OK;
+}
+
+bool VinculaConvertido(sqlite3_stmt* st, int i, QStringView texto, Conversion c, bool* hecho) {
+    *hecho = false;
+    if (c == Conversion::Fecha) {
+        QString f = FechaAlmacenada(texto);
+        if (!f.isEmpty()) {
+            *hecho = true;
+            return VinculaTexto(st, i, f);
+        }
+    } else if (c == Conversion::Bit) {
+        int b = TextoBit(texto);
+        if (b >= 0) {
+            *hecho = true;
+            return sqlite3_bind_int(st, i, b) == SQLITE_OK;
+        }
+    }
+    return true;
+}
+
+QString TextoColumna(sqlite3_stmt* st, int i) {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
+}
+
+// A day count as the server reads a number into a date: days since 1 January 1900.
+QDateTime FechaDeNumero(double dias) {
+    const qint64 segundos = static_cast<qint64>(dias * 86400.0 + (dias < 0 ? -0.5 : 0.5));
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0)).addSecs(segundos);
+}
+
+bool PareceFechaAlmacenada(const char* p, int n) {
+    // yyyy-mm-dd hh:mm:ss
+    static const char kForma[] = "9999-99-99 99:99:99";
+    if (n != 19) return false;
+    for (int k = 0; k < 19; ++k) {
+        if (kForma[k] == '9') {
+            if (p[k] < '0' || p[k] > '9') return false;
+        } else if (p[k] != kForma[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Conversion ConversionParaTipo(const QString& declarado) {
+    const int t = TipoDesdeDeclaracion(declarado).tipo;
+    if (EsTipoFecha(t)) return Conversion::Fecha;
+    if (t == adBoolean) return Conversion::Bit;
+    return Conversion::Ninguna;
+}
+
+QString FechaAlmacenada(QStringView texto) {
+    Partes p;
+    if (!Analiza(texto, p)) return QString();
+    return Formatea(p);
+}
+
+QString FechaAlmacenada(const QDateTime& fecha) {
+    if (!fecha.isValid()) return QString();
+    const QDate d = fecha.date();
+    const QTime t = fecha.time();
+    return Formatea(Partes{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
+}
+
+QDateTime FechaLeida(QStringView texto) {
+    Partes p;
+    if (!Analiza(texto, p)) return QDateTime();
+    return QDateTime(QDate(p.y, p.mo, p.d), QTime(p.h, p.mi, p.s));
+}
+
+bool VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c) {
+    const bool bit = c == Conversion::Bit;
+    switch (v.tipo()) {
+        case Variant::Tipo::Empty:
+        case Variant::Tipo::Null:
+            return sqlite3_bind_null(st, i) == SQLITE_OK;
+        case Variant::Tipo::Boolean:
+            return sqlite3_bind_int(st, i, v.ToBool() ? 1 : 0) == SQLITE_OK;
+        case Variant::Tipo::Integer:
+            return sqlite3_bind_int64(st, i, bit ? (v.ToInt64() != 0) : v.ToInt64()) == SQLITE_OK;
+        case Variant::Tipo::Double:
+        case Variant::Tipo::Currency:
+            if (bit) return sqlite3_bind_int(st, i, v.ToDouble() != 0 ? 1 : 0) == SQLITE_OK;
+            return sqlite3_bind_double(st, i, v.ToDouble()) == SQLITE_OK;
+        case Variant::Tipo::Date:
+            return VinculaTexto(st, i, FechaAlmacenada(v.ToDate()));
+        case Variant::Tipo::Text: {
+            const QString s = v.ToText();
+            bool hecho = false;
+            bool ok = VinculaConvertido(st, i, s, c, &hecho);
+            if (hecho || !ok) return ok;
+            return VinculaTexto(st, i, s);
+        }
+    }
+    return false;
+}
+
+bool VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, Conversion c) {
+    if (t.tipo == TipoToken::Texto) {
+        QString sinComillas;
+        QStringView texto = lex.ContenidoCrudo(t);
+        if (t.comillasDobladas) {
+            sinComillas = lex.Contenido(t);
+            texto = sinComillas;
+        }
+        bool hecho = false;
+        if (!VinculaConvertido(st, i, texto, c, &hecho)) return false;
+        if (hecho) return true;
+        // The batch's text outlives the statement's run: bound without a copy.
+        if (!t.comillasDobladas)
+            return sqlite3_bind_text16(st, i, texto.utf16(), static_cast<int>(texto.size() * 2),
+                                       SQLITE_STATIC) == SQLITE_OK;
+        return VinculaTexto(st, i, sinComillas);
+    }
+    QStringView n = lex.Texto(t);
+    bool entero = n.size() <= 18;
+    long long v = 0;
+    for (QChar ch : n) {
+        if (!EsDigito(ch)) {
+            entero = false;
+            break;
+        }
+        v = v * 10 + (ch.unicode() - u'0');
+    }
+    if (entero) return sqlite3_bind_int64(st, i, c == Conversion::Bit ? (v != 0) : v) == SQLITE_OK;
+    const double d = n.toDouble();
+    if (c == Conversion::Bit) return sqlite3_bind_int(st, i, d != 0 ? 1 : 0) == SQLITE_OK;
+    return sqlite3_bind_double(st, i, d) == SQLITE_OK;
+}
+
+std::vector<PlanColumna> PlanDeColumnas(sqlite3* db, sqlite3_stmt* st) {
+    using L = PlanColumna::Lector;
+    const int n = sqlite3_column_count(st);
+    std::vector<PlanColumna> planes(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        PlanColumna& p = planes[static_cast<size_t>(i)];
+        p.info.Name = QString::fromUtf8(sqlite3_column_name(st, i));
+        if (const char* decl = sqlite3_column_decltype(st, i)) {
+            const TipoDeclarado d = TipoDesdeDeclaracion(QString::fromUtf8(decl));
+            p.info.Type = d.tipo;
+            p.info.DefinedSize = d.tamano;
+            p.info.Precision = d.precision;
+            p.info.NumericScale = d.escala;
+            switch (d.tipo) {
+                case adChar:
+                case adWChar:
+                    p.lector = L::TextoFijo;
+                    break;
+                case adSmallInt:
+                case adInteger:
+                case adTinyInt:
+                case adUnsignedTinyInt:
+                case adBigInt:
+                    p.lector = L::Entero;
+                    break;
+                case adBoolean:
+                    p.lector = L::Bit;
+                    break;
+                case adCurrency:
+                    p.lector = L::Moneda;
+                    break;
+                case adSingle:
+                case adDouble:
+                case adDecimal:
+                case adNumeric:
+                    p.lector = L::Doble;
+                    break;
+                case adDate:
+                case adDBDate:
+                case adDBTime:
+                case adDBTimeStamp:
+                    p.lector = L::Fecha;
+                    break;
+                default:
+                    p.lector = L::Texto;
+                    break;
+            }
+        }
+        const char* tabla = sqlite3_column_table_name(st, i);
+        const char* origen = sqlite3_column_origin_name(st, i);
+        if (tabla && origen) {
+            p.info.BaseTable = QString::fromUtf8(tabla);
+            p.info.BaseColumn = QString::fromUtf8(origen);
+            int noNulo = 0;
+            int clave = 0;
+            int autoinc = 0;
+            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(st, i), tabla, origen, nullptr,
+                                              nullptr, &noNulo, &clave, &autoinc) == SQLITE_OK)
+                p.info.Nullable = !noNulo && !(clave && autoinc);
+        }
+    }
+    return planes;
+}
+
+Variant LeeColumna(sqlite3_stmt* st, int i, const PlanColumna& plan) {
+    using L = PlanColumna::Lector;
+    const int tipo = sqlite3_column_type(st, i);
+    if (tipo == SQLITE_NULL) return Variant::Null();
+    switch (plan.lector) {
+        case L::Texto:
+            return TextoColumna(st, i);
+        case L::TextoFijo: {
+            // char(n) comes back padded with blanks to its size, as the server keeps it.
+            QString s = TextoColumna(st, i);
+            if (s.size() < plan.info.DefinedSize) s = s.leftJustified(plan.info.DefinedSize, u' ');
+            return s;
+        }
+        case L::Entero:
+            if (tipo == SQLITE_INTEGER) return Variant(static_cast<long long>(sqlite3_column_int64(st, i)));
+            if (tipo == SQLITE_FLOAT) return Variant(sqlite3_column_double(st, i));
+            return TextoColumna(st, i);
+        case L::Bit:
+            if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)
+                return Variant(sqlite3_column_double(st, i) != 0);
+            return Variant(Variant(TextoColumna(st, i)).ToBool());
+        case L::Moneda:
+            if (tipo == SQLITE_INTEGER)
+                return Variant(Currency::FromRaw(sqlite3_column_int64(st, i) * Currency::kEscala));
+            if (tipo == SQLITE_FLOAT) return Variant(Currency::FromDouble(sqlite3_column_double(st, i)));
+            if (auto c = Currency::FromText(TextoColumna(st, i))) return Variant(*c);
+            return TextoColumna(st, i);
+        case L::Doble:
+            if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) return Variant(sqlite3_column_double(st, i));
+            return TextoColumna(st, i);
+        case L::Fecha: {
+            if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)
+                return FechaDeNumero(sqlite3_column_double(st, i));
+            const QString s = TextoColumna(st, i);
+            QDateTime f = FechaLeida(s);
+            if (f.isValid()) return f;
+            return s;
+        }
+        case L::Libre:
+            switch (tipo) {
+                case SQLITE_INTEGER:
+                    return Variant(static_cast<long long>(sqlite3_column_int64(st, i)));
+                case SQLITE_FLOAT:
+                    return Variant(sqlite3_column_double(st, i));
+                default: {
+                    auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    const int n = sqlite3_column_bytes(st, i);
+                    // GETDATE(), MAX(fecha) and the like: the stored date form reads as a date.
+                    if (PareceFechaAlmacenada(p, n)) {
+                        QDateTime f = FechaLeida(QString::fromLatin1(p, n));
+                        if (f.isValid()) return f;
+                    }
+                    return QString::fromUtf8(p, n);
+                }
+            }
+    }
+    return Variant::Null();
+}
+
+void FijaTiposLibres(const std::vector<PlanColumna>& planes, ResultSet& rs) {
+    for (size_t c = 0; c < planes.size(); ++c) {
+        if (planes[c].lector != PlanColumna::Lector::Libre) continue;
+        bool entero = false, grande = false, real = false, texto = false, fecha = false;
+        long largo = 1;
+        for (const auto& fila : rs.Rows) {
+            const Variant& v = fila[c];
+            switch (v.tipo()) {
+                case Variant::Tipo::Integer: {
+                    entero = true;
+                    const int64_t i = v.ToInt64();
+                    if (i > 2147483647LL || i < -2147483648LL) grande = true;
+                    break;
+                }
+                case Variant::Tipo::Double:
+                    real = true;
+                    break;
+                case Variant::Tipo::Date:
+                    fecha = true;
+                    break;
+                case Variant::Tipo::Text:
+                    texto = true;
+                    largo = std::max<long>(largo, static_cast<long>(v.ToText().size()));
+                    break;
+                default:
+                    break;
+            }
+        }
+        ColumnInfo& info = rs.Columns[c];
+        if (texto || (!entero && !real && !fecha)) {
+            info.Type = adVarChar;
+            info.DefinedSize = largo;
+        } else if (fecha && !entero && !real) {
+            info.Type = adDBTimeStamp;
+            info.DefinedSize = 16;
+        } else if (real) {
+            info.Type = adDouble;
+            info.DefinedSize = 8;
+        } else {
+            info.Type = grande ? adBigInt : adInteger;
+            info.DefinedSize = grande ? 8 : 4;
+        }
+    }
+}
+
+}  // namespace ado::embebido

@@ -1,0 +1,45 @@
+#pragma once
+// Values between the program and SQLite: parameters bound with the conversion their column
+// asks for (dates to ISO text, 'True'/'False' to 1/0), and columns read back with the type
+// their declaration gives (dates, flags, money, padded fixed-size text).
+#include "outside/ado/Engine.h"
+#include "outside/ado/Variant.h"
+#include "outside/ado/embedded/Lexico.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ado::embebido {
+
+// What a parameter's column asks of its value.
+enum class Conversion : uint8_t { Ninguna, Fecha, Bit };
+
+Conversion ConversionParaTipo(const QString& declarado);
+
+// A date as the program writes it ("dd/mm/yy", "dd/mm/yyyy", with " hh:mm[:ss]") or as ISO
+// text, into the stored form "yyyy-mm-dd hh:mm:ss"; empty when the text is no valid date.
+QString FechaAlmacenada(QStringView texto);
+QString FechaAlmacenada(const QDateTime& fecha);
+// The stored form (or any form FechaAlmacenada takes) back as a date; invalid when it is none.
+QDateTime FechaLeida(QStringView texto);
+
+bool VinculaValor(sqlite3_stmt* st, int indice, const Variant& v, Conversion c);
+bool VinculaLiteral(sqlite3_stmt* st, int indice, const Lexico& lex, const Token& t, Conversion c);
+
+// How a result column reads back.
+struct PlanColumna {
+    enum class Lector : uint8_t { Libre, Texto, TextoFijo, Entero, Bit, Moneda, Doble, Fecha };
+    ColumnInfo info;
+    Lector lector = Lector::Libre;
+};
+
+std::vector<PlanColumna> PlanDeColumnas(sqlite3* db, sqlite3_stmt* st);
+Variant LeeColumna(sqlite3_stmt* st, int indice, const PlanColumna& plan);
+// Columns without a declared type (expressions) take their type from the values read.
+void FijaTiposLibres(const std::vector<PlanColumna>& planes, ResultSet& rs);
+
+}  // namespace ado::embebido
