@@ -1,0 +1,39 @@
+#include "outside/controls/Conversiones.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace controles {
+
+int TwipsAPixeles(long twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPorPixel));
+}
+
+long PixelesATwips(int pixeles) {
+    return static_cast<long>(pixeles) * TwipsPorPixel;
+}
+
+std::optional<QColor> ColorQt(long colorWindows) {
+    if (colorWindows <= 0 || colorWindows > 0xFFFFFF) return std::nullopt;
+    return QColor(static_cast<int>(colorWindows & 0xFF), static_cast<int>((colorWindows >> 8) & 0xFF),
+                  static_cast<int>((colorWindows >> 16) & 0xFF));
+}
+
+long ColorWindows(const QColor& color) {
+    return static_cast<long>(color.red()) | (static_cast<long>(color.green()) << 8) |
+           (static_cast<long>(color.blue()) << 16);
+}
+
+std::optional<double> NumeroDeTexto(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    QLocale local;
+    local.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    double v = local.toDouble(t, &ok);
+    if (!ok) v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace controles

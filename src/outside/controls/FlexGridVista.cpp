@@ -1,0 +1,314 @@
+#include "outside/controls/FlexGridVista.h"
+
+#include "outside/controls/Conversiones.h"
+#include "outside/controls/ModeloFlexGrid.h"
+#include "outside/controls/Teclas.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace controles {
+
+namespace {
+
+// Cells keep their own colours when current or selected; the current cell gets a frame instead,
+// so that the colour legend stays readable where the operator stands.
+class DelegadoFlexGrid : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem op(opcion);
+        const bool foco = op.state & QStyle::State_HasFocus;
+        op.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        QStyledItemDelegate::paint(pintor, op, indice);
+        const auto* vista = qobject_cast<const QAbstractItemView*>(op.widget);
+        if (vista == nullptr || vista->currentIndex() != indice) return;
+        pintor->save();
+        QPen pluma(op.palette.color(QPalette::Active, QPalette::Highlight));
+        pluma.setWidth(foco ? 2 : 1);
+        if (!foco) pluma.setStyle(Qt::DotLine);
+        pintor->setPen(pluma);
+        pintor->setBrush(Qt::NoBrush);
+        pintor->drawRect(op.rect.adjusted(1, 1, -1, -1));
+        pintor->restore();
+    }
+};
+
+bool EsTeclaDeMovimiento(int tecla) {
+    switch (tecla) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Keys the window may want (its function keys, Escape for a cancel button, shortcuts) go on to it.
+bool EsTeclaDeVentana(const QKeyEvent& e) {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return true;
+    return e.key() == Qt::Key_Escape || (e.key() >= Qt::Key_F1 && e.key() <= Qt::Key_F35);
+}
+
+}  // namespace
+
+FlexGridVista::FlexGridVista(FlexGrid& grid, QWidget* parent) : QTableView(parent), grid_(&grid) {
+    modelo_ = new ModeloFlexGrid(grid, this);
+
+    // The model follows a change first; the view then puts back what a change of rows resets.
+    auto marca = [this] { sincronizando_ = true; };
+    connect(&grid, &FlexGrid::filasPorInsertar, this, marca);
+    connect(&grid, &FlexGrid::filasPorQuitar, this, marca);
+    connect(&grid, &FlexGrid::estructuraPorCambiar, this, marca);
+    auto sigueFilas = [this] {
+        sincronizando_ = false;
+        AplicaCeldaActual();
+    };
+    connect(&grid, &FlexGrid::filasInsertadas, this, sigueFilas);
+    connect(&grid, &FlexGrid::filasQuitadas, this, sigueFilas);
+    connect(&grid, &FlexGrid::estructuraCambiada, this, [this] {
+        sincronizando_ = false;
+        AplicaTodo();
+    });
+    connect(&grid, &FlexGrid::columnasCambiadas, this,
+            [this](long desde, long hasta) { AplicaAnchos(desde, hasta); });
+    connect(&grid, &FlexGrid::altosCambiados, this, [this] { AplicaAltos(); });
+    connect(&grid, &FlexGrid::celdaActualCambiada, this, [this] { AplicaCeldaActual(); });
+    connect(&grid, &FlexGrid::filaSuperiorCambiada, this, [this] { AplicaFilaSuperior(); });
+    connect(&grid, &FlexGrid::refrescoPedido, this, [this] {
+        viewport()->update();
+        horizontalHeader()->viewport()->update();
+    });
+
+    setModel(modelo_);
+    setItemDelegate(new DelegadoFlexGrid(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setStretchLastSection(false);
+
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (grid_) grid_->FijaFilaSuperiorDesdeVista(FilaSuperior());
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (grid_) emit grid_->Scroll();
+    });
+
+    grid.vista_ = this;
+    AplicaTodo();
+}
+
+FlexGridVista::~FlexGridVista() {
+    if (grid_ && grid_->vista_ == this) grid_->vista_ = nullptr;
+}
+
+// ---- grid to view ----
+
+void FlexGridVista::AplicaTodo() {
+    if (grid_) AplicaAnchos(0, grid_->Cols() - 1);
+    AplicaAltos();
+    AplicaCeldaActual();
+    AplicaFilaSuperior();
+}
+
+void FlexGridVista::AplicaAnchos(long desde, long hasta) {
+    if (!grid_) return;
+    for (long c = std::max(0L, desde); c <= hasta && c < grid_->Cols(); ++c) {
+        const long ancho = grid_->ColWidth(c);
+        const int columna = static_cast<int>(c);
+        if (ancho <= 0) {
+            setColumnHidden(columna, true);
+            continue;
+        }
+        setColumnHidden(columna, false);
+        setColumnWidth(columna, std::max(1, TwipsAPixeles(ancho)));
+    }
+}
+
+int FlexGridVista::AltoFilasFijas() const {
+    int alto = 0;
+    for (long f = 0; f < grid_->FixedRows(); ++f) alto += TwipsAPixeles(grid_->RowHeight(f));
+    return alto;
+}
+
+void FlexGridVista::AplicaAltos() {
+    if (!grid_) return;
+    const long fijas = grid_->FixedRows();
+    const int porDefecto = TwipsAPixeles(FlexGrid::AltoPorDefecto);
+    verticalHeader()->setDefaultSectionSize(porDefecto);
+    for (long f = fijas; f < grid_->Rows(); ++f) {
+        const int alto = std::max(1, TwipsAPixeles(grid_->RowHeight(f)));
+        if (rowHeight(static_cast<int>(f - fijas)) != alto) setRowHeight(static_cast<int>(f - fijas), alto);
+    }
+    if (fijas == 0) {
+        horizontalHeader()->hide();
+        return;
+    }
+    // The header needs room for its lines whatever the rows' heights say.
+    const int lineas = static_cast<int>(fijas) * fontMetrics().height() + 4;
+    horizontalHeader()->setFixedHeight(std::max(AltoFilasFijas(), lineas));
+    horizontalHeader()->show();
+}
+
+void FlexGridVista::AplicaCeldaActual() {
+    if (!grid_) return;
+    sincronizando_ = true;
+    QModelIndex indice;
+    if (grid_->Row() < grid_->Rows() && grid_->Col() < grid_->Cols()) {
+        indice = modelo_->IndiceDe(grid_->Row(), grid_->Col());
+    }
+    if (indice.isValid() && (modelo_->flags(indice) & Qt::ItemIsEnabled)) {
+        setCurrentIndex(indice);
+    } else if (selectionModel() != nullptr) {
+        selectionModel()->clearCurrentIndex();
+    }
+    sincronizando_ = false;
+}
+
+void FlexGridVista::AplicaFilaSuperior() {
+    if (!grid_) return;
+    verticalScrollBar()->setValue(static_cast<int>(grid_->filaSuperior_ - grid_->FixedRows()));
+}
+
+// ---- geometry ----
+
+long FlexGridVista::FilaSuperior() const {
+    if (!grid_) return 0;
+    const int fila = rowAt(0);
+    return grid_->FixedRows() + std::max(0, fila);
+}
+
+QRect FlexGridVista::RectanguloCelda(long fila, long columna) const {
+    if (!grid_) return QRect();
+    const QPoint origen = viewport()->geometry().topLeft();
+    const int c = static_cast<int>(columna);
+    int x = 0;
+    int ancho = 0;
+    if (!isColumnHidden(c)) {
+        x = columnViewportPosition(c);
+        ancho = columnWidth(c);
+    } else {
+        // A hidden column sits, without width, where the next shown one begins.
+        x = -horizontalOffset();
+        for (int p = c - 1; p >= 0; --p) {
+            if (isColumnHidden(p)) continue;
+            x = columnViewportPosition(p) + columnWidth(p);
+            break;
+        }
+    }
+    int y = 0;
+    int alto = 0;
+    const long fijas = grid_->FixedRows();
+    if (fila >= fijas) {
+        const int r = static_cast<int>(fila - fijas);
+        y = origen.y() + rowViewportPosition(r);
+        alto = rowHeight(r);
+    } else {
+        y = horizontalHeader()->geometry().y();
+        for (long f = 0; f < fila; ++f) y += TwipsAPixeles(grid_->RowHeight(f));
+        alto = fijas == 1 ? horizontalHeader()->height() : TwipsAPixeles(grid_->RowHeight(fila));
+    }
+    return QRect(static_cast<int>(PixelesATwips(origen.x() + x)), static_cast<int>(PixelesATwips(y)),
+                 static_cast<int>(PixelesATwips(ancho)), static_cast<int>(PixelesATwips(alto)));
+}
+
+// ---- operator to grid ----
+
+void FlexGridVista::currentChanged(const QModelIndex& actual, const QModelIndex& anterior) {
+    QTableView::currentChanged(actual, anterior);
+    if (sincronizando_ || !grid_ || !actual.isValid()) return;
+    const long fila = modelo_->FilaDeGrilla(actual.row());
+    grid_->MueveCeldaActual(fila, actual.column());
+}
+
+void FlexGridVista::keyPressEvent(QKeyEvent* evento) {
+    if (!grid_) {
+        QTableView::keyPressEvent(evento);
+        return;
+    }
+    // A handler may close the form that owns this view.
+    QPointer<FlexGridVista> vivo(this);
+    int codigo = CodigoTecla(*evento);
+    if (codigo != 0) {
+        emit grid_->KeyDown(codigo, EstadoShift(evento->modifiers()));
+        if (!vivo || !grid_) return;
+        if (codigo == 0) {
+            evento->accept();
+            return;
+        }
+    }
+    int ascii = CodigoAscii(*evento);
+    if (ascii != 0) {
+        emit grid_->KeyPress(ascii);
+        if (!vivo || !grid_) return;
+    }
+    if (EsTeclaDeMovimiento(evento->key())) {
+        QTableView::keyPressEvent(evento);
+    } else if (EsTeclaDeVentana(*evento)) {
+        evento->ignore();
+    } else {
+        evento->accept();
+    }
+}
+
+void FlexGridVista::mousePressEvent(QMouseEvent* evento) {
+    dobleClic_ = false;
+    QTableView::mousePressEvent(evento);
+}
+
+void FlexGridVista::mouseReleaseEvent(QMouseEvent* evento) {
+    QPointer<FlexGridVista> vivo(this);
+    QTableView::mouseReleaseEvent(evento);
+    if (!vivo || !grid_ || evento->button() != Qt::LeftButton) return;
+    // The release that ends a double click is not a further click.
+    if (dobleClic_) {
+        dobleClic_ = false;
+        return;
+    }
+    emit grid_->Click();
+}
+
+void FlexGridVista::mouseDoubleClickEvent(QMouseEvent* evento) {
+    QPointer<FlexGridVista> vivo(this);
+    QTableView::mouseDoubleClickEvent(evento);
+    if (!vivo || !grid_ || evento->button() != Qt::LeftButton) return;
+    dobleClic_ = true;
+    emit grid_->DblClick();
+}
+
+// Focus that comes and goes with the window's activation (another program, a message box, the
+// window closing) is no move between the form's controls: the program is not told.
+void FlexGridVista::focusInEvent(QFocusEvent* evento) {
+    QTableView::focusInEvent(evento);
+    if (grid_ && evento->reason() != Qt::ActiveWindowFocusReason) emit grid_->GotFocus();
+}
+
+void FlexGridVista::focusOutEvent(QFocusEvent* evento) {
+    QTableView::focusOutEvent(evento);
+    if (grid_ && evento->reason() != Qt::ActiveWindowFocusReason) emit grid_->LostFocus();
+}
+
+}  // namespace controles
