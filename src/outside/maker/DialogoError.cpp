@@ -1,5 +1,8 @@
 #include "outside/maker/DialogoError.h"
 
+#include "outside/maker/Sistema.h"
+#include "outside/maker/Utilidades.h"
+
 #include "outside/operator/Operador.h"
 #include "outside/platform/Cp1252.h"
 #include "outside/platform/Plataforma.h"
@@ -70,6 +73,23 @@ int AvisaError(const plataforma::ErrObj& err, std::optional<int> Botones,
                           mensaje.trimmed() + " Respondió : " + PalabraRespuesta(respuesta) + "\r\n";
     plataforma::AgregaArchivoCp1252(rutaLog, linea);
     return respuesta;
+}
+
+QString ArchivoErroresDeModulo() {
+    // TEMP is only tested; the folder is the one TMP names. The family's programs have always
+    // looked there, so their logs stay together.
+    QString carpeta;
+    if (!plataforma::Entorno("TEMP").isEmpty()) carpeta = plataforma::Entorno("TMP").trimmed();
+    if (carpeta.isEmpty()) carpeta = Sistema::CarpetaSistema();
+    return Utilidades::AgregaBarra(carpeta) + kArchivoErrores;
+}
+
+int AvisaErrorDeModulo(const plataforma::ErrObj& err, std::optional<int> Botones,
+                       const std::optional<QString>& Rutina) {
+    const QString log = ArchivoErroresDeModulo();
+    // The log is opened for appending before anything else, so it exists even when nothing is shown.
+    plataforma::AgregaArchivoCp1252(log, QString());
+    return AvisaError(err, Botones, Rutina, QStringLiteral(" Aviso al operador!!! - 2 "), log);
 }
 
 }  // namespace Dovrant2

@@ -22,4 +22,13 @@ inline constexpr char kArchivoErrores[] = "KTERR.LOG";
 int AvisaError(const plataforma::ErrObj& err, std::optional<int> Botones,
                const std::optional<QString>& Rutina, const QString& finTitulo, const QString& rutaLog);
 
+// The module handler's flavour of the dialog, for the procedures of the global module and for
+// the lower layers that report through it: titled " Aviso al operador!!! - 2 ", logged in
+// KTERR.LOG of the folder TMP names when TEMP is set (else the library's system folder). The log
+// file is created even when the error number is 0 and nothing is shown.
+int AvisaErrorDeModulo(const plataforma::ErrObj& err, std::optional<int> Botones = std::nullopt,
+                       const std::optional<QString>& Rutina = std::nullopt);
+// Where AvisaErrorDeModulo keeps its log.
+QString ArchivoErroresDeModulo();
+
 }  // namespace Dovrant2

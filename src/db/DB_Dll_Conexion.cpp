@@ -1,0 +1,204 @@
+// Opening the connection (with its prompt, administrator flag and connection-error dialog) and
+// the silent reconnection after a lost connection.
+#include "db/DB_Dll.h"
+#include "db/Instancias.h"
+#include "db/frmAcceso.h"
+#include "outside/ado/Tipos.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/Plataforma.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <cstdint>
+
+namespace {
+
+using plataforma::RuntimeError;
+namespace errnum = plataforma::errnum;
+
+const QString CR = QStringLiteral("\r");
+const QString CRLF = QStringLiteral("\r\n");
+
+QString TextoErrorDeConexion(const ado::Error& E) {
+    return " Estado de Sql: " + E.SQLState + CR + "Numero de Error: " + DB_Dll::NumeroDeError(E.Number) + CR +
+           "Descripcion: " + E.Description + CR + "Codigo Nativo: " + DB_Dll::NumeroDeError(E.NativeError) +
+           CR + CRLF + "Nombre de Proceso: " + plataforma::NombreEjecutable() + CR + CRLF + CRLF +
+           "1. Verifique el Usuario, contraseña y base de datos" + CRLF +
+           "2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la instancia, por "
+           "ejemplo : " +
+           gDB->gServidor + "\\DOVRANT" + CRLF + "3. Verifique si el inicio de sesion para el usuario " +
+           gDB->gUsuario + " existe" + CRLF + CRLF + CRLF + " - Desea Intentarlo Nuevamente??? ";
+}
+
+}  // namespace
+
+QString DB_Dll::NumeroDeError(long Numero) {
+    if (Numero >= 0x80000000L && Numero <= 0xFFFFFFFFL)
+        return QString::number(static_cast<int32_t>(static_cast<uint32_t>(Numero)));
+    return QString::number(Numero);
+}
+
+QString DB_Dll::ArmaCadenaConexion() const {
+    if (gServidor.contains('#'))
+        return "Provider=OraOLEDB.Oracle.1;Data Source=" + gDBName + ";User Id=" + gUsuario +
+               ";Password=" + gUserPassWord + ";";
+    return "PROVIDER=" + pSQLOLEDB() + ";" + "Server=" + gServidor + ";" + "Database =" + gDBName + ";" +
+           "UId=" + gUsuario + ";" + "Pwd=" + gUserPassWord + ";" + gExtended;
+}
+
+void DB_Dll::PideConexion() {
+    frmAcceso Forma;  // its load fills the list of registered connections
+    Forma.TxtDbName->setText(gDBName);
+    Forma.TxtServidor->setText(gServidor);
+    Forma.TxtUserId->setText(gUsuario);
+    Forma.TxtUserPassword->setText(gUserPassWord);
+    Forma.CboPlataformaDB->setCurrentIndex(0);
+    operador::EjecutaModal(Forma);
+    if (Forma.Aceptar) {
+        gOpenFlag = true;
+        gDBName = Forma.ValorDe(Forma.TxtDbName);
+        gServidor = Forma.ValorDe(Forma.TxtServidor);
+        gUsuario = Forma.ValorDe(Forma.TxtUserId);
+        gUserPassWord = Forma.ValorDe(Forma.TxtUserPassword);
+        if (Forma.CboPlataformaDB->currentIndex() > 0) {
+            gProveedor = QStringLiteral("OraOLEDB.Oracle.1");
+            if (!gServidor.contains('#')) gServidor = "#" + gServidor;
+        } else {
+            gProveedor = gDB->pSQLOLEDB();
+        }
+    } else {
+        gOpenFlag = false;
+    }
+}
+
+void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString& ConnString,
+                             bool ValidaAdmin, bool MuestraError) {
+    gOpenFlag = true;
+    bool reabierta = false;
+    if (gProveedor.isEmpty()) gProveedor = pSQLOLEDB();
+    gConnString = ConnString.trimmed().isEmpty() ? ArmaCadenaConexion() : ConnString;
+    if (PideParametrosSQL) {
+        PideConexion();
+        if (!gOpenFlag) return;
+        gConnString = ArmaCadenaConexion();
+    }
+
+    enum class Paso { Abrir, BaseDeDatos, Administrador, Listo };
+    Paso paso = Paso::Abrir;
+    while (paso != Paso::Listo) {
+        try {
+            switch (paso) {
+                case Paso::Abrir:
+                    gCnn->SetCursorLocation(lCursor);
+                    gCnn->Open(gConnString, QString(), QString(), -1);
+                    paso = Paso::BaseDeDatos;
+                    break;
+                case Paso::BaseDeDatos:
+                    if (!ValidaAdmin) {
+                        gEsAdmin = true;
+                        paso = Paso::Listo;
+                    } else if (gDBName.trimmed().isEmpty()) {
+                        // Nothing to check the user against: not an administrator.
+                        gEsAdmin = false;
+                        paso = Paso::Listo;
+                    } else {
+                        gCnn->SetDefaultDatabase(gDBName);
+                        paso = Paso::Administrador;
+                    }
+                    break;
+                case Paso::Administrador:
+                    if (gDB->ExisteTablaDB(QStringLiteral("TA_USUARIOS"))) {
+                        if (!MuestraError) {
+                            gEsAdmin = true;
+                        } else {
+                            const ado::Variant v = DatosTabla("ta_usuarios", gUsuario, "Administrador",
+                                                              "nombre", ado::adBSTR, QString(), true, false);
+                            gEsAdmin = ado::NumeroInicial(v.ToText()) == 1;
+                        }
+                    } else {
+                        // Without the user table nobody can be shown to be an administrator.
+                        gEsAdmin = false;
+                    }
+                    paso = Paso::Listo;
+                    break;
+                case Paso::Listo:
+                    break;
+            }
+        } catch (const RuntimeError& e) {
+            // Already open: close it and open again, once, without a word.
+            if (e.Number() == errnum::ConnectionAlreadyOpen && !reabierta) {
+                reabierta = true;
+                try {
+                    gCnn->Close();
+                } catch (const RuntimeError&) {
+                }
+                continue;
+            }
+            if (!MuestraError) {
+                gOpenFlag = false;
+                return;
+            }
+            if (gCnn->Errors().Count() == 0) {
+                operador::MsgBox(e.Err().Description, operador::vbOKOnly, plataforma::TituloAplicacion());
+                gOpenFlag = gCnn->State() == ado::adStateOpen;
+                return;
+            }
+            const int respuesta = operador::MsgBox(TextoErrorDeConexion(gCnn->Errors().Item(0)),
+                                                   operador::vbYesNo + operador::vbCritical,
+                                                   QStringLiteral(" Error de Conexion a Base de Datos"));
+            if (respuesta != operador::vbYes) {
+                gOpenFlag = false;
+                return;
+            }
+            gCnn->Errors().Clear();
+            PideConexion();
+            if (!gOpenFlag) return;
+            gConnString = ArmaCadenaConexion();
+            // The new values are opened from the start, whichever step failed.
+            if (gCnn->State() == ado::adStateOpen) gCnn->Close();
+            paso = Paso::Abrir;
+        }
+    }
+}
+
+void DB_Dll::ReintentaConectar() {
+    gOpenFlag = false;
+    const long tiempoSesion = gCnn->CommandTimeout();
+    enum class Paso { Tiempo, Cerrar, Abrir, Listo };
+    Paso paso = Paso::Tiempo;
+    auto siguiente = [](Paso p) { return static_cast<Paso>(static_cast<int>(p) + 1); };
+    while (paso != Paso::Listo) {
+        try {
+            switch (paso) {
+                case Paso::Tiempo:
+                    gCnn->SetCommandTimeout(5);
+                    break;
+                case Paso::Cerrar:
+                    gCnn->Close();
+                    break;
+                case Paso::Abrir:
+                    gCnn->Open(gCnn->ConnectionString(), gDB->gUsuario, gDB->gUserPassWord, -1);
+                    break;
+                case Paso::Listo:
+                    break;
+            }
+            paso = siguiente(paso);
+        } catch (const RuntimeError& e) {
+            if (e.Number() == errnum::ConnectionClosed) {
+                paso = siguiente(paso);
+                continue;
+            }
+            if (e.Number() == errnum::EFail) break;
+            const int respuesta = TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("AbrirRecordset"));
+            if (respuesta == operador::vbRetry) continue;
+            if (respuesta == operador::vbIgnore) {
+                paso = siguiente(paso);
+                continue;
+            }
+            break;
+        }
+    }
+    // The five seconds are for the reconnection only; statements keep the session's time-out.
+    gCnn->SetCommandTimeout(tiempoSesion);
+    gOpenFlag = gCnn->State() == ado::adStateOpen;
+}

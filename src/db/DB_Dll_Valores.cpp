@@ -1,0 +1,310 @@
+// SQL literals, single-value lookups and the tests on ADO data-type codes.
+#include "db/DB_Dll.h"
+#include "db/Instancias.h"
+#include "outside/ado/Tipos.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+
+#include <QRegularExpression>
+#include <initializer_list>
+
+namespace {
+
+using Dovrant2::Utilidades;
+using plataforma::RuntimeError;
+
+// The type code a lookup was given; -1 when none.
+long CodigoTipo(const ado::Variant& Tipo) {
+    return Tipo.IsEmpty() || Tipo.IsNull() ? -1 : Tipo.ToInt64();
+}
+
+bool EsTipoNumero(long tipo) {
+    return tipo == ado::adInteger || tipo == ado::adSingle || tipo == ado::adDouble;
+}
+
+QString Texto(const QString& valor) {
+    return DB_Dll::SQLValue(valor, QStringLiteral("'")).ToText();
+}
+
+// The number a searched value begins with, as the server reads it.
+QString Numero(const QString& valor) {
+    return ado::Variant(ado::NumeroInicial(valor)).ToText().trimmed();
+}
+
+// A searched value of no known type: a number as it stands, anything else as a text literal, so
+// that what an operator typed never becomes part of the statement.
+QString ValorSinTipo(const QString& valor) {
+    if (Utilidades::EsNumero(ado::Variant(valor))) return valor.trimmed();
+    return Texto(valor);
+}
+
+bool EnLista(const ado::Variant& Qtype, std::initializer_list<long> codigos) {
+    if (Qtype.IsEmpty() || Qtype.IsNull()) return false;
+    const long codigo = Qtype.ToInt64();
+    for (long c : codigos)
+        if (c == codigo) return true;
+    return false;
+}
+
+// The lookups' own dialog: the error's description with Abort, Retry and Ignore.
+int AvisoDeConsulta(const RuntimeError& e) {
+    return operador::MsgBox(e.Err().Description, operador::vbAbortRetryIgnore + operador::vbCritical,
+                            QStringLiteral("Aviso al Operador"));
+}
+
+// The condition of an existence test: what follows the table, and whether there is one. A condition
+// that begins with WHERE is taken as it is written; one that holds a WHERE further on (a join) goes
+// after the table as it is; a blank one is none.
+bool PartesCondicion(const QString& Condicion, QString& union_, QString& condicion) {
+    static const QRegularExpression reWhere(QStringLiteral("^WHERE(\\s|$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    condicion = Condicion.trimmed();
+    if (reWhere.match(condicion).hasMatch()) {
+        condicion = condicion.mid(5).trimmed();
+        union_ = QStringLiteral(" WHERE ");
+    } else {
+        union_ = (" " + condicion).contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)
+                     ? QStringLiteral(" ")
+                     : QStringLiteral(" WHERE ");
+    }
+    return !condicion.isEmpty();
+}
+
+}  // namespace
+
+ado::Variant DB_Dll::SQLValue(const ado::Variant& Valor, const QString& Tipo) {
+    if (Tipo == QLatin1String("@")) {
+        if (Valor.IsNull()) return QStringLiteral("0");
+        return Utilidades::ReemplazaTexto(Utilidades::TextoAMoneda(Valor.ToText()).ToString(), ",", ".");
+    }
+    if (Valor.IsNull()) return QStringLiteral("NULL");
+    if (Tipo == QLatin1String("'")) {
+        // Quotes inside are doubled: the literal always reads back as the value.
+        QString t = Valor.ToText();
+        return "'" + t.replace('\'', QLatin1String("''")) + "'";
+    }
+    return Valor.ToText();
+}
+
+ado::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado,
+                                const QString& CampoDevuelto, const QString& Campo,
+                                const ado::Variant& Tipodato, const QString& Condicion, bool UsaTrim,
+                                bool IgnoraError) {
+    ado::Variant resultado;
+    ado::Recordset rs;
+    QString consulta;
+    enum class Paso { Armar, Abrir, Leer, Cerrar, Listo };
+    Paso paso = Paso::Armar;
+    while (paso != Paso::Listo) {
+        try {
+            switch (paso) {
+                case Paso::Armar: {
+                    const QString y = Condicion.trimmed().isEmpty() ? QString() : " AND " + Condicion;
+                    const QString cabeza = "SELECT TOP 1 * FROM " + Tabla + " with(nolock)  WHERE ";
+                    const long tipo = CodigoTipo(Tipodato);
+                    if (tipo == ado::adBSTR && UsaTrim)
+                        consulta = cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + Texto(ValorBuscado.trimmed()) +
+                                   " " + y;
+                    else if (tipo == ado::adBSTR)
+                        consulta = cabeza + Campo + " =" + Texto(ValorBuscado) + " " + y;
+                    else if (tipo == ado::adDate)
+                        consulta = cabeza + Campo + " = " + Texto(ValorBuscado.trimmed()) + " " + y;
+                    else if (EsTipoNumero(tipo))
+                        consulta = cabeza + Campo + " = " + Numero(ValorBuscado) + y;
+                    else
+                        consulta = cabeza + Campo + " = " + ValorSinTipo(ValorBuscado) + y;
+                    paso = Paso::Abrir;
+                    break;
+                }
+                case Paso::Abrir:
+                    AbrirRecordset(consulta, rs, &*gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1,
+                                   true);
+                    if (!gOpenFlag) return ado::Variant();
+                    paso = Paso::Leer;
+                    break;
+                case Paso::Leer:
+                    resultado =
+                        rs.EOF() ? QString() : Utilidades::CampoATexto(rs.Fields(CampoDevuelto).Value());
+                    paso = Paso::Cerrar;
+                    break;
+                case Paso::Cerrar:
+                    if (rs.State() != ado::adStateClosed) rs.Close();
+                    paso = Paso::Listo;
+                    break;
+                case Paso::Listo:
+                    break;
+            }
+        } catch (const RuntimeError& e) {
+            if (IgnoraError) return QString();
+            const int respuesta = AvisoDeConsulta(e);
+            if (respuesta == operador::vbRetry) continue;
+            if (respuesta == operador::vbIgnore) {
+                paso = static_cast<Paso>(static_cast<int>(paso) + 1);
+                continue;
+            }
+            return resultado;
+        }
+    }
+    return resultado;
+}
+
+bool DB_Dll::BuscaFila(const QString& Consulta, ado::Connection& Cnn, ado::Recordset* Lrcs, bool SoloLectura,
+                       bool ConvOracle) {
+    bool existe = false;
+    ado::Recordset propio;
+    ado::Recordset& rs = Lrcs ? *Lrcs : propio;
+    enum class Paso { Cerrar, Abrir, Probar, Soltar, Listo };
+    Paso paso = Paso::Cerrar;
+    while (paso != Paso::Listo) {
+        try {
+            switch (paso) {
+                case Paso::Cerrar:
+                    if (rs.State() != ado::adStateClosed) rs.Close();
+                    break;
+                case Paso::Abrir:
+                    if (Lrcs && !SoloLectura)
+                        rs.Open(Consulta, Cnn, ado::adOpenDynamic, ado::adLockOptimistic, -1);
+                    else
+                        rs.Open(ConvOracle ? ORACLE_Dicc(Consulta) : Consulta, Cnn, ado::adOpenForwardOnly,
+                                ado::adLockReadOnly, -1);
+                    break;
+                case Paso::Probar:
+                    existe = !rs.BOF();
+                    break;
+                case Paso::Soltar:
+                    // The caller's recordset stays on the found row.
+                    if (!Lrcs && rs.State() != ado::adStateClosed) rs.Close();
+                    break;
+                case Paso::Listo:
+                    break;
+            }
+            paso = static_cast<Paso>(static_cast<int>(paso) + 1);
+        } catch (const RuntimeError& e) {
+            const int respuesta = AvisoDeConsulta(e);
+            if (respuesta == operador::vbRetry) continue;
+            if (respuesta == operador::vbIgnore) {
+                paso = static_cast<Paso>(static_cast<int>(paso) + 1);
+                continue;
+            }
+            return existe;
+        }
+    }
+    return existe;
+}
+
+bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                           ado::Recordset* Lrcs, const ado::Variant& Tipodato, const QString& Condicion,
+                           bool SoloLectura) {
+    QString union_, condicion, consulta;
+    if (PartesCondicion(Condicion, union_, condicion)) {
+        consulta = "SELECT TOP 1 * FROM " + Tabla + " with(nolock) " + union_ + condicion;
+    } else {
+        const long tipo = CodigoTipo(Tipodato);
+        const QString cabeza = "SELECT TOP 1 * FROM " + Tabla + " with(nolock)  WHERE ";
+        if (tipo == ado::adBSTR)
+            consulta = "SELECT TOP 1  * FROM " + Tabla + " with(nolock)  WHERE LTRIM(RTRIM(" + Campo +
+                       ")) =" + Texto(ValorBuscado.trimmed());
+        else if (tipo == ado::adDate)
+            consulta = cabeza + Campo + " = " + Texto(ValorBuscado.trimmed()) + " ";
+        else if (EsTipoNumero(tipo))
+            consulta = cabeza + Campo + " = " + Numero(ValorBuscado);
+        else
+            consulta = cabeza + Campo + " = " + ValorSinTipo(ValorBuscado);
+    }
+    consulta = SS_TSinonimos(consulta);
+    // A caller's recordset is opened on the text as written; only a private one is translated.
+    return BuscaFila(consulta, *gCnn, Lrcs, SoloLectura, Lrcs == nullptr);
+}
+
+bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                             ado::Recordset* Lrcs, const ado::Variant& Tipodato, const QString& Condicion,
+                             bool SoloLectura) {
+    QString union_, condicion, consulta;
+    if (PartesCondicion(Condicion, union_, condicion)) {
+        consulta = "SELECT * FROM " + Tabla + " with(nolock)  " + union_ + condicion;
+    } else {
+        const long tipo = CodigoTipo(Tipodato);
+        const QString cabeza = "SELECT * FROM " + Tabla + " with(nolock)   WHERE ";
+        if (tipo == ado::adBSTR)
+            consulta = cabeza + Campo + " =" + Texto(ValorBuscado);
+        else if (tipo == ado::adDate)
+            consulta = cabeza + Campo + " = " + Texto(ValorBuscado.trimmed()) + " ";
+        else if (EsTipoNumero(tipo))
+            consulta = cabeza + Campo + " = " + Numero(ValorBuscado);
+        else
+            consulta = cabeza + Campo + " = " + ValorSinTipo(ValorBuscado);
+    }
+    return BuscaFila(consulta, *gDB->gCnn, Lrcs, SoloLectura, false);
+}
+
+ado::Variant DB_Dll::BuscaMaximo(const QString& QueTabla, const QString& QueCampo, const ado::Variant& Tipo,
+                                 QString* Condicion) {
+    QString propia;
+    QString& condicion = Condicion ? *Condicion : propia;
+    for (bool repetida = false;; repetida = true) {
+        QString consulta = "SELECT MAX(" + QueCampo + ") AS MAYOR FROM " + QueTabla;
+        if (!condicion.trimmed().isEmpty()) consulta += " WHERE " + condicion.trimmed();
+        ado::Recordset rs;
+        rs.Open(consulta, *gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
+        if (rs.BOF()) return ado::Variant();
+        const QString mayor = Utilidades::CampoATexto(rs("MAYOR").Value());
+        rs.Close();
+        // Article codes that begin with "0" are not numbered ones: the largest of the others counts.
+        if (!repetida && QueTabla.compare(QLatin1String("V_MA_ARTICULOS"), Qt::CaseInsensitive) == 0 &&
+            mayor.trimmed().startsWith('0')) {
+            const QString sinCeros = QStringLiteral("substring(ltrim(idarticulo),1,1)<>'0'");
+            condicion = condicion.isEmpty() ? " " + sinCeros : condicion + " and " + sinCeros;
+            continue;
+        }
+        if (CodigoTipo(Tipo) == ado::adDate) return mayor;
+        return ado::NumeroInicial(mayor);
+    }
+}
+
+ado::Variant DB_Dll::BuscaMinimo(const QString& QueTabla, const QString& QueCampo, const ado::Variant&,
+                                 QString* Condicion) {
+    QString consulta = "SELECT MIN(" + QueCampo + ") AS MENOR FROM " + QueTabla + "  with(nolock) ";
+    if (Condicion && !Condicion->trimmed().isEmpty()) consulta += " WHERE " + Condicion->trimmed();
+    ado::Recordset rs;
+    rs.Open(consulta, *gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
+    if (rs.BOF()) return ado::Variant();
+    const double menor = ado::NumeroInicial(Utilidades::CampoATexto(rs("MENOR").Value()));
+    rs.Close();
+    return menor;
+}
+
+ado::Variant DB_Dll::BuscaUltimoCodigo(const QString& QueTabla, const QString& QueCampo, const ado::Variant&,
+                                       const QString& Condicion) {
+    QString consulta = "SELECT MAX(" + QueCampo + ") AS MAYOR FROM " + QueTabla;
+    if (!Condicion.trimmed().isEmpty()) consulta += " WHERE " + Condicion;
+    ado::Recordset rs;
+    rs.Open(consulta, *gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
+    if (rs.BOF()) return ado::Variant();
+    const double mayor = ado::NumeroInicial(Utilidades::CampoATexto(rs("MAYOR").Value()));
+    rs.Close();
+    return mayor;
+}
+
+bool DB_Dll::adodate(const ado::Variant& Qtype) {
+    return EnLista(Qtype, {7, 64, 133, 134, 135, 137});
+}
+
+bool DB_Dll::ADOText(const ado::Variant& Qtype) {
+    return EnLista(Qtype, {8, 129, 130, 200, 201, 202, 203});
+}
+
+bool DB_Dll::ADONumeric(const ado::Variant& Qtype) {
+    return EnLista(Qtype, {2, 3, 4, 5, 14, 16, 17, 18, 19, 20, 21, 131});
+}
+
+bool DB_Dll::ADOCurrency(const ado::Variant& Qtype) {
+    return EnLista(Qtype, {6});
+}
+
+bool DB_Dll::ADOBoolean(const ado::Variant& Qtype) {
+    return EnLista(Qtype, {11});
+}
+
+QString DB_Dll::ADOComilla(const ado::Variant& Qtype) {
+    return adodate(Qtype) || ADOText(Qtype) ? QStringLiteral("'") : QString();
+}
