@@ -91,7 +91,7 @@ TEST_F(Skin, OptionBitOneSkinsEveryWindowOfTheProgram) {
 
 // The five skins shipped with the program load and parse.
 TEST(SkinsDelPrograma, TheShippedStyleSheetsParse) {
-    const QString styles = QStringLiteral(DEPOSITO_FIXTURES_DIR "/../../resources/Styles/");
+    const QString styles = QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles/");
     struct Caso {
         QString archivo, ajustes;
     };
