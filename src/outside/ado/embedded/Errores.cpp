@@ -21,6 +21,8 @@ Error Crea(long numero, long nativo, const char* estado, const QString& descripc
 QString SinEsquema(QString nombre) {
     nombre = nombre.trimmed();
     if (nombre.startsWith(QLatin1String("main."), Qt::CaseInsensitive)) nombre = nombre.mid(5);
+    if (nombre.size() >= 2 && nombre.startsWith(u'"') && nombre.endsWith(u'"'))
+        nombre = nombre.mid(1, nombre.size() - 2);
     return nombre;
 }
 
@@ -189,8 +191,10 @@ std::vector<Error> ErroresDeSqlite(int codigo, const QString& mensaje, const QSt
     if (!(objeto = Capturado(mensaje, R"re(^near\s+"(.*)":\s*syntax error$)re")).isEmpty())
         return {Crea(ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
                      QStringLiteral("Sintaxis incorrecta cerca de '%1'.").arg(objeto))};
-    if (mensaje.contains(QLatin1String("incomplete input")) ||
-        mensaje.contains(QLatin1String("syntax error")) ||
+    if (mensaje.contains(QLatin1String("incomplete input")))
+        return {Crea(ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
+                     QStringLiteral("Sintaxis incorrecta cerca del final de la instrucción."))};
+    if (mensaje.contains(QLatin1String("syntax error")) ||
         mensaje.startsWith(QLatin1String("unrecognized token")))
         return {Crea(ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
                      QStringLiteral("Sintaxis incorrecta (%1).").arg(mensaje))};

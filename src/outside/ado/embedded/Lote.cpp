@@ -179,9 +179,11 @@ class Divisor {
                     vioSet = true;
                     continue;
                 }
-                if (p == Clave::Delete || p == Clave::Update) continue;  // ON DELETE SET NULL
             }
-            if ((c == Clave::Delete || c == Clave::Update) && p == Clave::On) continue;
+            // ON DELETE SET NULL in a table's definition; SET NOCOUNT ON UPDATE ... is two statements.
+            const bool definicion = primera == Clave::Create || primera == Clave::Alter;
+            if (definicion && c == Clave::Set && (p == Clave::Delete || p == Clave::Update)) continue;
+            if (definicion && (c == Clave::Delete || c == Clave::Update) && p == Clave::On) continue;
             if (c == Clave::If && (p == Clave::Table || p == Clave::View || p == Clave::Index)) continue;
             return j;
         }

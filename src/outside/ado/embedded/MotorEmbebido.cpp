@@ -13,6 +13,8 @@ namespace {
 // A DDL text cut at its "GO" lines, as the server's tools send it: one batch each.
 QStringList Lotes(QString texto) {
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(u'\r', u'\n');
     static const QRegularExpression go(
         QStringLiteral(R"(^[ \t]*GO[ \t]*;?[ \t]*$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);

@@ -430,6 +430,7 @@ bool MotorSqlite::Corre(int desde, int hasta, Ejecucion& e, bool* condicion) {
         e.r.Errors.push_back(ErrorDeSintaxis(tr.error));
         return false;
     }
+    AgregaColumnasInsert(tr, e.lex);
     Preparada* p = Prepara(tr, desde, hasta, e);
     if (!p) return false;
     sqlite3_stmt* st = p->stmt;
@@ -533,34 +534,64 @@ MotorSqlite::Preparada* MotorSqlite::Prepara(const Traduccion& tr, int desde, in
 
 // ---- what the schema says of a statement's columns ----------------------------------------
 
-const std::vector<std::pair<QString, QString>>& MotorSqlite::ColumnasDe(const QString& tabla) {
+const MotorSqlite::EsquemaTabla& MotorSqlite::EsquemaDe(const QString& tabla) {
     const QString clave = tabla.toLower();
     auto it = esquemas_.find(clave);
     if (it != esquemas_.end()) return *it;
-    std::vector<std::pair<QString, QString>> cols;
+    EsquemaTabla e;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + Entrecomillado(tabla) + ")").toUtf8().constData(), -1,
-                           &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW)
-            cols.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))),
-                              QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))));
+    bool autoincremento = false;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                           -1, &st, nullptr) == SQLITE_OK) {
+        const QByteArray n = tabla.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            autoincremento = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                                 .contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
     }
     sqlite3_finalize(st);
-    return *esquemas_.insert(clave, std::move(cols));
+    if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + Entrecomillado(tabla) + ")").toUtf8().constData(), -1,
+                           &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString tipo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+            if (autoincremento && sqlite3_column_int(st, 5) == 1 &&
+                tipo.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                e.identidad = static_cast<int>(e.columnas.size());
+            e.columnas.emplace_back(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))), tipo);
+        }
+    }
+    sqlite3_finalize(st);
+    return *esquemas_.insert(clave, std::move(e));
 }
 
 QString MotorSqlite::TipoDeColumna(const QString& tabla, const QString& columna) {
-    for (const auto& [nombre, tipo] : ColumnasDe(tabla))
+    for (const auto& [nombre, tipo] : EsquemaDe(tabla).columnas)
         if (nombre.compare(columna, Qt::CaseInsensitive) == 0)
             return tipo.isEmpty() ? QStringLiteral("?") : tipo;
     return QString();
 }
 
+// The place of a value in INSERT ... VALUES without a column list: the IDENTITY column takes none.
 QString MotorSqlite::ColumnaEnPosicion(const QString& tabla, int posicion) {
-    const auto& cols = ColumnasDe(tabla);
-    return posicion >= 0 && posicion < static_cast<int>(cols.size())
-               ? cols[static_cast<size_t>(posicion)].first
+    const EsquemaTabla& e = EsquemaDe(tabla);
+    if (e.identidad >= 0 && posicion >= e.identidad) ++posicion;
+    return posicion >= 0 && posicion < static_cast<int>(e.columnas.size())
+               ? e.columnas[static_cast<size_t>(posicion)].first
                : QString();
+}
+
+// INSERT INTO T VALUES (...) leaves the IDENTITY column out on the server; SQLite wants a value
+// for every column unless they are named.
+void MotorSqlite::AgregaColumnasInsert(Traduccion& tr, const Lexico& lex) {
+    if (tr.verbo != Verbo::Insert || !tr.columnasInsert.empty() || tr.tabla < 0 || tr.finTabla < 0) return;
+    const EsquemaTabla& e = EsquemaDe(NombreDe(lex, tr.tabla));
+    if (e.identidad < 0) return;
+    QStringList nombres;
+    for (size_t k = 0; k < e.columnas.size(); ++k)
+        if (static_cast<int>(k) != e.identidad) nombres << Entrecomillado(e.columnas[k].first);
+    tr.texto.insert(tr.finTabla, " (" + nombres.join(QStringLiteral(", ")) + u')');
 }
 
 std::vector<Conversion> MotorSqlite::Conversiones(const Traduccion& tr, const Lexico& lex, int desde,

@@ -66,9 +66,14 @@ class MotorSqlite : public Engine {
     bool Corre(int desde, int hasta, Ejecucion& e, bool* condicion);
     Preparada* Prepara(const Traduccion& tr, int desde, int hasta, Ejecucion& e);
     std::vector<Conversion> Conversiones(const Traduccion& tr, const Lexico& lex, int desde, int hasta);
+    struct EsquemaTabla {
+        std::vector<std::pair<QString, QString>> columnas;  // name, declared type
+        int identidad = -1;                                 // the IDENTITY column, when any
+    };
+    const EsquemaTabla& EsquemaDe(const QString& tabla);
     QString TipoDeColumna(const QString& tabla, const QString& columna);
     QString ColumnaEnPosicion(const QString& tabla, int posicion);
-    const std::vector<std::pair<QString, QString>>& ColumnasDe(const QString& tabla);
+    void AgregaColumnasInsert(Traduccion& tr, const Lexico& lex);
 
     bool Inicia(std::vector<Error>& errores);
     bool Confirma(std::vector<Error>& errores);
@@ -86,7 +91,7 @@ class MotorSqlite : public Engine {
     long tiempoEspera_ = 30;
     uint64_t usos_ = 0;
     std::unordered_map<QString, std::unique_ptr<Preparada>> preparadas_;
-    QHash<QString, std::vector<std::pair<QString, QString>>> esquemas_;  // table -> (column, declared type)
+    QHash<QString, EsquemaTabla> esquemas_;  // by table name in small letters
 };
 
 }  // namespace ado::embebido

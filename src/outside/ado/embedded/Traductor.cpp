@@ -8,6 +8,7 @@ void Traduccion::Limpia() {
     destinos.clear();
     verbo = Verbo::Otro;
     tabla = -1;
+    finTabla = -1;
     columnasInsert.clear();
     error.clear();
 }
@@ -201,6 +202,12 @@ class Traductor {
     }
 
     void Token1(int& i) {
+        const int k = i;
+        Despacha(i);
+        if (k == s_.tabla) s_.finTabla = static_cast<int>(s_.texto.size());
+    }
+
+    void Despacha(int& i) {
         const Token& t = T(i);
         switch (t.tipo) {
             case TipoToken::Palabra:

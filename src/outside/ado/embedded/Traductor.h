@@ -29,7 +29,8 @@ struct Traduccion {
     std::vector<int> parametros;  // for each ? of texto, the token that gives its value
     std::vector<Destino> destinos;
     Verbo verbo = Verbo::Otro;
-    int tabla = -1;  // INSERT, UPDATE, DELETE: the token of the table
+    int tabla = -1;     // INSERT, UPDATE, DELETE: the token of the table
+    int finTabla = -1;  // where the name of that table ends in texto
     std::vector<int> columnasInsert;
     QString error;  // not empty when the statement cannot be translated
 
