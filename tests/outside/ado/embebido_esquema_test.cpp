@@ -90,7 +90,9 @@ TEST_F(EmbebidoEsquema, CreateViewYDropEnTiempoDeEjecucion) {
     EXPECT_EQ(cols[0].Type, ado::adVarChar);
     Bien("DROP VIEW dbo.V_USUARIOS_ADMIN");
     EXPECT_TRUE(motor->Columns("V_USUARIOS_ADMIN").empty());
-    Bien("CREATE TABLE #NoEsTemporal (a int) DROP TABLE #NoEsTemporal");
+    Bien("CREATE TABLE #NoEsTemporal (a int) INSERT INTO #NoEsTemporal VALUES (1)");
+    EXPECT_EQ(Lee("SELECT a FROM #NoEsTemporal"), "1");
+    Bien("DROP TABLE #NoEsTemporal");
     Bien(
         "CREATE UNIQUE NONCLUSTERED INDEX IX_MENU_NOMBRE ON dbo.TA_MENU (Nombre ASC) WITH (PAD_INDEX = OFF) "
         "ON [PRIMARY]");

@@ -152,11 +152,12 @@ void MotorSqlite::AbreArchivo(const QString& archivo, bool crea) {
 }
 
 void MotorSqlite::Configura() {
+    SetCommandTimeout(tiempoEspera_);  // first: another connection may hold the file
+    RegistraIntercalacionYFunciones(db_, &transacciones_);
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    // A committed save survives a power cut.
     sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    RegistraIntercalacionYFunciones(db_, &transacciones_);
-    SetCommandTimeout(tiempoEspera_);
 }
 
 void MotorSqlite::Close() {

@@ -365,7 +365,11 @@ class Traductor {
                     EmiteComo(i, u"getdate()");
                     return;
                 }
-                Emite(i);
+                // #name and names with $ are plain names to the server, not to SQLite.
+                if (w.contains(u'#') || w.contains(u'$'))
+                    EmiteComo(i, u'"' + w.toString() + u'"');
+                else
+                    Emite(i);
                 ColumnaInsert(i);
                 return;
             }
