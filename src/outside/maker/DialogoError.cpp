@@ -54,24 +54,31 @@ QString FechaHoraLog(const QDateTime& momento) {
            DosCifras(t.minute()) + ":" + DosCifras(t.second());
 }
 
+QString Mensaje(const plataforma::ErrObj& err) {
+    return "Ha ocurrido el Siguiente Error (" + NumeroError(err.Number) + ") " + err.Description.trimmed();
+}
+
+void AnotaLinea(const QString& mensaje, const std::optional<QString>& Rutina, int respuesta,
+                const QString& rutaLog) {
+    const QString rutina = Rutina ? QString(" - " + *Rutina).trimmed() : QString();
+    const QString linea = FechaHoraLog(plataforma::Ahora()) + " Rutina: " + rutina + " Mensaje " +
+                          mensaje.trimmed() + " Respondió : " + PalabraRespuesta(respuesta) + "\r\n";
+    plataforma::AgregaArchivoCp1252(rutaLog, linea);
+}
+
 }  // namespace
 
 int AvisaError(const plataforma::ErrObj& err, std::optional<int> Botones,
                const std::optional<QString>& Rutina, const QString& finTitulo, const QString& rutaLog) {
     if (err.Number == 0) return 0;
 
-    const QString mensaje =
-        "Ha ocurrido el Siguiente Error (" + NumeroError(err.Number) + ") " + err.Description.trimmed();
+    const QString mensaje = Mensaje(err);
     QString titulo = err.Source;
     if (Rutina) titulo += " - " + *Rutina;
     titulo += finTitulo;
 
     const int respuesta = operador::MsgBox(mensaje, Botones.value_or(kBotonesError), titulo);
-
-    const QString rutina = Rutina ? QString(" - " + *Rutina).trimmed() : QString();
-    const QString linea = FechaHoraLog(plataforma::Ahora()) + " Rutina: " + rutina + " Mensaje " +
-                          mensaje.trimmed() + " Respondió : " + PalabraRespuesta(respuesta) + "\r\n";
-    plataforma::AgregaArchivoCp1252(rutaLog, linea);
+    AnotaLinea(mensaje, Rutina, respuesta, rutaLog);
     return respuesta;
 }
 
@@ -90,6 +97,11 @@ int AvisaErrorDeModulo(const plataforma::ErrObj& err, std::optional<int> Botones
     // The log is opened for appending before anything else, so it exists even when nothing is shown.
     plataforma::AgregaArchivoCp1252(log, QString());
     return AvisaError(err, Botones, Rutina, QStringLiteral(" Aviso al operador!!! - 2 "), log);
+}
+
+void AnotaErrorDeModulo(const plataforma::ErrObj& err, const std::optional<QString>& Rutina) {
+    if (err.Number == 0) return;
+    AnotaLinea(Mensaje(err), Rutina, 0, ArchivoErroresDeModulo());
 }
 
 }  // namespace Dovrant2

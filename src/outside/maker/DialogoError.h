@@ -30,5 +30,8 @@ int AvisaErrorDeModulo(const plataforma::ErrObj& err, std::optional<int> Botones
                        const std::optional<QString>& Rutina = std::nullopt);
 // Where AvisaErrorDeModulo keeps its log.
 QString ArchivoErroresDeModulo();
+// The module log's line of an error that nobody was shown (a failure a procedure must not lose
+// in silence, though it shows nothing): the dialog's line with no answer.
+void AnotaErrorDeModulo(const plataforma::ErrObj& err, const std::optional<QString>& Rutina);
 
 }  // namespace Dovrant2

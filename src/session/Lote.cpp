@@ -1,0 +1,133 @@
+#include "session/Lote.h"
+
+#include "db/Instancias.h"
+#include "outside/maker/DialogoError.h"
+#include "outside/maker/Sistema.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/Plataforma.h"
+#include "session/AvisoAlOperador.h"
+#include "session/Formatos.h"
+#include "session/ManejoErrores.h"
+
+namespace {
+
+constexpr long kClaveDuplicada = 2627;
+constexpr long kConflictoReferencia = 547;
+constexpr int kLargoDescripcion = 250;
+
+// One "number : description" line per error of the connection, all of them.
+QString LineasDeError(const ado::Errors& errores) {
+    QString texto;
+    for (const ado::Error& e : errores)
+        texto += QString::number(e.NativeError) + " : " + e.Description + "\r\n";
+    return texto;
+}
+
+// Sends a command whose failure the caller reads from the connection's errors.
+void Envia(const QString& sentencia) {
+    QString texto = sentencia;
+    try {
+        gDB->EjecutaConsultaSQL(texto);
+    } catch (const plataforma::RuntimeError&) {
+        // The outcome is read from the error collection.
+    }
+}
+
+}  // namespace
+
+void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayError, long& NroError,
+                           bool ControlaDuplicado, bool ControlaReferencia, QString& TextoLote,
+                           QString& TextoError, bool MuestraAviso) {
+    HayError = false;
+
+    QString lote = QStringLiteral("BEGIN TRANSACTION \r\r");
+    bool alguna = false;
+    for (const QString& s : Sentencias) {
+        if (s.trimmed().isEmpty()) continue;
+        lote += "\r" + s;
+        alguna = true;
+    }
+    if (!alguna) return;
+    lote += "\r";
+    TextoLote = lote;
+
+    ado::Errors& errores = gDB->gCnn->Errors();
+    long nro = 0;
+    QString texto;
+    QString descripcionPrimera;
+    auto leeErrores = [&]() {
+        if (errores.Count() == 0) return false;
+        nro = errores[0].NativeError;
+        descripcionPrimera = errores[0].Description;
+        texto = LineasDeError(errores);
+        errores.Clear();
+        return true;
+    };
+
+    Envia(lote);
+    HayError = leeErrores();
+    if (!HayError) {
+        // A COMMIT the server refuses leaves nothing saved: the save failed.
+        Envia(QStringLiteral("COMMIT TRANSACTION"));
+        HayError = leeErrores();
+    }
+
+    if (HayError) {
+        Envia(QStringLiteral("ROLLBACK TRANSACTION"));
+        errores.Clear();
+
+        const bool loResuelveQuienLlama = (ControlaDuplicado && nro == kClaveDuplicada) ||
+                                          (ControlaReferencia && nro == kConflictoReferencia);
+        TextoError = loResuelveQuienLlama ? descripcionPrimera : texto;
+
+        PasosConManejo paso([](const plataforma::ErrObj& e) {
+            return AvisoAlOperador(e, std::nullopt, QString("GActualizarDatoScript"));
+        });
+        // The error row always keeps the cause, also when the caller handles the error itself.
+        paso([&] {
+            QString proceso = plataforma::NombreEjecutable();
+            GrabaAuxErr(lote, proceso, nro, texto);
+        });
+        paso([&] {
+            if (!loResuelveQuienLlama && MuestraAviso && !texto.trimmed().isEmpty())
+                operador::MsgBox(texto, operador::vbOKOnly | operador::vbCritical, "Aviso al Operador!");
+        });
+    }
+    NroError = HayError ? nro : 0;
+}
+
+void GrabaAuxErr(const QString& SQL, QString& Proceso, long Error, const QString& Descripcion) {
+    std::optional<plataforma::ErrObj> fallo;
+    PasosConManejo paso([&](const plataforma::ErrObj& e) {
+        if (!fallo) fallo = e;
+        return 5;
+    });
+    ado::Recordset rs;
+    paso([&] {
+        if (Proceso.isEmpty()) Proceso = plataforma::NombreEjecutable();
+    });
+    paso([&] {
+        QString sql = QStringLiteral("select  top 1 * from AUX_ERR  with(nolock) ");
+        gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);
+    });
+    paso([&] { rs.AddNew(); });
+    paso([&] { rs("Proceso") = ado::Variant(Proceso); });
+    // The program's "dd/mm/yy hh:mm", as the database reads that text.
+    paso([&] { rs("Fecha") = ado::Variant(ado::FechaDesdeTexto(FmtFechaHora())); });
+    paso([&] { rs("Error") = ado::Variant(Error); });
+    paso([&] {
+        rs("Descripcion") = ado::Variant(Dovrant2::Utilidades::AjustaAncho(Descripcion, kLargoDescripcion));
+    });
+    paso([&] { rs("SQL") = ado::Variant(SQL); });
+    paso([&] { rs("pc") = ado::Variant(Dovrant2::Sistema::NombreEquipo()); });
+    paso([&] { rs("Usuario") = ado::Variant(gDB->gUsuario); });
+    paso([&] { rs.Update(); });
+    paso([&] { gDB->CierraRecordset(rs); });
+    // Nothing is shown, but a lost error row is not lost in silence.
+    if (fallo) {
+        fallo->Description =
+            "No se pudo grabar la fila de AUX_ERR (" + Descripcion.trimmed() + "): " + fallo->Description;
+        Dovrant2::AnotaErrorDeModulo(*fallo, QStringLiteral("GrabaAuxErr"));
+    }
+}

@@ -1,0 +1,150 @@
+#include "session/Sentencias.h"
+
+#include "db/Instancias.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/RuntimeError.h"
+#include "session/ManejoErrores.h"
+
+namespace {
+
+QString Columnas(const std::vector<CampoValor>& campos) {
+    QStringList l;
+    for (const CampoValor& c : campos) l << c.Campo;
+    return l.join(',');
+}
+
+QString Valores(const std::vector<CampoValor>& campos) {
+    QStringList l;
+    for (const CampoValor& c : campos) l << c.Valor;
+    return l.join(',');
+}
+
+QString Consulta(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                 const ado::Variant& Tipodato, const QString& Condicion) {
+    if (!Condicion.isEmpty()) {
+        const bool traeWhere = Condicion.contains(" WHERE ", Qt::CaseInsensitive);
+        return "SELECT * FROM " + Tabla + " with(nolock)  " + (traeWhere ? " " : " WHERE ") + Condicion;
+    }
+    const QString cabeza = "SELECT * FROM " + Tabla + "  with(nolock)  WHERE ";
+    switch (Tipodato.ToInt64()) {
+        case ado::adBSTR:
+            // The column is compared trimmed; the value, written as a literal, as it comes.
+            return cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + DB_Dll::SQLValue(ValorBuscado, "'").ToText();
+        case ado::adDate:
+            return cabeza + Campo + " = " + ValorBuscado.trimmed() + " ";
+        case ado::adInteger:
+        case ado::adSingle:
+        case ado::adDouble:
+            return cabeza + Campo + " = " + ado::Variant(ado::NumeroInicial(ValorBuscado)).ToText().trimmed();
+        default:
+            return cabeza + Campo + " = " + ValorBuscado;
+    }
+}
+
+}  // namespace
+
+void AgregaCampo(const QString& Campo, const QString& Valor, const QString& Tipo, bool Inicializa) {
+    if (Inicializa) {
+        gCamposSQL.assign(1, CampoValor{});
+    } else {
+        if (gCamposSQL.empty())
+            throw plataforma::RuntimeError(9, "Subíndice fuera del intervalo", "ModGlobal");
+        gCamposSQL.emplace_back();
+    }
+    CampoValor& par = gCamposSQL.back();
+    par.Campo = Campo;
+    // The value keeps its quotes: the literal doubles them.
+    par.Valor = QString::compare(Valor, "NULL", Qt::CaseInsensitive) == 0
+                    ? QStringLiteral("Null")
+                    : DB_Dll::SQLValue(Valor, Tipo).ToText();
+}
+
+void ArmaSentencia(std::vector<CampoValor>& Campos, std::vector<QString>& Sentencias, const QString& Tabla,
+                   bool EsUpdate, QString& Where, bool Conservar) {
+    QString sentencia;
+    if (!EsUpdate) {
+        sentencia =
+            "INSERT INTO " + Tabla + " " + "(" + Columnas(Campos) + ")" + " VALUES (" + Valores(Campos) + ")";
+    } else {
+        QStringList asignaciones;
+        for (const CampoValor& c : Campos) asignaciones << c.Campo + " = " + c.Valor;
+        if (!Where.contains("WHERE", Qt::CaseInsensitive)) Where = " WHERE " + Where;
+        sentencia = "UPDATE " + Tabla + " SET " + asignaciones.join(',') + " " + Where;
+    }
+    Sentencias.push_back(sentencia);
+    Sentencias.emplace_back();
+    if (!Conservar) Campos.assign(1, CampoValor{});
+}
+
+void ArmaValores(QString& Texto, std::vector<CampoValor>& Campos, bool Borrar) {
+    Texto += "(" + Columnas(Campos) + ")" + " VALUES (" + Valores(Campos) + ")";
+    if (Borrar) Campos.clear();
+}
+
+QString ArmaFiltro(const QString& Campo, const QString& Operador, const std::vector<QString>& Valores,
+                   const QString& Conector, const QString& Delimitador, const ado::Variant& IncluirNulos,
+                   bool SoloNoVacios) {
+    // An empty list has no first term: the filter then keeps every row.
+    if (Valores.empty()) return QStringLiteral("1=1");
+    // Between quotes a value's own quotes are doubled, so that it stays one literal.
+    auto termino = [&](const QString& valor) {
+        const QString v = Delimitador == "'" ? QString(valor).replace("'", "''") : valor;
+        return Campo + Operador + Delimitador + v + Delimitador;
+    };
+    QString filtro = termino(Valores[0]);
+    for (size_t i = 1; i < Valores.size(); ++i)
+        if (!SoloNoVacios || !Valores[i].trimmed().isEmpty()) filtro += Conector + termino(Valores[i]);
+    if (!IncluirNulos.IsNull() && IncluirNulos.ToBool()) filtro += Conector + Campo + " is null ";
+    return filtro;
+}
+
+bool ExisteRegistro(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                    ado::Recordset* Lrcs, const ado::Variant& Tipodato, const QString& Condicion,
+                    bool SoloLectura) {
+    bool existe = false;
+    QString sql;
+    ado::Recordset propio;
+    PasosConManejo paso([](const plataforma::ErrObj& e) {
+        return operador::MsgBox(e.Description, operador::vbAbortRetryIgnore | operador::vbCritical,
+                                "Aviso al Operador");
+    });
+    paso([&] { sql = Consulta(Tabla, ValorBuscado, Campo, Tipodato, Condicion); });
+    paso([&] { sql = gDB->SS_TSinonimos(sql); });
+    if (!Lrcs) {
+        paso([&] { propio.Open(sql, gDB->gCnn.Obj(), ado::adOpenForwardOnly, ado::adLockReadOnly, -1); });
+        paso([&] { existe = !propio.BOF(); });
+        paso([&] {
+            if (propio.State() != ado::adStateClosed) propio.Close();
+        });
+    } else {
+        paso([&] {
+            if (Lrcs->State() != ado::adStateClosed) Lrcs->Close();
+        });
+        // The recordset keeps no cursor of its own here: an editable row is opened dynamic.
+        paso([&] {
+            if (SoloLectura)
+                Lrcs->Open(sql, gDB->gCnn.Obj(), ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
+            else
+                Lrcs->Open(sql, gDB->gCnn.Obj(), ado::adOpenDynamic, ado::adLockOptimistic, -1);
+        });
+        paso([&] { existe = !Lrcs->BOF(); });
+    }
+    return existe;
+}
+
+QString AdaptaSQLOracle(const QString& SQL) {
+    if (!gDB->gConnString.contains("oracle", Qt::CaseInsensitive)) return SQL;
+    if (Dovrant2::Utilidades::CuentaPalabras(SQL) <= 1)
+        return QString::compare(SQL, "LEN", Qt::CaseInsensitive) == 0 ? QStringLiteral("LENGTH") : SQL;
+    if (!SQL.contains("top ", Qt::CaseInsensitive)) return SQL;
+    const qsizetype p = SQL.indexOf("top", 0, Qt::CaseInsensitive);
+    const QString antes = SQL.left(p);
+    const QString resto = SQL.mid(p + 3);
+    const qsizetype asterisco = resto.indexOf('*');
+    if (asterisco < 0)
+        throw plataforma::RuntimeError(5, "Llamada a procedimiento o argumento no válidos", "ModGlobal");
+    const QString cuenta = resto.left(asterisco);
+    const QString despues = resto.mid(asterisco + 1);
+    return antes + " * " + despues + " WHERE ROWNUM <= " + cuenta;
+}
