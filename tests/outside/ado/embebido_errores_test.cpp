@@ -35,6 +35,7 @@ constexpr long kDesborde = static_cast<long>(0x80040E57);
 constexpr long kComando = static_cast<long>(0x80040E14);
 constexpr long kSinTabla = static_cast<long>(0x80040E37);
 constexpr long kFallo = static_cast<long>(0x80004005);
+constexpr long kConversion = static_cast<long>(0x80040E07);
 
 TEST_P(EmbebidoErrores, LlevaElNumeroDelServidor) {
     const Caso& c = GetParam();
@@ -74,6 +75,12 @@ const Caso kCasos[] = {
     {"columna_desconocida", "SELECT NoExiste FROM TA_USUARIOS", 207, kComando, "42S22", "NoExiste"},
     {"columna_desconocida_al_insertar", "INSERT INTO TA_USUARIOS (NoExiste) VALUES (1)", 207, kComando,
      "42S22", "NoExiste"},
+    {"fecha_no_valida", "INSERT INTO Control_Acceso (Maquina, Ingreso) VALUES ('PC', '31/02/26')", 241,
+     kConversion, "22007", "31/02/26"},
+    {"fecha_con_texto", "SELECT * FROM Control_Acceso WHERE Egreso > 'ayer'", 241, kConversion, "22007",
+     "ayer"},
+    {"bit_no_valido", "UPDATE TA_USUARIOS SET verproforma = 'quizas' WHERE Nombre = 'sa'", 245, kConversion,
+     "22018", "quizas"},
     {"commit_sin_transaccion", "COMMIT TRANSACTION", 3903, kFallo, "25000", "COMMIT"},
     {"rollback_sin_transaccion", "ROLLBACK TRANSACTION", 3903, kFallo, "25000", "ROLLBACK"},
 };
@@ -97,6 +104,18 @@ TEST_F(EmbebidoFallas, UnaRestriccionVieneConElAvisoDeInstruccionTerminada) {
 TEST_F(EmbebidoFallas, BlancosFinalesMasAllaDelTamanoSeAdmiten) {
     Bien("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   2    ', 'CAJA 2')");
     EXPECT_EQ(Lee("SELECT DESCRIPCION FROM V_TA_Cajas WHERE IDCAJAS = '   2'"), "CAJA 2");
+}
+
+// What the server makes of blank texts and numbers in texts for dates and flags.
+TEST_F(EmbebidoFallas, TextosVaciosYNumericosEnFechasYMarcas) {
+    Bien("INSERT INTO Control_Acceso (Maquina, Ingreso, Egreso) VALUES ('PC', '', ?)", {QString(" ")});
+    EXPECT_EQ(Lee("SELECT Ingreso, Egreso FROM Control_Acceso"), "01/01/1900|01/01/1900");
+    Bien(
+        "UPDATE TA_USUARIOS SET verproforma = '1' WHERE Nombre = 'sa'\rUPDATE TA_USUARIOS SET verproforma = "
+        "? WHERE "
+        "Nombre = 'operador'",
+        {QString("0")});
+    EXPECT_EQ(Lee("SELECT verproforma FROM TA_USUARIOS ORDER BY Nombre"), "False;True");
 }
 
 TEST_F(EmbebidoFallas, ElLoteSeDetieneEnElPrimerError) {

@@ -226,6 +226,18 @@ Error ErrorBaseInexistente(const QString& base, const QString& detalle, bool arc
             .arg(base, detalle));
 }
 
+Error ErrorConversion(bool fecha, const QString& valor) {
+    const QString v = valor.size() > 40 ? valor.left(37) + QStringLiteral("...") : valor;
+    if (fecha)
+        return Crea(
+            static_cast<long>(0x80040E07), 241, "22007",
+            QStringLiteral("Error de conversión al convertir la cadena de caracteres '%1' en fecha y hora.")
+                .arg(v));
+    return Crea(
+        static_cast<long>(0x80040E07), 245, "22018",
+        QStringLiteral("Error de conversión al convertir el valor '%1' al tipo de datos bit.").arg(v));
+}
+
 Error ErrorFaltanParametros(int marcas, int dados) {
     return Crea(static_cast<long>(0x80040E10), 0, "07002",
                 QStringLiteral(

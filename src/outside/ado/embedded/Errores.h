@@ -22,6 +22,8 @@ Error ErrorDeSintaxis(const QString& descripcion);
 Error ErrorSinTransaccion(bool commit);
 // A database name without its file in the folder.
 Error ErrorBaseInexistente(const QString& base, const QString& detalle, bool archivoLocal);
+// A text that is no date (or no flag) for a datetime (or bit) column.
+Error ErrorConversion(bool fecha, const QString& valor);
 // Parameters missing for the ? marks of a statement.
 Error ErrorFaltanParametros(int marcas, int dados);
 

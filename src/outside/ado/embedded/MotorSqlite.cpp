@@ -438,12 +438,18 @@ bool MotorSqlite::Corre(int desde, int hasta, Ejecucion& e, bool* condicion) {
     for (size_t k = 0; k < tr.parametros.size(); ++k) {
         const Token& t = e.lex.tokens[static_cast<size_t>(tr.parametros[k])];
         const int indice = static_cast<int>(k) + 1;
-        const bool ok =
+        const int rc =
             t.tipo == TipoToken::Marca
                 ? VinculaValor(st, indice, e.params[static_cast<size_t>(t.marca)], p->conversiones[k])
                 : VinculaLiteral(st, indice, e.lex, t, p->conversiones[k]);
-        if (!ok) {
-            e.r.Errors.push_back(ErroresDeSqlite(sqlite3_extended_errcode(db_), MensajeDe(db_)).front());
+        if (rc != SQLITE_OK) {
+            if (rc == kFechaNoValida || rc == kBitNoValido)
+                e.r.Errors.push_back(ErrorConversion(rc == kFechaNoValida,
+                                                     t.tipo == TipoToken::Marca
+                                                         ? e.params[static_cast<size_t>(t.marca)].ToText()
+                                                         : e.lex.Contenido(t)));
+            else
+                e.r.Errors.push_back(ErroresDeSqlite(sqlite3_extended_errcode(db_), MensajeDe(db_)).front());
             sqlite3_clear_bindings(st);
             return false;
         }

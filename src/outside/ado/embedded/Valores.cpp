@@ -110,27 +110,30 @@ int TextoBit(QStringView t) {
     return -1;
 }
 
-bool VinculaTexto(sqlite3_stmt* st, int i, const QString& s) {
-    return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT) ==
-           SQLITE_OK;
+int VinculaTexto(sqlite3_stmt* st, int i, const QString& s) {
+    return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
 }
 
-bool VinculaConvertido(sqlite3_stmt* st, int i, QStringView texto, Conversion c, bool* hecho) {
-    *hecho = false;
+// A text for a datetime or bit column, converted as the server converts it: a blank text is
+// 1 January 1900 or 0; a text that is neither a date nor a flag is refused, never stored.
+int VinculaConvertido(sqlite3_stmt* st, int i, QStringView texto, Conversion c, bool* hecho) {
+    *hecho = c != Conversion::Ninguna;
     if (c == Conversion::Fecha) {
-        QString f = FechaAlmacenada(texto);
-        if (!f.isEmpty()) {
-            *hecho = true;
-            return VinculaTexto(st, i, f);
-        }
-    } else if (c == Conversion::Bit) {
-        int b = TextoBit(texto);
-        if (b >= 0) {
-            *hecho = true;
-            return sqlite3_bind_int(st, i, b) == SQLITE_OK;
-        }
+        if (texto.trimmed().isEmpty()) return VinculaTexto(st, i, QStringLiteral("1900-01-01 00:00:00"));
+        const QString f = FechaAlmacenada(texto);
+        return f.isEmpty() ? kFechaNoValida : VinculaTexto(st, i, f);
     }
-    return true;
+    if (c == Conversion::Bit) {
+        int b = TextoBit(texto);
+        if (b < 0) {
+            bool numero = false;
+            const double d = texto.trimmed().isEmpty() ? 0 : texto.trimmed().toDouble(&numero);
+            if (!numero && !texto.trimmed().isEmpty()) return kBitNoValido;
+            b = d != 0 ? 1 : 0;
+        }
+        return sqlite3_bind_int(st, i, b);
+    }
+    return SQLITE_OK;
 }
 
 QString TextoColumna(sqlite3_stmt* st, int i) {
@@ -186,34 +189,33 @@ QDateTime FechaLeida(QStringView texto) {
     return QDateTime(QDate(p.y, p.mo, p.d), QTime(p.h, p.mi, p.s));
 }
 
-bool VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c) {
+int VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c) {
     const bool bit = c == Conversion::Bit;
     switch (v.tipo()) {
         case Variant::Tipo::Empty:
         case Variant::Tipo::Null:
-            return sqlite3_bind_null(st, i) == SQLITE_OK;
+            return sqlite3_bind_null(st, i);
         case Variant::Tipo::Boolean:
-            return sqlite3_bind_int(st, i, v.ToBool() ? 1 : 0) == SQLITE_OK;
+            return sqlite3_bind_int(st, i, v.ToBool() ? 1 : 0);
         case Variant::Tipo::Integer:
-            return sqlite3_bind_int64(st, i, bit ? (v.ToInt64() != 0) : v.ToInt64()) == SQLITE_OK;
+            return sqlite3_bind_int64(st, i, bit ? (v.ToInt64() != 0) : v.ToInt64());
         case Variant::Tipo::Double:
         case Variant::Tipo::Currency:
-            if (bit) return sqlite3_bind_int(st, i, v.ToDouble() != 0 ? 1 : 0) == SQLITE_OK;
-            return sqlite3_bind_double(st, i, v.ToDouble()) == SQLITE_OK;
+            if (bit) return sqlite3_bind_int(st, i, v.ToDouble() != 0 ? 1 : 0);
+            return sqlite3_bind_double(st, i, v.ToDouble());
         case Variant::Tipo::Date:
             return VinculaTexto(st, i, FechaAlmacenada(v.ToDate()));
         case Variant::Tipo::Text: {
             const QString s = v.ToText();
             bool hecho = false;
-            bool ok = VinculaConvertido(st, i, s, c, &hecho);
-            if (hecho || !ok) return ok;
-            return VinculaTexto(st, i, s);
+            const int rc = VinculaConvertido(st, i, s, c, &hecho);
+            return hecho ? rc : VinculaTexto(st, i, s);
         }
     }
-    return false;
+    return SQLITE_MISUSE;
 }
 
-bool VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, Conversion c) {
+int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, Conversion c) {
     if (t.tipo == TipoToken::Texto) {
         QString sinComillas;
         QStringView texto = lex.ContenidoCrudo(t);
@@ -222,12 +224,12 @@ bool VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, 
             texto = sinComillas;
         }
         bool hecho = false;
-        if (!VinculaConvertido(st, i, texto, c, &hecho)) return false;
-        if (hecho) return true;
+        const int rc = VinculaConvertido(st, i, texto, c, &hecho);
+        if (hecho) return rc;
         // The batch's text outlives the statement's run: bound without a copy.
         if (!t.comillasDobladas)
             return sqlite3_bind_text16(st, i, texto.utf16(), static_cast<int>(texto.size() * 2),
-                                       SQLITE_STATIC) == SQLITE_OK;
+                                       SQLITE_STATIC);
         return VinculaTexto(st, i, sinComillas);
     }
     QStringView n = lex.Texto(t);
@@ -240,10 +242,10 @@ bool VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, 
         }
         v = v * 10 + (ch.unicode() - u'0');
     }
-    if (entero) return sqlite3_bind_int64(st, i, c == Conversion::Bit ? (v != 0) : v) == SQLITE_OK;
+    if (entero) return sqlite3_bind_int64(st, i, c == Conversion::Bit ? (v != 0) : v);
     const double d = n.toDouble();
-    if (c == Conversion::Bit) return sqlite3_bind_int(st, i, d != 0 ? 1 : 0) == SQLITE_OK;
-    return sqlite3_bind_double(st, i, d) == SQLITE_OK;
+    if (c == Conversion::Bit) return sqlite3_bind_int(st, i, d != 0 ? 1 : 0);
+    return sqlite3_bind_double(st, i, d);
 }
 
 std::vector<PlanColumna> PlanDeColumnas(sqlite3* db, sqlite3_stmt* st) {

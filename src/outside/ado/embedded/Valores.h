@@ -27,8 +27,11 @@ QString FechaAlmacenada(const QDateTime& fecha);
 // The stored form (or any form FechaAlmacenada takes) back as a date; invalid when it is none.
 QDateTime FechaLeida(QStringView texto);
 
-bool VinculaValor(sqlite3_stmt* st, int indice, const Variant& v, Conversion c);
-bool VinculaLiteral(sqlite3_stmt* st, int indice, const Lexico& lex, const Token& t, Conversion c);
+// SQLite's result code, or one of these when a text does not fit its datetime or bit column.
+inline constexpr int kFechaNoValida = -1;
+inline constexpr int kBitNoValido = -2;
+int VinculaValor(sqlite3_stmt* st, int indice, const Variant& v, Conversion c);
+int VinculaLiteral(sqlite3_stmt* st, int indice, const Lexico& lex, const Token& t, Conversion c);
 
 // How a result column reads back.
 struct PlanColumna {
