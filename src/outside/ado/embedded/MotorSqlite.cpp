@@ -644,7 +644,7 @@ std::vector<Conversion> MotorSqlite::Conversiones(const Traduccion& tr, const Le
 
 std::vector<TableInfo> MotorSqlite::Tables() {
     std::vector<TableInfo> r;
-    if (!db_) throw Cerrado();
+    if (!db_) return r;  // a closed connection has no catalog to show
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_,
                            "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') "
@@ -665,7 +665,7 @@ std::vector<TableInfo> MotorSqlite::Tables() {
 
 std::vector<ColumnSchema> MotorSqlite::Columns(const QString& table) {
     std::vector<ColumnSchema> r;
-    if (!db_) throw Cerrado();
+    if (!db_) return r;
     // The name as the program may write it: [T], dbo.T.
     QString nombre = table.trimmed();
     {
