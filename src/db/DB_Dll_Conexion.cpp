@@ -2,6 +2,7 @@
 // the silent reconnection after a lost connection.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Pasos.h"
 #include "db/frmAcceso.h"
 #include "outside/ado/Tipos.h"
 #include "outside/operator/Operador.h"
@@ -164,40 +165,27 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
 void DB_Dll::ReintentaConectar() {
     gOpenFlag = false;
     const long tiempoSesion = gCnn->CommandTimeout();
-    enum class Paso { Tiempo, Cerrar, Abrir, Listo };
-    Paso paso = Paso::Tiempo;
-    auto siguiente = [](Paso p) { return static_cast<Paso>(static_cast<int>(p) + 1); };
-    while (paso != Paso::Listo) {
-        try {
+    EjecutaPasos(
+        3,
+        [&](int paso) {
             switch (paso) {
-                case Paso::Tiempo:
+                case 0:
                     gCnn->SetCommandTimeout(5);
                     break;
-                case Paso::Cerrar:
+                case 1:
                     gCnn->Close();
                     break;
-                case Paso::Abrir:
+                default:
                     gCnn->Open(gCnn->ConnectionString(), gDB->gUsuario, gDB->gUserPassWord, -1);
                     break;
-                case Paso::Listo:
-                    break;
             }
-            paso = siguiente(paso);
-        } catch (const RuntimeError& e) {
-            if (e.Number() == errnum::ConnectionClosed) {
-                paso = siguiente(paso);
-                continue;
-            }
-            if (e.Number() == errnum::EFail) break;
-            const int respuesta = TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("AbrirRecordset"));
-            if (respuesta == operador::vbRetry) continue;
-            if (respuesta == operador::vbIgnore) {
-                paso = siguiente(paso);
-                continue;
-            }
-            break;
-        }
-    }
+            return paso + 1;
+        },
+        [&](const RuntimeError& e, int) {
+            if (e.Number() == errnum::ConnectionClosed) return static_cast<int>(operador::vbIgnore);
+            if (e.Number() == errnum::EFail) return 0;  // the server is not there: silently
+            return TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("AbrirRecordset"));
+        });
     // The five seconds are for the reconnection only; statements keep the session's time-out.
     gCnn->SetCommandTimeout(tiempoSesion);
     gOpenFlag = gCnn->State() == ado::adStateOpen;

@@ -2,6 +2,7 @@
 // through the translation; a query that finds the connection lost restores it.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Pasos.h"
 #include "outside/ado/Tipos.h"
 #include "outside/operator/Operador.h"
 
@@ -43,73 +44,63 @@ void DB_Dll::AbrirRecordset(QString& SentenciaSQL, ado::Recordset& Lrcs,
                             const ado::Connection* Conexionactiva, long CursorType, long LockType,
                             long Options, bool ConvOracle) {
     int Intentos = 1;
-    enum class Paso { Cerrar, Reescribir, Abrir, Listo };
-    Paso paso = Paso::Cerrar;
-    while (paso != Paso::Listo) {
-        try {
+    EjecutaPasos(
+        3,
+        [&](int paso) {
             switch (paso) {
-                case Paso::Cerrar:
+                case 0:
                     CierraRecordset(Lrcs);
-                    paso = Paso::Reescribir;
                     break;
-                case Paso::Reescribir:
+                case 1:
                     SentenciaSQL = SS_TSinonimos(SentenciaSQL);
-                    paso = Paso::Abrir;
                     break;
-                case Paso::Abrir: {
+                default: {
                     const ado::Connection& cnn = Conexionactiva ? *Conexionactiva : *gCnn;
                     const bool oracle =
                         gCnn->ConnectionString().indexOf("ORACLE", 1, Qt::CaseInsensitive) > 0;
                     Lrcs.Open(oracle && ConvOracle ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL, cnn,
                               CursorType, LockType, Options);
-                    paso = Paso::Listo;
                     break;
                 }
-                case Paso::Listo:
-                    break;
             }
-        } catch (const RuntimeError& e) {
+            return paso + 1;
+        },
+        [&](const RuntimeError& e, int) {
+            // Repeated once after a reconnection; a second loss in the same call goes to the dialog.
             if (EsConexionPerdida(e.Number(), *gCnn) && Intentos < 3) {
                 RestableceConexion(*this);
-                ++Intentos;
-                if (Intentos < 3) continue;
+                if (++Intentos < 3) return static_cast<int>(operador::vbRetry);
             }
-            const int respuesta = TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("AbrirRecordset"));
-            if (respuesta == operador::vbRetry) continue;
-            if (respuesta == operador::vbIgnore && paso != Paso::Abrir) {
-                paso = static_cast<Paso>(static_cast<int>(paso) + 1);
-                continue;
-            }
-            return;  // the recordset stays closed
-        }
-    }
+            // Ignoring a failed open leaves the recordset closed, as leaving does.
+            return TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("AbrirRecordset"));
+        });
 }
 
 void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp) {
-    for (;;) {
-        try {
+    EjecutaPasos(
+        1,
+        [&](int) {
             if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
-            return;
-        } catch (const RuntimeError& e) {
-            if (e.Number() == errnum::NotAllowedInState) {
-                // A pending edit: drop it and close.
-                try {
-                    LrcsTemp.CancelUpdate();
-                    if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
-                } catch (const RuntimeError&) {
-                }
-                return;
+            return 1;
+        },
+        [&](const RuntimeError& e, int) {
+            if (e.Number() != errnum::NotAllowedInState)
+                return TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("CierraRecordset"));
+            // A pending edit: drop it and close.
+            try {
+                LrcsTemp.CancelUpdate();
+                if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
+            } catch (const RuntimeError&) {
             }
-            const int respuesta =
-                TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("CierraRecordset"));
-            if (respuesta == operador::vbRetry) continue;
-            return;
-        }
-    }
+            return static_cast<int>(operador::vbIgnore);
+        });
 }
 
 void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs,
                              bool AvisaErrores) {
+    // On Oracle the rows of the statements already run count even when a later one fails.
+    long filasOracle = RecordsAffected ? *RecordsAffected : 0;
+    bool oracle = false;
     try {
         // A script that drops and re-creates views or procedures is written against the
         // row-security views; every other statement reaches the base tables.
@@ -120,9 +111,9 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::
             SentenciaSQL.remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
 
         if (Contiene(gCnn->ConnectionString(), "ORACLE")) {
-            long filas = RecordsAffected ? *RecordsAffected : 0;
-            EjecutaScriptOracle(SentenciaSQL, filas);
-            if (RecordsAffected) *RecordsAffected = filas;
+            oracle = true;
+            EjecutaScriptOracle(SentenciaSQL, filasOracle);
+            if (RecordsAffected) *RecordsAffected = filasOracle;
         } else {
             long filas = 0;
             ado::Recordset r = gCnn->Execute(SentenciaSQL, &filas, -1);
@@ -130,6 +121,7 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::
             if (Lrcs) *Lrcs = r;
         }
     } catch (const RuntimeError& e) {
+        if (oracle && RecordsAffected) *RecordsAffected = filasOracle;
         // The callers learn of the failure from the collection alone, so a failure raised before the
         // statement reached the provider (a closed connection) is put there too.
         if (gCnn->Errors().Count() == 0)

@@ -1,6 +1,7 @@
 // SQL literals, single-value lookups and the tests on ADO data-type codes.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Pasos.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -70,6 +71,26 @@ bool PartesCondicion(const QString& Condicion, QString& union_, QString& condici
     return !condicion.isEmpty();
 }
 
+// The query of an existence test. The twin `ST` reads every matching row of the table as given and
+// compares the text as it stands.
+QString ConsultaDeExistencia(bool ST, const QString& Tabla, const QString& Valor, const QString& Campo,
+                             const ado::Variant& Tipodato, const QString& Condicion) {
+    const QString desde =
+        (ST ? QStringLiteral("SELECT * FROM ") : QStringLiteral("SELECT TOP 1 * FROM ")) + Tabla;
+    QString union_, condicion;
+    if (PartesCondicion(Condicion, union_, condicion))
+        return desde + (ST ? " with(nolock)  " : " with(nolock) ") + union_ + condicion;
+    const QString cabeza = desde + (ST ? " with(nolock)   WHERE " : " with(nolock)  WHERE ");
+    const long tipo = CodigoTipo(Tipodato);
+    if (tipo == ado::adBSTR && ST) return cabeza + Campo + " =" + Texto(Valor);
+    if (tipo == ado::adBSTR)
+        return "SELECT TOP 1  * FROM " + Tabla + " with(nolock)  WHERE LTRIM(RTRIM(" + Campo +
+               ")) =" + Texto(Valor.trimmed());
+    if (tipo == ado::adDate) return cabeza + Campo + " = " + Texto(Valor.trimmed()) + " ";
+    if (EsTipoNumero(tipo)) return cabeza + Campo + " = " + Numero(Valor);
+    return cabeza + Campo + " = " + ValorSinTipo(Valor);
+}
+
 }  // namespace
 
 ado::Variant DB_Dll::SQLValue(const ado::Variant& Valor, const QString& Tipo) {
@@ -90,62 +111,49 @@ ado::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscad
                                 const QString& CampoDevuelto, const QString& Campo,
                                 const ado::Variant& Tipodato, const QString& Condicion, bool UsaTrim,
                                 bool IgnoraError) {
+    const QString y = Condicion.trimmed().isEmpty() ? QString() : " AND " + Condicion;
+    const QString cabeza = "SELECT TOP 1 * FROM " + Tabla + " with(nolock)  WHERE ";
+    const long tipo = CodigoTipo(Tipodato);
+    QString consulta;
+    if (tipo == ado::adBSTR && UsaTrim)
+        consulta = cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + Texto(ValorBuscado.trimmed()) + " " + y;
+    else if (tipo == ado::adBSTR)
+        consulta = cabeza + Campo + " =" + Texto(ValorBuscado) + " " + y;
+    else if (tipo == ado::adDate)
+        consulta = cabeza + Campo + " = " + Texto(ValorBuscado.trimmed()) + " " + y;
+    else if (EsTipoNumero(tipo))
+        consulta = cabeza + Campo + " = " + Numero(ValorBuscado) + y;
+    else
+        consulta = cabeza + Campo + " = " + ValorSinTipo(ValorBuscado) + y;
+
     ado::Variant resultado;
     ado::Recordset rs;
-    QString consulta;
-    enum class Paso { Armar, Abrir, Leer, Cerrar, Listo };
-    Paso paso = Paso::Armar;
-    while (paso != Paso::Listo) {
-        try {
+    bool ignorado = false;
+    EjecutaPasos(
+        3,
+        [&](int paso) {
             switch (paso) {
-                case Paso::Armar: {
-                    const QString y = Condicion.trimmed().isEmpty() ? QString() : " AND " + Condicion;
-                    const QString cabeza = "SELECT TOP 1 * FROM " + Tabla + " with(nolock)  WHERE ";
-                    const long tipo = CodigoTipo(Tipodato);
-                    if (tipo == ado::adBSTR && UsaTrim)
-                        consulta = cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + Texto(ValorBuscado.trimmed()) +
-                                   " " + y;
-                    else if (tipo == ado::adBSTR)
-                        consulta = cabeza + Campo + " =" + Texto(ValorBuscado) + " " + y;
-                    else if (tipo == ado::adDate)
-                        consulta = cabeza + Campo + " = " + Texto(ValorBuscado.trimmed()) + " " + y;
-                    else if (EsTipoNumero(tipo))
-                        consulta = cabeza + Campo + " = " + Numero(ValorBuscado) + y;
-                    else
-                        consulta = cabeza + Campo + " = " + ValorSinTipo(ValorBuscado) + y;
-                    paso = Paso::Abrir;
-                    break;
-                }
-                case Paso::Abrir:
+                case 0:
                     AbrirRecordset(consulta, rs, &*gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1,
                                    true);
-                    if (!gOpenFlag) return ado::Variant();
-                    paso = Paso::Leer;
-                    break;
-                case Paso::Leer:
+                    return gOpenFlag ? 1 : 3;
+                case 1:
                     resultado =
                         rs.EOF() ? QString() : Utilidades::CampoATexto(rs.Fields(CampoDevuelto).Value());
-                    paso = Paso::Cerrar;
-                    break;
-                case Paso::Cerrar:
+                    return 2;
+                default:
                     if (rs.State() != ado::adStateClosed) rs.Close();
-                    paso = Paso::Listo;
-                    break;
-                case Paso::Listo:
-                    break;
+                    return 3;
             }
-        } catch (const RuntimeError& e) {
-            if (IgnoraError) return QString();
-            const int respuesta = AvisoDeConsulta(e);
-            if (respuesta == operador::vbRetry) continue;
-            if (respuesta == operador::vbIgnore) {
-                paso = static_cast<Paso>(static_cast<int>(paso) + 1);
-                continue;
+        },
+        [&](const RuntimeError& e, int) {
+            if (IgnoraError) {
+                ignorado = true;
+                return 0;
             }
-            return resultado;
-        }
-    }
-    return resultado;
+            return AvisoDeConsulta(e);
+        });
+    return ignorado ? ado::Variant(QString()) : resultado;
 }
 
 bool DB_Dll::BuscaFila(const QString& Consulta, ado::Connection& Cnn, ado::Recordset* Lrcs, bool SoloLectura,
@@ -153,65 +161,39 @@ bool DB_Dll::BuscaFila(const QString& Consulta, ado::Connection& Cnn, ado::Recor
     bool existe = false;
     ado::Recordset propio;
     ado::Recordset& rs = Lrcs ? *Lrcs : propio;
-    enum class Paso { Cerrar, Abrir, Probar, Soltar, Listo };
-    Paso paso = Paso::Cerrar;
-    while (paso != Paso::Listo) {
-        try {
+    EjecutaPasos(
+        4,
+        [&](int paso) {
             switch (paso) {
-                case Paso::Cerrar:
+                case 0:
                     if (rs.State() != ado::adStateClosed) rs.Close();
                     break;
-                case Paso::Abrir:
+                case 1:
                     if (Lrcs && !SoloLectura)
                         rs.Open(Consulta, Cnn, ado::adOpenDynamic, ado::adLockOptimistic, -1);
                     else
                         rs.Open(ConvOracle ? ORACLE_Dicc(Consulta) : Consulta, Cnn, ado::adOpenForwardOnly,
                                 ado::adLockReadOnly, -1);
                     break;
-                case Paso::Probar:
+                case 2:
                     existe = !rs.BOF();
                     break;
-                case Paso::Soltar:
+                default:
                     // The caller's recordset stays on the found row.
                     if (!Lrcs && rs.State() != ado::adStateClosed) rs.Close();
                     break;
-                case Paso::Listo:
-                    break;
             }
-            paso = static_cast<Paso>(static_cast<int>(paso) + 1);
-        } catch (const RuntimeError& e) {
-            const int respuesta = AvisoDeConsulta(e);
-            if (respuesta == operador::vbRetry) continue;
-            if (respuesta == operador::vbIgnore) {
-                paso = static_cast<Paso>(static_cast<int>(paso) + 1);
-                continue;
-            }
-            return existe;
-        }
-    }
+            return paso + 1;
+        },
+        [](const RuntimeError& e, int) { return AvisoDeConsulta(e); });
     return existe;
 }
 
 bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
                            ado::Recordset* Lrcs, const ado::Variant& Tipodato, const QString& Condicion,
                            bool SoloLectura) {
-    QString union_, condicion, consulta;
-    if (PartesCondicion(Condicion, union_, condicion)) {
-        consulta = "SELECT TOP 1 * FROM " + Tabla + " with(nolock) " + union_ + condicion;
-    } else {
-        const long tipo = CodigoTipo(Tipodato);
-        const QString cabeza = "SELECT TOP 1 * FROM " + Tabla + " with(nolock)  WHERE ";
-        if (tipo == ado::adBSTR)
-            consulta = "SELECT TOP 1  * FROM " + Tabla + " with(nolock)  WHERE LTRIM(RTRIM(" + Campo +
-                       ")) =" + Texto(ValorBuscado.trimmed());
-        else if (tipo == ado::adDate)
-            consulta = cabeza + Campo + " = " + Texto(ValorBuscado.trimmed()) + " ";
-        else if (EsTipoNumero(tipo))
-            consulta = cabeza + Campo + " = " + Numero(ValorBuscado);
-        else
-            consulta = cabeza + Campo + " = " + ValorSinTipo(ValorBuscado);
-    }
-    consulta = SS_TSinonimos(consulta);
+    const QString consulta =
+        SS_TSinonimos(ConsultaDeExistencia(false, Tabla, ValorBuscado, Campo, Tipodato, Condicion));
     // A caller's recordset is opened on the text as written; only a private one is translated.
     return BuscaFila(consulta, *gCnn, Lrcs, SoloLectura, Lrcs == nullptr);
 }
@@ -219,22 +201,8 @@ bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, co
 bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
                              ado::Recordset* Lrcs, const ado::Variant& Tipodato, const QString& Condicion,
                              bool SoloLectura) {
-    QString union_, condicion, consulta;
-    if (PartesCondicion(Condicion, union_, condicion)) {
-        consulta = "SELECT * FROM " + Tabla + " with(nolock)  " + union_ + condicion;
-    } else {
-        const long tipo = CodigoTipo(Tipodato);
-        const QString cabeza = "SELECT * FROM " + Tabla + " with(nolock)   WHERE ";
-        if (tipo == ado::adBSTR)
-            consulta = cabeza + Campo + " =" + Texto(ValorBuscado);
-        else if (tipo == ado::adDate)
-            consulta = cabeza + Campo + " = " + Texto(ValorBuscado.trimmed()) + " ";
-        else if (EsTipoNumero(tipo))
-            consulta = cabeza + Campo + " = " + Numero(ValorBuscado);
-        else
-            consulta = cabeza + Campo + " = " + ValorSinTipo(ValorBuscado);
-    }
-    return BuscaFila(consulta, *gDB->gCnn, Lrcs, SoloLectura, false);
+    return BuscaFila(ConsultaDeExistencia(true, Tabla, ValorBuscado, Campo, Tipodato, Condicion), *gDB->gCnn,
+                     Lrcs, SoloLectura, false);
 }
 
 ado::Variant DB_Dll::BuscaMaximo(const QString& QueTabla, const QString& QueCampo, const ado::Variant& Tipo,
