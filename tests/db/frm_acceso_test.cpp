@@ -160,7 +160,10 @@ TEST_F(FrmAccesoTest, RegistrarProbadaLaConexionLaAgregaALaLista) {
     CreaBase("OTRA");
     frmAcceso f;
     f.show();
+    Escribe(f.TxtUserPassword, "secreto");
     Registra(f, " prueba ", "(embebida)");
+    // The trial connection is made with what the operator typed.
+    EXPECT_TRUE(gDB->gCnn->ConnectionString().contains("Database =PRUEBA;UId=sa;Pwd=secreto;"));
     EXPECT_EQ(Bytes(Bases()), "PRUEBA / (EMBEBIDA),prueba,prueba," +
                                   Utilidades::Encripta("prueba").toLatin1() + ",(embebida)\r\n");
     ASSERT_EQ(f.lstBases->count(), 1);
