@@ -1,6 +1,9 @@
 // The embedded engine's failures carry the numbers the program tests, as the server's do.
 #include "embebido_prueba.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 struct Caso {
@@ -144,6 +147,27 @@ TEST_F(EmbebidoFallas, UnaBaseSinArchivoEsComoUnServidorInalcanzable) {
     }
     EXPECT_FALSE(m->IsOpen());
     EXPECT_FALSE(QFile::exists(Carpeta() + "/NO_EXISTE.db"));
+}
+
+// The database name comes from the connection dialog: it never leads out of the folder.
+TEST_F(EmbebidoFallas, UnNombreDeBaseNoSaleDeLaCarpeta) {
+    ASSERT_TRUE(QDir(Carpeta()).mkdir("sub"));
+    for (const char* nombre : {"../PRUEBA", "..\\PRUEBA", "sub/../../PRUEBA"}) {
+        auto m = ado::embebido::CreaMotorEmbebido(Carpeta() + "/sub", nombre);
+        try {
+            m->Open();
+            FAIL() << "abrió " << nombre;
+        } catch (const ado::EngineFailure& f) {
+            EXPECT_EQ(f.Errors[0].NativeError, 4060);
+        }
+    }
+    try {
+        motor->SetDefaultDatabase("../" + QFileInfo(Carpeta()).fileName() + "/PRUEBA");
+        FAIL() << "cambió a una ruta";
+    } catch (const ado::EngineFailure& f) {
+        EXPECT_EQ(f.Errors[0].NativeError, 4060);
+    }
+    EXPECT_EQ(motor->DefaultDatabase(), "PRUEBA");
 }
 
 TEST_F(EmbebidoFallas, UnArchivoQueNoEsBaseNoSeAbre) {

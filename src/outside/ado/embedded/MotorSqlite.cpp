@@ -62,12 +62,15 @@ struct MotorSqlite::Ejecucion {
 };
 
 MotorSqlite::MotorSqlite(const QString& carpeta, const QString& base)
-    : carpeta_(carpeta), base_(base.trimmed()) {
-    esArchivo_ = base_.contains(u'/') || base_.contains(u'\\') ||
-                 base_.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ||
-                 base_.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+    : carpeta_(carpeta), base_(base.trimmed()), nombreDado_(base.trimmed()) {
+    // The local-file form gives a file of `carpeta` itself; anything else is a database's name,
+    // which never leads out of the folder.
+    const bool pareceArchivo = base_.contains(u'/') || base_.contains(u'\\') ||
+                               base_.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ||
+                               base_.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+    esArchivo_ = pareceArchivo && QDir::cleanPath(QFileInfo(base_).absolutePath()) ==
+                                      QDir::cleanPath(QDir(carpeta_).absolutePath());
     if (esArchivo_) base_ = QFileInfo(base_).completeBaseName();
-    nombreDado_ = base.trimmed();
 }
 
 MotorSqlite::~MotorSqlite() {
@@ -102,6 +105,11 @@ QString MotorSqlite::Localiza(const QString& base, QString* detalle) const {
         QFileInfo conExtension(fi.absoluteFilePath() + QStringLiteral(".db"));
         if (conExtension.isFile()) return conExtension.absoluteFilePath();
         *detalle = QStringLiteral("no existe el archivo \"%1\".").arg(fi.absoluteFilePath());
+        return QString();
+    }
+    if (base.contains(u'/') || base.contains(u'\\') || base == QLatin1String(".") ||
+        base == QLatin1String("..")) {
+        *detalle = QStringLiteral("el nombre no es válido: no puede contener carpetas.");
         return QString();
     }
     QDir dir(carpeta_);
