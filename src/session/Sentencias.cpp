@@ -6,6 +6,8 @@
 #include "outside/platform/RuntimeError.h"
 #include "session/ManejoErrores.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString Columnas(const std::vector<CampoValor>& campos) {
@@ -20,25 +22,34 @@ QString Valores(const std::vector<CampoValor>& campos) {
     return l.join(',');
 }
 
+// A searched value never becomes part of the statement: texts and dates go as literals, a
+// number as the number it begins with.
 QString Consulta(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
                  const ado::Variant& Tipodato, const QString& Condicion) {
-    if (!Condicion.isEmpty()) {
-        const bool traeWhere = Condicion.contains(" WHERE ", Qt::CaseInsensitive);
-        return "SELECT * FROM " + Tabla + " with(nolock)  " + (traeWhere ? " " : " WHERE ") + Condicion;
+    QString condicion = Condicion.trimmed();
+    if (!condicion.isEmpty()) {
+        // A condition written with its own WHERE keeps just one; a blank one is no condition.
+        static const QRegularExpression conWhere("^WHERE(\\s|$)", QRegularExpression::CaseInsensitiveOption);
+        if (conWhere.match(condicion).hasMatch()) condicion = condicion.mid(5).trimmed();
+        const bool traeWhere = (" " + condicion).contains(" WHERE ", Qt::CaseInsensitive);
+        return "SELECT * FROM " + Tabla + " with(nolock)  " + (traeWhere ? " " : " WHERE ") + condicion;
     }
     const QString cabeza = "SELECT * FROM " + Tabla + "  with(nolock)  WHERE ";
+    const QString texto = DB_Dll::SQLValue(ValorBuscado, "'").ToText();
     switch (Tipodato.ToInt64()) {
         case ado::adBSTR:
-            // The column is compared trimmed; the value, written as a literal, as it comes.
-            return cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + DB_Dll::SQLValue(ValorBuscado, "'").ToText();
+            // The column is compared trimmed; the value as it comes.
+            return cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + texto;
         case ado::adDate:
-            return cabeza + Campo + " = " + ValorBuscado.trimmed() + " ";
+            return cabeza + Campo + " = " + DB_Dll::SQLValue(ValorBuscado.trimmed(), "'").ToText() + " ";
         case ado::adInteger:
         case ado::adSingle:
         case ado::adDouble:
             return cabeza + Campo + " = " + ado::Variant(ado::NumeroInicial(ValorBuscado)).ToText().trimmed();
         default:
-            return cabeza + Campo + " = " + ValorBuscado;
+            return cabeza + Campo + " = " +
+                   (Dovrant2::Utilidades::EsNumero(ado::Variant(ValorBuscado)) ? ValorBuscado.trimmed()
+                                                                               : texto);
     }
 }
 

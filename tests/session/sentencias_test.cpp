@@ -98,6 +98,24 @@ TEST_F(SentenciasTest, ExisteRegistroPorTipo) {
         ExisteRegistro("TA_USUARIOS", "4", "Administrador", nullptr, ado::adInteger, QString(), true));
     EXPECT_TRUE(ExisteRegistro("TA_USUARIOS", "", "", nullptr, texto, "UNegocio = '   2'", true));
     EXPECT_FALSE(ExisteRegistro("TA_USUARIOS", "", "", nullptr, texto, " WHERE UNegocio = '   9'", true));
+    // A condition with its own WHERE, and a blank one, which is no condition.
+    EXPECT_TRUE(ExisteRegistro("TA_USUARIOS", "", "", nullptr, texto, "WHERE UNegocio = '   2'", true));
+    EXPECT_TRUE(ExisteRegistro("TA_USUARIOS", "pedro", "Nombre", nullptr, texto, "   ", true));
+}
+
+TEST_F(SentenciasTest, ExisteRegistroFechasYValoresSinTipo) {
+    Ejecuta("INSERT INTO Control_Acceso (Maquina, Ingreso) VALUES ('P1', '10/12/26 14:00')");
+    EXPECT_TRUE(ExisteRegistro("Control_Acceso", " 10/12/26 14:00 ", "Ingreso", nullptr, ado::adDate,
+                               QString(), true));
+    EXPECT_FALSE(
+        ExisteRegistro("Control_Acceso", "11/12/26 14:00", "Ingreso", nullptr, ado::adDate, QString(), true));
+    EXPECT_TRUE(ExisteRegistro("Control_Acceso", "P1", "Maquina", nullptr, ado::Variant(), QString(), true));
+    EXPECT_TRUE(ExisteRegistro("Control_Acceso", " 1 ", "id", nullptr, ado::Variant(), QString(), true));
+    // What was typed stays a value: it cannot widen the search.
+    EXPECT_FALSE(ExisteRegistro("Control_Acceso", "x' OR '1'='1", "Maquina", nullptr, ado::Variant(),
+                                QString(), true));
+    EXPECT_FALSE(
+        ExisteRegistro("Control_Acceso", "x' OR '1'='1", "Maquina", nullptr, ado::adBSTR, QString(), true));
 }
 
 TEST_F(SentenciasTest, ExisteRegistroDejaLaFilaAbierta) {
