@@ -278,20 +278,32 @@ EngineFailure Cerrado() {
 }
 }  // namespace
 
+// A database file that went away (moved or deleted under the program) is what an unreachable
+// server is to the other engines: the connection is lost until it is opened again.
+std::optional<Error> MotorSqlite::Perdida() const {
+    if (QFile::exists(archivo_)) return std::nullopt;
+    return Error{plataforma::errnum::EFail,
+                 QStringLiteral("Se perdió la conexión con la base de datos \"%1\": su archivo ya no está.").arg(base_),
+                 0, QStringLiteral("08S01"), kOrigen};
+}
+
 void MotorSqlite::BeginTrans() {
     if (!db_) throw Cerrado();
+    if (auto p = Perdida()) throw EngineFailure(*p);
     std::vector<Error> e;
     if (!Inicia(e)) throw EngineFailure(e);
 }
 
 void MotorSqlite::CommitTrans() {
     if (!db_) throw Cerrado();
+    if (auto p = Perdida()) throw EngineFailure(*p);
     std::vector<Error> e;
     if (!Confirma(e)) throw EngineFailure(e);
 }
 
 void MotorSqlite::RollbackTrans() {
     if (!db_) throw Cerrado();
+    if (auto p = Perdida()) throw EngineFailure(*p);
     std::vector<Error> e;
     if (!Deshace(e)) throw EngineFailure(e);
 }
@@ -302,6 +314,10 @@ EngineResult MotorSqlite::Execute(const QString& sql, const std::vector<Variant>
     EngineResult r;
     if (!db_) {
         r.Errors = Cerrado().Errors;
+        return r;
+    }
+    if (auto p = Perdida()) {
+        r.Errors.push_back(*p);
         return r;
     }
     Lexico lex(sql);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The embedded engine on one SQLite file: runs the program's SQL Server text through the
 // translation, one statement of a batch at a time on the same connection, counting
 // transactions as the server does (BEGIN nests, the outermost COMMIT commits, ROLLBACK undoes
@@ -47,6 +48,8 @@ class MotorSqlite : public Engine {
     QString Provider() const override { return QStringLiteral("SQLOLEDB"); }
 
     QString Archivo() const { return archivo_; }
+    // The lost-connection error when the database file is no longer there.
+    std::optional<Error> Perdida() const;
 
   private:
     struct Preparada;
