@@ -1,0 +1,37 @@
+// Creation of the common voucher class and the pieces its methods share.
+#include "vouchers/ClsCmnCptes.h"
+
+#include "db/Instancias.h"
+#include "outside/ado/Variant.h"
+#include "outside/maker/Utilidades.h"
+#include "session/Configuracion.h"
+#include "vouchers/ManejoErroresCptes.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+// The description length when the setting gives none that fits.
+constexpr int16_t kLargoDescripcion = 100;
+}  // namespace
+
+ClsCmnCptes::ClsCmnCptes() {
+    QString aux;
+    PIVA = Dovrant2::Utilidades::TextoAMoneda(Cfg("PIVA", aux)).ToDouble();
+    AsientosXStock = Cfg("AsientosXStock", aux).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+    // Halves go to the even neighbour. A length that is no positive 16-bit number (0, a negative
+    // one, one too large) would stop every form from creating its instance: the default serves.
+    const double largo = std::nearbyint(ado::NumeroInicial(Cfg("LenDescripcion", aux)));
+    gLenDesc = largo >= 1 && largo <= 32767 ? static_cast<int16_t>(largo) : kLargoDescripcion;
+}
+
+PasosConManejo PasosConAviso(const QString& Rutina) {
+    return PasosConManejo(
+        [Rutina](const plataforma::ErrObj& e) { return gDB->TratamientoErrores(e, std::nullopt, Rutina); });
+}
+
+QString ClsCmnCptes::NumeroATexto(double Numero) {
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(Numero, 'g', 15);
+}

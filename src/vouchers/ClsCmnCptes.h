@@ -1,0 +1,143 @@
+#pragma once
+// The common voucher class: what the voucher forms share about their grids (the layouts, above
+// all the 101-column article grid, counts, totals, row painters and finders), the voucher audit
+// row, and the values read from the configuration when an instance is created. Each form keeps
+// its own instance; no method relies on state left by an earlier call.
+//
+// Errors follow one of four conventions, as the family's voucher code always has: a handler that
+// asks the operator through the data layer's error dialog (4 retry the step, 5 go on, anything
+// else leave), the library's error dialog with the same answers, errors ignored step by step, or
+// no handler at all (the error reaches the caller). Each method says which.
+#include <QString>
+#include <cstdint>
+
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+
+namespace ado {
+class Variant;
+}
+
+namespace controles {
+class FlexGrid;
+class MedidorTexto;
+class StatusBar;
+class TextBox;
+}  // namespace controles
+
+class ClsCmnCptes {
+  public:
+    // Reads "PIVA", "AsientosXStock" and "LenDescripcion"; a later change of the configuration is
+    // not seen by this instance. No handler: an error of the configuration reader reaches the caller.
+    ClsCmnCptes();
+
+    // ---- public variables
+    bool DebitoProveedor = false;
+    int16_t gLenDesc = 0;  // the longest article description a stock row keeps
+    QString NPP_Cliente;
+    QString NPP_IDCpte;
+    bool esElectronica = false;  // an electronic voucher has no printed line limit
+    bool esCreditoElectronica = false;
+
+    // ---- grid layouts (no handler)
+
+    // Sets an edit box up for the grid column about to be edited: the field check name, the
+    // lookup table and the longest text, by the box's name and the column.
+    void TextPropiedades(controles::TextBox& Texto, int32_t Columna);
+
+    // Lays out the voucher grids for the voucher type: the task grid, the article grid (the
+    // 101-column article layout), the other-concepts grid and the summary grid. A grid passed as
+    // null is left alone; a task or other-concepts grid needs its edit box (91 otherwise). Every
+    // grid laid out keeps its header row and one empty row, every other cell emptied. Widths are
+    // measured with `obj` (the caller's form) in twips.
+    void InicializaGrids(controles::FlexGrid* MSFlexGrid1, controles::FlexGrid* MSFlexGrid2,
+                         controles::FlexGrid* MSFlexGrid3, QWidget* txtEdit, QWidget* txtEdit2,
+                         QLineEdit* txtEdit3, const controles::MedidorTexto& obj,
+                         const QString& tc = QString(), controles::FlexGrid* MSFlexGrid4 = nullptr);
+
+    // ---- voucher audit row (errors ignored)
+
+    // The row of V_MV_CPTEACCIONES that records a voucher's creation ('A'), change ('M') or
+    // deletion ('B'). With GeneraSentencia the INSERT replaces SentenciaSQL for the caller's batch;
+    // otherwise it runs at once.
+    void ActualizaBuchon(const QString& tc, const QString& SucNroLetra, const QString& IdComplemento,
+                         bool lEsAlta, bool lEsModificacion, bool GeneraSentencia = true,
+                         QString* SentenciaSQL = nullptr, const QString& NroAsiento = QString());
+
+    // ---- line counts (operator's error dialog)
+
+    // Whether the filled lines of the three item grids, plus Agragarle, fit on one printed sheet of
+    // the voucher type and letter (TA_CONFIG_IMP_CPTE; 0 or no row: no limit). LineasAnteriores -1
+    // takes the capacity from CantLineas instead. Null grids count nothing.
+    bool ValidaCantidadLineasCpte(const QString& tc, const QString& letra,
+                                  const controles::FlexGrid* MSFlexGrid1,
+                                  const controles::FlexGrid* MSFlexGrid2,
+                                  const controles::FlexGrid* MSFlexGrid3, int32_t* CantLineas = nullptr,
+                                  int32_t* CantLineasUsadas = nullptr, int32_t Agragarle = 0,
+                                  int32_t LineasAnteriores = 0);
+    // The items of the three grids, each counted, and the article quantities added up.
+    int32_t CuentaItems(const controles::FlexGrid* MSFlexGrid1, const controles::FlexGrid* MSFlexGrid2,
+                        const controles::FlexGrid* MSFlexGrid3, int32_t* CantTareas = nullptr,
+                        int32_t* CantArticulos = nullptr, int32_t* CantOtrosConceptos = nullptr,
+                        double* TotUnidades = nullptr);
+
+    // ---- row detail in the status bar
+
+    // No handler.
+    void MuestraDetalleTareas(const controles::FlexGrid& MSFlexGrid1, controles::StatusBar& StatB);
+    // Errors ignored. Also the available stock, in the panel keyed "Stock" when there is one.
+    void MuestraDetalleArticulos(const controles::FlexGrid& MSFlexGrid2, controles::StatusBar& StatB,
+                                 int32_t Columna = 4);
+    // No handler.
+    void MuestraDetalleOtrosConceptos(const controles::FlexGrid& MSFlexGrid3, controles::StatusBar& StatB);
+    // No handler: a panel outside the bar raises its error.
+    void MuestraDetalle(const QString& Detalle, controles::StatusBar& StatB, int32_t Columna = 4);
+
+    // ---- grid totals (operator's error dialog)
+
+    // Fills the summary grid with one line per visible item tab (tabs 0, 1 and 2 of SSTab1 hold the
+    // task, article and other-concepts grids), the articles broken down by category
+    // (AbiertoPorRubro, which wins), by type (AbiertoPorTipo) or by code.
+    void TotalizadorControl(const controles::FlexGrid* MSFlexGrid1, const controles::FlexGrid* MSFlexGrid2,
+                            const controles::FlexGrid* MSFlexGrid3, controles::FlexGrid& MSFlexGrid4,
+                            const QTabWidget& SSTab1, bool AbiertoPorRubro = false,
+                            bool AbiertoPorTipo = false);
+
+    // ---- row utilities
+
+    // Back colour of every cell of a row (no handler); Col comes back as it was, Row stays at Fila.
+    void PintarFila(int32_t Fila, controles::FlexGrid& MsFlexGrid, long Color = 65535);
+    // Back colour of one column from FilaDesde to FilaHasta (-1: the first, the last row); errors
+    // ignored; Row comes back as it was, Col stays at Columna.
+    void PintarColuma(int32_t Columna, controles::FlexGrid& MsFlexGrid, int32_t FilaDesde = -1,
+                      int32_t FilaHasta = -1, long Color = 65535);
+    // Whether a data row (the header row is not searched) holds the code in column 0, both trimmed,
+    // without regard to case. No handler.
+    bool ExisteEnGrid(const controles::FlexGrid& MsFlexGrid, const QString& idArt);
+    // Whether a data row other than FilaIgnorar holds the code in column 0; the first such row goes
+    // into FilaEncontrada, which is left alone when there is none. No handler.
+    bool TareaRepetida(const controles::FlexGrid& MSFlexGrid1, const QString& Tarea, int32_t FilaIgnorar = -1,
+                       int32_t* FilaEncontrada = nullptr);
+    bool ArticuloRepetido(const controles::FlexGrid& MSFlexGrid2, const QString& Articulo,
+                          int32_t FilaIgnorar = -1, int32_t* FilaEncontrada = nullptr);
+    bool OtrosConceptosRepetidos(const controles::FlexGrid& MSFlexGrid3, const QString& OtroConcepto,
+                                 int32_t FilaIgnorar = -1, int32_t* FilaEncontrada = nullptr);
+    // Whether the number the value's text holds has a fractional part; Null raises 94.
+    bool NumeroEsFraccion(const ado::Variant& Numero);
+
+  private:
+    friend struct PruebaClsCmnCptes;
+
+    // A number as the program shows it: up to 15 significant digits, the locale's decimal
+    // separator, no thousands separator.
+    static QString NumeroATexto(double Numero);
+    // The first data row other than FilaIgnorar whose column 0 holds the code, or -1.
+    static long BuscaCodigo(const controles::FlexGrid& Grilla, const QString& Codigo, long FilaIgnorar);
+    static bool CodigoRepetido(const controles::FlexGrid& Grilla, const QString& Codigo, int32_t FilaIgnorar,
+                               int32_t* FilaEncontrada);
+
+    // Set once at creation.
+    double PIVA = 0;              // the VAT rate a stock row falls back on
+    bool AsientosXStock = false;  // stock movements get their accounting entry
+};
