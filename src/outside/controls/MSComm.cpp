@@ -1,0 +1,1 @@
+#include "outside/controls/MSComm.h"
