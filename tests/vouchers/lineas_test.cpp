@@ -47,6 +47,9 @@ TEST_F(LineasCpte, SinCapacidadNoHayLimiteYNoSeCuenta) {
     EXPECT_TRUE(c.ValidaCantidadLineasCpte("ND", "A", nullptr, &articulos, nullptr, &cant, &usadas));
     EXPECT_EQ(cant, 0);
     EXPECT_EQ(usadas, 33);
+    Ejecuta("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CANTLINEAS) VALUES ('NC', 'A', NULL)");
+    EXPECT_TRUE(c.ValidaCantidadLineasCpte("NC", "A", nullptr, &articulos, nullptr, &cant, &usadas));
+    EXPECT_EQ(cant, 0) << "a capacity without value is no limit";
 }
 
 TEST_F(LineasCpte, UnComprobanteElectronicoSiempreCabe) {
