@@ -129,7 +129,7 @@ TEST_F(ValoresTest, ExisteEnTablaSTUsaLaTablaTalCual) {
 TEST_F(ValoresTest, MaximosYMinimos) {
     // An article master of its own, with a date column the shared schema's has not.
     Ejecuta("DROP TABLE V_MA_ARTICULOS");
-    Ejecuta("ALTER TABLE V_MA_ARTICULOS ADD ALTA datetime NULL");
+    Ejecuta("CREATE TABLE V_MA_ARTICULOS (IDARTICULO varchar(25) NOT NULL, ALTA datetime NULL)");
     // Empty: no row for a date, zero for a number.
     EXPECT_EQ(gDB->BuscaMaximo("V_MA_ARTICULOS", "ALTA", 7).ToText(), "");
     EXPECT_EQ(gDB->BuscaMaximo("V_MA_ARTICULOS", "IDARTICULO").ToDouble(), 0);

@@ -12,7 +12,9 @@
 
 namespace prueba {
 
-QDateTime MomentoDePrueba() { return QDateTime(QDate(2026, 12, 10), QTime(15, 4, 9)); }
+QDateTime MomentoDePrueba() {
+    return QDateTime(QDate(2026, 12, 10), QTime(15, 4, 9));
+}
 
 QByteArray BytesDeArchivo(const QString& ruta) {
     QFile f(ruta);
@@ -56,7 +58,8 @@ void EntornoPrueba::SetUp() {
 void EntornoPrueba::TearDown() {
     operador::Instala(nullptr);
     if (operador_.Pendientes())
-        ADD_FAILURE() << "prompts announced but never shown: " << operador_.DescribePendientes().join(", ").toStdString();
+        ADD_FAILURE() << "prompts announced but never shown: "
+                      << operador_.DescribePendientes().join(", ").toStdString();
     plataforma::Restablece();
 }
 

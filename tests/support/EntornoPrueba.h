@@ -4,12 +4,14 @@
 // scripted operator; and an observable end of the process. Each test gets its own fresh databases.
 #include "outside/operator/OperadorGuionado.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 // Readable failures: gtest prints QString values as text, not as arrays of characters.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace prueba {
 
@@ -26,7 +28,7 @@ QByteArray BytesDeArchivo(const QString& ruta);
 void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo = false);
 
 class EntornoPrueba : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -37,7 +39,7 @@ protected:
     // The program's SQL Server connection text for an embedded database of this test.
     static QString CadenaConexion(const QString& base = "PRUEBA");
 
-private:
+  private:
     QTemporaryDir dir_;
     operador::OperadorGuionado operador_;
 };

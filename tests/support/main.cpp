@@ -1,6 +1,6 @@
 // Tests run with a QApplication on the offscreen platform, so widgets can be shown headless.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -29,7 +29,9 @@ void Catalog::SetActiveConnection(const QString& connectionString) {
     cnn_ = c;
 }
 
-void Catalog::SetActiveConnection(const Connection& cnn) { cnn_ = cnn; }
+void Catalog::SetActiveConnection(const Connection& cnn) {
+    cnn_ = cnn;
+}
 
 CatalogTable Catalog::Tables(const QString& name) {
     std::vector<ColumnSchema> esquema = cnn_.Columnas(name.trimmed());

@@ -14,14 +14,14 @@ struct CatalogColumn {
 };
 
 class CatalogColumns {
-public:
+  public:
     long Count() const { return static_cast<long>(cols_.size()); }
-    const CatalogColumn& Item(long index) const;          // raises 3265 out of range
+    const CatalogColumn& Item(long index) const;           // raises 3265 out of range
     const CatalogColumn& Item(const QString& name) const;  // raises 3265 when missing
     auto begin() const { return cols_.begin(); }
     auto end() const { return cols_.end(); }
 
-private:
+  private:
     friend class Catalog;
     std::vector<CatalogColumn> cols_;
 };
@@ -32,14 +32,14 @@ struct CatalogTable {
 };
 
 class Catalog {
-public:
+  public:
     // The catalog opens its own connection on the text, or uses an open one.
     void SetActiveConnection(const QString& connectionString);
     void SetActiveConnection(const Connection& cnn);
     // Raises 3265 when the database holds no such table or view.
     CatalogTable Tables(const QString& name);
 
-private:
+  private:
     Connection cnn_;
 };
 

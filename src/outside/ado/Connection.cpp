@@ -10,9 +10,10 @@ namespace errnum = plataforma::errnum;
 
 const Error& Errors::Item(long index) const {
     if (index < 0 || index >= Count())
-        throw RuntimeError(errnum::ItemNotFound,
-                           "No se encontró el elemento en la colección que corresponde al nombre o al ordinal pedido.",
-                           "ADODB.Errors");
+        throw RuntimeError(
+            errnum::ItemNotFound,
+            "No se encontró el elemento en la colección que corresponde al nombre o al ordinal pedido.",
+            "ADODB.Errors");
     return items_[static_cast<size_t>(index)];
 }
 
@@ -31,13 +32,16 @@ struct Connection::Estado {
 namespace {
 const QString kFuente = QStringLiteral("ADODB.Connection");
 
-[[noreturn]] void ErrorAdo(long numero, const QString& texto) { throw RuntimeError(numero, texto, kFuente); }
+[[noreturn]] void ErrorAdo(long numero, const QString& texto) {
+    throw RuntimeError(numero, texto, kFuente);
+}
 }  // namespace
 
 Connection::Connection() : d_(std::make_shared<Estado>()) {}
 
 void Connection::Falla(std::vector<Error> errores) {
-    if (errores.empty()) errores.push_back(Error{errnum::EFail, "Error no especificado", 0, "HY000", kFuente});
+    if (errores.empty())
+        errores.push_back(Error{errnum::EFail, "Error no especificado", 0, "HY000", kFuente});
     d_->errores.Fija(errores);
     const Error& e = errores.front();
     throw RuntimeError(e.Number, e.Description, e.Source.isEmpty() ? kFuente : e.Source);
@@ -45,15 +49,17 @@ void Connection::Falla(std::vector<Error> errores) {
 
 Engine& Connection::MotorAbierto(const char*) {
     if (!d_->motor || !d_->motor->IsOpen())
-        ErrorAdo(errnum::ConnectionUnusable,
-                 "La conexión no se puede usar para realizar esta operación. Está cerrada o no es válida en este "
-                 "contexto.");
+        ErrorAdo(
+            errnum::ConnectionUnusable,
+            "La conexión no se puede usar para realizar esta operación. Está cerrada o no es válida en este "
+            "contexto.");
     return *d_->motor;
 }
 
 void Connection::Open(const QString& connectionString, const QString& userId, const QString& password, long) {
     if (d_->motor && d_->motor->IsOpen())
-        ErrorAdo(errnum::ConnectionAlreadyOpen, "No se permite realizar la operación si el objeto está abierto.");
+        ErrorAdo(errnum::ConnectionAlreadyOpen,
+                 "No se permite realizar la operación si el objeto está abierto.");
     d_->errores.Clear();
     if (!connectionString.isEmpty()) d_->cadena = connectionString;
     try {
@@ -84,7 +90,9 @@ void Connection::Close() {
     d_->nivelTransaccion = 0;
 }
 
-long Connection::State() const { return (d_->motor && d_->motor->IsOpen()) ? adStateOpen : adStateClosed; }
+long Connection::State() const {
+    return (d_->motor && d_->motor->IsOpen()) ? adStateOpen : adStateClosed;
+}
 
 Recordset Connection::Execute(const QString& commandText, long* recordsAffected, long) {
     return ExecuteParams(commandText, {}, recordsAffected);
@@ -138,36 +146,55 @@ void Connection::RollbackTrans() {
     d_->nivelTransaccion = 0;
 }
 
-ado::Errors& Connection::Errors() { return d_->errores; }
-const ado::Errors& Connection::Errors() const { return d_->errores; }
+ado::Errors& Connection::Errors() {
+    return d_->errores;
+}
+const ado::Errors& Connection::Errors() const {
+    return d_->errores;
+}
 
-QString Connection::ConnectionString() const { return d_->cadena; }
+QString Connection::ConnectionString() const {
+    return d_->cadena;
+}
 
 void Connection::SetConnectionString(const QString& s) {
     if (State() == adStateOpen)
-        ErrorAdo(errnum::ConnectionAlreadyOpen, "No se permite realizar la operación si el objeto está abierto.");
+        ErrorAdo(errnum::ConnectionAlreadyOpen,
+                 "No se permite realizar la operación si el objeto está abierto.");
     d_->cadena = s;
 }
 
-long Connection::CommandTimeout() const { return d_->commandTimeout; }
+long Connection::CommandTimeout() const {
+    return d_->commandTimeout;
+}
 
 void Connection::SetCommandTimeout(long seconds) {
     d_->commandTimeout = seconds;
     if (State() == adStateOpen) d_->motor->SetCommandTimeout(seconds);
 }
 
-long Connection::ConnectionTimeout() const { return d_->connectionTimeout; }
-void Connection::SetConnectionTimeout(long seconds) { d_->connectionTimeout = seconds; }
+long Connection::ConnectionTimeout() const {
+    return d_->connectionTimeout;
+}
+void Connection::SetConnectionTimeout(long seconds) {
+    d_->connectionTimeout = seconds;
+}
 
-long Connection::IsolationLevel() const { return d_->isolation; }
+long Connection::IsolationLevel() const {
+    return d_->isolation;
+}
 
 void Connection::SetIsolationLevel(long level) {
     d_->isolation = level;
     if (State() == adStateOpen) d_->motor->SetIsolationLevel(level);
 }
 
-long Connection::CursorLocation() const { return d_->cursorLocation; }
-void Connection::SetCursorLocation(long location) { d_->cursorLocation = location; }
+long Connection::CursorLocation() const {
+    return d_->cursorLocation;
+}
+void Connection::SetCursorLocation(long location) {
+    d_->cursorLocation = location;
+}
 
 QString Connection::DefaultDatabase() const {
     if (State() == adStateOpen) return d_->motor->DefaultDatabase();
@@ -233,18 +260,18 @@ Recordset Connection::LeeEsquema(long schema, const std::vector<Variant>& restri
     const QString catalogo = motor.DefaultDatabase();
     ResultSet rs;
     if (schema == adSchemaTables) {
-        rs.Columns = {Col("TABLE_CATALOG", adVarWChar), Col("TABLE_SCHEMA", adVarWChar), Col("TABLE_NAME", adVarWChar),
-                      Col("TABLE_TYPE", adVarWChar)};
+        rs.Columns = {Col("TABLE_CATALOG", adVarWChar), Col("TABLE_SCHEMA", adVarWChar),
+                      Col("TABLE_NAME", adVarWChar), Col("TABLE_TYPE", adVarWChar)};
         if (!Restringe(restrictions, 0, catalogo)) return Recordset::DesdeResultado(rs, *this, "OpenSchema");
         for (const TableInfo& t : motor.Tables()) {
             if (!Restringe(restrictions, 2, t.Name) || !Restringe(restrictions, 3, t.Type)) continue;
             rs.Rows.push_back({Variant(catalogo), Variant::Null(), Variant(t.Name), Variant(t.Type)});
         }
     } else if (schema == adSchemaColumns) {
-        rs.Columns = {Col("TABLE_CATALOG", adVarWChar),    Col("TABLE_SCHEMA", adVarWChar),
-                      Col("TABLE_NAME", adVarWChar),       Col("COLUMN_NAME", adVarWChar),
-                      Col("ORDINAL_POSITION", adInteger, 4), Col("IS_NULLABLE", adBoolean, 2),
-                      Col("DATA_TYPE", adSmallInt, 2),     Col("CHARACTER_MAXIMUM_LENGTH", adInteger, 4),
+        rs.Columns = {Col("TABLE_CATALOG", adVarWChar),        Col("TABLE_SCHEMA", adVarWChar),
+                      Col("TABLE_NAME", adVarWChar),           Col("COLUMN_NAME", adVarWChar),
+                      Col("ORDINAL_POSITION", adInteger, 4),   Col("IS_NULLABLE", adBoolean, 2),
+                      Col("DATA_TYPE", adSmallInt, 2),         Col("CHARACTER_MAXIMUM_LENGTH", adInteger, 4),
                       Col("NUMERIC_PRECISION", adSmallInt, 2), Col("NUMERIC_SCALE", adSmallInt, 2)};
         if (!Restringe(restrictions, 0, catalogo)) return Recordset::DesdeResultado(rs, *this, "OpenSchema");
         std::vector<QString> tablas;

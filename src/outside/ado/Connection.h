@@ -13,7 +13,7 @@ namespace ado {
 class Recordset;
 
 class Connection {
-public:
+  public:
     Connection();  // a new, closed connection
 
     // Opens on a connection text (the program's OLE DB forms, the local-file form, or an ODBC
@@ -64,7 +64,7 @@ public:
 
     struct Estado;
 
-private:
+  private:
     [[noreturn]] void Falla(std::vector<Error> errores);
     Engine& MotorAbierto(const char* operacion);
     Recordset LeeEsquema(long schema, const std::vector<Variant>& restrictions);

@@ -15,11 +15,11 @@ namespace ado {
 
 struct ColumnInfo {
     QString Name;
-    int Type = 200;          // ADO type code (Tipos.h)
+    int Type = 200;  // ADO type code (Tipos.h)
     long DefinedSize = 0;
     int Precision = 0;
     int NumericScale = 0;
-    QString BaseTable;       // the table the column comes from, when the engine knows it
+    QString BaseTable;  // the table the column comes from, when the engine knows it
     QString BaseColumn;
     bool Nullable = true;
 };
@@ -56,7 +56,7 @@ struct ColumnSchema {
 
 // An engine's failure outside a statement (open, transaction calls, default database).
 class EngineFailure : public std::exception {
-public:
+  public:
     explicit EngineFailure(std::vector<Error> e) : Errors(std::move(e)) {}
     explicit EngineFailure(Error e) : Errors{std::move(e)} {}
     const char* what() const noexcept override { return "engine failure"; }
@@ -66,7 +66,7 @@ public:
 // The items of a connection text, keys compared without regard to case or surrounding blanks
 // ("Database =" and "database=" are the same key).
 class ConnectionSpec {
-public:
+  public:
     ConnectionSpec() = default;
     explicit ConnectionSpec(const QString& text);
     QString Text() const { return text_; }
@@ -74,13 +74,13 @@ public:
     bool Has(const QString& key) const;
     void Set(const QString& key, const QString& value);
 
-private:
+  private:
     QString text_;
     QHash<QString, QString> items_;
 };
 
 class Engine {
-public:
+  public:
     virtual ~Engine() = default;
     virtual void Open() = 0;  // throws EngineFailure
     virtual void Close() = 0;

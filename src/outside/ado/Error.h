@@ -15,7 +15,7 @@ struct Error {
 };
 
 class Errors {
-public:
+  public:
     long Count() const { return static_cast<long>(items_.size()); }
     // Zero-based, as the program indexes it; out of range raises error 3265.
     const Error& Item(long index) const;
@@ -26,21 +26,21 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     std::vector<Error> items_;
 };
 
 // Native error numbers of SQL Server that the program tests, which every engine reports alike.
 namespace nativo {
-constexpr long ClaveDuplicada = 2627;      // duplicate key
-constexpr long ConflictoRestriccion = 547; // foreign key or check
-constexpr long Truncado = 8152;            // string or binary data would be truncated
+constexpr long ClaveDuplicada = 2627;       // duplicate key
+constexpr long ConflictoRestriccion = 547;  // foreign key or check
+constexpr long Truncado = 8152;             // string or binary data would be truncated
 constexpr long NoPermiteNulos = 515;
 constexpr long SintaxisIncorrecta = 102;
 constexpr long ObjetoInvalido = 208;
 constexpr long ColumnaInvalida = 207;
 constexpr long BaseInexistente = 4060;
-constexpr long SinTransaccion = 3903;      // ROLLBACK/COMMIT without BEGIN
+constexpr long SinTransaccion = 3903;  // ROLLBACK/COMMIT without BEGIN
 }  // namespace nativo
 
 }  // namespace ado

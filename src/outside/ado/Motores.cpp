@@ -21,11 +21,17 @@ ConnectionSpec::ConnectionSpec(const QString& text) : text_(text) {
     }
 }
 
-QString ConnectionSpec::Get(const QString& key) const { return items_.value(key.trimmed().toLower()); }
+QString ConnectionSpec::Get(const QString& key) const {
+    return items_.value(key.trimmed().toLower());
+}
 
-bool ConnectionSpec::Has(const QString& key) const { return items_.contains(key.trimmed().toLower()); }
+bool ConnectionSpec::Has(const QString& key) const {
+    return items_.contains(key.trimmed().toLower());
+}
 
-void ConnectionSpec::Set(const QString& key, const QString& value) { items_.insert(key.trimmed().toLower(), value); }
+void ConnectionSpec::Set(const QString& key, const QString& value) {
+    items_.insert(key.trimmed().toLower(), value);
+}
 
 namespace {
 
@@ -55,8 +61,10 @@ QString CarpetaEmbebida() {
 
 std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& spec, const QString& user, const QString& password) {
     const QString proveedor = spec.Get("Provider");
-    const QString usuario = !user.isEmpty() ? user : (spec.Has("User Id") ? spec.Get("User Id") : spec.Get("UId"));
-    const QString clave = !password.isEmpty() ? password : (spec.Has("Password") ? spec.Get("Password") : spec.Get("Pwd"));
+    const QString usuario =
+        !user.isEmpty() ? user : (spec.Has("User Id") ? spec.Get("User Id") : spec.Get("UId"));
+    const QString clave =
+        !password.isEmpty() ? password : (spec.Has("Password") ? spec.Get("Password") : spec.Get("Pwd"));
 
     // A complete ODBC text goes to the driver manager as it stands.
     if (spec.Has("Driver") || spec.Has("DSN")) {
@@ -67,13 +75,14 @@ std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& spec, const QString& use
                                    plataforma::Ajuste("Odbc/AlConectar", "SET DATEFORMAT dmy"), "MSDASQL");
     }
 
-    if (proveedor.contains("OraOLEDB", Qt::CaseInsensitive) || proveedor.contains("MSDAORA", Qt::CaseInsensitive) ||
+    if (proveedor.contains("OraOLEDB", Qt::CaseInsensitive) ||
+        proveedor.contains("MSDAORA", Qt::CaseInsensitive) ||
         proveedor.contains("ORACLE", Qt::CaseInsensitive)) {
         QString cadena = QString("DRIVER={%1};DBQ=%2;UID=%3;PWD=%4;")
-                             .arg(plataforma::Ajuste("Odbc/DriverOracle", "Oracle"), ValorOdbc(spec.Get("Data Source")),
-                                  ValorOdbc(usuario), ValorOdbc(clave));
-        return odbc::CreaMotorOdbc(cadena, odbc::Dialecto::Oracle, plataforma::Ajuste("Odbc/AlConectarOracle", ""),
-                                   proveedor);
+                             .arg(plataforma::Ajuste("Odbc/DriverOracle", "Oracle"),
+                                  ValorOdbc(spec.Get("Data Source")), ValorOdbc(usuario), ValorOdbc(clave));
+        return odbc::CreaMotorOdbc(cadena, odbc::Dialecto::Oracle,
+                                   plataforma::Ajuste("Odbc/AlConectarOracle", ""), proveedor);
     }
 
     // The local-file form opens a database file of the embedded engine.
@@ -88,12 +97,14 @@ std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& spec, const QString& use
         return embebido::CreaMotorEmbebido(CarpetaEmbebida(), base);
 
     if (proveedor.isEmpty() || proveedor.contains("SQLOLEDB", Qt::CaseInsensitive) ||
-        proveedor.contains("SQLNCLI", Qt::CaseInsensitive) || proveedor.contains("MSOLEDBSQL", Qt::CaseInsensitive)) {
+        proveedor.contains("SQLNCLI", Qt::CaseInsensitive) ||
+        proveedor.contains("MSOLEDBSQL", Qt::CaseInsensitive)) {
         if (servidor.isEmpty()) throw SinMotor(spec);
-        QString cadena = QString("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;%6")
-                             .arg(plataforma::Ajuste("Odbc/DriverSqlServer", "FreeTDS"), ValorOdbc(servidor),
-                                  ValorOdbc(base), ValorOdbc(usuario), ValorOdbc(clave),
-                                  plataforma::Ajuste("Odbc/ExtraSqlServer", "TDS_Version=7.4;ClientCharset=UTF-8;"));
+        QString cadena =
+            QString("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;%6")
+                .arg(plataforma::Ajuste("Odbc/DriverSqlServer", "FreeTDS"), ValorOdbc(servidor),
+                     ValorOdbc(base), ValorOdbc(usuario), ValorOdbc(clave),
+                     plataforma::Ajuste("Odbc/ExtraSqlServer", "TDS_Version=7.4;ClientCharset=UTF-8;"));
         return odbc::CreaMotorOdbc(cadena, odbc::Dialecto::SqlServer,
                                    plataforma::Ajuste("Odbc/AlConectar", "SET DATEFORMAT dmy"),
                                    proveedor.isEmpty() ? "SQLOLEDB" : proveedor);

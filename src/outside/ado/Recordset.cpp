@@ -32,24 +32,29 @@ struct RecordsetDatos {
 namespace {
 const QString kFuente = QStringLiteral("ADODB.Recordset");
 
-[[noreturn]] void ErrorAdo(long numero, const QString& texto) { throw RuntimeError(numero, texto, kFuente); }
+[[noreturn]] void ErrorAdo(long numero, const QString& texto) {
+    throw RuntimeError(numero, texto, kFuente);
+}
 
 [[noreturn]] void SinFilaActual() {
-    ErrorAdo(errnum::BofOrEof,
-             "BOF o EOF es True, o el registro actual se eliminó. La operación solicitada requiere un registro "
-             "actual.");
+    ErrorAdo(
+        errnum::BofOrEof,
+        "BOF o EOF es True, o el registro actual se eliminó. La operación solicitada requiere un registro "
+        "actual.");
 }
 
 [[noreturn]] void NoEncontrado(const QString& nombre) {
-    ErrorAdo(errnum::ItemNotFound,
-             QString("No se encontró el elemento \"%1\" en la colección que corresponde al nombre o al ordinal "
-                     "pedido.")
-                 .arg(nombre));
+    ErrorAdo(
+        errnum::ItemNotFound,
+        QString("No se encontró el elemento \"%1\" en la colección que corresponde al nombre o al ordinal "
+                "pedido.")
+            .arg(nombre));
 }
 
 [[noreturn]] void NoActualizable() {
-    ErrorAdo(3251, "El Recordset actual no admite la actualización. Puede ser una limitación del proveedor o del "
-                   "tipo de bloqueo seleccionado.");
+    ErrorAdo(3251,
+             "El Recordset actual no admite la actualización. Puede ser una limitación del proveedor o del "
+             "tipo de bloqueo seleccionado.");
 }
 
 void Indexa(RecordsetDatos& d) {
@@ -61,13 +66,17 @@ void Indexa(RecordsetDatos& d) {
 }
 
 // Names that need it are bracketed; the SQL Server and embedded engines both read brackets.
-QString Nombre(const QString& n) { return n.contains(' ') ? "[" + n + "]" : n; }
+QString Nombre(const QString& n) {
+    return n.contains(' ') ? "[" + n + "]" : n;
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------- Field
 
-QString Field::Name() const { return d_->columnas[i_].Name; }
+QString Field::Name() const {
+    return d_->columnas[i_].Name;
+}
 
 Variant Field::Value() const {
     if (d_->modo != adEditNone) return d_->buffer[i_];
@@ -92,8 +101,12 @@ Variant Field::OriginalValue() const {
     return d_->filas[d_->pos][i_];
 }
 
-int Field::Type() const { return d_->columnas[i_].Type; }
-long Field::DefinedSize() const { return d_->columnas[i_].DefinedSize; }
+int Field::Type() const {
+    return d_->columnas[i_].Type;
+}
+long Field::DefinedSize() const {
+    return d_->columnas[i_].DefinedSize;
+}
 
 long Field::ActualSize() const {
     Variant v = Value();
@@ -102,12 +115,18 @@ long Field::ActualSize() const {
     return d_->columnas[i_].DefinedSize;
 }
 
-int Field::Precision() const { return d_->columnas[i_].Precision; }
-int Field::NumericScale() const { return d_->columnas[i_].NumericScale; }
+int Field::Precision() const {
+    return d_->columnas[i_].Precision;
+}
+int Field::NumericScale() const {
+    return d_->columnas[i_].NumericScale;
+}
 
 // --------------------------------------------------------------------------------------- Fields
 
-long Fields::Count() const { return static_cast<long>(d_->columnas.size()); }
+long Fields::Count() const {
+    return static_cast<long>(d_->columnas.size());
+}
 
 Field Fields::Item(long index) const {
     if (index < 0 || index >= Count()) NoEncontrado(QString::number(index));
@@ -120,14 +139,17 @@ Field Fields::Item(const QString& name) const {
     return Field(d_, *it);
 }
 
-bool Fields::Existe(const QString& name) const { return d_->porNombre.contains(name.trimmed().toLower()); }
+bool Fields::Existe(const QString& name) const {
+    return d_->porNombre.contains(name.trimmed().toLower());
+}
 
 // ------------------------------------------------------------------------------------ Recordset
 
 Recordset::Recordset() : d_(std::make_shared<RecordsetDatos>()) {}
 
 void Recordset::RequiereAbierto(const char*) const {
-    if (!d_->abierto) ErrorAdo(errnum::ConnectionClosed, "No se permite realizar la operación si el objeto está cerrado.");
+    if (!d_->abierto)
+        ErrorAdo(errnum::ConnectionClosed, "No se permite realizar la operación si el objeto está cerrado.");
 }
 
 void Recordset::RequiereFila() const {
@@ -146,10 +168,11 @@ Recordset Recordset::DesdeResultado(const ResultSet& rs, const Connection& cnn, 
     return r;
 }
 
-void Recordset::Open(const QString& source, const Connection& activeConnection, long cursorType, long lockType,
-                     long) {
+void Recordset::Open(const QString& source, const Connection& activeConnection, long cursorType,
+                     long lockType, long) {
     if (d_->abierto)
-        ErrorAdo(errnum::ConnectionAlreadyOpen, "No se permite realizar la operación si el objeto está abierto.");
+        ErrorAdo(errnum::ConnectionAlreadyOpen,
+                 "No se permite realizar la operación si el objeto está abierto.");
     Connection cnn = activeConnection;
     Recordset r = cnn.Execute(source);
     if (!r.d_->abierto) return;  // a statement without rows leaves the recordset closed, as ADO does
@@ -162,11 +185,14 @@ void Recordset::Open(const QString& source, const Connection& activeConnection, 
 void Recordset::Close() {
     RequiereAbierto("Close");
     if (d_->modo != adEditNone)
-        ErrorAdo(errnum::NotAllowedInState, "No se permite realizar la operación en el estado actual del objeto.");
+        ErrorAdo(errnum::NotAllowedInState,
+                 "No se permite realizar la operación en el estado actual del objeto.");
     *d_ = RecordsetDatos{};
 }
 
-long Recordset::State() const { return d_->abierto ? adStateOpen : adStateClosed; }
+long Recordset::State() const {
+    return d_->abierto ? adStateOpen : adStateClosed;
+}
 
 bool Recordset::BOF() const {
     RequiereAbierto("BOF");
@@ -213,7 +239,9 @@ void Recordset::Move(long n) {
     d_->pos = destino;
 }
 
-long Recordset::RecordCount() const { return d_->abierto ? d_->n() : -1; }
+long Recordset::RecordCount() const {
+    return d_->abierto ? d_->n() : -1;
+}
 
 long Recordset::AbsolutePosition() const {
     RequiereAbierto("AbsolutePosition");
@@ -237,16 +265,23 @@ Variant Recordset::Bookmark() const {
 void Recordset::SetBookmark(const Variant& b) {
     RequiereAbierto("Bookmark");
     long p = static_cast<long>(b.ToInt64());
-    if (p < 1 || p > d_->n())
-        ErrorAdo(static_cast<long>(0x800A0BB9), "El marcador no es válido.");
+    if (p < 1 || p > d_->n()) ErrorAdo(static_cast<long>(0x800A0BB9), "El marcador no es válido.");
     d_->pos = p - 1;
 }
 
-ado::Fields Recordset::Fields() const { return ado::Fields(d_); }
+ado::Fields Recordset::Fields() const {
+    return ado::Fields(d_);
+}
 
-QString Recordset::Source() const { return d_->fuente; }
-Connection Recordset::ActiveConnection() const { return d_->cnn; }
-long Recordset::EditMode() const { return d_->modo; }
+QString Recordset::Source() const {
+    return d_->fuente;
+}
+Connection Recordset::ActiveConnection() const {
+    return d_->cnn;
+}
+long Recordset::EditMode() const {
+    return d_->modo;
+}
 
 // ------------------------------------------------------------------------------------- editing
 
@@ -266,12 +301,15 @@ QString TablaBase(const RecordsetDatos& d) {
     return t;
 }
 
-QString ColumnaBase(const ColumnInfo& c) { return c.BaseColumn.isEmpty() ? c.Name : c.BaseColumn; }
+QString ColumnaBase(const ColumnInfo& c) {
+    return c.BaseColumn.isEmpty() ? c.Name : c.BaseColumn;
+}
 
 // The WHERE text that finds the current row again: by its key when the recordset holds every key
 // column, otherwise by all the values it was read with (optimistic: a row changed meanwhile is not
 // found). Long texts cannot be compared and are left out.
-QString CondicionFila(const RecordsetDatos& d, const std::vector<ColumnSchema>& esquema, std::vector<Variant>& params) {
+QString CondicionFila(const RecordsetDatos& d, const std::vector<ColumnSchema>& esquema,
+                      std::vector<Variant>& params) {
     std::vector<size_t> clave;
     int columnasClave = 0;
     for (const ColumnSchema& c : esquema) {
@@ -375,7 +413,8 @@ void Recordset::Update() {
         d_->cnn.ExecuteParams(sql, params, &afectadas);
         if (afectadas == 0)
             ErrorAdo(static_cast<long>(0x80040E38),
-                     "No se encuentra la fila para su actualización. Algunos valores pueden haber cambiado desde la "
+                     "No se encuentra la fila para su actualización. Algunos valores pueden haber cambiado "
+                     "desde la "
                      "última lectura.");
         d_->filas[d_->pos] = d_->buffer;
     }
@@ -423,11 +462,13 @@ Criterio LeeCriterio(const QString& texto) {
         QRegularExpression::CaseInsensitiveOption);
     auto m = re.match(texto);
     if (!m.hasMatch())
-        ErrorAdo(static_cast<long>(0x800A0BB9), "Los argumentos son de tipo incorrecto, están fuera del intervalo "
-                                                "aceptable o están en conflicto unos con otros.");
+        ErrorAdo(static_cast<long>(0x800A0BB9),
+                 "Los argumentos son de tipo incorrecto, están fuera del intervalo "
+                 "aceptable o están en conflicto unos con otros.");
     Criterio c{m.captured(1), m.captured(2).toUpper(), Variant()};
     QString v = m.captured(3);
-    if (v.size() >= 2 && ((v.startsWith('\'') && v.endsWith('\'')) || (v.startsWith('#') && v.endsWith('#')))) {
+    if (v.size() >= 2 &&
+        ((v.startsWith('\'') && v.endsWith('\'')) || (v.startsWith('#') && v.endsWith('#')))) {
         QString s = v.mid(1, v.size() - 2);
         if (v.startsWith('\'')) s.replace("''", "'");
         c.valor = v.startsWith('#') ? Variant(FechaDesdeTexto(s)) : Variant(s);

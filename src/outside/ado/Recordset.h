@@ -20,7 +20,7 @@ class Recordset;
 
 // One column of the recordset, read at the current row.
 class Field {
-public:
+  public:
     QString Name() const;
     // Raises 3021 when there is no current row.
     Variant Value() const;
@@ -37,7 +37,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     friend class Recordset;
     friend class Fields;
     Field(std::shared_ptr<struct RecordsetDatos> d, int i) : d_(std::move(d)), i_(i) {}
@@ -46,7 +46,7 @@ private:
 };
 
 class Fields {
-public:
+  public:
     long Count() const;
     Field Item(long index) const;           // raises 3265 out of range
     Field Item(const QString& name) const;  // without regard to case; raises 3265 when missing
@@ -55,14 +55,14 @@ public:
     Field operator[](const char* name) const { return Item(QString::fromUtf8(name)); }
     bool Existe(const QString& name) const;
 
-private:
+  private:
     friend class Recordset;
     explicit Fields(std::shared_ptr<struct RecordsetDatos> d) : d_(std::move(d)) {}
     std::shared_ptr<struct RecordsetDatos> d_;
 };
 
 class Recordset {
-public:
+  public:
     Recordset();
 
     void Open(const QString& source, const Connection& activeConnection, long cursorType = adOpenForwardOnly,
@@ -111,7 +111,7 @@ public:
 
     bool operator==(const Recordset& o) const { return d_ == o.d_; }
 
-private:
+  private:
     void RequiereAbierto(const char* op) const;
     void RequiereFila() const;
     std::shared_ptr<struct RecordsetDatos> d_;

@@ -12,7 +12,9 @@ TipoDeclarado TipoDesdeDeclaracion(const QString& declarado) {
     long n = a1 == "max" ? 2147483647L : a1.toLong();
     int escala = m.hasMatch() ? m.captured(3).toInt() : 0;
 
-    auto texto = [&](int tipo, long porDefecto) { return TipoDeclarado{tipo, a1.isEmpty() ? porDefecto : n, 0, 0}; };
+    auto texto = [&](int tipo, long porDefecto) {
+        return TipoDeclarado{tipo, a1.isEmpty() ? porDefecto : n, 0, 0};
+    };
     if (base == "varchar" || base == "character varying") return texto(adVarChar, 1);
     if (base == "char" || base == "character") return texto(adChar, 1);
     if (base == "nvarchar") return texto(adVarWChar, 1);
@@ -51,6 +53,8 @@ bool EsTipoNumerico(int t) {
            t == adBoolean;
 }
 
-bool EsTipoFecha(int t) { return t == adDate || t == adDBDate || t == adDBTime || t == adDBTimeStamp; }
+bool EsTipoFecha(int t) {
+    return t == adDate || t == adDBDate || t == adDBTime || t == adDBTimeStamp;
+}
 
 }  // namespace ado

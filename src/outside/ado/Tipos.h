@@ -36,14 +36,30 @@ enum TipoDato : int {
     adLongVarBinary = 205,
 };
 
-enum CursorType : long { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
-enum LockType : long { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3, adLockBatchOptimistic = 4 };
+enum CursorType : long {
+    adOpenUnspecified = -1,
+    adOpenForwardOnly = 0,
+    adOpenKeyset = 1,
+    adOpenDynamic = 2,
+    adOpenStatic = 3
+};
+enum LockType : long {
+    adLockUnspecified = -1,
+    adLockReadOnly = 1,
+    adLockPessimistic = 2,
+    adLockOptimistic = 3,
+    adLockBatchOptimistic = 4
+};
 enum CursorLocation : long { adUseServer = 2, adUseClient = 3 };
 enum ObjectState : long { adStateClosed = 0, adStateOpen = 1 };
 enum EditMode : long { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2 };
 enum SchemaEnum : long { adSchemaColumns = 4, adSchemaTables = 20 };
 enum SearchDirection : long { adSearchForward = 1, adSearchBackward = -1 };
-enum IsolationLevel : long { adXactReadUncommitted = 256, adXactReadCommitted = 4096, adXactSerializable = 1048576 };
+enum IsolationLevel : long {
+    adXactReadUncommitted = 256,
+    adXactReadCommitted = 4096,
+    adXactSerializable = 1048576
+};
 enum Position : long { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
 
 // A declared column type ("varchar(25)", "money", "datetime" ...) as ADO reports it: type code

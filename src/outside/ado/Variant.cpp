@@ -28,7 +28,8 @@ int64_t DivideRedondeoPar(__int128 num, __int128 den) {
 Currency Currency::FromDouble(double v) {
     // nearbyint rounds half to even in the default rounding mode.
     double x = std::nearbyint(v * kEscala);
-    if (!(x > -9.2233720368547758e18 && x < 9.2233720368547758e18)) throw plataforma::RuntimeError(6, "Desbordamiento");
+    if (!(x > -9.2233720368547758e18 && x < 9.2233720368547758e18))
+        throw plataforma::RuntimeError(6, "Desbordamiento");
     return FromRaw(static_cast<int64_t>(x));
 }
 
@@ -111,16 +112,21 @@ QDateTime FechaDesdeTexto(const QString& texto) {
 QString Variant::ToText() const {
     switch (tipo_) {
         case Tipo::Empty:
-        case Tipo::Null: return QString();
-        case Tipo::Boolean: return i_ ? QStringLiteral("True") : QStringLiteral("False");
-        case Tipo::Integer: return QString::number(i_);
+        case Tipo::Null:
+            return QString();
+        case Tipo::Boolean:
+            return i_ ? QStringLiteral("True") : QStringLiteral("False");
+        case Tipo::Integer:
+            return QString::number(i_);
         case Tipo::Double: {
             if (std::isfinite(d_) && d_ == std::trunc(d_) && std::fabs(d_) < 1e15)
                 return QString::number(static_cast<int64_t>(d_));
             return QString::number(d_, 'g', 15);
         }
-        case Tipo::Currency: return Currency::FromRaw(i_).ToString();
-        case Tipo::Text: return s_;
+        case Tipo::Currency:
+            return Currency::FromRaw(i_).ToString();
+        case Tipo::Text:
+            return s_;
         case Tipo::Date:
             if (t_.time() == QTime(0, 0)) return t_.toString("dd/MM/yyyy");
             return t_.toString("dd/MM/yyyy HH:mm:ss");
@@ -131,35 +137,46 @@ QString Variant::ToText() const {
 double Variant::ToDouble() const {
     switch (tipo_) {
         case Tipo::Boolean:
-        case Tipo::Integer: return static_cast<double>(i_);
-        case Tipo::Double: return d_;
-        case Tipo::Currency: return Currency::FromRaw(i_).ToDouble();
-        case Tipo::Text: return NumeroInicial(s_);
-        default: return 0;
+        case Tipo::Integer:
+            return static_cast<double>(i_);
+        case Tipo::Double:
+            return d_;
+        case Tipo::Currency:
+            return Currency::FromRaw(i_).ToDouble();
+        case Tipo::Text:
+            return NumeroInicial(s_);
+        default:
+            return 0;
     }
 }
 
 int64_t Variant::ToInt64() const {
     switch (tipo_) {
         case Tipo::Boolean:
-        case Tipo::Integer: return i_;
-        case Tipo::Currency: return DivideRedondeoPar(i_, Currency::kEscala);
-        default: return static_cast<int64_t>(std::nearbyint(ToDouble()));
+        case Tipo::Integer:
+            return i_;
+        case Tipo::Currency:
+            return DivideRedondeoPar(i_, Currency::kEscala);
+        default:
+            return static_cast<int64_t>(std::nearbyint(ToDouble()));
     }
 }
 
 Currency Variant::ToCurrency() const {
     switch (tipo_) {
         case Tipo::Boolean:
-        case Tipo::Integer: return Currency::FromRaw(i_ * Currency::kEscala);
-        case Tipo::Currency: return Currency::FromRaw(i_);
+        case Tipo::Integer:
+            return Currency::FromRaw(i_ * Currency::kEscala);
+        case Tipo::Currency:
+            return Currency::FromRaw(i_);
         case Tipo::Text: {
             static const QRegularExpression re(R"(^\s*[+-]?(?:\d+\.?\d*|\.\d+))");
             auto m = re.match(s_);
             if (!m.hasMatch()) return Currency();
             return Currency::FromText(m.captured(0)).value_or(Currency());
         }
-        default: return Currency::FromDouble(ToDouble());
+        default:
+            return Currency::FromDouble(ToDouble());
     }
 }
 
@@ -185,11 +202,16 @@ bool Variant::operator==(const Variant& o) const {
     }
     switch (tipo_) {
         case Tipo::Empty:
-        case Tipo::Null: return true;
-        case Tipo::Double: return d_ == o.d_;
-        case Tipo::Text: return s_ == o.s_;
-        case Tipo::Date: return t_ == o.t_;
-        default: return i_ == o.i_;
+        case Tipo::Null:
+            return true;
+        case Tipo::Double:
+            return d_ == o.d_;
+        case Tipo::Text:
+            return s_ == o.s_;
+        case Tipo::Date:
+            return t_ == o.t_;
+        default:
+            return i_ == o.i_;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace ado {
 
 class Currency {
-public:
+  public:
     static constexpr int64_t kEscala = 10000;
     constexpr Currency() = default;
     static constexpr Currency FromRaw(int64_t raw) {
@@ -32,11 +32,17 @@ public:
     Currency operator-() const { return FromRaw(-raw_); }
     Currency operator*(Currency o) const;  // rounded half to even
     Currency operator/(Currency o) const;  // rounded half to even; division by zero throws
-    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    Currency& operator+=(Currency o) {
+        raw_ += o.raw_;
+        return *this;
+    }
+    Currency& operator-=(Currency o) {
+        raw_ -= o.raw_;
+        return *this;
+    }
     auto operator<=>(const Currency&) const = default;
 
-private:
+  private:
     int64_t raw_ = 0;
 };
 
@@ -44,7 +50,7 @@ private:
 int64_t DivideRedondeoPar(__int128 numerador, __int128 denominador);
 
 class Variant {
-public:
+  public:
     enum class Tipo { Empty, Null, Boolean, Integer, Double, Currency, Text, Date };
 
     Variant() = default;
@@ -67,7 +73,10 @@ public:
     Tipo tipo() const { return tipo_; }
     bool IsEmpty() const { return tipo_ == Tipo::Empty; }
     bool IsNull() const { return tipo_ == Tipo::Null; }
-    bool IsNumber() const { return tipo_ == Tipo::Integer || tipo_ == Tipo::Double || tipo_ == Tipo::Currency || tipo_ == Tipo::Boolean; }
+    bool IsNumber() const {
+        return tipo_ == Tipo::Integer || tipo_ == Tipo::Double || tipo_ == Tipo::Currency ||
+               tipo_ == Tipo::Boolean;
+    }
 
     // Text form: Null and Empty give "", numbers use "." and no exponent for ordinary sizes,
     // dates "dd/mm/yyyy" (with " hh:mm:ss" when they have a time), booleans "True"/"False".
@@ -83,7 +92,7 @@ public:
     bool operator==(const Variant& o) const;
     bool operator!=(const Variant& o) const { return !(*this == o); }
 
-private:
+  private:
     Tipo tipo_ = Tipo::Empty;
     int64_t i_ = 0;
     double d_ = 0;

@@ -7,12 +7,18 @@ namespace operador {
 
 std::vector<int> BotonesDeEstilo(int estilo) {
     switch (estilo & 7) {
-        case vbOKCancel: return {vbOK, vbCancel};
-        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-        case vbYesNo: return {vbYes, vbNo};
-        case vbRetryCancel: return {vbRetry, vbCancel};
-        default: return {vbOK};
+        case vbOKCancel:
+            return {vbOK, vbCancel};
+        case vbAbortRetryIgnore:
+            return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel:
+            return {vbYes, vbNo, vbCancel};
+        case vbYesNo:
+            return {vbYes, vbNo};
+        case vbRetryCancel:
+            return {vbRetry, vbCancel};
+        default:
+            return {vbOK};
     }
 }
 
@@ -25,11 +31,14 @@ int RespuestaPorDefecto(int estilo) {
 
 int RespuestaAlCerrar(int estilo) {
     switch (estilo & 7) {
-        case vbOKOnly: return vbOK;
+        case vbOKOnly:
+            return vbOK;
         case vbOKCancel:
         case vbYesNoCancel:
-        case vbRetryCancel: return vbCancel;
-        default: return 0;  // Abort/Retry/Ignore and Yes/No must be answered with a button
+        case vbRetryCancel:
+            return vbCancel;
+        default:
+            return 0;  // Abort/Retry/Ignore and Yes/No must be answered with a button
     }
 }
 
@@ -43,7 +52,9 @@ Operador& Actual() {
     return qt;
 }
 
-void Instala(Operador* op) { instalado = op; }
+void Instala(Operador* op) {
+    instalado = op;
+}
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo) {
     return Actual().MsgBox(texto, estilo, titulo.isNull() ? plataforma::TituloAplicacion() : titulo);
@@ -53,8 +64,12 @@ QString InputBox(const QString& mensaje, const QString& titulo, const QString& d
     return Actual().InputBox(mensaje, titulo.isNull() ? plataforma::TituloAplicacion() : titulo, defecto);
 }
 
-int EjecutaModal(QDialog& dialogo) { return Actual().EjecutaModal(dialogo); }
+int EjecutaModal(QDialog& dialogo) {
+    return Actual().EjecutaModal(dialogo);
+}
 
-QString EligeArchivo(const QString& titulo, const QString& filtro) { return Actual().EligeArchivo(titulo, filtro); }
+QString EligeArchivo(const QString& titulo, const QString& filtro) {
+    return Actual().EligeArchivo(titulo, filtro);
+}
 
 }  // namespace operador

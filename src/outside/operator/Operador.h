@@ -37,7 +37,7 @@ int RespuestaPorDefecto(int estilo);
 int RespuestaAlCerrar(int estilo);
 
 class Operador {
-public:
+  public:
     virtual ~Operador() = default;
     virtual int MsgBox(const QString& texto, int estilo, const QString& titulo) = 0;
     // The typed text, or an empty text when the operator cancelled.
@@ -56,7 +56,8 @@ void Instala(Operador* op);
 
 // Shorthands for the calls the program makes.
 int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = QString());
-QString InputBox(const QString& mensaje, const QString& titulo = QString(), const QString& defecto = QString());
+QString InputBox(const QString& mensaje, const QString& titulo = QString(),
+                 const QString& defecto = QString());
 int EjecutaModal(QDialog& dialogo);
 QString EligeArchivo(const QString& titulo, const QString& filtro);
 

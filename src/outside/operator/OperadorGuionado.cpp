@@ -5,7 +5,8 @@
 
 namespace operador {
 
-OperadorGuionado& OperadorGuionado::EsperaMensaje(const QString& texto, int respuesta, const QString& titulo) {
+OperadorGuionado& OperadorGuionado::EsperaMensaje(const QString& texto, int respuesta,
+                                                  const QString& titulo) {
     pasos_.push_back(Paso{"MsgBox", texto, false, titulo, respuesta, {}, {}, {}});
     return *this;
 }
@@ -26,7 +27,8 @@ OperadorGuionado& OperadorGuionado::EsperaEntrada(const QString& parte, const QS
     return *this;
 }
 
-OperadorGuionado& OperadorGuionado::EsperaDialogo(const QString& nombre, std::function<int(QDialog&)> accion) {
+OperadorGuionado& OperadorGuionado::EsperaDialogo(const QString& nombre,
+                                                  std::function<int(QDialog&)> accion) {
     pasos_.push_back(Paso{"Modal", nombre, false, QString(), 0, {}, std::move(accion), {}});
     return *this;
 }
@@ -37,12 +39,14 @@ void OperadorGuionado::Falla(const QString& m) {
     throw PromptInesperado(m);
 }
 
-void OperadorGuionado::Comprueba(const Paso& p, const QString& tipo, const QString& texto, const QString& titulo) {
+void OperadorGuionado::Comprueba(const Paso& p, const QString& tipo, const QString& texto,
+                                 const QString& titulo) {
     if (p.tipo != tipo)
         Falla(QString("expected a %1 \"%2\", got a %3 \"%4\"").arg(p.tipo, p.texto, tipo, texto));
     bool textoOk = p.parcial ? texto.contains(p.texto) : texto == p.texto;
     if (!textoOk)
-        Falla(QString("%1: expected text %2\"%3\", got \"%4\"").arg(tipo, p.parcial ? "containing " : "", p.texto, texto));
+        Falla(QString("%1: expected text %2\"%3\", got \"%4\"")
+                  .arg(tipo, p.parcial ? "containing " : "", p.texto, texto));
     if (!p.titulo.isNull() && p.titulo != titulo)
         Falla(QString("%1 \"%2\": expected title \"%3\", got \"%4\"").arg(tipo, texto, p.titulo, titulo));
 }

@@ -12,16 +12,16 @@
 namespace operador {
 
 class PromptInesperado : public std::exception {
-public:
+  public:
     explicit PromptInesperado(QString m) : msg_(m.toStdString()) {}
     const char* what() const noexcept override { return msg_.c_str(); }
 
-private:
+  private:
     std::string msg_;
 };
 
 class OperadorGuionado : public Operador {
-public:
+  public:
     struct Visto {
         QString tipo;  // "MsgBox", "InputBox", "Modal"
         QString texto;
@@ -32,7 +32,8 @@ public:
     // A message box with exactly this text (and this title, unless it is null).
     OperadorGuionado& EsperaMensaje(const QString& texto, int respuesta, const QString& titulo = QString());
     // A message box whose text contains this part.
-    OperadorGuionado& EsperaMensajeQueContiene(const QString& parte, int respuesta, const QString& titulo = QString());
+    OperadorGuionado& EsperaMensajeQueContiene(const QString& parte, int respuesta,
+                                               const QString& titulo = QString());
     // Runs `antes` when the last announced prompt is shown, before it is answered (the operator
     // doing something meanwhile, e.g. the server coming back).
     OperadorGuionado& Haciendo(std::function<void()> antes);
@@ -55,7 +56,7 @@ public:
     QStringList DescribePendientes() const;
     const std::vector<Visto>& Vistos() const { return vistos_; }
 
-private:
+  private:
     struct Paso {
         QString tipo;
         QString texto;

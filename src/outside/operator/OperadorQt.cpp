@@ -11,13 +11,20 @@ namespace operador {
 
 QString TextoBoton(int respuesta) {
     switch (respuesta) {
-        case vbOK: return QStringLiteral("Aceptar");
-        case vbCancel: return QStringLiteral("Cancelar");
-        case vbAbort: return QStringLiteral("Anular");
-        case vbRetry: return QStringLiteral("Reintentar");
-        case vbIgnore: return QStringLiteral("Omitir");
-        case vbYes: return QStringLiteral("Sí");
-        case vbNo: return QStringLiteral("No");
+        case vbOK:
+            return QStringLiteral("Aceptar");
+        case vbCancel:
+            return QStringLiteral("Cancelar");
+        case vbAbort:
+            return QStringLiteral("Anular");
+        case vbRetry:
+            return QStringLiteral("Reintentar");
+        case vbIgnore:
+            return QStringLiteral("Omitir");
+        case vbYes:
+            return QStringLiteral("Sí");
+        case vbNo:
+            return QStringLiteral("No");
     }
     return QString();
 }
@@ -30,11 +37,21 @@ int OperadorQt::MsgBox(const QString& texto, int estilo, const QString& titulo) 
     t.replace("\r\n", "\n").replace('\r', '\n');
     box.setText(t);
     switch (estilo & 0x70) {
-        case vbCritical: box.setIcon(QMessageBox::Critical); break;
-        case vbQuestion: box.setIcon(QMessageBox::Question); break;
-        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-        case vbInformation: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case vbCritical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case vbQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case vbExclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case vbInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
     }
     std::vector<std::pair<QAbstractButton*, int>> botones;
     const int porDefecto = RespuestaPorDefecto(estilo);
@@ -55,17 +72,21 @@ int OperadorQt::MsgBox(const QString& texto, int estilo, const QString& titulo) 
 
 QString OperadorQt::InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) {
     bool ok = false;
-    QString r = QInputDialog::getText(QApplication::activeWindow(), titulo, mensaje, QLineEdit::Normal, defecto, &ok);
+    QString r =
+        QInputDialog::getText(QApplication::activeWindow(), titulo, mensaje, QLineEdit::Normal, defecto, &ok);
     return ok ? r : QString();
 }
 
-int OperadorQt::EjecutaModal(QDialog& dialogo) { return dialogo.exec(); }
+int OperadorQt::EjecutaModal(QDialog& dialogo) {
+    return dialogo.exec();
+}
 
 QString OperadorQt::EligeArchivo(const QString& titulo, const QString& filtro) {
     // The program writes filters as "Description |*.EXT"; Qt wants "Description (*.EXT)".
     QStringList partes = filtro.split('|');
     QStringList filtros;
-    for (int i = 0; i + 1 < partes.size(); i += 2) filtros << QString("%1 (%2)").arg(partes[i].trimmed(), partes[i + 1].trimmed());
+    for (int i = 0; i + 1 < partes.size(); i += 2)
+        filtros << QString("%1 (%2)").arg(partes[i].trimmed(), partes[i + 1].trimmed());
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, QString(), filtros.join(";;"));
 }
 

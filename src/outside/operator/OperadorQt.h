@@ -6,7 +6,7 @@ namespace operador {
 // Shows the program's prompts with Qt: a message box with the program's buttons and icons, an
 // input box, and dialogs run with exec().
 class OperadorQt : public Operador {
-public:
+  public:
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) override;
     int EjecutaModal(QDialog& dialogo) override;

@@ -27,8 +27,12 @@ QString Ajuste(const QString& clave, const QString& defecto) {
     return s.value(clave, defecto).toString();
 }
 
-void FijaAjuste(const QString& clave, const QString& valor) { memoria().insert(clave, valor); }
+void FijaAjuste(const QString& clave, const QString& valor) {
+    memoria().insert(clave, valor);
+}
 
-void RestableceAjustes() { memoria().clear(); }
+void RestableceAjustes() {
+    memoria().clear();
+}
 
 }  // namespace plataforma

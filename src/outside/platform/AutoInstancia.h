@@ -7,7 +7,7 @@ namespace plataforma {
 
 template <class T>
 class AutoInstancia {
-public:
+  public:
     T* operator->() { return &Obj(); }
     T& operator*() { return Obj(); }
     T& Obj() {
@@ -17,7 +17,7 @@ public:
     bool Existe() const { return p_ != nullptr; }
     void Libera() { p_.reset(); }
 
-private:
+  private:
     std::unique_ptr<T> p_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "outside/platform/Ajustes.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <unistd.h>
 
 namespace plataforma {
 
@@ -46,7 +46,9 @@ QString CarpetaPrograma() {
     return QFileInfo(RutaEjecutable()).absolutePath();
 }
 
-void FijaCarpetaPrograma(const QString& carpeta) { estado().carpeta = QDir::cleanPath(carpeta); }
+void FijaCarpetaPrograma(const QString& carpeta) {
+    estado().carpeta = QDir::cleanPath(carpeta);
+}
 
 QString CarpetaSistemaUsuario() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -78,29 +80,43 @@ QString NombreEjecutable() {
     return QFileInfo(RutaEjecutable()).completeBaseName();
 }
 
-QString TituloAplicacion() { return NombreEjecutable(); }
+QString TituloAplicacion() {
+    return NombreEjecutable();
+}
 
-void FijaNombreEjecutable(const QString& nombre) { estado().ejecutable = nombre; }
+void FijaNombreEjecutable(const QString& nombre) {
+    estado().ejecutable = nombre;
+}
 
-QChar Separador() { return QChar('/'); }
+QChar Separador() {
+    return QChar('/');
+}
 
 QDateTime Ahora() {
     if (estado().ahora.isValid()) return estado().ahora;
     return QDateTime::currentDateTime();
 }
 
-QDate Hoy() { return Ahora().date(); }
+QDate Hoy() {
+    return Ahora().date();
+}
 
-void FijaAhora(const QDateTime& momento) { estado().ahora = momento; }
+void FijaAhora(const QDateTime& momento) {
+    estado().ahora = momento;
+}
 
-QString Entorno(const char* nombre) { return qEnvironmentVariable(nombre); }
+QString Entorno(const char* nombre) {
+    return qEnvironmentVariable(nombre);
+}
 
 void TerminaProceso(int codigo) {
     if (estado().fin) estado().fin(codigo);
     std::exit(codigo);
 }
 
-void FijaFinProceso(std::function<void(int)> handler) { estado().fin = std::move(handler); }
+void FijaFinProceso(std::function<void(int)> handler) {
+    estado().fin = std::move(handler);
+}
 
 void Restablece() {
     auto fin = estado().fin;

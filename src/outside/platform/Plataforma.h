@@ -38,7 +38,7 @@ QString Entorno(const char* nombre);
 
 // Ending the process goes through here so that a test observes it instead of dying.
 class ProcesoTerminado : public std::exception {
-public:
+  public:
     explicit ProcesoTerminado(int c) : codigo(c) {}
     const char* what() const noexcept override { return "process ended"; }
     int codigo;

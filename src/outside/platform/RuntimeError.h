@@ -16,7 +16,7 @@ struct ErrObj {
 
 // Raised by the platform layer (and by the program itself) for a run-time error.
 class RuntimeError : public std::exception {
-public:
+  public:
     explicit RuntimeError(ErrObj e) : err_(std::move(e)), what_(err_.Description.toStdString()) {}
     RuntimeError(long number, const QString& description, const QString& source = QString())
         : RuntimeError(ErrObj{number, description, source}) {}
@@ -24,7 +24,7 @@ public:
     long Number() const { return err_.Number; }
     const char* what() const noexcept override { return what_.c_str(); }
 
-private:
+  private:
     ErrObj err_;
     std::string what_;
 };
@@ -35,12 +35,12 @@ constexpr long InvalidProcedureCall = 5;
 constexpr long ObjectNotSet = 91;
 constexpr long FileNotFound = 53;
 constexpr long PathNotFound = 76;
-constexpr long NotAllowedInState = 3219;     // operation not allowed in the object's current state
-constexpr long ConnectionClosed = 3704;      // operation not allowed when the object is closed
-constexpr long ConnectionAlreadyOpen = 3705; // operation not allowed when the object is open
-constexpr long ConnectionUnusable = 3709;    // the connection cannot be used to perform this operation
-constexpr long ItemNotFound = 3265;          // item cannot be found in the collection
-constexpr long BofOrEof = 3021;              // either BOF or EOF is true
+constexpr long NotAllowedInState = 3219;      // operation not allowed in the object's current state
+constexpr long ConnectionClosed = 3704;       // operation not allowed when the object is closed
+constexpr long ConnectionAlreadyOpen = 3705;  // operation not allowed when the object is open
+constexpr long ConnectionUnusable = 3709;     // the connection cannot be used to perform this operation
+constexpr long ItemNotFound = 3265;           // item cannot be found in the collection
+constexpr long BofOrEof = 3021;               // either BOF or EOF is true
 constexpr long EFail = static_cast<long>(0x80004005);
 constexpr long ErrorsInCommand = static_cast<long>(0x80040E14);
 constexpr long IntegrityViolation = static_cast<long>(0x80040E2F);

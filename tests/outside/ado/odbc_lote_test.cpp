@@ -23,7 +23,9 @@ struct Lote {
     std::vector<const char*> estados;  // SQLSTATE of each error, in order
 };
 
-void PrintTo(const Lote& lote, std::ostream* os) { *os << lote.nombre; }
+void PrintTo(const Lote& lote, std::ostream* os) {
+    *os << lote.nombre;
+}
 
 std::vector<Lote> Lotes() {
     return {

@@ -17,7 +17,8 @@ ColumnInfo Col(const char* nombre, int tipo, long tamano) {
 
 Recordset Ejemplo(int filas) {
     ResultSet rs;
-    rs.Columns = {Col("Codigo", adVarChar, 25), Col("Cantidad", adInteger, 4), Col("Fecha", adDBTimeStamp, 16)};
+    rs.Columns = {Col("Codigo", adVarChar, 25), Col("Cantidad", adInteger, 4),
+                  Col("Fecha", adDBTimeStamp, 16)};
     const char* codigos[] = {"ABC", "abd", "X 1", "Ñandú", "zeta"};
     for (int i = 0; i < filas; ++i)
         rs.Rows.push_back({Variant(codigos[i % 5]), i % 3 == 2 ? Variant::Null() : Variant(i * 10),
@@ -73,9 +74,9 @@ TEST(Recordset, FindSegunElCriterio) {
         const char* criterio;
         long posicion;  // AbsolutePosition after the search, or adPosEOF
     } casos[] = {
-        {"Codigo = 'abc'", 1},   {"Codigo = 'ÑANDÚ'", 4}, {"Codigo LIKE 'ab*'", 1}, {"Codigo LIKE 'z*'", 5},
-        {"Cantidad > 25", 4},    {"Cantidad = 40", 5},     {"Codigo = 'nada'", adPosEOF},
-        {"[Codigo] = 'X 1'", 3}, {"Fecha >= #03/01/2026#", 3},
+        {"Codigo = 'abc'", 1},         {"Codigo = 'ÑANDÚ'", 4}, {"Codigo LIKE 'ab*'", 1},
+        {"Codigo LIKE 'z*'", 5},       {"Cantidad > 25", 4},    {"Cantidad = 40", 5},
+        {"Codigo = 'nada'", adPosEOF}, {"[Codigo] = 'X 1'", 3}, {"Fecha >= #03/01/2026#", 3},
     };
     for (const auto& c : casos) {
         Recordset rs = Ejemplo(5);

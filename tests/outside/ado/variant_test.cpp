@@ -1,5 +1,5 @@
-#include "outside/ado/Tipos.h"
 #include "outside/ado/Variant.h"
+#include "outside/ado/Tipos.h"
 #include "outside/platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,17 @@ TEST(Currency, RedondeaALaCuartaDecimalHaciaElPar) {
         const char* texto;
         int64_t crudo;
     } casos[] = {
-        {"1.23455", 12346},  {"1.23445", 12344},  {"-1.23455", -12346}, {"0.00005", 0},
-        {"0.00015", 2},      {"12", 120000},      {" -3.5 ", -35000},   {".5", 5000},
-        {"1.234449999", 12344}, {"99999999.99995", 1000000000000LL}, {"99999999.99985", 999999999998LL},
+        {"1.23455", 12346},
+        {"1.23445", 12344},
+        {"-1.23455", -12346},
+        {"0.00005", 0},
+        {"0.00015", 2},
+        {"12", 120000},
+        {" -3.5 ", -35000},
+        {".5", 5000},
+        {"1.234449999", 12344},
+        {"99999999.99995", 1000000000000LL},
+        {"99999999.99985", 999999999998LL},
     };
     for (const auto& c : casos) {
         auto v = Currency::FromText(c.texto);
@@ -62,7 +70,8 @@ TEST(Variant, NumeroInicialDeUnTexto) {
     struct Caso {
         const char* texto;
         double valor;
-    } casos[] = {{"12abc", 12}, {" 3.5", 3.5}, {"abc", 0}, {"", 0}, {"-7", -7}, {"1,5", 1}, {".25x", 0.25}, {"1e2", 100}};
+    } casos[] = {{"12abc", 12}, {" 3.5", 3.5}, {"abc", 0},     {"", 0},
+                 {"-7", -7},    {"1,5", 1},    {".25x", 0.25}, {"1e2", 100}};
     for (const auto& c : casos) EXPECT_DOUBLE_EQ(NumeroInicial(c.texto), c.valor) << c.texto;
 }
 
@@ -90,11 +99,22 @@ TEST(Tipos, TipoYTamanoDesdeLaDeclaracion) {
         int tipo;
         long tamano;
     } casos[] = {
-        {"varchar(25)", adVarChar, 25}, {"VARCHAR (4)", adVarChar, 4}, {"char(13)", adChar, 13},
-        {"nvarchar(50)", adVarWChar, 50}, {"nchar(2)", adWChar, 2}, {"text", adLongVarChar, 2147483647},
-        {"ntext", adLongVarWChar, 1073741823}, {"int", adInteger, 4}, {"smallint", adSmallInt, 2},
-        {"bit", adBoolean, 2}, {"float", adDouble, 8}, {"money", adCurrency, 8}, {"datetime", adDBTimeStamp, 16},
-        {"numeric(18,4)", adNumeric, 19}, {"varchar(max)", adVarChar, 2147483647}, {"tinyint", adUnsignedTinyInt, 1},
+        {"varchar(25)", adVarChar, 25},
+        {"VARCHAR (4)", adVarChar, 4},
+        {"char(13)", adChar, 13},
+        {"nvarchar(50)", adVarWChar, 50},
+        {"nchar(2)", adWChar, 2},
+        {"text", adLongVarChar, 2147483647},
+        {"ntext", adLongVarWChar, 1073741823},
+        {"int", adInteger, 4},
+        {"smallint", adSmallInt, 2},
+        {"bit", adBoolean, 2},
+        {"float", adDouble, 8},
+        {"money", adCurrency, 8},
+        {"datetime", adDBTimeStamp, 16},
+        {"numeric(18,4)", adNumeric, 19},
+        {"varchar(max)", adVarChar, 2147483647},
+        {"tinyint", adUnsignedTinyInt, 1},
     };
     for (const auto& c : casos) {
         TipoDeclarado t = TipoDesdeDeclaracion(c.decl);

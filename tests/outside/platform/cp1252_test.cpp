@@ -1,6 +1,6 @@
+#include "outside/platform/Cp1252.h"
 #include "EntornoPrueba.h"
 #include "outside/platform/Ajustes.h"
-#include "outside/platform/Cp1252.h"
 #include "outside/platform/Plataforma.h"
 
 #include <QFile>
@@ -13,9 +13,14 @@ TEST(Cp1252, LasLetrasDelCastellanoYLosSimbolosDeLaPaginaDeCodigos) {
         QByteArray bytes;
     } casos[] = {
         {"Respondió", QByteArray("Respondi\xF3", 9)},
-        {"ÑANDÚ", QByteArray("\xD1" "AND\xDA", 5)},
+        {"ÑANDÚ", QByteArray("\xD1"
+                             "AND\xDA",
+                             5)},
         {"€ 10", QByteArray("\x80 10", 4)},
-        {"“comillas”", QByteArray("\x93" "comillas" "\x94", 10)},
+        {"“comillas”", QByteArray("\x93"
+                                  "comillas"
+                                  "\x94",
+                                  10)},
         {"a\r\nb", QByteArray("a\r\nb", 4)},
     };
     for (const auto& c : casos) {
@@ -30,7 +35,9 @@ TEST(Cp1252, CualquierByteVuelveIgual) {
     EXPECT_EQ(ACp1252(DesdeCp1252(todos)), todos);
 }
 
-TEST(Cp1252, LoQueLaPaginaNoTieneSeVuelveSignoDePregunta) { EXPECT_EQ(ACp1252(QString::fromUtf8("中")), QByteArray("?")); }
+TEST(Cp1252, LoQueLaPaginaNoTieneSeVuelveSignoDePregunta) {
+    EXPECT_EQ(ACp1252(QString::fromUtf8("中")), QByteArray("?"));
+}
 
 class PlataformaTest : public prueba::EntornoPrueba {};
 

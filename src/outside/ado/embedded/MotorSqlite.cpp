@@ -283,7 +283,8 @@ EngineFailure Cerrado() {
 std::optional<Error> MotorSqlite::Perdida() const {
     if (QFile::exists(archivo_)) return std::nullopt;
     return Error{plataforma::errnum::EFail,
-                 QStringLiteral("Se perdió la conexión con la base de datos \"%1\": su archivo ya no está.").arg(base_),
+                 QStringLiteral("Se perdió la conexión con la base de datos \"%1\": su archivo ya no está.")
+                     .arg(base_),
                  0, QStringLiteral("08S01"), kOrigen};
 }
 
