@@ -108,6 +108,6 @@ inline const QString kServidorEmbebido = QStringLiteral("(embebida)");
 
 // Picks and builds the engine for a connection text; user and password, when not empty, take
 // the place of those of the text. Throws EngineFailure when the text names no usable engine.
-std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& spec, const QString& user, const QString& password);
+std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& datos, const QString& user, const QString& password);
 
 }  // namespace ado

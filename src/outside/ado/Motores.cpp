@@ -46,10 +46,10 @@ QString ValorOdbc(const QString& v) {
 }
 
 // The text itself is never repeated in the message: it holds the password.
-EngineFailure SinMotor(const ConnectionSpec& spec) {
+EngineFailure SinMotor(const ConnectionSpec& datos) {
     return EngineFailure(Error{plataforma::errnum::EFail,
                                QString("La cadena de conexión no indica un proveedor conocido (Provider=%1).")
-                                   .arg(spec.Get("Provider")),
+                                   .arg(datos.Get("Provider")),
                                0, "08001", "ADODB.Connection"});
 }
 
@@ -59,19 +59,19 @@ QString CarpetaEmbebida() {
 
 }  // namespace
 
-std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& spec, const QString& user, const QString& password) {
-    const QString proveedor = spec.Get("Provider");
+std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& datos, const QString& user, const QString& password) {
+    const QString proveedor = datos.Get("Provider");
     const QString usuario =
-        !user.isEmpty() ? user : (spec.Has("User Id") ? spec.Get("User Id") : spec.Get("UId"));
+        !user.isEmpty() ? user : (datos.Has("User Id") ? datos.Get("User Id") : datos.Get("UId"));
     const QString clave =
-        !password.isEmpty() ? password : (spec.Has("Password") ? spec.Get("Password") : spec.Get("Pwd"));
+        !password.isEmpty() ? password : (datos.Has("Password") ? datos.Get("Password") : datos.Get("Pwd"));
 
     // A complete ODBC text goes to the driver manager as it stands.
-    if (spec.Has("Driver") || spec.Has("DSN")) {
+    if (datos.Has("Driver") || datos.Has("DSN")) {
         QString extra;
         if (!user.isEmpty()) extra += ";UID=" + ValorOdbc(user);
         if (!password.isEmpty()) extra += ";PWD=" + ValorOdbc(password);
-        return odbc::CreaMotorOdbc(spec.Text() + extra, odbc::Dialecto::SqlServer,
+        return odbc::CreaMotorOdbc(datos.Text() + extra, odbc::Dialecto::SqlServer,
                                    plataforma::Ajuste("Odbc/AlConectar", "SET DATEFORMAT dmy"), "MSDASQL");
     }
 
@@ -80,26 +80,26 @@ std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& spec, const QString& use
         proveedor.contains("ORACLE", Qt::CaseInsensitive)) {
         QString cadena = QString("DRIVER={%1};DBQ=%2;UID=%3;PWD=%4;")
                              .arg(plataforma::Ajuste("Odbc/DriverOracle", "Oracle"),
-                                  ValorOdbc(spec.Get("Data Source")), ValorOdbc(usuario), ValorOdbc(clave));
+                                  ValorOdbc(datos.Get("Data Source")), ValorOdbc(usuario), ValorOdbc(clave));
         return odbc::CreaMotorOdbc(cadena, odbc::Dialecto::Oracle,
                                    plataforma::Ajuste("Odbc/AlConectarOracle", ""), proveedor);
     }
 
     // The local-file form opens a database file of the embedded engine.
     if (proveedor.contains("Jet.OLEDB", Qt::CaseInsensitive)) {
-        QString archivo = spec.Get("Data Source");
+        QString archivo = datos.Get("Data Source");
         return embebido::CreaMotorEmbebido(QFileInfo(archivo).absolutePath(), archivo);
     }
 
-    const QString servidor = spec.Has("Server") ? spec.Get("Server") : spec.Get("Data Source");
-    const QString base = spec.Has("Database") ? spec.Get("Database") : spec.Get("Initial Catalog");
+    const QString servidor = datos.Has("Server") ? datos.Get("Server") : datos.Get("Data Source");
+    const QString base = datos.Has("Database") ? datos.Get("Database") : datos.Get("Initial Catalog");
     if (servidor.compare(kServidorEmbebido, Qt::CaseInsensitive) == 0)
         return embebido::CreaMotorEmbebido(CarpetaEmbebida(), base);
 
     if (proveedor.isEmpty() || proveedor.contains("SQLOLEDB", Qt::CaseInsensitive) ||
         proveedor.contains("SQLNCLI", Qt::CaseInsensitive) ||
         proveedor.contains("MSOLEDBSQL", Qt::CaseInsensitive)) {
-        if (servidor.isEmpty()) throw SinMotor(spec);
+        if (servidor.isEmpty()) throw SinMotor(datos);
         QString cadena =
             QString("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;%6")
                 .arg(plataforma::Ajuste("Odbc/DriverSqlServer", "FreeTDS"), ValorOdbc(servidor),
@@ -109,7 +109,7 @@ std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& spec, const QString& use
                                    plataforma::Ajuste("Odbc/AlConectar", "SET DATEFORMAT dmy"),
                                    proveedor.isEmpty() ? "SQLOLEDB" : proveedor);
     }
-    throw SinMotor(spec);
+    throw SinMotor(datos);
 }
 
 }  // namespace ado
