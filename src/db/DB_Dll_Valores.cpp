@@ -53,15 +53,30 @@ int AvisoDeConsulta(const RuntimeError& e) {
                             QStringLiteral("Aviso al Operador"));
 }
 
+// Whether a condition (trimmed) was written with its own leading WHERE; `resto` is what follows it.
+bool QuitaWhereInicial(const QString& condicion, QString& resto) {
+    static const QRegularExpression reWhere(QStringLiteral("^WHERE(\\s|$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (!reWhere.match(condicion).hasMatch()) return false;
+    resto = condicion.mid(5).trimmed();
+    return true;
+}
+
+// The WHERE clause of a maximum or minimum: nothing for a blank condition, and a single WHERE for
+// one written with its own.
+QString ClausulaWhere(const QString& Condicion, bool recorta) {
+    QString resto;
+    if (QuitaWhereInicial(Condicion.trimmed(), resto)) return resto.isEmpty() ? QString() : " WHERE " + resto;
+    if (Condicion.trimmed().isEmpty()) return QString();
+    return " WHERE " + (recorta ? Condicion.trimmed() : Condicion);
+}
+
 // The condition of an existence test: what follows the table, and whether there is one. A condition
 // that begins with WHERE is taken as it is written; one that holds a WHERE further on (a join) goes
 // after the table as it is; a blank one is none.
 bool PartesCondicion(const QString& Condicion, QString& union_, QString& condicion) {
-    static const QRegularExpression reWhere(QStringLiteral("^WHERE(\\s|$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
     condicion = Condicion.trimmed();
-    if (reWhere.match(condicion).hasMatch()) {
-        condicion = condicion.mid(5).trimmed();
+    if (QuitaWhereInicial(condicion, condicion)) {
         union_ = QStringLiteral(" WHERE ");
     } else {
         union_ = (" " + condicion).contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)
@@ -210,8 +225,8 @@ ado::Variant DB_Dll::BuscaMaximo(const QString& QueTabla, const QString& QueCamp
     QString propia;
     QString& condicion = Condicion ? *Condicion : propia;
     for (bool repetida = false;; repetida = true) {
-        QString consulta = "SELECT MAX(" + QueCampo + ") AS MAYOR FROM " + QueTabla;
-        if (!condicion.trimmed().isEmpty()) consulta += " WHERE " + condicion.trimmed();
+        const QString consulta =
+            "SELECT MAX(" + QueCampo + ") AS MAYOR FROM " + QueTabla + ClausulaWhere(condicion, true);
         ado::Recordset rs;
         rs.Open(consulta, *gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
         if (rs.BOF()) return ado::Variant();
@@ -221,7 +236,8 @@ ado::Variant DB_Dll::BuscaMaximo(const QString& QueTabla, const QString& QueCamp
         if (!repetida && QueTabla.compare(QLatin1String("V_MA_ARTICULOS"), Qt::CaseInsensitive) == 0 &&
             mayor.trimmed().startsWith('0')) {
             const QString sinCeros = QStringLiteral("substring(ltrim(idarticulo),1,1)<>'0'");
-            condicion = condicion.isEmpty() ? " " + sinCeros : condicion + " and " + sinCeros;
+            condicion =
+                ClausulaWhere(condicion, true).isEmpty() ? " " + sinCeros : condicion + " and " + sinCeros;
             continue;
         }
         if (CodigoTipo(Tipo) == ado::adDate) return mayor;
@@ -232,7 +248,7 @@ ado::Variant DB_Dll::BuscaMaximo(const QString& QueTabla, const QString& QueCamp
 ado::Variant DB_Dll::BuscaMinimo(const QString& QueTabla, const QString& QueCampo, const ado::Variant&,
                                  QString* Condicion) {
     QString consulta = "SELECT MIN(" + QueCampo + ") AS MENOR FROM " + QueTabla + "  with(nolock) ";
-    if (Condicion && !Condicion->trimmed().isEmpty()) consulta += " WHERE " + Condicion->trimmed();
+    if (Condicion) consulta += ClausulaWhere(*Condicion, true);
     ado::Recordset rs;
     rs.Open(consulta, *gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
     if (rs.BOF()) return ado::Variant();
@@ -243,8 +259,8 @@ ado::Variant DB_Dll::BuscaMinimo(const QString& QueTabla, const QString& QueCamp
 
 ado::Variant DB_Dll::BuscaUltimoCodigo(const QString& QueTabla, const QString& QueCampo, const ado::Variant&,
                                        const QString& Condicion) {
-    QString consulta = "SELECT MAX(" + QueCampo + ") AS MAYOR FROM " + QueTabla;
-    if (!Condicion.trimmed().isEmpty()) consulta += " WHERE " + Condicion;
+    const QString consulta =
+        "SELECT MAX(" + QueCampo + ") AS MAYOR FROM " + QueTabla + ClausulaWhere(Condicion, false);
     ado::Recordset rs;
     rs.Open(consulta, *gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
     if (rs.BOF()) return ado::Variant();

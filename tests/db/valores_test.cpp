@@ -149,6 +149,15 @@ TEST_F(ValoresTest, MaximosYMinimos) {
     QString soloCeros = "IDARTICULO LIKE '0%'";
     EXPECT_EQ(gDB->BuscaMinimo("V_MA_ARTICULOS", "IDARTICULO", Variant(), &soloCeros).ToDouble(), 100);
     EXPECT_EQ(gDB->BuscaUltimoCodigo("V_TA_Cajas", "IDCAJAS").ToDouble(), 12);
+    // A condition written with its own WHERE, or a blank one, still gives a valid query.
+    QString conWhere = "WHERE IDARTICULO > '  50'";
+    EXPECT_EQ(gDB->BuscaMaximo("V_MA_ARTICULOS", "IDARTICULO", Variant(), &conWhere).ToDouble(), 55);
+    EXPECT_EQ(conWhere, "WHERE IDARTICULO > '  50' and substring(ltrim(idarticulo),1,1)<>'0'");
+    conWhere = " where IDARTICULO LIKE '0%'";
+    EXPECT_EQ(gDB->BuscaMinimo("V_MA_ARTICULOS", "IDARTICULO", Variant(), &conWhere).ToDouble(), 100);
+    QString enBlanco = "   ";
+    EXPECT_EQ(gDB->BuscaMaximo("V_MA_ARTICULOS", "IDARTICULO", Variant(), &enBlanco).ToDouble(), 55);
+    EXPECT_EQ(gDB->BuscaMinimo("V_MA_ARTICULOS", "IDARTICULO", Variant(), &enBlanco).ToDouble(), 40);
     EXPECT_EQ(
         gDB->BuscaUltimoCodigo("V_TA_Cajas", "IDCAJAS", Variant(), " DESCRIPCION = 'CAJA 1'").ToDouble(), 1);
 }
