@@ -255,8 +255,8 @@ void frmAcceso::AsignarDatosBase() {
     TxtUserId->clear();
     TxtUserPassword->clear();
     TxtDbName->setText(BaseEncontrada.Campo2);
-    // A record without a port leaves the port shown before.
-    if (!Puerto.IsEmpty()) TxtPuerto->setText(Puerto.ToText());
+    // A record without a port shows the port of the last one that had one, or none.
+    TxtPuerto->setText(Puerto.ToText());
 }
 
 void frmAcceso::bcAceptar_Click() {

@@ -134,6 +134,19 @@ TEST_F(FrmAccesoTest, ElegirUnaConexionMuestraServidorYPuerto) {
     EXPECT_EQ(f.TxtPuerto->text(), "1444");  // a record without a port leaves the one shown
 }
 
+TEST_F(FrmAccesoTest, SinPuertoRegistradoLaCajaDelPuertoQuedaVacia) {
+    EscribeBases("A / SRV01,a,a,X,srv01\r\nB / SRV02,b,b,X,srv02:1444\r\nC / SRV03,c,c,X,srv03\r\n");
+    frmAcceso f;
+    f.show();
+    // No record with a port shown yet: the box shows none.
+    EXPECT_EQ(f.TxtServidor->text(), "srv01");
+    EXPECT_EQ(f.TxtPuerto->text(), "");
+    Elige(f.lstBases, 1);
+    EXPECT_EQ(f.TxtPuerto->text(), "1444");
+    Elige(f.lstBases, 2);
+    EXPECT_EQ(f.TxtPuerto->text(), "1444");
+}
+
 TEST_F(FrmAccesoTest, DobleClicAceptaLaConexionElegida) {
     CreaBase();
     EscribeBases("PRUEBA / (EMBEBIDA),PRUEBA,PRUEBA,X,(embebida)\r\n");
