@@ -98,6 +98,42 @@ TEST_F(LoteTest, ClaveDuplicadaQueControlaQuienLlama) {
     EXPECT_TRUE(filas[0][3].ToText().startsWith("2627 : " + r.error));
 }
 
+// Each flag leaves only its own error to the caller; any other error is shown as usual.
+struct CasoControl {
+    const char* nombre;
+    bool duplicado;
+    bool referencia;
+    bool violaReferencia;  // else a duplicate key
+    long nro;
+    bool loResuelveQuienLlama;
+};
+
+class ControlDeErroresTest : public LoteTest, public ::testing::WithParamInterface<CasoControl> {};
+
+TEST_P(ControlDeErroresTest, SoloSuError) {
+    const CasoControl& c = GetParam();
+    Ejecuta(kInsertA);
+    const QString sentencia =
+        c.violaReferencia ? "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('sa', 'NO')" : kInsertA;
+    const QString linea = QString::number(c.nro) + " : ";
+    if (!c.loResuelveQuienLlama) Operador().EsperaMensajeQueContiene(linea, operador::vbOK);
+    const Resultado r = Corre({kInsertB, sentencia}, c.duplicado, c.referencia);
+    EXPECT_TRUE(r.hayError);
+    EXPECT_EQ(r.nroError, c.nro);
+    EXPECT_EQ(r.error.startsWith(linea), !c.loResuelveQuienLlama) << r.error.toStdString();
+    EXPECT_EQ(Operador().Vistos().empty(), c.loResuelveQuienLlama);
+    EXPECT_EQ(Menus(), 1u);
+    ASSERT_EQ(Errores().size(), 1u);
+    EXPECT_TRUE(Errores()[0][3].ToText().startsWith(linea));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ControlDeErroresTest,
+    ::testing::Values(CasoControl{"referenciaControlada", false, true, true, 547, true},
+                      CasoControl{"referenciaConControlDeDuplicado", true, false, true, 547, false},
+                      CasoControl{"duplicadoConControlDeReferencia", false, true, false, 2627, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(LoteTest, ClaveDuplicadaSinControlSeMuestra) {
     Ejecuta(kInsertA);
     Operador().EsperaMensajeQueContiene("2627 : ", operador::vbOK);

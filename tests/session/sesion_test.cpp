@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace {
@@ -146,8 +147,16 @@ TEST_F(SesionTest, UsuarioSinFilaEnUsuarios) {
 
 TEST_F(SesionTest, ConexionQueNoAbreTerminaElProceso) {
     Operador().EsperaMensajeQueContiene("Desea Intentarlo Nuevamente", operador::vbNo);
-    EXPECT_THROW(Inicia("@Server=(embebida);@DbName=FALTA;@Usuario=sa;"), plataforma::ProcesoTerminado);
-    EXPECT_FALSE(Operador().Vistos().back().texto.contains("a=b"));
+    EXPECT_THROW(Inicia("@Server=(embebida);@DbName=FALTA;@Usuario=sa;@Password=Cl4ve=Secreta;"),
+                 plataforma::ProcesoTerminado);
+    // The password is neither shown nor written to any log.
+    ASSERT_FALSE(Operador().Vistos().empty());
+    for (const auto& visto : Operador().Vistos()) {
+        EXPECT_FALSE(visto.texto.contains("Cl4ve")) << visto.texto.toStdString();
+        EXPECT_FALSE(visto.titulo.contains("Cl4ve"));
+    }
+    QDirIterator archivos(Carpeta(), {"*.LOG", "*.log"}, QDir::Files, QDirIterator::Subdirectories);
+    while (archivos.hasNext()) EXPECT_FALSE(prueba::BytesDeArchivo(archivos.next()).contains("Cl4ve"));
 }
 
 TEST_F(SesionTest, SinLineaSePideLaConexionYCancelarTermina) {
