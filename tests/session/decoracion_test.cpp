@@ -105,6 +105,8 @@ TEST_F(DecoracionTest, LaCargaDeUnFormularioLoDecoraYRegistraLaCaja) {
 
     EXPECT_EQ(f.barra->StyleBar(), 0);
     ASSERT_FALSE(f.windowIcon().isNull());
+    // The picture itself, compiled into the program: an icon whose file is not there is no null icon.
+    EXPECT_FALSE(f.windowIcon().pixmap(64).isNull());
     EXPECT_EQ(f.windowIcon().pixmap(64).toImage(), QIcon(":/ICONVELMORA").pixmap(64).toImage());
 
     controles::StatusBar& e = *f.estado;

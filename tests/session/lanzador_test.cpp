@@ -105,8 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPrograma{"RutaConBarrasInvertidas", "/otra", "SHELL:%1\\otra\\HERMANO"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(LanzadorTest, UnProgramaQueFaltaSeAvisaYConIgnorarSeExplica) {
-    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error (53)", operador::vbIgnore);
+// A program that cannot be started: the error goes to the module's dialog, and with Ignore the
+// operator is told the option is not there.
+struct CasoArranqueFallido {
+    const char* nombre;
+    bool instalado;  // a file of that name is in the program folder, but it cannot be run
+    const char* error;
+};
+
+class ArranqueFallido : public LanzadorTest, public ::testing::WithParamInterface<CasoArranqueFallido> {};
+
+TEST_P(ArranqueFallido, SeAvisaYConIgnorarSeExplica) {
+    const CasoArranqueFallido& c = GetParam();
+    if (c.instalado) {
+        QFile f(Carpeta() + "/NOEXISTE");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no es un programa\n");
+    }
+    Operador().EsperaMensajeQueContiene(c.error, operador::vbIgnore);
     Operador().EsperaMensaje("Opcion no Implementada!\rComuniquese con su proveedor de sistemas",
                              operador::vbOK, "Atención");
     QString parametro = "X 2";
@@ -124,6 +140,13 @@ TEST_F(LanzadorTest, UnProgramaQueFaltaSeAvisaYConIgnorarSeExplica) {
     EXPECT_FALSE(log.contains("@Password")) << log.toStdString();
     EXPECT_FALSE(log.contains("$HOME")) << log.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, ArranqueFallido,
+                         ::testing::Values(CasoArranqueFallido{"ProgramaQueFalta", false,
+                                                               "Ha ocurrido el Siguiente Error (53)"},
+                                           CasoArranqueFallido{"ArchivoQueNoSeEjecuta", true,
+                                                               "Ha ocurrido el Siguiente Error (5)"}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(LanzadorTest, UnProgramaQueFaltaConAbandonarNoDiceMas) {
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error (53)", operador::vbAbort);
