@@ -69,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Casos, TareaSinMenuTest,
                                            CasoTarea{"PRUEBA", "SA", "DEPOSITO"},  // the supervisor
                                            CasoTarea{"PRUEBA", "ana", ""}, CasoTarea{"OTRA", "juan", ""}));
 
+TEST_F(AuditoriaTest, ElMenuDeLaFamiliaSinTareaEsElMenuPrincipal) {
+    plataforma::FijaNombreEjecutable("quelmar");
+    Tarea("ana", "OTRO.EXE", "Otra cosa");
+    AbreBase("PRUEBA", "ana");
+    RegistraIngreso(QString());
+    const prueba::Filas filas = Accesos();
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0][3].ToText(), "QUELMAR");
+    EXPECT_EQ(filas[0][4].ToText(), "MENU PRINCIPAL");
+}
+
 TEST_F(AuditoriaTest, UsuarioConApostrofe) {
     AbreBase("PRUEBA", "o'neil");
     RegistraIngreso(QString());
