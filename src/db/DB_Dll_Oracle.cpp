@@ -118,7 +118,8 @@ QStringList Argumentos(const QString& s, qsizetype abre, qsizetype cierra) {
 // TOP n of the first SELECT that has one, as a row limit that Oracle applies after ordering and
 // grouping: such a query is wrapped; any other gets the limit added to its own WHERE.
 bool TraduceUnTop(QString& s) {
-    static const QRegularExpression reTop = Patron("\\bTOP\\s+(\\d+)\\b");
+    // A percentage is no row count: left for Oracle to refuse.
+    static const QRegularExpression reTop = Patron("\\bTOP\\s+(\\d+)\\b(?!\\s*PERCENT\\b)");
     QRegularExpressionMatch m;
     const qsizetype pos = BuscaFuera(s, reTop, 0, &m);
     if (pos < 0) return false;
@@ -298,6 +299,8 @@ QString DB_Dll::ORACLE_Dicc(const QString& Valor) const {
                                    return m.capturedEnd() == Valor.size() ? QString() : QStringLiteral(" ");
                                });
     S = ReemplazaFuera(S, "\\bdbo\\.", QString());
+    // Every row is no limit at all.
+    S = ReemplazaFuera(S, "\\bTOP\\s+100\\s+PERCENT\\s+", QString());
     for (int vueltas = 0; vueltas < 100 && TraduceUnTop(S); ++vueltas) {
     }
     S = ReemplazaFuera(S, "\\bLEN\\s*\\(", QStringLiteral("LENGTH("));

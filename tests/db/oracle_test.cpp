@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOracle{
             "top_en_subconsulta", "SELECT A FROM T WHERE B IN (SELECT TOP 1 C FROM U ORDER BY C)",
             "SELECT A FROM T WHERE B IN (SELECT * FROM (SELECT C FROM U ORDER BY C) WHERE ROWNUM <= 1)"},
+        // All the rows: no limit at all, in a subquery too.
+        CasoOracle{"top_100_por_ciento",
+                   "SELECT     TOP 100 PERCENT A, (SELECT TOP 100 PERCENT B FROM U) AS R FROM T ORDER BY A",
+                   "SELECT     A, (SELECT B FROM U) AS R FROM T ORDER BY A"},
         CasoOracle{"top_dentro_de_un_nombre", "SELECT STOPS, LAPTOP FROM T", "SELECT STOPS, LAPTOP FROM T"},
         CasoOracle{"top_y_columna_stops", "SELECT TOP 3 STOPS FROM T",
                    "SELECT STOPS FROM T WHERE ROWNUM <= 3"},
