@@ -16,10 +16,12 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-// A whole number of lines, halves to the even one; a count no sheet can hold is no limit at all.
+// A whole number of lines, halves to the even one; a count beyond any sheet is no limit at all. A
+// negative count stays what it is: no line fits it.
 int32_t LineasDeCapacidad(ado::Currency capacidad) {
     const int64_t lineas = ado::DivideRedondeoPar(capacidad.Raw(), ado::Currency::kEscala);
-    return static_cast<int32_t>(std::clamp<int64_t>(lineas, 0, std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(std::clamp<int64_t>(lineas, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "CptesPrueba.h"
 #include "vouchers/ClsCmnCptes.h"
 
+#include <QTabWidget>
+#include <functional>
+
 namespace {
 
 using prueba::CptesPrueba;
@@ -50,6 +53,16 @@ TEST_F(LineasCpte, SinCapacidadNoHayLimiteYNoSeCuenta) {
     Ejecuta("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CANTLINEAS) VALUES ('NC', 'A', NULL)");
     EXPECT_TRUE(c.ValidaCantidadLineasCpte("NC", "A", nullptr, &articulos, nullptr, &cant, &usadas));
     EXPECT_EQ(cant, 0) << "a capacity without value is no limit";
+}
+
+TEST_F(LineasCpte, UnaCapacidadNegativaNoEsFaltaDeLimite) {
+    ClsCmnCptes c;
+    Capacidad("FC", "A", -2);
+    Filas(articulos, 1);
+    int32_t cant = 0, usadas = 0;
+    EXPECT_FALSE(c.ValidaCantidadLineasCpte("FC", "A", nullptr, &articulos, nullptr, &cant, &usadas));
+    EXPECT_EQ(cant, -2);
+    EXPECT_EQ(usadas, 1);
 }
 
 TEST_F(LineasCpte, UnComprobanteElectronicoSiempreCabe) {
@@ -142,5 +155,53 @@ TEST_F(LineasCpte, UnErrorDeLaGrillaSeLePreguntaAlOperador) {
         << "Abort leaves with 0";
     EXPECT_EQ(nArt, 1) << "the counts keep what they reached";
 }
+
+// Each method that asks the operator names itself in the dialog's title; Abort leaves it with its
+// failure result.
+struct CasoRutina {
+    const char* nombre;
+    QString rutina;
+    std::function<bool(ClsCmnCptes&, controles::FlexGrid&)> llamada;  // true: the failure result
+};
+
+void PrintTo(const CasoRutina& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
+
+class RutinaDelAviso : public LineasCpte, public ::testing::WithParamInterface<CasoRutina> {};
+
+TEST_P(RutinaDelAviso, ElTituloLlevaLaRutina) {
+    ClsCmnCptes c;
+    Capacidad("FC", "A", 5);
+    // A grid without columns: its first cell fails.
+    controles::FlexGrid sinColumnas("MSFlexGrid2");
+    sinColumnas.SetCols(0);
+    Operador().EsperaMensajeQueContiene("Subscript out of range", 3,
+                                        "MSFlexGrid2 - " + GetParam().rutina + " Aviso al operador!!! - 5 ");
+    EXPECT_TRUE(GetParam().llamada(c, sinColumnas));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RutinaDelAviso,
+                         ::testing::Values(CasoRutina{"lineas", "ValidaCantidadLineasCpte",
+                                                      [](ClsCmnCptes& c, controles::FlexGrid& g) {
+                                                          return !c.ValidaCantidadLineasCpte(
+                                                              "FC", "A", nullptr, &g, nullptr);
+                                                      }},
+                                           CasoRutina{"items", "CuentaItems&",
+                                                      [](ClsCmnCptes& c, controles::FlexGrid& g) {
+                                                          return c.CuentaItems(&g, nullptr, nullptr) == 0;
+                                                      }},
+                                           CasoRutina{"totales", "TotalizadorControl",
+                                                      [](ClsCmnCptes& c, controles::FlexGrid& g) {
+                                                          QTabWidget pestanas;
+                                                          pestanas.addTab(new QWidget, "Tareas");
+                                                          controles::FlexGrid resumen;
+                                                          resumen.SetCols(3);
+                                                          c.TotalizadorControl(&g, nullptr, nullptr, resumen,
+                                                                               pestanas);
+                                                          return resumen.Rows() == 2 &&
+                                                                 resumen.TextMatrix(1, 0).isEmpty();
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
