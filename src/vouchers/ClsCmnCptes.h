@@ -108,13 +108,13 @@ class ClsCmnCptes {
 
     // Back colour of every cell of a row (no handler); Col comes back as it was, Row stays at Fila.
     void PintarFila(int32_t Fila, controles::FlexGrid& MsFlexGrid, long Color = 65535);
+    // Whether a data row (the header row is not searched) holds the code in column 0, both trimmed,
+    // without regard to case. No handler.
+    bool ExisteEnGrid(const controles::FlexGrid& MsFlexGrid, const QString& idArt);
     // Back colour of one column from FilaDesde to FilaHasta (-1: the first, the last row); errors
     // ignored; Row comes back as it was, Col stays at Columna.
     void PintarColuma(int32_t Columna, controles::FlexGrid& MsFlexGrid, int32_t FilaDesde = -1,
                       int32_t FilaHasta = -1, long Color = 65535);
-    // Whether a data row (the header row is not searched) holds the code in column 0, both trimmed,
-    // without regard to case. No handler.
-    bool ExisteEnGrid(const controles::FlexGrid& MsFlexGrid, const QString& idArt);
     // Whether a data row other than FilaIgnorar holds the code in column 0; the first such row goes
     // into FilaEncontrada, which is left alone when there is none. No handler.
     bool TareaRepetida(const controles::FlexGrid& MSFlexGrid1, const QString& Tarea, int32_t FilaIgnorar = -1,

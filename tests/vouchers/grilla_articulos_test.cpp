@@ -5,6 +5,7 @@
 #include "vouchers/ClsCmnCptes.h"
 
 #include <QFontMetrics>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -285,6 +286,79 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {{1, "Descripción", 4520}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// The whole header row and every width in STOCK without keys: the readers address these columns by
+// number, so a header or a width out of place is a fault even where no case above looks.
+TEST_F(CptesPrueba, EnStockCadaColumnaTieneSuCabeceraYSoloLasVisiblesTienenAncho) {
+    PoneSistema("  IR", "STOCK");
+    const std::map<long, QString> cabeceras{{0, "Código"},
+                                            {1, "Descripción"},
+                                            {2, "Lista"},
+                                            {5, "UD"},
+                                            {6, "Dep."},
+                                            {7, "Cant."},
+                                            {8, "AuxCoeficiente"},
+                                            {14, "Importe"},
+                                            {15, "Total"},
+                                            {16, "AuxEsExento"},
+                                            {17, "AuxPrecioSinIVA"},
+                                            {19, "AuxPideSerie"},
+                                            {20, "AuxPidelote"},
+                                            {21, "AuxNroLote"},
+                                            {22, "AuxNroSerie"},
+                                            {23, "AuxRestoPorAplicar"},
+                                            {24, "AuxTipoArticulo"},
+                                            {25, "AuxRubroArticulo"},
+                                            {26, "AuxListaConIVA"},
+                                            {27, "AuxPrecioConIVA"},
+                                            {28, "AuxCantidadInsumo"},
+                                            {29, "AuxImporteDescuentoArticulo"},
+                                            {30, "AuxTipoCoeficiente"},
+                                            {31, "AuxStockDisponible"},
+                                            {32, "AuxStockMinimo"},
+                                            {33, "IVA"},
+                                            {34, "AuxCpteOrigen"},
+                                            {35, "AuxIdCpteOrigen"},
+                                            {36, "Lote_Origen"},
+                                            {37, "Lote_Aduana"},
+                                            {63, "Bl/Pq"},
+                                            {83, "PideMedidas"},
+                                            {84, "LargoAnt"},
+                                            {88, "EnComodato"},
+                                            {89, "MKBaseFamilia"},
+                                            {90, "CodError"},
+                                            {91, "Moneda"},
+                                            {92, "Cotizacion"},
+                                            {95, "AuxSecuenciaOrigen"},
+                                            {96, "AuxRedondeoLinea"},
+                                            {97, "Cod.Proveedor"},
+                                            {98, "ColorDefault"},
+                                            {99, "SexoDefault"},
+                                            {100, "AuxCodigoPercepcion"}};
+    const std::map<long, long> anchos{{0, 1500},
+                                      {1, 3900 + 1100 - 480},
+                                      {5, 800},
+                                      {7, 1300},
+                                      {33, 1000},
+                                      {63, 500},
+                                      {93, controles::FlexGrid::AnchoPorDefecto},
+                                      {97, 1100}};
+    controles::FlexGrid grilla;
+    ClsCmnCptes c;
+    c.InicializaGrids(nullptr, &grilla, nullptr, nullptr, nullptr, nullptr, medidor, "IR");
+    ASSERT_EQ(grilla.Cols(), 101);
+    for (long col = 0; col < 101; ++col) {
+        const auto cabecera = cabeceras.find(col);
+        EXPECT_EQ(grilla.TextMatrix(0, col), cabecera == cabeceras.end() ? QString() : cabecera->second)
+            << "header of column " << col;
+        const auto ancho = anchos.find(col);
+        EXPECT_EQ(grilla.ColWidth(col), ancho == anchos.end() ? 0 : ancho->second)
+            << "width of column " << col;
+        if (col > 1) {
+            EXPECT_EQ(grilla.ColAlignment(col), controles::flexAlignGeneral) << col;
+        }
+    }
+}
 
 TEST_F(CptesPrueba, UnaSegundaDisposicionSeguidaDaLoMismo) {
     PoneSistema("  TR", "STOCK");

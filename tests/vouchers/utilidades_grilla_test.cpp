@@ -50,7 +50,10 @@ TEST_F(UtilidadesGrilla, PintarColumaColoreaElTramoYDevuelveLaFila) {
     EXPECT_EQ(Color(5, 3), 0);
     EXPECT_EQ(Color(6, 3), 255);
     EXPECT_EQ(Color(7, 3), 255);
+    // A column outside the grid paints nothing, not even the current column's cells.
+    grilla.SetCol(4);
     cls->PintarColuma(9, grilla, -1, -1, 255);
+    for (long fila = 0; fila < grilla.Rows(); ++fila) EXPECT_EQ(Color(fila, 4), 0) << fila;
     EXPECT_EQ(grilla.Row(), 4);
 }
 
