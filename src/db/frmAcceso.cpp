@@ -354,6 +354,21 @@ void frmAcceso::CmdRegistrar_Click() {
                                          QStringLiteral("AVISO AL OPERADOR"));
                         return;
                     }
+                    if (gDB->gServidor !=
+                            (ServidorAlternativo.isEmpty() ? TxtServidor->text() : ServidorAlternativo) ||
+                        gDB->gDBName != TxtDbName->text() || gDB->gUsuario != TxtUserId->text() ||
+                        gDB->gUserPassWord != TxtUserPassword->text()) {
+                        // The retry prompt of the failed open took other values: what is registered
+                        // is the connection that opened, never the one that failed.
+                        TxtServidor->setText(gDB->gServidor);
+                        TxtDbName->setText(gDB->gDBName);
+                        TxtUserId->setText(gDB->gUsuario);
+                        TxtUserPassword->setText(gDB->gUserPassWord);
+                        gDB->gCnn->Close();
+                        gDB->gOpenFlag = false;
+                        paso = Paso::Clave;
+                        continue;
+                    }
                     break;
                 case Paso::Verificar:
                     break;

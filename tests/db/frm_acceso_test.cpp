@@ -212,6 +212,29 @@ TEST_F(FrmAccesoTest, RegistrarUnaConexionQueNoAbreNoEscribeNada) {
     EXPECT_FALSE(gDB->gOpenFlag);
 }
 
+TEST_F(FrmAccesoTest, ReintentarAlRegistrarRegistraLoQueAbrio) {
+    CreaBase();
+    frmAcceso f;
+    f.show();
+    Operador()
+        .EsperaMensajeQueContiene("Desea Intentarlo Nuevamente", operador::vbYes,
+                                  " Error de Conexion a Base de Datos")
+        .EsperaDialogo("frmAcceso", [](QDialog& d) {
+            auto& otro = dynamic_cast<frmAcceso&>(d);
+            otro.TxtServidor->setText("(embebida)");
+            otro.TxtDbName->setText("PRUEBA");
+            otro.TxtUserId->setText("sa");
+            otro.bcAceptar->click();
+            return d.result();
+        });
+    Registra(f, "noexiste", "(embebida)");
+    // The connection that opened is registered, not the one that failed.
+    EXPECT_EQ(Bytes(Bases()), "PRUEBA / (EMBEBIDA),PRUEBA,PRUEBA," +
+                                  Utilidades::Encripta("PRUEBA").toLatin1() + ",(embebida)\r\n");
+    ASSERT_EQ(f.lstBases->count(), 1);
+    EXPECT_EQ(gDB->gCnn->State(), ado::adStateClosed);
+}
+
 TEST_F(FrmAccesoTest, RegistrarArrancaOdbcConSusArgumentos) {
     CreaBase();
     const QString salida = Carpeta() + "/argumentos.txt";
