@@ -7,6 +7,12 @@
 
 namespace ado {
 
+namespace {
+[[noreturn]] void Desborde() {
+    throw plataforma::RuntimeError(6, "Desbordamiento");
+}
+}  // namespace
+
 int64_t DivideRedondeoPar(__int128 num, __int128 den) {
     if (den == 0) throw plataforma::RuntimeError(11, "División por cero");
     if (den < 0) {
@@ -21,15 +27,14 @@ int64_t DivideRedondeoPar(__int128 num, __int128 den) {
         if (dos > den || (dos == den && (q % 2 != 0))) q += neg ? -1 : 1;
     }
     // Beyond the fixed-point range the value cannot be held: an overflow, never a wrapped amount.
-    if (q > INT64_MAX || q < INT64_MIN) throw plataforma::RuntimeError(6, "Desbordamiento");
+    if (q > INT64_MAX || q < INT64_MIN) Desborde();
     return static_cast<int64_t>(q);
 }
 
 Currency Currency::FromDouble(double v) {
     // nearbyint rounds half to even in the default rounding mode.
     double x = std::nearbyint(v * kEscala);
-    if (!(x > -9.2233720368547758e18 && x < 9.2233720368547758e18))
-        throw plataforma::RuntimeError(6, "Desbordamiento");
+    if (!(x > -9.2233720368547758e18 && x < 9.2233720368547758e18)) Desborde();
     return FromRaw(static_cast<int64_t>(x));
 }
 
@@ -40,7 +45,7 @@ std::optional<Currency> Currency::FromText(const QString& text) {
     QString entero = m.captured(2);
     QString dec = m.captured(3);
     __int128 num = 0;
-    if (entero.size() > 20) throw plataforma::RuntimeError(6, "Desbordamiento");
+    if (entero.size() > 20) Desborde();
     for (QChar c : entero) num = num * 10 + c.digitValue();
     __int128 den = 1;
     for (QChar c : dec) {
@@ -53,15 +58,38 @@ std::optional<Currency> Currency::FromText(const QString& text) {
 }
 
 QString Currency::ToString() const {
-    int64_t a = raw_ < 0 ? -raw_ : raw_;
+    // Unsigned, so that the most negative amount has a magnitude too.
+    const uint64_t a = raw_ < 0 ? 0 - static_cast<uint64_t>(raw_) : static_cast<uint64_t>(raw_);
     QString s = QString::number(a / kEscala);
-    int64_t frac = a % kEscala;
+    const uint64_t frac = a % kEscala;
     if (frac != 0) {
         QString f = QString::number(frac).rightJustified(4, '0');
         while (f.endsWith('0')) f.chop(1);
         s += "." + f;
     }
     return raw_ < 0 ? "-" + s : s;
+}
+
+Currency Currency::FromEntero(int64_t n) {
+    int64_t raw = 0;
+    if (__builtin_mul_overflow(n, kEscala, &raw)) Desborde();
+    return FromRaw(raw);
+}
+
+Currency Currency::operator+(Currency o) const {
+    int64_t raw = 0;
+    if (__builtin_add_overflow(raw_, o.raw_, &raw)) Desborde();
+    return FromRaw(raw);
+}
+
+Currency Currency::operator-(Currency o) const {
+    int64_t raw = 0;
+    if (__builtin_sub_overflow(raw_, o.raw_, &raw)) Desborde();
+    return FromRaw(raw);
+}
+
+Currency Currency::operator-() const {
+    return Currency() - *this;
 }
 
 Currency Currency::operator*(Currency o) const {
@@ -166,7 +194,7 @@ Currency Variant::ToCurrency() const {
     switch (tipo_) {
         case Tipo::Boolean:
         case Tipo::Integer:
-            return Currency::FromRaw(i_ * Currency::kEscala);
+            return Currency::FromEntero(i_);
         case Tipo::Currency:
             return Currency::FromRaw(i_);
         case Tipo::Text: {

@@ -27,19 +27,17 @@ class Currency {
     // Plain decimal text with "." and no trailing zeros ("12.5", "-3", "0.0001").
     QString ToString() const;
 
-    Currency operator+(Currency o) const { return FromRaw(raw_ + o.raw_); }
-    Currency operator-(Currency o) const { return FromRaw(raw_ - o.raw_); }
-    Currency operator-() const { return FromRaw(-raw_); }
+    // Whole units; beyond the range of money, error 6.
+    static Currency FromEntero(int64_t n);
+
+    // Every operation raises error 6 (overflow) beyond the range of money: an amount never wraps.
+    Currency operator+(Currency o) const;
+    Currency operator-(Currency o) const;
+    Currency operator-() const;
     Currency operator*(Currency o) const;  // rounded half to even
     Currency operator/(Currency o) const;  // rounded half to even; division by zero throws
-    Currency& operator+=(Currency o) {
-        raw_ += o.raw_;
-        return *this;
-    }
-    Currency& operator-=(Currency o) {
-        raw_ -= o.raw_;
-        return *this;
-    }
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
     auto operator<=>(const Currency&) const = default;
 
   private:

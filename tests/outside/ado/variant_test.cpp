@@ -52,6 +52,27 @@ TEST(Currency, FueraDeRangoEsDesbordamientoNoUnImporteDado) {
     Currency grande = *Currency::FromText("900000000000000");
     EXPECT_THROW(grande * grande, plataforma::RuntimeError);
     EXPECT_EQ(Currency::FromText("922337203685477.5807")->Raw(), INT64_MAX);
+
+    // Sums and differences at the edge of the range, and whole numbers made money.
+    const Currency maximo = Currency::FromRaw(INT64_MAX);
+    const Currency minimo = Currency::FromRaw(INT64_MIN);
+    const Currency diezmilesimo = Currency::FromRaw(1);
+    EXPECT_THROW(maximo + diezmilesimo, plataforma::RuntimeError);
+    EXPECT_THROW(minimo - diezmilesimo, plataforma::RuntimeError);
+    EXPECT_THROW(-minimo, plataforma::RuntimeError);
+    Currency acumulado = maximo;
+    EXPECT_THROW(acumulado += diezmilesimo, plataforma::RuntimeError);
+    EXPECT_EQ(acumulado, maximo);
+    EXPECT_THROW(Variant(static_cast<long long>(1000000000000000LL)).ToCurrency(), plataforma::RuntimeError);
+    EXPECT_EQ((maximo - diezmilesimo + diezmilesimo).Raw(), INT64_MAX);
+    EXPECT_EQ(Variant(static_cast<long long>(922337203685477LL)).ToCurrency().Raw(), 9223372036854770000LL);
+    EXPECT_EQ(minimo.ToString(), "-922337203685477.5808");
+    try {
+        maximo + maximo;
+        FAIL() << "a wrapped amount";
+    } catch (const plataforma::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 6);
+    }
 }
 
 TEST(Variant, TextoDeCadaTipo) {
