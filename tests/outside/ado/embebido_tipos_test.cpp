@@ -123,4 +123,14 @@ TEST_F(EmbebidoTipos, ValoresDelLlamadorConSuTipo) {
     EXPECT_EQ(Lee("SELECT Marca FROM MV_TIPOS WHERE Marca = 'True'"), "True");
 }
 
+// Another program may have stored an amount the server would have refused: it reads back as the
+// number it is, never as a wrapped amount and never as a failure of the whole read.
+TEST_F(EmbebidoTipos, UnImporteFueraDeRangoSeLeeSinDarLaVuelta) {
+    Bien("UPDATE MV_TIPOS SET Dinero = 10000000000000000, DineroChico = -1e18");
+    ado::EngineResult r = Ejecuta("SELECT Dinero, DineroChico FROM MV_TIPOS");
+    ASSERT_FALSE(r.Failed()) << prueba::Errores(r).toStdString();
+    EXPECT_EQ(r.Sets[0].Rows[0][0].ToDouble(), 1e16);
+    EXPECT_EQ(r.Sets[0].Rows[0][1].ToDouble(), -1e18);
+}
+
 }  // namespace

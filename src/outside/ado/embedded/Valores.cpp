@@ -3,6 +3,7 @@
 #include "outside/ado/Tipos.h"
 
 #include <sqlite3.h>
+#include <cmath>
 #include <cstdio>
 
 namespace ado::embebido {
@@ -333,12 +334,18 @@ Variant LeeColumna(sqlite3_stmt* st, int i, const PlanColumna& plan) {
             if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)
                 return Variant(sqlite3_column_double(st, i) != 0);
             return Variant(Variant(TextoColumna(st, i)).ToBool());
-        case L::Moneda:
+        case L::Moneda: {
+            // An amount beyond the range of money (stored by another program: the server would
+            // have refused it) reads as a plain number, never as a wrapped one.
+            const double d = sqlite3_column_double(st, i);
+            const bool cabe = std::fabs(d) < 9.2e14;
             if (tipo == SQLITE_INTEGER)
-                return Variant(Currency::FromRaw(sqlite3_column_int64(st, i) * Currency::kEscala));
-            if (tipo == SQLITE_FLOAT) return Variant(Currency::FromDouble(sqlite3_column_double(st, i)));
+                return cabe ? Variant(Currency::FromEntero(sqlite3_column_int64(st, i))) : Variant(d);
+            if (tipo == SQLITE_FLOAT) return cabe ? Variant(Currency::FromDouble(d)) : Variant(d);
+            if (!cabe) return TextoColumna(st, i);
             if (auto c = Currency::FromText(TextoColumna(st, i))) return Variant(*c);
             return TextoColumna(st, i);
+        }
         case L::Doble:
             if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) return Variant(sqlite3_column_double(st, i));
             return TextoColumna(st, i);
