@@ -497,9 +497,13 @@ bool Cumple(const Variant& v, const Criterio& c) {
     if (c.valor.IsNull()) return c.op == "=" ? v.IsNull() : (c.op == "<>" && !v.IsNull());
     if (v.IsNull()) return false;
     if (c.op == "LIKE") {
-        QString patron = QRegularExpression::escape(c.valor.ToText());
-        patron.replace("\\*", ".*").replace("%", ".*");
-        QRegularExpression re("^" + patron + "$", QRegularExpression::CaseInsensitiveOption);
+        // "*" and "%" stand for any run of characters; everything else is itself.
+        QStringList partes;
+        for (const QString& parte : c.valor.ToText().split(QRegularExpression("[*%]")))
+            partes << QRegularExpression::escape(parte);
+        QRegularExpression re(
+            "^" + partes.join(".*") + "$",
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
         return re.match(v.ToText()).hasMatch();
     }
     int r = Compara(v, c.valor);

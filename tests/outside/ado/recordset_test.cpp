@@ -74,9 +74,10 @@ TEST(Recordset, FindSegunElCriterio) {
         const char* criterio;
         long posicion;  // AbsolutePosition after the search, or adPosEOF
     } casos[] = {
-        {"Codigo = 'abc'", 1},         {"Codigo = 'ÑANDÚ'", 4}, {"Codigo LIKE 'ab*'", 1},
-        {"Codigo LIKE 'z*'", 5},       {"Cantidad > 25", 4},    {"Cantidad = 40", 5},
-        {"Codigo = 'nada'", adPosEOF}, {"[Codigo] = 'X 1'", 3}, {"Fecha >= #03/01/2026#", 3},
+        {"Codigo = 'abc'", 1},         {"Codigo = 'ÑANDÚ'", 4},  {"Codigo LIKE 'ab*'", 1},
+        {"Codigo LIKE 'z*'", 5},       {"Cantidad > 25", 4},     {"Cantidad = 40", 5},
+        {"Codigo = 'nada'", adPosEOF}, {"[Codigo] = 'X 1'", 3},  {"Fecha >= #03/01/2026#", 3},
+        {"Codigo LIKE 'ab%'", 1},      {"Codigo LIKE '%DÚ'", 4},
     };
     for (const auto& c : casos) {
         Recordset rs = Ejemplo(5);
