@@ -222,6 +222,7 @@ QString Connection::Provider() const {
 
 std::vector<ColumnSchema> Connection::Columnas(const QString& tabla) {
     Engine& motor = MotorAbierto("OpenSchema");
+    d_->errores.Clear();
     try {
         return motor.Columns(tabla);
     } catch (const EngineFailure& f) {
