@@ -83,6 +83,7 @@ int OperadorGuionado::EjecutaModal(QDialog& dialogo) {
     Paso p = pasos_.front();
     pasos_.pop_front();
     Comprueba(p, "Modal", dialogo.objectName(), dialogo.windowTitle());
+    if (p.antes) p.antes();
     return p.accion ? p.accion(dialogo) : QDialog::Rejected;
 }
 

@@ -2,6 +2,7 @@
 #include "outside/operator/OperadorGuionado.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QStringList>
 #include <functional>
 
@@ -39,6 +40,18 @@ TEST_F(Guion, ContestaLoAnunciadoEnOrden) {
     EXPECT_FALSE(op.Pendientes());
     ASSERT_EQ(op.Vistos().size(), 4u);
     EXPECT_EQ(op.Vistos()[0].estilo, operador::vbYesNo + operador::vbQuestion);
+}
+
+TEST_F(Guion, UnDialogoModalTambienHaceLoAnunciadoAntes) {
+    QStringList orden;
+    op.EsperaDialogo("frmAcceso", [&](QDialog&) {
+          orden << "responde";
+          return 1;
+      }).Haciendo([&] { orden << "antes"; });
+    QDialog dialogo;
+    dialogo.setObjectName("frmAcceso");
+    EXPECT_EQ(op.EjecutaModal(dialogo), 1);
+    EXPECT_EQ(orden, QStringList({"antes", "responde"}));
 }
 
 TEST_F(Guion, LoAnunciadoYNoMostradoQuedaPendiente) {
