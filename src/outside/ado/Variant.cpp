@@ -198,10 +198,13 @@ Currency Variant::ToCurrency() const {
         case Tipo::Currency:
             return Currency::FromRaw(i_);
         case Tipo::Text: {
-            static const QRegularExpression re(R"(^\s*[+-]?(?:\d+\.?\d*|\.\d+))");
+            // The same leading number ToDouble reads; decimal digits are taken exactly, and a
+            // number with an exponent ("1e-05", as a small double is written) by its value.
+            static const QRegularExpression re(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+))([eE][+-]?\d+)?)");
             auto m = re.match(s_);
             if (!m.hasMatch()) return Currency();
-            return Currency::FromText(m.captured(0)).value_or(Currency());
+            if (!m.captured(2).isEmpty()) return Currency::FromDouble(NumeroInicial(s_));
+            return Currency::FromText(m.captured(1)).value_or(Currency());
         }
         default:
             return Currency::FromDouble(ToDouble());

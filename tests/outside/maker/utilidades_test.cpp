@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMoneda{"0.00005", 0}, CasoMoneda{"0.00015", 2}, CasoMoneda{"2.00025", 20002},
                       CasoMoneda{"12abc", 120000}, CasoMoneda{"1,5", 10000}, CasoMoneda{"abc", 0},
                       CasoMoneda{"$12", 0}, CasoMoneda{"-", 0},
-                      CasoMoneda{"123456789012.3456", 1234567890123456},
+                      // a number with an exponent, as a small or large double is written as text
+                      CasoMoneda{"1e-05", 0}, CasoMoneda{"5E-4", 5}, CasoMoneda{"1.5e3", 15000000},
+                      CasoMoneda{" -2.5e-1 kg", -2500}, CasoMoneda{"123456789012.3456", 1234567890123456},
                       // beyond the range of money: 0, never a wrapped-around value
                       CasoMoneda{"99999999999999999999", 0}, CasoMoneda{"-99999999999999999999", 0}));
 
