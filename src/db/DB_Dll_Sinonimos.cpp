@@ -33,23 +33,16 @@ const Grupo kGrupos[] = {
 };
 
 // The sibling programs that read every deposit, or every family, belong to the installation.
-bool ProgramaExento(const char* clave) {
-    const QString programa = plataforma::NombreEjecutable();
-    for (const QString& nombre : plataforma::Ajuste(QLatin1String(clave), QString()).split(',')) {
-        if (!nombre.trimmed().isEmpty() && nombre.trimmed().compare(programa, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool Aplica(Condicion c) {
     switch (c) {
         case Condicion::Siempre:
             return true;
         case Condicion::NoExentoDeDepositos:
-            return !ProgramaExento("Seguridad/ProgramasSinVistaDepositos");
+            return !plataforma::EstaEnAjuste("Seguridad/ProgramasSinVistaDepositos",
+                                             plataforma::NombreEjecutable());
         case Condicion::NoExentoDeFamilias:
-            return !ProgramaExento("Seguridad/ProgramasSinVistaFamilias");
+            return !plataforma::EstaEnAjuste("Seguridad/ProgramasSinVistaFamilias",
+                                             plataforma::NombreEjecutable());
     }
     return true;
 }

@@ -31,18 +31,11 @@ bool Iguales(const QString& a, const QString& b) {
 // Whether the running program is one the installation lists in the setting (executable names
 // separated by commas). The family's article-master program takes its codes as typed; its sales
 // programs keep each business unit to its own articles.
-bool EsProgramaDe(const char* ajuste) {
-    const QStringList programas = plataforma::Ajuste(QString::fromLatin1(ajuste), QString())
-                                      .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& p : programas)
-        if (Iguales(p.trimmed(), plataforma::NombreEjecutable())) return true;
-    return false;
-}
 bool EsMaestroDeArticulos() {
-    return EsProgramaDe("Articulos/ProgramasMaestro");
+    return plataforma::EstaEnAjuste("Articulos/ProgramasMaestro", plataforma::NombreEjecutable());
 }
 bool EsProgramaPorUnidad() {
-    return EsProgramaDe("Articulos/ProgramasPorUnidadDeNegocio");
+    return plataforma::EstaEnAjuste("Articulos/ProgramasPorUnidadDeNegocio", plataforma::NombreEjecutable());
 }
 
 bool SoloDigitos(const QString& t) {

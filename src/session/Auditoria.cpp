@@ -20,18 +20,6 @@ bool Iguales(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-QStringList Lista(const char* ajuste) {
-    QStringList l;
-    for (const QString& p :
-         plataforma::Ajuste(QString::fromLatin1(ajuste), QString()).split(',', Qt::SkipEmptyParts))
-        if (!p.trimmed().isEmpty()) l << p.trimmed();
-    return l;
-}
-
-bool EnLista(const QStringList& lista, const QString& nombre) {
-    return std::any_of(lista.begin(), lista.end(), [&](const QString& p) { return Iguales(p, nombre); });
-}
-
 // The family's sibling programs are the installation's business: variants recorded under the
 // program they derive from ("variante=programa"), programs recorded without a task, programs
 // that leave no login row. This program is in none of those lists.
@@ -43,15 +31,15 @@ struct Hermano {
 
 Hermano ClasificaProceso(const QString& proceso) {
     Hermano h{proceso};
-    for (const QString& par : Lista("Auditoria/ProgramasDerivados")) {
+    for (const QString& par : plataforma::ListaDeAjuste("Auditoria/ProgramasDerivados")) {
         const qsizetype igual = par.indexOf('=');
         if (igual > 0 && Iguales(par.left(igual).trimmed(), proceso)) {
             h.proceso = par.mid(igual + 1).trimmed();
             break;
         }
     }
-    if (EnLista(Lista("Auditoria/ProgramasSinTarea"), proceso)) h.buscaTarea = false;
-    if (EnLista(Lista("Auditoria/ProgramasSinRegistro"), proceso)) h.registra = false;
+    if (plataforma::EstaEnAjuste("Auditoria/ProgramasSinTarea", proceso)) h.buscaTarea = false;
+    if (plataforma::EstaEnAjuste("Auditoria/ProgramasSinRegistro", proceso)) h.registra = false;
     return h;
 }
 

@@ -36,3 +36,18 @@ void RestableceAjustes() {
 }
 
 }  // namespace plataforma
+
+namespace plataforma {
+
+QStringList ListaDeAjuste(const QString& clave) {
+    QStringList lista;
+    for (const QString& entrada : Ajuste(clave, QString()).split(','))
+        if (!entrada.trimmed().isEmpty()) lista << entrada.trimmed();
+    return lista;
+}
+
+bool EstaEnAjuste(const QString& clave, const QString& nombre) {
+    return ListaDeAjuste(clave).contains(nombre.trimmed(), Qt::CaseInsensitive);
+}
+
+}  // namespace plataforma

@@ -4,6 +4,7 @@
 // own (the path in DEPOSITO_AJUSTES, else "deposito.ini" in the per-user folder); every key has
 // a default in code.
 #include <QString>
+#include <QStringList>
 
 namespace plataforma {
 
@@ -11,6 +12,11 @@ QString Ajuste(const QString& clave, const QString& defecto);
 // Sets a value for this process only (tests, the demo).
 void FijaAjuste(const QString& clave, const QString& valor);
 void RestableceAjustes();
+
+// A setting that holds a comma-separated list: its entries, trimmed, blank ones left out.
+QStringList ListaDeAjuste(const QString& clave);
+// Whether a name is one of a setting's list, without regard to case.
+bool EstaEnAjuste(const QString& clave, const QString& nombre);
 QString ArchivoAjustes();
 
 }  // namespace plataforma
