@@ -20,12 +20,6 @@ bool Iguales(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-// A key's value read by Cfg with a scratch auxiliary value.
-QString Lee(const char* clave) {
-    QString aux;
-    return Cfg(QString::fromLatin1(clave), aux);
-}
-
 // The conversion rules of the configuration values. The yes/no rules compare the value trimmed:
 // a blank typed around "SI" or "NO" in the table does not turn a setting around.
 bool ReglaSI(const QString& v) {
@@ -143,73 +137,78 @@ QString Cfg(const QString& Clave, QString& ValorAux) {
     return LeeClaveDeConfiguracion(gDB.Obj(), Clave, ValorAux, QStringLiteral("Cfg"));
 }
 
+QString Cfg(const QString& Clave) {
+    QString aux;
+    return Cfg(Clave, aux);
+}
+
 void CargaConfiguracion(const QString& RutaApp) {
     PasosConManejo paso(IgnoraErrores);
     paso([] { gTablaConfiguracion = "ta_configuracion"; });
-    paso([] { gMostrarStockenConsultas = ReglaSI(Lee("MostrarStockenConsultas")); });
-    paso([] { gTituloClientes = Lee("TituloClientes").trimmed(); });
-    paso([] { gTituloProveedores = Lee("TituloProveedores").trimmed(); });
+    paso([] { gMostrarStockenConsultas = ReglaSI(Cfg("MostrarStockenConsultas")); });
+    paso([] { gTituloClientes = Cfg("TituloClientes").trimmed(); });
+    paso([] { gTituloProveedores = Cfg("TituloProveedores").trimmed(); });
     paso([&] { gRutaDocTareas = RutaApp + "KTDOCTareas.qdx"; });
-    paso([] { gExigeClaveConsultaLikeArticulos = ReglaSI(Lee("EXIGECLAVECONSULTALIKEARTICULOS")); });
-    paso([] { gUsaConsultaLike = ReglaSI(Lee("UsaConsultaLike")); });
-    paso([] { gCantidadDecimales = Lee("CantidadDecimales"); });
-    paso([] { gSS_Confidencialidad = ReglaSI(Lee("SS_CONFIDENCIALIDAD")); });
+    paso([] { gExigeClaveConsultaLikeArticulos = ReglaSI(Cfg("EXIGECLAVECONSULTALIKEARTICULOS")); });
+    paso([] { gUsaConsultaLike = ReglaSI(Cfg("UsaConsultaLike")); });
+    paso([] { gCantidadDecimales = Cfg("CantidadDecimales"); });
+    paso([] { gSS_Confidencialidad = ReglaSI(Cfg("SS_CONFIDENCIALIDAD")); });
     paso([] {
         if (!EsProgramaDeVentas()) return;
-        const QString ventas = Lee("CantidadDecimalesVentas");
+        const QString ventas = Cfg("CantidadDecimalesVentas");
         if (ado::NumeroInicial(ventas) > 0) gCantidadDecimales = ventas;
     });
-    paso([] { gUsaMultilesMonedas = ReglaSI(Lee("UsaMultilesMonedas")); });
-    paso([] { gUsaFacturaProforma = ReglaSI(Lee("UsaFacturaProforma")); });
-    paso([] { gUsaCCosto = ReglaSI(Lee("USACCOSTO")); });
-    paso([] { gUsaStkStockUdKg = ReglaSI(Lee("USA_STK_STOCK_UDKG")); });
+    paso([] { gUsaMultilesMonedas = ReglaSI(Cfg("UsaMultilesMonedas")); });
+    paso([] { gUsaFacturaProforma = ReglaSI(Cfg("UsaFacturaProforma")); });
+    paso([] { gUsaCCosto = ReglaSI(Cfg("USACCOSTO")); });
+    paso([] { gUsaStkStockUdKg = ReglaSI(Cfg("USA_STK_STOCK_UDKG")); });
     bool usuarioDesconocido = false;
     paso([&] { usuarioDesconocido = LeeUsuario(); });
     paso([&] {
         if (gUNegocio.isEmpty() && !usuarioDesconocido) gUNegocio = "   1";
     });
-    paso([] { gUnidadM3 = Lee("UNIDADDEMEDIDA_M3").trimmed(); });
-    paso([] { gUnidadBL = Lee("UNIDADDEMEDIDA_BL").trimmed(); });
-    paso([] { gUnidadKG = Lee("UNIDADDEMEDIDA_KG").trimmed(); });
-    paso([] { gPeriodo = ReglaN(Lee("PERIODO")); });
-    paso([] { gRazonSocialPorUneg = ReglaSI(Lee("RazonSocialPorUneg")); });
-    paso([] { gValidaCodigoBarra = ReglaSI(Lee("VALIDACODIGOBARRA")); });
-    paso([] { gCFondo = ReglaC(Lee("CFondo")); });
-    paso([] { gCLetra = ReglaC(Lee("CLetra")); });
+    paso([] { gUnidadM3 = Cfg("UNIDADDEMEDIDA_M3").trimmed(); });
+    paso([] { gUnidadBL = Cfg("UNIDADDEMEDIDA_BL").trimmed(); });
+    paso([] { gUnidadKG = Cfg("UNIDADDEMEDIDA_KG").trimmed(); });
+    paso([] { gPeriodo = ReglaN(Cfg("PERIODO")); });
+    paso([] { gRazonSocialPorUneg = ReglaSI(Cfg("RazonSocialPorUneg")); });
+    paso([] { gValidaCodigoBarra = ReglaSI(Cfg("VALIDACODIGOBARRA")); });
+    paso([] { gCFondo = ReglaC(Cfg("CFondo")); });
+    paso([] { gCLetra = ReglaC(Cfg("CLetra")); });
     paso([] {
         if (gCFondo == 0) gCFondo = 16776960;
     });
-    paso([] { gModuloOrdenDeTrabajo = ReglaNNO(Lee("ModuloOrdenDeTrabajo")); });
-    paso([] { gV_ModificaCPrecio = ReglaNO(Lee("V_ModificaCPrecio")); });
-    paso([] { gC_ModificaCPrecio = ReglaNO(Lee("C_ModificaCPrecio")); });
-    paso([] { gMaderera = ReglaNO(Lee("MADERERA")); });
-    paso([] { gMadTiras = Lee("MAD_TIRAS").trimmed(); });
-    paso([] { gMadP2 = Lee("MAD_P2").trimmed(); });
-    paso([] { gMadML = Lee("MAD_ML").trimmed(); });
-    paso([] { gMadM2 = Lee("MAD_M2").trimmed(); });
-    paso([] { gMadHojas = Lee("MAD_HOJAS").trimmed(); });
-    paso([] { gMadML_P2 = Lee("MAD_ML_P2").trimmed(); });
-    paso([] { gMadM2_P2 = Lee("MAD_M2_P2").trimmed(); });
-    paso([] { gMadML_M2 = Lee("MAD_ML_M2").trimmed(); });
-    paso([] { gCuentaCtroDist = Lee("CuentaCtroDist").trimmed(); });
-    paso([] { gMaxDto = ReglaM(Lee("MaxDto")); });
-    paso([] { gMaxDtoProforma = ReglaM(Lee("MaxDtoProforma")); });
-    paso([] { gPideClaveStockNeg = ReglaNO(Lee("PideClave_StockNeg")); });
-    paso([] { gPideClaveMarkUpBase = ReglaNO(Lee("PideClave_MarkUpBase")); });
-    paso([] { gPideClaveLimiteCredito = ReglaNO(Lee("PideClave_LimiteCredito")); });
-    paso([] { gSS_BloqueoActivo = ReglaSI(Lee("SS_BloqueoActivo")); });
-    paso([] { gUtilizarFechaDia = ReglaSI(Lee("UTILIZARFECHADIA")); });
-    paso([] { gAsignacionAutomaticaDeLoteING = ReglaSI(Lee("AsignacionAutomaticaDeLoteING")); });
-    paso([] { gAsignacionAutomaticaDeLoteINGOP = ReglaSI(Lee("AsignacionAutomaticaDeLoteINGOP")); });
-    paso([] { gCondIvaEmpresa = ReglaN(Lee("CONDIVAEMPRESA")); });
+    paso([] { gModuloOrdenDeTrabajo = ReglaNNO(Cfg("ModuloOrdenDeTrabajo")); });
+    paso([] { gV_ModificaCPrecio = ReglaNO(Cfg("V_ModificaCPrecio")); });
+    paso([] { gC_ModificaCPrecio = ReglaNO(Cfg("C_ModificaCPrecio")); });
+    paso([] { gMaderera = ReglaNO(Cfg("MADERERA")); });
+    paso([] { gMadTiras = Cfg("MAD_TIRAS").trimmed(); });
+    paso([] { gMadP2 = Cfg("MAD_P2").trimmed(); });
+    paso([] { gMadML = Cfg("MAD_ML").trimmed(); });
+    paso([] { gMadM2 = Cfg("MAD_M2").trimmed(); });
+    paso([] { gMadHojas = Cfg("MAD_HOJAS").trimmed(); });
+    paso([] { gMadML_P2 = Cfg("MAD_ML_P2").trimmed(); });
+    paso([] { gMadM2_P2 = Cfg("MAD_M2_P2").trimmed(); });
+    paso([] { gMadML_M2 = Cfg("MAD_ML_M2").trimmed(); });
+    paso([] { gCuentaCtroDist = Cfg("CuentaCtroDist").trimmed(); });
+    paso([] { gMaxDto = ReglaM(Cfg("MaxDto")); });
+    paso([] { gMaxDtoProforma = ReglaM(Cfg("MaxDtoProforma")); });
+    paso([] { gPideClaveStockNeg = ReglaNO(Cfg("PideClave_StockNeg")); });
+    paso([] { gPideClaveMarkUpBase = ReglaNO(Cfg("PideClave_MarkUpBase")); });
+    paso([] { gPideClaveLimiteCredito = ReglaNO(Cfg("PideClave_LimiteCredito")); });
+    paso([] { gSS_BloqueoActivo = ReglaSI(Cfg("SS_BloqueoActivo")); });
+    paso([] { gUtilizarFechaDia = ReglaSI(Cfg("UTILIZARFECHADIA")); });
+    paso([] { gAsignacionAutomaticaDeLoteING = ReglaSI(Cfg("AsignacionAutomaticaDeLoteING")); });
+    paso([] { gAsignacionAutomaticaDeLoteINGOP = ReglaSI(Cfg("AsignacionAutomaticaDeLoteINGOP")); });
+    paso([] { gCondIvaEmpresa = ReglaN(Cfg("CONDIVAEMPRESA")); });
     paso([] {
-        if (gCondIvaEmpresa == 0) gCondIvaEmpresa = ReglaN(Lee("CONDIVA"));
+        if (gCondIvaEmpresa == 0) gCondIvaEmpresa = ReglaN(Cfg("CONDIVA"));
     });
     paso([] {
         if (gCondIvaEmpresa == 0) gCondIvaEmpresa = 1;
     });
     paso([] {
-        gTopDefault = Lee("Top_Default");
+        gTopDefault = Cfg("Top_Default");
         if (gTopDefault.trimmed().isEmpty()) gTopDefault = "1000";
     });
 }

@@ -13,11 +13,6 @@ bool Iguales(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-QString LeeCfg(const char* clave) {
-    QString aux;
-    return Cfg(QString::fromLatin1(clave), aux);
-}
-
 QString DatoUsuario(const QString& usuario, const char* campo) {
     return Utilidades::CampoATexto(gDB->DatosTabla(
         QStringLiteral("TA_USUARIOS"), usuario, QString::fromLatin1(campo), QStringLiteral("NOMBRE"),
@@ -31,12 +26,12 @@ void Abre(QString sql, ado::Recordset& rs) {
 }  // namespace
 
 QString ObtieneDepositoUsuario(const QString& Usuario, bool Diferencias, QString& Motivo, bool& Bloqueado) {
-    const QString centro = LeeCfg("DEPOSITO_CENTRODISTRIBUCION").trimmed();
-    const QString defecto = LeeCfg("DepositoDefault").trimmed();
+    const QString centro = Cfg("DEPOSITO_CENTRODISTRIBUCION").trimmed();
+    const QString defecto = Cfg("DepositoDefault").trimmed();
 
     const QString propio = DatoUsuario(Usuario, "IDDEPOSITO");
     QString unidad = DatoUsuario(Usuario, "UNEGOCIO");
-    if (unidad.trimmed().isEmpty()) unidad = LeeCfg("UNEGOCIO");
+    if (unidad.trimmed().isEmpty()) unidad = Cfg("UNEGOCIO");
     // Unit codes are stored right-aligned in 4: both searches use the same aligned code.
     const QString codigoUnidad =
         DB_Dll::SQLValue(Utilidades::AlineaDerecha(unidad.trimmed(), Utilidades::kAnchoCodigo), "'").ToText();
