@@ -123,14 +123,16 @@ INSTANTIATE_TEST_SUITE_P(Casos, EmbebidoLote, ::testing::ValuesIn(kCasos),
 TEST(EmbebidoLoteMalFormado, SeRechazaConMotivo) {
     for (const char* texto : {"ELSE UPDATE T SET a = 1", "IF EXISTS (SELECT 1 FROM T)",
                               "BEGIN UPDATE T SET a = 1", "UPDATE T SET a = 1 END"}) {
-        Lexico lex{QString::fromUtf8(texto)};
+        const QString sql = QString::fromUtf8(texto);
+        Lexico lex{sql};
         std::vector<Nodo> nodos;
         QString error;
         EXPECT_FALSE(DivideLote(lex, nodos, error)) << texto;
         EXPECT_FALSE(error.isEmpty()) << texto;
     }
     for (const char* texto : {"SELECT 'sin cierre", "SELECT [sin cierre", "SELECT 1 /* sin cierre"}) {
-        Lexico lex{QString::fromUtf8(texto)};
+        const QString sql = QString::fromUtf8(texto);
+        Lexico lex{sql};
         EXPECT_FALSE(lex.error.isEmpty()) << texto;
     }
 }

@@ -133,6 +133,8 @@ struct Lexico {
     QString error;   // empty when the text was read whole
 
     explicit Lexico(QStringView texto);
+    // The tokens point into the text: it must outlive the reading, so a temporary is refused.
+    explicit Lexico(QString&&) = delete;
 
     QStringView Texto(const Token& t) const { return fuente.mid(t.inicio, t.largo); }
     QStringView Texto(int i) const { return Texto(tokens[static_cast<size_t>(i)]); }
