@@ -132,6 +132,25 @@ bool EsDigito(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// Where a quoted text or name that starts at `desde` ends (just past its closing character), a
+// doubled closing character standing for itself; -1 when it never closes.
+qsizetype FinDelimitado(QStringView texto, qsizetype desde, char16_t cierre, bool* doblada) {
+    const qsizetype n = texto.size();
+    qsizetype j = desde;
+    while (j < n) {
+        if (texto[j] == cierre) {
+            if (j + 1 < n && texto[j + 1] == cierre) {
+                if (doblada) *doblada = true;
+                j += 2;
+                continue;
+            }
+            return j + 1;
+        }
+        ++j;
+    }
+    return -1;
+}
+
 }  // namespace
 
 Lexico::Lexico(QStringView texto) : fuente(texto) {
@@ -186,22 +205,9 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
         bool conN = (c == u'N' || c == u'n') && i + 1 < n && texto[i + 1] == u'\'';
         if (c == u'\'' || conN) {
             qsizetype desde = conN ? i + 1 : i;
-            qsizetype j = desde + 1;
             bool doblada = false;
-            bool cerrada = false;
-            while (j < n) {
-                if (texto[j] == u'\'') {
-                    if (j + 1 < n && texto[j + 1] == u'\'') {
-                        doblada = true;
-                        j += 2;
-                        continue;
-                    }
-                    cerrada = true;
-                    ++j;
-                    break;
-                }
-                ++j;
-            }
+            const qsizetype j = FinDelimitado(texto, desde + 1, u'\'', &doblada);
+            const bool cerrada = j >= 0;
             if (!cerrada) {
                 error = QStringLiteral("Falta la comilla de cierre después de la cadena de caracteres '%1'.")
                             .arg(texto.mid(desde + 1, std::min<qsizetype>(40, n - desde - 1)).toString());
@@ -215,20 +221,8 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
         }
         if (c == u'[' || c == u'"') {
             const char16_t cierre = c == u'[' ? u']' : u'"';
-            qsizetype j = i + 1;
-            bool cerrada = false;
-            while (j < n) {
-                if (texto[j] == cierre) {
-                    if (j + 1 < n && texto[j + 1] == cierre) {
-                        j += 2;
-                        continue;
-                    }
-                    cerrada = true;
-                    ++j;
-                    break;
-                }
-                ++j;
-            }
+            const qsizetype j = FinDelimitado(texto, i + 1, cierre, nullptr);
+            const bool cerrada = j >= 0;
             if (!cerrada) {
                 error = c == u'[' ? QStringLiteral("Falta el corchete de cierre del nombre '%1'.")
                                         .arg(texto.mid(i + 1, std::min<qsizetype>(40, n - i - 1)).toString())
