@@ -1,0 +1,108 @@
+#pragma once
+// The dialogs that the voucher code opens but that live above it, in the dialogs folder: the lot
+// and serial dialog, the storage-position and lot picker and the voucher picker. The voucher code
+// sees each one through its contract here (public variables, load method, modal run, results);
+// the program registers the real windows at start and tests register their own.
+//
+// Each use follows the family's dialog protocol: take a fresh instance, set its variables, call
+// CargaDatos where it has one, run it modally, read the results, release it. A fresh instance
+// holds nothing but what its opener presets, so a cancelled dialog hands back empty results.
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The lot and serial dialog (also sizes, and the consultation of lots and serials in stock).
+class IFrmCargaLotesySeries {
+  public:
+    virtual ~IFrmCargaLotesySeries() = default;
+
+    // ---- input
+    double Cantidad = 0;  // the quantity to cover; in the consultation mode it may come back adjusted
+    bool EsSerie = false;
+    bool EsLote = false;
+    bool EsTalle = false;
+    QString Articulo;
+    QString SeriesAnteriores;
+    QString LotesAnteriores;
+    bool EsConsultaDeSerieLote = false;
+    QString Deposito;  // right-aligned to 4, shown in the caption
+    QString IdDeposito;
+    QString ArticuloDescripcion;
+    QString LotesExistentes;  // lists already used by other lines of the same article
+    QString SeriesExistentes;
+    bool MostrarForm = false;
+
+    // ---- input in the consultation mode, results always
+    QString Lotes;
+    QString Series;
+
+    virtual void CargaDatos() = 0;
+    // Runs the dialog modally; it returns once the dialog is hidden (accepted or cancelled).
+    virtual void MuestraModal() = 0;
+    // The accept action, also run without showing the dialog.
+    virtual void CmdAceptar_Click() = 0;
+    // The caption of the article label (lblArticulo).
+    virtual void PoneArticulo(const QString& Caption) = 0;
+};
+
+// The storage-position and lot picker.
+class IFrmLoteyPosicion {
+  public:
+    virtual ~IFrmLoteyPosicion() = default;
+
+    // ---- input
+    double Cantidad1 = 0;
+    bool EsConsultaDePosicionLote = false;
+    bool EsPosicion = false;
+    bool EsLote = false;
+    QString IUNIDAD;
+    QString Articulo;
+    QString Deposito;
+    QString IdDeposito;
+    QString ArticuloDescripcion;
+    QString PosicionesAnteriores;
+    QString LotesAnteriores;
+
+    // ---- results
+    QString Posiciones;  // entries of a position, "*" and a quantity
+    QString Lotes;
+
+    virtual void CargaDatos() = 0;
+    virtual void MuestraModal() = 0;
+    virtual void PoneArticulo(const QString& Caption) = 0;
+};
+
+// The voucher picker. It has no load method: showing it runs the search for tc and Filtro.
+class IFrmConsComprobantes {
+  public:
+    virtual ~IFrmConsComprobantes() = default;
+
+    // ---- input
+    QString tc;
+    QString Filtro;
+
+    // ---- results (empty when the operator cancels)
+    QString NroComprobante;
+    QString IdComplemento;
+    QString Proveedor;
+
+    virtual void MuestraModal() = 0;
+};
+
+namespace formularios {
+
+template <class T>
+using Fabrica = std::function<std::unique_ptr<T>()>;
+
+// The program (or a test) registers how each dialog is made; an empty function removes it.
+void RegistraCargaLotesySeries(Fabrica<IFrmCargaLotesySeries> f);
+void RegistraLoteyPosicion(Fabrica<IFrmLoteyPosicion> f);
+void RegistraConsComprobantes(Fabrica<IFrmConsComprobantes> f);
+
+// A fresh instance of the dialog. Raises run-time error 91 (object not set) when no dialog of the
+// kind was registered, so the opener's error handler reports it.
+std::unique_ptr<IFrmCargaLotesySeries> NuevoCargaLotesySeries();
+std::unique_ptr<IFrmLoteyPosicion> NuevoLoteyPosicion();
+std::unique_ptr<IFrmConsComprobantes> NuevoConsComprobantes();
+
+}  // namespace formularios
