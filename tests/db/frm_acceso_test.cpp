@@ -126,6 +126,7 @@ TEST_F(FrmAccesoTest, ElegirUnaConexionMuestraServidorYPuerto) {
     EXPECT_EQ(f.TxtServidor->text(), "SRV/ALT");
     EXPECT_EQ(f.TxtPuerto->text(), "1444");
     EXPECT_EQ(f.TxtDbName->text(), "b");
+    prueba::GuardaCaptura(f, "frmAcceso");
     EXPECT_EQ(f.TxtUserId->text(), "");
     EXPECT_EQ(f.TxtUserPassword->text(), "");
 

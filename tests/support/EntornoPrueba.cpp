@@ -7,8 +7,10 @@
 #include "outside/platform/Cp1252.h"
 #include "outside/platform/Plataforma.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 
 namespace prueba {
 
@@ -19,6 +21,14 @@ QDateTime MomentoDePrueba() {
 QByteArray BytesDeArchivo(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+}
+
+void GuardaCaptura(QWidget& ventana, const QString& nombre) {
+    QDir().mkpath(DEPOSITO_CAPTURAS_DIR);
+    if (!ventana.isVisible()) ventana.show();
+    QApplication::processEvents();
+    const QString ruta = QDir(DEPOSITO_CAPTURAS_DIR).filePath(nombre + ".png");
+    EXPECT_TRUE(ventana.grab().save(ruta)) << ruta.toStdString();
 }
 
 void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QWidget;
+
 // Readable failures: gtest prints QString values as text, not as arrays of characters.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -23,6 +25,10 @@ QDateTime MomentoDePrueba();
 // A file's bytes as they stand (byte-exact checks of the Windows-1252 files); "<no existe>" when
 // the file is missing, so that a missing file and an empty one differ.
 QByteArray BytesDeArchivo(const QString& ruta);
+
+// Saves a picture of the widget (as it would show on screen) to the build's screenshots/ folder as
+// <nombre>.png, so that a person can look at the windows the tests open.
+void GuardaCaptura(QWidget& ventana, const QString& nombre);
 
 // Creates a fresh embedded database file from schema/ in `carpeta`; with `demo` also the demo rows.
 void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo = false);
