@@ -2,6 +2,8 @@
 // window under the offscreen platform.
 #include "components/Dll_Display.h"
 #include "../session/SesionPrueba.h"
+#include "components/Dll_Texto.h"
+#include "session/Auditoria.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -152,11 +154,15 @@ TEST_F(Cartel, MostrarSinInicioCargaLaVentanaSinMostrarla) {
     EXPECT_EQ(gDisplay->Ventana(), nullptr);
 }
 
-TEST_F(Cartel, ElFinDeLaSesionLiberaElCartel) {
+TEST_F(Cartel, ElFinDeLaSesionLiberaElCartelYElAyudanteDeTextos) {
+    CreaBase();
+    AbreBase();
     gDisplay->CartelInicio("Abierto", 1);
+    EXPECT_FALSE(gTexto->ClsValidar(9));
     QPointer<Lbf_CtrlDisplay> v = gDisplay->Ventana();
-    LiberaObjetosDeComponentes();
+    FinalizaSesion();
     EXPECT_FALSE(gDisplay.Existe());
+    EXPECT_FALSE(gTexto.Existe());
     EXPECT_TRUE(v.isNull());
 }
 
