@@ -1,0 +1,221 @@
+// The cell editor of the two detail grids: a text box moved over the current cell when the
+// operator types on it (or presses Enter or the space bar, or double-clicks it), only on the cells
+// coloured editable. Enter, Up and Down check the value through the field check and move on;
+// leaving the box checks it too, and a refused value keeps the box open where it was.
+#include "components/Dll_Texto.h"
+#include "outside/controls/Conversiones.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/controls/Teclas.h"
+#include "outside/platform/Cp1252.h"
+#include "reception/DetalleRecepcion.h"
+#include "reception/Frm_Mv_Ingresorio.h"
+#include "reception/ManejoIngresorio.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+
+using controles::FlexGrid;
+using controles::TextBox;
+using controles::TwipsAPixeles;
+
+namespace {
+
+// The cell the operator may edit: its back colour is the legend's "Campos Editables".
+bool CeldaEditable(const FlexGrid& g) {
+    return QString::number(g.CellBackColor()) == QString::number(recepcion::colores::Editables);
+}
+
+}  // namespace
+
+void Frm_Mv_Ingresorio::Vuelca(FlexGrid& g, TextBox& editor) {
+    if (!editor.isVisible() || EstadoDe(editor).rechazado) return;
+    g.SetText(editor.Text());
+    editor.hide();
+}
+
+TextBox* Frm_Mv_Ingresorio::EditorDe(const FlexGrid& Grilla) const {
+    return &Grilla == MSFlexGrid1 ? txtEdit1 : (&Grilla == MSFlexGrid2 ? txtEdit2 : nullptr);
+}
+
+FlexGrid* Frm_Mv_Ingresorio::GrillaDe(const TextBox& Editor) const {
+    return &Editor == txtEdit1 ? MSFlexGrid1 : (&Editor == txtEdit2 ? MSFlexGrid2 : nullptr);
+}
+
+void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
+    FlexGrid* g = &Grilla;
+    TextBox* e = &Editor;
+    const auto activa = [this, g, e] {
+        Estado.TextoActivo = e;
+        TextPropiedades(*e, g->Col());
+    };
+    connect(g, &FlexGrid::Click, this, activa);
+    connect(g, &FlexGrid::EnterCell, this, activa);
+    connect(g, &FlexGrid::GotFocus, this, [this, g, e, activa] {
+        activa();
+        Vuelca(*g, *e);
+    });
+    connect(g, &FlexGrid::LeaveCell, this, [this, g, e] { Vuelca(*g, *e); });
+    connect(g, &FlexGrid::KeyDown, this, [this, g, e](int& KeyCode, int) {
+        MsflexKey(*g, KeyCode);
+        if (KeyCode == controles::vbKeyEscape) return;
+        Estado.TextoActivo = e;
+        TextPropiedades(*e, g->Col());
+        e->SetText(e->Text().trimmed());
+    });
+    connect(g, &FlexGrid::KeyPress, this, [this, g, e](int& KeyAscii) { MsflexGridEdt(*g, *e, KeyAscii); });
+    connect(g, &FlexGrid::DblClick, this, [this, g, e] { MsflexGridEdt(*g, *e, controles::vbKeySpace); });
+
+    connect(e, &TextBox::KeyPress, this, [this, g, e](int& KeyAscii) {
+        Estado.TextoActivo = e;
+        TextPropiedades(*e, g->Col());
+        gTexto->ClsDatosOk(*e, KeyAscii);
+        if (KeyAscii == controles::vbKeyReturn) KeyAscii = 0;
+    });
+    connect(e, &TextBox::KeyDown, this, [this, g, e](int& KeyCode, int) {
+        if (!gTexto->ClsValidar(KeyCode)) return;
+        CampoValida(*e);
+        if (Estado.HuboError) return;
+        EstadoDe(*e).pendiente = false;
+        Estado.TextoActivo = e;
+        TextPropiedades(*e, g->Col());
+        EditKeyCode(*g, *e, KeyCode, 0);
+    });
+    connect(e, &TextBox::textEdited, this, [this, e] { EstadoDe(*e).pendiente = true; });
+    e->installEventFilter(this);
+}
+
+// The editor's GotFocus and Validate (called from the window's event filter).
+bool Frm_Mv_Ingresorio::FocoEditor(TextBox& Editor, QEvent* Evento) {
+    FlexGrid* g = GrillaDe(Editor);
+    if (g == nullptr) return false;
+    if (Evento->type() == QEvent::FocusIn) {
+        Estado.TextoActivo = &Editor;
+        TextPropiedades(Editor, g->Col());
+        return false;
+    }
+    if (Evento->type() != QEvent::FocusOut) return false;
+    // Focus that goes to a message box or another program is no move out of the editor.
+    const auto razon = static_cast<QFocusEvent*>(Evento)->reason();
+    if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+    EstadoEditorCelda& estado = EstadoDe(Editor);
+    if (!Editor.isVisible() || !estado.pendiente) return false;
+    CampoValida(Editor);
+    if (!Estado.HuboError) {
+        estado.pendiente = false;
+        return false;
+    }
+    // Refused: the box stays open on its own cell with its text, and takes the focus back.
+    estado.rechazado = true;
+    QPointer<TextBox> caja(&Editor);
+    QTimer::singleShot(0, this, [this, caja, g] {
+        if (!caja) return;
+        EstadoEditorCelda& e = EstadoDe(*caja);
+        if (e.fila >= 0 && e.fila < g->Rows() && e.col < g->Cols()) {
+            g->SetRow(e.fila);
+            g->SetCol(e.col);
+        }
+        e.rechazado = false;
+        caja->setFocus(Qt::OtherFocusReason);
+    });
+    return false;
+}
+
+void Frm_Mv_Ingresorio::TextPropiedades(TextBox& Texto, long Columna) {
+    if (Columna == recepcion::col::Recibida) {
+        Texto.SetMaxLength(0);
+        Texto.SetDataField(QStringLiteral("Cantidad"));
+    } else if (Columna == recepcion::col::CantidadVenta) {
+        Texto.SetMaxLength(0);
+        Texto.SetDataField(QStringLiteral("CantidadUds"));
+    }
+}
+
+void Frm_Mv_Ingresorio::MsflexKey(FlexGrid&, int) {}
+
+void Frm_Mv_Ingresorio::BlanqueaFila(FlexGrid& MsFlexGrid, long Fila, long Desde) {
+    for (long c = Desde; c < MsFlexGrid.Cols(); ++c) MsFlexGrid.SetTextMatrix(Fila, c, QString());
+}
+
+void Frm_Mv_Ingresorio::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyAscii) {
+    PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("MSFLEXGRIDEDT")));
+    bool editable = false;
+    paso([&] { editable = CeldaEditable(MsFlexGrid); });
+    if (!editable) return;
+    paso([&] {
+        Edt.setGeometry(TwipsAPixeles(MsFlexGrid.Left() + MsFlexGrid.CellLeft()),
+                        TwipsAPixeles(MsFlexGrid.Top() + MsFlexGrid.CellTop()),
+                        TwipsAPixeles(MsFlexGrid.CellWidth()), TwipsAPixeles(MsFlexGrid.CellHeight()));
+    });
+    paso([&] {
+        Edt.show();
+        Edt.raise();
+        EstadoEditorCelda& e = EstadoDe(Edt);
+        e.fila = MsFlexGrid.Row();
+        e.col = MsFlexGrid.Col();
+        e.pendiente = true;
+        e.rechazado = false;
+    });
+    paso([&] { TextPropiedades(Edt, MsFlexGrid.Col()); });
+    paso([&] {
+        if (KeyAscii >= 0 && KeyAscii <= controles::vbKeySpace) {
+            Edt.SetText(MsFlexGrid.Text());
+            Edt.SetSelStart(1000);
+        } else {
+            Edt.SetText(plataforma::DesdeCp1252(QByteArray(1, static_cast<char>(KeyAscii))));
+            Edt.SetSelStart(1);
+        }
+    });
+    paso([&] {
+        if (MsFlexGrid.Height() < MsFlexGrid.CellTop() + MsFlexGrid.CellHeight())
+            MsFlexGrid.SetTopRow(MsFlexGrid.TopRow() + 1);
+    });
+    paso([&] { Edt.setFocus(Qt::OtherFocusReason); });
+}
+
+void Frm_Mv_Ingresorio::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyCode, int Shift) {
+    Q_UNUSED(Shift);
+    PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("EditKeyCode")));
+    const auto enfoca = [&] {
+        paso([&] { MsFlexGrid.SetFocus(); });
+        paso([] { QApplication::processEvents(); });
+    };
+    const long ultima = MsFlexGrid.Rows() - 1;
+    switch (KeyCode) {
+        case controles::vbKeyReturn:
+            enfoca();
+            paso([&] {
+                if (MsFlexGrid.Row() < ultima) MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
+            });
+            paso([&] {
+                while (!CeldaEditable(MsFlexGrid) && MsFlexGrid.Row() < ultima)
+                    MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
+            });
+            break;
+        case controles::vbKeyDown:
+            enfoca();
+            paso([&] {
+                if (MsFlexGrid.Row() < ultima) MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
+            });
+            break;
+        case controles::vbKeyUp:
+            enfoca();
+            paso([&] {
+                if (MsFlexGrid.Row() > MsFlexGrid.FixedRows()) MsFlexGrid.SetRow(MsFlexGrid.Row() - 1);
+            });
+            break;
+        case controles::vbKeyEscape:
+            paso([&] { Edt.hide(); });
+            paso([&] { MsFlexGrid.SetFocus(); });
+            break;
+        default:
+            break;
+    }
+    paso([&] {
+        if (MsFlexGrid.Height() < MsFlexGrid.CellTop() + MsFlexGrid.CellHeight())
+            MsFlexGrid.SetTopRow(MsFlexGrid.TopRow() + 1);
+    });
+}
