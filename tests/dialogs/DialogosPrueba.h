@@ -12,6 +12,32 @@ namespace prueba {
 
 class DialogosPrueba : public CptesPrueba {
   protected:
+    // The voucher and stock tables the state views read, where the schema does not have them yet
+    // (the forms that write them bring them): only the columns the views read.
+    static void AseguraTablasDeComprobantes() {
+        const std::pair<const char*, const char*> tablas[] = {
+            {"V_MV_CPTE",
+             "CREATE TABLE V_MV_CPTE (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL, "
+             "UNEGOCIO varchar(4) NULL, UNEGOCIO_DESTINO varchar(4) NULL, FECHA datetime NULL, "
+             "CUENTA varchar(25) NULL, NOMBRE varchar(100) NULL, ANULADA bit NULL, CERRADA bit NULL, "
+             "FINALIZADA bit NULL, BLOQUEADA bit NULL)"},
+            {"VT_V_MV_CPTE_PEDIDOS_X_UNEG",
+             "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEG (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
+             "NOT NULL)"},
+            {"VT_V_MV_CPTE_PEDIDOS_X_UNEGSV",
+             "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEGSV (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
+             "NOT "
+             "NULL)"},
+            {"V_MV_STOCK",
+             "CREATE TABLE V_MV_STOCK (ID int IDENTITY(1,1) NOT NULL, TC varchar(4) NOT NULL, IDCOMPROBANTE "
+             "varchar(13) NOT NULL, IDCOMPLEMENTO int NULL, SECUENCIA int NULL, FECHA datetime NULL, "
+             "TC_ORIGEN "
+             "varchar(4) NULL, IDCOMPROBANTE_ORIGEN varchar(13) NULL, ANULADO bit NULL)"},
+        };
+        for (const auto& [tabla, ddl] : tablas)
+            if (!gDB->ExisteTablaDB(tabla)) Ejecuta(ddl);
+    }
+
     // Shows the window and waits until it is the active one, as an operator finds it.
     static void Muestra(QWidget& ventana) {
         ventana.show();
