@@ -23,19 +23,34 @@ class DialogosPrueba : public CptesPrueba {
              "FINALIZADA bit NULL, BLOQUEADA bit NULL)"},
             {"VT_V_MV_CPTE_PEDIDOS_X_UNEG",
              "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEG (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
-             "NOT NULL)"},
+             "NULL)"},
             {"VT_V_MV_CPTE_PEDIDOS_X_UNEGSV",
              "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEGSV (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
-             "NOT "
              "NULL)"},
             {"V_MV_STOCK",
              "CREATE TABLE V_MV_STOCK (ID int IDENTITY(1,1) NOT NULL, TC varchar(4) NOT NULL, IDCOMPROBANTE "
-             "varchar(13) NOT NULL, IDCOMPLEMENTO int NULL, SECUENCIA int NULL, FECHA datetime NULL, "
-             "TC_ORIGEN "
-             "varchar(4) NULL, IDCOMPROBANTE_ORIGEN varchar(13) NULL, ANULADO bit NULL)"},
+             "varchar(13) NOT NULL, IDCOMPLEMENTO int NULL, SECUENCIA float NOT NULL, FECHA datetime NULL, "
+             "IDARTICULO varchar(25) NOT NULL, CANTIDAD decimal(18,4) NOT NULL, TC_ORIGEN varchar(4) NULL, "
+             "IDCOMPROBANTE_ORIGEN varchar(13) NULL)"},
+            {"C_MV_CPTE",
+             "CREATE TABLE C_MV_CPTE (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL)"},
+            {"V_TA_MOTIVOSTOCK",
+             "CREATE TABLE V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK varchar(4) NOT NULL, Descripcion varchar(100) "
+             "NULL)"},
         };
         for (const auto& [tabla, ddl] : tablas)
-            if (!gDB->ExisteTablaDB(tabla)) Ejecuta(ddl);
+            if (!gDB->ExisteTablaDB(tabla)) EjecutaEnSesion(ddl);
+        const std::pair<const char*, const char*> columnas[] = {
+            {"V_MV_STOCK", "ANULADO"}, {"C_MV_CPTE", "ANULADA"}, {"C_MV_CPTE", "CERRADA"}};
+        for (const auto& [tabla, columna] : columnas)
+            if (!gDB->ExisteCampoDB(tabla, columna))
+                EjecutaEnSesion(QString("ALTER TABLE %1 ADD %2 bit NOT NULL DEFAULT 0").arg(tabla, columna));
+    }
+    // On the session's connection, which must see the change at once.
+    static void EjecutaEnSesion(QString sql) {
+        gDB->EjecutaConsultaSQL(sql);
+        ASSERT_EQ(gDB->gCnn->Errors().Count(), 0)
+            << sql.toStdString() << ": " << gDB->gCnn->Errors().Item(0).Description.toStdString();
     }
 
     // Shows the window and waits until it is the active one, as an operator finds it.

@@ -24,9 +24,10 @@ class OcViewViajesTest : public DialogosPrueba {
     }
     static void Traspaso(const QString& tr, int anulado = 0) {
         Ejecuta(
-            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, TC_ORIGEN, "
-            "IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('TR', '" +
-            tr + "', 1, 1, '08/12/2026', 'OC', '" + kOrden + "', " + QString::number(anulado) + ")");
+            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDARTICULO, "
+            "CANTIDAD, "
+            "TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('TR', '" +
+            tr + "', 1, 1, '08/12/2026', 'A1', 1, 'OC', '" + kOrden + "', " + QString::number(anulado) + ")");
     }
     static void Viaje(const QString& tr, const QString& viaje) {
         Ejecuta(

@@ -33,16 +33,18 @@ class RMViewTest : public DialogosPrueba {
     }
     static void Recepcion(const QString& ir, int complemento, int anulado = 0) {
         Ejecuta(
-            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, TC_ORIGEN, "
-            "IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('IR', '" +
-            ir + "', " + QString::number(complemento) + ", 1, '07/12/2026', 'RM', '" + kNota + "', " +
-            QString::number(anulado) + ")");
+            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDARTICULO, "
+            "CANTIDAD, "
+            "TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('IR', '" +
+            ir + "', " + QString::number(complemento) + ", 1, '07/12/2026', 'A1', 1, 'RM', '" + kNota +
+            "', " + QString::number(anulado) + ")");
         // A second line of the same movement is no further reception.
         Ejecuta(
-            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, TC_ORIGEN, "
-            "IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('IR', '" +
-            ir + "', " + QString::number(complemento) + ", 2, '07/12/2026', 'RM', '" + kNota + "', " +
-            QString::number(anulado) + ")");
+            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDARTICULO, "
+            "CANTIDAD, "
+            "TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('IR', '" +
+            ir + "', " + QString::number(complemento) + ", 2, '07/12/2026', 'A1', 1, 'RM', '" + kNota +
+            "', " + QString::number(anulado) + ")");
     }
     static void Viaje(const QString& viaje) {
         Ejecuta(
