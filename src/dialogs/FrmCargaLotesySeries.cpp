@@ -1,5 +1,6 @@
 #include "dialogs/FrmCargaLotesySeries.h"
 
+#include "components/Dll_Texto.h"
 #include "db/Instancias.h"
 #include "dialogs/EditorCelda.h"
 #include "dialogs/Teclado.h"
@@ -126,37 +127,20 @@ void FrmCargaLotesySeries::ArmaVentana() {
             [this] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); });
     connect(MSFlexGrid1, &FlexGrid::GotFocus, this,
             [this] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); });
-    dialogos::EscuchaTeclas(
-        *txtEdit,
-        [this](int& KeyCode, int) {
-            // Esc in the editor does nothing: it neither closes the editor nor the dialog.
-            if (KeyCode == controles::vbKeyEscape) {
-                KeyCode = 0;
-                return;
-            }
-            if (KeyCode != controles::vbKeyReturn && KeyCode != controles::vbKeyUp &&
-                KeyCode != controles::vbKeyDown)
-                return;
-            const int tecla = KeyCode;
+    connect(txtEdit, &TextBox::KeyDown, this, [this](int& KeyCode, int) {
+        // Esc in the editor does nothing: it neither closes the editor nor the dialog.
+        if (KeyCode == controles::vbKeyEscape) {
             KeyCode = 0;
-            CampoValida(*txtEdit);
-            if (!HuboError) EditKeyCode(*MSFlexGrid1, *txtEdit, tecla, 0);
-        },
-        [this](int& KeyAscii) {
-            // Only quantities are filtered: a typed serial or lot keeps every character.
-            if (KeyAscii == controles::vbKeyReturn) KeyAscii = 0;
-            if (txtEdit->DataField().compare(QLatin1String("Cantidad"), Qt::CaseInsensitive) != 0) return;
-            const QChar c(KeyAscii);
-            if (KeyAscii == 8 || c.isDigit() || c == QLatin1Char('-')) return;
-            if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-                if (txtEdit->text().contains(QLatin1Char('.')))
-                    KeyAscii = 0;
-                else
-                    KeyAscii = '.';
-                return;
-            }
-            KeyAscii = 0;
-        });
+            return;
+        }
+        if (!gTexto->ClsValidar(KeyCode)) return;
+        const int tecla = KeyCode;
+        KeyCode = 0;
+        CampoValida(*txtEdit);
+        if (!HuboError) EditKeyCode(*MSFlexGrid1, *txtEdit, tecla, 0);
+    });
+    connect(txtEdit, &TextBox::KeyPress, this,
+            [this](int& KeyAscii) { gTexto->ClsDatosOk(*txtEdit, KeyAscii); });
     dialogos::VistaPreviaTeclas(*this, [this](int KeyCode, int) {
         if (KeyCode != controles::vbKeyF2) return false;
         CmdAceptar_Click();

@@ -1,6 +1,6 @@
 #include "dialogs/FrmPerecedero.h"
 
-#include "dialogs/Teclado.h"
+#include "components/Dll_Texto.h"
 #include "outside/ado/Variant.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
@@ -31,9 +31,9 @@ FrmPerecedero::FrmPerecedero(QWidget* parent) : QDialog(parent) {
     raiz->addLayout(botones);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-    dialogos::EscuchaTeclas(*txtFecha, {}, [](int& KeyAscii) {
-        if (KeyAscii == 13) KeyAscii = 0;
-    });
+    // The date mask of the text-field helper places the digits around the bars.
+    connect(txtFecha, &controles::TextBox::KeyPress, this,
+            [this](int& KeyAscii) { gTexto->ClsDatosOk(*txtFecha, KeyAscii); });
 }
 
 void FrmPerecedero::cmdAceptar_Click() {

@@ -48,7 +48,7 @@ TEST_P(FechaTecleada, DevuelveAnioMesDia) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, FechaTecleada,
                          ::testing::Values(CasoFecha{"fin_de_anio", "31/12/2021", "20211231"},
-                                           CasoFecha{"un_digito", "5/1/2022", "20220105"},
+                                           CasoFecha{"solo_digitos", "05012022", "20220105"},
                                            CasoFecha{"vacia", "", ""},
                                            CasoFecha{"31_de_febrero", "31/02/2021", ""},
                                            CasoFecha{"letras", "ayer", ""}),
