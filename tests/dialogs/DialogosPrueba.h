@@ -56,8 +56,15 @@ class DialogosPrueba : public CptesPrueba {
     // Shows the window and waits until it is the active one, as an operator finds it.
     static void Muestra(QWidget& ventana) {
         ventana.show();
+        ventana.raise();
         ventana.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        // Another window of the test may still take the activation back: wait until this one keeps it.
+        QTest::qWait(1);
+        if (QApplication::activeWindow() != &ventana) {
+            ventana.activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ventana; }));
+        }
     }
 
     // Types each character into whatever control has the focus at that moment, as the keyboard does.
