@@ -1,6 +1,6 @@
 // A batch cut into statements: where the cut falls, and what stays whole.
 #include "EntornoPrueba.h"
-#include "outside/ado/embedded/Lexico.h"
+#include "outside/ado/Lexico.h"
 #include "outside/ado/embedded/Lote.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 
 namespace {
 
+using ado::Lexico;
 using ado::embebido::DivideLote;
-using ado::embebido::Lexico;
 using ado::embebido::Nodo;
 
 QString Texto(const Lexico& lex, int desde, int hasta) {
@@ -121,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, EmbebidoLote, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 TEST(EmbebidoLoteMalFormado, SeRechazaConMotivo) {
-    for (const char* texto : {"ELSE UPDATE T SET a = 1", "IF EXISTS (SELECT 1 FROM T)",
-                              "BEGIN UPDATE T SET a = 1", "UPDATE T SET a = 1 END"}) {
+    for (const char* texto :
+         {"ELSE UPDATE T SET a = 1", "IF EXISTS (SELECT 1 FROM T)", "BEGIN UPDATE T SET a = 1",
+          "UPDATE T SET a = 1 END", "UPDATE T SET a = (1 DELETE FROM T", "SELECT 1) DELETE FROM T"}) {
         const QString sql = QString::fromUtf8(texto);
         Lexico lex{sql};
         std::vector<Nodo> nodos;
