@@ -156,6 +156,20 @@ TEST_F(SondaMotor, LaMitadSueltaDeUnParUtf16SeReemplazaSinDanarLaLetraSiguiente)
     EXPECT_EQ(Filas(), "1=a" + reemplazo + "b,2=c" + reemplazo + "d,3=e" + reemplazo + ",4=" + par);
 }
 
+// A recordset whose columns name no table of their own (expressions) finds the table in its text:
+// the first after FROM, not one inside a comment or a literal, without its owner or brackets.
+TEST_F(SondaMotor, UnRecordsetSinTablaEnSusColumnasLaLeeDelTexto) {
+    ado::Recordset rs;
+    rs.Open(
+        "SELECT ID + 0 AS ID, NOMBRE || '' AS NOMBRE /* FROM OTRA */ FROM dbo.[SONDA] "
+        "WHERE NOMBRE <> 'FROM X' ORDER BY ID",
+        cn, ado::adOpenDynamic, ado::adLockOptimistic);
+    rs.Fields("NOMBRE").SetValue(Variant("UNO"));
+    rs.Update();
+    rs.Close();
+    EXPECT_EQ(Filas(), "1=UNO,2=dos");
+}
+
 class SondaCarpetas : public prueba::EntornoPrueba {
   protected:
     void SetUp() override {
