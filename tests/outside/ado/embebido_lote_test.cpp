@@ -2,9 +2,11 @@
 #include "EntornoPrueba.h"
 #include "outside/ado/Lexico.h"
 #include "outside/ado/embedded/Lote.h"
+#include "outside/ado/embedded/MotorEmbebido.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -139,3 +141,22 @@ TEST(EmbebidoLoteMalFormado, SeRechazaConMotivo) {
 }
 
 }  // namespace
+
+// The database tool cuts a DDL text at its GO lines: GO alone on its line, not one inside a comment
+// or a literal.
+TEST(EmbebidoGuion, GoCortaSoloSolaEnSuLinea) {
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath("GUION.db");
+    const QString texto =
+        "CREATE TABLE T (A varchar(20))\r\nGO\r\n/* un comentario\nGO\n*/ INSERT INTO T VALUES ('x\nGO\ny')\n"
+        "  go ;\nINSERT INTO T VALUES ('z')";
+    QString error;
+    ASSERT_TRUE(ado::embebido::CreaBaseDeDatos(archivo, {texto}, &error)) << error.toStdString();
+    auto motor = ado::embebido::CreaMotorEmbebido(dir.path(), "GUION");
+    motor->Open();
+    const ado::EngineResult r = motor->Execute("SELECT A FROM T ORDER BY A");
+    ASSERT_FALSE(r.Failed());
+    ASSERT_EQ(r.Sets.front().Rows.size(), 2u);
+    EXPECT_EQ(r.Sets.front().Rows[0][0].ToText(), "x\nGO\ny");
+    EXPECT_EQ(r.Sets.front().Rows[1][0].ToText(), "z");
+}
