@@ -177,7 +177,7 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
         return texto.mid(desde, std::min<qsizetype>(40, n - desde)).toString();
     };
     // A NUL would end the text for the database's reader: what follows it would be lost unseen.
-    const QString kNuloFuera =
+    const QString nuloFuera =
         QStringLiteral("Sintaxis incorrecta: la instrucción tiene un carácter nulo (código 0).");
     while (i < n) {
         const QChar c = texto[i];
@@ -187,14 +187,14 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
             continue;
         }
         if (c.unicode() == 0) {
-            falla(kNuloFuera);
+            falla(nuloFuera);
             agrega(TipoToken::Simbolo, i, i + 1);
             ++i;
             continue;
         }
         if (c == u'-' && i + 1 < n && texto[i + 1] == u'-') {
             while (i < n && texto[i] != u'\n' && texto[i] != u'\r') {
-                if (texto[i].unicode() == 0) falla(kNuloFuera);
+                if (texto[i].unicode() == 0) falla(nuloFuera);
                 ++i;
             }
             espacio = true;
@@ -212,7 +212,7 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
                     i += 2;
                     if (nivel == 0) break;
                 } else {
-                    if (texto[i].unicode() == 0) falla(kNuloFuera);
+                    if (texto[i].unicode() == 0) falla(nuloFuera);
                     ++i;
                 }
             }
@@ -251,7 +251,7 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
             const TipoToken tipo = c == u'[' ? TipoToken::Corchetes : TipoToken::ComillasDobles;
             bool nulo = false;
             const qsizetype j = FinDelimitado(texto, i + 1, cierre, nullptr, &nulo);
-            if (nulo) falla(kNuloFuera);
+            if (nulo) falla(nuloFuera);
             if (j < 0) {
                 falla(
                     c == u'['
