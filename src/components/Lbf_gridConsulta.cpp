@@ -40,8 +40,6 @@ void Lbf_gridConsulta::ArmaVentana() {
     DBGrdCons->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrdCons->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrdCons->verticalHeader()->setDefaultSectionSize(DBGrdCons->fontMetrics().height() + 6);
-    // The last column takes what is left, never less than nothing.
-    DBGrdCons->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(DBGrdCons, 1);
     auto* busqueda = new QHBoxLayout;
     TxtBuscar = new QLineEdit(this);
