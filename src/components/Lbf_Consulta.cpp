@@ -1,5 +1,7 @@
 #include "components/Lbf_Consulta.h"
 
+#include "components/VentanasConsulta.h"
+
 #include "db/Instancias.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/Conversiones.h"
@@ -26,14 +28,7 @@ void Lbf_Consulta::ArmaVentana() {
     setObjectName(QStringLiteral("Lbf_Consulta"));
     resize(controles::TwipsAPixeles(5400), controles::TwipsAPixeles(6000));
     auto* raiz = new QVBoxLayout(this);
-    auto* busqueda = new QHBoxLayout;
-    TxtBuscar = new QLineEdit(this);
-    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
-    CmdBuscar = new QPushButton(QStringLiteral("&Buscar"), this);
-    CmdBuscar->setObjectName(QStringLiteral("CmdBuscar"));
-    busqueda->addWidget(TxtBuscar, 1);
-    busqueda->addWidget(CmdBuscar);
-    raiz->addLayout(busqueda);
+    consultas::FilaDeBusqueda(raiz, this, TxtBuscar, CmdBuscar);
     DBListConsulta = new QListWidget(this);
     DBListConsulta->setObjectName(QStringLiteral("DBListConsulta"));
     raiz->addWidget(DBListConsulta, 1);
@@ -41,16 +36,11 @@ void Lbf_Consulta::ArmaVentana() {
     DataConsulta->setObjectName(QStringLiteral("DataConsulta"));
     DataConsulta->setFrameShape(QFrame::Panel);
     raiz->addWidget(DataConsulta);
-    auto* botones = new QHBoxLayout;
-    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    for (QPushButton* b : {CmdBuscar, CmdAceptar, CmdCancelar}) b->setAutoDefault(false);
-    botones->addWidget(CmdAceptar);
-    botones->addStretch(1);
-    botones->addWidget(CmdCancelar);
-    raiz->addLayout(botones);
+    auto* fila = new QHBoxLayout;
+    const consultas::Botones botones = consultas::FilaDeBotones(fila, this, false);
+    CmdAceptar = botones.Aceptar;
+    CmdCancelar = botones.Cancelar;
+    raiz->addLayout(fila);
 
     connect(CmdAceptar, &QPushButton::clicked, this, &Lbf_Consulta::QCPosicion);
     connect(CmdCancelar, &QPushButton::clicked, this, &Lbf_Consulta::CmdCancelar_Click);

@@ -1,5 +1,7 @@
 #include "components/Lbf_gridConsulta.h"
 
+#include "components/VentanasConsulta.h"
+
 #include "db/Instancias.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/Conversiones.h"
@@ -41,24 +43,12 @@ void Lbf_gridConsulta::ArmaVentana() {
     DBGrdCons->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrdCons->verticalHeader()->setDefaultSectionSize(DBGrdCons->fontMetrics().height() + 6);
     raiz->addWidget(DBGrdCons, 1);
-    auto* busqueda = new QHBoxLayout;
-    TxtBuscar = new QLineEdit(this);
-    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
-    CmdBuscar = new QPushButton(QStringLiteral("&Buscar"), this);
-    CmdBuscar->setObjectName(QStringLiteral("CmdBuscar"));
-    busqueda->addWidget(TxtBuscar, 1);
-    busqueda->addWidget(CmdBuscar);
-    raiz->addLayout(busqueda);
-    auto* botones = new QHBoxLayout;
-    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    for (QPushButton* b : {CmdBuscar, CmdAceptar, CmdCancelar}) b->setAutoDefault(false);
-    botones->addWidget(CmdAceptar);
-    botones->addStretch(1);
-    botones->addWidget(CmdCancelar);
-    raiz->addLayout(botones);
+    consultas::FilaDeBusqueda(raiz, this, TxtBuscar, CmdBuscar);
+    auto* fila = new QHBoxLayout;
+    const consultas::Botones botones = consultas::FilaDeBotones(fila, this, false);
+    CmdAceptar = botones.Aceptar;
+    CmdCancelar = botones.Cancelar;
+    raiz->addLayout(fila);
 
     connect(CmdAceptar, &QPushButton::clicked, this, &Lbf_gridConsulta::CmdAceptar_Click);
     connect(CmdCancelar, &QPushButton::clicked, this, &Lbf_gridConsulta::CmdCancelar_Click);

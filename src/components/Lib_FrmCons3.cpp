@@ -57,12 +57,8 @@ void Lib_FrmCons3::ArmaVentana() {
     titulo.setBold(true);
     titulo.setPointSize(titulo.pointSize() + 2);
     Label1->setFont(titulo);
-    CmdTodos = new QPushButton(QStringLiteral("&Marcar"), this);
-    CmdTodos->setObjectName(QStringLiteral("CmdTodos"));
-    CmdTodos->setAutoDefault(false);
-    CmdNuevo = new QPushButton(QStringLiteral("N&uevo"), this);
-    CmdNuevo->setObjectName(QStringLiteral("CmdNuevo"));
-    CmdNuevo->setAutoDefault(false);
+    CmdTodos = consultas::Boton(QStringLiteral("&Marcar"), QStringLiteral("CmdTodos"), this);
+    CmdNuevo = consultas::Boton(QStringLiteral("N&uevo"), QStringLiteral("CmdNuevo"), this);
     cabecera->addWidget(Label1, 1);
     cabecera->addWidget(CmdTodos);
     cabecera->addWidget(CmdNuevo);
@@ -99,20 +95,11 @@ void Lib_FrmCons3::ArmaVentana() {
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    auto* botones = new QHBoxLayout(Frame1);
-    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), Frame1);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), Frame1);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    CmdNueva = new QPushButton(QStringLiteral("&Nueva Busqueda"), Frame1);
-    CmdNueva->setObjectName(QStringLiteral("CmdNueva"));
-    for (QPushButton* b : {CmdAceptar, CmdCancelar, CmdNueva}) b->setAutoDefault(false);
+    const consultas::Botones botones = consultas::FilaDeBotones(new QHBoxLayout(Frame1), Frame1, true);
+    CmdAceptar = botones.Aceptar;
+    CmdCancelar = botones.Cancelar;
+    CmdNueva = botones.Nueva;
     CmdAceptar->setDefault(true);
-    botones->addWidget(CmdAceptar);
-    botones->addStretch(1);
-    botones->addWidget(CmdCancelar);
-    botones->addStretch(1);
-    botones->addWidget(CmdNueva);
     raiz->addWidget(Frame1);
 
     connect(CmdAceptar, &QPushButton::clicked, this, &Lib_FrmCons3::CmdAceptar_Click);
@@ -132,11 +119,9 @@ void Lib_FrmCons3::ArmaVentana() {
 
 QComboBox* Lib_FrmCons3::CreaCombo(int Indice) {
     if (Indice < static_cast<int>(CmbSearch.size())) return CmbSearch[Indice];
-    auto* combo = new QComboBox(picFields->findChild<QWidget*>(QStringLiteral("barraBusqueda")));
-    combo->setObjectName(QStringLiteral("CmbSearch%1").arg(Indice));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setToolTip(QStringLiteral("F5 realiza nueva busqueda"));
+    QComboBox* combo =
+        consultas::CajaDeBusqueda(QStringLiteral("CmbSearch%1").arg(Indice),
+                                  picFields->findChild<QWidget*>(QStringLiteral("barraBusqueda")));
     PintaCombo(combo, kColorSinFoco);
     combo->installEventFilter(this);
     combo->lineEdit()->installEventFilter(this);

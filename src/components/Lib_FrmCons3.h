@@ -4,7 +4,7 @@
 // variables once it hides, and releases it. It runs one SELECT statement and shows one column per
 // field, with a search box above every column: typing selects the first row that starts with the
 // text, F5 asks the server again with one more condition. Article rows take stock colours.
-#include "components/Coleccion.h"
+#include "components/VentanasConsulta.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Variant.h"
 
@@ -21,31 +21,19 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
-class Lib_FrmCons3 : public QDialog {
+class Lib_FrmCons3 : public QDialog, public ContratoConsulta {
     Q_OBJECT
 
   public:
     explicit Lib_FrmCons3(QWidget* parent = nullptr);
     ~Lib_FrmCons3() override;
 
-    // ---- the contract with the lookup service
+    // ---- the contract with the lookup service, beyond the one the tree window shares
     ado::Variant StkNivel1;
     ado::Variant StkNivel2;
     ado::Variant StkNivel3;
     ado::Variant StkNivel4;
     QString MuestraStock;
-    QString SQL;
-    QString CampoDevuelto;
-    Coleccion CmpsDevueltos;
-    bool CheckBoxes = false;
-    QString gConnString;
-    ado::Variant ValorDevuelto;
-    QString FiltroInicial;
-    QString CampoBusqueda;
-    bool OrdenarPorLwv = false;
-    Coleccion Valores;
-    Coleccion Cantidades;
-    bool UsaCantidades = false;
     QString ValoresDefault;
     bool CfgUsaConsultaLIKE = false;
     bool GrabarCfg = false;

@@ -63,11 +63,7 @@ void Lib_FrmCons3Tree::ArmaVentana() {
     resize(controles::TwipsAPixeles(7200), controles::TwipsAPixeles(7200));
     auto* raiz = new QVBoxLayout(this);
 
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(QStringLiteral("CmbSearch0"));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setToolTip(QStringLiteral("F5 realiza nueva busqueda"));
+    QComboBox* combo = consultas::CajaDeBusqueda(QStringLiteral("CmbSearch0"), this);
     combo->installEventFilter(this);
     CmbSearch.push_back(combo);
     raiz->addWidget(combo);
@@ -79,21 +75,13 @@ void Lib_FrmCons3Tree::ArmaVentana() {
     TreeV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     raiz->addWidget(TreeV, 1);
 
-    auto* botones = new QHBoxLayout;
-    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    CmdNueva = new QPushButton(QStringLiteral("&Nueva Busqueda"), this);
-    CmdNueva->setObjectName(QStringLiteral("CmdNueva"));
-    for (QPushButton* b : {CmdAceptar, CmdCancelar, CmdNueva}) b->setAutoDefault(false);
+    auto* fila = new QHBoxLayout;
+    const consultas::Botones botones = consultas::FilaDeBotones(fila, this, true);
+    CmdAceptar = botones.Aceptar;
+    CmdCancelar = botones.Cancelar;
+    CmdNueva = botones.Nueva;
     CmdAceptar->setDefault(true);
-    botones->addWidget(CmdAceptar);
-    botones->addStretch(1);
-    botones->addWidget(CmdCancelar);
-    botones->addStretch(1);
-    botones->addWidget(CmdNueva);
-    raiz->addLayout(botones);
+    raiz->addLayout(fila);
 
     connect(CmdAceptar, &QPushButton::clicked, this, &Lib_FrmCons3Tree::CmdAceptar_Click);
     connect(CmdCancelar, &QPushButton::clicked, this, &Lib_FrmCons3Tree::CmdCancelar_Click);
@@ -346,8 +334,6 @@ void Lib_FrmCons3Tree::CmdAceptar_Click() {
 }
 
 void Lib_FrmCons3Tree::CmdCancelar_Click() {
-    ValorDevuelto = QString();
-    CmpsDevueltos.reset();
-    Valores.reset();
+    AnulaRespuesta();
     QDialog::reject();
 }

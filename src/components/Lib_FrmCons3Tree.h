@@ -4,8 +4,7 @@
 // parent, or any statement by nesting each code under the longest code that begins it. The
 // operator finds a node by typing or by F5, and the window returns the chosen code, or the codes
 // of the checked nodes, to the lookup service.
-#include "components/Coleccion.h"
-#include "outside/ado/Variant.h"
+#include "components/VentanasConsulta.h"
 
 #include <QDialog>
 #include <QHash>
@@ -17,26 +16,15 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class Lib_FrmCons3Tree : public QDialog {
+class Lib_FrmCons3Tree : public QDialog, public ContratoConsulta {
     Q_OBJECT
 
   public:
     explicit Lib_FrmCons3Tree(QWidget* parent = nullptr);
     ~Lib_FrmCons3Tree() override;
 
-    // ---- the contract with the lookup service (the list window's names; several unused here)
-    QString SQL;
-    QString CampoDevuelto;  // "IDFAMILIA", "IDPOSICION" or "CODIGO"
-    Coleccion CmpsDevueltos;
-    bool CheckBoxes = false;
-    QString gConnString;
-    ado::Variant ValorDevuelto;
-    QString FiltroInicial;
-    QString CampoBusqueda;
-    bool OrdenarPorLwv = false;
-    Coleccion Valores;
-    Coleccion Cantidades;
-    bool UsaCantidades = false;
+    // The contract is the list window's; CampoDevuelto is "IDFAMILIA", "IDPOSICION" or "CODIGO",
+    // and only SQL, CheckBoxes, ValorDevuelto and Valores are used besides.
 
     // ---- controls
     QTreeWidget* TreeV = nullptr;
