@@ -268,8 +268,11 @@ void Lib_FrmCons3::CmdNuevo_Click() {
     if (es("VT_CLIENTES") || es("VT_PROVEEDORES")) {
         programa = ProgramaClientesProveedores();
         parametro = es("VT_CLIENTES") ? QStringLiteral("1") : QStringLiteral("0");
-    } else if (es("V_TA_Tecnicos") || es("V_TA_VENDEDORES")) {
-        programa = tabla;
+    } else if (es("V_TA_Tecnicos")) {
+        programa = QStringLiteral("V_TA_Tecnicos");
+        parametro.clear();
+    } else if (es("V_TA_VENDEDORES")) {
+        programa = QStringLiteral("V_TA_VENDEDORES");
         parametro.clear();
     } else if (es("V_MA_ARTICULOS") || es("VT_MA_ARTICULOS")) {
         programa = QStringLiteral("V_MA_ARTICULOS");
