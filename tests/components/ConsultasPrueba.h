@@ -1,7 +1,8 @@
 #pragma once
-// The lookup tests' ground: a fresh main database open on gDB with a few deposits, the query
-// masks on and their file written as session start writes it, and a fresh lookup service.
-#include "../session/SesionPrueba.h"
+// The lookup tests' ground: the components' ground (a fresh main database open on gDB) with a few
+// deposits, the query masks on and their file written as session start writes it, and a fresh
+// lookup service.
+#include "ComponentesPrueba.h"
 #include "components/Lib_ClsCons3.h"
 #include "session/MascarasConsulta.h"
 
@@ -14,13 +15,11 @@
 
 namespace prueba {
 
-class ConsultasPrueba : public SesionPrueba {
+class ConsultasPrueba : public ComponentesPrueba {
   protected:
     void SetUp() override {
-        SesionPrueba::SetUp();
+        ComponentesPrueba::SetUp();
         gConsultas.Libera();
-        CreaBase();
-        AbreBase();
         gAjustesConsultas.gConnString = gDB->gConnString;
         gAjustesConsultas.gUsarMascarasConsultas = true;
         gAjustesConsultas.gRutaMascaraConsultas = Carpeta() + "/consultas.qdx";
@@ -32,7 +31,7 @@ class ConsultasPrueba : public SesionPrueba {
     }
     void TearDown() override {
         gConsultas.Libera();
-        SesionPrueba::TearDown();
+        ComponentesPrueba::TearDown();
     }
 
     static void PoneCfg(const QString& clave, const QString& valor) {
