@@ -143,7 +143,8 @@ long Lib_FrmCons3::AnchoColumna(int k) const {
 void Lib_FrmCons3::Encolumnar() {
     ListView1->setColumnCount(0);
     const bool deArticulos = Contiene(SQL, "V_MA_ARTICULOS") || Contiene(SQL, "STK_MA_ARTICULOS");
-    const controles::MedidaDeFormulario medida(*this);
+    // Measured in the list's own (bold) letters, so that a full-width value is not cut.
+    const controles::MedidaDeFormulario medida(*ListView1);
     static const QRegularExpression precio(QStringLiteral("^PRECIO([1-8])$"),
                                            QRegularExpression::CaseInsensitiveOption);
     try {

@@ -78,7 +78,7 @@ TEST_F(ListaConsultaTest, AnchosDeColumnaPorTipoYTamano) {
         v.ValoresDefault = c.valoresDefault;
         Abre(v, c.sql);
         ASSERT_EQ(v.ListView1->columnCount(), 3) << c.sql.toStdString();
-        const QFontMetrics medida(v.font());
+        const QFontMetrics medida(v.ListView1->font());
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(v.ListView1->columnWidth(k), medida.horizontalAdvance(QString(c.letras[k], 'X')))
                 << c.sql.toStdString() << " " << c.valoresDefault.toStdString() << " column " << k;
