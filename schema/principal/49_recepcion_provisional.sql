@@ -75,14 +75,3 @@ ALTER TABLE dbo.V_MA_ARTICULOS ADD USASERIE bit NULL
 GO
 ALTER TABLE dbo.V_MA_ARTICULOS ADD USALOTE bit NULL
 GO
-
--- Owner: 30_aplicaciones.sql (links between vouchers: a delivery note and the trip that carries it).
-CREATE TABLE dbo.MV_APLICACION (
-    Id int IDENTITY(1,1) NOT NULL,
-    TC varchar(4) NOT NULL,
-    IDCOMPROBANTE varchar(13) NULL,
-    TCO_ORIGEN varchar(4) NULL,
-    IDCOMPROBANTE_ORIGEN varchar(13) NULL,
-    CONSTRAINT PK_MV_APLICACION PRIMARY KEY CLUSTERED (Id)
-)
-GO

@@ -21,11 +21,9 @@ GO
 ALTER TABLE dbo.V_MV_STOCK ADD ANULADO bit NOT NULL DEFAULT 0
 GO
 
--- How an article is handled when it is received: lots and serials (stock's columns), expiry
--- date, size breakdown, components by percentage, weighed.
+-- How an article is handled when it is received: lots and serials (stock's columns), sizes
+-- (the sizes' columns), expiry date, components by percentage, weighed.
 ALTER TABLE dbo.V_MA_ARTICULOS ADD PERECEDERO bit NULL
-GO
-ALTER TABLE dbo.V_MA_ARTICULOS ADD USATALLE bit NULL
 GO
 ALTER TABLE dbo.V_MA_ARTICULOS ADD INSUMOSPORPORCENTAJE bit NULL
 GO

@@ -1,6 +1,9 @@
 // The reception window's controls as it was designed, and the events they raise.
 #include "reception/Frm_Mv_Ingresorio.h"
 
+#include "components/Dll_Texto.h"
+#include "dialogs/CamposCabecera.h"
+#include "dialogs/Teclado.h"
 #include "outside/controls/CommandButton.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
@@ -98,9 +101,7 @@ Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(QWidget* parent) : QMainWindow(parent) {
     ConectaEventos();
 }
 
-Frm_Mv_Ingresorio::~Frm_Mv_Ingresorio() {
-    qApp->removeEventFilter(this);
-}
+Frm_Mv_Ingresorio::~Frm_Mv_Ingresorio() = default;
 
 void Frm_Mv_Ingresorio::PoneGrabacion(std::unique_ptr<recepcion::GrabacionRecepcion> Grabacion) {
     grabacion_ = std::move(Grabacion);
@@ -399,7 +400,29 @@ void Frm_Mv_Ingresorio::ConectaEventos() {
     ImgHelp->installEventFilter(this);
     CmbLista->installEventFilter(this);
     // The window sees every key of its controls before they do.
-    qApp->installEventFilter(this);
+    dialogos::VistaPreviaTeclas(*this, [this](int KeyCode, int Shift) {
+        Form_KeyDown(KeyCode, Shift);
+        return KeyCode == 0;
+    });
+
+    // The header fields: colour on focus, Enter checks and moves on, right click looks up.
+    campos::Miembro opciones;
+    opciones.FiltraTecla = [this](controles::TextBox& Caja, int& KeyAscii) { FiltraTecla(Caja, KeyAscii); };
+    camposCabecera_ = std::make_unique<campos::CamposCabecera>(
+        TxtFields, opciones, [this](controles::TextBox& Texto) { CampoValida(Texto); },
+        [this] { return Estado.HuboError; }, [this] { cmdConsultar(); });
+    camposCabecera_->Conecta();
+    for (auto [i, caja] : TxtFields.Elementos()) caja->installEventFilter(this);
+}
+
+void Frm_Mv_Ingresorio::FiltraTecla(controles::TextBox& Caja, int& KeyAscii) {
+    // Points of sale and numbers take digits only.
+    for (const char* campo : {"SUCURSAL", "NUMERO", "BSUCURSAL", "BNUMERO"}) {
+        if (Caja.DataField().compare(QLatin1String(campo), Qt::CaseInsensitive) != 0) continue;
+        if (KeyAscii >= controles::vbKeySpace && !(KeyAscii >= '0' && KeyAscii <= '9')) KeyAscii = 0;
+        return;
+    }
+    gTexto->ClsDatosOk(Caja, KeyAscii);
 }
 
 bool Frm_Mv_Ingresorio::eventFilter(QObject* objeto, QEvent* evento) {

@@ -39,6 +39,9 @@ class Pendrix;
 namespace recepcion {
 class GrabacionRecepcion;
 }
+namespace campos {
+class CamposCabecera;
+}
 
 class Frm_Mv_Ingresorio : public QMainWindow {
     Q_OBJECT
@@ -163,6 +166,8 @@ class Frm_Mv_Ingresorio : public QMainWindow {
     QWidget* CreaPie();
     void ConectaEventos();
     void ConectaEditor(controles::FlexGrid& Grilla, controles::TextBox& Editor);
+    // The typing filter of the header fields.
+    void FiltraTecla(controles::TextBox& Caja, int& KeyAscii);
 
     void CargarCmbLista();
     void ProponerNumeracion();
@@ -204,6 +209,7 @@ class Frm_Mv_Ingresorio : public QMainWindow {
 
     std::unique_ptr<recepcion::DetalleRecepcion> detalle_;
     std::unique_ptr<recepcion::GrabacionRecepcion> grabacion_;
+    std::unique_ptr<campos::CamposCabecera> camposCabecera_;
     bool leyendaVisible_ = false;
     int pestanaActual_ = 0;
     bool seleccionPorCodigo_ = false;

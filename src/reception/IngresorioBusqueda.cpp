@@ -2,13 +2,13 @@
 // ticked in the list, or added to it when it may be received; otherwise the operator is told why
 // and may see where the note stands.
 #include "db/Instancias.h"
+#include "dialogs/FrmRMView.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/ListView.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/SentenciasRecepcion.h"
-#include "reception/VistaRemito.h"
 #include "session/ModGlobal.h"
 
 using Dovrant2::Utilidades;
@@ -80,11 +80,12 @@ void Frm_Mv_Ingresorio::CmdBuscar_Click() {
 }
 
 void Frm_Mv_Ingresorio::cmdVer_Click() {
-    recepcion::VistaRemito vista;
+    // A fresh view each time, released when the operator closes it.
+    FrmRMView vista;
     vista.tc = Campo(QStringLiteral("BTC")).Text();
     vista.suc = recepcion::FormatoNumero(Campo(QStringLiteral("BSUCURSAL")).Text(), 4);
     vista.Nro = recepcion::FormatoNumero(Campo(QStringLiteral("BNUMERO")).Text(), 8);
     vista.Ltr = Campo(QStringLiteral("BLETRA")).Text();
     vista.VistaPendientes = Estado.VistaPendientes;
-    recepcion::MuestraVistaRemito(vista);
+    operador::EjecutaModal(vista);
 }

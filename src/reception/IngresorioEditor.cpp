@@ -3,11 +3,11 @@
 // coloured editable. Enter, Up and Down check the value through the field check and move on;
 // leaving the box checks it too, and a refused value keeps the box open where it was.
 #include "components/Dll_Texto.h"
+#include "dialogs/EditorCelda.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/Teclas.h"
-#include "outside/platform/Cp1252.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ManejoIngresorio.h"
@@ -20,7 +20,6 @@
 
 using controles::FlexGrid;
 using controles::TextBox;
-using controles::TwipsAPixeles;
 
 namespace {
 
@@ -32,9 +31,8 @@ bool CeldaEditable(const FlexGrid& g) {
 }  // namespace
 
 void Frm_Mv_Ingresorio::Vuelca(FlexGrid& g, TextBox& editor) {
-    if (!editor.isVisible() || EstadoDe(editor).rechazado) return;
-    g.SetText(editor.Text());
-    editor.hide();
+    // A refused value stays in its box until the operator mends it.
+    if (!EstadoDe(editor).rechazado) dialogos::VuelcaEditor(g, editor);
 }
 
 TextBox* Frm_Mv_Ingresorio::EditorDe(const FlexGrid& Grilla) const {
@@ -145,14 +143,8 @@ void Frm_Mv_Ingresorio::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int Ke
     bool editable = false;
     paso([&] { editable = CeldaEditable(MsFlexGrid); });
     if (!editable) return;
+    paso([&] { dialogos::ColocaEditor(MsFlexGrid, Edt); });
     paso([&] {
-        Edt.setGeometry(TwipsAPixeles(MsFlexGrid.Left() + MsFlexGrid.CellLeft()),
-                        TwipsAPixeles(MsFlexGrid.Top() + MsFlexGrid.CellTop()),
-                        TwipsAPixeles(MsFlexGrid.CellWidth()), TwipsAPixeles(MsFlexGrid.CellHeight()));
-    });
-    paso([&] {
-        Edt.show();
-        Edt.raise();
         EstadoEditorCelda& e = EstadoDe(Edt);
         e.fila = MsFlexGrid.Row();
         e.col = MsFlexGrid.Col();
@@ -160,29 +152,15 @@ void Frm_Mv_Ingresorio::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int Ke
         e.rechazado = false;
     });
     paso([&] { TextPropiedades(Edt, MsFlexGrid.Col()); });
-    paso([&] {
-        if (KeyAscii >= 0 && KeyAscii <= controles::vbKeySpace) {
-            Edt.SetText(MsFlexGrid.Text());
-            Edt.SetSelStart(1000);
-        } else {
-            Edt.SetText(plataforma::DesdeCp1252(QByteArray(1, static_cast<char>(KeyAscii))));
-            Edt.SetSelStart(1);
-        }
-    });
-    paso([&] {
-        if (MsFlexGrid.Height() < MsFlexGrid.CellTop() + MsFlexGrid.CellHeight())
-            MsFlexGrid.SetTopRow(MsFlexGrid.TopRow() + 1);
-    });
+    paso([&] { dialogos::LlenaEditor(MsFlexGrid, Edt, KeyAscii); });
+    paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
     paso([&] { Edt.setFocus(Qt::OtherFocusReason); });
 }
 
 void Frm_Mv_Ingresorio::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyCode, int Shift) {
     Q_UNUSED(Shift);
     PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("EditKeyCode")));
-    const auto enfoca = [&] {
-        paso([&] { MsFlexGrid.SetFocus(); });
-        paso([] { QApplication::processEvents(); });
-    };
+    const auto enfoca = [&] { paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); }); };
     const long ultima = MsFlexGrid.Rows() - 1;
     switch (KeyCode) {
         case controles::vbKeyReturn:
@@ -214,8 +192,5 @@ void Frm_Mv_Ingresorio::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyC
         default:
             break;
     }
-    paso([&] {
-        if (MsFlexGrid.Height() < MsFlexGrid.CellTop() + MsFlexGrid.CellHeight())
-            MsFlexGrid.SetTopRow(MsFlexGrid.TopRow() + 1);
-    });
+    paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
 }

@@ -1,5 +1,7 @@
 #include "reception/ManejoIngresorio.h"
 
+#include "dialogs/EditorCelda.h"
+
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/RuntimeError.h"
 
@@ -12,10 +14,7 @@ PasosConManejo::Manejador ManejoDeFormulario(const std::optional<QString>& Rutin
 }
 
 PasosConManejo::Manejador ManejoSinError5(const QString& Rutina) {
-    return [Rutina](const plataforma::ErrObj& e) {
-        if (e.Number == plataforma::errnum::InvalidProcedureCall) return 5;
-        return Dovrant2::Utilidades::TrataError(e, std::nullopt, Rutina);
-    };
+    return [Rutina](const plataforma::ErrObj& e) { return dialogos::ManejaErrorEditor(e, Rutina); };
 }
 
 }  // namespace recepcion

@@ -38,6 +38,9 @@ class DialogosPrueba : public CptesPrueba {
              "CREATE TABLE V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK varchar(4) NOT NULL, Descripcion varchar(100) "
              "NULL)"},
         };
+        // The lists of pending notes stand in as tables whose rows each test decides.
+        for (const char* vista : {"VT_V_MV_CPTE_PEDIDOS_X_UNEG", "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV"})
+            EjecutaEnSesion(QString("DROP VIEW IF EXISTS %1").arg(vista));
         for (const auto& [tabla, ddl] : tablas)
             if (!gDB->ExisteTablaDB(tabla)) EjecutaEnSesion(ddl);
         const std::pair<const char*, const char*> columnas[] = {
