@@ -316,6 +316,8 @@ QWidget* Frm_Mv_Ingresorio::CreaPestanas() {
     auto [p0, v0] = pagina(QStringLiteral("Pedidos"), lblTab1);
     LvwOC = new controles::ListView(QStringLiteral("LvwOC"), p0);
     LvwOC->setAlternatingRowColors(true);
+    // Every column click flips the order: the first one sorts ascending.
+    LvwOC->SetSortOrder(controles::ListView::lvwDescending);
     v0->addWidget(LvwOC, 1);
     // The select-all box sits in the header cell of the check-box column.
     chkTodos = new QCheckBox(QStringLiteral("Check1"), LvwOC->header());
