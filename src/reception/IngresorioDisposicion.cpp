@@ -7,6 +7,7 @@
 #include "outside/controls/Pendrix.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
+#include "reception/MedidasIngresorio.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -25,12 +26,26 @@ void PintaFondo(QLabel& etiqueta, long color) {
     etiqueta.setPalette(p);
 }
 
-// A size the window gives a control: never negative, however small the screen.
 int Medida(long twips) {
-    return TwipsAPixeles(std::max(0L, twips));
+    return TwipsAPixeles(twips);
 }
 
 }  // namespace
+
+namespace recepcion {
+
+MedidasIngresorio CalculaMedidas(long AnchoVentana, long AltoVentana, long AltoEncabezado, long AltoBarra) {
+    const auto positivo = [](long n) { return std::max(0L, n); };
+    MedidasIngresorio m;
+    m.AnchoBarra = positivo(AnchoVentana - 100);
+    m.AltoTab = positivo(AltoVentana - AltoEncabezado - AltoBarra - 1300);
+    m.AnchoTab = positivo(AnchoVentana - 100);
+    m.AnchoLista = positivo(m.AnchoTab - 100);
+    m.AltoLista = positivo(m.AltoTab - 1000);
+    return m;
+}
+
+}  // namespace recepcion
 
 void Frm_Mv_Ingresorio::PintarReferencias() {
     const std::pair<QLabel*, long> muestras[] = {
@@ -61,22 +76,20 @@ void Frm_Mv_Ingresorio::ImgHelp_Click() {
 void Frm_Mv_Ingresorio::Form_Resize() {
     if (isMaximized()) {
         update();
-        const long ancho = PixelesATwips(width());
-        const long alto = PixelesATwips(height());
-        Pendrix1->SetWidth(ancho - 100);
-        // The tab control takes what the header, the toolbar, the buttons and the status bar
-        // leave; its pages' lists and grids what their titles leave. The layout may give less.
-        const long altoTab = alto - PixelesATwips(FrmEnc->height()) - Pendrix1->Height() - 1300;
-        const long anchoTab = ancho - 100;
-        SSTab1->setMaximumSize(Medida(anchoTab), Medida(altoTab));
-        for (QLabel* titulo : {lblTab1, lblTab2, lblTab3}) titulo->setMaximumWidth(Medida(anchoTab - 100));
-        LvwOC->setMaximumSize(Medida(anchoTab - 100), Medida(altoTab - 1000));
+        // The layout gives each control at most these sizes.
+        const recepcion::MedidasIngresorio m =
+            recepcion::CalculaMedidas(PixelesATwips(width()), PixelesATwips(height()),
+                                      PixelesATwips(FrmEnc->height()), Pendrix1->Height());
+        Pendrix1->SetWidth(m.AnchoBarra);
+        SSTab1->setMaximumSize(Medida(m.AnchoTab), Medida(m.AltoTab));
+        for (QLabel* titulo : {lblTab1, lblTab2, lblTab3}) titulo->setMaximumWidth(Medida(m.AnchoLista));
+        LvwOC->setMaximumSize(Medida(m.AnchoLista), Medida(m.AltoLista));
         for (controles::FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MsFlexGridStock}) {
             if (QWidget* vista = g->Vista()) {
-                vista->setMaximumSize(Medida(anchoTab - 100), Medida(altoTab - 1000));
+                vista->setMaximumSize(Medida(m.AnchoLista), Medida(m.AltoLista));
             } else {
-                g->SetWidth(anchoTab - 100);
-                g->SetHeight(altoTab - 1000);
+                g->SetWidth(m.AnchoLista);
+                g->SetHeight(m.AltoLista);
             }
         }
     }
