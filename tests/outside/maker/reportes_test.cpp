@@ -3,6 +3,7 @@
 #include "outside/maker/Reportes.h"
 #include "EntornoPrueba.h"
 #include "NotasRecepcionPrueba.h"
+#include "PdfPrueba.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/RuntimeError.h"
 
@@ -12,30 +13,10 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 
 namespace {
 
 using Dovrant2::Reportes;
-
-// The text of a PDF file, as pdftotext reads it (layout kept, so a row stays on one line).
-QString TextoDePdf(const QString& ruta) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", ruta, "-"});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext (poppler-utils, installed by scripts/setup) could not read "
-                      << ruta.toStdString() << ": " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Blanks of the layout folded, so that a row reads as its cells separated by one blank.
-QString Simplificado(const QString& t) {
-    QStringList lineas;
-    for (const QString& l : t.split('\n')) lineas << l.simplified();
-    return lineas.join('\n');
-}
 
 class ReportesTest : public prueba::EntornoPrueba {
   protected:
@@ -139,7 +120,7 @@ TEST_F(ReportesTest, ArchivoPdfConElTextoDelReporte) {
     EXPECT_EQ(reportes.UltimoArchivo(), ruta);
     ASSERT_TRUE(QFileInfo(ruta).isFile());
 
-    const QString texto = Simplificado(TextoDePdf(ruta));
+    const QString texto = prueba::TextoDePdf(ruta);
     for (const char* s :
          {"D'Angelo Hnos. S.A.", "Av. Mitre 120", "Rosario", "Tel.: 341-5550101", "INFORME DE RECEPCIÓN",
           "Remito RM 0001-00000001-R Fecha: 01/12/2026", "Recepción: IR 0002-00000009-R",
@@ -267,7 +248,7 @@ TEST_F(ReportesTest, ImpresoraPorSuDialogo) {
         .EsperaDialogo("DialogoImpresion", [](QDialog&) { return int(QDialog::Rejected); });
     Ejecuta("RP_RECEPCIONDETALLADO", DosNotas());
     ASSERT_TRUE(QFileInfo(salida).isFile());
-    EXPECT_TRUE(Simplificado(TextoDePdf(salida)).contains("ART1 Tornillo 6mm UN 10.00 8.00 2.00"));
+    EXPECT_TRUE(prueba::TextoDePdf(salida).contains("ART1 Tornillo 6mm UN 10.00 8.00 2.00"));
 
     QFile::remove(salida);
     Ejecuta("RP_RECEPCIONDETALLADO", DosNotas());
