@@ -43,17 +43,7 @@ class ReportesFormularioTest : public prueba::ComponentesPrueba {
                    {"Telefono", "341-5550101"}});
     }
 
-    static void Notas() {
-        ado::Connection& c = *gDB->gCnn;
-        prueba::CreaTablasDeRecepcion(c);
-        prueba::AgregaNota(c, "RM", "000100000001R", QDate(2026, 12, 1),
-                           {{"ART1", "Tornillo 6mm", "UN", 10}, {"ART2", "Tuerca", "UN", 5}},
-                           "000200000009R");
-        prueba::AgregaMovimiento(c, "000200000009R", 1, "RM", "000100000001R", "ART1", "UN", 8);
-        prueba::AgregaMovimiento(c, "000200000009R", 1, "RM", "000100000001R", "ART2", "UN", 5);
-        prueba::AgregaMovimiento(c, "000200000009R", 2, "RM", "000100000001R", "ART1", "UN", 2, "9");
-        prueba::AgregaNota(c, "RM", "000100000002R", QDate(2026, 12, 2), {{"ART3", "Arandela", "CJ", 3}});
-    }
+    static void Notas() { prueba::AgregaNotasDeEjemplo(*gDB->gCnn); }
 
     // The question answered; then the options dialog, where the operator marks a destination and
     // accepts, or cancels when none is given.

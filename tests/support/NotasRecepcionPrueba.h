@@ -76,4 +76,17 @@ inline void AgregaMovimiento(ado::Connection& c, const QString& recepcion, int c
          Utilidades::AlineaDerecha(tcOrigen, 4), numeroOrigen});
 }
 
+// The tables, and two notes: "RM" 000100000001R, received by the reception 000200000009R with
+// 10 "ART1" sent and 8 taken in (the other 2 posted to the differences deposit "9" under the next
+// complement) and 5 "ART2" taken in whole; and "RM" 000100000002R, 3 "ART3" still pending.
+inline void AgregaNotasDeEjemplo(ado::Connection& c) {
+    CreaTablasDeRecepcion(c);
+    AgregaNota(c, "RM", "000100000001R", QDate(2026, 12, 1),
+               {{"ART1", "Tornillo 6mm", "UN", 10}, {"ART2", "Tuerca", "UN", 5}}, "000200000009R");
+    AgregaMovimiento(c, "000200000009R", 1, "RM", "000100000001R", "ART1", "UN", 8);
+    AgregaMovimiento(c, "000200000009R", 1, "RM", "000100000001R", "ART2", "UN", 5);
+    AgregaMovimiento(c, "000200000009R", 2, "RM", "000100000001R", "ART1", "UN", 2, "9");
+    AgregaNota(c, "RM", "000100000002R", QDate(2026, 12, 2), {{"ART3", "Arandela", "CJ", 3}});
+}
+
 }  // namespace prueba

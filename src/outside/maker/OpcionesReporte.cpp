@@ -1,13 +1,12 @@
 #include "outside/maker/OpcionesReporte.h"
 
+#include "outside/maker/BotonesDialogo.h"
 #include "outside/maker/Reportes.h"
 #include "outside/maker/Utilidades.h"
 
 #include <QDir>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -38,19 +37,7 @@ FrmOpcionesReporte::FrmOpcionesReporte(QWidget* parent) : QDialog(parent) {
     lblCarpeta->setWordWrap(true);
     raiz->addWidget(lblCarpeta);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setDefault(true);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    raiz->addLayout(botones);
-
-    connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    raiz->addLayout(FilaAceptarCancelar(*this, cmdAceptar, cmdCancelar));
     setMinimumWidth(340);
     Elige(Reportes::kPantalla);
     Utilidades::PreparaFormulario(this);

@@ -1,14 +1,13 @@
 #include "outside/maker/PideFecha.h"
 
 #include "outside/ado/Variant.h"
+#include "outside/maker/BotonesDialogo.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
 
 #include <QCalendarWidget>
-#include <QHBoxLayout>
 #include <QLocale>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace Dovrant2 {
@@ -23,18 +22,7 @@ FrmPideFecha::FrmPideFecha(QWidget* parent) : QDialog(parent) {
     // Month and day names in the program's language, whatever the workstation's.
     Calendario->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
     raiz->addWidget(Calendario);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setDefault(true);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    raiz->addLayout(botones);
-    connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    raiz->addLayout(FilaAceptarCancelar(*this, cmdAceptar, cmdCancelar));
     connect(Calendario, &QCalendarWidget::activated, this, &QDialog::accept);
     Utilidades::PreparaFormulario(this);
 }

@@ -71,6 +71,12 @@ QString NombreDeArchivo(const QString& carpeta, const QString& reporte) {
     return ruta;
 }
 
+// The document places everything from the paper's corner, with margins of its own.
+void PreparaImpresora(QPrinter& impresora, const DocumentoReporte& documento) {
+    impresora.setFullPage(true);
+    impresora.setDocName(documento.Titulo);
+}
+
 }  // namespace
 
 QString PedidoReporte::Formula(const QString& nombre) const {
@@ -150,8 +156,7 @@ void Reportes::EjecutaReporte(const QString& NombreReporte, const QStringList&, 
 
 void Reportes::EnviaAPantalla(const DocumentoReporte& documento) const {
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setFullPage(true);
-    impresora.setDocName(documento.Titulo);
+    PreparaImpresora(impresora, documento);
     QPrintPreviewDialog vista(&impresora);
     vista.setObjectName(QStringLiteral("VistaPreviaReporte"));
     vista.setWindowTitle(documento.Titulo);
@@ -162,8 +167,7 @@ void Reportes::EnviaAPantalla(const DocumentoReporte& documento) const {
 
 void Reportes::EnviaAImpresora(const DocumentoReporte& documento) const {
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setFullPage(true);
-    impresora.setDocName(documento.Titulo);
+    PreparaImpresora(impresora, documento);
     QPrintDialog dialogo(&impresora);
     dialogo.setObjectName(QStringLiteral("DialogoImpresion"));
     dialogo.setWindowTitle(documento.Titulo);

@@ -24,16 +24,7 @@ class ReportesTest : public prueba::EntornoPrueba {
         EntornoPrueba::SetUp();
         CreaBase();
         cnn.Open(CadenaConexion());
-        prueba::CreaTablasDeRecepcion(cnn);
-        // Received: 10 sent as 8 (the other 2 posted to the differences deposit under the next
-        // complement), 5 as 5; pending; and one note that is never selected.
-        prueba::AgregaNota(cnn, "RM", "000100000001R", QDate(2026, 12, 1),
-                           {{"ART1", "Tornillo 6mm", "UN", 10}, {"ART2", "Tuerca", "UN", 5}},
-                           "000200000009R");
-        prueba::AgregaMovimiento(cnn, "000200000009R", 1, "RM", "000100000001R", "ART1", "UN", 8);
-        prueba::AgregaMovimiento(cnn, "000200000009R", 1, "RM", "000100000001R", "ART2", "UN", 5);
-        prueba::AgregaMovimiento(cnn, "000200000009R", 2, "RM", "000100000001R", "ART1", "UN", 2, "9");
-        prueba::AgregaNota(cnn, "RM", "000100000002R", QDate(2026, 12, 2), {{"ART3", "Arandela", "CJ", 3}});
+        prueba::AgregaNotasDeEjemplo(cnn);
         prueba::AgregaNota(cnn, "RM", "000100000003R", QDate(2026, 12, 3), {{"ART4", "Clavo", "UN", 7}});
         reportes.Conexion(cnn);
         plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
