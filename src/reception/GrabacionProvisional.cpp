@@ -1,5 +1,8 @@
 // PROVISIONAL: the stand-in for the reception's saving half until that half is part of the program.
-// It accepts every field, and a save tells the operator it cannot be done yet and saves nothing.
+// It accepts every field, and a save tells the operator it cannot be done yet and saves nothing;
+// the reception report of the listed notes is already the real one.
+#include "components/ReportesFormulario.h"
+#include "outside/controls/ListView.h"
 #include "outside/operator/Operador.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/GrabacionRecepcion.h"
@@ -29,7 +32,16 @@ class GrabacionProvisional final : public GrabacionRecepcion {
         f_.Estado.NumeroDuplicado = false;
     }
     void cmdConsultar() override {}
-    void MostrarReporte(bool) override {}
+    // The notes the list takes: the ticked rows, or every row while it shows no boxes.
+    void MostrarReporte(bool Detallado) override {
+        std::vector<ComprobanteReporte> notas;
+        controles::ListView& lista = *f_.LvwOC;
+        for (long i = 1; i <= lista.ListItemsCount(); ++i) {
+            const controles::ListItem fila = lista.ListItems(i);
+            if (!lista.Checkboxes() || fila.Checked()) notas.push_back({fila.SubItems(1), fila.SubItems(2)});
+        }
+        MostrarReporteRecepcion(Detallado, notas);
+    }
     void cmdExportar_Click() override {}
     void cmdImportar_Click() override {}
 

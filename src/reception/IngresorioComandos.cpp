@@ -174,11 +174,13 @@ void Frm_Mv_Ingresorio::cmdConsultar() {
 }
 
 void Frm_Mv_Ingresorio::cmdReporte_Click() {
-    grabacion_->MostrarReporte(true);
+    PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("cmdReporte_Click")));
+    paso([&] { grabacion_->MostrarReporte(true); });
 }
 
 void Frm_Mv_Ingresorio::cmdReporteCons_Click() {
-    grabacion_->MostrarReporte(false);
+    PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("cmdReporteCons_Click")));
+    paso([&] { grabacion_->MostrarReporte(false); });
 }
 
 void Frm_Mv_Ingresorio::cmdExportar_Click() {

@@ -146,6 +146,14 @@ TEST_F(ComandosTest, LasTeclasDeFuncionDeLaVentana) {
     EXPECT_EQ(g.Guardadas, 1);
 }
 
+TEST_F(ComandosTest, ElReporteDetalladoDeLosRemitosMarcados) {
+    Frm_Mv_Ingresorio& f = Abre();
+    f.cmdCargar_Click();
+    Marca({101});
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo);
+    f.cmdReporte_Click();
+}
+
 TEST_F(ComandosTest, NiNuevoNiGrabarMientrasCargaLaLista) {
     Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
