@@ -46,6 +46,11 @@ void EnfocaGrilla(controles::FlexGrid& Grilla) {
     QCoreApplication::processEvents();
 }
 
+void MueveFila(controles::FlexGrid& Grilla, int Paso) {
+    const long fila = Grilla.Row() + Paso;
+    if (fila >= Grilla.FixedRows() && fila < Grilla.Rows()) Grilla.SetRow(fila);
+}
+
 int ManejaErrorEditor(const plataforma::ErrObj& Error, const QString& Rutina) {
     if (Error.Number == plataforma::errnum::InvalidProcedureCall) return 5;
     return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);

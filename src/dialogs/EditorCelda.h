@@ -33,6 +33,9 @@ void VuelcaEditor(controles::FlexGrid& Grilla, QLineEdit& Editor);
 // Gives the grid the focus (which writes an open editor back) and lets pending window events run.
 void EnfocaGrilla(controles::FlexGrid& Grilla);
 
+// One row down (`Paso` 1) or up (-1) among the data rows; the first and the last row keep it.
+void MueveFila(controles::FlexGrid& Grilla, int Paso);
+
 // The editors' handler: error 5 (a focus the window refuses, a cell the grid cannot select) is
 // passed over; any other goes to the library's error dialog under the routine's name.
 int ManejaErrorEditor(const plataforma::ErrObj& Error, const QString& Rutina);

@@ -207,15 +207,11 @@ void frmDifStockGrilla::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyC
         case controles::vbKeyReturn:
         case controles::vbKeyDown:
             paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); });
-            paso([&] {
-                if (MsFlexGrid.Row() < MsFlexGrid.Rows() - 1) MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
-            });
+            paso([&] { dialogos::MueveFila(MsFlexGrid, 1); });
             break;
         case controles::vbKeyUp:
             paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); });
-            paso([&] {
-                if (MsFlexGrid.Row() > MsFlexGrid.FixedRows()) MsFlexGrid.SetRow(MsFlexGrid.Row() - 1);
-            });
+            paso([&] { dialogos::MueveFila(MsFlexGrid, -1); });
             break;
         case controles::vbKeyEscape:
             paso([&] { Edt.hide(); });

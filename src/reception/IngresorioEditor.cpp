@@ -161,29 +161,20 @@ void Frm_Mv_Ingresorio::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyC
     Q_UNUSED(Shift);
     PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("EditKeyCode")));
     const auto enfoca = [&] { paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); }); };
-    const long ultima = MsFlexGrid.Rows() - 1;
     switch (KeyCode) {
         case controles::vbKeyReturn:
+            // On to the next row whose cell in this column may be edited, or the last row.
             enfoca();
+            paso([&] { dialogos::MueveFila(MsFlexGrid, 1); });
             paso([&] {
-                if (MsFlexGrid.Row() < ultima) MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
-            });
-            paso([&] {
-                while (!CeldaEditable(MsFlexGrid) && MsFlexGrid.Row() < ultima)
-                    MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
+                while (!CeldaEditable(MsFlexGrid) && MsFlexGrid.Row() < MsFlexGrid.Rows() - 1)
+                    dialogos::MueveFila(MsFlexGrid, 1);
             });
             break;
         case controles::vbKeyDown:
-            enfoca();
-            paso([&] {
-                if (MsFlexGrid.Row() < ultima) MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
-            });
-            break;
         case controles::vbKeyUp:
             enfoca();
-            paso([&] {
-                if (MsFlexGrid.Row() > MsFlexGrid.FixedRows()) MsFlexGrid.SetRow(MsFlexGrid.Row() - 1);
-            });
+            paso([&] { dialogos::MueveFila(MsFlexGrid, KeyCode == controles::vbKeyDown ? 1 : -1); });
             break;
         case controles::vbKeyEscape:
             paso([&] { Edt.hide(); });
