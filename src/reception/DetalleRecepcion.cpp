@@ -52,11 +52,16 @@ void PintaFila(FlexGrid& g, long fila, long fondo, long texto) {
     for (long c = 0; c < g.Cols(); ++c) Pinta(g, fila, c, fondo, texto);
 }
 
-// A new last row, made the current one.
-long AgregaFila(FlexGrid& g) {
+// A new last row, made the current one: its type and number columns in the colour of its kind,
+// its received quantity in the colour that says whether it may be edited.
+long NuevaFila(FlexGrid& g, long colorTipo, long colorCantidad) {
     g.SetRows(g.Rows() + 1);
-    g.SetRow(g.Rows() - 1);
-    return g.Row();
+    const long r = g.Rows() - 1;
+    Pinta(g, r, col::TC, colorTipo);
+    Pinta(g, r, col::Numero, colorTipo);
+    Pinta(g, r, col::Recibida, colorCantidad);
+    g.SetRow(r);
+    return r;
 }
 
 // Runs `fila` for each row of the recordset, each row a step of the caller's handler, and closes
@@ -233,10 +238,7 @@ void DetalleRecepcion::CaptionConsolidado() {
 
 void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     FlexGrid& g = MSFlexGrid1;
-    const long r = AgregaFila(g);
-    Pinta(g, r, col::TC, colores::Articulos);
-    Pinta(g, r, col::Numero, colores::Articulos);
-    Pinta(g, r, col::Recibida, colores::Editables);
+    const long r = NuevaFila(g, colores::Articulos, colores::Editables);
     const auto pon = [&](long c, const QString& t) { g.SetTextMatrix(r, c, t); };
 
     pon(col::Codigo, Texto(Lineas, "IdArticulo").trimmed());
@@ -303,10 +305,7 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
 
 void DetalleRecepcion::AgregaTarea(const ado::Recordset& Tareas) {
     FlexGrid& g = MSFlexGrid1;
-    const long r = AgregaFila(g);
-    Pinta(g, r, col::TC, colores::Servicios);
-    Pinta(g, r, col::Numero, colores::Servicios);
-    Pinta(g, r, col::Recibida, colores::SinDatos);
+    const long r = NuevaFila(g, colores::Servicios, colores::SinDatos);
     g.SetTextMatrix(r, col::Codigo, Texto(Tareas, "IDTAREA").trimmed());
     g.SetTextMatrix(r, col::Descripcion, Texto(Tareas, "Descripcion").trimmed());
     g.SetTextMatrix(r, col::Unidad, QString());
@@ -317,10 +316,7 @@ void DetalleRecepcion::AgregaTarea(const ado::Recordset& Tareas) {
 
 void DetalleRecepcion::AgregaObservacion(const ado::Recordset& Observaciones) {
     FlexGrid& g = MSFlexGrid1;
-    const long r = AgregaFila(g);
-    Pinta(g, r, col::TC, colores::OtrosConceptos);
-    Pinta(g, r, col::Numero, colores::OtrosConceptos);
-    Pinta(g, r, col::Recibida, colores::SinDatos);
+    const long r = NuevaFila(g, colores::OtrosConceptos, colores::SinDatos);
     g.SetTextMatrix(r, col::Codigo, QString());
     g.SetTextMatrix(r, col::Descripcion, Texto(Observaciones, "Observacion").trimmed());
     g.SetTextMatrix(r, col::Unidad, QString());
@@ -334,11 +330,8 @@ void DetalleRecepcion::Consolida(const ado::Recordset& Rs, const QString& CampoC
     if (AcumularEnConsolidado(Rs, CampoClave, CampoCantidad, QString::number(Color), Currency(), Currency()))
         return;
     FlexGrid& g = MSFlexGrid2;
-    const long r = AgregaFila(g);
     const bool articulo = Color == colores::Articulos;
-    Pinta(g, r, 0, Color);
-    Pinta(g, r, 1, Color);
-    Pinta(g, r, col::Recibida, articulo ? colores::AutoActualizables : colores::SinDatos);
+    const long r = NuevaFila(g, Color, articulo ? colores::AutoActualizables : colores::SinDatos);
     if (articulo) {
         g.SetTextMatrix(r, col::Codigo, Texto(Rs, "IdArticulo").trimmed());
         g.SetTextMatrix(r, col::Descripcion, Texto(Rs, "Descripcion").trimmed());
@@ -413,11 +406,8 @@ bool DetalleRecepcion::CargaRemitoGrabado(const QString& IdComprobante, const QS
     if (!paso([&] { FilaDeRemito(QStringLiteral("RM"), Numero); })) return false;
     ado::Recordset rs;
     if (!Abre(paso, ConsultaLineasRecibidas(IdComprobante, Numero), rs) || !RecorreFilas(paso, rs, [&] {
-            const long r = AgregaFila(g);
-            Pinta(g, r, col::TC, colores::Articulos);
-            Pinta(g, r, col::Numero, colores::Articulos);
             // White: out of the cell editor's reach.
-            Pinta(g, r, col::Recibida, colores::Blanco);
+            const long r = NuevaFila(g, colores::Articulos, colores::Blanco);
             g.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
             g.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
             g.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
@@ -432,10 +422,7 @@ bool DetalleRecepcion::CargaRemitoGrabado(const QString& IdComprobante, const QS
                if (AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
                                          QString::number(colores::Articulos), Currency(), Currency()))
                    return;
-               const long r = AgregaFila(c);
-               Pinta(c, r, 0, colores::Articulos);
-               Pinta(c, r, 1, colores::Articulos);
-               Pinta(c, r, col::Recibida, colores::AutoActualizables);
+               const long r = NuevaFila(c, colores::Articulos, colores::AutoActualizables);
                c.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
                c.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
                c.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
