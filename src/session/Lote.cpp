@@ -101,7 +101,7 @@ void GrabaAuxErr(const QString& SQL, QString& Proceso, long Error, const QString
     std::optional<plataforma::ErrObj> fallo;
     PasosConManejo paso([&](const plataforma::ErrObj& e) {
         if (!fallo) fallo = e;
-        return 5;
+        return pasos::Continuar;
     });
     ado::Recordset rs;
     paso([&] {
