@@ -75,6 +75,17 @@ TEST_F(ConfiguracionTest, CfgSinTablaAvisaYAbandona) {
     EXPECT_TRUE(Operador().Vistos().back().titulo.contains("Cfg Aviso al operador!!! - 2"));
 }
 
+TEST_F(ConfiguracionTest, CfgSinTablaReintentarTambienAbandona) {
+    // Only Ignore goes on: a Retry would ask again about a table that is still missing, for ever.
+    gTablaConfiguracion = "NO_EXISTE";
+    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
+    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbRetry);
+    QString aux = "intacto";
+    EXPECT_EQ(Cfg("THEME", aux), "");
+    EXPECT_EQ(aux, "intacto");
+    EXPECT_EQ(Operador().Vistos().size(), 2u);
+}
+
 // One configuration value: the rows the table holds, and what the loaded value reads.
 struct CasoValor {
     const char* nombre;

@@ -97,6 +97,17 @@ TEST_F(EstadisticasTest, CfgKTYGrabaCfgKT) {
     EXPECT_FALSE(filas[0][2].ToBool());
 }
 
+TEST_F(EstadisticasTest, CfgKTSinTablaReintentarTambienAbandona) {
+    ConectaEstadisticas();
+    gTablaConfiguracion = "NO_EXISTE";
+    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
+    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbRetry);
+    QString aux;
+    EXPECT_EQ(CfgKT("Theme", aux), "");
+    ASSERT_EQ(Operador().Vistos().size(), 2u);
+    EXPECT_TRUE(Operador().Vistos().back().titulo.contains("CfgKT"));
+}
+
 TEST_F(EstadisticasTest, ClaveConComilla) {
     ConectaEstadisticas();
     GrabaCfgKT("o'clave", ado::Variant(QString("v")), QString(), false, "G", true);
