@@ -92,7 +92,7 @@ class DB_Dll {
                             const QString& Condicion = QString(), bool UsaTrim = false,
                             bool IgnoraError = false);
     // Whether a matching row exists. With `Lrcs` the row stays open there for the caller (read-only
-    // when `SoloLectura`, else editable).
+    // when `SoloLectura`, else with the recordset's own CursorType and LockType).
     bool ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo = QString(),
                        ado::Recordset* Lrcs = nullptr, const ado::Variant& Tipodato = ado::Variant(),
                        const QString& Condicion = QString(), bool SoloLectura = false);

@@ -187,11 +187,37 @@ void Recordset::Close() {
     if (d_->modo != adEditNone)
         ErrorAdo(errnum::NotAllowedInState,
                  "No se permite realizar la operación en el estado actual del objeto.");
+    const long cursor = d_->tipoCursor;
+    const long bloqueo = d_->bloqueo;
     *d_ = RecordsetDatos{};
+    d_->tipoCursor = cursor;
+    d_->bloqueo = bloqueo;
 }
 
 long Recordset::State() const {
     return d_->abierto ? adStateOpen : adStateClosed;
+}
+
+long Recordset::CursorType() const {
+    return d_->tipoCursor;
+}
+
+void Recordset::SetCursorType(long cursorType) {
+    if (d_->abierto)
+        ErrorAdo(errnum::ConnectionAlreadyOpen,
+                 "No se permite realizar la operación si el objeto está abierto.");
+    d_->tipoCursor = cursorType;
+}
+
+long Recordset::LockType() const {
+    return d_->bloqueo;
+}
+
+void Recordset::SetLockType(long lockType) {
+    if (d_->abierto)
+        ErrorAdo(errnum::ConnectionAlreadyOpen,
+                 "No se permite realizar la operación si el objeto está abierto.");
+    d_->bloqueo = lockType;
 }
 
 bool Recordset::BOF() const {
