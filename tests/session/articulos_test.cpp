@@ -168,13 +168,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "(previo)", "SIN CEROS", "UN"},
         CasoArticulo{"CantidadTipeadaAntesDeLaBalanza", ConBalanza("CCCCCCPPPPP", "", "3*2123456012505"), true,
                      "123456", 3, "7", "(previo)", "PESABLE", "KG"},
-        // Weight per unit: an article not sold by the kilogram counts one unit.
+        // Weight per unit: an article not sold by the kilogram counts one unit, whatever its code's
+        // shape, unless a quantity was typed.
         CasoArticulo{"PesoPorUnidadEnKilos", ConBalanza("0CCCCCQQQQQ", "3", "2054321025008"), true, "54321", 2.5, "7",
                      "(previo)", "POR PESO", "KG"},
         CasoArticulo{"PesoPorUnidadEnUnidades", ConBalanza("0CCCCCQQQQQ", "3", "2012345025008"), true, "12345", 1,
                      "7", "(previo)", "POR IMPORTE", "UN"},
-        CasoArticulo{"PesoPorUnidadNoTocaUnCodigoComun", ConBalanza("0CCCCCQQQQQ", "3", "0001234"), true, "0001234",
-                     7, "7", "(previo)", "ARTICULO 0001234", "UN"},
+        CasoArticulo{"PesoPorUnidadNegativoEnUnidades", ConBalanza("0CCCCCQQQQQ", "3", "-2012345025008"), true,
+                     "12345", -1, "7", "(previo)", "POR IMPORTE", "UN"},
+        CasoArticulo{"PesoPorUnidadConUnCodigoComun", ConBalanza("0CCCCCQQQQQ", "3", "0001234"), true, "0001234", 1,
+                     "7", "(previo)", "ARTICULO 0001234", "UN"},
+        CasoArticulo{"PesoPorUnidadConUnCodigoComunEnKilos", ConBalanza("0cccccqqqqq", "3", "123456"), true,
+                     "123456", 7, "7", "(previo)", "PESABLE", "KG"},
+        CasoArticulo{"PesoPorUnidadConCantidadTipeada", ConBalanza("0CCCCCQQQQQ", "3", "3*0001234"), true,
+                     "0001234", 3, "7", "(previo)", "ARTICULO 0001234", "UN"},
         // Supplier codes.
         CasoArticulo{"CodigoDelProveedor",
                      [](Llamada& l) {
