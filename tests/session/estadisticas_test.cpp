@@ -75,6 +75,13 @@ TEST_F(EstadisticasTest, ElIngresoVieneDeLosAjustes) {
     EXPECT_EQ(gDBEstadisticas->gUserPassWord, "otra");
 }
 
+TEST_F(EstadisticasTest, ElIngresoSeLeeEnteroDelArchivoDeAjustes) {
+    EscribeAjustes("[Estadisticas]\nUsuario=estad\nPassword=ab,cd;ef=1\n");
+    ConectaEstadisticas();
+    EXPECT_EQ(gDBEstadisticas->gUsuario, "estad");
+    EXPECT_EQ(gDBEstadisticas->gUserPassWord, "ab,cd;ef=1");
+}
+
 TEST_F(EstadisticasTest, CfgKTYGrabaCfgKT) {
     ConectaEstadisticas();
     QString aux = "x";

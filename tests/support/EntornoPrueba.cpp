@@ -50,6 +50,8 @@ void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, 
 
 void EntornoPrueba::SetUp() {
     ASSERT_TRUE(dir_.isValid());
+    ajustesAnteriores_.reset();
+    if (qEnvironmentVariableIsSet("DEPOSITO_AJUSTES")) ajustesAnteriores_ = qgetenv("DEPOSITO_AJUSTES");
     plataforma::Restablece();
     plataforma::FijaCarpetaPrograma(dir_.path());
     plataforma::FijaAjuste("Embebida/Carpeta", dir_.path());
@@ -66,6 +68,10 @@ void EntornoPrueba::SetUp() {
 }
 
 void EntornoPrueba::TearDown() {
+    if (ajustesAnteriores_)
+        qputenv("DEPOSITO_AJUSTES", *ajustesAnteriores_);
+    else
+        qunsetenv("DEPOSITO_AJUSTES");
     operador::Instala(nullptr);
     if (operador_.Pendientes())
         ADD_FAILURE() << "prompts announced but never shown: "
@@ -75,6 +81,15 @@ void EntornoPrueba::TearDown() {
 
 void EntornoPrueba::CreaBase(const QString& nombre, Esquema esquema, bool demo) {
     CreaBaseEn(dir_.path(), nombre, esquema, demo);
+}
+
+void EntornoPrueba::EscribeAjustes(const QString& texto) {
+    const QString ruta = dir_.filePath("deposito.ini");
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+    f.write(texto.toUtf8());
+    f.close();
+    qputenv("DEPOSITO_AJUSTES", QFile::encodeName(ruta));
 }
 
 QString EntornoPrueba::CadenaConexion(const QString& base) {
