@@ -10,9 +10,6 @@
 #include <QStringList>
 #include <optional>
 
-QString gPatronBalanza;
-QString gDecimalesBalanza;
-
 namespace {
 
 using Dovrant2::Utilidades;

@@ -40,16 +40,7 @@ class PruebaDatos : public EntornoPrueba {
     QString RutaBase(const QString& base = "PRUEBA") const { return Carpeta() + "/" + base + ".db"; }
 
   private:
-    static void Limpia() {
-        gDB.Libera();
-        gDBEstadisticas.Libera();
-        gDBUDBC.Libera();
-        gDBRSQL.Libera();
-        gSS_Confidencialidad = false;
-        RegistraCierreDeSesion(nullptr);
-        LBM_Common::RutaBases.clear();
-        LBM_Common::PuertoBases.clear();
-    }
+    static void Limpia() { gEstadoDatos = EstadoDatos{}; }
 };
 
 }  // namespace prueba

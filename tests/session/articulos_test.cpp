@@ -50,11 +50,6 @@ class ArticulosTest : public prueba::SesionPrueba {
         AbreBase();
         gUnidadKG = "KG";
     }
-    void TearDown() override {
-        gPatronBalanza.clear();
-        gDecimalesBalanza.clear();
-        SesionPrueba::TearDown();
-    }
 };
 
 // One call with every argument, starting from values that show what the call changed.
