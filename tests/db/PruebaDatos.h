@@ -5,6 +5,7 @@
 #include "db/ListaConexiones.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace prueba {
 
@@ -35,6 +36,12 @@ class PruebaDatos : public EntornoPrueba {
         gDB->EjecutaConsultaSQL(sql);
         ASSERT_EQ(gDB->gCnn->Errors().Count(), 0)
             << sql.toStdString() << ": " << gDB->gCnn->Errors().Item(0).Description.toStdString();
+    }
+    // Fixture rows: statements that must work, in one transaction.
+    void Ejecuta(const QStringList& sentencias) {
+        gDB->gCnn->BeginTrans();
+        for (const QString& sql : sentencias) Ejecuta(sql);
+        gDB->gCnn->CommitTrans();
     }
 
     QString RutaBase(const QString& base = "PRUEBA") const { return Carpeta() + "/" + base + ".db"; }

@@ -11,10 +11,11 @@ class ValoresTest : public prueba::PruebaDatos {
     void SetUp() override {
         PruebaDatos::SetUp();
         AbreBase("cajero");
-        Ejecuta("INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito) VALUES ('jefe', 1, '   1')");
-        Ejecuta("INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito) VALUES ('O''Brien', 0, NULL)");
-        Ejecuta("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   1', 'CAJA 1')");
-        Ejecuta("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('  12', 'CAJA 12')");
+        Ejecuta(QStringList{
+            "INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito) VALUES ('jefe', 1, '   1')",
+            "INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito) VALUES ('O''Brien', 0, NULL)",
+            "INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   1', 'CAJA 1')",
+            "INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('  12', 'CAJA 12')"});
     }
 };
 

@@ -20,8 +20,9 @@ class ArticulosTest : public prueba::SesionPrueba {
         const QString a =
             "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, idTipo, codigobarra, "
             "CODIGOBARRADUN, UD_TTE, CODIGOBARRA3, UMCB3, CodigoArtProveedor, CuentaProveedor) VALUES ";
+        QStringList filas;
         auto articulo = [&](const char* id, const char* desc, const char* unidad, const QString& resto) {
-            Ejecuta(a + QString("('%1', '%2', '%3', '   1', %4)").arg(Id(id), desc, unidad, resto));
+            filas << a + QString("('%1', '%2', '%3', '   1', %4)").arg(Id(id), desc, unidad, resto);
         };
         articulo("0001234", "ARTICULO 0001234", "UN",
                  "'" + Id("7790000000011") + "', NULL, NULL, NULL, NULL, NULL, NULL");
@@ -41,12 +42,11 @@ class ArticulosTest : public prueba::SesionPrueba {
                  QString("NULL, NULL, NULL, NULL, NULL, '%1', '2.1.01'").arg(Id("PROV-9")));
         articulo("P2", "POR LISTA", "UN", "NULL, NULL, NULL, NULL, NULL, NULL, NULL");
         articulo("P3", "CODIGO CON PUNTO", "UN", "NULL, NULL, NULL, NULL, NULL, 'A.7', '2.1.01'");
-        Ejecuta("UPDATE V_MA_ARTICULOS SET idTipo = '   2' WHERE IDARTICULO = '" + Id("P2") + "'");
-        Ejecuta(
-            "INSERT INTO V_MA_PRECIOS (IDLISTA, TIPOLISTA, IDARTICULO, IDARTICULOPROVEEDOR, idunidad) VALUES "
-            "('   3', "
-            "'C', '" +
-            Id("P2") + "', '" + Id("ZZ9") + "', 'CJ')");
+        filas << "UPDATE V_MA_ARTICULOS SET idTipo = '   2' WHERE IDARTICULO = '" + Id("P2") + "'";
+        filas << "INSERT INTO V_MA_PRECIOS (IDLISTA, TIPOLISTA, IDARTICULO, IDARTICULOPROVEEDOR, idunidad) "
+                 "VALUES ('   3', 'C', '" +
+                     Id("P2") + "', '" + Id("ZZ9") + "', 'CJ')";
+        Ejecuta(filas);
         AbreBase();
         gUnidadKG = "KG";
     }

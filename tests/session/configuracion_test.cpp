@@ -15,10 +15,14 @@ class ConfiguracionTest : public prueba::SesionPrueba {
         CreaBase();
         AbreBase();
     }
+    static QString FilaDeClave(const QString& clave, const ado::Variant& valor,
+                               const QString& aux = QString()) {
+        return "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, ValorAux) VALUES ('G', " +
+               DB_Dll::SQLValue(clave, "'").ToText() + ", " + DB_Dll::SQLValue(valor, "'").ToText() + ", " +
+               (aux.isNull() ? QString("NULL") : DB_Dll::SQLValue(aux, "'").ToText()) + ")";
+    }
     static void Clave(const QString& clave, const ado::Variant& valor, const QString& aux = QString()) {
-        Ejecuta("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, ValorAux) VALUES ('G', " +
-                DB_Dll::SQLValue(clave, "'").ToText() + ", " + DB_Dll::SQLValue(valor, "'").ToText() + ", " +
-                (aux.isNull() ? QString("NULL") : DB_Dll::SQLValue(aux, "'").ToText()) + ")");
+        Ejecuta(FilaDeClave(clave, valor, aux));
     }
 };
 
@@ -102,9 +106,10 @@ class CargaConfiguracionTest : public ConfiguracionTest, public ::testing::WithP
 
 TEST_P(CargaConfiguracionTest, Convierte) {
     const CasoValor& c = GetParam();
-    for (const auto& [clave, valor] : c.filas) Clave(clave, valor);
+    QStringList filas{"INSERT INTO TA_USUARIOS (Nombre, UNegocio) VALUES ('sa', '   2')"};
+    for (const auto& [clave, valor] : c.filas) filas << FilaDeClave(clave, valor);
+    Ejecuta(filas);
     gUsuarioLogeado = "sa";
-    Ejecuta("INSERT INTO TA_USUARIOS (Nombre, UNegocio) VALUES ('sa', '   2')");
     CargaConfiguracion(Carpeta() + "/");
     EXPECT_EQ(c.valor(), c.esperado);
 }

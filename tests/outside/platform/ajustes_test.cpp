@@ -26,13 +26,7 @@ QStringList ClavesDocumentadas() {
 }
 
 TEST_F(AjustesTest, LasListasLasClavesYElTextoOdbcSeLeenEnteros) {
-    EscribeAjustes(
-        "[Seguridad]\n"
-        "ProgramasSinVistaDepositos=InformeStock,Deposito\n"
-        "[Estadisticas]\n"
-        "Password=ab,cd;ef\n"
-        "[Odbc]\n"
-        "ExtraSqlServer=TDS_Version=7.4;ClientCharset=UTF-8;\n");
+    qputenv("DEPOSITO_AJUSTES", DEPOSITO_FIXTURES_DIR "/deposito.ini");
     EXPECT_EQ(ListaDeAjuste("Seguridad/ProgramasSinVistaDepositos"),
               QStringList({"InformeStock", "Deposito"}));
     EXPECT_TRUE(EstaEnAjuste("Seguridad/ProgramasSinVistaDepositos", "deposito"));
