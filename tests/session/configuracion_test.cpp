@@ -71,23 +71,19 @@ TEST_F(ConfiguracionTest, CfgSinConexionDevuelveVacio) {
 
 TEST_F(ConfiguracionTest, CfgSinTablaAvisaYAbandona) {
     gTablaConfiguracion = "NO_EXISTE";
-    // The data layer tells about the failed query; then the module handler about the closed recordset.
-    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
-    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
-    QString aux = "intacto";
-    EXPECT_EQ(Cfg("THEME", aux), "");
-    EXPECT_TRUE(Operador().Vistos().back().titulo.contains("Cfg Aviso al operador!!! - 2"));
-}
-
-TEST_F(ConfiguracionTest, CfgSinTablaReintentarTambienAbandona) {
-    // Only Ignore goes on: a Retry would ask again about a table that is still missing, for ever.
-    gTablaConfiguracion = "NO_EXISTE";
-    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
-    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbRetry);
-    QString aux = "intacto";
-    EXPECT_EQ(Cfg("THEME", aux), "");
-    EXPECT_EQ(aux, "intacto");
-    EXPECT_EQ(Operador().Vistos().size(), 2u);
+    // The data layer tells about the failed query; then the module handler about the closed
+    // recordset. Only Ignore goes on there: Retry leaves too, or it would ask again about a table
+    // that is still missing, for ever.
+    for (const int respuesta : {operador::vbAbort, operador::vbRetry}) {
+        const size_t antes = Operador().Vistos().size();
+        Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
+        Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", respuesta);
+        QString aux = "intacto";
+        EXPECT_EQ(Cfg("THEME", aux), "") << respuesta;
+        EXPECT_EQ(aux, "intacto");
+        EXPECT_TRUE(Operador().Vistos().back().titulo.contains("Cfg Aviso al operador!!! - 2"));
+        EXPECT_EQ(Operador().Vistos().size(), antes + 2) << "no further prompt";
+    }
 }
 
 // One configuration value: the rows the table holds, and what the loaded value reads.

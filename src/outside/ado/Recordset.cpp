@@ -153,6 +153,12 @@ void Recordset::RequiereAbierto(const char*) const {
         ErrorAdo(errnum::ConnectionClosed, "No se permite realizar la operación si el objeto está cerrado.");
 }
 
+void Recordset::RequiereCerrado() const {
+    if (d_->abierto)
+        ErrorAdo(errnum::ConnectionAlreadyOpen,
+                 "No se permite realizar la operación si el objeto está abierto.");
+}
+
 void Recordset::RequiereFila() const {
     if (!d_->hayFila()) SinFilaActual();
 }
@@ -171,9 +177,7 @@ Recordset Recordset::DesdeResultado(const ResultSet& rs, const Connection& cnn, 
 
 void Recordset::Open(const QString& source, const Connection& activeConnection, long cursorType,
                      long lockType, long) {
-    if (d_->abierto)
-        ErrorAdo(errnum::ConnectionAlreadyOpen,
-                 "No se permite realizar la operación si el objeto está abierto.");
+    RequiereCerrado();
     Connection cnn = activeConnection;
     Recordset r = cnn.Execute(source);
     if (!r.d_->abierto) return;  // a statement without rows leaves the recordset closed, as ADO does
@@ -204,9 +208,7 @@ long Recordset::CursorType() const {
 }
 
 void Recordset::SetCursorType(long cursorType) {
-    if (d_->abierto)
-        ErrorAdo(errnum::ConnectionAlreadyOpen,
-                 "No se permite realizar la operación si el objeto está abierto.");
+    RequiereCerrado();
     d_->tipoCursor = cursorType;
 }
 
@@ -215,9 +217,7 @@ long Recordset::LockType() const {
 }
 
 void Recordset::SetLockType(long lockType) {
-    if (d_->abierto)
-        ErrorAdo(errnum::ConnectionAlreadyOpen,
-                 "No se permite realizar la operación si el objeto está abierto.");
+    RequiereCerrado();
     d_->bloqueo = lockType;
 }
 

@@ -120,6 +120,7 @@ class Recordset {
 
   private:
     void RequiereAbierto(const char* op) const;
+    void RequiereCerrado() const;  // 3705 when open
     void RequiereFila() const;
     std::shared_ptr<struct RecordsetDatos> d_;
 };
