@@ -60,4 +60,34 @@ void Abre(const QString& Sentencia, ado::Recordset& rs) {
     gDB->AbrirRecordset(sql, rs);
 }
 
+bool EsUno(const QString& Texto, const QStringList& Lista) {
+    return Lista.contains(Texto.trimmed(), Qt::CaseInsensitive);
+}
+
+bool HayFila(const QString& Sentencia) {
+    ado::Recordset rs;
+    Abre(Sentencia, rs);
+    const bool hay = !rs.EOF();
+    gDB->CierraRecordset(rs);
+    return hay;
+}
+
+ado::Variant Ultimo(const QString& Sentencia) {
+    ado::Recordset rs;
+    Abre(Sentencia, rs);
+    const ado::Variant ultimo = rs.EOF() ? ado::Variant::Null() : rs.Fields("ULTIMO").Value();
+    gDB->CierraRecordset(rs);
+    return ultimo;
+}
+
+QString Siguiente(const ado::Variant& Ultimo) {
+    return Ultimo.IsNull() ? QStringLiteral("00000001") : ConCeros(Entero(Ultimo.ToText()) + 1, 8);
+}
+
+QString SiguienteAlAsiento(const QString& TC, const QString& Sucursal, const QString& Letra) {
+    return Siguiente(Ultimo(
+        "SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE TC = " + Literal(Codigo4(TC)) +
+        " AND SUCURSAL= " + Literal(Sucursal) + " AND LETRA = " + Literal(Letra)));
+}
+
 }  // namespace numeracion

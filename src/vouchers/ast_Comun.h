@@ -6,6 +6,7 @@
 #include "outside/ado/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace numeracion {
@@ -28,5 +29,16 @@ QString ColumnaVence(const QString& Letra);
 QString Campo(const ado::Recordset& rs, const QString& Nombre);
 // Opens the query read-only on the session connection.
 void Abre(const QString& Sentencia, ado::Recordset& rs);
+// Whether the trimmed text is one of the list's (any case).
+bool EsUno(const QString& Texto, const QStringList& Lista);
+// Whether the query returns a row.
+bool HayFila(const QString& Sentencia);
+// The field ULTIMO of the query's first row; Null when it returns none.
+ado::Variant Ultimo(const QString& Sentencia);
+// The number after a stored one, "00000001" after none.
+QString Siguiente(const ado::Variant& Ultimo);
+// The number after the highest one of a voucher type's accounting entries for a point of sale and
+// letter.
+QString SiguienteAlAsiento(const QString& TC, const QString& Sucursal, const QString& Letra);
 
 }  // namespace numeracion

@@ -17,10 +17,6 @@ using namespace numeracion;
 
 namespace {
 
-bool EsUno(const QString& Texto, const QStringList& Lista) {
-    return Lista.contains(Texto.trimmed(), Qt::CaseInsensitive);
-}
-
 // Whether a book of letter `L` expired before `Fecha`. Dates compare as dates; a text that is no
 // date cannot tell, and the book is kept.
 bool Vencido(const QString& Fecha, const QString& Vence) {

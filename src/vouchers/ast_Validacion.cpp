@@ -151,16 +151,9 @@ bool ValidaPuntoDeVenta(const QString& TC, const QString& Sucursal, const QStrin
         });
         paso([&] {
             QString asiento;
-            if (!ProponeNumero ||
-                !ExisteAsientoComprobante(TC, Sucursal, Numero, Letra, asiento, QString(), true))
-                return;
-            ado::Recordset maximo;
-            Abre("SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE TC = " + t4 +
-                     " AND SUCURSAL= " + Literal(Sucursal) + " AND LETRA = " + Literal(Letra),
-                 maximo);
-            const ado::Variant ultimo = maximo.EOF() ? ado::Variant::Null() : maximo.Fields("ULTIMO").Value();
-            Numero = ultimo.IsNull() ? QStringLiteral("00000001") : ConCeros(Entero(ultimo.ToText()) + 1, 8);
-            gDB->CierraRecordset(maximo);
+            if (ProponeNumero &&
+                ExisteAsientoComprobante(TC, Sucursal, Numero, Letra, asiento, QString(), true))
+                Numero = SiguienteAlAsiento(TC, Sucursal, Letra);
         });
         if (!UnidadNegocio.trimmed().isEmpty()) {
             // A book of no unit ('' or NULL) serves every unit, as the book choice takes it.
