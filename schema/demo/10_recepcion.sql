@@ -20,6 +20,10 @@ INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion) VALUES ('   1', 'TRANS
 INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion) VALUES ('   2', 'DIFERENCIAS DE RECEPCION')
 GO
 
+-- The numbered book of receptions: point of sale 1, letter R, the operator may type the number.
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema, LETRAS, R_SUC_DEFAULT, R_NRO_DESDE, R_NRO_HASTA, R_ULTIMO_NRO, Modificanumeracion) VALUES ('  IR', 1, 'STOCK', 'R', 1, 1, 99999999, 4, 1)
+GO
+
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('STOCK', 'MotivoStockTransferencias', '1')
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('STOCK', 'MotivoStockDefault', '2')
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('STOCK', 'RecepcionaPedidosSinViaje', 'NO')

@@ -12,13 +12,13 @@
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ManejoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
-#include "reception/ServiciosProvisionales.h"
 #include "session/Auditoria.h"
 #include "session/Configuracion.h"
 #include "session/Decoracion.h"
 #include "session/DepositoUsuario.h"
 #include "session/ModGlobal.h"
 #include "session/Sesion.h"
+#include "vouchers/ast.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -90,6 +90,31 @@ TEST_F(InicioTest, LaCargaDejaLaVentanaListaParaUnaRecepcionNueva) {
     EXPECT_EQ(f.sbStatusBar->Panels("USUARIO").Text(), "Uid: sa");
 }
 
+TEST_F(InicioTest, UnTalonarioQueNoDejaTeclearElNumeroLoBloqueaTambienTrasNuevo) {
+    Ejecuta("UPDATE V_TA_CPTE SET Modificanumeracion = 0 WHERE CODIGO = '  IR'");
+    Frm_Mv_Ingresorio& f = Abre();
+    const auto bloqueados = [&] {
+        for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"})
+            EXPECT_FALSE(Campo(campo).isEnabled()) << campo;
+        EXPECT_TRUE(Campo("Cuenta").isEnabled());
+    };
+    bloqueados();
+    f.Pendrix1_click("NUEVO");
+    bloqueados();
+    f.cmdCargar_Click();
+    bloqueados();
+}
+
+TEST_F(InicioTest, LaPropuestaPasaDeLasRecepcionesGuardadas) {
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Cantidad) "
+        "VALUES ('  IR', '000100000004R', 1, 1, '1', 1)");
+    Frm_Mv_Ingresorio& f = Abre();
+    EXPECT_EQ(Campo("NUMERO").Text(), "00000005");
+    EXPECT_EQ(f.Estado.IdComprobanteActual, "000100000005R");
+    EXPECT_TRUE(Campo("NUMERO").isEnabled());
+}
+
 TEST_F(InicioTest, UnMotivoQueNoExisteDejaElTituloSinDescripcion) {
     Ejecuta("UPDATE TA_CONFIGURACION SET Valor = '9' WHERE Clave = 'MotivoStockTransferencias'");
     EXPECT_EQ(Abre().windowTitle(), "Ingresorio MOTIVO DE STOCK: ");
