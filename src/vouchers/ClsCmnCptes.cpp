@@ -36,3 +36,7 @@ QString NumeroATexto(double Numero) {
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     return local.toString(Numero, 'g', 15);
 }
+
+QString NumeroParaCelda(double Numero) {
+    return QString::number(Numero, 'g', 15);
+}

@@ -4,6 +4,7 @@
 // internal stock vouchers, lot picking and components, and the balance of an article in a deposit.
 // Nothing here writes to the database.
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace controles {
@@ -59,8 +60,10 @@ void CompruebaCoeficiente(double Coeficiente, const QString& IdArticulo, const Q
 
 // The key (point of sale, number, letter) of a new internal stock voucher of type TC: the number
 // the books propose, moved past any voucher of that type already in V_MV_STOCK. Sucursal and
-// Letra receive the proposal's. "" when the procedure was left on an error.
-QString AsignarNumeroComprobante(const QString& TC, QString& Sucursal, QString& Letra);
+// Letra receive the proposal's, Talonario (when given) the book it came from, for the recording of
+// the number. "" when the procedure was left on an error.
+QString AsignarNumeroComprobante(const QString& TC, QString& Sucursal, QString& Letra,
+                                 int16_t* Talonario = nullptr);
 
 // The article's lots with stock in the deposit (an SQL literal as stock posting prepares it; the
 // marker "ELDELGRID" looks for none), in lot order, until Cantidad is covered; an entry without

@@ -129,7 +129,7 @@ void RecalculaEquivalenciasFila(controles::FlexGrid& Grilla) {
     const double cantidad = Utilidades::TextoAMoneda(celda(7)).ToDouble();
     const auto convertida = [&](const QString& unidad) {
         QString origen = celda(5).trimmed();
-        return NumeroATexto(ConvierteCantidadUnidadInversa(celda(0), origen, cantidad, unidad));
+        return NumeroParaCelda(ConvierteCantidadUnidadInversa(celda(0), origen, cantidad, unidad));
     };
     if (celda(94) != QLatin1String("-1"))
         Grilla.SetTextMatrix(r, 63, igual(celda(9), gUnidadBL) ? celda(10) : convertida(gUnidadBL));

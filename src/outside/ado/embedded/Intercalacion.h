@@ -17,7 +17,7 @@ int ComparaTextos(std::string_view a, std::string_view b);
 bool Parecido(std::string_view patron, std::string_view valor, char32_t escape = 0);
 
 // Registers the collation (kIntercalacion), like(), len(), getdate(), upper(), lower(),
-// scope_identity(), trancount(), izquierda() and derecha() (LEFT( and RIGHT(), charindex().
+// scope_identity(), trancount(), izquierda() and derecha() (LEFT( and RIGHT(), charindex(), str().
 // `transacciones` is the engine's transaction counter that trancount() answers.
 bool RegistraIntercalacionYFunciones(sqlite3* db, const long* transacciones);
 
