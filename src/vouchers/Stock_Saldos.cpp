@@ -129,7 +129,10 @@ double ClsCmnCptes::ObtieneStock(const QString& IdArticulo, QString* IdDeposito,
     if (dado(deposito)) sql += " AND IdDeposito = " + Codigo(deposito, 4) + " ";
     if (dado(NroLote)) sql += " AND NroLote = " + Codigo(NroLote.trimmed(), 25) + " ";
     if (dado(NroSerie)) sql += " AND NroSerie = " + Codigo(NroSerie.trimmed(), 25) + " ";
-    if (dado(IdPosicion)) sql += " AND IdPosicion = " + Codigo(IdPosicion.trimmed(), 15) + " ";
+    // Stock rows keep the position as it was typed, so it is compared without its blanks.
+    if (dado(IdPosicion))
+        sql +=
+            " AND LTRIM(RTRIM(IdPosicion)) = " + DB_Dll::SQLValue(IdPosicion.trimmed(), "'").ToText() + " ";
     if (soloSerie) sql += QLatin1String(" AND NroLote is NULL ");
     if (soloLote) sql += QLatin1String(" AND NroSerie is NULL ");
     double saldo = 0;
