@@ -105,10 +105,10 @@ double PosteoStock::CantidadDeEntrada() {
             else if ((conLote || conSerie) && cantEntradas_ > 1)
                 q = 1;
         } else if (signoPaso_ == -1) {
-            // A blank coefficient is the 1 the row will store.
-            const QString coef = Celda(8).trimmed();
+            // Units that differ without a coefficient of 1 (a blank one reads 0: unknown) keep the
+            // base-unit quantity the caller worked out.
             const bool convierte = !Igual(Celda(5).trimmed(), Celda(41).trimmed()) &&
-                                   (coef.isEmpty() ? false : Moneda(coef) != ado::Currency::FromEntero(1));
+                                   Moneda(Celda(8)) != ado::Currency::FromEntero(1);
             if ((cantidadEntrada_ > 0 || conLote || conSerie) && !convierte) {
                 q = cantidadEntrada_;
                 a_.grilla.SetTextMatrix(fila_, 74, NumeroParaCelda(q));

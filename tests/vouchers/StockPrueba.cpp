@@ -105,6 +105,14 @@ std::vector<Sentencia> FilasStock(const QString& texto) {
     return filas;
 }
 
+void ComparaFilas(const QString& texto, const std::vector<Esperada>& esperadas) {
+    const std::vector<Sentencia> filas = FilasStock(texto);
+    ASSERT_EQ(filas.size(), esperadas.size()) << texto.toStdString();
+    for (size_t i = 0; i < filas.size(); ++i)
+        for (const auto& [columna, valor] : esperadas[i])
+            EXPECT_EQ(filas[i][columna], valor) << "row " << i + 1 << ", column " << columna.toStdString();
+}
+
 void StockPrueba::SetUp() {
     CptesPrueba::SetUp();
     gUNegocio = QStringLiteral("   1");

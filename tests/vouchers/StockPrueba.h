@@ -63,6 +63,12 @@ std::vector<Sentencia> Sentencias(const QString& texto);
 // The INSERT INTO V_MV_STOCK statements of a batch text.
 std::vector<Sentencia> FilasStock(const QString& texto);
 
+// The columns a row must hold, with the literal each one is written with ("<falta>": no such
+// column in the row).
+using Esperada = std::map<QString, QString>;
+// Checks the rows of a batch text against the expected ones, in order, column by column.
+void ComparaFilas(const QString& texto, const std::vector<Esperada>& esperadas);
+
 class StockPrueba : public CptesPrueba {
   protected:
     void SetUp() override;
