@@ -105,9 +105,9 @@ double PosteoStock::CantidadDeEntrada() {
             else if ((conLote || conSerie) && cantEntradas_ > 1)
                 q = 1;
         } else if (signoPaso_ == -1) {
-            // Units that differ without a coefficient of 1 (a blank one reads 0: unknown) keep the
-            // base-unit quantity the caller worked out.
-            const bool convierte = !Igual(Celda(5).trimmed(), Celda(41).trimmed()) &&
+            // A line in a unit other than its base unit, without a coefficient of 1 (a blank one
+            // reads 0: unknown), keeps the base-unit quantity the caller worked out.
+            const bool convierte = !EnBlanco(Celda(41)) && !Igual(Celda(5).trimmed(), Celda(41).trimmed()) &&
                                    Moneda(Celda(8)) != ado::Currency::FromEntero(1);
             if ((cantidadEntrada_ > 0 || conLote || conSerie) && !convierte) {
                 q = cantidadEntrada_;
