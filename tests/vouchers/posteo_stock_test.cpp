@@ -5,6 +5,8 @@
 
 namespace {
 
+using prueba::ComparaFilas;
+using prueba::Esperada;
 using prueba::FilasStock;
 using prueba::Linea;
 using prueba::Posteo;
@@ -68,6 +70,259 @@ TEST_F(PosteoStock, UnaFilaDeRecepcionEmpiezaComoLaEscribeElSistema) {
     EXPECT_TRUE(partes[1].contains(") VALUES ('  IR','000100012345R',1,1,'10/12/26',"))
         << partes[1].toStdString();
     EXPECT_EQ(partes[2], "");
+}
+
+QString L(const QString& lote) {
+    return "'" + lote.rightJustified(25, u' ') + "'";
+}
+
+// Two passes: what leaves the origin, then the same entering the destination, numbered on.
+TEST_F(PosteoStock, UnaTransferenciaSaleDelOrigenYEntraAlDestino) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {5, "UN"}, {7, "4"}, {19, "NO"}, {20, "NO"}, {46, "NO"}, {61, "NO"}},
+               {{0, "A2"},
+                {5, "UN"},
+                {7, "10"},
+                {19, "NO"},
+                {20, "SI"},
+                {46, "NO"},
+                {61, "NO"},
+                {21, "|L1|L2|"},
+                {22, "|4|6|"}}});
+    Posteo p;
+    p.tc = "TR";
+    p.IdDeposito = "1";
+    p.IdDepositoDestino = "2";
+    p.IdMotivoStock = "";
+    p.EsTransferencia = true;
+    p.TcOrigen = "OC";
+    Posta(g, p);
+    ASSERT_FALSE(p.HayError);
+    const Esperada origen = {{"IdDeposito", "'   1'"}, {"IDDEPOSITO_DESTINO", "'   2'"}};
+    const Esperada destino = {{"IdDeposito", "'   2'"}, {"IDDEPOSITO_DESTINO", "'   1'"}};
+    auto con = [](Esperada e, const Esperada& mas) {
+        e.insert(mas.begin(), mas.end());
+        return e;
+    };
+    ComparaFilas(p.SQLTemp, {con(origen, {{"Secuencia", "1"}, {"IdArticulo", L("A1")}, {"Cantidad", "-4"}}),
+                             con(origen, {{"Secuencia", "2"}, {"NroLote", L("L1")}, {"Cantidad", "-4"}}),
+                             con(origen, {{"Secuencia", "3"}, {"NroLote", L("L2")}, {"Cantidad", "-6"}}),
+                             con(destino, {{"Secuencia", "4"}, {"IdArticulo", L("A1")}, {"Cantidad", "4"}}),
+                             con(destino, {{"Secuencia", "5"}, {"NroLote", L("L1")}, {"Cantidad", "4"}}),
+                             con(destino, {{"Secuencia", "6"}, {"NroLote", L("L2")}, {"Cantidad", "6"}})});
+    CorreEnTransaccion(p.SQLTemp);
+    const prueba::Filas saldos = LeeFilas(
+        "SELECT IDDEPOSITO, STOCK FROM STK_SALDOS_UNIDADES WHERE IDARTICULO = '                       A2' "
+        "ORDER BY "
+        "IDDEPOSITO");
+    ASSERT_EQ(saldos.size(), 2u);
+    EXPECT_EQ(saldos[0][1].ToDouble(), -10);
+    EXPECT_EQ(saldos[1][1].ToDouble(), 10);
+}
+
+TEST_F(PosteoStock, CadaFilaDelDestinoApuntaASuPropioOrigen) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {6, "3"}, {7, "1"}}, {{0, "A2"}, {6, "4"}, {7, "1"}}});
+    Posteo p;
+    p.tc = "TR";
+    p.IdDepositoDestino = "2";
+    p.EsTransferencia = true;
+    Posta(g, p);
+    ComparaFilas(p.SQLTemp, {{{"IdDeposito", "'   3'"}, {"IDDEPOSITO_DESTINO", "'   2'"}},
+                             {{"IdDeposito", "'   4'"}, {"IDDEPOSITO_DESTINO", "'   2'"}},
+                             {{"IdDeposito", "'   2'"}, {"IDDEPOSITO_DESTINO", "'   3'"}},
+                             {{"IdDeposito", "'   2'"}, {"IDDEPOSITO_DESTINO", "'   4'"}}});
+}
+
+TEST_F(PosteoStock, SoloLasLineasConArticuloYCantidadTomanSecuencia) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {7, "2"}},
+               {{0, ""}, {7, "5"}},
+               {{0, "A2"}, {7, "0"}},
+               {{0, "A2"}, {7, "0"}, {63, "3"}},
+               {{0, "A1"}, {7, "abc"}}});
+    Posteo p;
+    Posta(g, p);
+    ComparaFilas(p.SQLTemp,
+                 {{{"Secuencia", "1"}, {"IdArticulo", L("A1")}, {"Cantidad", "2"}},
+                  {{"Secuencia", "2"}, {"IdArticulo", L("A2")}, {"Cantidad", "0"}, {"CANT_BL", "3"}}});
+
+    // Another movement of the same voucher numbers its rows from 1 too; a fixed start numbers on.
+    Posteo segundo;
+    segundo.IdComplemento = "2";
+    Posta(g, segundo);
+    ComparaFilas(segundo.SQLTemp, {{{"IdComplemento", "2"}, {"Secuencia", "1"}}, {{"Secuencia", "2"}}});
+    Posteo fija;
+    fija.SecuenciaFija = 10;
+    Posta(g, fija);
+    ComparaFilas(fija.SQLTemp, {{{"Secuencia", "11"}}, {{"Secuencia", "12"}}});
+    // A purchase voucher's rows have no complement.
+    Posteo compra;
+    compra.tc = "RMC";
+    Posta(g, compra);
+    ComparaFilas(compra.SQLTemp,
+                 {{{"TC", "' RMC'"}, {"IdComplemento", "<falta>"}}, {{"IdComplemento", "<falta>"}}});
+}
+
+TEST_F(PosteoStock, UnaGrillaSinLineasSoloAgregaElAsiento) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {});
+    Posteo p;
+    Posta(g, p);
+    EXPECT_FALSE(p.HayError);
+    EXPECT_EQ(p.SQLTemp, "\r");
+}
+
+struct CasoRechazo {
+    const char* nombre;
+    std::function<void(Posteo&, controles::FlexGrid&)> prepara;
+    QString mensaje;
+    QString titulo;
+};
+
+void PrintTo(const CasoRechazo& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class Rechazos : public StockPrueba, public ::testing::WithParamInterface<CasoRechazo> {};
+
+// A posting that cannot be made tells why and leaves the caller's batch as it was.
+TEST_P(Rechazos, AvisaYNoDejaNadaEnElLote) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {6, "1"}, {7, "1"}}, {{0, "A2"}, {7, "1"}}});
+    Posteo p;
+    p.SQLTemp = "antes";
+    GetParam().prepara(p, g);
+    Operador().EsperaMensaje(GetParam().mensaje, 1, GetParam().titulo);
+    Posta(g, p);
+    EXPECT_TRUE(p.HayError);
+    EXPECT_EQ(p.SQLTemp, "antes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Rechazos,
+    ::testing::Values(
+        CasoRechazo{
+            "sin_unidad_de_negocio", [](Posteo&, controles::FlexGrid&) { gUNegocio = "  "; },
+            "ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO\r\nVerifique si el usuario tiene asignado una unidad "
+            "de negocio",
+            "Atencion!"},
+        CasoRechazo{"sin_deposito_ni_deposito_por_defecto",
+                    [](Posteo& p, controles::FlexGrid&) { p.IdDeposito = " "; },
+                    "No se indicó el depósito del movimiento y no está configurado el depósito por defecto "
+                    "(DepositoDefault).",
+                    "Atencion!"},
+        CasoRechazo{"deposito_de_la_grilla_en_blanco",
+                    [](Posteo& p, controles::FlexGrid&) { p.IdDeposito = "eldelgrid"; },
+                    "La línea 2 (artículo A2) no tiene depósito.", "Atencion!"},
+        CasoRechazo{"tipo_desconocido", [](Posteo& p, controles::FlexGrid&) { p.tc = "QQ"; },
+                    "El Tipo de Comprobante informado no existe en la tabla de comprobantes",
+                    "Aviso al operador!!!"}));
+
+TEST_F(PosteoStock, LosArgumentosSeVuelvenLiteralesYLaGrillaLosCompleta) {
+    PoneCfg("DepositoDefault", "3");
+    PoneCfg("MotivoStockDefault", "8");
+    controles::FlexGrid g("MSFlexGridDif");
+    Grilla(g,
+           {{{0, "A1"}, {7, "1"}, {34, "  RM000200000077R"}, {86, "6"}}, {{0, "A2"}, {7, "1"}, {86, "7"}}});
+    Posteo p;
+    p.IdDeposito = "";
+    p.IdMotivoStock = " ";
+    p.TcOrigen = "";
+    p.ComprobanteOrigen = "";
+    gCaja = "7'";
+    Posta(g, p);
+    ComparaFilas(p.SQLTemp, {{{"IdDeposito", "'   3'"},
+                              {"IdMotivoStock", "'   8'"},
+                              {"Tc_Origen", "NULL"},
+                              {"IdComprobante_Origen", "NULL"},
+                              {"IdCaja", "'   7'"}},
+                             {{"IdDeposito", "'   3'"}, {"IdMotivoStock", "'   8'"}}});
+    EXPECT_EQ(p.IdDeposito, "'   3'");
+    EXPECT_EQ(gCaja, "7");
+
+    Posteo grilla;
+    grilla.IdMotivoStock = "ELDELGRID";
+    grilla.TcOrigen = "ELDELGRID";
+    grilla.ComprobanteOrigen = "ELDELGRID";
+    gCaja = "";
+    gUNegocio = "Null";
+    Posta(g, grilla);
+    ComparaFilas(grilla.SQLTemp,
+                 {{{"IdMotivoStock", "'   6'"},
+                   {"Tc_Origen", "'RM'"},
+                   {"IdComprobante_Origen", "'000200000077R'"},
+                   {"IdCaja", "<falta>"},
+                   {"UNEGOCIO", "NULL"}},
+                  {{"IdMotivoStock", "'   7'"}, {"Tc_Origen", "''"}, {"IdComprobante_Origen", "''"}}});
+    EXPECT_EQ(grilla.IdMotivoStock, "   7");
+    EXPECT_EQ(grilla.TcOrigen, "");
+    CorreEnTransaccion(grilla.SQLTemp);
+}
+
+// The reception date of the order goes into the batch: nothing is written before the save runs.
+TEST_F(PosteoStock, LaFechaDeRecepcionDeLaOrdenVaEnElLote) {
+    Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('  OC', '000100000005X')");
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {7, "1"}}});
+    Posteo p;
+    p.tc = "FCC";
+    p.TcOrigen = "OC";
+    p.ComprobanteOrigen = "000100000005X";
+    Posta(g, p);
+    ASSERT_FALSE(p.HayError);
+    ASSERT_TRUE(p.SQLTemp.contains("UPDATE c_mv_cpte set FechaRecepcion='10/12/26'"))
+        << p.SQLTemp.toStdString();
+    EXPECT_TRUE(LeeFilas("SELECT FechaRecepcion FROM C_MV_CPTE")[0][0].IsNull());
+    CorreEnTransaccion(p.SQLTemp);
+    EXPECT_EQ(LeeFilas("SELECT FechaRecepcion FROM C_MV_CPTE")[0][0].ToDate().date(), QDate(2026, 12, 10));
+
+    PoneCfg("IR_Oblig", "SI");
+    Posteo obligatoria = p;
+    obligatoria.SQLTemp.clear();
+    obligatoria.TcOrigen = "OC";
+    obligatoria.ComprobanteOrigen = "000100000005X";
+    Posta(g, obligatoria);
+    EXPECT_FALSE(obligatoria.SQLTemp.contains("FechaRecepcion"));
+}
+
+// Two saves that take the automatic lot before either runs end with different lots.
+TEST_F(PosteoStock, ElLoteAutomaticoSeTomaDentroDeLaTransaccion) {
+    PoneCfg("AsignacionAutomaticaDeLoteING", "SI");
+    PoneStock("A1", "1", "5", "41");
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {7, "2"}}, {{0, "A2"}, {7, "3"}}});
+    Posteo uno;
+    Posteo dos;
+    dos.SucNroLetra = "000100012346R";
+    Posta(g, uno);
+    Posta(g, dos);
+    EXPECT_EQ(uno.LoteFijo, "42");
+    EXPECT_EQ(dos.LoteFijo, "42");
+    CorreEnTransaccion(uno.SQLTemp);
+    CorreEnTransaccion(dos.SQLTemp);
+    const prueba::Filas lotes = LeeFilas(
+        "SELECT IdComprobante, NroLote FROM V_MV_STOCK WHERE TC = '  IR' ORDER BY IdComprobante, Secuencia");
+    ASSERT_EQ(lotes.size(), 4u);
+    EXPECT_EQ(lotes[0][1].ToText(), QString("42").rightJustified(25));
+    EXPECT_EQ(lotes[1][1].ToText(), QString("42").rightJustified(25));
+    EXPECT_EQ(lotes[2][1].ToText(), QString("43").rightJustified(25));
+    EXPECT_EQ(lotes[3][1].ToText(), QString("43").rightJustified(25));
+}
+
+// Run row by row, a failing row stops the posting with the server's message.
+TEST_F(PosteoStock, EnModoInmediatoUnaFilaQueFallaDetieneElPosteo) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {7, "1"}}, {{0, "A2"}, {4, QString(20, u'P')}, {7, "1"}}, {{0, "A1"}, {7, "3"}}});
+    Operador().EsperaMensajeQueContiene("IdPosicion", 1, "Aviso al operador");
+    Posteo p;
+    p.GeneraSentenciaSQL = false;
+    Posta(g, p);
+    EXPECT_TRUE(p.HayError);
+    EXPECT_EQ(p.SQLTemp, "");
+    const prueba::Filas filas = LeeFilas("SELECT IdArticulo FROM V_MV_STOCK");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0][0].ToText().trimmed(), "A1");
 }
 
 }  // namespace
