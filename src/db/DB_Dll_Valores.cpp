@@ -111,6 +111,8 @@ QString ConsultaDeExistencia(bool ST, const QString& Tabla, const QString& Valor
 ado::Variant DB_Dll::SQLValue(const ado::Variant& Valor, const QString& Tipo) {
     if (Tipo == QLatin1String("@")) {
         if (Valor.IsNull()) return QStringLiteral("0");
+        // Money already: its text is the literal, without reading it back from text.
+        if (Valor.tipo() == ado::Variant::Tipo::Currency) return Valor.ToCurrency().ToString();
         return Utilidades::ReemplazaTexto(Utilidades::TextoAMoneda(Valor.ToText()).ToString(), ",", ".");
     }
     if (Valor.IsNull()) return QStringLiteral("NULL");

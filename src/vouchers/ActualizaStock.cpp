@@ -30,16 +30,11 @@ bool EsDelGrid(const QString& valor) {
     return valor.trimmed().compare(kDelGrid, Qt::CaseInsensitive) == 0;
 }
 
-bool EsSI(const QString& valor) {
-    return valor.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
-}
-
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using posteo::EsSI;
+using posteo::Igual;
 
 QString Texto(const QString& valor) {
-    return DB_Dll::SQLValue(valor, "'").ToText();
+    return posteo::Q(valor);
 }
 
 QString Clave(const QString& codigo) {

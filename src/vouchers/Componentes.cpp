@@ -21,31 +21,12 @@
 
 using Dovrant2::Utilidades;
 
+using namespace posteo;
+
 namespace {
 
 const QChar kCR = u'\r';
 
-QString Q(const QString& texto) {
-    return DB_Dll::SQLValue(texto, "'").ToText();
-}
-QString N(const QString& texto) {
-    return DB_Dll::SQLValue(texto, "@").ToText();
-}
-QString N(double valor) {
-    return N(ado::Currency::FromDouble(valor).ToString());
-}
-QString R4(const QString& texto) {
-    return Utilidades::AlineaDerecha(texto, 4);
-}
-QString R25(const QString& texto) {
-    return Utilidades::AlineaDerecha(texto, 25);
-}
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-bool EsSI(const QString& valor) {
-    return Igual(valor.trimmed(), QStringLiteral("SI"));
-}
 double Numero(const QString& celda) {
     return Utilidades::TextoAMoneda(celda).ToDouble();
 }
@@ -258,7 +239,7 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     par("IdMotivoStock", Q(R4(a_.IdMotivoStock.trimmed())));
     par("PrecioVenta", N(QStringLiteral("0")));
     par("Importe_S_iva", N(QStringLiteral("0")));
-    par("Costo", producido ? N(Celda(38)) : N(Articulo(codigoInsumo).costo.ToString()));
+    par("Costo", producido ? N(Celda(38)) : N(Articulo(codigoInsumo).costo));
     if (tipoOrigenDeGrilla_) a_.TcOrigen = Q(Celda(34).left(4).trimmed());
     par("Tc_Origen", Q(a_.tc));
     par("IdComprobante_Origen", Q(a_.SucNroLetra));
@@ -267,7 +248,7 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     par("Unegocio", unegocio.isEmpty() || Igual(unegocio, QStringLiteral("Null")) ? QStringLiteral("NULL")
                                                                                   : Q(gUNegocio));
     par("ARTMONEDA", Q(R4(a_.ArtMoneda)));
-    par("ARTCOTIZACION", N(a_.ArtCotizacion.ToString()));
+    par("ARTCOTIZACION", N(a_.ArtCotizacion));
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
     ArmaValores(sentencia, pares, true);

@@ -17,18 +17,18 @@
 
 using Dovrant2::Utilidades;
 
-namespace {
-
-const QString kDelGrid = QStringLiteral("ELDELGRID");
+namespace posteo {
 
 QString Q(const QString& texto) {
     return DB_Dll::SQLValue(texto, "'").ToText();
 }
 QString N(const QString& texto) {
+    // Most number cells of a line are blank: their literal is 0 without reading them.
+    if (texto.trimmed().isEmpty()) return QStringLiteral("0");
     return DB_Dll::SQLValue(texto, "@").ToText();
 }
 QString N(ado::Currency valor) {
-    return N(valor.ToString());
+    return DB_Dll::SQLValue(valor, "@").ToText();
 }
 QString N(double valor) {
     return N(ado::Currency::FromDouble(valor));
@@ -39,14 +39,24 @@ QString R4(const QString& texto) {
 QString R25(const QString& texto) {
     return Utilidades::AlineaDerecha(texto, 25);
 }
+bool Igual(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+bool EsSI(const QString& valor) {
+    return Igual(valor.trimmed(), QStringLiteral("SI"));
+}
+
+}  // namespace posteo
+
+using namespace posteo;
+
+namespace {
+
 ado::Currency Moneda(const QString& texto) {
     return Utilidades::TextoAMoneda(texto);
 }
 bool EnBlanco(const QString& texto) {
     return texto.trimmed().isEmpty();
-}
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 QString SinComillas(const QString& texto) {
     return Utilidades::QuitaCaracteres(texto, "'");

@@ -56,6 +56,19 @@ struct ArticuloStock {
     QString descripcion;
 };
 
+// The posting's helpers. The literal forms of a stock row's values, all through the data layer's literal
+// helper: Q a text, N a number (a blank cell is 0), R4 and R25 a code right-aligned to its width.
+namespace posteo {
+QString Q(const QString& texto);
+QString N(const QString& texto);
+QString N(ado::Currency valor);
+QString N(double valor);
+QString R4(const QString& texto);
+QString R25(const QString& texto);
+bool Igual(const QString& a, const QString& b);  // without regard to case
+bool EsSI(const QString& valor);                 // a configuration flag that is on
+}  // namespace posteo
+
 // Raised to abandon a posting once the operator has been told why.
 struct PosteoAbandonado {};
 
