@@ -5,6 +5,7 @@
 // The goal: at most 3 times the direct figure, and one statement of text per row written.
 #include "db/Instancias.h"
 #include "outside/ado/Engine.h"
+#include "outside/ado/embedded/Funciones.h"
 #include "outside/ado/embedded/Intercalacion.h"
 #include "outside/ado/embedded/MotorEmbebido.h"
 #include "outside/controls/FlexGrid.h"
@@ -157,7 +158,8 @@ void BM_SqliteDirecto(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(base.archivo.toLocal8Bit().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     long transacciones = 0;
-    ado::embebido::RegistraIntercalacionYFunciones(db, &transacciones);
+    ado::embebido::RegistraIntercalacion(db);
+    ado::embebido::RegistraFunciones(db, &transacciones);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON", nullptr,
                  nullptr, nullptr);
     const char* columnas[] = {"TC",
