@@ -2,6 +2,7 @@
 // the automatic lot, the passes (two for a transfer: the origin, then the destination), the row
 // loop, each row's statement appended to the caller's batch or run at once, the components and the
 // accounting entry of the movement. Anything that goes wrong fails the whole posting.
+#include "components/Dll_Display.h"
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
@@ -102,10 +103,10 @@ bool PosteoStock::Ejecuta() {
         if (a_.GeneraSentenciaSQL) AsientoContable();
         return true;
     } catch (const PosteoAbandonado&) {
-        CartelCerrar();
+        CartelCerrar(true);
         return false;
     } catch (const plataforma::RuntimeError& e) {
-        CartelCerrar();
+        CartelCerrar(true);
         gDB->TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("ActualizaStock"));
         return false;
     }
@@ -447,13 +448,20 @@ void PosteoStock::AsientoContable() {
 // ---------------------------------------------------------------- the progress board
 
 void PosteoStock::CartelInicio() {
-    if (!a_.MuestraCartel) return;
+    if (a_.MuestraCartel) gDisplay->CartelInicio(QStringLiteral("Grabando Stock...."), 0);
 }
 
 void PosteoStock::CartelMostrar(long fila, long filas) {
     if (!a_.MuestraCartel) return;
-    (void)fila;
-    (void)filas;
+    // The board has no Cancel button here: what it would say is not read.
+    bool cancelado = false;
+    gDisplay->CartelMostrar(cancelado, ado::Variant(QStringLiteral("Grabando Stock...")),
+                            ado::Variant(Celda(0).trimmed() + "  " + Celda(1)),
+                            ado::Variant(QString::number(fila) + " de " + QString::number(filas)));
 }
 
-void PosteoStock::CartelCerrar() {}
+// A posting that fails closes the board whoever opened it; one that ends well only its own, so
+// that a caller's board stays up between its postings.
+void PosteoStock::CartelCerrar(bool siempre) {
+    if (a_.MuestraCartel || siempre) gDisplay->CartelCerrar();
+}

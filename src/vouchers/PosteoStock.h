@@ -93,7 +93,7 @@ class PosteoStock {
     // The caller's board; shown only when the caller asked for it.
     void CartelInicio();
     void CartelMostrar(long fila, long filas);
-    void CartelCerrar();
+    void CartelCerrar(bool siempre = false);
 
     // ---- the entries of a row (EntradasFila.cpp)
     void IniciaFila(long fila);

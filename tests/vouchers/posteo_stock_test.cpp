@@ -1,7 +1,10 @@
 // Stock posting of a voucher grid: the text of its rows, the passes of a transfer, the sequence,
 // the rows a grid line stands for, and what the engine stores when the text runs.
 #include "StockPrueba.h"
+#include "components/Dll_Display.h"
 #include "outside/controls/FlexGrid.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -323,6 +326,32 @@ TEST_F(PosteoStock, EnModoInmediatoUnaFilaQueFallaDetieneElPosteo) {
     const prueba::Filas filas = LeeFilas("SELECT IdArticulo FROM V_MV_STOCK");
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0][0].ToText().trimmed(), "A1");
+}
+
+// The board is the posting's own only when the caller asks for it; a caller's board stays up.
+TEST_F(PosteoStock, ElCartelSoloSiElLlamadorLoPide) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {1, "YERBA MATE"}, {7, "1"}}});
+    gDisplay->CartelInicio("Grabando IR", 0);
+    Posteo sinCartel;
+    Posta(g, sinCartel);
+    ASSERT_NE(gDisplay->Ventana(), nullptr);
+    EXPECT_TRUE(gDisplay->Ventana()->isVisible());
+    gDisplay->CartelCerrar();
+
+    // The board as the posting shows it, taken while it writes the row.
+    bool capturado = false;
+    QTimer::singleShot(0, [&] {
+        if (!gDisplay->Ventana()) return;
+        prueba::GuardaCaptura(*gDisplay->Ventana(), "posteo_stock_cartel");
+        capturado = true;
+    });
+    Posteo conCartel;
+    conCartel.MuestraCartel = true;
+    Posta(g, conCartel);
+    EXPECT_TRUE(capturado);
+    EXPECT_FALSE(conCartel.HayError);
+    EXPECT_EQ(gDisplay->Ventana(), nullptr);
 }
 
 }  // namespace
