@@ -118,8 +118,16 @@ ado::Variant DB_Dll::SQLValue(const ado::Variant& Valor, const QString& Tipo) {
     if (Valor.IsNull()) return QStringLiteral("NULL");
     if (Tipo == QLatin1String("'")) {
         // Quotes inside are doubled: the literal always reads back as the value.
-        QString t = Valor.ToText();
-        return "'" + t.replace('\'', QLatin1String("''")) + "'";
+        const QString t = Valor.ToText();
+        QString literal;
+        literal.reserve(t.size() + 2);
+        literal += u'\'';
+        if (t.contains(u'\''))
+            literal += QString(t).replace(u'\'', QLatin1String("''"));
+        else
+            literal += t;
+        literal += u'\'';
+        return literal;
     }
     return Valor.ToText();
 }

@@ -89,6 +89,9 @@ PosteoStock::PosteoStock(ClsCmnCptes& cls, ArgumentosStock& a, double PIVA, int1
     : cls_(cls), a_(a), PIVA_(PIVA), largoDescripcion_(LargoDescripcion) {}
 
 bool PosteoStock::Ejecuta() {
+    // Room for the rows of both passes, so that the batch text is not copied as it grows.
+    if (a_.GeneraSentenciaSQL)
+        a_.SQLTemp.reserve(a_.SQLTemp.size() + a_.grilla.Rows() * (a_.EsTransferencia ? 1800 : 900));
     try {
         Prepara();
         Pasadas();
@@ -195,6 +198,26 @@ void PosteoStock::Prepara() {
         });
     }
     CargaArticulos();
+    PreparaLiterales();
+}
+
+void PosteoStock::PreparaLiterales() {
+    using namespace posteo;
+    fijos_.idComprobante = Q(a_.SucNroLetra);
+    fijos_.idComplemento = N(a_.IdComplemento);
+    fijos_.fecha = Q(a_.Fecha);
+    // The session's cash box loses its apostrophes, for good.
+    gCaja = Utilidades::QuitaCaracteres(gCaja, "'");
+    fijos_.idCaja = gCaja.trimmed().isEmpty() ? QString() : Q(R4(gCaja));
+    fijos_.idTecnico =
+        Igual(a_.IdTecnico.trimmed(), QStringLiteral("NULL")) ? QString() : Q(R4(a_.IdTecnico));
+    fijos_.idVendedor = Q(a_.IdVendedor);
+    // A user without a business unit stores none, never the word.
+    const QString unegocio = gUNegocio.trimmed();
+    fijos_.unegocio = unegocio.isEmpty() || Igual(unegocio, QStringLiteral("Null")) ? QStringLiteral("NULL")
+                                                                                    : Q(R4(unegocio));
+    fijos_.artMoneda = Q(R4(a_.ArtMoneda));
+    fijos_.artCotizacion = N(a_.ArtCotizacion);
 }
 
 void PosteoStock::PreparaOrigen() {
@@ -260,8 +283,8 @@ void PosteoStock::PreparaDepositosYMotivo() {
                                : Texto(Utilidades::AlineaDerecha(a_.IdDepositoDestino.trimmed(), 4));
 }
 
-// The master data of every article of the grid in one query (or a few for a long grid), instead
-// of two lookups for every row written.
+// The master data of every article of the grid in one query (or a few for a long grid), whether
+// it is a kit included, instead of lookups for every row written.
 void PosteoStock::CargaArticulos() {
     std::vector<QString> codigos;
     for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
@@ -276,47 +299,39 @@ void PosteoStock::CargaArticulos() {
         QString lista;
         const size_t hasta = std::min(codigos.size(), desde + kCodigosPorConsulta);
         for (size_t i = desde; i < hasta; ++i) lista += (i == desde ? "" : ",") + Texto(codigos[i]);
-        Paso([&] {
-            QString sql =
-                "SELECT IDARTICULO, CUENTAPROVEEDOR, Costo, PROCEDENCIA, Descripcion FROM V_MA_ARTICULOS "
-                "with(nolock) WHERE IDARTICULO IN (" +
-                lista + ")";
-            ado::Recordset rs;
-            gDB->AbrirRecordset(sql, rs);
-            for (size_t i = desde; i < hasta; ++i) articulos_[codigos[i]];
-            for (; !rs.EOF(); rs.MoveNext()) {
-                ArticuloStock& art = articulos_[Clave(Utilidades::CampoATexto(rs("IDARTICULO").Value()))];
-                art.cuentaProveedor = Utilidades::CampoATexto(rs("CUENTAPROVEEDOR").Value()).trimmed();
-                art.costo = Utilidades::TextoAMoneda(Utilidades::CampoATexto(rs("Costo").Value()).trimmed());
-                art.procedencia = Utilidades::CampoATexto(rs("PROCEDENCIA").Value()).trimmed();
-                art.descripcion = Utilidades::CampoATexto(rs("Descripcion").Value()).trimmed();
-            }
-            gDB->CierraRecordset(rs);
-        });
+        Paso([&] { LeeArticulos("A.IDARTICULO IN (" + lista + ")"); });
+        // Codes the master lacks are known not to be there.
+        for (size_t i = desde; i < hasta; ++i) articulos_[codigos[i]];
     }
+}
+
+void PosteoStock::LeeArticulos(const QString& condicion) {
+    QString sql =
+        "SELECT A.IDARTICULO, A.CUENTAPROVEEDOR, A.Costo, A.PROCEDENCIA, A.Descripcion, (SELECT COUNT(*) "
+        "FROM "
+        "V_MA_INSUMOS I WHERE I.IDARTICULO = A.IDARTICULO) AS INSUMOS FROM V_MA_ARTICULOS A WHERE " +
+        condicion;
+    ado::Recordset rs;
+    gDB->AbrirRecordset(sql, rs);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const auto campo = [&](long i) { return Utilidades::CampoATexto(rs.Fields(i).Value()).trimmed(); };
+        ArticuloStock& art = articulos_[Clave(campo(0))];
+        art.cuentaProveedor = campo(1);
+        art.costo = Utilidades::TextoAMoneda(campo(2));
+        art.procedencia = campo(3);
+        art.descripcion = campo(4);
+        art.enMaestro = true;
+        art.kit = Utilidades::TextoADoble(campo(5)) > 0;
+    }
+    gDB->CierraRecordset(rs);
 }
 
 const ArticuloStock& PosteoStock::Articulo(const QString& codigo) {
     const QString clave = Clave(codigo);
     auto it = articulos_.find(clave);
     if (it != articulos_.end()) return it->second;
-    ArticuloStock art;
-    Paso([&] {
-        QString sql =
-            "SELECT TOP 1 CUENTAPROVEEDOR, Costo, PROCEDENCIA, Descripcion FROM V_MA_ARTICULOS with(nolock) "
-            "WHERE IDARTICULO = " +
-            Texto(Utilidades::AlineaDerecha(codigo.trimmed(), 25));
-        ado::Recordset rs;
-        gDB->AbrirRecordset(sql, rs);
-        if (!rs.EOF()) {
-            art.cuentaProveedor = Utilidades::CampoATexto(rs("CUENTAPROVEEDOR").Value()).trimmed();
-            art.costo = Utilidades::TextoAMoneda(Utilidades::CampoATexto(rs("Costo").Value()).trimmed());
-            art.procedencia = Utilidades::CampoATexto(rs("PROCEDENCIA").Value()).trimmed();
-            art.descripcion = Utilidades::CampoATexto(rs("Descripcion").Value()).trimmed();
-        }
-        gDB->CierraRecordset(rs);
-    });
-    return articulos_[clave] = art;
+    Paso([&] { LeeArticulos("A.IDARTICULO = " + Texto(Utilidades::AlineaDerecha(codigo.trimmed(), 25))); });
+    return articulos_[clave];
 }
 
 // ---------------------------------------------------------------- the passes
@@ -383,7 +398,8 @@ void PosteoStock::RepiteFila(long fila) {
 void PosteoStock::Escribe(const QString& sentencia, long fila) {
     if (fila > 0) CartelMostrar(fila, a_.grilla.Rows() - 1);
     if (a_.GeneraSentenciaSQL) {
-        a_.SQLTemp += kCR + sentencia;
+        a_.SQLTemp += kCR;
+        a_.SQLTemp += sentencia;
         return;
     }
     QString texto = sentencia;

@@ -40,26 +40,6 @@ void PosteoStock::Componentes() {
     Paso([&] { descarga = EsSI(Cfg("DescargaInsumosProduccion")); });
     if (descarga || cargaInsumos_) return;
 
-    // Which of the grid's articles are kits, in one query; most are not.
-    if (!kitsLeidos_) {
-        kitsLeidos_ = true;
-        QString lista;
-        for (const auto& [clave, art] : articulos_) lista += (lista.isEmpty() ? "" : ",") + Q(clave);
-        if (!lista.isEmpty())
-            Paso([&] {
-                QString sql =
-                    "SELECT DISTINCT IDARTICULO FROM V_MA_INSUMOS with(nolock) WHERE IDARTICULO IN (" +
-                    lista + ")";
-                ado::Recordset rs;
-                gDB->AbrirRecordset(sql, rs);
-                for (; !rs.EOF(); rs.MoveNext())
-                    kits_.push_back(Utilidades::AlineaDerecha(
-                                        Utilidades::CampoATexto(rs("IDARTICULO").Value()).trimmed(), 25)
-                                        .toUpper());
-                gDB->CierraRecordset(rs);
-            });
-    }
-
     QString clavePE;
     QString sucursal = QStringLiteral("0001");
     QString letra = QStringLiteral("X");
@@ -76,8 +56,9 @@ void PosteoStock::Componentes() {
         if (porcentaje && Numero(Celda(74)) > 0) cantidadFila = Numero(Celda(74));
         // A produced article brings its components with it already.
         if (Igual(Articulo(articulo).procedencia, QStringLiteral("PRODUCCION"))) continue;
-        const QString clave = R25(articulo).toUpper();
-        if (std::find(kits_.begin(), kits_.end(), clave) == kits_.end()) continue;
+        // The article query said which articles are kits; one the master lacks is asked anyway.
+        const ArticuloStock& art = Articulo(articulo);
+        if (art.enMaestro && !art.kit) continue;
         std::vector<CodigoCantidad> insumos;
         bool tiene = false;
         Paso([&] { tiene = IdArticuloTieneInsumos(articulo, insumos, false); });
@@ -152,36 +133,37 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
                                     const QString& descripcion, double cantidad, const CodigoCantidad* lote) {
     secuencia_ += 1;
     std::vector<CampoValor> pares;
-    const auto par = [&](const char* campo, const QString& valor) {
-        pares.push_back({QLatin1String(campo), valor});
-    };
+    pares.reserve(26);
+    const auto par = [&](const QString& campo, const QString& valor) { pares.push_back({campo, valor}); };
     const QString codigoInsumo = insumo ? LimpiaTexto(insumo->Codigo) : QString();
     const double signo = signoPaso_;
 
-    par("TC", Q(R4(QStringLiteral("PE"))));
-    par("IdComprobante", Q(clavePE_));
-    if (!sistemaCompras_) par("IdComplemento", N(a_.IdComplemento));
-    par("Secuencia", QString::number(secuencia_, 'g', 15));
-    par("Fecha", Q(a_.Fecha));
-    par("IdDeposito", pasoActual_ == 3 ? R4(a_.IdDepositoDestino) : DepositoDeFila(fila));
-    par("IdArticulo", Q(R25(producido ? articuloFila : codigo.trimmed())));
+    par(QStringLiteral("TC"), Q(R4(QStringLiteral("PE"))));
+    par(QStringLiteral("IdComprobante"), Q(clavePE_));
+    if (!sistemaCompras_) par(QStringLiteral("IdComplemento"), fijos_.idComplemento);
+    par(QStringLiteral("Secuencia"), QString::number(secuencia_, 'g', 15));
+    par(QStringLiteral("Fecha"), fijos_.fecha);
+    par(QStringLiteral("IdDeposito"), pasoActual_ == 3 ? R4(a_.IdDepositoDestino) : DepositoDeFila(fila));
+    par(QStringLiteral("IdArticulo"), Q(R25(producido ? articuloFila : codigo.trimmed())));
     if (producido)
-        par("Descripcion", Q(Celda(1).trimmed()));
+        par(QStringLiteral("Descripcion"), Q(Celda(1).trimmed()));
     else if (codigo == QLatin1String("*"))
-        par("Descripcion", Q(descripcion));
+        par(QStringLiteral("Descripcion"), Q(descripcion));
     else
-        par("Descripcion", Q(Utilidades::QuitaCaracteres(Articulo(codigoInsumo).descripcion, "'")));
+        par(QStringLiteral("Descripcion"),
+            Q(Utilidades::QuitaCaracteres(Articulo(codigoInsumo).descripcion, "'")));
     if (lote) {
         const QString nroLote = Utilidades::ValorATexto(lote->Codigo);
         // An entry without a lot (the part no lot covered) stores none.
-        par("NroLote", nroLote.trimmed().isEmpty() ? QStringLiteral("NULL") : Q(R25(nroLote)));
+        par(QStringLiteral("NroLote"),
+            nroLote.trimmed().isEmpty() ? QStringLiteral("NULL") : Q(R25(nroLote)));
     }
     const QString unidadFila = Celda(5).trimmed();
     if (producido) {
-        par("IdUnidad", Q(R4(Celda(5))));
+        par(QStringLiteral("IdUnidad"), Q(R4(Celda(5))));
     } else {
         const QString unidad = LimpiaTexto(insumo->Unidad);
-        par("IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : Q(R4(unidad)));
+        par(QStringLiteral("IdUnidad"), unidad.isEmpty() ? QStringLiteral("NULL") : Q(R4(unidad)));
     }
 
     // One direction for both quantities of every row: the voucher's.
@@ -189,14 +171,14 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     double coeficiente = 0;
     if (producido) {
         if (!Celda(76).trimmed().isEmpty() && ConvierteBooleano(Celda(76).trimmed(), true)) {
-            par("CantidadUD", N(Numero(Celda(74)) * signo));
-            par("IdUnidadBase", Q(R4(Celda(41).trimmed())));
+            par(QStringLiteral("CantidadUD"), N(Numero(Celda(74)) * signo));
+            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(41).trimmed())));
         } else if (confirmaUDEquiv_) {
-            par("CantidadUD", N(Numero(Celda(10)) * signo));
-            par("IdUnidadBase", Q(R4(Celda(9).trimmed())));
+            par(QStringLiteral("CantidadUD"), N(Numero(Celda(10)) * signo));
+            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(9).trimmed())));
         } else {
-            par("CantidadUd", N(Numero(Celda(7)) * signo));
-            par("IdUnidadBase", Q(R4(Celda(41).trimmed())));
+            par(QStringLiteral("CantidadUd"), N(Numero(Celda(7)) * signo));
+            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(41).trimmed())));
         }
     } else {
         double enUnidadFila = q;
@@ -217,13 +199,12 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
                 enUnidadFila = q * coeficiente;
             }
         }
-        par("CantidadUd", N(enUnidadFila));
-        par("IdUnidadBase", Q(R4(unidadFila)));
+        par(QStringLiteral("CantidadUd"), N(enUnidadFila));
+        par(QStringLiteral("IdUnidadBase"), Q(R4(unidadFila)));
     }
-    par("equiv_udbase", N(coeficiente));
-    par("Cantidad", N(q));
-    gCaja = Utilidades::QuitaCaracteres(gCaja, "'");
-    if (!gCaja.trimmed().isEmpty()) par("IdCaja", Q(R4(gCaja)));
+    par(QStringLiteral("equiv_udbase"), N(coeficiente));
+    par(QStringLiteral("Cantidad"), N(q));
+    if (!fijos_.idCaja.isEmpty()) par(QStringLiteral("IdCaja"), fijos_.idCaja);
 
     QString cuenta = a_.Cuenta.trimmed();
     if (Igual(cuenta, QStringLiteral("PorDefault"))) {
@@ -234,21 +215,22 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
         cuenta = Articulo(porCuenta).cuentaProveedor;
         if (cuenta.isEmpty()) cuenta = QStringLiteral("NULL");
     }
-    if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par("CuentaProveedor", Q(cuenta));
+    if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
     a_.IdMotivoStock = Utilidades::QuitaCaracteres(a_.IdMotivoStock, "'");
-    par("IdMotivoStock", Q(R4(a_.IdMotivoStock.trimmed())));
-    par("PrecioVenta", N(QStringLiteral("0")));
-    par("Importe_S_iva", N(QStringLiteral("0")));
-    par("Costo", producido ? N(Celda(38)) : N(Articulo(codigoInsumo).costo));
+    par(QStringLiteral("IdMotivoStock"), Q(R4(a_.IdMotivoStock.trimmed())));
+    par(QStringLiteral("PrecioVenta"), N(QStringLiteral("0")));
+    par(QStringLiteral("Importe_S_iva"), N(QStringLiteral("0")));
+    par(QStringLiteral("Costo"), producido ? N(Celda(38)) : N(Articulo(codigoInsumo).costo));
     if (tipoOrigenDeGrilla_) a_.TcOrigen = Q(Celda(34).left(4).trimmed());
-    par("Tc_Origen", Q(a_.tc));
-    par("IdComprobante_Origen", Q(a_.SucNroLetra));
-    par("ControladoPor", Q(articuloFila));
+    par(QStringLiteral("Tc_Origen"), Q(a_.tc));
+    par(QStringLiteral("IdComprobante_Origen"), Q(a_.SucNroLetra));
+    par(QStringLiteral("ControladoPor"), Q(articuloFila));
     const QString unegocio = gUNegocio.trimmed();
-    par("Unegocio", unegocio.isEmpty() || Igual(unegocio, QStringLiteral("Null")) ? QStringLiteral("NULL")
-                                                                                  : Q(gUNegocio));
-    par("ARTMONEDA", Q(R4(a_.ArtMoneda)));
-    par("ARTCOTIZACION", N(a_.ArtCotizacion));
+    par(QStringLiteral("Unegocio"), unegocio.isEmpty() || Igual(unegocio, QStringLiteral("Null"))
+                                        ? QStringLiteral("NULL")
+                                        : Q(gUNegocio));
+    par(QStringLiteral("ARTMONEDA"), fijos_.artMoneda);
+    par(QStringLiteral("ARTCOTIZACION"), fijos_.artCotizacion);
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
     ArmaValores(sentencia, pares, true);

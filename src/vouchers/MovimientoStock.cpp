@@ -25,7 +25,7 @@ QString Q(const QString& texto) {
 QString N(const QString& texto) {
     // Most number cells of a line are blank: their literal is 0 without reading them.
     if (texto.trimmed().isEmpty()) return QStringLiteral("0");
-    return DB_Dll::SQLValue(texto, "@").ToText();
+    return N(Utilidades::TextoAMoneda(texto));
 }
 QString N(ado::Currency valor) {
     return DB_Dll::SQLValue(valor, "@").ToText();
@@ -161,52 +161,50 @@ void PosteoStock::AgregaUnidades(std::vector<CampoValor>& pares, double q) {
 
 QString PosteoStock::ArmaMovimiento() {
     std::vector<CampoValor> pares;
-    const auto par = [&](const char* campo, const QString& valor) {
-        pares.push_back({QLatin1String(campo), valor});
-    };
+    pares.reserve(46);
+    const auto par = [&](const QString& campo, const QString& valor) { pares.push_back({campo, valor}); };
     const QString articulo = Celda(0).trimmed();
 
-    par("TC", Q(R4(a_.tc)));
-    par("IdComprobante", Q(a_.SucNroLetra));
-    if (!sistemaCompras_) par("IdComplemento", N(a_.IdComplemento));
-    par("Secuencia", QString::number(secuencia_, 'g', 15));
-    par("Fecha", Q(a_.Fecha));
-    gCaja = SinComillas(gCaja);
-    if (!gCaja.trimmed().isEmpty()) par("IdCaja", Q(R4(gCaja)));
+    par(QStringLiteral("TC"), Q(R4(a_.tc)));
+    par(QStringLiteral("IdComprobante"), fijos_.idComprobante);
+    if (!sistemaCompras_) par(QStringLiteral("IdComplemento"), fijos_.idComplemento);
+    par(QStringLiteral("Secuencia"), QString::number(secuencia_, 'g', 15));
+    par(QStringLiteral("Fecha"), fijos_.fecha);
+    if (!fijos_.idCaja.isEmpty()) par(QStringLiteral("IdCaja"), fijos_.idCaja);
 
     // Deposits: the origin pass writes the row's deposit (the grid's, else the argument's); the
     // destination pass the destination, pointing back at that row's own origin.
     if (pasoActual_ == 1 && a_.SignoRemota == 1 && !depositoDeGrilla_)
-        par("IdDeposito", a_.IdDeposito);
+        par(QStringLiteral("IdDeposito"), a_.IdDeposito);
     else if (pasoActual_ == 1)
-        par("IdDeposito", DepositoDeFila(fila_));
+        par(QStringLiteral("IdDeposito"), DepositoDeFila(fila_));
     else
-        par("IdDeposito", a_.IdDepositoDestino);
+        par(QStringLiteral("IdDeposito"), a_.IdDepositoDestino);
     if (a_.EsTransferencia) {
         const QString otro = pasoActual_ == 1 ? a_.IdDepositoDestino : DepositoDeFila(fila_);
-        par("IDDEPOSITO_DESTINO", EnBlanco(otro) ? QStringLiteral("null") : R4(otro));
+        par(QStringLiteral("IDDEPOSITO_DESTINO"), EnBlanco(otro) ? QStringLiteral("null") : R4(otro));
     }
 
-    par("IdPosicion", Q(SinComillas(Celda(4).trimmed())));
-    par("IdArticulo", Q(R25(articulo)));
-    par("Descripcion", Q(SinComillas(Celda(1).trimmed().left(largoDescripcion_))));
-    par("NroLote", LiteralDeLoteOSerie(loteActual_, loteDeFijo_, "lote"));
+    par(QStringLiteral("IdPosicion"), Q(SinComillas(Celda(4).trimmed())));
+    par(QStringLiteral("IdArticulo"), Q(R25(articulo)));
+    par(QStringLiteral("Descripcion"), Q(SinComillas(Celda(1).trimmed().left(largoDescripcion_))));
+    par(QStringLiteral("NroLote"), LiteralDeLoteOSerie(loteActual_, loteDeFijo_, "lote"));
     if (!EnBlanco(Celda(87)))
-        par("ControladoPor", Q(Celda(87).trimmed()));
+        par(QStringLiteral("ControladoPor"), Q(Celda(87).trimmed()));
     else if (EnBlanco(Celda(37)))
-        par("ControladoPor", Q(SinComillas(a_.Aduana.trimmed())));
+        par(QStringLiteral("ControladoPor"), Q(SinComillas(a_.Aduana.trimmed())));
     else
-        par("ControladoPor", Q(SinComillas(Celda(37).trimmed())));
+        par(QStringLiteral("ControladoPor"), Q(SinComillas(Celda(37).trimmed())));
     if (!EnBlanco(Celda(36)))
-        par("IdOrigen", Q(R4(Celda(36).trimmed())));
+        par(QStringLiteral("IdOrigen"), Q(R4(Celda(36).trimmed())));
     else if (!EnBlanco(a_.LoteOrigen))
-        par("IdOrigen", Q(R4(a_.LoteOrigen.trimmed())));
-    par("NroSerie", LiteralDeLoteOSerie(serieActual_, false, "número de serie"));
-    par("IdUnidad", EnBlanco(Celda(5)) ? QStringLiteral("NULL") : Q(R4(Celda(5).trimmed())));
+        par(QStringLiteral("IdOrigen"), Q(R4(a_.LoteOrigen.trimmed())));
+    par(QStringLiteral("NroSerie"), LiteralDeLoteOSerie(serieActual_, false, "número de serie"));
+    par(QStringLiteral("IdUnidad"), EnBlanco(Celda(5)) ? QStringLiteral("NULL") : Q(R4(Celda(5).trimmed())));
 
     const double q = CantidadDeEntrada();
     cantidadEscrita_ = q;
-    par("Cantidad", N(q));
+    par(QStringLiteral("Cantidad"), N(q));
     AgregaUnidades(pares, q);
 
     QString cuenta = a_.Cuenta.trimmed();
@@ -214,51 +212,49 @@ QString PosteoStock::ArmaMovimiento() {
         cuenta = Articulo(articulo).cuentaProveedor;
         if (cuenta.isEmpty()) cuenta = QStringLiteral("NULL");
     }
-    if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par("CuentaProveedor", Q(cuenta));
+    if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
 
     if (motivoDeGrilla_) a_.IdMotivoStock = Q(R4(Celda(86)));
     a_.IdMotivoStock = SinComillas(a_.IdMotivoStock);
-    par("IdMotivoStock", Q(R4(a_.IdMotivoStock.trimmed())));
-    par("PrecioVenta", N(Celda(14)));
-    par("Importe_S_Iva", N(Celda(17)));
+    par(QStringLiteral("IdMotivoStock"), Q(R4(a_.IdMotivoStock.trimmed())));
+    par(QStringLiteral("PrecioVenta"), N(Celda(14)));
+    par(QStringLiteral("Importe_S_Iva"), N(Celda(17)));
     ado::Currency costo = Moneda(Celda(38));
     if (costo == ado::Currency()) {
         costo = Articulo(articulo).costo;
         // The accounting entry values the line at the cost the row stored.
         if (costo != ado::Currency()) a_.grilla.SetTextMatrix(fila_, 38, costo.ToString());
     }
-    par("Costo", N(costo));
-    par("Impuestos", N(Moneda(Celda(40)) + Moneda(Celda(93))));
-    par("DtoItem", N(Celda(11)));
+    par(QStringLiteral("Costo"), N(costo));
+    par(QStringLiteral("Impuestos"), N(Moneda(Celda(40)) + Moneda(Celda(93))));
+    par(QStringLiteral("DtoItem"), N(Celda(11)));
 
     if (tipoOrigenDeGrilla_) a_.TcOrigen = Celda(34).left(4).trimmed();
     a_.TcOrigen = SinComillas(a_.TcOrigen);
-    par("Tc_Origen", a_.TcOrigen == QLatin1String("NULL") ? QStringLiteral("NULL") : Q(a_.TcOrigen));
+    par(QStringLiteral("Tc_Origen"),
+        a_.TcOrigen == QLatin1String("NULL") ? QStringLiteral("NULL") : Q(a_.TcOrigen));
     if (cpteOrigenDeGrilla_) a_.ComprobanteOrigen = Q(Celda(34).mid(4, 13).trimmed());
-    par("IdComprobante_Origen", a_.ComprobanteOrigen);
-    par("Id_Origen", N(Celda(35)));
+    par(QStringLiteral("IdComprobante_Origen"), a_.ComprobanteOrigen);
+    par(QStringLiteral("Id_Origen"), N(Celda(35)));
     const bool exento = ado::DivideRedondeoPar(Moneda(Celda(16)).Raw(), ado::Currency::kEscala) == -1;
-    par("IVARI", Moneda(Celda(33)) == ado::Currency() && !exento ? N(PIVA_) : N(Celda(33)));
-    par("IVARNI", N(Celda(45)));
-    if (!Igual(a_.IdTecnico.trimmed(), QStringLiteral("NULL"))) par("IdTecnico", Q(R4(a_.IdTecnico)));
+    par(QStringLiteral("IVARI"), Moneda(Celda(33)) == ado::Currency() && !exento ? N(PIVA_) : N(Celda(33)));
+    par(QStringLiteral("IVARNI"), N(Celda(45)));
+    if (!fijos_.idTecnico.isEmpty()) par(QStringLiteral("IdTecnico"), fijos_.idTecnico);
     if (EnBlanco(Celda(8))) a_.grilla.SetTextMatrix(fila_, 8, QStringLiteral("1"));
-    par("EQUIV_UDBASE", N(Celda(8)));
-    par("IDINSERT", N(Celda(80)));
-    par("IDCOMPULSA", N(Celda(81)));
-    par("Oferta", N(Celda(85)));
-    par("IdVendedor", Q(a_.IdVendedor));
-    par("Importe_Ud", N(Celda(13)));
-    par("Ud_Pr", Q(R4(Celda(12))));
-    // A user without a business unit stores none, never the word.
-    const QString unegocio = gUNegocio.trimmed();
-    par("UNEGOCIO", unegocio.isEmpty() || Igual(unegocio, QStringLiteral("Null")) ? QStringLiteral("NULL")
-                                                                                  : Q(R4(unegocio)));
-    par("ARTMONEDA", Q(R4(a_.ArtMoneda)));
-    par("ARTCOTIZACION", N(a_.ArtCotizacion));
-    par("EnComodato", N(Celda(88)));
+    par(QStringLiteral("EQUIV_UDBASE"), N(Celda(8)));
+    par(QStringLiteral("IDINSERT"), N(Celda(80)));
+    par(QStringLiteral("IDCOMPULSA"), N(Celda(81)));
+    par(QStringLiteral("Oferta"), N(Celda(85)));
+    par(QStringLiteral("IdVendedor"), fijos_.idVendedor);
+    par(QStringLiteral("Importe_Ud"), N(Celda(13)));
+    par(QStringLiteral("Ud_Pr"), Q(R4(Celda(12))));
+    par(QStringLiteral("UNEGOCIO"), fijos_.unegocio);
+    par(QStringLiteral("ARTMONEDA"), fijos_.artMoneda);
+    par(QStringLiteral("ARTCOTIZACION"), fijos_.artCotizacion);
+    par(QStringLiteral("EnComodato"), N(Celda(88)));
     if (!comodato_ && Moneda(Celda(88)) == ado::Currency::FromEntero(1)) comodato_ = true;
-    par("CANT_BL", N(Entero(Celda(63)) * signoPaso_));
-    par("CANT_KG", N(Entero(Celda(64)) * signoPaso_));
+    par(QStringLiteral("CANT_BL"), N(Entero(Celda(63)) * signoPaso_));
+    par(QStringLiteral("CANT_KG"), N(Entero(Celda(64)) * signoPaso_));
     par("CANT_M3", N(Entero(Celda(62)) * signoPaso_));
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");

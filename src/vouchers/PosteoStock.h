@@ -54,6 +54,21 @@ struct ArticuloStock {
     ado::Currency costo;
     QString procedencia;
     QString descripcion;
+    bool enMaestro = false;  // the article master holds it
+    bool kit = false;        // it has components
+};
+
+// The literals every row of one call writes alike, made once.
+struct LiteralesFijos {
+    QString idComprobante;
+    QString idComplemento;
+    QString fecha;
+    QString idCaja;     // empty: no cash box
+    QString idTecnico;  // empty: no technician
+    QString idVendedor;
+    QString unegocio;
+    QString artMoneda;
+    QString artCotizacion;
 };
 
 // The posting's helpers. The literal forms of a stock row's values, all through the data layer's literal
@@ -84,6 +99,8 @@ class PosteoStock {
     void PreparaOrigen();
     void PreparaDepositosYMotivo();
     void CargaArticulos();
+    void LeeArticulos(const QString& condicion);
+    void PreparaLiterales();
     void Pasadas();
     void PasaFila(long fila);
     void RepiteFila(long fila);
@@ -154,8 +171,7 @@ class PosteoStock {
     bool comodato_ = false;
     QString cuentaOriginal_;
     std::map<QString, ArticuloStock> articulos_;  // by article code right-aligned to 25, upper case
-    std::vector<QString> kits_;                   // grid articles with components (same key)
-    bool kitsLeidos_ = false;
+    LiteralesFijos fijos_;
     QString clavePE_;  // the internal voucher of the components
 
     // State of the current row and entry.

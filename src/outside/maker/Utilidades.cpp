@@ -38,8 +38,14 @@ QString Utilidades::ValorATexto(const ado::Variant& Valor) {
 
 ado::Currency Utilidades::TextoAMoneda(const QString& Texto) {
     // Money holds a little under 1e15 whole units; a larger number would wrap around.
-    if (std::fabs(ado::NumeroInicial(Texto)) >= 9.2e14) return ado::Currency();
-    return ado::Variant(Texto).ToCurrency();
+    constexpr int64_t kLimite = 9200000000000000000LL;  // 9.2e14 units
+    try {
+        const ado::Currency c = ado::Variant(Texto).ToCurrency();
+        return c.Raw() >= kLimite || c.Raw() <= -kLimite ? ado::Currency() : c;
+    } catch (const plataforma::RuntimeError& e) {
+        if (e.Number() == 6) return ado::Currency();  // beyond the range of money
+        throw;
+    }
 }
 
 int32_t Utilidades::TextoAEntero(const QString& Texto) {
