@@ -403,22 +403,8 @@ void PosteoStock::Escribe(const QString& sentencia, long fila) {
         return;
     }
     QString texto = sentencia;
-    if (fila > 0) {
-        // Run at once, each row takes its share of the accounting entry with it.
-        QString motivo = a_.IdMotivoStock;
-        QString tc = a_.tc;
-        QString suc = a_.SucNroLetra.mid(0, 4);
-        QString nro = a_.SucNroLetra.mid(4, 8);
-        QString letra = a_.SucNroLetra.mid(12, 1);
-        bool esDebito = true;
-        int16_t secuencia = 1;
-        QString asiento;
-        Paso([&] {
-            asiento = cls_.GeneraAsientoStock(a_.grilla, motivo, tc, suc, nro, letra, a_.Fecha, esDebito, 0,
-                                              static_cast<int32_t>(fila), &secuencia);
-        });
-        texto += "\r\n " + asiento;
-    }
+    // Run at once, each row takes its share of the accounting entry with it.
+    if (fila > 0) texto += "\r\n " + Asiento(a_.grilla, a_.IdMotivoStock, 0, fila);
     gDB->EjecutaConsultaSQL(texto);
     if (gDB->gCnn->Errors().Count() > 0) {
         operador::MsgBox(gDB->gCnn->Errors().Item(0).Description, operador::vbCritical,
@@ -446,7 +432,37 @@ int16_t PosteoStock::TipoMov() {
 
 void PosteoStock::AsientoContable() {
     const int16_t tipoMov = TipoMov();
-    QString motivo = a_.IdMotivoStock;
+    if (!motivoDeGrilla_) {
+        a_.SQLTemp += kCR + Asiento(a_.grilla, a_.IdMotivoStock, tipoMov);
+        return;
+    }
+    // Lines that go to different motives each balance on their own motive's account: one entry
+    // per motive, with that motive's lines, in the order the motives first appear.
+    std::vector<QString> motivos;
+    for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
+        const QString motivo = posteo::R4(a_.grilla.TextMatrix(fila, 86).trimmed());
+        if (std::find(motivos.begin(), motivos.end(), motivo) == motivos.end()) motivos.push_back(motivo);
+    }
+    QString asientos;
+    for (const QString& motivo : motivos) {
+        controles::FlexGrid parte(a_.grilla.Name());
+        parte.SetCols(a_.grilla.Cols());
+        parte.SetRows(1);
+        for (long c = 0; c < a_.grilla.Cols(); ++c) parte.SetTextMatrix(0, c, a_.grilla.TextMatrix(0, c));
+        for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
+            if (posteo::R4(a_.grilla.TextMatrix(fila, 86).trimmed()) != motivo) continue;
+            const long r = parte.Rows();
+            parte.SetRows(r + 1);
+            for (long c = 0; c < a_.grilla.Cols(); ++c)
+                parte.SetTextMatrix(r, c, a_.grilla.TextMatrix(fila, c));
+        }
+        asientos += Asiento(parte, motivo, tipoMov);
+    }
+    a_.SQLTemp += kCR + asientos;
+}
+
+QString PosteoStock::Asiento(controles::FlexGrid& grilla, const QString& motivo, int16_t tipoMov, long fila) {
+    QString copiaMotivo = motivo;
     QString tc = a_.tc;
     QString suc = a_.SucNroLetra.mid(0, 4);
     QString nro = a_.SucNroLetra.mid(4, 8);
@@ -455,10 +471,10 @@ void PosteoStock::AsientoContable() {
     int16_t secuencia = 1;
     QString asiento;
     Paso([&] {
-        asiento = cls_.GeneraAsientoStock(a_.grilla, motivo, tc, suc, nro, letra, a_.Fecha, esDebito, tipoMov,
-                                          0, &secuencia);
+        asiento = cls_.GeneraAsientoStock(grilla, copiaMotivo, tc, suc, nro, letra, a_.Fecha, esDebito,
+                                          tipoMov, static_cast<int32_t>(fila), &secuencia);
     });
-    a_.SQLTemp += kCR + asiento;
+    return asiento;
 }
 
 // ---------------------------------------------------------------- the progress board

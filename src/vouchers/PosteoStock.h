@@ -106,6 +106,8 @@ class PosteoStock {
     void RepiteFila(long fila);
     void Escribe(const QString& sentencia, long fila);
     void AsientoContable();
+    // The accounting entry of the grid (or of one row of it) through the class's entry builder.
+    QString Asiento(controles::FlexGrid& grilla, const QString& motivo, int16_t tipoMov, long fila = 0);
     int16_t TipoMov();
     // The caller's board; shown only when the caller asked for it.
     void CartelInicio();
