@@ -16,13 +16,14 @@
 #include "session/ModGlobal.h"
 #include "vouchers/ClsCmnCptes.h"
 
+#include "Informe.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -300,31 +301,17 @@ BENCHMARK(BM_SoloPosteo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PosteoYMotorEmbebido)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-class Informe : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& corridas) override {
-        for (const Run& r : corridas)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(corridas);
-    }
-    std::map<std::string, double> tiempos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    benchmark::Shutdown();
-    auto posteo = informe.tiempos.find("BM_PosteoYMotorEmbebido");
-    auto directo = informe.tiempos.find("BM_SqliteDirecto");
-    if (posteo != informe.tiempos.end() && directo != informe.tiempos.end() && directo->second > 0)
+    if (!CorreBenchmarks(argc, argv, informe)) return 1;
+    const double proporcion = informe.Proporcion("BM_PosteoYMotorEmbebido", "BM_SqliteDirecto");
+    if (proporcion > 0)
         std::printf(
             "\nPosteo y motor embebido / SQLite directo (%d remitos de %d líneas): %.2f (objetivo: 3 o "
-            "menos)\nSentencias del lote por línea: %.3f\n",
-            kNotas, kLineas, posteo->second / directo->second, gSentenciasPorLinea);
+            "menos)\nSolo el posteo / SQLite directo: %.2f\nSentencias del lote por línea: %.3f\n",
+            kNotas, kLineas, proporcion, informe.Proporcion("BM_SoloPosteo", "BM_SqliteDirecto"),
+            gSentenciasPorLinea);
     return 0;
 }

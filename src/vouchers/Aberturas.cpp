@@ -9,6 +9,8 @@
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/ManejoErroresCptes.h"
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 using Dovrant2::Utilidades;
@@ -26,6 +28,20 @@ T& Dialogo(const std::unique_ptr<T>& frm) {
     return *frm;
 }
 
+template <class T>
+using PasoDialogo = std::function<void(T&)>;
+
+// One opening: a fresh dialog, then each step on it under the opener's error handler (4 retry the
+// step, 5 go on, anything else leave); the dialog is released on the way out.
+template <class T>
+void Abre(const QString& Rutina, std::unique_ptr<T> (*Nuevo)(), std::initializer_list<PasoDialogo<T>> pasos) {
+    PasosConManejo paso = PasosConAviso(Rutina);
+    std::unique_ptr<T> frm;
+    if (!paso([&] { frm = Nuevo(); })) return;
+    for (const PasoDialogo<T>& p : pasos)
+        if (!paso([&] { p(Dialogo(frm)); })) return;
+}
+
 }  // namespace
 
 void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
@@ -36,29 +52,21 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
         LoteNvo.clear();
         return;
     }
-    PasosConManejo paso = PasosConAviso(QStringLiteral("PideSerieLote"));
-    std::unique_ptr<IFrmCargaLotesySeries> frm;
-    if (!paso([&] { frm = formularios::NuevoCargaLotesySeries(); })) return;
-    const auto dialogo = [&]() -> auto& {
-        return Dialogo(frm);
-    };
-    if (!paso([&] {
-            IFrmCargaLotesySeries& f = dialogo();
-            f.Cantidad = Cantidad;
-            f.EsSerie = Serie;
-            f.EsLote = Lote;
-            f.EsTalle = Talle;
-            f.Articulo = Articulo;
-            f.SeriesAnteriores = SerieAnt;
-            f.LotesAnteriores = LoteAnt;
-        }))
-        return;
-    // The label after CargaDatos, which fills it from the description no opener sets.
-    if (!paso([&] { dialogo().CargaDatos(); })) return;
-    if (!paso([&] { dialogo().PoneArticulo(Articulo); })) return;
-    if (!paso([&] { dialogo().MuestraModal(); })) return;
-    if (!paso([&] { SerieNvo = dialogo().Series.trimmed(); })) return;
-    if (!paso([&] { LoteNvo = dialogo().Lotes.trimmed(); })) return;
+    using F = IFrmCargaLotesySeries;
+    Abre<F>(QStringLiteral("PideSerieLote"), formularios::NuevoCargaLotesySeries,
+            {[&](F& f) {
+                 f.Cantidad = Cantidad;
+                 f.EsSerie = Serie;
+                 f.EsLote = Lote;
+                 f.EsTalle = Talle;
+                 f.Articulo = Articulo;
+                 f.SeriesAnteriores = SerieAnt;
+                 f.LotesAnteriores = LoteAnt;
+             },
+             // The label after CargaDatos, which fills it from the description no opener sets.
+             [](F& f) { f.CargaDatos(); }, [&](F& f) { f.PoneArticulo(Articulo); },
+             [](F& f) { f.MuestraModal(); }, [&](F& f) { SerieNvo = f.Series.trimmed(); },
+             [&](F& f) { LoteNvo = f.Lotes.trimmed(); }});
 }
 
 void ClsCmnCptes::PideSerieLote_Salidas(const controles::FlexGrid& Grilla, const QString& Articulo,
@@ -66,47 +74,33 @@ void ClsCmnCptes::PideSerieLote_Salidas(const controles::FlexGrid& Grilla, const
                                         const QString& SeriesLoteAnt, const QString& CantidadANT,
                                         QString& SeriesLoteNvo, QString& CantidadesNvo, bool Lote, bool Serie,
                                         bool Talle, QString* Deposito, bool MostrarForm) {
-    PasosConManejo paso = PasosConAviso(QStringLiteral("PideSerieLote_Salidas"));
     QString deposito = Deposito ? *Deposito : QString();
     if (deposito.isEmpty()) {
+        PasosConManejo paso = PasosConAviso(QStringLiteral("PideSerieLote_Salidas"));
         if (!paso([&] { deposito = Cfg("DepositoDefault"); })) return;
         if (Deposito) *Deposito = deposito;
     }
     if (Cantidad == 0) return;
-    std::unique_ptr<IFrmCargaLotesySeries> frm;
-    if (!paso([&] { frm = formularios::NuevoCargaLotesySeries(); })) return;
-    const auto dialogo = [&]() -> auto& {
-        return Dialogo(frm);
-    };
-    if (!paso([&] {
-            IFrmCargaLotesySeries& f = dialogo();
-            f.Cantidad = Cantidad;
-            f.Articulo = Articulo;
-            f.EsConsultaDeSerieLote = true;
-            f.EsLote = Lote;
-            f.EsSerie = Serie;
-            f.EsTalle = Talle;
-            f.Deposito = Utilidades::AlineaDerecha(deposito.trimmed(), 4);
-            f.Lotes = SeriesLoteAnt;
-            f.Series = CantidadANT;
-        }))
-        return;
-    if (!paso([&] {
-            QString lotes;
-            QString series;
-            CuentaLotesEnGrilla(Grilla, Articulo, lotes, series);
-            dialogo().LotesExistentes = lotes;
-            dialogo().SeriesExistentes = series;
-        }))
-        return;
-    if (!paso([&] { dialogo().CargaDatos(); })) return;
-    if (!paso([&] { dialogo().PoneArticulo(Articulo + " - " + Descripcion); })) return;
-    if (!paso([&] { dialogo().MostrarForm = MostrarForm; })) return;
-    // Unseen, the dialog's own proposal is taken as it stands.
-    if (!paso([&] { MostrarForm ? dialogo().MuestraModal() : dialogo().CmdAceptar_Click(); })) return;
-    if (!paso([&] { SeriesLoteNvo = dialogo().Lotes; })) return;
-    if (!paso([&] { CantidadesNvo = dialogo().Series; })) return;
-    if (!paso([&] { Cantidad = dialogo().Cantidad; })) return;
+    using F = IFrmCargaLotesySeries;
+    Abre<F>(QStringLiteral("PideSerieLote_Salidas"), formularios::NuevoCargaLotesySeries,
+            {[&](F& f) {
+                 f.Cantidad = Cantidad;
+                 f.Articulo = Articulo;
+                 f.EsConsultaDeSerieLote = true;
+                 f.EsLote = Lote;
+                 f.EsSerie = Serie;
+                 f.EsTalle = Talle;
+                 f.Deposito = Utilidades::AlineaDerecha(deposito.trimmed(), 4);
+                 f.Lotes = SeriesLoteAnt;
+                 f.Series = CantidadANT;
+             },
+             [&](F& f) { CuentaLotesEnGrilla(Grilla, Articulo, f.LotesExistentes, f.SeriesExistentes); },
+             [](F& f) { f.CargaDatos(); }, [&](F& f) { f.PoneArticulo(Articulo + " - " + Descripcion); },
+             [&](F& f) { f.MostrarForm = MostrarForm; },
+             // Unseen, the dialog's own proposal is taken as it stands.
+             [&](F& f) { MostrarForm ? f.MuestraModal() : f.CmdAceptar_Click(); },
+             [&](F& f) { SeriesLoteNvo = f.Lotes; }, [&](F& f) { CantidadesNvo = f.Series; },
+             [&](F& f) { Cantidad = f.Cantidad; }});
 }
 
 void ClsCmnCptes::CuentaLotesEnGrilla(const controles::FlexGrid& Grilla, const QString& Articulo,
@@ -133,28 +127,20 @@ void ClsCmnCptes::PidePosicionLote(const QString& Articulo, const QString& IdUni
         LoteNvo.clear();
         return;
     }
-    PasosConManejo paso = PasosConAviso(QStringLiteral("PidePosicionLote"));
-    std::unique_ptr<IFrmLoteyPosicion> frm;
-    if (!paso([&] { frm = formularios::NuevoLoteyPosicion(); })) return;
-    const auto picker = [&]() -> auto& {
-        return Dialogo(frm);
-    };
-    if (!paso([&] {
-            IFrmLoteyPosicion& f = picker();
-            f.Cantidad1 = Cantidad;
-            f.EsConsultaDePosicionLote = !PosicionAnt.isEmpty() || !LoteAnt.isEmpty();
-            f.EsPosicion = Posicion;
-            f.EsLote = Lote;
-            f.IUNIDAD = IdUnidad;
-            f.Articulo = Articulo;
-            f.Deposito = Deposito;
-            f.PosicionesAnteriores = PosicionAnt;
-            f.LotesAnteriores = LoteAnt;
-        }))
-        return;
-    if (!paso([&] { picker().CargaDatos(); })) return;
-    if (!paso([&] { picker().PoneArticulo(Articulo); })) return;
-    if (!paso([&] { picker().MuestraModal(); })) return;
-    if (!paso([&] { PosicionNVO = picker().Posiciones.trimmed(); })) return;
-    if (!paso([&] { LoteNvo = picker().Lotes.trimmed(); })) return;
+    using F = IFrmLoteyPosicion;
+    Abre<F>(QStringLiteral("PidePosicionLote"), formularios::NuevoLoteyPosicion,
+            {[&](F& f) {
+                 f.Cantidad1 = Cantidad;
+                 f.EsConsultaDePosicionLote = !PosicionAnt.isEmpty() || !LoteAnt.isEmpty();
+                 f.EsPosicion = Posicion;
+                 f.EsLote = Lote;
+                 f.IUNIDAD = IdUnidad;
+                 f.Articulo = Articulo;
+                 f.Deposito = Deposito;
+                 f.PosicionesAnteriores = PosicionAnt;
+                 f.LotesAnteriores = LoteAnt;
+             },
+             [](F& f) { f.CargaDatos(); }, [&](F& f) { f.PoneArticulo(Articulo); },
+             [](F& f) { f.MuestraModal(); }, [&](F& f) { PosicionNVO = f.Posiciones.trimmed(); },
+             [&](F& f) { LoteNvo = f.Lotes.trimmed(); }});
 }

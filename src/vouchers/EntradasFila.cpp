@@ -93,17 +93,7 @@ bool PosteoStock::CalculaEntradaEntrante() {
         loteFijo();
         return true;
     }
-    if (talle_) {
-        const QString e = Entrada(21);
-        if (EnBlanco(e)) return true;
-        QString lote = e;
-        QString serie;
-        Separa(e, lote, serie);
-        loteActual_ = AD25(lote);
-        serieActual_.clear();
-        cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
-        return cantidadEntrada_ != 0;
-    }
+    if (talle_) return EntradaConCantidad(false);
     if (!EnBlanco(loteActual_) && loteActual_.contains(kMarca)) {
         // A marked entry loses its mark; a lot·serial pair gives both.
         QString lote;
@@ -147,13 +137,19 @@ bool PosteoStock::CalculaEntradaSaliente() {
         cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
         return cantidadEntrada_ != 0;
     }
+    return EntradaConCantidad(true);
+}
+
+// An entry of the lot list (a lot, or a lot·serial pair) with its quantity in the second list; a
+// blank entry keeps the line's quantity, and one of quantity 0 is skipped.
+bool PosteoStock::EntradaConCantidad(bool conSerie) {
     const QString e = Entrada(21);
     if (EnBlanco(e)) return true;
     QString lote = e;
     QString serie;
     Separa(e, lote, serie);
     loteActual_ = AD25(lote);
-    serieActual_ = AD25(serie);
+    serieActual_ = conSerie ? AD25(serie) : QString();
     cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
     return cantidadEntrada_ != 0;
 }

@@ -121,6 +121,7 @@ class PosteoStock {
     bool SigueEntrada() const;
     bool CalculaEntradaEntrante();
     bool CalculaEntradaSaliente();
+    bool EntradaConCantidad(bool conSerie);
     QString Entrada(long columna) const;
 
     // ---- the stock row of an entry (MovimientoStock.cpp)

@@ -196,6 +196,16 @@ void StockPrueba::Posta(controles::FlexGrid& g, Posteo& p, ClsCmnCptes* cls) {
                      p.ArtCotizacion);
 }
 
+Posteo StockPrueba::PostaLinea(controles::FlexGrid& g, const Linea& linea, const QString& tc,
+                               const std::function<void(Posteo&)>& argumentos) {
+    Grilla(g, {linea});
+    Posteo p;
+    p.tc = tc;
+    if (argumentos) argumentos(p);
+    Posta(g, p);
+    return p;
+}
+
 void StockPrueba::CorreEnTransaccion(const QString& texto) {
     ado::Connection& cnn = *gDB->gCnn;
     try {

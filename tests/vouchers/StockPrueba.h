@@ -9,6 +9,7 @@
 #include "vouchers/ClsCmnCptes.h"
 
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -90,6 +91,9 @@ class StockPrueba : public CptesPrueba {
 
     // Calls ActualizaStock on a fresh instance (or the one given).
     static void Posta(controles::FlexGrid& g, Posteo& p, ClsCmnCptes* cls = nullptr);
+    // A grid of the one line, posted as a voucher of type tc with the arguments changed as given.
+    static Posteo PostaLinea(controles::FlexGrid& g, const Linea& linea, const QString& tc,
+                             const std::function<void(Posteo&)>& argumentos);
     // Runs the text as the saves do: "BEGIN TRANSACTION " and the text in one batch, then COMMIT
     // (ROLLBACK on an error, which is raised).
     static void CorreEnTransaccion(const QString& texto);

@@ -39,11 +39,7 @@ TEST_P(Entradas, UnaFilaPorEntradaConSuLoteSerieYCantidad) {
     linea.emplace(0, "A1");
     linea.emplace(5, "UN");
     controles::FlexGrid g("MsFlexGridStock");
-    Grilla(g, {linea});
-    Posteo p;
-    p.tc = caso.tc;
-    if (caso.argumentos) caso.argumentos(p);
-    Posta(g, p);
+    const Posteo p = PostaLinea(g, linea, caso.tc, caso.argumentos);
     ASSERT_FALSE(p.HayError);
     ComparaFilas(p.SQLTemp, caso.filas);
 }

@@ -37,11 +37,7 @@ TEST_P(FilaDeStock, EscribeLaFilaYDevuelveLasCeldas) {
     linea.emplace(0, "A1");
     linea.emplace(1, "YERBA MATE");
     controles::FlexGrid g("MsFlexGridStock");
-    Grilla(g, {linea});
-    Posteo p;
-    p.tc = caso.tc;
-    if (caso.argumentos) caso.argumentos(p);
-    Posta(g, p);
+    const Posteo p = PostaLinea(g, linea, caso.tc, caso.argumentos);
     ASSERT_FALSE(p.HayError);
     ComparaFilas(p.SQLTemp, {caso.esperada});
     for (const auto& [c, t] : caso.celdas) EXPECT_EQ(g.TextMatrix(1, c), t) << "cell " << c;
