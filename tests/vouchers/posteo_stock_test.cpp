@@ -328,6 +328,37 @@ TEST_F(PosteoStock, EnModoInmediatoUnaFilaQueFallaDetieneElPosteo) {
     EXPECT_EQ(filas[0][0].ToText().trimmed(), "A1");
 }
 
+// A production order: what it produces comes in (column 28 "-1"), what it consumes goes out, numbered
+// after the rows it already has; once consumed (an SPNL movement names it), nothing goes back.
+TEST_F(PosteoStock, UnaOrdenDeProduccionEntraLoProducidoYSacaLoConsumido) {
+    PoneTipo("OP", "STOCK");
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Cantidad) VALUES "
+        "('  OP', '000100000009X', 1, 4, 'X', 1)");
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {7, "2"}, {28, "-1"}}, {{0, "A2"}, {7, "3"}}});
+    Posteo p;
+    p.tc = "OP";
+    p.SucNroLetra = "000100000009X";
+    Posta(g, p);
+    ASSERT_FALSE(p.HayError);
+    ComparaFilas(
+        p.SQLTemp,
+        {{{"IdArticulo", L("A1")}, {"Secuencia", "6"}, {"Cantidad", "2"}, {"IdDeposito", "'   1'"}},
+         {{"IdArticulo", L("A2")}, {"Secuencia", "7"}, {"Cantidad", "-3"}, {"IdDeposito", "'   1'"}}});
+    CorreEnTransaccion(p.SQLTemp);
+
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, Secuencia, IdArticulo, Cantidad, Tc_Origen, "
+        "IdComprobante_Origen) VALUES ('SPNL', '000100000001X', 1, 'X', 1, 'OP', '000100000009X')");
+    Grilla(g, {{{0, "A1"}, {7, "-2"}, {28, "-1"}}, {{0, "A2"}, {7, "5"}, {28, "-1"}}});
+    Posteo consumida;
+    consumida.tc = "OP";
+    consumida.SucNroLetra = "000100000009X";
+    Posta(g, consumida);
+    ComparaFilas(consumida.SQLTemp, {{{"IdArticulo", L("A2")}, {"Cantidad", "5"}, {"Secuencia", "9"}}});
+}
+
 // The board is the posting's own only when the caller asks for it; a caller's board stays up.
 TEST_F(PosteoStock, ElCartelSoloSiElLlamadorLoPide) {
     controles::FlexGrid g("MsFlexGridStock");
