@@ -307,8 +307,7 @@ void PosteoStock::CargaArticulos() {
 
 void PosteoStock::LeeArticulos(const QString& condicion) {
     QString sql =
-        "SELECT A.IDARTICULO, A.CUENTAPROVEEDOR, A.Costo, A.PROCEDENCIA, A.Descripcion, (SELECT COUNT(*) "
-        "FROM "
+        "SELECT A.IDARTICULO, A.CUENTAPROVEEDOR, A.Costo, A.PROCEDENCIA, A.Descripcion, (SELECT TOP 1 1 FROM "
         "V_MA_INSUMOS I WHERE I.IDARTICULO = A.IDARTICULO) AS INSUMOS FROM V_MA_ARTICULOS A WHERE " +
         condicion;
     ado::Recordset rs;
