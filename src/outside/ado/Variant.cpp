@@ -63,8 +63,10 @@ std::optional<Prefijo> LeePrefijo(QStringView t) {
 // Money from a sign and the digits before and after the point: decimals taken exactly, rounded
 // half to even at the fourth.
 Currency DesdeDigitos(bool negativo, QStringView entero, QStringView dec) {
+    // Leading zeros do not count; more whole digits than the largest amount has cannot fit.
+    while (entero.startsWith(u'0')) entero = entero.mid(1);
+    if (entero.size() > 15) Desborde();
     __int128 num = 0;
-    if (entero.size() > 20) Desborde();
     for (QChar c : entero) num = num * 10 + c.digitValue();
     __int128 den = 1;
     for (QChar c : dec) {

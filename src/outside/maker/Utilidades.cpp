@@ -37,15 +37,8 @@ QString Utilidades::ValorATexto(const ado::Variant& Valor) {
 }
 
 ado::Currency Utilidades::TextoAMoneda(const QString& Texto) {
-    // Money holds a little under 1e15 whole units; a larger number would wrap around.
-    constexpr int64_t kLimite = 9200000000000000000LL;  // 9.2e14 units
-    try {
-        const ado::Currency c = ado::Variant(Texto).ToCurrency();
-        return c.Raw() >= kLimite || c.Raw() <= -kLimite ? ado::Currency() : c;
-    } catch (const plataforma::RuntimeError& e) {
-        if (e.Number() == 6) return ado::Currency();  // beyond the range of money
-        throw;
-    }
+    // Exact within the range of money; beyond it the conversion raises the overflow error.
+    return ado::Variant(Texto).ToCurrency();
 }
 
 int32_t Utilidades::TextoAEntero(const QString& Texto) {
