@@ -5,6 +5,7 @@
 #include "components/Dll_Display.h"
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Pasos.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
@@ -116,16 +117,13 @@ bool PosteoStock::Ejecuta() {
 }
 
 void PosteoStock::Paso(const std::function<void()>& paso) {
-    for (;;) {
-        try {
-            paso();
-            return;
-        } catch (const plataforma::RuntimeError& e) {
-            if (gDB->TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("ActualizaStock")) !=
-                operador::vbRetry)
-                throw PosteoAbandonado{};
-        }
-    }
+    // Going on past a failed step would post half a voucher: only a retry goes on.
+    const bool siguio = pasos::EjecutaPaso(paso, [](const plataforma::RuntimeError& e) {
+        const int respuesta =
+            gDB->TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("ActualizaStock"));
+        return respuesta == pasos::Reintentar ? respuesta : pasos::Abandonar;
+    });
+    if (!siguio) throw PosteoAbandonado{};
 }
 
 void PosteoStock::Rechaza(const QString& mensaje) const {

@@ -328,6 +328,33 @@ TEST_F(PosteoStock, EnModoInmediatoUnaFilaQueFallaDetieneElPosteo) {
     EXPECT_EQ(filas[0][0].ToText().trimmed(), "A1");
 }
 
+// A database read that fails stops the posting unless the operator retries it; going on past it
+// would post half a voucher.
+TEST_F(PosteoStock, UnaLecturaQueFallaSoloSigueSiSeReintenta) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {7, "1"}}});
+    Ejecuta("DROP TABLE V_MA_INSUMOS");
+    Operador()
+        .EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbIgnore)
+        .EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbIgnore);
+    Posteo p;
+    p.SQLTemp = "antes";
+    Posta(g, p);
+    EXPECT_TRUE(p.HayError);
+    EXPECT_EQ(p.SQLTemp, "antes");
+
+    // Made again while the operator reads the message, the read goes through on Retry.
+    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbRetry).Haciendo([] {
+        Ejecuta(
+            "CREATE TABLE V_MA_INSUMOS (IDARTICULO varchar(25) NOT NULL, IdArticuloInsumo varchar(25) NOT "
+            "NULL, IdUnidadInsumo varchar(4) NULL, Cantidad decimal(18,4) NOT NULL)");
+    });
+    Posteo reintento;
+    Posta(g, reintento);
+    EXPECT_FALSE(reintento.HayError);
+    EXPECT_EQ(FilasStock(reintento.SQLTemp).size(), 1u);
+}
+
 // A production order: what it produces comes in (column 28 "-1"), what it consumes goes out, numbered
 // after the rows it already has; once consumed (an SPNL movement names it), nothing goes back.
 TEST_F(PosteoStock, UnaOrdenDeProduccionEntraLoProducidoYSacaLoConsumido) {
