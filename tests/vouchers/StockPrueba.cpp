@@ -122,7 +122,10 @@ void StockPrueba::SetUp() {
     PoneTipo("TR", "STOCK");
     PoneTipo("RMC", "COMPRAS");
     PoneTipo("FCC", "COMPRAS");
-    PoneTipo("PE", "STOCK");
+    // The book of the components' internal vouchers: point of sale 1, letter X, from number 1.
+    Ejecuta(
+        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema, X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, "
+        "X_ULTIMO_NRO, Modificanumeracion, EXTERNO) VALUES ('  PE', 1, 'STOCK', 1, 1, 99999999, 1, 1, 0)");
     PoneArticulo("A1", "YERBA MATE", "UN", "PROV1", "10");
     PoneArticulo("A2", "AZUCAR", "UN", "", "4.5");
     Ejecuta(

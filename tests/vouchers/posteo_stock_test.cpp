@@ -355,6 +355,68 @@ TEST_F(PosteoStock, UnaLecturaQueFallaSoloSigueSiSeReintenta) {
     EXPECT_EQ(FilasStock(reintento.SQLTemp).size(), 1u);
 }
 
+// The accounting entry of the movement, run with its rows: a reception from delivery notes values
+// its lines at cost (the article's when the line has none) and balances on the transfers' motive.
+class AsientoDelPosteo : public StockPrueba {
+  protected:
+    void SetUp() override {
+        StockPrueba::SetUp();
+        PoneCfg("AsientosXStock", "SI");
+        PoneCfg("MotivoStockTransferencias", "5");
+        Ejecuta(
+            "INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion, CUENTACONTABLE) VALUES ('   6', "
+            "'MERMAS', '5.1.6')");
+        Ejecuta("INSERT INTO MA_SUBDIARIOS (CODIGO, Descripcion) VALUES ('ST', 'Stock')");
+        Ejecuta("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('  IR', 'ST')");
+        Ejecuta("UPDATE V_MA_ARTICULOS SET cuentacontableC = '1.1.4'");
+        gPeriodo = 2026;
+        gUsuarioLogeado = "jperez";
+    }
+    // Counter account and side of every stored line, by entry and sequence, with its amount.
+    static prueba::Filas Lineas() {
+        return LeeFilas(
+            "SELECT [Numero Asiento], Secuencia, Cuenta, [DEBE-HABER], Importe FROM MV_ASIENTOS ORDER BY "
+            "[Numero Asiento], Secuencia");
+    }
+};
+
+TEST_F(AsientoDelPosteo, LaRecepcionDeRemitosSeValuaAlCostoYBalanceaEnElMotivo) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {7, "2"}, {38, "3"}}, {{0, "A2"}, {7, "4"}}});
+    Posteo p;
+    Posta(g, p);
+    ASSERT_FALSE(p.HayError);
+    CorreEnTransaccion(p.SQLTemp);
+    const prueba::Filas lineas = Lineas();
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(lineas[0][2].ToText(), "1.1.5");  // the motive's account, credited
+    EXPECT_EQ(lineas[0][3].ToText(), "H");
+    EXPECT_EQ(lineas[0][4].ToDouble(), 24);  // 2 x 3 and 4 x the article's cost 4.5
+    EXPECT_EQ(lineas[1][2].ToText(), "1.1.4");
+    EXPECT_EQ(lineas[1][3].ToText(), "D");
+    EXPECT_EQ(lineas[1][4].ToDouble(), 24);
+}
+
+TEST_F(AsientoDelPosteo, LasDiferenciasDeCadaMotivoBalanceanEnSuPropiaCuenta) {
+    controles::FlexGrid g("MSFlexGridDif");
+    Grilla(g, {{{0, "A1"}, {6, "2"}, {7, "1"}, {38, "10"}, {86, "5"}},
+               {{0, "A2"}, {6, "2"}, {7, "2"}, {38, "1"}, {86, "6"}},
+               {{0, "A1"}, {6, "2"}, {7, "1"}, {38, "10"}, {86, "5"}}});
+    Posteo p;
+    p.IdDeposito = "ELDELGRID";
+    p.IdMotivoStock = "ELDELGRID";
+    Posta(g, p);
+    ASSERT_FALSE(p.HayError);
+    CorreEnTransaccion(p.SQLTemp);
+    const prueba::Filas lineas = Lineas();
+    ASSERT_EQ(lineas.size(), 4u);
+    EXPECT_EQ(lineas[0][2].ToText(), "1.1.5");
+    EXPECT_EQ(lineas[0][4].ToDouble(), 20);
+    EXPECT_EQ(lineas[2][2].ToText(), "5.1.6");
+    EXPECT_EQ(lineas[2][4].ToDouble(), 2);
+    EXPECT_NE(lineas[0][0].ToInt64(), lineas[2][0].ToInt64());
+}
+
 // A production order: what it produces comes in (column 28 "-1"), what it consumes goes out, numbered
 // after the rows it already has; once consumed (an SPNL movement names it), nothing goes back.
 TEST_F(PosteoStock, UnaOrdenDeProduccionEntraLoProducidoYSacaLoConsumido) {
