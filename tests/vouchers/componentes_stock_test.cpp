@@ -75,6 +75,9 @@ TEST_F(Componentes, UnKitRecibidoMueveSusComponentesYSeCorre) {
     EXPECT_EQ(pe[0]["IdComprobante"].size(), 15);
     CorreEnTransaccion(p.SQLTemp);
     EXPECT_EQ(LeeFilas("SELECT SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  PE'")[0][0].ToDouble(), 9);
+    // The internal voucher's number is recorded with it: the book stands at the next one.
+    EXPECT_EQ(pe[0]["IdComprobante"], "'000100000001X'");
+    EXPECT_EQ(LeeFilas("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  PE'")[0][0].ToInt64(), 2);
 }
 
 TEST_F(Componentes, UnRemitoLosSacaYUnArticuloProducidoNoLosMueve) {

@@ -74,6 +74,25 @@ TEST_F(StockPrueba, LosComponentesDeUnKitTerminanEnUnaEntradaVacia) {
     EXPECT_FALSE(IdArticuloTieneInsumos("A1", insumos, false));
 }
 
+// The key of a new internal voucher: the book's proposal, moved past one already in stock.
+TEST_F(StockPrueba, ElComprobanteInternoSigueAlUltimoEnStock) {
+    QString sucursal = "0001";
+    QString letra = "X";
+    int16_t talonario = 0;
+    EXPECT_EQ(AsignarNumeroComprobante("PE", sucursal, letra, &talonario), "000100000001X");
+    EXPECT_EQ(talonario, 1);
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, Secuencia, IdArticulo, Cantidad) VALUES ('  PE', "
+        "'000100000001X', 1, 'A', 1)");
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, Secuencia, IdArticulo, Cantidad) VALUES ('  PE', "
+        "'000100000007X', 1, 'A', 1)");
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, Secuencia, IdArticulo, Cantidad) VALUES ('  PE', "
+        "'000200000050X', 1, 'A', 1)");
+    EXPECT_EQ(AsignarNumeroComprobante("PE", sucursal, letra), "000100000008X");
+}
+
 class Saldos : public StockPrueba {
   protected:
     void SetUp() override {
