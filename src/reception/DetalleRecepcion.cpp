@@ -7,7 +7,7 @@
 #include "outside/maker/Utilidades.h"
 #include "reception/EstadoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
-#include "reception/ServiciosProvisionales.h"
+#include "vouchers/Stock.h"
 
 #include <QLocale>
 #include <cmath>
