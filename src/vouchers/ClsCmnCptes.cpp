@@ -3,11 +3,11 @@
 
 #include "db/Instancias.h"
 #include "outside/ado/Variant.h"
+#include "outside/controls/Conversiones.h"
 #include "outside/maker/Utilidades.h"
 #include "session/Configuracion.h"
 #include "vouchers/ManejoErroresCptes.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -31,7 +31,5 @@ PasosConManejo PasosConAviso(const QString& Rutina) {
 }
 
 QString ClsCmnCptes::NumeroATexto(double Numero) {
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(Numero, 'g', 15);
+    return controles::TextoDeNumero(Numero);
 }
