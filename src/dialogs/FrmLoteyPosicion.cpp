@@ -3,13 +3,11 @@
 #include "dialogs/FrmLoteyPosicion.h"
 
 #include "outside/controls/FlexGridVista.h"
-#include "outside/controls/Teclas.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
 #include "vouchers/ClsCmnCptes.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -116,7 +114,8 @@ void FrmLoteyPosicion::ArmaVentana() {
     connect(&MSFlexGrid1, &controles::FlexGrid::KeyPress, this, &FrmLoteyPosicion::MSFlexGrid1_KeyPress);
     connect(&MSFlexGrid1, &controles::FlexGrid::GotFocus, this, &FrmLoteyPosicion::MSFlexGrid1_GotFocus);
     connect(&MSFlexGrid1, &controles::FlexGrid::LeaveCell, this, &FrmLoteyPosicion::MSFlexGrid1_LeaveCell);
-    txtEdit->installEventFilter(this);
+    connect(txtEdit, &controles::TextBox::KeyDown, this, &FrmLoteyPosicion::txtEdit_KeyDown);
+    connect(txtEdit, &controles::TextBox::KeyPress, this, &FrmLoteyPosicion::txtEdit_KeyPress);
 }
 
 QAction* FrmLoteyPosicion::BotonToolbar(int Index) const {
@@ -153,24 +152,6 @@ void FrmLoteyPosicion::CierraEditor() {
     if (!txtEdit->isVisible()) return;
     MSFlexGrid1.SetText(txtEdit->text());
     txtEdit->hide();
-}
-
-bool FrmLoteyPosicion::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != txtEdit || evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    int codigo = controles::CodigoTecla(*tecla);
-    if (codigo == controles::vbKeyReturn || codigo == controles::vbKeyUp || codigo == controles::vbKeyDown) {
-        txtEdit_KeyDown(codigo, controles::EstadoShift(tecla->modifiers()));
-        return true;
-    }
-    const int original = controles::CodigoAscii(*tecla);
-    if (original == 0) return false;
-    int ascii = original;
-    txtEdit_KeyPress(ascii);
-    if (ascii == original) return false;
-    // The mask refused the key, or typed another character in its place.
-    if (ascii != 0) txtEdit->insert(QString(QChar(ascii)));
-    return true;
 }
 
 void RegistraFrmLoteyPosicion() {

@@ -81,9 +81,6 @@ class FrmLoteyPosicion : public QDialog, public IFrmLoteyPosicion {
     bool ValidaCantidadCantidadPedida();
     void Toolbar1_ButtonClick(int Index);
 
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
   private:
     void ArmaVentana();
     void Form_Load();

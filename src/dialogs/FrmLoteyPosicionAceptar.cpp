@@ -136,22 +136,3 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
     }
     accept();
 }
-
-// ---- until the text-field helper is here
-
-bool ClsValidarProvisorio(int KeyCode) {
-    return KeyCode == 13 || KeyCode == 38 || KeyCode == 40;
-}
-
-void ClsDatosOkProvisorio(controles::TextBox& Textos, int& KeyAscii) {
-    const QString decimal = QLocale().decimalPoint();
-    if (KeyAscii == ',' || KeyAscii == '.') {
-        if (Textos.text().contains(decimal))
-            KeyAscii = 0;
-        else
-            KeyAscii = decimal.at(0).unicode();
-        return;
-    }
-    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '-' || KeyAscii == 8) return;
-    KeyAscii = 0;
-}

@@ -1,5 +1,6 @@
 // The position and lot picker's in-cell editor: it opens over a quantity cell on a key press,
 // checks the typed quantity on Enter, Up or Down, and moves in the grid.
+#include "components/Dll_Texto.h"
 #include "db/Instancias.h"
 #include "dialogs/FrmLoteyPosicion.h"
 #include "dialogs/FrmLoteyPosicionNumeros.h"
@@ -62,11 +63,11 @@ void FrmLoteyPosicion::Text_Propiedades(controles::TextBox& Texto, long Col) {
 }
 
 void FrmLoteyPosicion::txtEdit_KeyPress(int& KeyAscii) {
-    ClsDatosOkProvisorio(*txtEdit, KeyAscii);
+    gTexto->ClsDatosOk(*txtEdit, KeyAscii);
 }
 
 void FrmLoteyPosicion::txtEdit_KeyDown(int& KeyCode, int) {
-    if (!ClsValidarProvisorio(KeyCode)) return;
+    if (!gTexto->ClsValidar(KeyCode)) return;
     CampoValida(*txtEdit);
     if (!HuboError) EditKeyCode(MSFlexGrid1, *txtEdit, KeyCode, 0);
 }

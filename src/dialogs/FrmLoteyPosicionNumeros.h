@@ -1,7 +1,6 @@
 #pragma once
 // How the position and lot picker reads the numbers of its cells and of its editor.
 #include "outside/ado/Variant.h"
-#include "outside/controls/TextBox.h"
 
 #include <QLocale>
 #include <QString>
@@ -20,6 +19,3 @@ inline double NumeroDeCelda(const QString& texto) {
 inline ado::Currency CantidadDeCelda(const QString& texto) {
     return ado::Currency::FromDouble(NumeroDeCelda(texto));
 }
-
-bool ClsValidarProvisorio(int KeyCode);
-void ClsDatosOkProvisorio(controles::TextBox& Textos, int& KeyAscii);
