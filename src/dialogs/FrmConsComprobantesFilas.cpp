@@ -2,6 +2,7 @@
 // its image and the values of its voucher type's layout.
 #include "db/Instancias.h"
 #include "dialogs/FrmConsComprobantes.h"
+#include "dialogs/FrmConsComprobantesTipos.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
@@ -17,17 +18,10 @@
 
 using Dovrant2::Utilidades;
 
+using conscptes::Es;
+using conscptes::EsUnoDe;
+
 namespace {
-
-bool Es(const QString& texto, const char* valor) {
-    return texto.compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
-}
-
-bool EsUnoDe(const QString& texto, std::initializer_list<const char*> valores) {
-    for (const char* v : valores)
-        if (Es(texto, v)) return true;
-    return false;
-}
 
 // A list row that sorts by its cells' text without regard to letter case.
 class FilaLista : public QTreeWidgetItem {
@@ -150,7 +144,7 @@ void FrmConsComprobantes::AgregaFila(const ado::Recordset& rs) {
         pon(Texto(rs, "IdComplemento"));
         pon(Texto(rs, "FECHAENVIADO"));
         pon(Texto(rs, "FECHARECIBIDO"));
-    } else if (EsUnoDe(tc, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"})) {
+    } else if (EsUnoDe(tc, conscptes::kTiposCompras)) {
         conImagen(tc);
         if (Marca(rs, "Anulada")) conImagen(QStringLiteral("Anulado"));
         fila->setText(0, Fecha(rs, "Fecha"));

@@ -1,6 +1,7 @@
 // The voucher picker's list: the columns of each voucher type, the row images, the re-sorting on a
 // header click, and the choice that Aceptar hands back.
 #include "dialogs/FrmConsComprobantes.h"
+#include "dialogs/FrmConsComprobantesTipos.h"
 
 #include "outside/operator/Operador.h"
 #include "vouchers/ManejoErroresCptes.h"
@@ -10,17 +11,10 @@
 #include <QTreeWidget>
 #include <initializer_list>
 
+using conscptes::Es;
+using conscptes::EsUnoDe;
+
 namespace {
-
-bool Es(const QString& texto, const char* valor) {
-    return texto.compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
-}
-
-bool EsUnoDe(const QString& texto, std::initializer_list<const char*> valores) {
-    for (const char* v : valores)
-        if (Es(texto, v)) return true;
-    return false;
-}
 
 struct Columna {
     const char* titulo;
@@ -35,9 +29,9 @@ struct Disposicion {
 
 const Disposicion kDisposiciones[] = {
     {{"RM-T"}, {{"ID", 5}, {"COMPROBANTE", 15}, {"COMPLEMENTO", 6}, {"FECHA", 20}, {"CUENTA", 13}}},
-    {{"OT", "FC", "RM", "ND", "NC", "NCFP", "OP", "NP", "FP", "GF"},
+    {conscptes::kTiposConComplemento,
      {{"FECHA", 20}, {"COMPROBANTE", 15}, {"ID", 5}, {"NOMBRE", 21}, {"Referencia", 15}, {"IMPORTE", 10}}},
-    {{"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC", "NCPE", "NDPR"},
+    {conscptes::kTiposProveedor,
      {{"FECHA", 13},
       {"COMPROBANTE", 15},
       {"PROVEEDOR", 15},
@@ -113,10 +107,10 @@ void FrmConsComprobantes::CmdAceptar_Click() {
         reject();
         return;
     }
-    if (EsUnoDe(tc, {"OT", "NP", "FC", "RM", "ND", "NC", "NCFP", "OP", "FP", "GF"})) {
+    if (EsUnoDe(tc, conscptes::kTiposConComplemento)) {
         NroComprobante = elegida->text(1);
         IdComplemento = elegida->text(2);
-    } else if (EsUnoDe(tc, {"FCC", "NCC", "LNCC", "NCPE", "NDPR", "NCCP", "NDC", "LNDC", "RMC"})) {
+    } else if (EsUnoDe(tc, conscptes::kTiposProveedor)) {
         NroComprobante = elegida->text(1);
         Proveedor = elegida->text(2);
     } else if (Es(tc, "PR")) {

@@ -3,31 +3,21 @@
 #include "db/DB_Dll.h"
 #include "db/PatronLike.h"
 #include "dialogs/FrmConsComprobantes.h"
+#include "dialogs/FrmConsComprobantesTipos.h"
 #include "outside/maker/Utilidades.h"
 #include "session/Configuracion.h"
 
 #include <QStringList>
 #include <initializer_list>
 
+using conscptes::Es;
+using conscptes::EsUnoDe;
+
 namespace {
-
-bool Es(const QString& texto, const char* valor) {
-    return texto.compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
-}
-
-bool EsUnoDe(const QString& texto, std::initializer_list<const char*> valores) {
-    for (const char* v : valores)
-        if (Es(texto, v)) return true;
-    return false;
-}
 
 bool EsSI(const QString& clave) {
     return Es(Cfg(clave), "SI");
 }
-
-// The purchase-side voucher types, read from C_MV_CPTE.
-constexpr std::initializer_list<const char*> kTiposCompras = {"FCC", "NCC",  "LNCC", "NCCP",
-                                                              "NDC", "LNDC", "RMC"};
 
 }  // namespace
 
@@ -126,7 +116,7 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
         return "SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE TC = " + tipo +
                " AND SECUENCIA = 1 ORDER BY SUCURSAL, NUMERO, LETRA DESC";
     }
-    if (EsUnoDe(tc, kTiposCompras)) {
+    if (EsUnoDe(tc, conscptes::kTiposCompras)) {
         if (!enBlanco()) {
             return "SELECT * FROM C_MV_CPTE  with(nolock)  WHERE TC = " + tipo + busqueda + " AND " + Filtro +
                    " ORDER BY IDCOMPROBANTE DESC ";
