@@ -20,13 +20,23 @@ class DialogosPrueba : public CptesPrueba {
             << tabla.toStdString() << "." << campo.toStdString();
     }
 
-    // The stock movements the purchase-order rows look their reception up in.
+    // The stock movements the purchase-order rows look their reception up in, and the transport
+    // delivery notes read with the vouchers applied to them.
     static void AseguraStock() {
         AseguraTabla(
             "V_MV_STOCK",
             "CREATE TABLE V_MV_STOCK (TC varchar(4) NULL, IDCOMPROBANTE varchar(13) NULL, IDCOMPLEMENTO "
-            "int NULL, FECHA datetime NULL, CUENTAPROVEEDOR varchar(25) NULL, TC_ORIGEN varchar(4) "
-            "NULL, IDCOMPROBANTE_ORIGEN varchar(13) NULL)");
+            "int NULL, FECHA datetime NULL)");
+        for (const char* campo :
+             {"CUENTAPROVEEDOR varchar(25)", "TC_ORIGEN varchar(4)", "IDCOMPROBANTE_ORIGEN varchar(13)",
+              "IDVIAJE varchar(13)", "Revisado bit"}) {
+            const QString c = QString::fromLatin1(campo);
+            AseguraCampo("V_MV_STOCK", c.section(' ', 0, 0), c.section(' ', 1));
+        }
+        AseguraTabla(
+            "MV_APLICACION",
+            "CREATE TABLE MV_APLICACION (TC varchar(4) NULL, IDComprobante varchar(13) NULL, Tco_Origen "
+            "varchar(4) NULL, IDComprobante_Origen varchar(13) NULL)");
     }
 };
 

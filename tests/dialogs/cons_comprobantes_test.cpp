@@ -387,6 +387,64 @@ TEST_F(ConsComprobantesTest, FilasDeComprasPresupuestosTercerosYOrdenes) {
     EXPECT_EQ(f.ListView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
 }
 
+TEST_F(ConsComprobantesTest, RemitosDeTransporteConSuComprobanteAplicado) {
+    // The statement names its types unaligned.
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTAPROVEEDOR, IDVIAJE, "
+        "Revisado) "
+        "VALUES ('RM', '000100000050R', 2, '2026-12-02', 'P7', 'TTE', 0)");
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTAPROVEEDOR, IDVIAJE, "
+        "Revisado) "
+        "VALUES ('RM', '000100000051R', 1, '2026-12-03', 'P7', 'TTE', 1)");
+    Ejecuta(
+        "INSERT INTO MV_APLICACION (TC, IDComprobante, Tco_Origen, IDComprobante_Origen) VALUES ('FC', "
+        "'000500000009A', 'RM', '000100000050R')");
+    Ejecuta(
+        "INSERT INTO MV_APLICACION (TC, IDComprobante, Tco_Origen, IDComprobante_Origen) VALUES ('FC', "
+        "'000500000010A', 'RM', '000100000051R')");
+    FrmConsComprobantes f;
+    f.tc = "RM/TRANSPORTE";
+    f.ConsultaCptes();
+    EXPECT_EQ(Titulos(f), (QStringList{"ID", "COMPROBANTE", "COMPLEMENTO", "FECHA", "CUENTA"}));
+    EXPECT_EQ(f.tc, "RM");
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(Fila(f, 0), (QStringList{"", "000100000050R", "2", "02/12/26", "P7"}));
+    EXPECT_EQ(Imagen(f, 0), 0);
+    Elige(f, 0);
+    f.CmdAceptar_Click();
+    EXPECT_EQ(f.NroComprobante, "000100000050R");
+    EXPECT_EQ(f.IdComplemento, "2");
+}
+
+TEST_F(ConsComprobantesTest, NotasDeProveedorConElNombreDelProveedor) {
+    for (const char* campo : {"SECUENCIA int", "Fecha datetime", "Detalle varchar(100)", "Importe money"}) {
+        const QString c = QString::fromLatin1(campo);
+        AseguraCampo("MV_ASIENTOS", c.section(' ', 0, 0), c.section(' ', 1));
+    }
+    Ejecuta("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('P1', 'PROVEEDOR UNO SA')");
+    for (const char* valores : {"'0001', '00000010', 'A', 1, 'P1', 1, 'DEVOLUCION', 55",
+                                "'0001', '00000010', 'A', 2, 'P1', 2, 'DEVOLUCION', 55",
+                                "'0001', '00000011', 'A', 1, 'P5', 1, 'FLETE', 12"})
+        Ejecuta(
+            QString(
+                "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, Renglon, Cuenta, SECUENCIA, Detalle, "
+                "Importe, Fecha) VALUES ('NCPE', ") +
+            valores + ", '2026-12-04')");
+    FrmConsComprobantes f;
+    f.tc = "NCPE";
+    f.ConsultaCptes();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(Fila(f, 0),
+              (QStringList{"04/12/26", "000100000010A", "P1", "PROVEEDOR UNO SA", "DEVOLUCION", "55"}));
+    // A supplier that is not there has no name.
+    EXPECT_EQ(Fila(f, 1).value(3), "");
+    Elige(f, 1);
+    f.CmdAceptar_Click();
+    EXPECT_EQ(f.NroComprobante, "000100000011A");
+    EXPECT_EQ(f.Proveedor, "P5");
+}
+
 TEST_F(ConsComprobantesTest, IndiceDeImagenPorSuEtiqueta) {
     FrmConsComprobantes f;
     EXPECT_EQ(f.ImageList1.Count(), 11);
