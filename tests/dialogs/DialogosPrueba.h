@@ -1,42 +1,99 @@
 #pragma once
-// The dialogs' tests stand on the voucher tests' ground (a fresh main database open on gDB) and
-// add what the pickers read: a few tables that other parts of the program own are made here when
-// the schema does not have them yet, with the columns the pickers read.
+// The dialogs' tests: a fresh main database open on gDB, configuration keys, the tables the dialogs
+// read that the schema of this folder's neighbours provides, and an operator's typing on the window
+// that has the focus. A table or column another part of the program owns is made here only while
+// the schema does not have it yet.
 #include "../vouchers/CptesPrueba.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 namespace prueba {
 
 class DialogosPrueba : public CptesPrueba {
   protected:
-    // The table, made by `ddl` when the schema lacks it.
-    static void AseguraTabla(const QString& tabla, const QString& ddl) {
-        if (!gDB->ExisteTablaDB(tabla)) Ejecuta(ddl);
+    // The voucher and stock tables the state views read, where the schema does not have them yet
+    // (the forms that write them bring them): only the columns the views read.
+    static void AseguraTablasDeComprobantes() {
+        const std::pair<const char*, const char*> tablas[] = {
+            {"V_MV_CPTE",
+             "CREATE TABLE V_MV_CPTE (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL, "
+             "UNEGOCIO varchar(4) NULL, UNEGOCIO_DESTINO varchar(4) NULL, FECHA datetime NULL, "
+             "CUENTA varchar(25) NULL, NOMBRE varchar(100) NULL, ANULADA bit NULL, CERRADA bit NULL, "
+             "FINALIZADA bit NULL, BLOQUEADA bit NULL)"},
+            {"VT_V_MV_CPTE_PEDIDOS_X_UNEG",
+             "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEG (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
+             "NULL)"},
+            {"VT_V_MV_CPTE_PEDIDOS_X_UNEGSV",
+             "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEGSV (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
+             "NULL)"},
+            {"V_MV_STOCK",
+             "CREATE TABLE V_MV_STOCK (ID int IDENTITY(1,1) NOT NULL, TC varchar(4) NOT NULL, IDCOMPROBANTE "
+             "varchar(13) NOT NULL, IDCOMPLEMENTO int NULL, SECUENCIA float NOT NULL, FECHA datetime NULL, "
+             "IDARTICULO varchar(25) NOT NULL, CANTIDAD decimal(18,4) NOT NULL, TC_ORIGEN varchar(4) NULL, "
+             "IDCOMPROBANTE_ORIGEN varchar(13) NULL)"},
+            {"C_MV_CPTE",
+             "CREATE TABLE C_MV_CPTE (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL)"},
+            {"V_TA_MOTIVOSTOCK",
+             "CREATE TABLE V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK varchar(4) NOT NULL, Descripcion varchar(100) "
+             "NULL)"},
+        };
+        for (const auto& [tabla, ddl] : tablas)
+            if (!gDB->ExisteTablaDB(tabla)) EjecutaEnSesion(ddl);
+        const std::pair<const char*, const char*> columnas[] = {
+            {"V_MV_STOCK", "ANULADO"}, {"C_MV_CPTE", "ANULADA"}, {"C_MV_CPTE", "CERRADA"}};
+        for (const auto& [tabla, columna] : columnas)
+            if (!gDB->ExisteCampoDB(tabla, columna))
+                EjecutaEnSesion(QString("ALTER TABLE %1 ADD %2 bit NOT NULL DEFAULT 0").arg(tabla, columna));
+    }
+    // The columns the voucher picker reads of the stock movements: a purchase order's reception,
+    // the transport delivery notes.
+    static void AseguraStock() {
+        AseguraTablasDeComprobantes();
+        for (const char* campo : {"CUENTAPROVEEDOR varchar(25)", "IDVIAJE varchar(13)", "Revisado bit"}) {
+            const QString c = QString::fromLatin1(campo);
+            AseguraCampo("V_MV_STOCK", c.section(' ', 0, 0), c.section(' ', 1));
+        }
     }
     static void AseguraCampo(const QString& tabla, const QString& campo, const QString& tipo) {
         ASSERT_TRUE(gDB->VerCampoDB(tabla, campo, true, tipo, true))
             << tabla.toStdString() << "." << campo.toStdString();
     }
 
-    // The stock movements the purchase-order rows look their reception up in, and the transport
-    // delivery notes read with the vouchers applied to them.
-    static void AseguraStock() {
-        AseguraTabla(
-            "V_MV_STOCK",
-            "CREATE TABLE V_MV_STOCK (TC varchar(4) NULL, IDCOMPROBANTE varchar(13) NULL, IDCOMPLEMENTO "
-            "int NULL, FECHA datetime NULL)");
-        for (const char* campo :
-             {"CUENTAPROVEEDOR varchar(25)", "TC_ORIGEN varchar(4)", "IDCOMPROBANTE_ORIGEN varchar(13)",
-              "IDVIAJE varchar(13)", "Revisado bit"}) {
-            const QString c = QString::fromLatin1(campo);
-            AseguraCampo("V_MV_STOCK", c.section(' ', 0, 0), c.section(' ', 1));
+    // On the session's connection, which must see the change at once.
+    static void EjecutaEnSesion(QString sql) {
+        gDB->EjecutaConsultaSQL(sql);
+        ASSERT_EQ(gDB->gCnn->Errors().Count(), 0)
+            << sql.toStdString() << ": " << gDB->gCnn->Errors().Item(0).Description.toStdString();
+    }
+
+    // Shows the window and waits until it is the active one, as an operator finds it.
+    static void Muestra(QWidget& ventana) {
+        ventana.show();
+        ventana.raise();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        // Another window of the test may still take the activation back: wait until this one keeps it.
+        QTest::qWait(1);
+        if (QApplication::activeWindow() != &ventana) {
+            ventana.activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ventana; }));
         }
-        AseguraTabla(
-            "MV_APLICACION",
-            "CREATE TABLE MV_APLICACION (TC varchar(4) NULL, IDComprobante varchar(13) NULL, Tco_Origen "
-            "varchar(4) NULL, IDComprobante_Origen varchar(13) NULL)");
+    }
+
+    // Types each character into whatever control has the focus at that moment, as the keyboard does.
+    static void Teclea(const QString& texto) {
+        for (const QChar c : texto) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClick(foco, c.toLatin1());
+        }
+    }
+    static void Pulsa(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, tecla, mod);
     }
 };
 

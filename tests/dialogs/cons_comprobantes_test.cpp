@@ -95,8 +95,9 @@ class ConsComprobantesTest : public DialogosPrueba {
             "FECHARECIBIDO) VALUES ('  RM', '000900000002X', 1, '2026-12-03', NULL, NULL)");
         AseguraStock();
         Ejecuta(
-            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TC_ORIGEN, IDCOMPROBANTE_ORIGEN) "
-            "VALUES ('IR', '000100000099R', 1, 'OC', '000100000020X')");
+            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, "
+            "TC_ORIGEN, "
+            "IDCOMPROBANTE_ORIGEN) VALUES ('IR', '000100000099R', 1, 1, 'ART1', 1, 'OC', '000100000020X')");
     }
 
     // The texts of one column of the list, top to bottom.
@@ -389,14 +390,11 @@ TEST_F(ConsComprobantesTest, FilasDeComprasPresupuestosTercerosYOrdenes) {
 
 TEST_F(ConsComprobantesTest, RemitosDeTransporteConSuComprobanteAplicado) {
     // The statement names its types unaligned.
-    Ejecuta(
-        "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTAPROVEEDOR, IDVIAJE, "
-        "Revisado) "
-        "VALUES ('RM', '000100000050R', 2, '2026-12-02', 'P7', 'TTE', 0)");
-    Ejecuta(
-        "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTAPROVEEDOR, IDVIAJE, "
-        "Revisado) "
-        "VALUES ('RM', '000100000051R', 1, '2026-12-03', 'P7', 'TTE', 1)");
+    for (const char* valores : {"'000100000050R', 2, '2026-12-02', 0", "'000100000051R', 1, '2026-12-03', 1"})
+        Ejecuta(
+            QString("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, Revisado, SECUENCIA, "
+                    "IDARTICULO, CANTIDAD, CUENTAPROVEEDOR, IDVIAJE) VALUES ('RM', ") +
+            valores + ", 1, 'ART1', 1, 'P7', 'TTE')");
     Ejecuta(
         "INSERT INTO MV_APLICACION (TC, IDComprobante, Tco_Origen, IDComprobante_Origen) VALUES ('FC', "
         "'000500000009A', 'RM', '000100000050R')");

@@ -81,14 +81,8 @@ class LotePosicionTest : public DialogosPrueba {
         for (long fila = 1; fila <= cantidades.size(); ++fila)
             f.MSFlexGrid1.SetTextMatrix(fila, 4, cantidades[fila - 1]);
     }
-    // The window shown and active, so that focus moves as the operator sees it.
-    static void Muestra(FrmLoteyPosicion& f) {
-        f.show();
-        QApplication::setActiveWindow(&f);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-    }
     // Goes to a cell and types there, as the operator does.
-    static void Teclea(FrmLoteyPosicion& f, long fila, long col, const QString& texto) {
+    static void TecleaEnCelda(FrmLoteyPosicion& f, long fila, long col, const QString& texto) {
         f.MSFlexGrid1.SetRow(fila);
         f.MSFlexGrid1.SetCol(col);
         f.VistaGrilla->setFocus();
@@ -327,10 +321,10 @@ TEST_F(LotePosicionTest, ElOperadorTecleaCantidadesYAvanzaConEnter) {
     Prepara(f, 8, true, true);
     Muestra(f);
     // Columns 0 to 3 open no editor.
-    Teclea(f, 1, 2, "7");
+    TecleaEnCelda(f, 1, 2, "7");
     EXPECT_FALSE(f.txtEdit->isVisible());
 
-    Teclea(f, 1, 4, "4");
+    TecleaEnCelda(f, 1, 4, "4");
     ASSERT_TRUE(f.txtEdit->isVisible());
     EXPECT_EQ(f.txtEdit->text(), "4");
     EXPECT_EQ(f.txtEdit->DataField(), "Cantidad");
@@ -353,7 +347,7 @@ TEST_F(LotePosicionTest, ElOperadorTecleaCantidadesYAvanzaConEnter) {
     EXPECT_EQ(Cantidades(f), (QStringList{"4", "4", "0", "0"}));
 
     // Down goes one row and to the first column.
-    Teclea(f, 3, 4, "2");
+    TecleaEnCelda(f, 3, 4, "2");
     QTest::keyClick(f.txtEdit, Qt::Key_Backspace);
     QTest::keyClicks(f.txtEdit, "0");
     QTest::keyClick(f.txtEdit, Qt::Key_Down);
@@ -362,7 +356,7 @@ TEST_F(LotePosicionTest, ElOperadorTecleaCantidadesYAvanzaConEnter) {
     EXPECT_EQ(f.MSFlexGrid1.TextMatrix(3, 4), "0");
 
     // Enter on the last row leaves for Aceptar, which takes the total.
-    Teclea(f, 4, 4, "0");
+    TecleaEnCelda(f, 4, 4, "0");
     QTest::keyClick(f.txtEdit, Qt::Key_Return);
     EXPECT_TRUE(f.CmdAceptar->hasFocus());
     QTest::keyClick(f.CmdAceptar, Qt::Key_Space);
@@ -374,7 +368,7 @@ TEST_F(LotePosicionTest, UnaCantidadNegativaOSinDisponibleQuedaEnElEditor) {
     FrmLoteyPosicion f;
     Prepara(f, 8, true, true);
     Muestra(f);
-    Teclea(f, 1, 4, "-2");
+    TecleaEnCelda(f, 1, 4, "-2");
     Operador().EsperaMensaje("La Cantidad no puede ser Menor a Cero", operador::vbOK, "Aviso al Operador");
     QTest::keyClick(f.txtEdit, Qt::Key_Return);
     EXPECT_TRUE(f.txtEdit->isVisible());
@@ -419,7 +413,7 @@ TEST_F(LotePosicionTest, ConComaDecimalLosSaldosConservanSusDecimales) {
     EXPECT_EQ(f.SumaFilas(), 18);
     Muestra(f);
     // The point typed is the locale's comma.
-    Teclea(f, 3, 4, "2.4");
+    TecleaEnCelda(f, 3, 4, "2.4");
     EXPECT_EQ(f.txtEdit->text(), "2,4");
     QTest::keyClicks(f.txtEdit, ",");
     EXPECT_EQ(f.txtEdit->text(), "2,4");

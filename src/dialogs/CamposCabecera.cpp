@@ -1,0 +1,174 @@
+#include "dialogs/CamposCabecera.h"
+
+#include "components/Dll_Texto.h"
+#include "outside/controls/Conversiones.h"
+#include "outside/controls/Teclas.h"
+#include "outside/operator/Operador.h"
+
+#if __has_include("components/Lib_ClsCons3.h")
+#include "components/Lib_ClsCons3.h"
+#define DEPOSITO_CON_CONSULTAS 1
+#endif
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace campos {
+
+using controles::TextBox;
+
+CamposCabecera::CamposCabecera(controles::MatrizControles<TextBox>& TxtFields, Miembro Opciones,
+                               std::function<void(TextBox&)> CampoValida, std::function<bool()> HuboError,
+                               std::function<void()> cmdConsultar)
+    : TxtFields(TxtFields),
+      opciones_(std::move(Opciones)),
+      CampoValida_(std::move(CampoValida)),
+      HuboError_(std::move(HuboError)),
+      cmdConsultar_(std::move(cmdConsultar)) {}
+
+void CamposCabecera::Conecta() {
+    for (auto [indice, caja] : TxtFields.Elementos()) {
+        const int16_t i = indice;
+        caja->installEventFilter(this);
+        connect(caja, &TextBox::KeyDown, this,
+                [this, i](int& KeyCode, int Shift) { TxtFields_KeyDown(i, KeyCode, Shift); });
+        connect(caja, &TextBox::KeyPress, this,
+                [this, i](int& KeyAscii) { TxtFields_KeyPress(i, KeyAscii); });
+    }
+}
+
+bool CamposCabecera::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* caja = qobject_cast<TextBox*>(objeto);
+    const std::optional<int16_t> indice = caja ? caja->Index() : std::nullopt;
+    if (!indice) return false;
+    switch (evento->type()) {
+        case QEvent::FocusIn:
+            // Focus that comes back with the window's activation is no entering of the field.
+            if (static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
+                TxtFields_GotFocus(*indice);
+            break;
+        case QEvent::FocusOut: {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
+            TxtFields_Validate(*indice);
+            TxtFields_LostFocus(*indice);
+            break;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto* m = static_cast<QMouseEvent*>(evento);
+            TxtFields_MouseDown(*indice, m->button() == Qt::RightButton ? 2 : 1);
+            // The lookup takes the right click's place; no context menu.
+            if (m->button() == Qt::RightButton && opciones_.ConsultaConBotonDerecho) return true;
+            break;
+        }
+        case QEvent::ContextMenu:
+            return opciones_.ConsultaConBotonDerecho;
+        default:
+            break;
+    }
+    return false;
+}
+
+void CamposCabecera::PoneColor(TextBox& Caja, long Color) {
+    QPalette p = Caja.palette();
+    if (auto c = controles::ColorQt(Color)) p.setColor(QPalette::Base, *c);
+    Caja.setPalette(p);
+}
+
+bool CamposCabecera::Pendiente(int16_t Index) const {
+    return std::find(pendientes_.begin(), pendientes_.end(), Index) != pendientes_.end();
+}
+
+void CamposCabecera::TxtFields_GotFocus(int16_t Index) {
+    TextBox& caja = TxtFields(Index);
+    if (opciones_.ConPendiente && !Pendiente(Index)) pendientes_.push_back(Index);
+    TextoActivo = &caja;
+    PoneColor(caja, kColorConFoco);
+    if (opciones_.SeleccionaAlEnfocar) {
+        caja.SetSelStart(0);
+        caja.SetSelLength(caja.Text().size());
+    }
+}
+
+void CamposCabecera::TxtFields_KeyDown(int16_t Index, int& KeyCode, int) {
+    if (!gTexto->ClsValidar(KeyCode)) return;
+    const int tecla = KeyCode;
+    // The key is the check's: the box itself does nothing with it.
+    KeyCode = 0;
+    TextBox& caja = TxtFields(Index);
+    CampoValida_(caja);
+    pendientes_.erase(std::remove(pendientes_.begin(), pendientes_.end(), Index), pendientes_.end());
+    if (!HuboError_()) gTexto->ClsKeyDown(tecla, &caja);
+}
+
+void CamposCabecera::TxtFields_KeyPress(int16_t Index, int& KeyAscii) {
+    if (opciones_.FiltraTecla) opciones_.FiltraTecla(TxtFields(Index), KeyAscii);
+    if (KeyAscii == controles::vbKeyReturn) KeyAscii = 0;
+}
+
+void CamposCabecera::TxtFields_LostFocus(int16_t Index) {
+    PoneColor(TxtFields(Index), kColorSinFoco);
+}
+
+void CamposCabecera::TxtFields_MouseDown(int16_t Index, int Button) {
+    if (!opciones_.ConsultaConBotonDerecho) return;
+    TextoActivo = &TxtFields(Index);
+    if (Button == 2 && cmdConsultar_) cmdConsultar_();
+}
+
+void CamposCabecera::TxtFields_Validate(int16_t Index) {
+    if (!opciones_.ConPendiente || !Pendiente(Index)) return;
+    if (opciones_.SinValidar && opciones_.SinValidar()) return;
+    pendientes_.erase(std::remove(pendientes_.begin(), pendientes_.end(), Index), pendientes_.end());
+    CampoValida_(TxtFields(Index));
+}
+
+bool CamposCabecera::Datosvalidos() {
+    for (auto [indice, caja] : TxtFields.Elementos()) {
+        CampoValida_(*caja);
+        if (HuboError_()) return false;
+    }
+    return true;
+}
+
+void CamposCabecera::ConsultaCampo(const std::vector<Consulta>& Consultas) {
+    if (!TextoActivo) return;
+    const Consulta* c = BuscaConsulta(Consultas, TextoActivo->Tag());
+    if (!c) return;
+    const QString valor = ConsultaTabla(c->Tabla, c->Devuelto);
+    // A cancelled list leaves the field as it was.
+    if (valor.isEmpty()) return;
+    TextoActivo->SetText(valor);
+    if (const auto i = TextoActivo->Index();
+        i && TextoActivo->Name().compare(QLatin1String("txtfields"), Qt::CaseInsensitive) == 0) {
+        int tecla = controles::vbKeyReturn;
+        TxtFields_KeyDown(*i, tecla, 0);
+    }
+}
+
+const Consulta* BuscaConsulta(const std::vector<Consulta>& Consultas, const QString& Clave) {
+    if (Clave.trimmed().isEmpty()) return nullptr;
+    for (const Consulta& c : Consultas)
+        if (c.Clave.compare(Clave.trimmed(), Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+void AvisaFallaCampo(const QString& Mensaje) {
+    operador::MsgBox(Mensaje, operador::vbOKOnly | operador::vbCritical,
+                     QStringLiteral("Aviso al operador..."));
+}
+
+QString ConsultaTabla(const QString& Tabla, const QString& Devuelto) {
+#ifdef DEPOSITO_CON_CONSULTAS
+    gConsultas->CampoDevuelto = Devuelto;
+    gConsultas->ConsultaSearch(Tabla);
+    return gConsultas->ValorDevuelto.ToText().trimmed();
+#else
+    (void)Tabla;
+    (void)Devuelto;
+    return QString();
+#endif
+}
+
+}  // namespace campos

@@ -1,0 +1,99 @@
+#pragma once
+// The header fields of the main windows and of the differences dialog: a control array of text
+// boxes, each known by its data field, treated alike in every window. A field that gets the focus
+// turns cyan and becomes the active text; Enter (and the arrows) checks it and, when it passes,
+// moves to the next field; leaving it checks it unless Enter already did; a right click or the
+// window's lookup opens the list its tag names. What each window checks is its own CampoValida.
+#include "outside/controls/MatrizControles.h"
+#include "outside/controls/TextBox.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace campos {
+
+// Back colours of a field (Windows colour values): with the focus and without it.
+constexpr long kColorConFoco = 16776960;
+constexpr long kColorSinFoco = 16777215;
+
+// Which handlers a window has; the main windows have them all, the differences dialog colours,
+// checks by Enter and looks up by its button only.
+struct Miembro {
+    bool ConPendiente = true;         // the check-pending flag and the check on leaving
+    bool SeleccionaAlEnfocar = true;  // the whole text selected on entering
+    bool ConsultaConBotonDerecho = true;
+    // The typing filter of the field (the text-field helper's masks); none when empty.
+    std::function<void(controles::TextBox&, int&)> FiltraTecla;
+    // True while the check on leaving is skipped (a stored voucher shown read-only).
+    std::function<bool()> SinValidar;
+};
+
+// A lookup the window offers: the key it answers to (a field's tag, or the editor's data field),
+// the table it lists and the column it returns.
+struct Consulta {
+    QString Clave;
+    QString Tabla;
+    QString Devuelto;
+};
+
+class CamposCabecera : public QObject {
+    Q_OBJECT
+
+  public:
+    // `CampoValida` checks one field and sets the window's HuboError, read through `HuboError`;
+    // `cmdConsultar` is the window's lookup, run by a right click.
+    CamposCabecera(controles::MatrizControles<controles::TextBox>& TxtFields, Miembro Opciones,
+                   std::function<void(controles::TextBox&)> CampoValida, std::function<bool()> HuboError,
+                   std::function<void()> cmdConsultar = {});
+
+    // Hooks the handlers to every element of the array (call once the array is filled).
+    void Conecta();
+
+    // The text being edited; the lookup works on it. Null until a field had the focus.
+    controles::TextBox* TextoActivo = nullptr;
+
+    // The handlers, also run from code (the lookup runs the Enter handling of its field).
+    void TxtFields_GotFocus(int16_t Index);
+    void TxtFields_KeyDown(int16_t Index, int& KeyCode, int Shift);
+    void TxtFields_KeyPress(int16_t Index, int& KeyAscii);
+    void TxtFields_LostFocus(int16_t Index);
+    void TxtFields_MouseDown(int16_t Index, int Button);
+    void TxtFields_Validate(int16_t Index);
+
+    // Checks every field from the lowest index, stopping at the first that fails.
+    bool Datosvalidos();
+    // Whether the field still waits for its check (entered and not yet checked by Enter).
+    bool Pendiente(int16_t Index) const;
+
+    // The window's lookup on the active field: the list its tag names; the trimmed value chosen
+    // replaces the field's text and the field's Enter handling checks it. An empty tag, a tag
+    // without a lookup or a cancelled list leave the field as it was.
+    void ConsultaCampo(const std::vector<Consulta>& Consultas);
+
+    static void PoneColor(controles::TextBox& Caja, long Color);
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    controles::MatrizControles<controles::TextBox>& TxtFields;
+    Miembro opciones_;
+    std::function<void(controles::TextBox&)> CampoValida_;
+    std::function<bool()> HuboError_;
+    std::function<void()> cmdConsultar_;
+    std::vector<int16_t> pendientes_;
+};
+
+// The message of a failed check: critical icon, title "Aviso al operador...".
+void AvisaFallaCampo(const QString& Mensaje);
+
+// The list lookup of a table: the trimmed value of `Devuelto` of the row the operator picks, or an
+// empty text when the operator cancels.
+QString ConsultaTabla(const QString& Tabla, const QString& Devuelto);
+
+// The lookup of this key (compared without regard to case), or null.
+const Consulta* BuscaConsulta(const std::vector<Consulta>& Consultas, const QString& Clave);
+
+}  // namespace campos

@@ -1,0 +1,40 @@
+#pragma once
+// The steps the dialogs' grid cell editors share: a text box in the grid's container, moved over
+// the current cell, filled by the key that opened it, and written back into the cell when the
+// grid takes the focus or the current cell moves. Which cells open and what the keys do is each
+// dialog's own.
+#include "outside/platform/RuntimeError.h"
+
+#include <QString>
+
+class QLineEdit;
+
+namespace controles {
+class FlexGrid;
+}
+
+namespace dialogos {
+
+// Moves the editor over the grid's current cell (grid place plus cell place, the cell's size) and
+// shows it on top.
+void ColocaEditor(const controles::FlexGrid& Grilla, QLineEdit& Editor);
+
+// The editor's text for the key that opened it: a code from 0 to 32 (Enter, space, control keys, a
+// double click) gives the cell's text with the caret at its end; any other code that one character
+// with the caret after it.
+void LlenaEditor(const controles::FlexGrid& Grilla, QLineEdit& Editor, int KeyAscii);
+
+// The grid scrolls one row when the current cell reaches below its visible height.
+void DesplazaSiNoSeVe(controles::FlexGrid& Grilla);
+
+// When the editor is visible: the current cell takes its text as it stands and it is hidden.
+void VuelcaEditor(controles::FlexGrid& Grilla, QLineEdit& Editor);
+
+// Gives the grid the focus (which writes an open editor back) and lets pending window events run.
+void EnfocaGrilla(controles::FlexGrid& Grilla);
+
+// The editors' handler: error 5 (a focus the window refuses, a cell the grid cannot select) is
+// passed over; any other goes to the library's error dialog under the routine's name.
+int ManejaErrorEditor(const plataforma::ErrObj& Error, const QString& Rutina);
+
+}  // namespace dialogos

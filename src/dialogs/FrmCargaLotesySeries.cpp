@@ -1,0 +1,497 @@
+#include "dialogs/FrmCargaLotesySeries.h"
+
+#include "components/Dll_Texto.h"
+#include "db/Instancias.h"
+#include "dialogs/EditorCelda.h"
+#include "dialogs/Teclado.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/controls/MedidaTexto.h"
+#include "outside/controls/Teclas.h"
+#include "outside/controls/TextBox.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/Plataforma.h"
+#include "session/Configuracion.h"
+#include "session/Decoracion.h"
+#include "session/ManejoErrores.h"
+#include "vouchers/ClsCmnCptes.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+using controles::FlexGrid;
+using controles::TextBox;
+using Dovrant2::Utilidades;
+
+namespace {
+
+// The data layer's error dialog under a routine's name (none: the accept's handler).
+PasosConManejo PasosConTratamiento(const QString& Rutina = QString()) {
+    return PasosConManejo([Rutina](const plataforma::ErrObj& e) {
+        return gDB->TratamientoErrores(e, std::nullopt,
+                                       Rutina.isEmpty() ? std::nullopt : std::optional<QString>(Rutina));
+    });
+}
+
+// The first letter of each blank-separated word in capitals, the rest in small letters.
+QString EnPalabrasCapitales(const QString& texto) {
+    QString r;
+    bool inicio = true;
+    for (const QChar c : texto) {
+        r += inicio ? c.toUpper() : c.toLower();
+        inicio = c == QLatin1Char(' ');
+    }
+    return r;
+}
+
+// A cell that stands for no entry: blank, or the "-" an empty entry travels as.
+bool CeldaVacia(const QString& texto) {
+    const QString t = texto.trimmed();
+    return t.isEmpty() || t == QLatin1String("-");
+}
+
+const QString kTituloAviso = QStringLiteral("Aviso al Operador");
+
+}  // namespace
+
+FrmCargaLotesySeries::FrmCargaLotesySeries(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmCargaLotesySeries"));
+    ArmaVentana();
+}
+
+FrmCargaLotesySeries::~FrmCargaLotesySeries() = default;
+
+void FrmCargaLotesySeries::ArmaVentana() {
+    setWindowTitle(QStringLiteral("Numeros de Serie"));
+    auto* raiz = new QVBoxLayout(this);
+
+    lblArticulo = new QLabel(this);
+    lblArticulo->setObjectName(QStringLiteral("lblArticulo"));
+    QFont negrita = lblArticulo->font();
+    negrita.setBold(true);
+    lblArticulo->setFont(negrita);
+    raiz->addWidget(lblArticulo);
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    BotonLlenar = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
+    BotonLlenar->setToolTip(QStringLiteral("Llenar las demas celdas con el valor de las seleccionadas"));
+    BotonBlanquear = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), QString());
+    BotonBlanquear->setToolTip(QStringLiteral("Blanquear las Celdas a partir de la celda seleccionada"));
+    connect(BotonLlenar, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
+    connect(BotonBlanquear, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
+    raiz->addWidget(Toolbar1);
+
+    // The editor sits in the grid's container, over the cell being edited.
+    auto* marco = new QWidget(this);
+    auto* capa = new QVBoxLayout(marco);
+    capa->setContentsMargins(0, 0, 0, 0);
+    MSFlexGrid1 = new FlexGrid(QStringLiteral("MSFlexGrid1"), this);
+    VistaGrilla = new controles::FlexGridVista(*MSFlexGrid1, marco);
+    VistaGrilla->setMinimumSize(360, 220);
+    capa->addWidget(VistaGrilla);
+    txtEdit = new TextBox(QStringLiteral("txtEdit"), marco);
+    txtEdit->hide();
+    raiz->addWidget(marco, 1);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    CmdAceptar = new QPushButton(QStringLiteral("F2 &Aceptar"), this);
+    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    CmdAceptar->setAutoDefault(false);
+    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    CmdCancelar->setAutoDefault(false);
+    botones->addWidget(CmdAceptar);
+    botones->addWidget(CmdCancelar);
+    raiz->addLayout(botones);
+    connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+
+    // The designed grid: two columns, one value row, the fixed column hidden.
+    MSFlexGrid1->SetCols(2);
+    MSFlexGrid1->SetRows(2);
+    MSFlexGrid1->SetColWidth(0, 0);
+    MSFlexGrid1->SetColWidth(1, 3000);
+
+    connect(MSFlexGrid1, &FlexGrid::KeyPress, this,
+            [this](int& KeyAscii) { MsflexGridEdt(*MSFlexGrid1, *txtEdit, KeyAscii); });
+    connect(MSFlexGrid1, &FlexGrid::LeaveCell, this,
+            [this] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); });
+    connect(MSFlexGrid1, &FlexGrid::GotFocus, this,
+            [this] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); });
+    connect(txtEdit, &TextBox::KeyDown, this, [this](int& KeyCode, int) {
+        // Esc in the editor does nothing: it neither closes the editor nor the dialog.
+        if (KeyCode == controles::vbKeyEscape) {
+            KeyCode = 0;
+            return;
+        }
+        if (!gTexto->ClsValidar(KeyCode)) return;
+        const int tecla = KeyCode;
+        KeyCode = 0;
+        CampoValida(*txtEdit);
+        if (!HuboError) EditKeyCode(*MSFlexGrid1, *txtEdit, tecla, 0);
+    });
+    connect(txtEdit, &TextBox::KeyPress, this,
+            [this](int& KeyAscii) { gTexto->ClsDatosOk(*txtEdit, KeyAscii); });
+    dialogos::VistaPreviaTeclas(*this, [this](int KeyCode, int) {
+        if (KeyCode != controles::vbKeyF2) return false;
+        CmdAceptar_Click();
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------- the opener's contract
+
+void FrmCargaLotesySeries::Carga() {
+    if (cargado_) return;
+    cargado_ = true;
+    Utilidades::PreparaFormulario(this, 0);
+    AplicaIconoYBarras(*this);
+    FormatoSerieAsterisco = Cfg(QStringLiteral("ART_FormatoSerieAsterisco"))
+                                .trimmed()
+                                .compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+}
+
+void FrmCargaLotesySeries::CargaDatos() {
+    Carga();
+    PasosConManejo paso(IgnoraErrores);
+    paso([&] { EsSerieYLote = EsSerie && EsLote; });
+    paso([&] {
+        const QString cierre = Deposito + QStringLiteral(")");
+        if (EsTalle) {
+            setWindowTitle(QStringLiteral("Talles, Colores, Sexo (Deposito: ") + cierre);
+            // Sizes are asked as serials only.
+            if (EsSerieYLote) {
+                EsSerieYLote = false;
+                EsLote = false;
+            }
+        } else if (EsSerieYLote) {
+            setWindowTitle(QStringLiteral("Números de Lote y Serie (Deposito: ") + cierre);
+        } else if (EsSerie) {
+            setWindowTitle(QStringLiteral("Números de Serie (Deposito: ") + cierre);
+        } else if (EsLote) {
+            setWindowTitle(QStringLiteral("Números de Lote (Deposito: ") + cierre);
+        }
+    });
+    paso([&] { lblArticulo->setText(EnPalabrasCapitales(ArticuloDescripcion)); });
+    paso([&] { InicializaGrid(); });
+    paso([&] { VerificaAnteriores(); });
+    paso([&] { VerificaExistenciasEnGrilla(); });
+    paso([&] { AjustaAnchosGrilla(); });
+}
+
+void FrmCargaLotesySeries::MuestraModal() {
+    Carga();
+    operador::EjecutaModal(*this);
+}
+
+void FrmCargaLotesySeries::PoneArticulo(const QString& Caption) {
+    lblArticulo->setText(Caption);
+}
+
+long FrmCargaLotesySeries::FilasParaCantidad(double Cantidad) {
+    const double filas = std::nearbyint(Cantidad + 1) - 1;  // the default rounding is half to even
+    return filas > 0 ? static_cast<long>(filas) : 0;
+}
+
+long FrmCargaLotesySeries::ColumnaLotes() const {
+    if (EsSerieYLote) return 1;
+    return EsLote ? 1 : -1;
+}
+
+long FrmCargaLotesySeries::ColumnaSeries() const {
+    if (EsSerieYLote) return 2;
+    return EsLote ? -1 : 1;
+}
+
+void FrmCargaLotesySeries::InicializaGrid() {
+    if (EsConsultaDeSerieLote) {
+        InicializaGridConsulta();
+        return;
+    }
+    MSFlexGrid1->SetCols(EsSerieYLote ? 3 : 2);
+    MSFlexGrid1->SetRows(FilasParaCantidad(Cantidad) + 1);
+    if (EsSerieYLote) {
+        MSFlexGrid1->SetTextMatrix(0, 1, QStringLiteral("Número de Lote"));
+        MSFlexGrid1->SetTextMatrix(0, 2, QStringLiteral("Número de Serie"));
+    } else {
+        MSFlexGrid1->SetTextMatrix(
+            0, 1, EsSerie ? QStringLiteral("Número de Serie") : QStringLiteral("Número de Lote"));
+    }
+    MSFlexGrid1->SetColWidth(0, 0);
+}
+
+void FrmCargaLotesySeries::AjustaAnchosGrilla() {
+    const controles::MedidaDeFormulario medida(*this);
+    for (long c = 0; c < MSFlexGrid1->Cols(); ++c) {
+        qsizetype m = 0;
+        for (long f = 0; f < MSFlexGrid1->Rows(); ++f) m = std::max(m, MSFlexGrid1->TextMatrix(f, c).size());
+        if (m > 0) MSFlexGrid1->SetColWidth(c, medida.TextWidth(QString(m, QLatin1Char('X'))));
+    }
+}
+
+QStringList FrmCargaLotesySeries::LeeListaEnColumna(const QString& Lista, long Columna) {
+    QStringList sobrantes;
+    QString fuente = Lista;
+    if (QString(fuente).remove(QLatin1Char('|')).trimmed().isEmpty()) return sobrantes;
+    fuente = fuente.trimmed();
+    for (int i = 0; i < 2 && fuente.startsWith(QLatin1Char('|')); ++i) fuente.remove(0, 1);
+    long fila = 1;
+    auto escribe = [&](const QString& entrada) {
+        if (fila < MSFlexGrid1->Rows())
+            MSFlexGrid1->SetTextMatrix(fila, Columna, entrada);
+        else
+            sobrantes << entrada.trimmed();
+        ++fila;
+    };
+    while (fuente.contains(QLatin1Char('|'))) {
+        const qsizetype barra = fuente.indexOf(QLatin1Char('|'));
+        escribe(fuente.left(barra));
+        fuente = fuente.mid(barra + 1);
+        if (fuente.trimmed().isEmpty()) break;
+    }
+    // A last entry whose closing bar is missing is still an entry.
+    if (!fuente.trimmed().isEmpty()) escribe(fuente);
+    return sobrantes;
+}
+
+void FrmCargaLotesySeries::VerificaAnteriores() {
+    if (EsConsultaDeSerieLote) {
+        VerificaAnterioresConsulta();
+        return;
+    }
+    // Each list goes back into its own column; the other kind's list is no entry of this one.
+    QStringList sobrantes;
+    if (ColumnaLotes() >= 0) sobrantes << LeeListaEnColumna(LotesAnteriores, ColumnaLotes());
+    if (ColumnaSeries() >= 0) sobrantes << LeeListaEnColumna(SeriesAnteriores, ColumnaSeries());
+    if (!sobrantes.isEmpty())
+        operador::MsgBox(QStringLiteral("La línea tenía más números que unidades; no se cargaron: ") +
+                             sobrantes.join(QStringLiteral(", ")),
+                         operador::vbOKOnly | operador::vbExclamation, kTituloAviso);
+}
+
+void FrmCargaLotesySeries::VerificaExistenciasEnGrilla() {
+    if (EsConsultaDeSerieLote) VerificaExistenciasConsulta();
+}
+
+void FrmCargaLotesySeries::CompletaTodoIgual() {
+    // Lots are copied down from row 1; serials never, as each unit has its own.
+    const long columna = EsSerie ? (EsSerieYLote ? ColumnaLotes() : -1) : 1;
+    if (columna < 0 || MSFlexGrid1->Rows() < 2 || columna >= MSFlexGrid1->Cols()) return;
+    PasosConManejo paso(IgnoraErrores);
+    const QString v = MSFlexGrid1->TextMatrix(1, columna).trimmed();
+    if (v.isEmpty()) return;
+    for (long f = 1; f < MSFlexGrid1->Rows(); ++f)
+        paso([&] {
+            if (MSFlexGrid1->TextMatrix(f, columna).trimmed().isEmpty())
+                MSFlexGrid1->SetTextMatrix(f, columna, v);
+        });
+}
+
+QString FrmCargaLotesySeries::ListaDeColumna(long Columna) const {
+    QString lista = QStringLiteral("|");
+    for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
+        const QString t = MSFlexGrid1->TextMatrix(f, Columna).trimmed();
+        lista += (t.isEmpty() ? QStringLiteral("-") : t) + QStringLiteral("|");
+    }
+    return QString(lista).remove(QLatin1Char('|')).isEmpty() ? QString() : lista;
+}
+
+void FrmCargaLotesySeries::Text_Propiedades(TextBox& Texto, long Col) {
+    if (EsConsultaDeSerieLote && (Col == 2 || Col == 3)) {
+        Texto.SetDataField(QStringLiteral("Cantidad"));
+        Texto.SetMaxLength(0);
+        Texto.SetTag(QString());
+        return;
+    }
+    Texto.SetDataField(QString());
+    Texto.SetTag(QString());
+    Texto.SetMaxLength(25);
+}
+
+// ---------------------------------------------------------------- cell editor
+
+void FrmCargaLotesySeries::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyAscii) {
+    PasosConManejo paso = PasosConTratamiento(QStringLiteral("MsflexGridEdt"));
+    paso([&] { Text_Propiedades(Edt, MsFlexGrid.Col()); });
+    if (MsFlexGrid.Row() < MsFlexGrid.FixedRows() || MsFlexGrid.Col() < MsFlexGrid.FixedCols()) return;
+    // In the consultation only the quantity taken is typed.
+    if (EsConsultaDeSerieLote && MsFlexGrid.Col() != 3) return;
+    paso([&] { dialogos::LlenaEditor(MsFlexGrid, Edt, KeyAscii); });
+    paso([&] { dialogos::ColocaEditor(MsFlexGrid, Edt); });
+    paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
+    paso([&] { Edt.setFocus(); });
+}
+
+void FrmCargaLotesySeries::EditKeyCode(FlexGrid& MsFlexGrid, TextBox&, int KeyCode, int) {
+    PasosConManejo paso([](const plataforma::ErrObj& e) {
+        if (e.Number == plataforma::errnum::InvalidProcedureCall ||
+            e.Number == controles::errgrilla::FilaInvalida ||
+            e.Number == controles::errgrilla::ColumnaInvalida)
+            return 5;
+        return gDB->TratamientoErrores(e, std::nullopt, QStringLiteral("EditKeyCode"));
+    });
+    paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); });
+    switch (KeyCode) {
+        case controles::vbKeyReturn:
+            paso([&] {
+                if (EsConsultaDeSerieLote && MsFlexGrid.Col() != 3) {
+                    MsFlexGrid.SetCol(3);
+                    return;
+                }
+                if (MsFlexGrid.Row() < MsFlexGrid.Rows() - 1) MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
+                if (EsConsultaDeSerieLote) MsFlexGrid.SetCol(3);
+            });
+            break;
+        case controles::vbKeyUp:
+            paso([&] {
+                if (MsFlexGrid.Row() > MsFlexGrid.FixedRows()) MsFlexGrid.SetRow(MsFlexGrid.Row() - 1);
+            });
+            break;
+        case controles::vbKeyDown:
+            paso([&] {
+                if (MsFlexGrid.Row() < MsFlexGrid.Rows() - 1) MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
+            });
+            break;
+        default:
+            break;
+    }
+    paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
+}
+
+void FrmCargaLotesySeries::CampoValida(TextBox& Texto) {
+    PasosConManejo paso = PasosConTratamiento(QStringLiteral("CampoValida"));
+    HuboError = false;
+    if (Texto.DataField().compare(QLatin1String("Cantidad"), Qt::CaseInsensitive) == 0) {
+        const double v = Utilidades::TextoADoble(Texto.text().trimmed());
+        QString mensaje;
+        if (v < 0) {
+            mensaje = QStringLiteral("La Cantidad no puede ser Menor a Cero");
+        } else if (v != std::round(v)) {
+            mensaje = QStringLiteral("No Puede Informase Cantidades que no Sean Enteras");
+        } else {
+            const long f = MSFlexGrid1->Row();
+            QString lote = MSFlexGrid1->TextMatrix(f, 0);
+            QString serie = MSFlexGrid1->TextMatrix(f, 1);
+            if (!EsSerieYLote) {
+                if (EsLote) serie = QStringLiteral("Ignorar");
+                if (EsSerie) lote = QStringLiteral("Ignorar");
+            }
+            const double stock = Utilidades::TextoAMoneda(MSFlexGrid1->TextMatrix(f, 2)).ToDouble();
+            if (v > stock && !lote.isEmpty() &&
+                serie.compare(QLatin1String("ignorar"), Qt::CaseInsensitive) == 0)
+                mensaje = QStringLiteral("La Cantidad supera a la cantidad disponible en Stock");
+        }
+        if (!mensaje.isEmpty()) {
+            HuboError = true;
+            operador::MsgBox(mensaje, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
+        }
+        return;
+    }
+    paso([&] {
+        if (MSFlexGrid1->Row() != 1) return;
+        MSFlexGrid1->SetTextMatrix(1, MSFlexGrid1->Col(), Texto.text().trimmed());
+        CompletaTodoIgual();
+    });
+}
+
+void FrmCargaLotesySeries::Toolbar1_ButtonClick(int Indice) {
+    if (Indice != 1 && Indice != 2) return;
+    dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit);
+    const long col = MSFlexGrid1->Col();
+    const QString v = Indice == 1 ? MSFlexGrid1->Text().trimmed() : QString();
+    for (long f = MSFlexGrid1->Row() + 1; f < MSFlexGrid1->Rows(); ++f) MSFlexGrid1->SetTextMatrix(f, col, v);
+}
+
+// ---------------------------------------------------------------- accept and cancel
+
+QString FrmCargaLotesySeries::FallaDeSeries() const {
+    const long col = ColumnaSeries();
+    if (!EsSerie || col < 0) return QString();
+    QStringList vistas;
+    for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
+        const QString s = MSFlexGrid1->TextMatrix(f, col).trimmed();
+        if (CeldaVacia(s)) {
+            // With serial and quantity in one entry, a row may cover several units.
+            if (FormatoSerieAsterisco) continue;
+            return QStringLiteral("Debe informar el Número de Serie de la fila %1.").arg(f);
+        }
+        if (vistas.contains(s, Qt::CaseInsensitive))
+            return QStringLiteral("El Número de Serie %1 está repetido.").arg(s);
+        vistas << s;
+    }
+    return QString();
+}
+
+bool FrmCargaLotesySeries::CompruebaFormatoAsterisco() {
+    if (!EsSerie || !FormatoSerieAsterisco) return true;
+    const long col = ColumnaSeries();
+    for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
+        const QString s = MSFlexGrid1->TextMatrix(f, col).trimmed();
+        if (!s.isEmpty() && !s.contains(QLatin1Char('*'))) {
+            operador::MsgBox(
+                QStringLiteral("Segun configuracion del sistema, debe informar NRODESERIE * CANTIDAD \r\n"
+                               "Verifique la configuracion del sistema - Stock / Otros"),
+                operador::vbOKOnly, plataforma::TituloAplicacion());
+            return false;
+        }
+    }
+    return true;
+}
+
+void FrmCargaLotesySeries::CmdAceptar_Click() {
+    PasosConManejo paso = PasosConTratamiento();
+    // A value still in the editor counts as typed.
+    paso([&] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); });
+    if (EsConsultaDeSerieLote) {
+        bool acepta = false;
+        paso([&] { acepta = AceptaConsulta(); });
+        if (acepta) done(QDialog::Accepted);
+        return;
+    }
+    paso([&] { CompletaTodoIgual(); });
+    bool sigue = true;
+    if (!paso([&] { sigue = CompruebaFormatoAsterisco(); }) || !sigue) return;
+    if (!paso([&] {
+            const QString falla = FallaDeSeries();
+            sigue = falla.isEmpty();
+            if (!sigue) operador::MsgBox(falla, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
+        }) ||
+        !sigue)
+        return;
+    QString lotes;
+    QString series;
+    if (!paso([&] {
+            if (ColumnaLotes() >= 0) lotes = ListaDeColumna(ColumnaLotes());
+            if (ColumnaSeries() >= 0) series = ListaDeColumna(ColumnaSeries());
+        }))
+        return;
+    Lotes = lotes;
+    Series = series;
+    done(QDialog::Accepted);
+}
+
+void FrmCargaLotesySeries::CmdCancelar_Click() {
+    // The line keeps what it had.
+    if (!EsConsultaDeSerieLote) {
+        Series = SeriesAnteriores;
+        Lotes = LotesAnteriores;
+    }
+    done(QDialog::Rejected);
+}
+
+void FrmCargaLotesySeries::reject() {
+    CmdCancelar_Click();
+}
+
+void RegistraFrmCargaLotesySeries() {
+    formularios::RegistraCargaLotesySeries([] { return std::make_unique<FrmCargaLotesySeries>(); });
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The lot and serial dialog: the operator types the serial numbers or lot numbers of one voucher
+// line, one per unit of its quantity, and gets them back as pipe lists. An article that takes both
+// gets a column for each. Its second mode, the consultation of the lots and serials in stock in one
+// deposit, spreads an outgoing quantity over them. The dialog reads no table in the entry mode and
+// writes nothing to the database.
+#include "vouchers/FormulariosCptes.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QToolBar;
+class QWidget;
+
+namespace controles {
+class FlexGrid;
+class FlexGridVista;
+class TextBox;
+}  // namespace controles
+
+class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
+    Q_OBJECT
+
+  public:
+    explicit FrmCargaLotesySeries(QWidget* parent = nullptr);
+    ~FrmCargaLotesySeries() override;
+
+    // ---- controls
+    controles::FlexGrid* MSFlexGrid1 = nullptr;
+    controles::FlexGridVista* VistaGrilla = nullptr;
+    controles::TextBox* txtEdit = nullptr;
+    QPushButton* CmdAceptar = nullptr;
+    QPushButton* CmdCancelar = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QAction* BotonLlenar = nullptr;     // button 1
+    QAction* BotonBlanquear = nullptr;  // button 2
+    QLabel* lblArticulo = nullptr;
+
+    // Set by CargaDatos: the article takes both lots and serials.
+    bool EsSerieYLote = false;
+    // The last cell check failed.
+    bool HuboError = false;
+
+    // ---- the opener's contract
+    void CargaDatos() override;
+    void MuestraModal() override;
+    void CmdAceptar_Click() override;
+    void PoneArticulo(const QString& Caption) override;
+    void CmdCancelar_Click();
+
+    // ---- the form's procedures
+    void InicializaGrid();
+    void VerificaAnteriores();
+    void VerificaExistenciasEnGrilla();
+    void CompletaTodoIgual();
+    void Text_Propiedades(controles::TextBox& Texto, long Col);
+    void EditKeyCode(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyCode, int Shift);
+    void MsflexGridEdt(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyAscii);
+    void CompletaCantidades();
+    void CampoValida(controles::TextBox& Texto);
+    double SumaFilas(long MenosCual = -1);
+    bool ValidaCantidadCantidadPedida();
+    // 1 fills the cells below the current one with its value, 2 empties them.
+    void Toolbar1_ButtonClick(int Indice);
+
+    // The value rows of the entry grid for a quantity: the quantity plus one rounded half to even,
+    // less the header row.
+    static long FilasParaCantidad(double Cantidad);
+    // A column's cells from row 1 as a pipe list ("-" for a blank cell); empty when the grid has
+    // no value rows.
+    QString ListaDeColumna(long Columna) const;
+
+  protected:
+    void reject() override;
+
+  private:
+    void ArmaVentana();
+    void Carga();
+    void AjustaAnchosGrilla();
+    // The entry grid's columns: the lot column and the serial column, -1 when the mode has none.
+    long ColumnaLotes() const;
+    long ColumnaSeries() const;
+    // Reads a previous list into a column from row 1; returns the entries that found no row.
+    QStringList LeeListaEnColumna(const QString& Lista, long Columna);
+    // The serial column's refusal on accept: a blank row or a repeated serial. Empty when none.
+    QString FallaDeSeries() const;
+    bool CompruebaFormatoAsterisco();
+    void ReparteCantidad();
+    // Consultation mode.
+    void InicializaGridConsulta();
+    void VerificaAnterioresConsulta();
+    void VerificaExistenciasConsulta();
+    bool AceptaConsulta();
+
+    bool cargado_ = false;
+    bool FormatoSerieAsterisco = false;
+};
+
+// Registers this dialog as the one the voucher code opens for lots and serials.
+void RegistraFrmCargaLotesySeries();

@@ -1,0 +1,118 @@
+#include "dialogs/FrmOcViewViajes.h"
+
+#include "db/Instancias.h"
+#include "dialogs/VistasEstado.h"
+#include "outside/ado/Recordset.h"
+#include "outside/maker/Utilidades.h"
+#include "session/ManejoErrores.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using dialogos::Literal;
+using Dovrant2::Utilidades;
+
+FrmOcViewViajes::FrmOcViewViajes(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmOcViewViajes"));
+    setWindowTitle(QStringLiteral("Oc View - Viajes"));
+    dialogos::VentanaFija(*this);
+    auto* raiz = new QVBoxLayout(this);
+    auto* arriba = new QHBoxLayout;
+    lblTitulo = new QLabel(QStringLiteral("OC 0001-00000001 X"), this);
+    lblTitulo->setAlignment(Qt::AlignCenter);
+    dialogos::EstiloEtiqueta(*lblTitulo, 13.5, true, 0xC00000);
+    arriba->addWidget(lblTitulo, 1);
+    auto* vertical = new QFrame(this);
+    vertical->setFrameShape(QFrame::VLine);
+    vertical->setFrameShadow(QFrame::Sunken);
+    arriba->addWidget(vertical);
+    raiz->addLayout(arriba);
+    auto* linea = new QFrame(this);
+    linea->setFrameShape(QFrame::HLine);
+    linea->setFrameShadow(QFrame::Sunken);
+    raiz->addWidget(linea);
+    auto* medio = new QHBoxLayout;
+    lblEstado = new QLabel(QStringLiteral("..."), this);
+    lblEstado->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dialogos::EstiloEtiqueta(*lblEstado, lblEstado->font().pointSizeF(), false, 0xC00000);
+    medio->addWidget(lblEstado, 1);
+    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    medio->addWidget(cmdAceptar, 0, Qt::AlignTop);
+    raiz->addLayout(medio);
+    LvwIRs = new QTreeWidget(this);
+    LvwIRs->setObjectName(QStringLiteral("LvwIRs"));
+    LvwIRs->setRootIsDecorated(false);
+    LvwIRs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LvwIRs->setMinimumSize(360, 140);
+    raiz->addWidget(LvwIRs, 1);
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+}
+
+void FrmOcViewViajes::setVisible(bool visible) {
+    if (visible && !cargado_) {
+        cargado_ = true;
+        Form_Load();
+        Utilidades::PreparaFormulario(this, 0);
+    }
+    QDialog::setVisible(visible);
+}
+
+void FrmOcViewViajes::Form_Load() {
+    lblTitulo->setText(dialogos::TituloComprobante(QStringLiteral("OC"), suc, Nro, Ltr));
+    CargaViajes();
+}
+
+void FrmOcViewViajes::CargaViajes() {
+    const QString k = Literal(suc + Nro + Ltr);
+    ado::Recordset rs;
+    auto hay = [&](QString sql) {
+        gDB->AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
+        return !rs.BOF();
+    };
+    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    paso([&] {
+        if (hay("SELECT ANULADA FROM C_MV_CPTE WHERE TC ='OC' AND IDCOMPROBANTE=" + k + " AND ANULADA=1"))
+            dialogos::MarcaAnulada(*lblTitulo);
+        gDB->CierraRecordset(rs);
+    });
+    paso([&] {
+        dialogos::ArmaColumnas(*LvwIRs, {{QStringLiteral("Fecha"), 1000},
+                                         {QStringLiteral("Viaje"), 1500},
+                                         {QStringLiteral("TC"), 800},
+                                         {QStringLiteral("IdComprobante"), 1500}});
+    });
+    paso([&] {
+        if (hay("SELECT * FROM V_MV_STOCK WHERE TC ='TR' AND TC_ORIGEN='OC' AND IDCOMPROBANTE_ORIGEN=" + k +
+                " AND SECUENCIA=1 AND Anulado = 0")) {
+            lblEstado->setText(lblEstado->text() + QStringLiteral("\nRecepcionada"));
+            for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+                const QString numero = Utilidades::CampoATexto(rs("IdComprobante").Value());
+                const QString viaje =
+                    gDB->DatosTabla(QStringLiteral("MV_APLICACION"), QStringLiteral("TR"),
+                                    QStringLiteral("IDCOMPROBANTE_ORIGEN"), QStringLiteral("TC"),
+                                    ado::Variant(8),
+                                    QStringLiteral("TC='TR' AND TCO_ORIGEN = 'VJ' AND IDCOMPROBANTE = ") +
+                                        Literal(numero),
+                                    true, false)
+                        .ToText();
+                auto* item = new QTreeWidgetItem(
+                    LvwIRs, QStringList{dialogos::TextoDeCampo(rs("Fecha").Value()), viaje,
+                                        Utilidades::CampoATexto(rs("tc").Value()), numero});
+                item->setData(0, Qt::UserRole,
+                              QStringLiteral("A") + Utilidades::CampoATexto(rs("id").Value()));
+            }
+            dialogos::EnsanchaColumnas(*LvwIRs);
+        }
+        gDB->CierraRecordset(rs);
+    });
+    paso([&] {
+        if (!hay("SELECT * FROM CO_OC_RecibidasPendienteFac WHERE TC='OC' AND IDCOMPROBANTE =" + k))
+            lblEstado->setText(lblEstado->text() + QStringLiteral("\nPendiente de Recepción"));
+        gDB->CierraRecordset(rs);
+    });
+}

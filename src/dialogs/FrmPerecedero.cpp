@@ -1,0 +1,63 @@
+#include "dialogs/FrmPerecedero.h"
+
+#include "components/Dll_Texto.h"
+#include "outside/ado/Variant.h"
+#include "outside/controls/TextBox.h"
+#include "outside/operator/Operador.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmPerecedero::FrmPerecedero(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmPerecedero"));
+    setWindowTitle(QStringLiteral("Articulo Perecedero"));
+    auto* raiz = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Ingrese la fecha de vencimiento:"), this);
+    raiz->addWidget(Label1);
+    txtFecha = new controles::TextBox(QStringLiteral("txtFecha"), this);
+    txtFecha->SetTag(QStringLiteral("Fecha"));
+    txtFecha->SetMaxLength(10);
+    raiz->addWidget(txtFecha);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCancelar);
+    raiz->addLayout(botones);
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    // The date mask of the text-field helper places the digits around the bars.
+    connect(txtFecha, &controles::TextBox::KeyPress, this,
+            [this](int& KeyAscii) { gTexto->ClsDatosOk(*txtFecha, KeyAscii); });
+}
+
+void FrmPerecedero::cmdAceptar_Click() {
+    const QString texto = txtFecha->text().trimmed();
+    const QDateTime fecha = ado::FechaDesdeTexto(texto);
+    if (texto.isEmpty() || !fecha.isValid()) {
+        operador::MsgBox(QStringLiteral("Formato de fecha no válido."),
+                         operador::vbOKOnly | operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+        return;
+    }
+    Fecha = fecha.date().toString(QStringLiteral("yyyyMMdd"));
+    done(QDialog::Accepted);
+}
+
+void FrmPerecedero::cmdCancelar_Click() {
+    Fecha.clear();
+    done(QDialog::Rejected);
+}
+
+void FrmPerecedero::reject() {
+    cmdCancelar_Click();
+}
+
+QString FrmPerecedero::FechaParaMostrar(const QString& Guardada) {
+    const QString t = QString(Guardada).remove(QLatin1Char('|'));
+    return t.mid(6, 2) + QLatin1Char('/') + t.mid(4, 2) + QLatin1Char('/') + t.left(4);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// "Articulo Perecedero": asks the expiry date of a perishable article and hands it back as
+// "YYYYMMDD", the form in which an expiry date travels through the grids into stock posting.
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace controles {
+class TextBox;
+}
+
+class FrmPerecedero : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit FrmPerecedero(QWidget* parent = nullptr);
+
+    // Empty until the dialog ends; "YYYYMMDD" after Aceptar with a valid date, empty after a cancel.
+    QString Fecha;
+
+    QLabel* Label1 = nullptr;
+    // The caller may put a proposed date here (day/month/year) before showing the dialog.
+    controles::TextBox* txtFecha = nullptr;
+    QPushButton* cmdAceptar = nullptr;
+    QPushButton* cmdCancelar = nullptr;
+
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+
+    // A stored "YYYYMMDD" (bars removed) shown as day/month/year, as the transfer form proposes it.
+    static QString FechaParaMostrar(const QString& Guardada);
+
+  protected:
+    void reject() override;
+};

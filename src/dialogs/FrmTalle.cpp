@@ -1,0 +1,432 @@
+#include "dialogs/FrmTalle.h"
+
+#include "components/Dll_Texto.h"
+#include "db/Instancias.h"
+#include "dialogs/CamposCabecera.h"
+#include "dialogs/EditorCelda.h"
+#include "dialogs/Teclado.h"
+#include "outside/ado/Recordset.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/controls/MedidaTexto.h"
+#include "outside/controls/Teclas.h"
+#include "outside/controls/TextBox.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/Plataforma.h"
+#include "session/Decoracion.h"
+#include "session/Formatos.h"
+#include "session/ManejoErrores.h"
+#include "session/Talles.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using controles::FlexGrid;
+using controles::TextBox;
+using Dovrant2::Utilidades;
+
+FrmTalle::FrmTalle(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmTalle"));
+    setWindowTitle(QStringLiteral("Información de los Talles, Colores, Sexos"));
+    auto* raiz = new QHBoxLayout(this);
+    auto* Frame1 = new QGroupBox(this);
+    auto* campos = new QFormLayout(Frame1);
+    dpdTalle = new QComboBox(Frame1);
+    dpdColor = new QComboBox(Frame1);
+    dpdSexo = new QComboBox(Frame1);
+    dpdSexo->addItems(
+        {QStringLiteral("H - HOMBRE"), QStringLiteral("M - MUJER"), QStringLiteral("U - UNISEX")});
+    txtCantidad = new TextBox(QStringLiteral("txtCantidad"), Frame1);
+    txtCantidad->setToolTip(
+        QStringLiteral("El sistema propone la cantidad segun lo pedido en el formulario y las cantidades "
+                       "informadas en la grilla"));
+    campos->addRow(QStringLiteral("Talle"), dpdTalle);
+    campos->addRow(QStringLiteral("Color"), dpdColor);
+    campos->addRow(QStringLiteral("Sexo"), dpdSexo);
+    campos->addRow(QStringLiteral("Cantidad"), txtCantidad);
+    raiz->addWidget(Frame1);
+    auto* derecha = new QVBoxLayout;
+    auto* marco = new QWidget(this);
+    auto* capa = new QVBoxLayout(marco);
+    capa->setContentsMargins(0, 0, 0, 0);
+    MSFlexGrid1 = new FlexGrid(QStringLiteral("MSFlexGrid1"), this);
+    VistaGrilla = new controles::FlexGridVista(*MSFlexGrid1, marco);
+    VistaGrilla->setMinimumSize(240, 200);
+    capa->addWidget(VistaGrilla);
+    txtEdit = new TextBox(QStringLiteral("txtEdit"), marco);
+    txtEdit->hide();
+    derecha->addWidget(marco, 1);
+    auto* botones = new QHBoxLayout;
+    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    CmdAceptar->setToolTip(QStringLiteral("(F2) Graba la grilla"));
+    CmdAceptar->setAutoDefault(false);
+    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    CmdCancelar->setToolTip(QStringLiteral("(ESC) Borra la grilla"));
+    CmdCancelar->setAutoDefault(false);
+    botones->addWidget(CmdAceptar);
+    botones->addWidget(CmdCancelar);
+    derecha->addLayout(botones);
+    raiz->addLayout(derecha, 1);
+
+    connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+    dialogos::VistaPreviaTeclas(*this, [this](int KeyCode, int) {
+        if (KeyCode == controles::vbKeyF2) {
+            CmdAceptar_Click();
+            return true;
+        }
+        if (KeyCode == controles::vbKeyEscape) {
+            CmdCancelar_Click();
+            return true;
+        }
+        if (KeyCode != controles::vbKeyReturn) return false;
+        QWidget* foco = QApplication::focusWidget();
+        if (foco == dpdTalle)
+            dpdColor->setFocus();
+        else if (foco == dpdColor)
+            dpdSexo->setFocus();
+        else if (foco == dpdSexo)
+            txtCantidad->setFocus();
+        else if (foco == txtCantidad)
+            AgregaDesdeCampos();
+        else
+            return false;
+        return true;
+    });
+    connect(MSFlexGrid1, &FlexGrid::Click, this, [this] { TextPropiedades(*txtEdit, MSFlexGrid1->Col()); });
+    connect(MSFlexGrid1, &FlexGrid::EnterCell, this, [this] {
+        if (!txtEdit->isVisible()) txtEdit->SetText(QString());
+        TextPropiedades(*txtEdit, MSFlexGrid1->Col());
+    });
+    connect(MSFlexGrid1, &FlexGrid::KeyDown, this, [this](int& KeyCode, int) {
+        MsflexKey(*MSFlexGrid1, KeyCode);
+        TextPropiedades(*txtEdit, MSFlexGrid1->Col());
+        txtEdit->SetText(txtEdit->Text().trimmed());
+    });
+    connect(MSFlexGrid1, &FlexGrid::KeyPress, this,
+            [this](int& KeyAscii) { MsflexGridEdt(*MSFlexGrid1, *txtEdit, KeyAscii); });
+    connect(MSFlexGrid1, &FlexGrid::DblClick, this, [this] { MsflexGridEdt(*MSFlexGrid1, *txtEdit, 32); });
+    auto vuelca = [this] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); };
+    connect(MSFlexGrid1, &FlexGrid::GotFocus, this, [this, vuelca] {
+        TextPropiedades(*txtEdit, MSFlexGrid1->Col());
+        vuelca();
+    });
+    connect(MSFlexGrid1, &FlexGrid::LeaveCell, this, vuelca);
+    connect(txtEdit, &TextBox::KeyPress, this, [this](int& KeyAscii) {
+        TextPropiedades(*txtEdit, MSFlexGrid1->Col());
+        gTexto->ClsDatosOk(*txtEdit, KeyAscii);
+    });
+    connect(txtEdit, &TextBox::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!gTexto->ClsValidar(KeyCode)) return;
+        const int tecla = KeyCode;
+        KeyCode = 0;
+        PasosConManejo paso(IgnoraErrores);
+        paso([&] { CampoValida(*txtEdit); });
+        if (HuboError) return;
+        paso([&] { TextPropiedades(*txtEdit, MSFlexGrid1->Col()); });
+        paso([&] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); });
+        paso([&] {
+            // A quantity of 0 removes the combination.
+            if (CantidadDeTexto(MSFlexGrid1->Text()) == 0) {
+                int suprimir = controles::vbKeyDelete;
+                MsflexKey(*MSFlexGrid1, suprimir);
+            }
+        });
+        paso([&] { ProponerCantidad(); });
+        paso([&] { EditKeyCode(*MSFlexGrid1, *txtEdit, tecla, Shift); });
+    });
+}
+
+void FrmTalle::setVisible(bool visible) {
+    if (visible && !cargado_) {
+        cargado_ = true;
+        Utilidades::PreparaFormulario(this, 0);
+        AplicaIconoYBarras(*this);
+        InicializaGrilla();
+        AsignarDatos();
+        ProponerCantidad();
+    }
+    QDialog::setVisible(visible);
+}
+
+double FrmTalle::CantidadDeTexto(const QString& Texto) {
+    return ado::NumeroInicial(Texto.trimmed());
+}
+
+QString FrmTalle::TextoDeCantidad(double Cantidad) {
+    return QString::number(Cantidad, 'g', 15);
+}
+
+void FrmTalle::InicializaGrilla() {
+    MSFlexGrid1->Clear();
+    MSFlexGrid1->SetTextMatrix(0, 0, QString());
+    MSFlexGrid1->SetTextMatrix(0, 1, QStringLiteral("Cantidad"));
+    const controles::MedidaDeFormulario medida(*this);
+    MSFlexGrid1->SetColWidth(0, medida.TextWidth(QStringLiteral("XXXXXXXXXXXXX")));
+    MSFlexGrid1->SetColWidth(1, medida.TextWidth(QStringLiteral("CantidadX")));
+}
+
+void FrmTalle::LlenaLista(QComboBox& Lista, const QString& Clave) {
+    QString sql = QStringLiteral("SELECT valor from ta_configuracion where clave=") +
+                  DB_Dll::SQLValue(Clave, "'").ToText();
+    ado::Recordset rs;
+    gDB->AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
+    std::vector<QString> piezas;
+    if (rs.State() != ado::adStateClosed && !rs.BOF()) {
+        QString valor = Utilidades::CampoATexto(rs("Valor").Value());
+        if (!valor.isEmpty()) SeparaTexto(valor, QStringLiteral(","), piezas);
+        if (!piezas.empty()) piezas.pop_back();
+    }
+    gDB->CierraRecordset(rs);
+    Lista.clear();
+    // A missing or empty setting still leaves one entry to choose.
+    if (piezas.empty()) piezas.push_back(QStringLiteral("SIN DEFINIR"));
+    for (const QString& p : piezas) Lista.addItem(p);
+}
+
+void FrmTalle::AsignarDatos() {
+    LlenaLista(*dpdTalle, QStringLiteral("TallesHabilitados"));
+    LlenaLista(*dpdColor, QStringLiteral("ColoresHabilitados"));
+    dpdTalle->setCurrentIndex(0);
+    dpdColor->setCurrentIndex(0);
+    dpdSexo->setCurrentIndex(0);
+    auto habilitado = [](QComboBox& l, const QString& v) { return l.findText(v, Qt::MatchFixedString) >= 0; };
+    if (!TalleColorSexo.isEmpty()) {
+        TalleColorSexo = TalleColorSexo.trimmed();
+        Cantidades = Cantidades.trimmed();
+        std::vector<QString> talles, colores, sexos, cantidades;
+        ExtraeTalles_colores_sexo(TalleColorSexo, QStringLiteral("-"), talles, colores, sexos);
+        QString lista = Cantidades.mid(1, Cantidades.size() - 2);
+        SeparaTexto(lista, QStringLiteral("|"), cantidades);
+        for (size_t i = 0; i + 1 < talles.size(); ++i) {
+            if (talles[i].isEmpty() || !habilitado(*dpdTalle, talles[i]) ||
+                !habilitado(*dpdColor, colores[i]))
+                continue;
+            AgregaCombinacion(talles[i], colores[i], sexos[i],
+                              i < cantidades.size() ? cantidades[i] : QString());
+        }
+    }
+    QString sql =
+        QStringLiteral(
+            "SELECT UsaTalle,TalleDefault,ColorDefault,SexoDefault from v_ma_articulos where idarticulo=") +
+        DB_Dll::SQLValue(Utilidades::AlineaDerecha(eIdArticulo, 25), "'").ToText();
+    ado::Recordset rs;
+    gDB->AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
+    if (rs.State() != ado::adStateClosed && !rs.BOF() && rs("UsaTalle").Value().ToBool()) {
+        auto elige = [](QComboBox& l, const ado::Variant& v) {
+            if (v.IsNull()) return;
+            l.setCurrentIndex(std::max(0, l.findText(v.ToText(), Qt::MatchFixedString)));
+        };
+        elige(*dpdTalle, rs("TalleDefault").Value());
+        elige(*dpdColor, rs("ColorDefault").Value());
+        const QString sexo = rs("SexoDefault").Value().ToText().trimmed().toUpper();
+        dpdSexo->setCurrentIndex(sexo == "M" ? 1 : sexo == "U" ? 2 : 0);
+    }
+    gDB->CierraRecordset(rs);
+}
+
+bool FrmTalle::ExisteEnGrid(const QString& Valor, long Fila, long* FilaEncontrada) {
+    for (long r = 1; r < MSFlexGrid1->Rows(); ++r) {
+        if (r == Fila) continue;
+        if (MSFlexGrid1->TextMatrix(r, 0).trimmed().compare(Valor.trimmed(), Qt::CaseInsensitive) == 0) {
+            if (FilaEncontrada) *FilaEncontrada = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FrmTalle::AgregaCombinacion(const QString& Talle, const QString& Color, const QString& Sexo,
+                                 const QString& Cantidad) {
+    const QString clave = Talle + "-" + Color + "-" + Sexo;
+    long fila = -1;
+    if (ExisteEnGrid(clave, -1, &fila)) {
+        MSFlexGrid1->SetTextMatrix(
+            fila, 1,
+            TextoDeCantidad(CantidadDeTexto(MSFlexGrid1->TextMatrix(fila, 1)) + CantidadDeTexto(Cantidad)));
+        return;
+    }
+    if (MSFlexGrid1->Rows() == 2 && MSFlexGrid1->TextMatrix(1, 0).trimmed().isEmpty()) {
+        fila = 1;
+    } else {
+        MSFlexGrid1->SetRows(MSFlexGrid1->Rows() + 1);
+        fila = MSFlexGrid1->Rows() - 1;
+    }
+    MSFlexGrid1->SetTextMatrix(fila, 0, clave);
+    // Stored by its value, so that a typed "2abc" is no quantity of another form.
+    MSFlexGrid1->SetTextMatrix(fila, 1, TextoDeCantidad(CantidadDeTexto(Cantidad)));
+}
+
+double FrmTalle::CantidadEnGrilla() {
+    double total = 0;
+    for (long r = 1; r < MSFlexGrid1->Rows(); ++r)
+        if (!MSFlexGrid1->TextMatrix(r, 0).trimmed().isEmpty())
+            total += CantidadDeTexto(MSFlexGrid1->TextMatrix(r, 1));
+    return total;
+}
+
+void FrmTalle::ProponerCantidad() {
+    CantidadRestante = CantidadPedida - CantidadEnGrilla();
+    txtCantidad->SetText(TextoDeCantidad(CantidadRestante >= 0 ? CantidadRestante : 0));
+}
+
+void FrmTalle::AgregaDesdeCampos() {
+    if (CantidadDeTexto(txtCantidad->Text()) > 0) {
+        AgregaCombinacion(dpdTalle->currentText().trimmed(), dpdColor->currentText().trimmed(),
+                          dpdSexo->currentText().left(1), txtCantidad->Text());
+        ProponerCantidad();
+        if (CantidadRestante > 0) {
+            dpdTalle->setFocus();
+            return;
+        }
+    }
+    CmdAceptar->setFocus();
+}
+
+void FrmTalle::TomarDatos() {
+    QString combinaciones = "|";
+    QString cantidades = "|";
+    for (long r = 1; r < MSFlexGrid1->Rows(); ++r) {
+        const QString clave = MSFlexGrid1->TextMatrix(r, 0).trimmed();
+        const double c = CantidadDeTexto(MSFlexGrid1->TextMatrix(r, 1));
+        if (clave.isEmpty() || c <= 0) continue;
+        combinaciones += clave + "|";
+        cantidades += TextoDeCantidad(c) + "|";
+    }
+    TalleColorSexo = combinaciones == "|" ? QString() : combinaciones;
+    Cantidades = cantidades == "|" ? QString() : cantidades;
+}
+
+void FrmTalle::BorraDatos() {
+    Talle.clear();
+    Color.clear();
+    Sexo.clear();
+    TalleColorSexo.clear();
+    Cantidades = QStringLiteral("0");
+}
+
+void FrmTalle::CmdAceptar_Click() {
+    const double total = CantidadEnGrilla();
+    if (total != CantidadPedida) {
+        const QString primera =
+            total > CantidadPedida
+                ? QStringLiteral("Las Cantidades informadas superan a las pedidas en el formulario.")
+                : QStringLiteral("Las Cantidades informadas son inferiores a las pedidas en el formulario.");
+        if (!ePermiteModificarCantidades) {
+            operador::MsgBox(primera + "\r\nAjuste la Cantidades Informadas !\r\nCantidad Pedida= " +
+                                 TextoDeCantidad(CantidadPedida) +
+                                 "\r\nCantidad Informada= " + TextoDeCantidad(total),
+                             operador::vbOKOnly | operador::vbExclamation, plataforma::TituloAplicacion());
+            return;
+        }
+        if (operador::MsgBox(primera + "\r\nDesea modificar las cantidades del formulario?",
+                             operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton2,
+                             plataforma::TituloAplicacion()) != operador::vbYes)
+            return;
+        CantidadPedida = total;
+    }
+    TomarDatos();
+    if (!HuboError) done(QDialog::Accepted);
+}
+
+void FrmTalle::CmdCancelar_Click() {
+    BorraDatos();
+    done(QDialog::Rejected);
+}
+
+void FrmTalle::reject() {
+    CmdCancelar_Click();
+}
+
+// ---------------------------------------------------------------- grid editing
+
+bool FrmTalle::ColEdit(long Col, long) {
+    return Col == 1 && !MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), 0).trimmed().isEmpty();
+}
+
+void FrmTalle::TextPropiedades(TextBox& Texto, long Columna) {
+    Texto.SetMaxLength(25);
+    if (Columna == 0) {
+        Texto.SetDataField(QStringLiteral("TalleColorSexo"));
+        Texto.SetMaxLength(40);
+    } else if (Columna == 1) {
+        Texto.SetDataField(QStringLiteral("Cantidad"));
+        Texto.SetMaxLength(11);
+    } else {
+        Texto.SetDataField(QString());
+    }
+}
+
+void FrmTalle::BlanqueaFila(FlexGrid& MsFlexGrid, long Fila, long Desde) {
+    for (long c = Desde; c < MsFlexGrid.Cols(); ++c) MsFlexGrid.SetTextMatrix(Fila, c, QString());
+}
+
+void FrmTalle::CampoValida(TextBox& Texto, bool) {
+    HuboError = false;
+    if (Texto.DataField().compare(QLatin1String("Cantidad"), Qt::CaseInsensitive) != 0) return;
+    if (Utilidades::EsNumero(Texto.Text().trimmed())) return;
+    Texto.SetText(QString());
+    HuboError = true;
+    campos::AvisaFallaCampo(QStringLiteral("Debe Ingresar un Valor Numérico."));
+}
+
+void FrmTalle::MsflexKey(FlexGrid& MsFlexGrid, int KeyCode) {
+    if (KeyCode != controles::vbKeyDelete) return;
+    PasosConManejo paso([](const plataforma::ErrObj& e) {
+        return Utilidades::TrataError(e, std::nullopt, QStringLiteral("MSFlexGrid1_KeyDown"));
+    });
+    paso([&] {
+        if (MsFlexGrid.Row() > 1)
+            MsFlexGrid.RemoveItem(MsFlexGrid.Row());
+        else
+            BlanqueaFila(MsFlexGrid, 1);
+    });
+    ProponerCantidad();
+}
+
+void FrmTalle::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyAscii) {
+    PasosConManejo paso(
+        [](const plataforma::ErrObj& e) { return dialogos::ManejaErrorEditor(e, "MSFLEXGRIDEDT"); });
+    if (ColEdit(MsFlexGrid.Col(), MsFlexGrid.Row())) {
+        paso([&] { dialogos::ColocaEditor(MsFlexGrid, Edt); });
+        paso([&] { TextPropiedades(Edt, MsFlexGrid.Col()); });
+        paso([&] { dialogos::LlenaEditor(MsFlexGrid, Edt, KeyAscii); });
+        paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
+        paso([&] { Edt.setFocus(); });
+    } else if (!MsFlexGrid.TextMatrix(MsFlexGrid.Row(), 0).trimmed().isEmpty()) {
+        paso([&] {
+            if (MsFlexGrid.Row() == MsFlexGrid.Rows() - 1)
+                MsFlexGrid.SetRows(MsFlexGrid.Rows() + 1);
+            else
+                MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
+        });
+    }
+}
+
+void FrmTalle::EditKeyCode(FlexGrid& MsFlexGrid, TextBox&, int KeyCode, int) {
+    PasosConManejo paso(
+        [](const plataforma::ErrObj& e) { return dialogos::ManejaErrorEditor(e, "EditKeyCode"); });
+    paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); });
+    if (KeyCode == controles::vbKeyUp) {
+        paso([&] {
+            if (MsFlexGrid.Row() > MsFlexGrid.FixedRows()) MsFlexGrid.SetRow(MsFlexGrid.Row() - 1);
+        });
+    } else if (KeyCode == controles::vbKeyDown) {
+        paso([&] {
+            if (MsFlexGrid.Row() < MsFlexGrid.Rows() - 1) {
+                MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
+                MsFlexGrid.SetCol(0);
+            }
+        });
+    }
+    if (KeyCode != controles::vbKeyReturn) paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
+}

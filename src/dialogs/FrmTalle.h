@@ -1,0 +1,78 @@
+#pragma once
+// "Información de los Talles, Colores, Sexos": the quantity of one line broken into combinations of
+// size, colour and sex, each with its own quantity, handed back as two parallel pipe lists. The
+// enabled sizes and colours come from the configuration, the article's defaults from its master.
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QPushButton;
+
+namespace controles {
+class FlexGrid;
+class FlexGridVista;
+class TextBox;
+}  // namespace controles
+
+class FrmTalle : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit FrmTalle(QWidget* parent = nullptr);
+
+    QString Talle;
+    QString Color;
+    QString Sexo;
+    QString TalleColorSexo;  // in: the line's combinations; out: the accepted ones
+    QString Cantidades;      // in and out, parallel to TalleColorSexo
+    double CantidadPedida = 0;
+    double CantidadRestante = 0;
+    QString eIdArticulo;
+    bool ePermiteModificarCantidades = false;
+
+    QComboBox* dpdTalle = nullptr;
+    QComboBox* dpdColor = nullptr;
+    QComboBox* dpdSexo = nullptr;
+    controles::TextBox* txtCantidad = nullptr;
+    controles::FlexGrid* MSFlexGrid1 = nullptr;
+    controles::FlexGridVista* VistaGrilla = nullptr;
+    controles::TextBox* txtEdit = nullptr;
+    QPushButton* CmdAceptar = nullptr;
+    QPushButton* CmdCancelar = nullptr;
+
+    bool HuboError = false;
+
+    double CantidadEnGrilla();
+    void AsignarDatos();
+    void TomarDatos();
+    void BorraDatos();
+    void CampoValida(controles::TextBox& Texto, bool xNumero = false);
+    void MsflexKey(controles::FlexGrid& MsFlexGrid, int KeyCode);
+    void EditKeyCode(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyCode, int Shift);
+    void MsflexGridEdt(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyAscii);
+    bool ColEdit(long Col, long Row);
+    void TextPropiedades(controles::TextBox& Texto, long Columna);
+    void BlanqueaFila(controles::FlexGrid& MsFlexGrid, long Fila, long Desde = 0);
+    bool ExisteEnGrid(const QString& Valor, long Fila = -1, long* FilaEncontrada = nullptr);
+    void CmdAceptar_Click();
+    void CmdCancelar_Click();
+
+    // A quantity as the dialog reads and writes it: the leading number with "." as its only
+    // decimal symbol, so that fractions survive the lists.
+    static double CantidadDeTexto(const QString& Texto);
+    static QString TextoDeCantidad(double Cantidad);
+
+    void setVisible(bool visible) override;
+
+  protected:
+    void reject() override;
+
+  private:
+    void InicializaGrilla();
+    void ProponerCantidad();
+    void AgregaCombinacion(const QString& Talle, const QString& Color, const QString& Sexo,
+                           const QString& Cantidad);
+    void AgregaDesdeCampos();
+    void LlenaLista(QComboBox& Lista, const QString& Clave);
+    bool cargado_ = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// What the two read-only state views share: the title of a voucher, the list of movements in report
+// view, dates as the workstation shows them, and the queries' literals.
+#include "outside/ado/Variant.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QDialog;
+class QLabel;
+class QTreeWidget;
+
+namespace dialogos {
+
+// "RM 0001-00000001 X": type, point of sale, "-", number and the letter in capitals.
+QString TituloComprobante(const QString& tc, const QString& suc, const QString& Nro, const QString& Ltr);
+// An annulled voucher: red title ending in " (Anulada)".
+void MarcaAnulada(QLabel& Titulo);
+// A label's look: points, bold, and a Windows colour value.
+void EstiloEtiqueta(QLabel& Etiqueta, double Puntos, bool Negrita, long Color);
+// The list emptied and laid out with these headers and widths in twips.
+void ArmaColumnas(QTreeWidget& Lista, const std::vector<std::pair<QString, long>>& Columnas);
+// Widens a column whose texts do not fit the width it was laid out with.
+void EnsanchaColumnas(QTreeWidget& Lista);
+// A fixed window without maximise and minimise buttons.
+void VentanaFija(QDialog& Ventana);
+// A field's value as text, a date in the workstation's short form.
+QString TextoDeCampo(const ado::Variant& Valor);
+// A value as a quoted SQL literal.
+QString Literal(const QString& Valor);
+
+}  // namespace dialogos

@@ -1,0 +1,319 @@
+// The lot and serial dialog in its entry mode, opened through the contract the voucher code uses and
+// typed into as an operator does: the lists it hands back, the previous lists it shows, its checks.
+#include "dialogs/FrmCargaLotesySeries.h"
+#include "DialogosPrueba.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/controls/TextBox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+using prueba::DialogosPrueba;
+
+struct Apertura {
+    Apertura(double c = 1, bool s = false, bool l = false, bool t = false, QString sa = {}, QString la = {})
+        : cantidad(c), serie(s), lote(l), talle(t), seriesAnt(std::move(sa)), lotesAnt(std::move(la)) {}
+    double cantidad;
+    bool serie;
+    bool lote;
+    bool talle;
+    QString seriesAnt;
+    QString lotesAnt;
+};
+
+class LotesySeriesTest : public DialogosPrueba {
+  protected:
+    void SetUp() override {
+        DialogosPrueba::SetUp();
+        RegistraFrmCargaLotesySeries();
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries({});
+        DialogosPrueba::TearDown();
+    }
+
+    // Opens the dialog as the voucher code does; `operador` works on the shown window. Returns the
+    // dialog after it has hidden, for its results.
+    std::unique_ptr<IFrmCargaLotesySeries> Abre(const Apertura& a,
+                                                std::function<void(FrmCargaLotesySeries&)> operador) {
+        auto f = formularios::NuevoCargaLotesySeries();
+        f->Cantidad = a.cantidad;
+        f->EsSerie = a.serie;
+        f->EsLote = a.lote;
+        f->EsTalle = a.talle;
+        f->Articulo = "ART1";
+        f->SeriesAnteriores = a.seriesAnt;
+        f->LotesAnteriores = a.lotesAnt;
+        f->CargaDatos();
+        f->PoneArticulo("ART1");
+        Operador().EsperaDialogo("FrmCargaLotesySeries", [operador](QDialog& d) {
+            auto& v = dynamic_cast<FrmCargaLotesySeries&>(d);
+            Muestra(v);
+            operador(v);
+            return d.result();
+        });
+        f->MuestraModal();
+        return f;
+    }
+
+    // Types a value into a cell and confirms it with Enter.
+    static void Escribe(FrmCargaLotesySeries& f, long fila, long col, const QString& texto) {
+        f.MSFlexGrid1->SetRow(fila);
+        f.MSFlexGrid1->SetCol(col);
+        f.VistaGrilla->setFocus();
+        Teclea(texto);
+        Pulsa(Qt::Key_Return);
+    }
+    static QString Celda(FrmCargaLotesySeries& f, long fila, long col) {
+        return f.MSFlexGrid1->TextMatrix(fila, col);
+    }
+};
+
+TEST_F(LotesySeriesTest, FilasPorCantidadRedondeanAlPar) {
+    const std::pair<double, long> casos[] = {{3, 3}, {2.4, 2}, {2.5, 3}, {1.5, 1}, {0.4, 0}, {-2, 0}};
+    for (auto [cantidad, filas] : casos)
+        EXPECT_EQ(FrmCargaLotesySeries::FilasParaCantidad(cantidad), filas) << cantidad;
+}
+
+struct CasoLista {
+    const char* nombre;
+    Apertura apertura;
+    std::vector<std::tuple<long, long, QString>> celdas;  // row, column, typed text
+    QString series;
+    QString lotes;
+};
+
+void PrintTo(const CasoLista& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class ListasDevueltas : public LotesySeriesTest, public ::testing::WithParamInterface<CasoLista> {};
+
+TEST_P(ListasDevueltas, AlAceptar) {
+    const CasoLista& c = GetParam();
+    auto f = Abre(c.apertura, [&](FrmCargaLotesySeries& v) {
+        for (const auto& [fila, col, texto] : c.celdas) Escribe(v, fila, col, texto);
+        QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
+    });
+    EXPECT_EQ(f->Series, c.series);
+    EXPECT_EQ(f->Lotes, c.lotes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListasDevueltas,
+    ::testing::Values(
+        CasoLista{"serie_tres", {3, true}, {{1, 1, "S1"}, {2, 1, "S2"}, {3, 1, " S3 "}}, "|S1|S2|S3|", ""},
+        CasoLista{"lote_primera_en_blanco", {2, false, true}, {{2, 1, "L2"}}, "", "|-|L2|"},
+        CasoLista{"lote_todo_en_blanco", {2, false, true}, {}, "", "|-|-|"},
+        CasoLista{"sin_filas", {0.4, false, true}, {}, "", ""},
+        CasoLista{
+            "lote_se_copia_hacia_abajo", {3, false, true}, {{1, 1, "A7"}, {3, 1, "B1"}}, "", "|A7|A7|B1|"},
+        CasoLista{"ambos_dos_columnas",
+                  {2, true, true},
+                  {{1, 1, "L1"}, {1, 2, "S1"}, {2, 2, "S2"}},
+                  "|S1|S2|",
+                  "|L1|L1|"},
+        CasoLista{"talle_con_ambos_pide_series",
+                  {2, true, true, true},
+                  {{1, 1, "T1"}, {2, 1, "T2"}},
+                  "|T1|T2|",
+                  ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(LotesySeriesTest, EnterEnLaPrimeraFilaCopiaElLoteYBaja) {
+    Abre({3, false, true}, [](FrmCargaLotesySeries& f) {
+        Escribe(f, 1, 1, "A7");
+        EXPECT_EQ(Celda(f, 2, 1), "A7");
+        EXPECT_EQ(Celda(f, 3, 1), "A7");
+        EXPECT_EQ(f.MSFlexGrid1->Row(), 2);
+        EXPECT_FALSE(f.txtEdit->isVisible());
+        prueba::GuardaCaptura(f, "FrmCargaLotesySeries_lotes");
+        f.CmdCancelar->click();
+    });
+}
+
+TEST_F(LotesySeriesTest, SeriesEnBlancoORepetidasSeRechazan) {
+    auto f = Abre({3, true}, [this](FrmCargaLotesySeries& v) {
+        Operador()
+            .EsperaMensaje("Debe informar el Número de Serie de la fila 2.", operador::vbOK,
+                           "Aviso al Operador")
+            .EsperaMensaje("El Número de Serie s1 está repetido.", operador::vbOK, "Aviso al Operador");
+        Escribe(v, 1, 1, "S1");
+        // No copy down for serials: the other rows stay blank.
+        EXPECT_EQ(Celda(v, 2, 1), "");
+        Escribe(v, 3, 1, "S3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_TRUE(v.isVisible());
+        Escribe(v, 2, 1, "s1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_TRUE(v.isVisible());
+        Escribe(v, 2, 1, "S2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_EQ(f->Series, "|S1|S2|S3|");
+}
+
+struct CasoAnterior {
+    const char* nombre;
+    Apertura apertura;
+    QStringList filas;  // column 1 (and 2 for both kinds, after a "/") from row 1
+    bool sobran;
+};
+
+void PrintTo(const CasoAnterior& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class ListasAnteriores : public LotesySeriesTest, public ::testing::WithParamInterface<CasoAnterior> {};
+
+TEST_P(ListasAnteriores, SeMuestranEnSuColumna) {
+    const CasoAnterior& c = GetParam();
+    if (c.sobran)
+        Operador().EsperaMensajeQueContiene("no se cargaron: S2", operador::vbOK, "Aviso al Operador");
+    Abre(c.apertura, [&](FrmCargaLotesySeries& f) {
+        ASSERT_EQ(f.MSFlexGrid1->Rows(), c.filas.size() + 1);
+        for (long r = 1; r <= c.filas.size(); ++r) {
+            QString t = Celda(f, r, 1);
+            if (f.MSFlexGrid1->Cols() == 3) t += "/" + Celda(f, r, 2);
+            EXPECT_EQ(t, c.filas[r - 1]) << "row " << r;
+        }
+        f.CmdCancelar->click();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListasAnteriores,
+    ::testing::Values(
+        CasoAnterior{"sobrantes_se_avisan", {1, true, false, false, "|S1|S2|"}, {"S1"}, true},
+        CasoAnterior{"sin_barra_inicial", {2, true, false, false, "S1|S2|"}, {"S1", "S2"}, false},
+        CasoAnterior{"sin_barra_final", {2, true, false, false, "|S1|S2"}, {"S1", "S2"}, false},
+        CasoAnterior{"guion_se_muestra", {2, false, true, false, "", "|-|L2|"}, {"-", "L2"}, false},
+        // A serial article's lot column (an expiry date, say) is no serial.
+        CasoAnterior{"solo_su_lista", {2, true, false, false, "|S1|", "|20261231|"}, {"S1", ""}, false},
+        CasoAnterior{"ambos_cada_una_en_su_columna",
+                     {2, true, true, false, "|S1|S2|", "|L1|L2|"},
+                     {"L1/S1", "L2/S2"},
+                     false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(LotesySeriesTest, CancelarDejaLaLineaComoEstaba) {
+    auto f = Abre({2, true, true, false, "|S1|S2|", "|L1|L1|"}, [](FrmCargaLotesySeries& v) {
+        Escribe(v, 1, 2, "OTRA");
+        v.CmdCancelar->click();
+    });
+    EXPECT_EQ(f->Series, "|S1|S2|");
+    EXPECT_EQ(f->Lotes, "|L1|L1|");
+}
+
+TEST_F(LotesySeriesTest, CerrarLaVentanaEsCancelar) {
+    auto f = Abre({1, false, true, false, "", "|L9|"}, [](FrmCargaLotesySeries& v) {
+        Escribe(v, 1, 1, "L1");
+        v.close();
+    });
+    EXPECT_EQ(f->Lotes, "|L9|");
+}
+
+TEST_F(LotesySeriesTest, FormatoConAsteriscoSegunConfiguracion) {
+    PoneCfg("ART_FormatoSerieAsterisco", "si");
+    auto f = Abre({3, true}, [this](FrmCargaLotesySeries& v) {
+        Operador().EsperaMensajeQueContiene("debe informar NRODESERIE * CANTIDAD", operador::vbOK);
+        Escribe(v, 1, 1, "S1");
+        v.CmdAceptar->click();
+        EXPECT_TRUE(v.isVisible());
+        // Serial and quantity in one entry cover several units: the blank rows pass.
+        Escribe(v, 1, 1, "S1*2");
+        Escribe(v, 2, 1, "S2*1");
+        v.CmdAceptar->click();
+    });
+    EXPECT_EQ(f->Series, "|S1*2|S2*1|-|");
+    EXPECT_EQ(f->Lotes, "");
+}
+
+TEST_F(LotesySeriesTest, LoteNoMiraElFormatoDeSeries) {
+    PoneCfg("ART_FormatoSerieAsterisco", "SI");
+    auto f = Abre({1, false, true}, [](FrmCargaLotesySeries& v) {
+        Escribe(v, 1, 1, "L1");
+        v.CmdAceptar->click();
+    });
+    EXPECT_EQ(f->Lotes, "|L1|");
+}
+
+TEST_F(LotesySeriesTest, TitulosYCabeceras) {
+    struct Caso {
+        Apertura a;
+        QString titulo;
+        QStringList cabeceras;
+    } casos[] = {
+        {{1, true}, "Números de Serie (Deposito: )", {"Número de Serie"}},
+        {{1, false, true}, "Números de Lote (Deposito: )", {"Número de Lote"}},
+        {{1, true, true}, "Números de Lote y Serie (Deposito: )", {"Número de Lote", "Número de Serie"}},
+        {{1, true, true, true}, "Talles, Colores, Sexo (Deposito: )", {"Número de Serie"}},
+        {{1}, "Numeros de Serie", {"Número de Lote"}},
+    };
+    for (const Caso& c : casos) {
+        FrmCargaLotesySeries f;
+        f.Cantidad = c.a.cantidad;
+        f.EsSerie = c.a.serie;
+        f.EsLote = c.a.lote;
+        f.EsTalle = c.a.talle;
+        f.ArticuloDescripcion = "TORNILLO de acero";
+        f.CargaDatos();
+        EXPECT_EQ(f.windowTitle(), c.titulo);
+        EXPECT_EQ(f.lblArticulo->text(), "Tornillo De Acero");
+        ASSERT_EQ(f.MSFlexGrid1->Cols(), c.cabeceras.size() + 1);
+        for (long col = 1; col < f.MSFlexGrid1->Cols(); ++col)
+            EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, col), c.cabeceras[col - 1]);
+        EXPECT_EQ(f.MSFlexGrid1->ColWidth(0), 0);
+        if (c.a.serie && c.a.lote && !c.a.talle) prueba::GuardaCaptura(f, "FrmCargaLotesySeries_ambos");
+    }
+}
+
+TEST_F(LotesySeriesTest, BotonesDeLaBarraLlenanYBlanqueanHaciaAbajo) {
+    Abre({5, false, true}, [](FrmCargaLotesySeries& f) {
+        Escribe(f, 3, 1, "L9");
+        Escribe(f, 2, 1, "L2 ");
+        f.MSFlexGrid1->SetRow(2);
+        f.BotonLlenar->trigger();
+        EXPECT_EQ(Celda(f, 1, 1), "");
+        EXPECT_EQ(Celda(f, 2, 1), "L2 ");
+        for (long r = 3; r <= 5; ++r) EXPECT_EQ(Celda(f, r, 1), "L2");
+        f.BotonBlanquear->trigger();
+        EXPECT_EQ(Celda(f, 2, 1), "L2 ");
+        for (long r = 3; r <= 5; ++r) EXPECT_EQ(Celda(f, r, 1), "");
+        f.CmdCancelar->click();
+    });
+}
+
+TEST_F(LotesySeriesTest, EditorEscNoHaceNadaYClicEnOtraCeldaGuardaElTexto) {
+    auto f = Abre({3, false, true}, [](FrmCargaLotesySeries& v) {
+        v.MSFlexGrid1->SetRow(2);
+        v.MSFlexGrid1->SetCol(1);
+        v.VistaGrilla->setFocus();
+        Teclea("X1 ");
+        Pulsa(Qt::Key_Escape);
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_TRUE(v.txtEdit->isVisible());
+        EXPECT_EQ(v.txtEdit->text(), "X1 ");
+        // Another cell: the text goes, untrimmed and unchecked, into the cell being edited.
+        v.MSFlexGrid1->SetRow(3);
+        EXPECT_EQ(Celda(v, 2, 1), "X1 ");
+        EXPECT_FALSE(v.txtEdit->isVisible());
+        // Space opens the editor with the cell's text.
+        v.MSFlexGrid1->SetRow(2);
+        v.VistaGrilla->setFocus();
+        Pulsa(Qt::Key_Space);
+        EXPECT_EQ(v.txtEdit->text(), "X1 ");
+        Teclea("Y");
+        // F2 takes the value still in the editor.
+        Pulsa(Qt::Key_F2);
+    });
+    EXPECT_EQ(f->Lotes, "|-|X1 Y|-|");
+}
+
+}  // namespace

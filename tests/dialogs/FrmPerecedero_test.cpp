@@ -1,0 +1,91 @@
+// The expiry date dialog: a typed day/month/year comes back as eight digits; anything else is
+// refused until the operator cancels.
+#include "dialogs/FrmPerecedero.h"
+#include "DialogosPrueba.h"
+#include "outside/controls/TextBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using prueba::DialogosPrueba;
+
+class PerecederoTest : public DialogosPrueba {};
+
+struct CasoFecha {
+    const char* nombre;
+    QString tecleado;
+    QString fecha;  // empty: refused
+};
+
+void PrintTo(const CasoFecha& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class FechaTecleada : public PerecederoTest, public ::testing::WithParamInterface<CasoFecha> {};
+
+TEST_P(FechaTecleada, DevuelveAnioMesDia) {
+    const CasoFecha& c = GetParam();
+    FrmPerecedero f;
+    Operador().EsperaDialogo("FrmPerecedero", [&](QDialog&) {
+        Muestra(f);
+        f.txtFecha->setFocus();
+        Teclea(c.tecleado);
+        if (c.fecha.isEmpty())
+            Operador().EsperaMensaje("Formato de fecha no válido.", operador::vbOK, "Aviso al Usuario");
+        QTest::mouseClick(f.cmdAceptar, Qt::LeftButton);
+        if (c.fecha.isEmpty()) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.Fecha, "");
+            f.cmdCancelar->click();
+        }
+        return f.result();
+    });
+    operador::EjecutaModal(f);
+    EXPECT_EQ(f.Fecha, c.fecha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FechaTecleada,
+                         ::testing::Values(CasoFecha{"fin_de_anio", "31/12/2021", "20211231"},
+                                           CasoFecha{"solo_digitos", "05012022", "20220105"},
+                                           CasoFecha{"vacia", "", ""},
+                                           CasoFecha{"31_de_febrero", "31/02/2021", ""},
+                                           CasoFecha{"letras", "ayer", ""}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(PerecederoTest, LaPropuestaDelTraspasoVuelveIgual) {
+    FrmPerecedero f;
+    f.txtFecha->setText(FrmPerecedero::FechaParaMostrar("|20220115|"));
+    EXPECT_EQ(f.txtFecha->text(), "15/01/2022");
+    EXPECT_EQ(FrmPerecedero::FechaParaMostrar(""), "//");
+    Operador().EsperaDialogo("FrmPerecedero", [&](QDialog&) {
+        Muestra(f);
+        EXPECT_EQ(f.windowTitle(), "Articulo Perecedero");
+        EXPECT_EQ(f.Label1->text(), "Ingrese la fecha de vencimiento:");
+        EXPECT_EQ(f.txtFecha->Tag(), "Fecha");
+        EXPECT_EQ(f.txtFecha->MaxLength(), 10);
+        prueba::GuardaCaptura(f, "FrmPerecedero");
+        f.txtFecha->setFocus();
+        Pulsa(Qt::Key_Return);
+        EXPECT_EQ(f.txtFecha->text(), "15/01/2022");
+        f.cmdAceptar->click();
+        return f.result();
+    });
+    operador::EjecutaModal(f);
+    EXPECT_EQ(f.Fecha, "20220115");
+}
+
+TEST_F(PerecederoTest, CerrarDejaLaFechaVacia) {
+    FrmPerecedero f;
+    Operador().EsperaDialogo("FrmPerecedero", [&](QDialog&) {
+        Muestra(f);
+        f.txtFecha->setText("01/01/2030");
+        f.close();
+        return f.result();
+    });
+    EXPECT_EQ(operador::EjecutaModal(f), QDialog::Rejected);
+    EXPECT_EQ(f.Fecha, "");
+}
+
+}  // namespace

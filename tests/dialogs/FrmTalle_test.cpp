@@ -1,0 +1,133 @@
+// The size breakdown dialog as the transfer's field check opens it: the enabled lists, the incoming
+// breakdown, the totals checked on accept, and the grid's editing.
+#include "dialogs/FrmTalle.h"
+#include "DialogosPrueba.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/controls/TextBox.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+using prueba::DialogosPrueba;
+
+class TalleTest : public DialogosPrueba {
+  protected:
+    void SetUp() override {
+        DialogosPrueba::SetUp();
+        PoneCfg("TallesHabilitados", "S,M,L");
+        PoneCfg("ColoresHabilitados", "ROJO,AZUL");
+    }
+    // Opens the dialog with a line's lists and quantity; `opera` works on the shown window.
+    void Abre(FrmTalle& f, const QString& combinaciones, const QString& cantidades, double pedida,
+              const std::function<void(FrmTalle&)>& opera) {
+        f.TalleColorSexo = combinaciones;
+        f.Cantidades = cantidades;
+        f.CantidadPedida = pedida;
+        f.eIdArticulo = "ART1";
+        Operador().EsperaDialogo("FrmTalle", [&](QDialog&) {
+            Muestra(f);
+            opera(f);
+            return f.result();
+        });
+        operador::EjecutaModal(f);
+    }
+    static QString Fila(FrmTalle& f, long r) {
+        return f.MSFlexGrid1->TextMatrix(r, 0) + " " + f.MSFlexGrid1->TextMatrix(r, 1);
+    }
+};
+
+TEST_F(TalleTest, ListasHabilitadasYAceptarSinCambios) {
+    FrmTalle f;
+    Abre(f, "|M-ROJO-H|L-AZUL-M|", "|2|3|", 5, [](FrmTalle& v) {
+        EXPECT_EQ(v.windowTitle(), "Información de los Talles, Colores, Sexos");
+        ASSERT_EQ(v.dpdTalle->count(), 3);
+        EXPECT_EQ(v.dpdTalle->itemText(2), "L");
+        EXPECT_EQ(v.dpdTalle->currentText(), "S");
+        EXPECT_EQ(Fila(v, 1), "M-ROJO-H 2");
+        EXPECT_EQ(Fila(v, 2), "L-AZUL-M 3");
+        EXPECT_EQ(v.txtCantidad->Text(), "0");
+        prueba::GuardaCaptura(v, "FrmTalle");
+        QTest::keyClick(v.VistaGrilla, Qt::Key_F2);
+    });
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.TalleColorSexo, "|M-ROJO-H|L-AZUL-M|");
+    EXPECT_EQ(f.Cantidades, "|2|3|");
+}
+
+TEST_F(TalleTest, EntradasNoHabilitadasSeDejanYElTotalSeAvisa) {
+    Ejecuta("UPDATE TA_CONFIGURACION SET Valor = 'M' WHERE Clave = 'TallesHabilitados'");
+    FrmTalle f;
+    Abre(f, "|M-ROJO-H|L-AZUL-M|m-rojo-h|", "|2|3|1.5|", 5, [this](FrmTalle& v) {
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 2);
+        EXPECT_EQ(Fila(v, 1), "M-ROJO-H 3.5");
+        EXPECT_EQ(v.txtCantidad->Text(), "1.5");
+        Operador().EsperaMensaje(
+            "Las Cantidades informadas son inferiores a las pedidas en el formulario.\r\nAjuste la "
+            "Cantidades "
+            "Informadas !\r\nCantidad Pedida= 5\r\nCantidad Informada= 3.5",
+            operador::vbOK);
+        v.CmdAceptar->click();
+        EXPECT_TRUE(v.isVisible());
+        v.CmdCancelar->click();
+    });
+    EXPECT_EQ(f.TalleColorSexo, "");
+    EXPECT_EQ(f.Cantidades, "0");
+}
+
+TEST_F(TalleTest, AgregarDesdeLosCamposYEditarLaGrilla) {
+    Ejecuta("UPDATE V_MA_ARTICULOS SET UsaTalle = 1");
+    FrmTalle f;
+    Abre(f, "", "", 10, [this](FrmTalle& v) {
+        EXPECT_EQ(v.txtCantidad->Text(), "10");
+        v.dpdColor->setCurrentIndex(1);
+        v.txtCantidad->setFocus();
+        v.txtCantidad->SetText("4");
+        Pulsa(Qt::Key_Return);
+        v.txtCantidad->setFocus();
+        v.txtCantidad->SetText("2");
+        Pulsa(Qt::Key_Return);
+        EXPECT_EQ(Fila(v, 1), "S-AZUL-H 6");
+        EXPECT_EQ(v.txtCantidad->Text(), "4");
+        // The quantity edited in place: the proposal follows.
+        v.MSFlexGrid1->SetRow(1);
+        v.MSFlexGrid1->SetCol(1);
+        v.VistaGrilla->setFocus();
+        Teclea("x");
+        Operador().EsperaMensaje("Debe Ingresar un Valor Numérico.", operador::vbOK, "Aviso al operador...");
+        Pulsa(Qt::Key_Return);
+        EXPECT_TRUE(v.txtEdit->isVisible());
+        EXPECT_EQ(v.txtEdit->Text(), "");
+        Teclea("10");
+        Pulsa(Qt::Key_Return);
+        EXPECT_EQ(Fila(v, 1), "S-AZUL-H 10");
+        EXPECT_EQ(v.txtCantidad->Text(), "0");
+        Pulsa(Qt::Key_F2);
+    });
+    EXPECT_EQ(f.TalleColorSexo, "|S-AZUL-H|");
+    EXPECT_EQ(f.Cantidades, "|10|");
+}
+
+TEST_F(TalleTest, SuprimirYCeroQuitanCombinaciones) {
+    FrmTalle f;
+    Abre(f, "|S-ROJO-H|M-AZUL-U|L-ROJO-M|", "|1|2|3|", 6, [](FrmTalle& v) {
+        v.MSFlexGrid1->SetRow(2);
+        v.VistaGrilla->setFocus();
+        Pulsa(Qt::Key_Delete);
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 3);
+        EXPECT_EQ(Fila(v, 2), "L-ROJO-M 3");
+        v.MSFlexGrid1->SetRow(1);
+        v.MSFlexGrid1->SetCol(1);
+        Teclea("0");
+        Pulsa(Qt::Key_Return);
+        // Row 1 is emptied, never removed.
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 3);
+        EXPECT_EQ(Fila(v, 1), " ");
+        EXPECT_EQ(v.txtCantidad->Text(), "3");
+        v.CmdCancelar->click();
+    });
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The differences dialogs as the saves open them: the proposed deposit and motive of the user's
+// business unit, the checks of the fields, the per-article grid written back into the save's grid,
+// and the way out that aborts the save.
+#include "dialogs/frmDifStock.h"
+#include "DialogosPrueba.h"
+#include "dialogs/frmDifStockGrilla.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "session/ModGlobal.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using prueba::DialogosPrueba;
+
+class DifStockTest : public DialogosPrueba {
+  protected:
+    void SetUp() override {
+        DialogosPrueba::SetUp();
+        AseguraTablasDeComprobantes();
+        Ejecuta(
+            "INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito, UNegocio) VALUES ('operador', 0, "
+            "'   1', '   1')");
+        Ejecuta(
+            "INSERT INTO V_TA_DEPOSITO (IdDeposito, Descripcion, UnidadNegocio) VALUES ('   1', 'Central', "
+            "'   1')");
+        Ejecuta(
+            "INSERT INTO V_TA_DEPOSITO (IdDeposito, Descripcion, UnidadNegocio) VALUES ('   5', 'Rechazos', "
+            "'   2')");
+        Ejecuta("INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion) VALUES ('  12', 'Faltante')");
+        Ejecuta("INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion) VALUES ('  13', 'Rotura')");
+        gUsuarioLogeado = "operador";
+    }
+
+    // The business unit names its differences deposit and motive, and whether they may change.
+    static void UnidadConDiferencias(bool modifica, const QString& deposito = "   5") {
+        Ejecuta(
+            "INSERT INTO V_TA_UNIDADNEGOCIO (Codigo, DEPOSITOSASOCIADOS, IDDEPOSITODIF, "
+            "MOTIVOPARADIFERENCIAS, "
+            "MODIFICADIFERENCIAS) VALUES ('   1', '   1', '" +
+            deposito + "', '  12', " + QString(modifica ? "1" : "0") + ")");
+    }
+
+    static controles::TextBox& Campo(frmDifStock& f, int i) { return f.TxtFields(static_cast<int16_t>(i)); }
+
+    // Types into a field and presses Enter, as the operator does.
+    static void Escribe(controles::TextBox& caja, const QString& texto) {
+        caja.setFocus();
+        caja.selectAll();
+        Teclea(texto);
+        Pulsa(Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // Opens the dialog as a save does; `alAbrir` announces what its load asks before it shows.
+    void Abre(frmDifStock& f, const std::function<void(frmDifStock&)>& opera,
+              const std::function<void()>& alAbrir = {}) {
+        Operador().EsperaDialogo("frmDifStock", [&](QDialog&) {
+            if (alAbrir) alAbrir();
+            Muestra(f);
+            opera(f);
+            return f.result();
+        });
+        operador::EjecutaModal(f);
+    }
+};
+
+TEST_F(DifStockTest, UnidadQueNoDejaCambiarSoloSiguiente) {
+    UnidadConDiferencias(false);
+    frmDifStock f;
+    Abre(f, [](frmDifStock& v) {
+        EXPECT_EQ(v.windowTitle(), "Diferencias de Stock");
+        EXPECT_FALSE(Campo(v, 0).isEnabled());
+        EXPECT_FALSE(Campo(v, 1).isEnabled());
+        EXPECT_EQ(v.lblDescDep->text(), "Rechazos");
+        EXPECT_EQ(v.lblDescMot->text(), "Faltante");
+        // No field was ever active: the lookup leaves everything as it is.
+        QTest::keyClick(&v, Qt::Key_F5);
+        EXPECT_EQ(Campo(v, 0).Text(), "   5");
+        prueba::GuardaCaptura(v, "frmDifStock");
+        v.cmdAceptar->click();
+    });
+    EXPECT_FALSE(f.Cancelado);
+    EXPECT_EQ(f.Deposito, "   5");
+    EXPECT_EQ(f.Motivo, "12");
+}
+
+TEST_F(DifStockTest, SinMotivoConfiguradoLoPide) {
+    frmDifStock f;
+    Abre(
+        f,
+        [this](frmDifStock& v) {
+            EXPECT_EQ(Campo(v, 0).Text(), "   1");
+            EXPECT_EQ(v.lblDescDep->text(), "Central");
+            EXPECT_TRUE(Campo(v, 1).isEnabled());
+            Operador().EsperaMensaje("Debe Ingresar un Motivo", operador::vbOK, "Aviso al operador...");
+            v.cmdAceptar->click();
+            EXPECT_TRUE(v.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), &Campo(v, 1));
+            Operador().EsperaMensaje("El motivo ingresado es inexistente", operador::vbOK,
+                                     "Aviso al operador...");
+            Escribe(Campo(v, 1), "99");
+            EXPECT_EQ(v.lblDescMot->text(), "...");
+            Escribe(Campo(v, 1), "13");
+            EXPECT_EQ(v.lblDescMot->text(), "Rotura");
+            // A code typed without its leading blanks is found; the result keeps it as typed.
+            Operador().EsperaMensaje("El depósito ingresado es inexistente", operador::vbOK,
+                                     "Aviso al operador...");
+            Escribe(Campo(v, 0), "7");
+            EXPECT_EQ(v.lblDescDep->text(), "...");
+            Escribe(Campo(v, 0), "5");
+            EXPECT_EQ(v.lblDescDep->text(), "Rechazos");
+            v.cmdAceptar->click();
+        },
+        [this] {
+            // The motive is checked while the dialog loads.
+            Operador().EsperaMensaje("Debe Ingresar un Motivo", operador::vbOK, "Aviso al operador...");
+        });
+    EXPECT_EQ(f.Deposito, "5");
+    EXPECT_EQ(f.Motivo, "13");
+}
+
+TEST_F(DifStockTest, ElDepositoDeOrigenDelTraspasoSeRechaza) {
+    PoneCfg("MotivoStockDefault", " 12 ");
+    frmDifStock f;
+    f.DepositoOrigen = "   1";
+    Abre(
+        f,
+        [this](frmDifStock& v) {
+            EXPECT_EQ(Campo(v, 1).Text(), "12");
+            EXPECT_EQ(v.lblDescMot->text(), "Faltante");
+            Operador().EsperaMensajeQueContiene("no puede ser el actual", operador::vbOK);
+            v.cmdAceptar->click();
+            EXPECT_TRUE(v.isVisible());
+            Escribe(Campo(v, 0), "5");
+            v.cmdAceptar->click();
+        },
+        [this] {
+            Operador().EsperaMensaje(
+                "El depósito ingresado no puede ser el actual para dejar las diferencias en dicho depósito "
+                "presione NO",
+                operador::vbOK, "Aviso al operador...");
+        });
+    EXPECT_EQ(f.Deposito, "5");
+}
+
+TEST_F(DifStockTest, CerrarLaVentanaAbortaLaGrabacion) {
+    UnidadConDiferencias(false, "   9");  // a differences deposit that does not exist: locked and invalid
+    frmDifStock f;
+    Abre(
+        f,
+        [this](frmDifStock& v) {
+            Operador().EsperaMensaje("El depósito ingresado es inexistente", operador::vbOK);
+            v.cmdAceptar->click();
+            EXPECT_TRUE(v.isVisible());
+            v.close();
+        },
+        [this] { Operador().EsperaMensaje("El depósito ingresado es inexistente", operador::vbOK); });
+    EXPECT_TRUE(f.Cancelado);
+    EXPECT_EQ(f.Deposito, "");
+}
+
+class DifStockGrillaTest : public DifStockTest {
+  protected:
+    // The save's differences grid: header, three lines, the empty row kept for the next line.
+    void SetUp() override {
+        DifStockTest::SetUp();
+        dif.SetCols(101);
+        dif.SetRows(5);
+        for (long r = 1; r <= 3; ++r) {
+            dif.SetTextMatrix(r, 0, QString("ART%1").arg(r));
+            dif.SetTextMatrix(r, 1, QString("Articulo %1").arg(r));
+            dif.SetTextMatrix(r, 7, QString::number(r));
+        }
+    }
+
+    // Opens the dialog with Detallado; `grilla` works on the per-article grid.
+    void AbreDetallado(frmDifStock& f, const std::function<void(frmDifStockGrilla&)>& grilla) {
+        f.Detallado = true;
+        f.MSFlexGridDif = &dif;
+        Abre(f, [&](frmDifStock& v) {
+            Operador().EsperaDialogo("frmDifStockGrilla", [&](QDialog& d) {
+                auto& g = dynamic_cast<frmDifStockGrilla&>(d);
+                Muestra(g);
+                grilla(g);
+                return g.result();
+            });
+            v.cmdAceptar->click();
+        });
+    }
+
+    static void EscribeCelda(frmDifStockGrilla& g, long fila, long col, const QString& texto,
+                             bool confirma = true) {
+        g.MSFlexGrid1->SetRow(fila);
+        g.MSFlexGrid1->SetCol(col);
+        g.VistaGrilla->setFocus();
+        Teclea(texto);
+        if (confirma) Pulsa(Qt::Key_Return);
+    }
+
+    controles::FlexGrid dif{"MSFlexGridDif"};
+};
+
+TEST_F(DifStockGrillaTest, AceptarDevuelveMotivoDepositoYObservacion) {
+    UnidadConDiferencias(true);
+    frmDifStock f;
+    AbreDetallado(f, [](frmDifStockGrilla& g) {
+        ASSERT_EQ(g.MSFlexGrid1->Rows(), 4);
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(0, 5), "Observaciones");
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(2, 0), "ART2");
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(2, 2), "2");
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(3, 3), "12");
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(3, 4), "   5");
+        EscribeCelda(g, 2, 3, "13");
+        EXPECT_EQ(g.MSFlexGrid1->Row(), 3);
+        EscribeCelda(g, 3, 5, "Caja rota");
+        // Enter on the last row stays there.
+        EXPECT_EQ(g.MSFlexGrid1->Row(), 3);
+        // Esc in the open editor does nothing.
+        EscribeCelda(g, 1, 5, "golpe", false);
+        Pulsa(Qt::Key_Escape);
+        EXPECT_TRUE(g.isVisible());
+        EXPECT_TRUE(g.txtEdit1->isVisible());
+        prueba::GuardaCaptura(g, "frmDifStockGrilla");
+        // Aceptar takes the value still in the editor.
+        g.CmdAceptar->click();
+    });
+    EXPECT_FALSE(f.Cancelado);
+    EXPECT_EQ(dif.TextMatrix(1, 87), "golpe");
+    EXPECT_EQ(dif.TextMatrix(2, 86), "13");
+    EXPECT_EQ(dif.TextMatrix(2, 6), "   5");
+    EXPECT_EQ(dif.TextMatrix(3, 87), "Caja rota");
+    EXPECT_EQ(dif.TextMatrix(3, 86), "12");
+    EXPECT_EQ(dif.TextMatrix(4, 86), "");
+}
+
+TEST_F(DifStockGrillaTest, BloqueadosSoloLaObservacionSeEscribe) {
+    UnidadConDiferencias(false);
+    frmDifStock f;
+    AbreDetallado(f, [](frmDifStockGrilla& g) {
+        EscribeCelda(g, 1, 3, "13", false);
+        EXPECT_FALSE(g.txtEdit1->isVisible());
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(1, 3), "12");
+        // The lookup leaves a locked column alone, and does nothing on the description.
+        g.MSFlexGrid1->SetCol(4);
+        g.cmdConsultar->click();
+        g.MSFlexGrid1->SetCol(1);
+        g.cmdConsultar->click();
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(1, 4), "   5");
+        g.CmdAceptar->click();
+    });
+    EXPECT_EQ(dif.TextMatrix(1, 6), "   5");
+}
+
+TEST_F(DifStockGrillaTest, UnaLineaInvalidaNoDevuelveNadaYCerrarAborta) {
+    UnidadConDiferencias(true);
+    frmDifStock f;
+    AbreDetallado(f, [this](frmDifStockGrilla& g) {
+        Operador().EsperaMensaje("El depósito ingresado es inexistente", operador::vbOK,
+                                 "Aviso al operador...");
+        EscribeCelda(g, 2, 4, "8");
+        EXPECT_TRUE(g.txtEdit1->isVisible());
+        // Left with the mouse, unchecked: Aceptar finds it.
+        g.MSFlexGrid1->SetRow(1);
+        Operador().EsperaMensaje("El depósito ingresado es inexistente", operador::vbOK,
+                                 "Aviso al operador...");
+        g.CmdAceptar->click();
+        EXPECT_TRUE(g.isVisible());
+        g.close();
+    });
+    EXPECT_TRUE(f.Cancelado);
+    EXPECT_EQ(dif.TextMatrix(1, 6), "");
+    EXPECT_EQ(dif.TextMatrix(2, 6), "");
+}
+
+}  // namespace
