@@ -2,6 +2,7 @@
 // registration.
 #include "dialogs/FrmLoteyPosicion.h"
 
+#include "dialogs/EditorCelda.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
@@ -149,9 +150,7 @@ void FrmLoteyPosicion::MSFlexGrid1_LeaveCell() {
 }
 
 void FrmLoteyPosicion::CierraEditor() {
-    if (!txtEdit->isVisible()) return;
-    MSFlexGrid1.SetText(txtEdit->text());
-    txtEdit->hide();
+    dialogos::VuelcaEditor(MSFlexGrid1, *txtEdit);
 }
 
 void RegistraFrmLoteyPosicion() {

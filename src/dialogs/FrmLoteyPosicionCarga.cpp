@@ -3,6 +3,7 @@
 // without a position, and the earlier choices put back, or else the automatic proposal.
 #include "db/Instancias.h"
 #include "dialogs/FrmLoteyPosicion.h"
+#include "dialogs/TextoDialogos.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/Conversiones.h"
@@ -21,17 +22,6 @@ namespace {
 
 QString Texto(const QString& valor) {
     return DB_Dll::SQLValue(valor, QStringLiteral("'")).ToText();
-}
-
-// Every word with its first letter in capitals and the others in small letters.
-QString NombrePropio(const QString& texto) {
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar& c : r) {
-        if (inicio && c.isLetter()) c = c.toUpper();
-        inicio = c.isSpace();
-    }
-    return r;
 }
 
 bool Igual(const QString& a, const QString& b) {
@@ -90,7 +80,7 @@ void FrmLoteyPosicion::CargaDatos() {
         setWindowTitle("Posiciones (Deposito: " + Deposito + ")");
     else if (EsLote)
         setWindowTitle(QStringLiteral("Números de Lote (Deposito: ") + Deposito + ")");
-    lblArticulo->setText(NombrePropio(ArticuloDescripcion));
+    lblArticulo->setText(EnPalabrasCapitales(ArticuloDescripcion));
     // The grid is laid out again before every load, so that a retried load starts afresh.
     if (!paso([&] {
             InicializaGrid();

@@ -2,10 +2,10 @@
 // checks the typed quantity on Enter, Up or Down, and moves in the grid.
 #include "components/Dll_Texto.h"
 #include "db/Instancias.h"
+#include "dialogs/EditorCelda.h"
 #include "dialogs/FrmLoteyPosicion.h"
 #include "dialogs/FrmLoteyPosicionNumeros.h"
 #include "outside/controls/Conversiones.h"
-#include "outside/controls/FlexGridVista.h"
 #include "outside/controls/Teclas.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
@@ -13,8 +13,6 @@
 #include "session/ManejoErrores.h"
 #include "vouchers/ManejoErroresCptes.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -31,23 +29,9 @@ void Aviso(const QString& texto) {
 void FrmLoteyPosicion::MsflexGridEdt(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyAscii) {
     if (MsFlexGrid.Col() != kCantidad) return;
     Text_Propiedades(Edt, MsFlexGrid.Col());
-    if (KeyAscii < 0 || KeyAscii > 32) {
-        // The key typed starts the value.
-        Edt.setText(QString(QChar(KeyAscii)));
-        Edt.setCursorPosition(1);
-    } else {
-        // Enter, Space, Backspace and the like edit the cell's value.
-        Edt.setText(MsFlexGrid.Text());
-        Edt.setCursorPosition(static_cast<int>(Edt.text().size()));
-    }
-    const auto px = [](long twips) { return controles::TwipsAPixeles(twips); };
-    Edt.setGeometry(px(MsFlexGrid.Left() + MsFlexGrid.CellLeft()),
-                    px(MsFlexGrid.Top() + MsFlexGrid.CellTop()), px(MsFlexGrid.CellWidth()),
-                    px(MsFlexGrid.CellHeight()));
-    Edt.show();
-    Edt.raise();
-    if (MsFlexGrid.Height() < MsFlexGrid.CellTop() + MsFlexGrid.CellHeight())
-        MsFlexGrid.SetTopRow(MsFlexGrid.TopRow() + 1);
+    dialogos::LlenaEditor(MsFlexGrid, Edt, KeyAscii);
+    dialogos::ColocaEditor(MsFlexGrid, Edt);
+    dialogos::DesplazaSiNoSeVe(MsFlexGrid);
     Edt.setFocus();
 }
 
@@ -126,12 +110,8 @@ void FrmLoteyPosicion::EditKeyCode(controles::FlexGrid& MsFlexGrid, controles::T
     });
     // Focusing the grid puts the editor's text into the cell.
     const auto enfoca = [&] {
-        paso([&] { MsFlexGrid.SetFocus(); });
-        QApplication::processEvents();
-        if (Edt.isVisible()) {
-            MsFlexGrid.SetText(Edt.text());
-            Edt.hide();
-        }
+        paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); });
+        dialogos::VuelcaEditor(MsFlexGrid, Edt);
     };
     const auto siguienteFila = [&] {
         if (MsFlexGrid.Row() < MsFlexGrid.Rows() - 1)
@@ -172,8 +152,5 @@ void FrmLoteyPosicion::EditKeyCode(controles::FlexGrid& MsFlexGrid, controles::T
             break;
     }
     // The edited row stays in view.
-    paso([&] {
-        if (MsFlexGrid.Height() < MsFlexGrid.CellTop() + MsFlexGrid.CellHeight())
-            MsFlexGrid.SetTopRow(MsFlexGrid.TopRow() + 1);
-    });
+    paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
 }
