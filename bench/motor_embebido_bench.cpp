@@ -94,8 +94,7 @@ void BM_SqliteDirecto(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(base.archivo.toLocal8Bit().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     // The schema's text columns carry the engine's collation, and its triggers call nothing else.
-    long transacciones = 0;
-    ado::embebido::RegistraIntercalacionYFunciones(db, &transacciones);
+    ado::embebido::RegistraIntercalacion(db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON", nullptr,
                  nullptr, nullptr);
     sqlite3_stmt* st = nullptr;

@@ -1,174 +1,162 @@
 // The SQL Server text of the program as Oracle takes it, and the runner that feeds Oracle an
-// action batch one statement at a time. Nothing inside a quoted literal is ever touched.
+// action batch one statement at a time. Every rule reads the text through the SQL token cursor, so
+// that nothing inside a quoted literal, a bracketed name or a comment is ever touched; what lies
+// between the tokens (blanks, line breaks) is copied as written.
 #include "db/DB_Dll.h"
+#include "outside/ado/Lexico.h"
 #include "outside/maker/Utilidades.h"
 
 #include <QRegularExpression>
 #include <functional>
-#include <vector>
 
 namespace {
 
-using Reemplazo = std::function<QString(const QRegularExpressionMatch&)>;
+using ado::Clave;
+using ado::Cursor;
+using ado::Lexico;
+using ado::Reescritura;
+using ado::TipoToken;
 
-QRegularExpression Patron(const char* texto) {
-    return QRegularExpression(QLatin1String(texto), QRegularExpression::CaseInsensitiveOption);
+// A rule looks at token i and may replace a span of the text; it answers the token to look at next.
+using Regla = std::function<int(const Cursor&, int, Reescritura&)>;
+
+// One pass of a rule over the tokens of `s`.
+QString Pasada(const QString& s, const Regla& regla) {
+    const Lexico lex(s);
+    const Cursor c(lex);
+    Reescritura r(s);
+    for (int i = c.Desde(); i < c.Hasta();) i = regla(c, i, r);
+    return r.Vacia() ? s : r.Resultado();
 }
 
-// Which positions of the text lie inside a quoted literal (quotes included); '' inside a literal
-// is a quote. A literal left open runs to the end.
-std::vector<bool> MascaraLiterales(const QString& s) {
-    std::vector<bool> m(s.size() + 1, false);
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] != '\'') continue;
-        qsizetype j = i + 1;
-        for (; j < s.size(); ++j) {
-            if (s[j] != '\'') continue;
-            if (j + 1 < s.size() && s[j + 1] == '\'') {
-                ++j;
-                continue;
-            }
-            break;
-        }
-        for (qsizetype k = i; k <= j && k < s.size(); ++k) m[k] = true;
-        i = j;
-    }
-    return m;
+bool Adyacentes(const Cursor& c, int i) {
+    return c.Dentro(i + 1) && c.PosFin(i) == c.PosInicio(i + 1);
 }
 
-// Depth of parentheses before each position, outside literals.
-std::vector<int> Profundidades(const QString& s, const std::vector<bool>& lit) {
-    std::vector<int> p(s.size() + 1, 0);
-    int d = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        p[i] = d;
-        if (lit[i]) continue;
-        if (s[i] == '(') ++d;
-        if (s[i] == ')' && d > 0) --d;
-    }
-    p[s.size()] = d;
-    return p;
+bool EsNumeroEntero(const Cursor& c, int i) {
+    if (!c.Dentro(i) || c.T(i).tipo != TipoToken::Numero) return false;
+    for (QChar ch : c.Texto(i))
+        if (!ch.isDigit()) return false;
+    return true;
 }
 
-// Every match that starts outside a literal replaced.
-QString ReemplazaFuera(const QString& s, const QRegularExpression& re, const Reemplazo& f) {
-    const std::vector<bool> lit = MascaraLiterales(s);
-    QString out;
-    qsizetype desde = 0;
-    auto it = re.globalMatch(s);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (lit[m.capturedStart()] || m.capturedStart() < desde) continue;
-        out += s.mid(desde, m.capturedStart() - desde);
-        out += f(m);
-        desde = m.capturedEnd();
-    }
-    return out + s.mid(desde);
+// NOMBRE ( becomes `por`( wherever the function is called.
+QString RenombraFuncion(const QString& s, const char* nombre, const QString& por) {
+    return Pasada(s, [&](const Cursor& c, int i, Reescritura& r) {
+        if (!c.PalTexto(i, nombre) || !c.Sim(i + 1, u'(')) return i + 1;
+        r.Reemplaza(c.PosInicio(i), c.PosFin(i + 1), por + u'(');
+        return i + 2;
+    });
 }
 
-QString ReemplazaFuera(const QString& s, const char* patron, const QString& por) {
-    return ReemplazaFuera(s, Patron(patron), [&](const QRegularExpressionMatch&) { return por; });
+// CONVERT ( TIPO , becomes `por`( for one target type.
+QString TraduceConvert(const QString& s, const char* tipo, const QString& por) {
+    return Pasada(s, [&](const Cursor& c, int i, Reescritura& r) {
+        if (!c.Pal(i, Clave::Convert) || !c.Sim(i + 1, u'(') || !c.PalTexto(i + 2, tipo) ||
+            !c.Sim(i + 3, u','))
+            return i + 1;
+        r.Reemplaza(c.PosInicio(i), c.PosFin(i + 3), por + u'(');
+        return i + 4;
+    });
 }
 
-// The first match outside literals at or after `desde`, or -1.
-qsizetype BuscaFuera(const QString& s, const QRegularExpression& re, qsizetype desde,
-                     QRegularExpressionMatch* m = nullptr) {
-    const std::vector<bool> lit = MascaraLiterales(s);
-    auto it = re.globalMatch(s, desde);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch x = it.next();
-        if (lit[x.capturedStart()]) continue;
-        if (m) *m = x;
-        return x.capturedStart();
-    }
-    return -1;
+// with(nolock) goes with the blanks around it: one blank stays between its neighbours.
+QString QuitaNolock(const QString& s) {
+    int usado = 0;
+    return Pasada(s, [&](const Cursor& c, int i, Reescritura& r) {
+        if (!c.Pal(i, Clave::With) || !c.Sim(i + 1, u'(') || !c.PalTexto(i + 2, "NOLOCK") ||
+            !c.Sim(i + 3, u')'))
+            return i + 1;
+        int desde = c.PosInicio(i);
+        while (desde > usado && s[desde - 1].isSpace()) --desde;
+        int hasta = c.PosFin(i + 3);
+        while (hasta < s.size() && s[hasta].isSpace()) ++hasta;
+        r.Reemplaza(desde, hasta, hasta == s.size() ? QString() : QStringLiteral(" "));
+        usado = hasta;
+        return i + 4;
+    });
 }
 
-// The closing parenthesis of the one at `abre`, or the end of the text.
-qsizetype Cierre(const QString& s, qsizetype abre) {
-    const std::vector<bool> lit = MascaraLiterales(s);
-    int d = 0;
-    for (qsizetype i = abre; i < s.size(); ++i) {
-        if (lit[i]) continue;
-        if (s[i] == '(') ++d;
-        if (s[i] == ')' && --d == 0) return i;
-    }
-    return s.size();
+// dbo.T is T: Oracle has no owner of that name.
+QString QuitaDueno(const QString& s) {
+    return Pasada(s, [](const Cursor& c, int i, Reescritura& r) {
+        if (!c.PalTexto(i, "DBO") || !c.Sim(i + 1, u'.') || !Adyacentes(c, i)) return i + 1;
+        r.Reemplaza(c.PosInicio(i), c.PosFin(i + 1), QString());
+        return i + 2;
+    });
 }
 
-// The arguments between two parentheses, split at the commas of their own level.
-QStringList Argumentos(const QString& s, qsizetype abre, qsizetype cierra) {
-    const std::vector<bool> lit = MascaraLiterales(s);
-    QStringList args;
-    int d = 0;
-    qsizetype inicio = abre + 1;
-    for (qsizetype i = abre + 1; i < cierra; ++i) {
-        if (lit[i]) continue;
-        if (s[i] == '(') ++d;
-        if (s[i] == ')') --d;
-        if (s[i] == ',' && d == 0) {
-            args << s.mid(inicio, i - inicio);
-            inicio = i + 1;
-        }
-    }
-    args << s.mid(inicio, cierra - inicio);
-    return args;
+// TOP 100 PERCENT is every row: no limit at all.
+QString QuitaTopCompleto(const QString& s) {
+    return Pasada(s, [&](const Cursor& c, int i, Reescritura& r) {
+        if (!c.Pal(i, Clave::Top) || !c.Dentro(i + 2) || c.Texto(i + 1) != u"100" ||
+            !c.Pal(i + 2, Clave::Percent) || !c.T(i + 1).espacioAntes || !c.T(i + 2).espacioAntes)
+            return i + 1;
+        int hasta = c.PosFin(i + 2);
+        if (hasta >= s.size() || !s[hasta].isSpace()) return i + 1;
+        while (hasta < s.size() && s[hasta].isSpace()) ++hasta;
+        r.Reemplaza(c.PosInicio(i), hasta, QString());
+        return i + 3;
+    });
 }
 
 // TOP n of the first SELECT that has one, as a row limit that Oracle applies after ordering and
 // grouping: such a query is wrapped; any other gets the limit added to its own WHERE.
 bool TraduceUnTop(QString& s) {
-    // A percentage is no row count: left for Oracle to refuse.
-    static const QRegularExpression reTop = Patron("\\bTOP\\s+(\\d+)\\b(?!\\s*PERCENT\\b)");
-    QRegularExpressionMatch m;
-    const qsizetype pos = BuscaFuera(s, reTop, 0, &m);
-    if (pos < 0) return false;
-    const std::vector<bool> lit = MascaraLiterales(s);
-    const std::vector<int> prof = Profundidades(s, lit);
-    const int nivel = prof[pos];
+    const Lexico lex(s);
+    const Cursor c(lex);
+    int top = -1;
+    for (int i = c.Desde(); i < c.Hasta() && top < 0; ++i)
+        // A percentage is no row count: left for Oracle to refuse.
+        if (c.Pal(i, Clave::Top) && EsNumeroEntero(c, i + 1) && c.T(i + 1).espacioAntes &&
+            !c.Pal(i + 2, Clave::Percent))
+            top = i;
+    if (top < 0) return false;
     // The query the TOP belongs to: from its enclosing parenthesis (or the start) to the matching one.
-    qsizetype inicio = 0;
-    for (qsizetype i = pos - 1; i >= 0; --i)
-        if (!lit[i] && s[i] == '(' && prof[i] == nivel - 1) {
-            inicio = i + 1;
-            break;
-        }
+    const int abre = c.Envolvente(top);
+    const qsizetype inicio = abre >= 0 ? c.PosFin(abre) : 0;
     qsizetype fin = s.size();
-    for (qsizetype i = pos; i < s.size(); ++i)
-        if (!lit[i] && s[i] == ')' && prof[i] == nivel) {
-            fin = i;
+    for (int k = top, nivel = 0; k < c.Hasta(); ++k) {
+        if (c.Sim(k, u'(')) {
+            ++nivel;
+        } else if (c.Sim(k, u')') && nivel-- == 0) {
+            fin = c.PosInicio(k);
             break;
         }
-    const QString n = m.captured(1);
-    QString resto = s.mid(m.capturedEnd(), fin - m.capturedEnd());
+    }
+    const QString n = c.Texto(top + 1).toString();
+    QString resto = s.mid(c.PosFin(top + 1), fin - c.PosFin(top + 1));
     while (!resto.isEmpty() && resto.front().isSpace()) resto.remove(0, 1);
-    QString consulta = s.mid(inicio, pos - inicio) + resto;
+    QString consulta = s.mid(inicio, c.PosInicio(top) - inicio) + resto;
     // Blanks at the end stay at the end, after the limit.
     qsizetype largo = consulta.size();
     while (largo > 0 && consulta[largo - 1].isSpace()) --largo;
     const QString cola = consulta.mid(largo);
     consulta.truncate(largo);
     // The keywords at the query's own level.
-    const std::vector<bool> litC = MascaraLiterales(consulta);
-    const std::vector<int> profC = Profundidades(consulta, litC);
-    auto nivelPropio = [&](const QRegularExpression& re) {
-        auto it = re.globalMatch(consulta);
-        while (it.hasNext()) {
-            const auto x = it.next();
-            if (!litC[x.capturedStart()] && profC[x.capturedStart()] == 0) return x.capturedStart();
-        }
-        return qsizetype(-1);
-    };
-    static const QRegularExpression reSelect = Patron("\\bSELECT\\b");
-    static const QRegularExpression reOrden = Patron("\\b(ORDER|GROUP)\\s+BY\\b|\\bUNION\\b");
-    static const QRegularExpression reWhere = Patron("\\bWHERE\\b");
+    const Lexico lexC(consulta);
+    const Cursor q(lexC);
+    int select = -1;
+    int orden = -1;
+    int where = -1;
+    for (int k = q.Desde(), nivel = 0; k < q.Hasta(); ++k) {
+        if (q.Sim(k, u'(')) ++nivel;
+        if (q.Sim(k, u')')) --nivel;
+        if (nivel != 0) continue;
+        if (select < 0 && q.Pal(k, Clave::Select)) select = k;
+        if (where < 0 && q.Pal(k, Clave::Where)) where = k;
+        if (orden < 0 && (((q.Pal(k, Clave::Order) || q.Pal(k, Clave::Group)) && q.Pal(k + 1, Clave::By)) ||
+                          q.Pal(k, Clave::Union)))
+            orden = k;
+    }
     const QString limite = "ROWNUM <= " + n;
     QString traducida;
-    const qsizetype select = nivelPropio(reSelect);
-    if (nivelPropio(reOrden) >= 0 && select >= 0)
-        traducida = consulta.left(select) + "SELECT * FROM (" + consulta.mid(select) + ") WHERE " + limite;
-    else if (const qsizetype where = nivelPropio(reWhere); where >= 0)
-        traducida = consulta.left(where) + "WHERE (" + consulta.mid(where + 5).trimmed() + ") AND " + limite;
+    if (orden >= 0 && select >= 0)
+        traducida = consulta.left(q.PosInicio(select)) + "SELECT * FROM (" +
+                    consulta.mid(q.PosInicio(select)) + ") WHERE " + limite;
+    else if (where >= 0)
+        traducida = consulta.left(q.PosInicio(where)) + "WHERE (" + consulta.mid(q.PosFin(where)).trimmed() +
+                    ") AND " + limite;
     else
         traducida = consulta + " WHERE " + limite;
     traducida += cola;
@@ -176,52 +164,60 @@ bool TraduceUnTop(QString& s) {
     return true;
 }
 
-// CHARINDEX(buscado, texto[, desde]) is INSTR(texto, buscado[, desde]).
+// [NOMBRE] is "NOMBRE" to Oracle.
+QString TraduceCorchetes(const QString& s) {
+    return Pasada(s, [](const Cursor& c, int i, Reescritura& r) {
+        if (c.T(i).tipo != TipoToken::Corchetes) return i + 1;
+        QString nombre = c.Texto(i).toString();
+        nombre.replace(u'[', u'"').replace(u']', u'"');
+        r.Reemplaza(c.PosInicio(i), c.PosFin(i), nombre);
+        return i + 1;
+    });
+}
+
+// CHARINDEX(buscado, texto[, desde]) is INSTR(texto, buscado[, desde]); calls nested in the
+// arguments are found again on the next round.
 QString TraduceCharindex(QString s) {
-    static const QRegularExpression re = Patron("\\bCHARINDEX\\s*\\(");
-    for (qsizetype desde = 0;;) {
-        QRegularExpressionMatch m;
-        const qsizetype pos = BuscaFuera(s, re, desde, &m);
-        if (pos < 0) return s;
-        const qsizetype abre = m.capturedEnd() - 1;
-        const qsizetype cierra = Cierre(s, abre);
-        QStringList args = Argumentos(s, abre, cierra);
+    for (;;) {
+        const Lexico lex(s);
+        const Cursor c(lex);
+        int i = c.Desde();
+        while (i < c.Hasta() && !(c.PalTexto(i, "CHARINDEX") && c.Sim(i + 1, u'('))) ++i;
+        if (i >= c.Hasta()) return s;
+        const int abre = i + 1;
+        const int cierre = c.Cierre(abre);
+        const int hasta = cierre >= 0 ? cierre : c.Hasta();
+        const qsizetype cierra = cierre >= 0 ? c.PosInicio(cierre) : s.size();
+        QStringList args;
+        for (auto [a, b] : c.Elementos(abre + 1, hasta)) {
+            const qsizetype desde = c.PosFin(a - 1);
+            const qsizetype fin = b < c.Hasta() ? c.PosInicio(b) : s.size();
+            args << s.mid(desde, (b == hasta ? cierra : fin) - desde);
+        }
         QString dentro;
         if (args.size() >= 2) {
             std::swap(args[0], args[1]);
             for (QString& a : args) a = a.trimmed();
             dentro = args.join(QLatin1String(", "));
         } else {
-            dentro = s.mid(abre + 1, cierra - abre - 1);
+            dentro = s.mid(c.PosFin(abre), cierra - c.PosFin(abre));
         }
-        const QString nuevo = "InStr(" + dentro + ")";
-        s = s.left(pos) + nuevo + s.mid(qMin(cierra + 1, s.size()));
-        desde = pos + 6;  // nested calls inside the arguments are found again
+        s = s.left(c.PosInicio(i)) + "InStr(" + dentro + ")" + s.mid(qMin(cierra + 1, s.size()));
     }
 }
 
-// A quoted date or time as an Oracle date, its time kept.
+// A quoted date or time as an Oracle date, its time kept; a literal already inside TO_DATE stays.
 QString TraduceFechas(const QString& s) {
     static const QRegularExpression reFecha(
         QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(\\s+\\d{1,2}:\\d{2}(:\\d{2})?)?$"));
     static const QRegularExpression reHora(QStringLiteral("^(\\d{1,2}):(\\d{2})(:(\\d{2}))?$"));
-    static const QRegularExpression reLiteral(QStringLiteral("'([^']*)'"));
-    static const QRegularExpression reToDate = Patron("TO_DATE\\s*\\(\\s*$");
-    QString out;
-    qsizetype desde = 0;
-    const std::vector<bool> lit = MascaraLiterales(s);
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] != '\'' || !lit[i] || (i > 0 && lit[i - 1])) continue;
-        qsizetype j = i + 1;
-        while (j < s.size() && lit[j]) ++j;
-        const QString literal = s.mid(i, j - i);
-        const auto m = reLiteral.match(literal);
-        if (!m.hasMatch() || m.capturedLength(0) != literal.size()) continue;
-        const QString L = m.captured(1).trimmed();
+    return Pasada(s, [](const Cursor& c, int i, Reescritura& r) {
+        const ado::Token& t = c.T(i);
+        if (t.tipo != TipoToken::Texto || t.prefijoN || t.comillasDobladas) return i + 1;
+        if (c.Sim(i - 1, u'(') && c.PalTexto(i - 2, "TO_DATE")) return i + 1;
+        const QString L = c.Lex().ContenidoCrudo(t).trimmed().toString();
         QString nuevo;
-        if (reToDate.match(s.left(i)).hasMatch()) {
-            // Already an Oracle date.
-        } else if (reFecha.match(L).hasMatch()) {
+        if (reFecha.match(L).hasMatch()) {
             const QDateTime f = ado::FechaDesdeTexto(L);
             if (f.isValid()) {
                 if (L.contains(':'))
@@ -230,55 +226,137 @@ QString TraduceFechas(const QString& s) {
                     nuevo = "TO_DATE('" + f.toString("dd/MM/yyyy") + "','DD/MM/YYYY')";
             }
         } else if (const auto h = reHora.match(L); h.hasMatch()) {
-            const QTime t(h.captured(1).toInt(), h.captured(2).toInt(), h.captured(4).toInt());
-            if (t.isValid()) nuevo = "TO_DATE('" + t.toString("HH:mm:ss") + "','HH24:MI:SS')";
+            const QTime hora(h.captured(1).toInt(), h.captured(2).toInt(), h.captured(4).toInt());
+            if (hora.isValid()) nuevo = "TO_DATE('" + hora.toString("HH:mm:ss") + "','HH24:MI:SS')";
         }
-        if (!nuevo.isEmpty()) {
-            out += s.mid(desde, i - desde) + nuevo;
-            desde = j;
-        }
-        i = j - 1;
-    }
-    return out + s.mid(desde);
+        if (!nuevo.isEmpty()) r.Reemplaza(c.PosInicio(i), c.PosFin(i), nuevo);
+        return i + 1;
+    });
 }
 
 // After the first WHERE, a comparison with an empty text is a test for Null: Oracle keeps an empty
 // text as Null, so "= ''" would never hold.
 QString TraduceVacios(const QString& s) {
-    static const QRegularExpression reWhere = Patron("\\bWHERE\\b");
-    const qsizetype where = BuscaFuera(s, reWhere, 0);
-    if (where < 0) return s;
-    static const QRegularExpression reIgual(QStringLiteral("(<>|!=|(?<![<>!])=)\\s*''(?!')"));
-    return s.left(where) + ReemplazaFuera(s.mid(where), reIgual, [](const QRegularExpressionMatch& m) {
-               return m.captured(1) == QLatin1String("=") ? QStringLiteral(" IS NULL ")
-                                                          : QStringLiteral(" IS NOT NULL ");
-           });
+    bool trasWhere = false;
+    return Pasada(s, [&](const Cursor& c, int i, Reescritura& r) {
+        if (c.Pal(i, Clave::Where)) trasWhere = true;
+        if (!trasWhere || c.T(i).tipo != TipoToken::Simbolo || !c.Dentro(i + 1)) return i + 1;
+        const QStringView op = c.Texto(i);
+        const ado::Token& v = c.T(i + 1);
+        if ((op != u"=" && op != u"<>" && op != u"!=") || v.tipo != TipoToken::Texto || v.prefijoN ||
+            c.Texto(i + 1) != u"''")
+            return i + 1;
+        r.Reemplaza(c.PosInicio(i), c.PosFin(i + 1),
+                    op == u"=" ? QStringLiteral(" IS NULL ") : QStringLiteral(" IS NOT NULL "));
+        return i + 2;
+    });
 }
 
 // Style 103 of a date turned to text is the mask DD/MM/YYYY.
 QString TraduceEstilo103(const QString& s) {
-    static const QRegularExpression re103(QStringLiteral("\\b103\\b"));
-    static const QRegularExpression reToChar = Patron("TO_CHAR\\s*$");
-    const std::vector<bool> lit = MascaraLiterales(s);
-    const std::vector<int> prof = Profundidades(s, lit);
-    QString out;
-    qsizetype desde = 0;
-    auto it = re103.globalMatch(s);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const qsizetype p = m.capturedStart();
-        if (lit[p] || prof[p] == 0) continue;
-        qsizetype abre = -1;
-        for (qsizetype i = p - 1; i >= 0; --i)
-            if (!lit[i] && s[i] == '(' && prof[i] == prof[p] - 1) {
-                abre = i;
-                break;
-            }
-        if (abre < 0 || !reToChar.match(s.left(abre)).hasMatch()) continue;
-        out += s.mid(desde, p - desde) + "'DD/MM/YYYY'";
-        desde = m.capturedEnd();
+    return Pasada(s, [](const Cursor& c, int i, Reescritura& r) {
+        if (c.T(i).tipo != TipoToken::Numero || c.Texto(i) != u"103") return i + 1;
+        const int abre = c.Envolvente(i);
+        if (abre < 0 || !c.PalTexto(abre - 1, "TO_CHAR")) return i + 1;
+        r.Reemplaza(c.PosInicio(i), c.PosFin(i), QStringLiteral("'DD/MM/YYYY'"));
+        return i + 1;
+    });
+}
+
+// The batch as the Oracle runner reads it: SET NOCOUNT goes, so does the separator GO with the
+// blanks in front of it; the transaction words take Oracle's spelling; a carriage return outside
+// the literals becomes a blank (a line feed stays).
+QString NormalizaLoteOracle(const QString& lote) {
+    int usado = 0;
+    const QString s = Pasada(lote, [&](const Cursor& c, int i, Reescritura& r) {
+        if (c.Pal(i, Clave::Set) && c.PalTexto(i + 1, "NOCOUNT") &&
+            (c.Pal(i + 2, Clave::On) || c.PalTexto(i + 2, "OFF"))) {
+            r.Reemplaza(c.PosInicio(i), c.PosFin(i + 2), QString());
+            usado = c.PosFin(i + 2);
+            return i + 3;
+        }
+        if (c.PalTexto(i, "GO") && c.T(i).espacioAntes &&
+            (i + 1 >= c.Hasta() ? c.PosFin(i) == lote.size() || lote[c.PosFin(i)].isSpace()
+                                : c.T(i + 1).espacioAntes)) {
+            int desde = c.PosInicio(i);
+            while (desde > usado && lote[desde - 1].isSpace()) --desde;
+            r.Reemplaza(desde, c.PosFin(i), QString());
+            usado = c.PosFin(i);
+            return i + 1;
+        }
+        const Clave verbo = c.ClaveEn(i);
+        if ((verbo == Clave::Begin || verbo == Clave::Commit || verbo == Clave::Rollback) &&
+            (c.Pal(i + 1, Clave::Transaction) || c.PalTexto(i + 1, "TRANS"))) {
+            r.Reemplaza(c.PosInicio(i), c.PosFin(i + 1),
+                        verbo == Clave::Begin    ? QStringLiteral("SET TRANSACTION")
+                        : verbo == Clave::Commit ? QStringLiteral("COMMIT")
+                                                 : QStringLiteral("ROLLBACK"));
+            usado = c.PosFin(i + 1);
+            return i + 2;
+        }
+        return i + 1;
+    });
+    QString sinRetornos = s;
+    const Lexico lex(s);
+    qsizetype k = 0;
+    for (int t = 0; t <= lex.Cantidad(); ++t) {
+        const bool literal =
+            t < lex.Cantidad() && lex.tokens[static_cast<size_t>(t)].tipo == TipoToken::Texto;
+        const qsizetype hasta = t < lex.Cantidad() ? lex.tokens[static_cast<size_t>(t)].inicio : s.size();
+        if (literal) {
+            for (; k < hasta; ++k)
+                if (sinRetornos[k] == u'\r') sinRetornos[k] = u' ';
+            k = hasta + lex.tokens[static_cast<size_t>(t)].largo;
+        }
     }
-    return out + s.mid(desde);
+    for (; k < sinRetornos.size(); ++k)
+        if (sinRetornos[k] == u'\r') sinRetornos[k] = u' ';
+    return sinRetornos;
+}
+
+// Where each statement of a normalised batch starts: at INSERT, DELETE, UPDATE, CREATE, DROP, ALTER or
+// GRANT followed by a blank, SET TRANSACTION, COMMIT, ROLLBACK, IF [NOT] EXISTS, outside
+// parentheses. Text in front of the first start is never run.
+std::vector<qsizetype> IniciosDeSentencias(const QString& s) {
+    const Lexico lex(s);
+    const Cursor c(lex);
+    auto blancoDetras = [&](int i) { return c.PosFin(i) < s.size() && s[c.PosFin(i)].isSpace(); };
+    auto existe = [&](int i) {
+        return c.Dentro(i) && c.T(i).tipo == TipoToken::Palabra &&
+               c.Texto(i).startsWith(u"EXIST", Qt::CaseInsensitive);
+    };
+    std::vector<qsizetype> inicios;
+    for (int i = c.Desde(), nivel = 0; i < c.Hasta(); ++i) {
+        if (c.Sim(i, u'(')) ++nivel;
+        if (c.Sim(i, u')') && nivel > 0) --nivel;
+        if (nivel > 0) continue;
+        bool inicio = false;
+        switch (c.ClaveEn(i)) {
+            case Clave::Insert:
+            case Clave::Delete:
+            case Clave::Update:
+            case Clave::Create:
+            case Clave::Drop:
+            case Clave::Alter:
+                inicio = blancoDetras(i);
+                break;
+            case Clave::Set:
+                inicio = c.Pal(i + 1, Clave::Transaction);
+                break;
+            case Clave::Commit:
+            case Clave::Rollback:
+                inicio = true;
+                break;
+            case Clave::If:
+                inicio = existe(i + 1) || (c.Pal(i + 1, Clave::Not) && existe(i + 2));
+                break;
+            default:
+                inicio = c.PalTexto(i, "GRANT") && blancoDetras(i);
+                break;
+        }
+        if (inicio) inicios.push_back(c.PosInicio(i));
+    }
+    return inicios;
 }
 
 }  // namespace
@@ -294,25 +372,22 @@ QString DB_Dll::ORACLE_Dicc(const QString& Valor) const {
                    ? QStringLiteral("LENGTH")
                    : Valor;
     // Table hints and the owner prefix mean nothing to Oracle.
-    QString S = ReemplazaFuera(Valor, Patron("\\s*\\bwith\\s*\\(\\s*nolock\\s*\\)\\s*"),
-                               [&Valor](const QRegularExpressionMatch& m) {
-                                   return m.capturedEnd() == Valor.size() ? QString() : QStringLiteral(" ");
-                               });
-    S = ReemplazaFuera(S, "\\bdbo\\.", QString());
+    QString S = QuitaNolock(Valor);
+    S = QuitaDueno(S);
     // Every row is no limit at all.
-    S = ReemplazaFuera(S, "\\bTOP\\s+100\\s+PERCENT\\s+", QString());
+    S = QuitaTopCompleto(S);
     for (int vueltas = 0; vueltas < 100 && TraduceUnTop(S); ++vueltas) {
     }
-    S = ReemplazaFuera(S, "\\bLEN\\s*\\(", QStringLiteral("LENGTH("));
-    S = ReemplazaFuera(S, "[\\[\\]]", QStringLiteral("\""));
+    S = RenombraFuncion(S, "LEN", QStringLiteral("LENGTH"));
+    S = TraduceCorchetes(S);
     S = TraduceFechas(S);
     S = TraduceCharindex(S);
-    S = ReemplazaFuera(S, "\\bCONVERT\\s*\\(\\s*NVARCHAR\\s*,", QStringLiteral("TO_CHAR("));
-    S = ReemplazaFuera(S, "\\bCONVERT\\s*\\(\\s*INT\\s*,", QStringLiteral("TO_NUMBER("));
+    S = TraduceConvert(S, "NVARCHAR", QStringLiteral("TO_CHAR"));
+    S = TraduceConvert(S, "INT", QStringLiteral("TO_NUMBER"));
     S = TraduceVacios(S);
     S = TraduceEstilo103(S);
-    S = ReemplazaFuera(S, "\\bSUBSTRING\\s*\\(", QStringLiteral("SUBSTR("));
-    S = ReemplazaFuera(S, "\\bISNULL\\s*\\(", QStringLiteral("NVL("));
+    S = RenombraFuncion(S, "SUBSTRING", QStringLiteral("SUBSTR"));
+    S = RenombraFuncion(S, "ISNULL", QStringLiteral("NVL"));
     return S;
 }
 
@@ -324,53 +399,15 @@ QString DB_Dll::LimpiaSentenciaOracle(QString& Sentencia) {
 }
 
 void DB_Dll::EjecutaScriptOracle(QString& SentenciaSQL, long& RecordsAffected) {
-    struct Cambio {
-        const char* patron;
-        const char* por;
-    };
-    static const Cambio kCambios[] = {
-        {"SET NOCOUNT ON", ""},
-        {"SET NOCOUNT OFF", ""},
-        {" GO ", " "},
-        {"\\r\\nGO ", " "},
-        {"\\r\\nGO\\r\\n", " "},
-        {"\\r", " "},
-        {"\\bBEGIN TRANSACTION\\b", "SET TRANSACTION"},
-        {"\\bBEGIN TRANS\\b", "SET TRANSACTION"},
-        {"\\bCOMMIT TRANSACTION\\b", "COMMIT"},
-        {"\\bCOMMIT TRANS\\b", "COMMIT"},
-        {"\\bROLLBACK TRANSACTION\\b", "ROLLBACK"},
-        {"\\bROLLBACK TRANS\\b", "ROLLBACK"},
-    };
-    for (const Cambio& c : kCambios)
-        SentenciaSQL = ReemplazaFuera(SentenciaSQL, c.patron, QLatin1String(c.por));
-
-    // A statement begins at one of these words, outside literals and parentheses.
-    static const QRegularExpression reInicio = Patron(
-        "\\b(?:INSERT\\s|DELETE\\s|UPDATE\\s|CREATE\\s|DROP\\s|ALTER\\s|GRANT\\s|SET\\s+TRANSACTION\\b|"
-        "COMMIT\\b|"
-        "ROLLBACK\\b|IF\\s+NOT\\s+EXIST|IF\\s+EXIST)");
-    auto proximoInicio = [&](const QString& s, qsizetype desde) -> qsizetype {
-        const std::vector<bool> lit = MascaraLiterales(s);
-        const std::vector<int> prof = Profundidades(s, lit);
-        auto it = reInicio.globalMatch(s, desde);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            if (!lit[m.capturedStart()] && prof[m.capturedStart()] == 0) return m.capturedStart();
-        }
-        return -1;
-    };
-
-    for (;;) {
-        const qsizetype inicio = proximoInicio(SentenciaSQL, 0);
-        if (inicio < 0) {
-            // Nothing left that Oracle would run.
-            SentenciaSQL.clear();
-            break;
-        }
-        SentenciaSQL = SentenciaSQL.mid(inicio);
-        const qsizetype fin = proximoInicio(SentenciaSQL, 1);
-        QString sentencia = (fin < 0 ? SentenciaSQL : SentenciaSQL.left(fin)).trimmed();
+    SentenciaSQL = NormalizaLoteOracle(SentenciaSQL);
+    const std::vector<qsizetype> inicios = IniciosDeSentencias(SentenciaSQL);
+    const QString lote = SentenciaSQL;
+    if (inicios.empty()) SentenciaSQL.clear();  // nothing Oracle would run
+    for (size_t k = 0; k < inicios.size(); ++k) {
+        const qsizetype fin = k + 1 < inicios.size() ? inicios[k + 1] : lote.size();
+        // The variable holds what is not yet run, should this statement fail.
+        SentenciaSQL = lote.mid(inicios[k]);
+        const QString sentencia = lote.mid(inicios[k], fin - inicios[k]).trimmed();
         const QString palabras = sentencia.simplified();
         if (palabras.compare(QLatin1String("SET TRANSACTION"), Qt::CaseInsensitive) == 0) {
             gCnn->BeginTrans();
@@ -386,7 +423,7 @@ void DB_Dll::EjecutaScriptOracle(QString& SentenciaSQL, long& RecordsAffected) {
                 if (filas > 0) RecordsAffected += filas;
             }
         }
-        SentenciaSQL = fin < 0 ? QString() : SentenciaSQL.mid(fin);
+        SentenciaSQL = lote.mid(fin);
     }
     // "No result set" is no failure.
     if (gCnn->Errors().Count() == 1 && gCnn->Errors().Item(0).Number == 265929) gCnn->Errors().Clear();

@@ -48,6 +48,23 @@ QByteArray MascaraConsulta::Registro() const {
     return plataforma::ACp1252(texto);
 }
 
+MascaraConsulta MascaraConsulta::DesdeRegistro(const QByteArray& registro) {
+    QByteArray bytes = registro.left(kLargo);
+    if (bytes.size() < kLargo) bytes.append(QByteArray(kLargo - bytes.size(), '\0'));
+    MascaraConsulta m;
+    qsizetype desde = 0;
+    const auto campo = [&](int ancho) {
+        const QString texto = plataforma::DesdeCp1252(bytes.mid(desde, ancho));
+        desde += ancho;
+        return texto;
+    };
+    m.TituloConsulta = campo(kTitulo);
+    m.TablaConsulta = campo(kTabla);
+    m.CamposConsulta = campo(kCampos);
+    m.FiltroConsulta = campo(kFiltro);
+    return m;
+}
+
 void CreaArchivoConsultas() {
     const QString ruta = gAjustesConsultas.gRutaMascaraConsultas;
 

@@ -18,6 +18,9 @@ struct MascaraConsulta {
 
     // The record's bytes: each field left-aligned, padded with blanks or cut to its width, then CR LF.
     QByteArray Registro() const;
+    // The record read back from its bytes (fewer than kLargo read as if padded with Chr(0)): each
+    // field as stored, padding included; the reader cleans what it compares.
+    static MascaraConsulta DesdeRegistro(const QByteArray& registro);
 };
 
 // Writes the default masks after the complete records the file already holds (the file of

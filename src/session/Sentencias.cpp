@@ -1,6 +1,7 @@
 #include "session/Sentencias.h"
 
 #include "db/Instancias.h"
+#include "outside/ado/Lexico.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/RuntimeError.h"
@@ -148,14 +149,21 @@ QString AdaptaSQLOracle(const QString& SQL) {
     if (!gDB->gConnString.contains("oracle", Qt::CaseInsensitive)) return SQL;
     if (Dovrant2::Utilidades::CuentaPalabras(SQL) <= 1)
         return QString::compare(SQL, "LEN", Qt::CaseInsensitive) == 0 ? QStringLiteral("LENGTH") : SQL;
-    if (!SQL.contains("top ", Qt::CaseInsensitive)) return SQL;
-    const qsizetype p = SQL.indexOf("top", 0, Qt::CaseInsensitive);
-    const QString antes = SQL.left(p);
-    const QString resto = SQL.mid(p + 3);
-    const qsizetype asterisco = resto.indexOf('*');
-    if (asterisco < 0)
+    // The first TOP keyword with a blank behind it (never three letters of a name or a literal): the
+    // count up to the "*" after it becomes a ROWNUM limit at the end, its blanks kept.
+    const ado::Lexico lex(SQL);
+    const ado::Cursor c(lex);
+    int top = c.Desde();
+    while (top < c.Hasta() &&
+           !(c.Pal(top, ado::Clave::Top) && c.PosFin(top) < SQL.size() && SQL[c.PosFin(top)] == u' '))
+        ++top;
+    if (top >= c.Hasta()) return SQL;
+    int asterisco = top + 1;
+    while (asterisco < c.Hasta() && !c.Sim(asterisco, u'*')) ++asterisco;
+    if (asterisco >= c.Hasta())
         throw plataforma::RuntimeError(5, "Llamada a procedimiento o argumento no válidos", "ModGlobal");
-    const QString cuenta = resto.left(asterisco);
-    const QString despues = resto.mid(asterisco + 1);
+    const QString antes = SQL.left(c.PosInicio(top));
+    const QString cuenta = SQL.mid(c.PosFin(top), c.PosInicio(asterisco) - c.PosFin(top));
+    const QString despues = SQL.mid(c.PosFin(asterisco));
     return antes + " * " + despues + " WHERE ROWNUM <= " + cuenta;
 }

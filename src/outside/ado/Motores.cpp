@@ -87,8 +87,11 @@ std::unique_ptr<Engine> CreaMotor(const ConnectionSpec& datos, const QString& us
 
     // The local-file form opens a database file of the embedded engine.
     if (proveedor.contains("Jet.OLEDB", Qt::CaseInsensitive)) {
-        QString archivo = datos.Get("Data Source");
-        return embebido::CreaMotorEmbebido(QFileInfo(archivo).absolutePath(), archivo);
+        // A relative path is the working folder's, read once here.
+        const QString archivo = datos.Get("Data Source");
+        if (archivo.trimmed().isEmpty()) return embebido::CreaMotorEmbebido(QDir::currentPath(), archivo);
+        const QFileInfo fi(archivo.trimmed());
+        return embebido::CreaMotorEmbebido(fi.absolutePath(), fi.absoluteFilePath());
     }
 
     const QString servidor = datos.Has("Server") ? datos.Get("Server") : datos.Get("Data Source");

@@ -1,5 +1,6 @@
 #include "outside/ado/Recordset.h"
 
+#include "outside/ado/Lexico.h"
 #include "outside/platform/RuntimeError.h"
 
 #include <QHash>
@@ -290,15 +291,17 @@ namespace {
 QString TablaBase(const RecordsetDatos& d) {
     for (const ColumnInfo& c : d.columnas)
         if (!c.BaseTable.isEmpty()) return c.BaseTable;
-    static const QRegularExpression re(R"(\bFROM\s+((?:\[[^\]]+\]|[\w@#$.])+))",
-                                       QRegularExpression::CaseInsensitiveOption);
-    auto m = re.match(d.fuente);
-    if (!m.hasMatch()) return QString();
-    QString t = m.captured(1);
-    int punto = t.lastIndexOf('.');
-    if (punto >= 0) t = t.mid(punto + 1);
-    if (t.startsWith('[') && t.endsWith(']')) t = t.mid(1, t.size() - 2);
-    return t;
+    // The first table after FROM, without the owner or database in front of it.
+    const Lexico lex(d.fuente);
+    const Cursor c(lex);
+    for (int i = c.Desde(); i < c.Hasta(); ++i) {
+        if (!c.Pal(i, Clave::From)) continue;
+        int j = i + 1;
+        if (!c.NombreCualquiera(j)) return QString();
+        while (c.Sim(j + 1, u'.') && c.NombreCualquiera(j + 2)) j += 2;
+        return c.Nombre(j);
+    }
+    return QString();
 }
 
 QString ColumnaBase(const ColumnInfo& c) {
@@ -454,6 +457,7 @@ struct Criterio {
     QString columna;
     QString op;
     Variant valor;
+    QRegularExpression patron;  // LIKE's, made once for the whole search
 };
 
 Criterio LeeCriterio(const QString& texto) {
@@ -465,7 +469,7 @@ Criterio LeeCriterio(const QString& texto) {
         ErrorAdo(static_cast<long>(0x800A0BB9),
                  "Los argumentos son de tipo incorrecto, están fuera del intervalo "
                  "aceptable o están en conflicto unos con otros.");
-    Criterio c{m.captured(1), m.captured(2).toUpper(), Variant()};
+    Criterio c{m.captured(1), m.captured(2).toUpper(), Variant(), QRegularExpression()};
     QString v = m.captured(3);
     if (v.size() >= 2 &&
         ((v.startsWith('\'') && v.endsWith('\'')) || (v.startsWith('#') && v.endsWith('#')))) {
@@ -476,6 +480,16 @@ Criterio LeeCriterio(const QString& texto) {
         c.valor = Variant::Null();
     } else {
         c.valor = Variant(v.toDouble());
+    }
+    if (c.op == "LIKE" && !c.valor.IsNull()) {
+        // "*" and "%" stand for any run of characters; everything else is itself.
+        static const QRegularExpression comodin("[*%]");
+        QStringList partes;
+        for (const QString& parte : c.valor.ToText().split(comodin))
+            partes << QRegularExpression::escape(parte);
+        c.patron = QRegularExpression(
+            "^" + partes.join(".*") + "$",
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     }
     return c;
 }
@@ -496,16 +510,7 @@ int Compara(const Variant& a, const Variant& b) {
 bool Cumple(const Variant& v, const Criterio& c) {
     if (c.valor.IsNull()) return c.op == "=" ? v.IsNull() : (c.op == "<>" && !v.IsNull());
     if (v.IsNull()) return false;
-    if (c.op == "LIKE") {
-        // "*" and "%" stand for any run of characters; everything else is itself.
-        QStringList partes;
-        for (const QString& parte : c.valor.ToText().split(QRegularExpression("[*%]")))
-            partes << QRegularExpression::escape(parte);
-        QRegularExpression re(
-            "^" + partes.join(".*") + "$",
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-        return re.match(v.ToText()).hasMatch();
-    }
+    if (c.op == "LIKE") return c.patron.match(v.ToText()).hasMatch();
     int r = Compara(v, c.valor);
     if (c.op == "=") return r == 0;
     if (c.op == "<>") return r != 0;

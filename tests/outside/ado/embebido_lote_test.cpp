@@ -1,15 +1,17 @@
 // A batch cut into statements: where the cut falls, and what stays whole.
 #include "EntornoPrueba.h"
-#include "outside/ado/embedded/Lexico.h"
+#include "outside/ado/Lexico.h"
 #include "outside/ado/embedded/Lote.h"
+#include "outside/ado/embedded/MotorEmbebido.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
+using ado::Lexico;
 using ado::embebido::DivideLote;
-using ado::embebido::Lexico;
 using ado::embebido::Nodo;
 
 QString Texto(const Lexico& lex, int desde, int hasta) {
@@ -121,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, EmbebidoLote, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 TEST(EmbebidoLoteMalFormado, SeRechazaConMotivo) {
-    for (const char* texto : {"ELSE UPDATE T SET a = 1", "IF EXISTS (SELECT 1 FROM T)",
-                              "BEGIN UPDATE T SET a = 1", "UPDATE T SET a = 1 END"}) {
+    for (const char* texto :
+         {"ELSE UPDATE T SET a = 1", "IF EXISTS (SELECT 1 FROM T)", "BEGIN UPDATE T SET a = 1",
+          "UPDATE T SET a = 1 END", "UPDATE T SET a = (1 DELETE FROM T", "SELECT 1) DELETE FROM T"}) {
         const QString sql = QString::fromUtf8(texto);
         Lexico lex{sql};
         std::vector<Nodo> nodos;
@@ -138,3 +141,22 @@ TEST(EmbebidoLoteMalFormado, SeRechazaConMotivo) {
 }
 
 }  // namespace
+
+// The database tool cuts a DDL text at its GO lines: GO alone on its line, not one inside a comment
+// or a literal.
+TEST(EmbebidoGuion, GoCortaSoloSolaEnSuLinea) {
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath("GUION.db");
+    const QString texto =
+        "CREATE TABLE T (A varchar(20))\r\nGO\r\n/* un comentario\nGO\n*/ INSERT INTO T VALUES ('x\nGO\ny')\n"
+        "  go ;\nINSERT INTO T VALUES ('z')";
+    QString error;
+    ASSERT_TRUE(ado::embebido::CreaBaseDeDatos(archivo, {texto}, &error)) << error.toStdString();
+    auto motor = ado::embebido::CreaMotorEmbebido(dir.path(), "GUION");
+    motor->Open();
+    const ado::EngineResult r = motor->Execute("SELECT A FROM T ORDER BY A");
+    ASSERT_FALSE(r.Failed());
+    ASSERT_EQ(r.Sets.front().Rows.size(), 2u);
+    EXPECT_EQ(r.Sets.front().Rows[0][0].ToText(), "x\nGO\ny");
+    EXPECT_EQ(r.Sets.front().Rows[1][0].ToText(), "z");
+}

@@ -2,6 +2,7 @@
 
 #include "outside/ado/Tipos.h"
 #include "outside/ado/embedded/Errores.h"
+#include "outside/ado/embedded/SentenciaSqlite.h"
 #include "outside/ado/embedded/Traductor.h"
 
 #include <sqlite3.h>
@@ -32,13 +33,7 @@ bool Ejecuta(sqlite3* db, const QString& sql, QString* error) {
 }
 
 bool TieneFilas(sqlite3* db, const QString& tabla) {
-    sqlite3_stmt* st = nullptr;
-    bool filas = false;
-    if (sqlite3_prepare_v2(db, ("SELECT 1 FROM " + Entrecomillado(tabla) + " LIMIT 1").toUtf8().constData(),
-                           -1, &st, nullptr) == SQLITE_OK)
-        filas = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    return filas;
+    return SentenciaSqlite(db, "SELECT 1 FROM " + Entrecomillado(tabla) + " LIMIT 1").Fila();
 }
 
 struct Columna {
@@ -61,15 +56,15 @@ struct Restriccion {
     QString texto;  // FOREIGN KEY and CHECK, whole
 };
 
-class TraductorDdl {
+class TraductorDdl : private Cursor {
   public:
     TraductorDdl(sqlite3* db, const Lexico& lex, int desde, int hasta, PlanDdl& plan)
-        : db_(db), lex_(lex), f_(lex.fuente), desde_(desde), hasta_(hasta), plan_(plan) {}
+        : Cursor(lex, desde, hasta), db_(db), lex_(lex), desde_(desde), hasta_(hasta), plan_(plan) {}
 
     bool Ejecuta() {
         const int i = desde_;
-        const Clave verbo = Clave_(i);
-        const Clave objeto = Clave_(i + 1);
+        const Clave verbo = ClaveEn(i);
+        const Clave objeto = ClaveEn(i + 1);
         if (verbo == Clave::Create) {
             if (objeto == Clave::Table) return CreaTabla(i + 2);
             if (objeto == Clave::View) return CreaVista(i + 2, false);
@@ -91,21 +86,6 @@ class TraductorDdl {
     }
 
   private:
-    const Token& T(int i) const { return lex_.tokens[static_cast<size_t>(i)]; }
-    bool Dentro(int i) const { return i >= desde_ && i < hasta_; }
-    bool Sim(int i, char16_t c) const { return Dentro(i) && EsSimbolo(T(i), f_, c); }
-    bool Pal(int i, Clave c) const { return Dentro(i) && T(i).tipo == TipoToken::Palabra && T(i).clave == c; }
-    bool PalTexto(int i, const char* w) const {
-        return Dentro(i) && T(i).tipo == TipoToken::Palabra && Igual(lex_.Texto(i), w);
-    }
-    Clave Clave_(int i) const {
-        return Dentro(i) && T(i).tipo == TipoToken::Palabra ? T(i).clave : Clave::Ninguna;
-    }
-    bool EsNombreCualquiera(int i) const {
-        return Dentro(i) && (T(i).tipo == TipoToken::Palabra || T(i).tipo == TipoToken::Corchetes ||
-                             T(i).tipo == TipoToken::ComillasDobles);
-    }
-
     bool Falla(const QString& m, long nativo = nativo::SintaxisIncorrecta) {
         if (plan_.error.isEmpty()) {
             plan_.error = m;
@@ -120,22 +100,10 @@ class TraductorDdl {
 
     // An object's name, with its owner (and database) in front dropped; the index after it.
     int Nombre(int j, QString* nombre) const {
-        while (EsNombreCualquiera(j) && Sim(j + 1, u'.') && EsNombreCualquiera(j + 2)) j += 2;
-        if (!EsNombreCualquiera(j)) return -1;
+        while (NombreCualquiera(j) && Sim(j + 1, u'.') && NombreCualquiera(j + 2)) j += 2;
+        if (!NombreCualquiera(j)) return -1;
         *nombre = NombreDe(lex_, j);
         return j + 1;
-    }
-
-    // The closing parenthesis of the one that opens at `abre`.
-    int Cierre(int abre) const {
-        int nivel = 0;
-        for (int k = abre; k < hasta_; ++k) {
-            if (Sim(k, u'('))
-                ++nivel;
-            else if (Sim(k, u')') && --nivel == 0)
-                return k;
-        }
-        return -1;
     }
 
     bool Expresion(int desde, int hasta, QString* texto) {
@@ -153,7 +121,7 @@ class TraductorDdl {
         QStringList partes;
         for (int k = abre + 1; k < cierre; ++k) {
             if (Sim(k, u',')) continue;
-            if (!EsNombreCualquiera(k)) return Falla("Sintaxis incorrecta" + Cerca(k) + ".");
+            if (!NombreCualquiera(k)) return Falla("Sintaxis incorrecta" + Cerca(k) + ".");
             QString n = NombreDe(lex_, k);
             QString parte = Entrecomillado(n);
             if (Pal(k + 1, Clave::Asc) || Pal(k + 1, Clave::Desc))
@@ -209,13 +177,13 @@ class TraductorDdl {
     }
 
     bool LeeColumna(int a, int b, Columna& c) {
-        if (!EsNombreCualquiera(a)) return Falla("Se esperaba el nombre de una columna" + Cerca(a) + ".");
+        if (!NombreCualquiera(a)) return Falla("Se esperaba el nombre de una columna" + Cerca(a) + ".");
         c.nombre = NombreDe(lex_, a);
         int j = a + 1;
         if (Pal(j, Clave::As))
             return Falla(
                 QStringLiteral("El motor embebido no admite columnas calculadas ('%1').").arg(c.nombre));
-        if (!EsNombreCualquiera(j))
+        if (!NombreCualquiera(j))
             return Falla(QStringLiteral("Falta el tipo de la columna '%1'.").arg(c.nombre));
         c.tipo = NombreDe(lex_, j++);
         if (Sim(j, u'(')) {
@@ -245,7 +213,7 @@ class TraductorDdl {
             } else if (Pal(j, Clave::Null)) {
                 ++j;
             } else if (Pal(j, Clave::Constraint)) {
-                if (!EsNombreCualquiera(j + 1))
+                if (!NombreCualquiera(j + 1))
                     return Falla("Falta el nombre de la restricción" + Cerca(j + 1) + ".");
                 pendiente = "CONSTRAINT " + Entrecomillado(NombreDe(lex_, j + 1)) + u' ';
                 j += 2;
@@ -291,7 +259,7 @@ class TraductorDdl {
                 c.restricciones << pendiente + "CHECK (" + expr + u')';
                 pendiente.clear();
                 j = cierre + 1;
-            } else if (Pal(j, Clave::Collate) && EsNombreCualquiera(j + 1)) {
+            } else if (Pal(j, Clave::Collate) && NombreCualquiera(j + 1)) {
                 QString nombre = NombreDe(lex_, j + 1);
                 c.intercalacion = nombre.contains(QLatin1String("_CS"), Qt::CaseInsensitive)
                                       ? QStringLiteral("BINARY")
@@ -310,7 +278,7 @@ class TraductorDdl {
     bool LeeRestriccion(int a, int b, Restriccion& r) {
         int j = a;
         if (Pal(j, Clave::Constraint)) {
-            if (!EsNombreCualquiera(j + 1))
+            if (!NombreCualquiera(j + 1))
                 return Falla("Falta el nombre de la restricción" + Cerca(j + 1) + ".");
             r.nombre = NombreDe(lex_, j + 1);
             j += 2;
@@ -351,25 +319,6 @@ class TraductorDdl {
                c == Clave::Check;
     }
 
-    // The items of a list separated by commas at the outer level, [desde, hasta).
-    std::vector<std::pair<int, int>> Elementos(int desde, int hasta) const {
-        std::vector<std::pair<int, int>> r;
-        int nivel = 0;
-        int inicio = desde;
-        for (int k = desde; k < hasta; ++k) {
-            if (Sim(k, u'('))
-                ++nivel;
-            else if (Sim(k, u')'))
-                --nivel;
-            else if (nivel == 0 && Sim(k, u',')) {
-                r.emplace_back(inicio, k);
-                inicio = k + 1;
-            }
-        }
-        if (inicio < hasta) r.emplace_back(inicio, hasta);
-        return r;
-    }
-
     QString DefinicionColumna(const Columna& c, bool enClavePrimaria) const {
         QString s = Entrecomillado(c.nombre) + u' ';
         if (c.identidad) {
@@ -408,7 +357,7 @@ class TraductorDdl {
         std::vector<Columna> columnas;
         std::vector<Restriccion> restricciones;
         for (auto [a, b] : Elementos(j + 1, cierre)) {
-            if (EsRestriccion(Clave_(a))) {
+            if (EsRestriccion(ClaveEn(a))) {
                 Restriccion r;
                 if (!LeeRestriccion(a, b, r)) return false;
                 restricciones.push_back(r);
@@ -505,7 +454,7 @@ class TraductorDdl {
             if (Pal(j, Clave::Unique)) unico = true;
             ++j;
         }
-        if (!Pal(j, Clave::Index) || !EsNombreCualquiera(j + 1))
+        if (!Pal(j, Clave::Index) || !NombreCualquiera(j + 1))
             return Falla("Sintaxis incorrecta" + Cerca(j) + ".");
         QString indice = NombreDe(lex_, j + 1);
         j += 2;
@@ -548,7 +497,7 @@ class TraductorDdl {
             ++j;
             if (Pal(j, Clave::Column)) ++j;
             for (auto [a, b] : Elementos(j, hasta_)) {
-                if (EsRestriccion(Clave_(a)))
+                if (EsRestriccion(ClaveEn(a)))
                     return Falla(
                         QStringLiteral("El motor embebido no admite agregar restricciones a una tabla "
                                        "existente ('%1'); se declaran al crearla.")
@@ -561,7 +510,7 @@ class TraductorDdl {
                                        "clave primaria a la tabla existente '%2'.")
                             .arg(c.nombre, tabla));
                 if (c.noNulo && !c.tieneDefault) {
-                    if (TieneFilas(db_, tabla))
+                    if (db_ && TieneFilas(db_, tabla))
                         return Falla(
                             QStringLiteral("ALTER TABLE solo permite agregar columnas que admitan valores "
                                            "NULL o tengan una definición DEFAULT; la columna '%1' no "
@@ -580,8 +529,7 @@ class TraductorDdl {
         }
         if (Pal(j, Clave::Drop) && Pal(j + 1, Clave::Column)) {
             for (auto [a, b] : Elementos(j + 2, hasta_)) {
-                if (b != a + 1 || !EsNombreCualquiera(a))
-                    return Falla("Sintaxis incorrecta" + Cerca(a) + ".");
+                if (b != a + 1 || !NombreCualquiera(a)) return Falla("Sintaxis incorrecta" + Cerca(a) + ".");
                 plan_.sentencias.push_back("ALTER TABLE " + Entrecomillado(tabla) + " DROP COLUMN " +
                                            Entrecomillado(NombreDe(lex_, a)));
             }
@@ -594,7 +542,7 @@ class TraductorDdl {
     }
 
     bool Quita(int j) {
-        const Clave objeto = Clave_(j);
+        const Clave objeto = ClaveEn(j);
         const QString verbo = objeto == Clave::Table  ? "DROP TABLE "
                               : objeto == Clave::View ? "DROP VIEW "
                                                       : "DROP INDEX ";
@@ -620,18 +568,13 @@ class TraductorDdl {
         if (j < 0 || j != hasta_) return Falla("Sintaxis incorrecta" + Cerca(j) + ".");
         plan_.sentencias.push_back("DELETE FROM " + Entrecomillado(tabla));
         // TRUNCATE also starts the identity again.
-        sqlite3_stmt* st = nullptr;
-        bool secuencias =
-            sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_sequence LIMIT 0", -1, &st, nullptr) == SQLITE_OK;
-        sqlite3_finalize(st);
-        if (secuencias)
+        if (db_ && SentenciaSqlite(db_, "SELECT 1 FROM sqlite_sequence LIMIT 0").Valida())
             plan_.sentencias.push_back("DELETE FROM sqlite_sequence WHERE name = " + Literal(tabla));
         return true;
     }
 
     sqlite3* db_;
     const Lexico& lex_;
-    QStringView f_;
     const int desde_;
     const int hasta_;
     PlanDdl& plan_;
@@ -668,19 +611,17 @@ bool QuitaDisparadores(sqlite3* db, const QString& tabla, QString* error) {
 
 bool GeneraDisparadores(sqlite3* db, const QString& tabla, QString* error) {
     if (!QuitaDisparadores(db, tabla, error)) return false;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, ("PRAGMA table_info(" + Entrecomillado(tabla) + ")").toUtf8().constData(), -1,
-                           &st, nullptr) != SQLITE_OK) {
+    SentenciaSqlite st(db, "PRAGMA table_info(" + Entrecomillado(tabla) + ")");
+    if (!st.Valida()) {
         if (error) *error = QString::fromUtf8(sqlite3_errmsg(db));
         return false;
     }
     QStringList condiciones;
     QStringList avisos;
     QStringList columnas;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const QString nombre = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        const QString tipo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
-        const TipoDeclarado d = TipoDesdeDeclaracion(tipo);
+    while (st.Fila()) {
+        const QString nombre = st.Texto(1);
+        const TipoDeclarado d = TipoDesdeDeclaracion(st.Texto(2));
         if (d.tipo != adChar && d.tipo != adVarChar && d.tipo != adWChar && d.tipo != adVarWChar) continue;
         if (d.tamano <= 0 || d.tamano >= 2147483647L) continue;
         // Trailing blanks beyond the size are let through, as the server does.
@@ -691,7 +632,6 @@ bool GeneraDisparadores(sqlite3* db, const QString& tabla, QString* error) {
                       .arg(Literal(MarcaTruncado(tabla, nombre, d.tamano)), condicion);
         columnas << Entrecomillado(nombre);
     }
-    sqlite3_finalize(st);
     if (condiciones.isEmpty()) return true;
     const QString cuando = condiciones.join(QStringLiteral(" OR "));
     const QString cuerpo = avisos.join(u' ');

@@ -3,7 +3,7 @@
 // kept (so that a column reads back with its type and size), the collation added to text
 // columns, IDENTITY made an auto-increment key, primary-key columns made NOT NULL, and the
 // triggers generated that refuse a text longer than its column's declared size.
-#include "outside/ado/embedded/Lexico.h"
+#include "outside/ado/Lexico.h"
 
 #include <QString>
 #include <vector>
@@ -24,6 +24,8 @@ struct PlanDdl {
 // True when the statement starting at `desde` is DDL (CREATE, ALTER, DROP, TRUNCATE).
 bool EsDdl(const Lexico& lex, int desde);
 
+// `db` answers what the plan depends on (whether the table has rows); without it the statement is
+// only checked, as a batch is before any of it runs.
 bool TraduceDdl(sqlite3* db, const Lexico& lex, int desde, int hasta, PlanDdl& plan);
 
 // Drops and makes again the size triggers of `tabla`; false and SQLite's message on failure.

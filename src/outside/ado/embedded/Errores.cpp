@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <QRegularExpression>
+#include <optional>
 
 namespace ado::embebido {
 
@@ -41,12 +42,6 @@ void TablaYColumnas(const QString& lista, QString* tabla, QString* columnas) {
     *columnas = cols.join(QStringLiteral(", "));
 }
 
-QString Capturado(const QString& mensaje, const char* patron) {
-    QRegularExpression re(QString::fromLatin1(patron), QRegularExpression::CaseInsensitiveOption);
-    auto m = re.match(mensaje);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
 std::vector<Error> ConTerminacion(Error e) {
     Error fin = e;
     fin.NativeError = kTerminada;
@@ -57,6 +52,121 @@ std::vector<Error> ConTerminacion(Error e) {
 
 QString Instruccion(const QString& verbo) {
     return verbo.isEmpty() ? QStringLiteral("La instrucción") : "La instrucción " + verbo;
+}
+
+// SQLite's own result code stands as the native error.
+constexpr long kNativoSqlite = -1;
+constexpr long kConversion = static_cast<long>(0x80040E07);  // a value that does not fit its column's type
+
+// How a failure reads on the server. The first rule that fits gives the error: `codigo` is the
+// SQLite result code it takes (an extended code above 0xFF, else the primary one; 0 any), `patron`
+// a pattern its message must match (nullptr: any). The message's marks: {1} {2} {3} the pattern's
+// captures, {objeto} the first one without "main." and quotes, {tablaFila} and {columnas} the first
+// one read as "T.a, T.b", {enTabla} " en la tabla 'T'", {instruccion} "La instrucción INSERT",
+// {mensaje} and {codigo} SQLite's. `terminada`: followed by the "statement terminated" error.
+struct ReglaTexto {
+    int codigo;
+    const char* patron;
+    long numero;
+    long nativo;
+    const char* estado;
+    const char* mensaje;
+    bool terminada;
+};
+
+constexpr const char* kRestriccion = R"((?:constraint failed:\s*(.*))?$)";
+constexpr const char* kNulo =
+    "No se puede insertar el valor NULL en la columna '{2}', tabla '{1}'; la columna no "
+    "admite valores NULL.";
+
+const ReglaTexto kReglas[] = {
+    // The marks the schema's size and null triggers raise with.
+    {SQLITE_CONSTRAINT, R"(^E8152\|([^|]*)\|([^|]*)\|(\d+)$)", DataOverflow, nativo::Truncado, "22001",
+     "Los datos de cadena o binarios se truncarían: la columna '{2}' de la tabla '{1}' admite {3} "
+     "caracteres.",
+     true},
+    {SQLITE_CONSTRAINT, R"(^E515\|([^|]*)\|([^|]*)$)", IntegrityViolation, nativo::NoPermiteNulos, "23000",
+     kNulo, true},
+    {SQLITE_CONSTRAINT_PRIMARYKEY, kRestriccion, IntegrityViolation, nativo::ClaveDuplicada, "23000",
+     "Infracción de la restricción PRIMARY KEY: no se puede insertar una clave duplicada en el objeto "
+     "'{tablaFila}' (columnas {columnas}).",
+     true},
+    {SQLITE_CONSTRAINT_UNIQUE, kRestriccion, IntegrityViolation, nativo::ClaveDuplicada, "23000",
+     "Infracción de la restricción UNIQUE KEY: no se puede insertar una clave duplicada en el objeto "
+     "'{tablaFila}' (columnas {columnas}).",
+     true},
+    {SQLITE_CONSTRAINT_FOREIGNKEY, nullptr, IntegrityViolation, nativo::ConflictoRestriccion, "23000",
+     "{instruccion} entró en conflicto con una restricción FOREIGN KEY{enTabla}: la fila referida no existe "
+     "o "
+     "aún tiene filas que la refieren.",
+     true},
+    {SQLITE_CONSTRAINT_CHECK, kRestriccion, IntegrityViolation, nativo::ConflictoRestriccion, "23000",
+     "{instruccion} entró en conflicto con la restricción CHECK '{1}'{enTabla}.", true},
+    {SQLITE_CONSTRAINT_NOTNULL, kRestriccion, IntegrityViolation, nativo::NoPermiteNulos, "23000",
+     "No se puede insertar el valor NULL en la columna '{columnas}', tabla '{tablaFila}'; la columna no "
+     "admite "
+     "valores NULL.",
+     true},
+    {SQLITE_CONSTRAINT, nullptr, IntegrityViolation, nativo::ConflictoRestriccion, "23000",
+     "{instruccion} entró en conflicto con una restricción{enTabla} ({mensaje}).", true},
+    {SQLITE_BUSY, nullptr, Timeout, 0, "HYT00",
+     "Se agotó el tiempo de espera: la base de datos está ocupada por otra conexión.", false},
+    {SQLITE_LOCKED, nullptr, Timeout, 0, "HYT00",
+     "Se agotó el tiempo de espera: la base de datos está ocupada por otra conexión.", false},
+    {SQLITE_MISMATCH, nullptr, kConversion, 245, "22018",
+     "Error de conversión: el valor no corresponde al tipo de la columna{enTabla}.", false},
+    {SQLITE_READONLY, nullptr, EFail, kNativoSqlite, "42000",
+     "La base de datos es de solo lectura; no se puede modificar ({mensaje}).", false},
+    {0, R"(^no such table:\s*(.+)$)", NoSuchTable, nativo::ObjetoInvalido, "42S02",
+     "El nombre de objeto '{objeto}' no es válido.", false},
+    {0, R"(^no such view:\s*(.+)$)", NoSuchTable, 3701, "42S02",
+     "No se puede quitar la vista '{objeto}' porque no existe.", false},
+    {0, R"(^no such index:\s*(.+)$)", NoSuchTable, 3701, "42S02",
+     "No se puede quitar el índice '{objeto}' porque no existe.", false},
+    {0, R"(^no such column:\s*(.+)$)", ErrorsInCommand, nativo::ColumnaInvalida, "42S22",
+     "El nombre de columna '{1}' no es válido.", false},
+    {0, R"(has no column named\s*(.+)$)", ErrorsInCommand, nativo::ColumnaInvalida, "42S22",
+     "El nombre de columna '{1}' no es válido.", false},
+    {0, R"(^ambiguous column name:\s*(.+)$)", ErrorsInCommand, 209, "42000",
+     "El nombre de columna '{1}' es ambiguo.", false},
+    {0, R"(^no such function:\s*(.+)$)", ErrorsInCommand, 195, "42000",
+     "'{1}' no es un nombre de función reconocido.", false},
+    {0, R"(^(?:table|view|index|trigger)\s+(.+?)\s+already exists$)", ErrorsInCommand, 2714, "42S01",
+     "Ya hay un objeto con el nombre '{objeto}' en la base de datos.", false},
+    {0, R"(^duplicate column name:\s*(.+)$)", ErrorsInCommand, 2705, "42S21",
+     "El nombre de columna '{1}' se especificó más de una vez.", false},
+    {0, R"(values were supplied|\d+ values for \d+ columns)", ErrorsInCommand, 213, "21S01",
+     "El número de valores no coincide con el de columnas{enTabla}.", false},
+    {0, R"re(^near\s+"(.*)":\s*syntax error$)re", ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
+     "Sintaxis incorrecta cerca de '{1}'.", false},
+    {0, R"(incomplete input)", ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
+     "Sintaxis incorrecta cerca del final de la instrucción.", false},
+    {0, R"(syntax error|^unrecognized token)", ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
+     "Sintaxis incorrecta ({mensaje}).", false},
+    {SQLITE_ERROR, nullptr, ErrorsInCommand, kNativoSqlite, "42000",
+     "La instrucción no se pudo ejecutar: {mensaje}.", false},
+    {0, nullptr, EFail, kNativoSqlite, "HY000", "Error del motor de base de datos ({codigo}): {mensaje}.",
+     false},
+};
+
+// The rules with their patterns compiled, once.
+struct Regla : ReglaTexto {
+    std::optional<QRegularExpression> compilado;
+};
+
+const std::vector<Regla>& Reglas() {
+    static const std::vector<Regla> reglas = [] {
+        std::vector<Regla> r;
+        for (const ReglaTexto& t : kReglas) {
+            Regla regla{t, std::nullopt};
+            if (t.patron)
+                regla.compilado.emplace(QString::fromUtf8(t.patron),
+                                        QRegularExpression::CaseInsensitiveOption);
+            r.push_back(std::move(regla));
+        }
+        return r;
+    }();
+    return reglas;
 }
 
 }  // namespace
@@ -72,137 +182,35 @@ QString MarcaNulo(const QString& tabla, const QString& columna) {
 std::vector<Error> ErroresDeSqlite(int codigo, const QString& mensaje, const QString& verbo,
                                    const QString& tabla) {
     const int primario = codigo & 0xFF;
-    const QString enTabla = tabla.isEmpty() ? QString() : QStringLiteral(" en la tabla '%1'").arg(tabla);
-
-    if (primario == SQLITE_CONSTRAINT) {
-        if (mensaje.startsWith(QLatin1String("E8152|"))) {
-            const QStringList p = mensaje.split(u'|');
-            return ConTerminacion(
-                Crea(DataOverflow, nativo::Truncado, "22001",
-                     QStringLiteral("Los datos de cadena o binarios se truncarían: la columna '%1' "
-                                    "de la tabla '%2' admite %3 caracteres.")
-                         .arg(p.value(2), p.value(1), p.value(3))));
+    for (const Regla& r : Reglas()) {
+        if (r.codigo != 0 && r.codigo != (r.codigo > 0xFF ? codigo : primario)) continue;
+        QRegularExpressionMatch m;
+        if (r.compilado) {
+            m = r.compilado->match(mensaje);
+            if (!m.hasMatch()) continue;
         }
-        if (mensaje.startsWith(QLatin1String("E515|"))) {
-            const QStringList p = mensaje.split(u'|');
-            return ConTerminacion(
-                Crea(IntegrityViolation, nativo::NoPermiteNulos, "23000",
-                     QStringLiteral("No se puede insertar el valor NULL en la columna '%1', tabla "
-                                    "'%2'; la columna no admite valores NULL.")
-                         .arg(p.value(2), p.value(1))));
-        }
-        switch (codigo) {
-            case SQLITE_CONSTRAINT_PRIMARYKEY:
-            case SQLITE_CONSTRAINT_UNIQUE: {
-                QString t;
-                QString cols;
-                TablaYColumnas(Capturado(mensaje, R"(constraint failed:\s*(.*)$)"), &t, &cols);
-                if (t.isEmpty()) t = tabla;
-                const char* clase = codigo == SQLITE_CONSTRAINT_PRIMARYKEY ? "PRIMARY KEY" : "UNIQUE KEY";
-                return ConTerminacion(
-                    Crea(IntegrityViolation, nativo::ClaveDuplicada, "23000",
-                         QStringLiteral("Infracción de la restricción %1: no se puede insertar una "
-                                        "clave duplicada en el objeto '%2' (columnas %3).")
-                             .arg(QLatin1String(clase), t, cols)));
-            }
-            case SQLITE_CONSTRAINT_FOREIGNKEY:
-                return ConTerminacion(
-                    Crea(IntegrityViolation, nativo::ConflictoRestriccion, "23000",
-                         QStringLiteral("%1 entró en conflicto con una restricción FOREIGN KEY%2: "
-                                        "la fila referida no existe o aún tiene filas que la "
-                                        "refieren.")
-                             .arg(Instruccion(verbo), enTabla)));
-            case SQLITE_CONSTRAINT_CHECK:
-                return ConTerminacion(
-                    Crea(IntegrityViolation, nativo::ConflictoRestriccion, "23000",
-                         QStringLiteral("%1 entró en conflicto con la restricción CHECK '%2'%3.")
-                             .arg(Instruccion(verbo), Capturado(mensaje, R"(constraint failed:\s*(.*)$)"),
-                                  enTabla)));
-            case SQLITE_CONSTRAINT_NOTNULL: {
-                QString t;
-                QString cols;
-                TablaYColumnas(Capturado(mensaje, R"(constraint failed:\s*(.*)$)"), &t, &cols);
-                if (t.isEmpty()) t = tabla;
-                return ConTerminacion(
-                    Crea(IntegrityViolation, nativo::NoPermiteNulos, "23000",
-                         QStringLiteral("No se puede insertar el valor NULL en la columna '%1', "
-                                        "tabla '%2'; la columna no admite valores NULL.")
-                             .arg(cols, t)));
-            }
-            default:
-                return ConTerminacion(Crea(IntegrityViolation, nativo::ConflictoRestriccion, "23000",
-                                           QStringLiteral("%1 entró en conflicto con una restricción%2 (%3).")
-                                               .arg(Instruccion(verbo), enTabla, mensaje)));
-        }
+        const QString primera = r.compilado ? m.captured(1).trimmed() : QString();
+        QString tablaFila;
+        QString columnas;
+        TablaYColumnas(primera, &tablaFila, &columnas);
+        if (tablaFila.isEmpty()) tablaFila = tabla;
+        QString texto = QString::fromUtf8(r.mensaje);
+        texto.replace(QLatin1String("{1}"), primera)
+            .replace(QLatin1String("{2}"), r.compilado ? m.captured(2).trimmed() : QString())
+            .replace(QLatin1String("{3}"), r.compilado ? m.captured(3).trimmed() : QString())
+            .replace(QLatin1String("{objeto}"), SinEsquema(primera))
+            .replace(QLatin1String("{columnas}"), columnas)
+            .replace(QLatin1String("{tablaFila}"), tablaFila)
+            .replace(QLatin1String("{enTabla}"),
+                     tabla.isEmpty() ? QString() : QStringLiteral(" en la tabla '%1'").arg(tabla))
+            .replace(QLatin1String("{instruccion}"), Instruccion(verbo))
+            .replace(QLatin1String("{codigo}"), QString::number(codigo))
+            .replace(QLatin1String("{mensaje}"), mensaje);
+        Error e = Crea(r.numero, r.nativo == kNativoSqlite ? codigo : r.nativo, r.estado, texto);
+        if (r.terminada) return ConTerminacion(std::move(e));
+        return {std::move(e)};
     }
-
-    if (primario == SQLITE_BUSY || primario == SQLITE_LOCKED)
-        return {Crea(Timeout, 0, "HYT00",
-                     QStringLiteral(
-                         "Se agotó el tiempo de espera: la base de datos está ocupada por otra conexión."))};
-
-    if (primario == SQLITE_MISMATCH)
-        return {Crea(static_cast<long>(0x80040E07), 245, "22018",
-                     QStringLiteral("Error de conversión: el valor no corresponde al tipo de la columna%1.")
-                         .arg(enTabla))};
-
-    if (primario == SQLITE_READONLY)
-        return {Crea(
-            EFail, codigo, "42000",
-            QStringLiteral("La base de datos es de solo lectura; no se puede modificar (%1).").arg(mensaje))};
-
-    QString objeto;
-    if (!(objeto = Capturado(mensaje, R"(^no such table:\s*(.+)$)")).isEmpty())
-        return {Crea(NoSuchTable, nativo::ObjetoInvalido, "42S02",
-                     QStringLiteral("El nombre de objeto '%1' no es válido.").arg(SinEsquema(objeto)))};
-    if (!(objeto = Capturado(mensaje, R"(^no such view:\s*(.+)$)")).isEmpty())
-        return {Crea(
-            NoSuchTable, 3701, "42S02",
-            QStringLiteral("No se puede quitar la vista '%1' porque no existe.").arg(SinEsquema(objeto)))};
-    if (!(objeto = Capturado(mensaje, R"(^no such index:\s*(.+)$)")).isEmpty())
-        return {Crea(
-            NoSuchTable, 3701, "42S02",
-            QStringLiteral("No se puede quitar el índice '%1' porque no existe.").arg(SinEsquema(objeto)))};
-    if (!(objeto = Capturado(mensaje, R"(^no such column:\s*(.+)$)")).isEmpty())
-        return {Crea(ErrorsInCommand, nativo::ColumnaInvalida, "42S22",
-                     QStringLiteral("El nombre de columna '%1' no es válido.").arg(objeto.trimmed()))};
-    if (!(objeto = Capturado(mensaje, R"(has no column named\s*(.+)$)")).isEmpty())
-        return {Crea(ErrorsInCommand, nativo::ColumnaInvalida, "42S22",
-                     QStringLiteral("El nombre de columna '%1' no es válido.").arg(objeto.trimmed()))};
-    if (!(objeto = Capturado(mensaje, R"(^ambiguous column name:\s*(.+)$)")).isEmpty())
-        return {Crea(ErrorsInCommand, 209, "42000",
-                     QStringLiteral("El nombre de columna '%1' es ambiguo.").arg(objeto.trimmed()))};
-    if (!(objeto = Capturado(mensaje, R"(^no such function:\s*(.+)$)")).isEmpty())
-        return {Crea(ErrorsInCommand, 195, "42000",
-                     QStringLiteral("'%1' no es un nombre de función reconocido.").arg(objeto.trimmed()))};
-    if (!(objeto = Capturado(mensaje, R"(^(?:table|view|index|trigger)\s+(.+?)\s+already exists$)"))
-             .isEmpty())
-        return {Crea(ErrorsInCommand, 2714, "42S01",
-                     QStringLiteral("Ya hay un objeto con el nombre '%1' en la base de datos.")
-                         .arg(SinEsquema(objeto)))};
-    if (!(objeto = Capturado(mensaje, R"(^duplicate column name:\s*(.+)$)")).isEmpty())
-        return {Crea(
-            ErrorsInCommand, 2705, "42S21",
-            QStringLiteral("El nombre de columna '%1' se especificó más de una vez.").arg(objeto.trimmed()))};
-    if (mensaje.contains(QLatin1String("values were supplied")) ||
-        mensaje.contains(QRegularExpression(QStringLiteral(R"(\d+ values for \d+ columns)"))))
-        return {Crea(ErrorsInCommand, 213, "21S01",
-                     QStringLiteral("El número de valores no coincide con el de columnas%1.").arg(enTabla))};
-    if (!(objeto = Capturado(mensaje, R"re(^near\s+"(.*)":\s*syntax error$)re")).isEmpty())
-        return {Crea(ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
-                     QStringLiteral("Sintaxis incorrecta cerca de '%1'.").arg(objeto))};
-    if (mensaje.contains(QLatin1String("incomplete input")))
-        return {Crea(ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
-                     QStringLiteral("Sintaxis incorrecta cerca del final de la instrucción."))};
-    if (mensaje.contains(QLatin1String("syntax error")) ||
-        mensaje.startsWith(QLatin1String("unrecognized token")))
-        return {Crea(ErrorsInCommand, nativo::SintaxisIncorrecta, "42000",
-                     QStringLiteral("Sintaxis incorrecta (%1).").arg(mensaje))};
-    if (primario == SQLITE_ERROR)
-        return {Crea(ErrorsInCommand, codigo, "42000",
-                     QStringLiteral("La instrucción no se pudo ejecutar: %1.").arg(mensaje))};
-    return {Crea(EFail, codigo, "HY000",
-                 QStringLiteral("Error del motor de base de datos (%1): %2.").arg(codigo).arg(mensaje))};
+    return {Crea(EFail, codigo, "HY000", mensaje)};  // the table's last rule takes any failure
 }
 
 Error ErrorDeSintaxis(const QString& descripcion) {
@@ -230,11 +238,11 @@ Error ErrorConversion(bool fecha, const QString& valor) {
     const QString v = valor.size() > 40 ? valor.left(37) + QStringLiteral("...") : valor;
     if (fecha)
         return Crea(
-            static_cast<long>(0x80040E07), 241, "22007",
+            kConversion, 241, "22007",
             QStringLiteral("Error de conversión al convertir la cadena de caracteres '%1' en fecha y hora.")
                 .arg(v));
     return Crea(
-        static_cast<long>(0x80040E07), 245, "22018",
+        kConversion, 245, "22018",
         QStringLiteral("Error de conversión al convertir el valor '%1' al tipo de datos bit.").arg(v));
 }
 

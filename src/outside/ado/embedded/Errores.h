@@ -1,6 +1,8 @@
 #pragma once
 // SQLite's failures as the shared server reports them: its native numbers (which the program
-// tests), the provider's numbers and states, and Spanish descriptions that name the object.
+// tests), the provider's numbers and states, and Spanish descriptions that name the object. The
+// mapping is one table of rules {result code, message pattern, number, native error, state,
+// message}, its patterns compiled once.
 #include "outside/ado/Error.h"
 
 #include <QString>

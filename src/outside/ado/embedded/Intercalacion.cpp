@@ -1,10 +1,8 @@
 #include "outside/ado/embedded/Intercalacion.h"
 
 #include "outside/ado/embedded/Traductor.h"
-#include "outside/platform/Plataforma.h"
 
 #include <sqlite3.h>
-#include <QString>
 #include <string>
 
 namespace ado::embebido {
@@ -145,115 +143,9 @@ bool Coincide(const std::u32string& p, const std::u32string& v, char32_t escape)
     return i == p.size();
 }
 
-std::string_view Texto(sqlite3_value* v) {
-    auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return p ? std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v))) : std::string_view();
-}
-
-void ResultadoTexto(sqlite3_context* ctx, const QByteArray& b) {
-    sqlite3_result_text(ctx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-}
-
 int Intercala(void*, int na, const void* a, int nb, const void* b) {
     return ComparaTextos(std::string_view(static_cast<const char*>(a), static_cast<size_t>(na)),
                          std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)));
-}
-
-void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    for (int k = 0; k < argc; ++k)
-        if (sqlite3_value_type(argv[k]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    char32_t escape = 0;
-    if (argc == 3) {
-        std::u32string e;
-        Decodifica(Texto(argv[2]), e);
-        if (e.size() != 1)
-            return sqlite3_result_error(ctx, "El carácter de escape de LIKE debe ser uno solo.", -1);
-        escape = e[0];
-    }
-    sqlite3_result_int(ctx, Parecido(Texto(argv[0]), Texto(argv[1]), escape) ? 1 : 0);
-}
-
-void FnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string_view s = SinBlancosFinales(Texto(argv[0]));
-    long long n = 0;
-    for (char c : s)
-        if ((static_cast<Byte>(c) & 0xC0) != 0x80) ++n;
-    sqlite3_result_int64(ctx, n);
-}
-
-void FnGetDate(sqlite3_context* ctx, int, sqlite3_value**) {
-    ResultadoTexto(ctx, plataforma::Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
-}
-
-void FnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string_view s = Texto(argv[0]);
-    ResultadoTexto(ctx, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toUpper().toUtf8());
-}
-
-void FnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string_view s = Texto(argv[0]);
-    ResultadoTexto(ctx, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toLower().toUtf8());
-}
-
-void FnScopeIdentity(sqlite3_context* ctx, int, sqlite3_value**) {
-    sqlite3_result_int64(ctx, sqlite3_last_insert_rowid(sqlite3_context_db_handle(ctx)));
-}
-
-void FnTranCount(sqlite3_context* ctx, int, sqlite3_value**) {
-    sqlite3_result_int64(ctx, *static_cast<const long*>(sqlite3_user_data(ctx)));
-}
-
-// LEFT and RIGHT count characters, not bytes.
-void FnIzquierdaDerecha(sqlite3_context* ctx, sqlite3_value** argv, bool izquierda) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
-    const long long n = sqlite3_value_int64(argv[1]);
-    if (n < 0)
-        return sqlite3_result_error(ctx,
-                                    izquierda
-                                        ? "Se pasó un parámetro de longitud no válido a la función LEFT."
-                                        : "Se pasó un parámetro de longitud no válido a la función RIGHT.",
-                                    -1);
-    std::string_view s = Texto(argv[0]);
-    long long total = 0;
-    for (char c : s)
-        if ((static_cast<Byte>(c) & 0xC0) != 0x80) ++total;
-    const long long saltar = izquierda ? 0 : std::max(0LL, total - n);
-    const long long tomar = std::min(n, total);
-    size_t desde = 0;
-    long long contados = 0;
-    size_t k = 0;
-    for (; k < s.size(); ++k) {
-        if ((static_cast<Byte>(s[k]) & 0xC0) != 0x80) {
-            if (contados == saltar) desde = k;
-            if (contados == saltar + tomar) break;
-            ++contados;
-        }
-    }
-    if (tomar == 0) return sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
-    sqlite3_result_text(ctx, s.data() + desde, static_cast<int>(k - desde), SQLITE_TRANSIENT);
-}
-
-void FnIzquierda(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    FnIzquierdaDerecha(ctx, argv, true);
-}
-void FnDerecha(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    FnIzquierdaDerecha(ctx, argv, false);
-}
-
-void FnCharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
-    std::string_view a = Texto(argv[0]);
-    std::string_view b = Texto(argv[1]);
-    const QString buscado = QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()));
-    const QString texto = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
-    qsizetype desde = argc == 3 ? std::max<qsizetype>(1, sqlite3_value_int64(argv[2])) - 1 : 0;
-    if (buscado.isEmpty()) return sqlite3_result_int(ctx, 0);
-    sqlite3_result_int64(ctx, texto.indexOf(buscado, desde, Qt::CaseInsensitive) + 1);
 }
 
 }  // namespace
@@ -301,39 +193,9 @@ bool Parecido(std::string_view patron, std::string_view valor, char32_t escape) 
     return Coincide(p, v, escape);
 }
 
-bool RegistraIntercalacionYFunciones(sqlite3* db, const long* transacciones) {
-    const int puro = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    const int variable = SQLITE_UTF8 | SQLITE_INNOCUOUS;
-    void* cuenta = const_cast<long*>(transacciones);
-    struct Funcion {
-        const char* nombre;
-        int argumentos;
-        int banderas;
-        void (*fn)(sqlite3_context*, int, sqlite3_value**);
-        void* datos;
-    };
-    const Funcion funciones[] = {
-        {"like", 2, puro, FnLike, nullptr},
-        {"like", 3, puro, FnLike, nullptr},
-        {"len", 1, puro, FnLen, nullptr},
-        {"getdate", 0, variable, FnGetDate, nullptr},
-        {"upper", 1, puro, FnUpper, nullptr},
-        {"lower", 1, puro, FnLower, nullptr},
-        {"scope_identity", 0, SQLITE_UTF8, FnScopeIdentity, nullptr},
-        {"trancount", 0, SQLITE_UTF8, FnTranCount, cuenta},
-        {"izquierda", 2, puro, FnIzquierda, nullptr},
-        {"derecha", 2, puro, FnDerecha, nullptr},
-        {"charindex", 2, puro, FnCharIndex, nullptr},
-        {"charindex", 3, puro, FnCharIndex, nullptr},
-    };
-    if (sqlite3_create_collation_v2(db, kIntercalacion, SQLITE_UTF8, nullptr, Intercala, nullptr) !=
-        SQLITE_OK)
-        return false;
-    for (const Funcion& f : funciones)
-        if (sqlite3_create_function_v2(db, f.nombre, f.argumentos, f.banderas, f.datos, f.fn, nullptr,
-                                       nullptr, nullptr) != SQLITE_OK)
-            return false;
-    return true;
+bool RegistraIntercalacion(sqlite3* db) {
+    return sqlite3_create_collation_v2(db, kIntercalacion, SQLITE_UTF8, nullptr, Intercala, nullptr) ==
+           SQLITE_OK;
 }
 
 }  // namespace ado::embebido

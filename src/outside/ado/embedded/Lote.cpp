@@ -28,18 +28,35 @@ bool IniciaSentencia(Clave c) {
     }
 }
 
-class Divisor {
+// IF and BEGIN ... END nested deeper than this are refused: the batch is read and run by
+// recursion, and no program of the family nests more than a few levels.
+constexpr int kAnidamientoMaximo = 128;
+
+class Divisor : private Cursor {
   public:
-    Divisor(const Lexico& lex, QString& error)
-        : lex_(lex), t_(lex.tokens), n_(lex.Cantidad()), error_(error) {}
+    Divisor(const Lexico& lex, QString& error) : Cursor(lex), lex_(lex), n_(lex.Cantidad()), error_(error) {}
+
+    // A parenthesis without its pair would make the cut swallow the rest of the batch.
+    bool Parentesis() {
+        const int k = ParentesisSinPareja();
+        if (k < 0) return true;
+        if (Sim(k, u')'))
+            error_ = QStringLiteral("Sintaxis incorrecta cerca de ')': no cierra ningún paréntesis abierto.");
+        else {
+            const int desde = PosInicio(k > 0 ? k - 1 : k);
+            error_ = QStringLiteral("Falta el paréntesis de cierre del abierto cerca de '%1'.")
+                         .arg(lex_.fuente.mid(desde, PosFin(k) - desde));
+        }
+        return false;
+    }
 
     bool Lista(int& i, bool enBloque, std::vector<Nodo>& salida) {
         while (i < n_) {
-            if (EsSimbolo(t_[i], lex_.fuente, u';')) {
+            if (Sim(i, u';')) {
                 ++i;
                 continue;
             }
-            if (t_[i].clave == Clave::End && t_[i].tipo == TipoToken::Palabra) {
+            if (Pal(i, Clave::End)) {
                 if (enBloque) {
                     ++i;
                     return true;
@@ -47,7 +64,7 @@ class Divisor {
                 error_ = QStringLiteral("Sintaxis incorrecta cerca de la palabra clave 'END'.");
                 return false;
             }
-            if (t_[i].clave == Clave::Else) {
+            if (Pal(i, Clave::Else)) {
                 error_ = QStringLiteral("Sintaxis incorrecta cerca de la palabra clave 'ELSE'.");
                 return false;
             }
@@ -63,22 +80,36 @@ class Divisor {
     }
 
   private:
-    bool EsPalabra(int i, Clave c) const {
-        return i >= 0 && i < n_ && t_[i].tipo == TipoToken::Palabra && t_[i].clave == c;
+    // One level deeper while `nivel` lives.
+    struct Nivel {
+        explicit Nivel(int& n) : n_(++n) {}
+        ~Nivel() { --n_; }
+        int& n_;
+    };
+
+    bool Hondo() {
+        if (profundidad_ <= kAnidamientoMaximo) return false;
+        error_ = QStringLiteral(
+                     "El lote anida IF o BEGIN ... END en más de %1 niveles; vuelva a escribirlo con menos "
+                     "niveles.")
+                     .arg(kAnidamientoMaximo);
+        return true;
     }
 
     bool Uno(int& i, Nodo& nodo) {
-        if (EsPalabra(i, Clave::If)) {
+        const Nivel nivel(profundidad_);
+        if (Hondo()) return false;
+        if (Pal(i, Clave::If)) {
             nodo.tipo = Nodo::Tipo::Si;
             nodo.desde = i + 1;
             int j = i + 1;
-            int nivel = 0;
+            int parentesis = 0;
             for (; j < n_; ++j) {
-                if (EsSimbolo(t_[j], lex_.fuente, u'('))
-                    ++nivel;
-                else if (EsSimbolo(t_[j], lex_.fuente, u')'))
-                    --nivel;
-                else if (nivel == 0 && t_[j].tipo == TipoToken::Palabra && IniciaSentencia(t_[j].clave))
+                if (Sim(j, u'('))
+                    ++parentesis;
+                else if (Sim(j, u')'))
+                    --parentesis;
+                else if (parentesis == 0 && IniciaSentencia(ClaveEn(j)))
                     break;
             }
             nodo.hasta = j;
@@ -89,8 +120,8 @@ class Divisor {
             Nodo rama;
             if (!Uno(j, rama)) return false;
             nodo.entonces.push_back(std::move(rama));
-            while (j < n_ && EsSimbolo(t_[j], lex_.fuente, u';')) ++j;
-            if (EsPalabra(j, Clave::Else)) {
+            while (Sim(j, u';')) ++j;
+            if (Pal(j, Clave::Else)) {
                 ++j;
                 if (j >= n_) {
                     error_ = QStringLiteral("Sintaxis incorrecta cerca de la palabra clave 'ELSE'.");
@@ -103,9 +134,8 @@ class Divisor {
             i = j;
             return true;
         }
-        if (EsPalabra(i, Clave::Begin) && !EsPalabra(i + 1, Clave::Tran) &&
-            !EsPalabra(i + 1, Clave::Transaction) &&
-            !(i + 1 < n_ && Igual(lex_.Texto(i + 1), "DISTRIBUTED"))) {
+        if (Pal(i, Clave::Begin) && !Pal(i + 1, Clave::Tran) && !Pal(i + 1, Clave::Transaction) &&
+            !PalTexto(i + 1, "DISTRIBUTED")) {
             nodo.tipo = Nodo::Tipo::Bloque;
             nodo.desde = i;
             ++i;
@@ -122,10 +152,10 @@ class Divisor {
 
     // Where the statement that starts at i ends.
     int Fin(int i) const {
-        const Clave primera = t_[i].clave;
+        const Clave primera = ClaveEn(i);
         // CREATE VIEW, TRIGGER, PROCEDURE and FUNCTION are alone in their batch.
         if (primera == Clave::Create || primera == Clave::Alter) {
-            const Clave objeto = i + 1 < n_ ? t_[i + 1].clave : Clave::Ninguna;
+            const Clave objeto = ClaveEn(i + 1);
             if (objeto == Clave::View || objeto == Clave::Trigger || objeto == Clave::Procedure ||
                 objeto == Clave::Proc || objeto == Clave::Function)
                 return n_;
@@ -136,13 +166,13 @@ class Divisor {
         bool vioValues = false;
         bool vioSet = false;
         for (int j = i + 1; j < n_; ++j) {
-            const Token& t = t_[j];
+            const Token& t = T(j);
             if (t.tipo == TipoToken::Simbolo) {
-                if (EsSimbolo(t, lex_.fuente, u'('))
+                if (Sim(j, u'('))
                     ++nivel;
-                else if (EsSimbolo(t, lex_.fuente, u')'))
+                else if (Sim(j, u')'))
                     --nivel;
-                else if (nivel <= 0 && EsSimbolo(t, lex_.fuente, u';'))
+                else if (nivel <= 0 && Sim(j, u';'))
                     return j;
                 continue;
             }
@@ -163,9 +193,8 @@ class Divisor {
             if (c == Clave::Else) return j;
             if (c == Clave::Values) vioValues = true;
             if (!IniciaSentencia(c)) continue;
-            const Token& previo = t_[j - 1];
-            if (EsSimbolo(previo, lex_.fuente, u'.')) continue;
-            const Clave p = previo.tipo == TipoToken::Palabra ? previo.clave : Clave::Ninguna;
+            if (Sim(j - 1, u'.')) continue;
+            const Clave p = ClaveEn(j - 1);
             if (c == Clave::Select) {
                 if (p == Clave::Union || p == Clave::All || p == Clave::Except || p == Clave::Intersect)
                     continue;
@@ -191,9 +220,9 @@ class Divisor {
     }
 
     const Lexico& lex_;
-    const std::vector<Token>& t_;
     const int n_;
     QString& error_;
+    int profundidad_ = 0;
 };
 
 }  // namespace
@@ -201,7 +230,7 @@ class Divisor {
 bool DivideLote(const Lexico& lex, std::vector<Nodo>& nodos, QString& error) {
     Divisor d(lex, error);
     int i = 0;
-    return d.Lista(i, false, nodos);
+    return d.Parentesis() && d.Lista(i, false, nodos);
 }
 
 }  // namespace ado::embebido

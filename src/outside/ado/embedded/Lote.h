@@ -3,7 +3,7 @@
 // blanks or line breaks, so the cut is made before each statement keyword found outside
 // quotes, brackets and parentheses, keeping whole what belongs together: INSERT ... SELECT,
 // UNION SELECT, UPDATE ... SET, ON DELETE ..., and the branches of IF ... ELSE.
-#include "outside/ado/embedded/Lexico.h"
+#include "outside/ado/Lexico.h"
 
 #include <vector>
 
@@ -20,6 +20,7 @@ struct Nodo {
     int hasta = 0;
     std::vector<Nodo> entonces;
     std::vector<Nodo> sino;
+    int traduccion = -1;  // the engine's translation of the statement or the condition, once checked
 };
 
 // Cuts the tokens of a batch; false and a reason when the batch is not well formed.

@@ -1,30 +1,41 @@
 #include "outside/ado/embedded/MotorEmbebido.h"
 
+#include "outside/ado/Lexico.h"
 #include "outside/ado/embedded/MotorSqlite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace ado::embebido {
 
 namespace {
 
-// A DDL text cut at its "GO" lines, as the server's tools send it: one batch each.
+bool EsBlanco(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// A DDL text cut at its "GO" lines, as the server's tools send it: one batch each. GO counts alone on
+// its line (a ";" may follow it), never inside a literal or a comment.
 QStringList Lotes(QString texto) {
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(u'\r', u'\n');
-    static const QRegularExpression go(
-        QStringLiteral(R"(^[ \t]*GO[ \t]*;?[ \t]*$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    const Lexico lex(texto);
+    const Cursor c(lex);
     QStringList lotes;
     qsizetype desde = 0;
-    auto it = go.globalMatch(texto);
-    while (it.hasNext()) {
-        auto m = it.next();
-        lotes << texto.mid(desde, m.capturedStart() - desde);
-        desde = m.capturedEnd();
+    for (int i = c.Desde(); i < c.Hasta(); ++i) {
+        if (!c.PalTexto(i, "GO")) continue;
+        qsizetype linea = c.PosInicio(i);
+        while (linea > 0 && EsBlanco(texto[linea - 1])) --linea;
+        if (linea > 0 && texto[linea - 1] != u'\n') continue;
+        qsizetype fin = c.PosFin(i);
+        while (fin < texto.size() && EsBlanco(texto[fin])) ++fin;
+        if (fin < texto.size() && texto[fin] == u';') ++fin;
+        while (fin < texto.size() && EsBlanco(texto[fin])) ++fin;
+        if (fin < texto.size() && texto[fin] != u'\n') continue;
+        lotes << texto.mid(desde, linea - desde);
+        desde = fin;
     }
     lotes << texto.mid(desde);
     QStringList r;

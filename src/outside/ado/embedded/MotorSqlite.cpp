@@ -1,17 +1,22 @@
 #include "outside/ado/embedded/MotorSqlite.h"
 
+#include "outside/ado/Lexico.h"
 #include "outside/ado/Tipos.h"
 #include "outside/ado/embedded/Ddl.h"
 #include "outside/ado/embedded/Errores.h"
+#include "outside/ado/embedded/Funciones.h"
 #include "outside/ado/embedded/Intercalacion.h"
-#include "outside/ado/embedded/Lexico.h"
 #include "outside/ado/embedded/Lote.h"
+#include "outside/ado/embedded/SentenciaSqlite.h"
 #include "outside/ado/embedded/Traductor.h"
 #include "outside/platform/RuntimeError.h"
 
 #include <sqlite3.h>
 #include <QDir>
 #include <QFileInfo>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace ado::embebido {
 
@@ -25,8 +30,40 @@ int EsperaSinLimite(void*, int) {
     return 1;
 }
 
+void FijaEspera(sqlite3* db, long segundos) {
+    if (segundos == 0)
+        sqlite3_busy_handler(db, EsperaSinLimite, nullptr);
+    else
+        sqlite3_busy_timeout(db, static_cast<int>(std::min<long>(segundos, 2000000) * 1000));
+}
+
+// The file behind a path: it changes when another file is put in its place.
+MotorSqlite::Identidad IdentidadDe(const QString& archivo) {
+    MotorSqlite::Identidad id;
+#ifdef Q_OS_UNIX
+    struct stat datos {};
+    if (::stat(QFile::encodeName(archivo).constData(), &datos) == 0) {
+        id.existe = true;
+        id.dispositivo = static_cast<quint64>(datos.st_dev);
+        id.nodo = static_cast<quint64>(datos.st_ino);
+    }
+#else
+    id.existe = QFileInfo::exists(archivo);
+#endif
+    return id;
+}
+
 QString MensajeDe(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// The server's number for a function it does not know: the batch does not compile.
+constexpr long kFuncionDesconocida = 195;
+
+Error ErrorDeDdl(const PlanDdl& plan) {
+    Error e = ErrorDeSintaxis(plan.error);
+    e.NativeError = plan.nativo;
+    return e;
 }
 
 const char* TextoVerbo(Verbo v) {
@@ -47,30 +84,39 @@ const char* TextoVerbo(Verbo v) {
 }  // namespace
 
 struct MotorSqlite::Preparada {
-    sqlite3_stmt* stmt = nullptr;
+    SentenciaSqlite sentencia;
     std::vector<Conversion> conversiones;
     std::vector<PlanColumna> columnas;
     uint64_t uso = 0;
-    ~Preparada() { sqlite3_finalize(stmt); }
 };
 
 struct MotorSqlite::Ejecucion {
     const Lexico& lex;
     const std::vector<Variant>& params;
     EngineResult& r;
+    // Each statement's (and condition's) translation, made when the batch was checked.
+    std::vector<Traduccion> traducciones;
+    // A DDL statement of this batch ran: what follows it is translated again for the new schema.
+    bool esquemaCambiado = false;
     Traduccion tr;
 };
 
 MotorSqlite::MotorSqlite(const QString& carpeta, const QString& base)
-    : carpeta_(carpeta), base_(base.trimmed()), nombreDado_(base.trimmed()) {
+    : carpeta_(QDir::cleanPath(QDir(carpeta).absolutePath())),
+      base_(base.trimmed()),
+      nombreDado_(base.trimmed()) {
     // The local-file form gives a file of `carpeta` itself; anything else is a database's name,
-    // which never leads out of the folder.
+    // which never leads out of the folder. A relative path is read from `carpeta`, here and only
+    // here, so that what is checked is what is opened.
     const bool pareceArchivo = base_.contains(u'/') || base_.contains(u'\\') ||
                                base_.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ||
                                base_.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
-    esArchivo_ = pareceArchivo && QDir::cleanPath(QFileInfo(base_).absolutePath()) ==
-                                      QDir::cleanPath(QDir(carpeta_).absolutePath());
-    if (esArchivo_) base_ = QFileInfo(base_).completeBaseName();
+    if (!pareceArchivo) return;
+    const QFileInfo archivo(QDir(carpeta_), base_);
+    if (QDir::cleanPath(archivo.absolutePath()) != carpeta_) return;
+    esArchivo_ = true;
+    nombreDado_ = QDir::cleanPath(archivo.absoluteFilePath());
+    base_ = archivo.completeBaseName();
 }
 
 MotorSqlite::~MotorSqlite() {
@@ -99,8 +145,7 @@ QString MotorSqlite::Localiza(const QString& base, QString* detalle) const {
         return QString();
     }
     if (esArchivo_ && base == nombreDado_) {
-        QFileInfo fi(base);
-        if (fi.isRelative()) fi = QFileInfo(QDir(carpeta_).filePath(base));
+        const QFileInfo fi(base);
         if (fi.isFile()) return fi.absoluteFilePath();
         QFileInfo conExtension(fi.absoluteFilePath() + QStringLiteral(".db"));
         if (conExtension.isFile()) return conExtension.absoluteFilePath();
@@ -140,6 +185,9 @@ void MotorSqlite::AbreArchivo(const QString& archivo, bool crea) {
     int rc = sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, banderas, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
+        // Before anything reads the file: another program may be opening or closing it this very
+        // moment, and without the wait the first read would find it locked.
+        FijaEspera(db, tiempoEspera_);
         // A file that is no database fails here, not at the first statement.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     }
@@ -155,13 +203,14 @@ void MotorSqlite::AbreArchivo(const QString& archivo, bool crea) {
     }
     db_ = db;
     archivo_ = archivo;
+    identidad_ = IdentidadDe(archivo);
     transacciones_ = 0;
     Configura();
 }
 
 void MotorSqlite::Configura() {
-    SetCommandTimeout(tiempoEspera_);  // first: another connection may hold the file
-    RegistraIntercalacionYFunciones(db_, &transacciones_);
+    RegistraIntercalacion(db_);
+    RegistraFunciones(db_, &transacciones_);
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     // A committed save survives a power cut.
@@ -171,6 +220,9 @@ void MotorSqlite::Configura() {
 void MotorSqlite::Close() {
     if (!db_) return;
     LimpiaCaches();
+    // The log beside a file that was moved or replaced is no longer this connection's: closing must
+    // neither fold it into the path's new file nor delete it.
+    if (Perdida()) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close_v2(db_);  // an open transaction is rolled back
     db_ = nullptr;
     transacciones_ = 0;
@@ -183,11 +235,7 @@ void MotorSqlite::LimpiaCaches() {
 
 void MotorSqlite::SetCommandTimeout(long seconds) {
     tiempoEspera_ = seconds < 0 ? 0 : seconds;
-    if (!db_) return;
-    if (tiempoEspera_ == 0)
-        sqlite3_busy_handler(db_, EsperaSinLimite, nullptr);
-    else
-        sqlite3_busy_timeout(db_, static_cast<int>(std::min<long>(tiempoEspera_, 2000000) * 1000));
+    if (db_) FijaEspera(db_, tiempoEspera_);
 }
 
 void MotorSqlite::SetDefaultDatabase(const QString& name) {
@@ -278,13 +326,20 @@ EngineFailure Cerrado() {
 }
 }  // namespace
 
-// A database file that went away (moved or deleted under the program) is what an unreachable
-// server is to the other engines: the connection is lost until it is opened again.
+// A database file that went away (moved or deleted under the program, or another file put in its
+// place) is what an unreachable server is to the other engines: the connection is lost until it is
+// opened again. Writing on would write into a file nobody will read again.
 std::optional<Error> MotorSqlite::Perdida() const {
-    if (QFile::exists(archivo_)) return std::nullopt;
+    const Identidad ahora = IdentidadDe(archivo_);
+    if (ahora.existe && ahora == identidad_) return std::nullopt;
     return Error{plataforma::errnum::EFail,
-                 QStringLiteral("Se perdió la conexión con la base de datos \"%1\": su archivo ya no está.")
-                     .arg(base_),
+                 ahora.existe
+                     ? QStringLiteral("Se perdió la conexión con la base de datos \"%1\": su archivo fue "
+                                      "reemplazado por otro.")
+                           .arg(base_)
+                     : QStringLiteral("Se perdió la conexión con la base de datos \"%1\": su archivo ya "
+                                      "no está.")
+                           .arg(base_),
                  0, QStringLiteral("08S01"), kOrigen};
 }
 
@@ -336,10 +391,101 @@ EngineResult MotorSqlite::Execute(const QString& sql, const std::vector<Variant>
         r.Errors.push_back(ErrorDeSintaxis(error));
         return r;
     }
-    Ejecucion e{lex, params, r, {}};
-    EjecutaNodos(nodos, e);
+    Ejecucion e{lex, params, r, {}, false, {}};
+    if (Revisa(nodos, e)) EjecutaNodos(nodos, e);
     RevisaTransaccion();
     return r;
+}
+
+// What a statement is, by its first words; `error` says why the engine cannot take it.
+MotorSqlite::Clase MotorSqlite::Clasifica(const Lexico& lex, int desde, int hasta, QString* error) {
+    const Cursor c(lex, desde, hasta);
+    const Clave primera = c.ClaveEn(desde);
+    const Clave segunda = c.ClaveEn(desde + 1);
+    switch (primera) {
+        case Clave::Begin:
+            // BEGIN TRAN[SACTION] [name]
+            if (hasta - desde > 3) *error = QStringLiteral("Sintaxis incorrecta en BEGIN TRANSACTION.");
+            return Clase::Inicia;
+        case Clave::Commit:
+        case Clave::Rollback: {
+            const int largo =
+                (segunda == Clave::Tran || segunda == Clave::Transaction || segunda == Clave::Work) ? 2 : 1;
+            if (hasta - desde > largo + 1)
+                *error = QStringLiteral("Sintaxis incorrecta cerca de '%1'.").arg(lex.Texto(desde + largo));
+            return primera == Clave::Commit ? Clase::Confirma : Clase::Deshace;
+        }
+        case Clave::Set:
+            // SET NOCOUNT, DATEFORMAT, TRANSACTION ISOLATION LEVEL ...: the embedded engine has no
+            // use for them. A variable is another matter.
+            if (c.Dentro(desde + 1) && c.T(desde + 1).tipo == TipoToken::Variable)
+                *error =
+                    QStringLiteral("El motor embebido no admite variables (%1).").arg(lex.Texto(desde + 1));
+            return Clase::Nada;
+        case Clave::Declare:
+        case Clave::Exec:
+        case Clave::Execute:
+            *error =
+                QStringLiteral("El motor embebido no admite %1.").arg(lex.Texto(desde).toString().toUpper());
+            return Clase::Nada;
+        default:
+            return EsDdl(lex, desde) ? Clase::Ddl : Clase::Consulta;
+    }
+}
+
+// The whole batch is translated and checked before any of it runs, as the server compiles a batch
+// first: a statement it cannot take fails the batch with nothing done. A table the batch itself
+// creates is no failure yet (the server resolves names when the statement runs).
+bool MotorSqlite::Revisa(std::vector<Nodo>& nodos, Ejecucion& e) {
+    for (Nodo& n : nodos)
+        if (!RevisaNodo(n, e)) return false;
+    return true;
+}
+
+bool MotorSqlite::RevisaNodo(Nodo& n, Ejecucion& e) {
+    switch (n.tipo) {
+        case Nodo::Tipo::Bloque:
+            return Revisa(n.entonces, e);
+        case Nodo::Tipo::Si:
+            return Compila(n, Modo::Condicion, e) && Revisa(n.entonces, e) && Revisa(n.sino, e);
+        case Nodo::Tipo::Simple:
+            break;
+    }
+    QString error;
+    const Clase clase = Clasifica(e.lex, n.desde, n.hasta, &error);
+    if (!error.isEmpty()) {
+        e.r.Errors.push_back(ErrorDeSintaxis(error));
+        return false;
+    }
+    if (clase == Clase::Consulta) return Compila(n, Modo::Sentencia, e);
+    if (clase == Clase::Ddl) {
+        PlanDdl plan;
+        if (!TraduceDdl(nullptr, e.lex, n.desde, n.hasta, plan)) {
+            e.r.Errors.push_back(ErrorDeDdl(plan));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MotorSqlite::Compila(Nodo& n, Modo modo, Ejecucion& e) {
+    Traduccion tr;
+    if (!Traduce(e.lex, n.desde, n.hasta, modo, tr)) {
+        e.r.Errors.push_back(ErrorDeSintaxis(tr.error));
+        return false;
+    }
+    AgregaColumnasInsert(tr, e.lex);
+    std::vector<Error> errores;
+    if (!Prepara(tr, n.desde, n.hasta, e.lex, errores) && !errores.empty()) {
+        const long nativo = errores.front().NativeError;
+        if (nativo == nativo::SintaxisIncorrecta || nativo == kFuncionDesconocida) {
+            e.r.Errors.insert(e.r.Errors.end(), errores.begin(), errores.end());
+            return false;
+        }
+    }
+    n.traduccion = static_cast<int>(e.traducciones.size());
+    e.traducciones.push_back(std::move(tr));
+    return true;
 }
 
 bool MotorSqlite::EjecutaNodos(const std::vector<Nodo>& nodos, Ejecucion& e) {
@@ -351,71 +497,42 @@ bool MotorSqlite::EjecutaNodos(const std::vector<Nodo>& nodos, Ejecucion& e) {
 bool MotorSqlite::EjecutaNodo(const Nodo& nodo, Ejecucion& e) {
     switch (nodo.tipo) {
         case Nodo::Tipo::Simple:
-            return EjecutaSimple(nodo.desde, nodo.hasta, e);
+            return EjecutaSimple(nodo, e);
         case Nodo::Tipo::Bloque:
             return EjecutaNodos(nodo.entonces, e);
         case Nodo::Tipo::Si: {
             bool verdadero = false;
-            if (!Corre(nodo.desde, nodo.hasta, e, &verdadero)) return false;
+            if (!Corre(nodo, e, &verdadero)) return false;
             return EjecutaNodos(verdadero ? nodo.entonces : nodo.sino, e);
         }
     }
     return true;
 }
 
-bool MotorSqlite::EjecutaSimple(int desde, int hasta, Ejecucion& e) {
-    const Lexico& lex = e.lex;
-    const Token& t = lex.tokens[static_cast<size_t>(desde)];
-    const Clave c = t.tipo == TipoToken::Palabra ? t.clave : Clave::Ninguna;
-    auto siguiente = [&](int k) {
-        return desde + k < hasta && lex.tokens[static_cast<size_t>(desde + k)].tipo == TipoToken::Palabra
-                   ? lex.tokens[static_cast<size_t>(desde + k)].clave
-                   : Clave::Ninguna;
-    };
-    const Clave c1 = siguiente(1);
-    if (c == Clave::Begin) {
-        // BEGIN TRAN[SACTION] [name]
-        if (hasta - desde > 3) {
-            e.r.Errors.push_back(
-                ErrorDeSintaxis(QStringLiteral("Sintaxis incorrecta en BEGIN TRANSACTION.")));
-            return false;
-        }
-        return Inicia(e.r.Errors);
+bool MotorSqlite::EjecutaSimple(const Nodo& n, Ejecucion& e) {
+    QString error;
+    switch (Clasifica(e.lex, n.desde, n.hasta, &error)) {
+        case Clase::Inicia:
+            return Inicia(e.r.Errors);
+        case Clase::Confirma:
+            return Confirma(e.r.Errors);
+        case Clase::Deshace:
+            return Deshace(e.r.Errors);
+        case Clase::Nada:
+            return true;
+        case Clase::Ddl:
+            return EjecutaDdl(n.desde, n.hasta, e);
+        case Clase::Consulta:
+            return Corre(n, e, nullptr);
     }
-    if (c == Clave::Commit || c == Clave::Rollback) {
-        const int largo = (c1 == Clave::Tran || c1 == Clave::Transaction || c1 == Clave::Work) ? 2 : 1;
-        if (hasta - desde > largo + 1) {
-            e.r.Errors.push_back(ErrorDeSintaxis(
-                QStringLiteral("Sintaxis incorrecta cerca de '%1'.").arg(lex.Texto(desde + largo))));
-            return false;
-        }
-        return c == Clave::Commit ? Confirma(e.r.Errors) : Deshace(e.r.Errors);
-    }
-    if (c == Clave::Set) {
-        // SET NOCOUNT, DATEFORMAT, TRANSACTION ISOLATION LEVEL ...: the embedded engine has no
-        // use for them. A variable is another matter.
-        if (desde + 1 < hasta && lex.tokens[static_cast<size_t>(desde + 1)].tipo == TipoToken::Variable) {
-            e.r.Errors.push_back(ErrorDeSintaxis(
-                QStringLiteral("El motor embebido no admite variables (%1).").arg(lex.Texto(desde + 1))));
-            return false;
-        }
-        return true;
-    }
-    if (c == Clave::Declare || c == Clave::Exec || c == Clave::Execute) {
-        e.r.Errors.push_back(ErrorDeSintaxis(
-            QStringLiteral("El motor embebido no admite %1.").arg(lex.Texto(desde).toString().toUpper())));
-        return false;
-    }
-    if (EsDdl(lex, desde)) return EjecutaDdl(desde, hasta, e);
-    return Corre(desde, hasta, e, nullptr);
+    return true;
 }
 
 bool MotorSqlite::EjecutaDdl(int desde, int hasta, Ejecucion& e) {
+    e.esquemaCambiado = true;
     PlanDdl plan;
     if (!TraduceDdl(db_, e.lex, desde, hasta, plan)) {
-        Error err = ErrorDeSintaxis(plan.error);
-        err.NativeError = plan.nativo;
-        e.r.Errors.push_back(err);
+        e.r.Errors.push_back(ErrorDeDdl(plan));
         return false;
     }
     LimpiaCaches();
@@ -450,18 +567,21 @@ bool MotorSqlite::EjecutaDdl(int desde, int hasta, Ejecucion& e) {
     return ok;
 }
 
-bool MotorSqlite::Corre(int desde, int hasta, Ejecucion& e, bool* condicion) {
-    Traduccion& tr = e.tr;
-    if (!Traduce(e.lex, desde, hasta, condicion ? Modo::Condicion : Modo::Sentencia, tr)) {
-        e.r.Errors.push_back(ErrorDeSintaxis(tr.error));
-        return false;
+bool MotorSqlite::Corre(const Nodo& n, Ejecucion& e, bool* condicion) {
+    const Traduccion* tr = &e.traducciones[static_cast<size_t>(n.traduccion)];
+    if (e.esquemaCambiado) {
+        if (!Traduce(e.lex, n.desde, n.hasta, condicion ? Modo::Condicion : Modo::Sentencia, e.tr)) {
+            e.r.Errors.push_back(ErrorDeSintaxis(e.tr.error));
+            return false;
+        }
+        AgregaColumnasInsert(e.tr, e.lex);
+        tr = &e.tr;
     }
-    AgregaColumnasInsert(tr, e.lex);
-    Preparada* p = Prepara(tr, desde, hasta, e);
+    Preparada* p = Prepara(*tr, n.desde, n.hasta, e.lex, e.r.Errors);
     if (!p) return false;
-    sqlite3_stmt* st = p->stmt;
-    for (size_t k = 0; k < tr.parametros.size(); ++k) {
-        const Token& t = e.lex.tokens[static_cast<size_t>(tr.parametros[k])];
+    sqlite3_stmt* st = p->sentencia.Stmt();
+    for (size_t k = 0; k < tr->parametros.size(); ++k) {
+        const Token& t = e.lex.tokens[static_cast<size_t>(tr->parametros[k])];
         const int indice = static_cast<int>(k) + 1;
         const int rc =
             t.tipo == TipoToken::Marca
@@ -485,7 +605,7 @@ bool MotorSqlite::Corre(int desde, int hasta, Ejecucion& e, bool* condicion) {
         rs.Columns.reserve(p->columnas.size());
         for (const PlanColumna& c : p->columnas) rs.Columns.push_back(c.info);
     }
-    const int n = static_cast<int>(p->columnas.size());
+    const int columnas = static_cast<int>(p->columnas.size());
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (condicion) {
@@ -494,8 +614,9 @@ bool MotorSqlite::Corre(int desde, int hasta, Ejecucion& e, bool* condicion) {
         }
         if (!conColumnas) continue;
         std::vector<Variant> fila;
-        fila.reserve(static_cast<size_t>(n));
-        for (int c = 0; c < n; ++c) fila.push_back(LeeColumna(st, c, p->columnas[static_cast<size_t>(c)]));
+        fila.reserve(static_cast<size_t>(columnas));
+        for (int c = 0; c < columnas; ++c)
+            fila.push_back(LeeColumna(st, c, p->columnas[static_cast<size_t>(c)]));
         rs.Rows.push_back(std::move(fila));
     }
     if (rc != SQLITE_DONE) {
@@ -503,13 +624,13 @@ bool MotorSqlite::Corre(int desde, int hasta, Ejecucion& e, bool* condicion) {
         const QString mensaje = MensajeDe(db_);
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        auto errores = ErroresDeSqlite(codigo, mensaje, QString::fromLatin1(TextoVerbo(tr.verbo)),
-                                       tr.tabla >= 0 ? NombreDe(e.lex, tr.tabla) : QString());
+        auto errores = ErroresDeSqlite(codigo, mensaje, QString::fromLatin1(TextoVerbo(tr->verbo)),
+                                       tr->tabla >= 0 ? NombreDe(e.lex, tr->tabla) : QString());
         e.r.Errors.insert(e.r.Errors.end(), errores.begin(), errores.end());
         RevisaTransaccion();
         return false;
     }
-    if (tr.verbo == Verbo::Insert || tr.verbo == Verbo::Update || tr.verbo == Verbo::Delete)
+    if (tr->verbo == Verbo::Insert || tr->verbo == Verbo::Update || tr->verbo == Verbo::Delete)
         e.r.RecordsAffected = std::max(0L, e.r.RecordsAffected) + static_cast<long>(sqlite3_changes64(db_));
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -520,38 +641,37 @@ bool MotorSqlite::Corre(int desde, int hasta, Ejecucion& e, bool* condicion) {
     return true;
 }
 
-MotorSqlite::Preparada* MotorSqlite::Prepara(const Traduccion& tr, int desde, int hasta, Ejecucion& e) {
+MotorSqlite::Preparada* MotorSqlite::Prepara(const Traduccion& tr, int desde, int hasta, const Lexico& lex,
+                                             std::vector<Error>& errores) {
     ++usos_;
     auto it = preparadas_.find(tr.texto);
     if (it != preparadas_.end()) {
         it->second->uso = usos_;
         return it->second.get();
     }
-    const QByteArray utf8 = tr.texto.toUtf8();
-    sqlite3_stmt* st = nullptr;
     const char* resto = nullptr;
-    if (sqlite3_prepare_v3(db_, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                           &st, &resto) != SQLITE_OK) {
-        auto errores = ErroresDeSqlite(sqlite3_extended_errcode(db_), MensajeDe(db_),
-                                       QString::fromLatin1(TextoVerbo(tr.verbo)),
-                                       tr.tabla >= 0 ? NombreDe(e.lex, tr.tabla) : QString());
-        e.r.Errors.insert(e.r.Errors.end(), errores.begin(), errores.end());
-        return nullptr;
-    }
-    if (!st) {
-        e.r.Errors.push_back(ErrorDeSintaxis(QStringLiteral("La instrucción está vacía.")));
+    const QByteArray utf8 = tr.texto.toUtf8();
+    SentenciaSqlite st(db_, utf8, SQLITE_PREPARE_PERSISTENT, &resto);
+    if (!st.Valida()) {
+        if (sqlite3_errcode(db_) == SQLITE_OK) {
+            errores.push_back(ErrorDeSintaxis(QStringLiteral("La instrucción está vacía.")));
+            return nullptr;
+        }
+        auto e = ErroresDeSqlite(sqlite3_extended_errcode(db_), MensajeDe(db_),
+                                 QString::fromLatin1(TextoVerbo(tr.verbo)),
+                                 tr.tabla >= 0 ? NombreDe(lex, tr.tabla) : QString());
+        errores.insert(errores.end(), e.begin(), e.end());
         return nullptr;
     }
     if (resto && QByteArray(resto).trimmed().size() > 0) {
-        sqlite3_finalize(st);
-        e.r.Errors.push_back(ErrorDeSintaxis(QStringLiteral("Sintaxis incorrecta cerca de '%1'.")
-                                                 .arg(QString::fromUtf8(resto).trimmed().left(40))));
+        errores.push_back(ErrorDeSintaxis(QStringLiteral("Sintaxis incorrecta cerca de '%1'.")
+                                              .arg(QString::fromUtf8(resto).trimmed().left(40))));
         return nullptr;
     }
     auto p = std::make_unique<Preparada>();
-    p->stmt = st;
-    p->conversiones = Conversiones(tr, e.lex, desde, hasta);
-    p->columnas = PlanDeColumnas(db_, st);
+    p->conversiones = Conversiones(tr, lex, desde, hasta);
+    p->columnas = PlanDeColumnas(db_, st.Stmt());
+    p->sentencia = std::move(st);
     p->uso = usos_;
     if (preparadas_.size() >= kCapacidadPreparadas) {
         auto viejo = preparadas_.begin();
@@ -571,30 +691,20 @@ const MotorSqlite::EsquemaTabla& MotorSqlite::EsquemaDe(const QString& tabla) {
     auto it = esquemas_.find(clave);
     if (it != esquemas_.end()) return *it;
     EsquemaTabla e;
-    sqlite3_stmt* st = nullptr;
     bool autoincremento = false;
-    if (sqlite3_prepare_v2(db_,
-                           "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
-                           -1, &st, nullptr) == SQLITE_OK) {
-        const QByteArray n = tabla.toUtf8();
-        sqlite3_bind_text(st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            autoincremento = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
-                                 .contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+    SentenciaSqlite sql(db_,
+                        "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    sql.Vincula(1, tabla);
+    if (sql.Fila())
+        autoincremento = sql.Texto(0).contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+    SentenciaSqlite info(db_, "PRAGMA table_info(" + Entrecomillado(tabla) + ")");
+    while (info.Fila()) {
+        const QString tipo = info.Texto(2);
+        if (autoincremento && info.Entero(5) == 1 &&
+            tipo.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+            e.identidad = static_cast<int>(e.columnas.size());
+        e.columnas.emplace_back(info.Texto(1), tipo);
     }
-    sqlite3_finalize(st);
-    if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + Entrecomillado(tabla) + ")").toUtf8().constData(), -1,
-                           &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString tipo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
-            if (autoincremento && sqlite3_column_int(st, 5) == 1 &&
-                tipo.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-                e.identidad = static_cast<int>(e.columnas.size());
-            e.columnas.emplace_back(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))), tipo);
-        }
-    }
-    sqlite3_finalize(st);
     return *esquemas_.insert(clave, std::move(e));
 }
 
@@ -670,21 +780,15 @@ std::vector<Conversion> MotorSqlite::Conversiones(const Traduccion& tr, const Le
 std::vector<TableInfo> MotorSqlite::Tables() {
     std::vector<TableInfo> r;
     if (!db_) return r;  // a closed connection has no catalog to show
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_,
-                           "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') "
-                           "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name",
-                           -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            TableInfo t;
-            t.Name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            t.Type = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "view") == 0
-                         ? QStringLiteral("VIEW")
-                         : QStringLiteral("TABLE");
-            r.push_back(t);
-        }
+    SentenciaSqlite st(db_,
+                       "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') "
+                       "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name");
+    while (st.Fila()) {
+        TableInfo t;
+        t.Name = st.Texto(0);
+        t.Type = st.Texto(1) == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TABLE");
+        r.push_back(t);
     }
-    sqlite3_finalize(st);
     return r;
 }
 
@@ -697,57 +801,46 @@ std::vector<ColumnSchema> MotorSqlite::Columns(const QString& table) {
         Lexico lex(nombre);
         if (lex.error.isEmpty() && lex.Cantidad() > 0) nombre = NombreDe(lex, lex.Cantidad() - 1);
     }
-    sqlite3_stmt* st = nullptr;
     QString real;
     bool autoincremento = false;
-    if (sqlite3_prepare_v2(
+    {
+        SentenciaSqlite st(
             db_,
             "SELECT name, sql FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 "
-            "COLLATE NOCASE",
-            -1, &st, nullptr) == SQLITE_OK) {
-        const QByteArray n = nombre.toUtf8();
-        sqlite3_bind_text(st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) {
-            real = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            autoincremento = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))
-                                 .contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+            "COLLATE NOCASE");
+        st.Vincula(1, nombre);
+        if (st.Fila()) {
+            real = st.Texto(0);
+            autoincremento = st.Texto(1).contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
         }
     }
-    sqlite3_finalize(st);
     if (real.isEmpty()) return r;
     // Columns added NOT NULL after the table was made keep the rule in a trigger.
     QStringList sinNulos;
-    if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1", -1,
-                           &st, nullptr) == SQLITE_OK) {
-        const QByteArray n = real.toUtf8();
-        sqlite3_bind_text(st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            sinNulos << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    {
+        SentenciaSqlite st(db_, "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1");
+        st.Vincula(1, real);
+        while (st.Fila()) sinNulos << st.Texto(0);
     }
-    sqlite3_finalize(st);
-    if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + Entrecomillado(real) + ")").toUtf8().constData(), -1,
-                           &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ColumnSchema c;
-            c.Table = real;
-            c.Ordinal = sqlite3_column_int(st, 0) + 1;
-            c.Name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            const QString declarado =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
-            const TipoDeclarado d = TipoDesdeDeclaracion(declarado);
-            c.Type = d.tipo;
-            c.DefinedSize = d.tamano;
-            c.Precision = d.precision;
-            c.Scale = d.escala;
-            c.PrimaryKey = sqlite3_column_int(st, 5) > 0;
-            c.Identity = c.PrimaryKey && autoincremento &&
-                         declarado.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
-            c.Nullable = sqlite3_column_int(st, 3) == 0 && !c.PrimaryKey &&
-                         !sinNulos.contains(NombreDisparadorSinNulos(real, c.Name) + QStringLiteral("_ins"));
-            r.push_back(c);
-        }
+    SentenciaSqlite st(db_, "PRAGMA table_info(" + Entrecomillado(real) + ")");
+    while (st.Fila()) {
+        ColumnSchema c;
+        c.Table = real;
+        c.Ordinal = st.Entero(0) + 1;
+        c.Name = st.Texto(1);
+        const QString declarado = st.Texto(2);
+        const TipoDeclarado d = TipoDesdeDeclaracion(declarado);
+        c.Type = d.tipo;
+        c.DefinedSize = d.tamano;
+        c.Precision = d.precision;
+        c.Scale = d.escala;
+        c.PrimaryKey = st.Entero(5) > 0;
+        c.Identity = c.PrimaryKey && autoincremento &&
+                     declarado.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        c.Nullable = st.Entero(3) == 0 && !c.PrimaryKey &&
+                     !sinNulos.contains(NombreDisparadorSinNulos(real, c.Name) + QStringLiteral("_ins"));
+        r.push_back(c);
     }
-    sqlite3_finalize(st);
     return r;
 }
 

@@ -15,11 +15,15 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace ado {
+struct Lexico;
+}
+
 namespace ado::embebido {
 
-struct Lexico;
 struct Nodo;
 struct Traduccion;
+enum class Modo;
 
 class MotorSqlite : public Engine {
   public:
@@ -48,6 +52,13 @@ class MotorSqlite : public Engine {
     QString Provider() const override { return QStringLiteral("SQLOLEDB"); }
 
     QString Archivo() const { return archivo_; }
+    // Which file a path leads to (device and node where the system tells them).
+    struct Identidad {
+        bool existe = false;
+        quint64 dispositivo = 0;
+        quint64 nodo = 0;
+        bool operator==(const Identidad&) const = default;
+    };
     // The lost-connection error when the database file is no longer there.
     std::optional<Error> Perdida() const;
 
@@ -61,13 +72,19 @@ class MotorSqlite : public Engine {
     void Configura();
     void LimpiaCaches();
 
+    enum class Clase { Inicia, Confirma, Deshace, Nada, Ddl, Consulta };
+    static Clase Clasifica(const Lexico& lex, int desde, int hasta, QString* error);
+    bool Revisa(std::vector<Nodo>& nodos, Ejecucion& e);
+    bool RevisaNodo(Nodo& nodo, Ejecucion& e);
+    bool Compila(Nodo& nodo, Modo modo, Ejecucion& e);
     bool EjecutaNodos(const std::vector<Nodo>& nodos, Ejecucion& e);
     bool EjecutaNodo(const Nodo& nodo, Ejecucion& e);
-    bool EjecutaSimple(int desde, int hasta, Ejecucion& e);
+    bool EjecutaSimple(const Nodo& nodo, Ejecucion& e);
     bool EjecutaDdl(int desde, int hasta, Ejecucion& e);
-    // Runs a translated statement (or an IF's condition, whose answer goes to `condicion`).
-    bool Corre(int desde, int hasta, Ejecucion& e, bool* condicion);
-    Preparada* Prepara(const Traduccion& tr, int desde, int hasta, Ejecucion& e);
+    // Runs a statement (or an IF's condition, whose answer goes to `condicion`).
+    bool Corre(const Nodo& nodo, Ejecucion& e, bool* condicion);
+    Preparada* Prepara(const Traduccion& tr, int desde, int hasta, const Lexico& lex,
+                       std::vector<Error>& errores);
     std::vector<Conversion> Conversiones(const Traduccion& tr, const Lexico& lex, int desde, int hasta);
     struct EsquemaTabla {
         std::vector<std::pair<QString, QString>> columnas;  // name, declared type
@@ -89,6 +106,7 @@ class MotorSqlite : public Engine {
     QString nombreDado_;  // the name or path as the connection gave it
     QString archivo_;     // the file once found
     bool esArchivo_ = false;
+    Identidad identidad_;  // of archivo_ when it was opened
     sqlite3* db_ = nullptr;
     long transacciones_ = 0;
     long tiempoEspera_ = 30;

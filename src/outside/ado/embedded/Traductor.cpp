@@ -13,12 +13,6 @@ void Traduccion::Limpia() {
     error.clear();
 }
 
-QString NombreDe(const Lexico& lex, int token) {
-    const Token& t = lex.tokens[static_cast<size_t>(token)];
-    if (t.tipo == TipoToken::Corchetes || t.tipo == TipoToken::ComillasDobles) return lex.Contenido(t);
-    return lex.Texto(t).toString();
-}
-
 namespace {
 
 enum class Clausula : uint8_t {
@@ -58,10 +52,16 @@ bool EsSugerencia(QStringView w) {
     return false;
 }
 
-class Traductor {
+class Traductor : private Cursor {
   public:
     Traductor(const Lexico& lex, int desde, int hasta, Modo modo, Traduccion& s)
-        : lex_(lex), t_(lex.tokens), f_(lex.fuente), desde_(desde), hasta_(hasta), modo_(modo), s_(s) {}
+        : Cursor(lex, desde, hasta),
+          lex_(lex),
+          f_(lex.fuente),
+          desde_(desde),
+          hasta_(hasta),
+          modo_(modo),
+          s_(s) {}
 
     bool Ejecuta() {
         s_.Limpia();
@@ -81,12 +81,6 @@ class Traductor {
     }
 
   private:
-    const Token& T(int i) const { return t_[static_cast<size_t>(i)]; }
-    bool Dentro(int i) const { return i >= desde_ && i < hasta_; }
-    bool Sim(int i, char16_t c) const { return Dentro(i) && EsSimbolo(T(i), f_, c); }
-    bool Pal(int i, Clave c) const { return Dentro(i) && T(i).tipo == TipoToken::Palabra && T(i).clave == c; }
-    bool Nom(int i) const { return Dentro(i) && EsNombre(T(i)); }
-
     // dbo.T, [dbo].T: the owner goes; the embedded database has one schema.
     bool EsDueno(int i) const {
         if (!Dentro(i) || !Sim(i + 1, u'.')) return false;
@@ -524,7 +518,6 @@ class Traductor {
     }
 
     const Lexico& lex_;
-    const std::vector<Token>& t_;
     QStringView f_;
     const int desde_;
     const int hasta_;
@@ -544,61 +537,50 @@ bool Traduce(const Lexico& lex, int desde, int hasta, Modo modo, Traduccion& sal
 
 std::vector<TablaNombrada> TablasNombradas(const Lexico& lex, int desde, int hasta) {
     std::vector<TablaNombrada> tablas;
-    const auto& t = lex.tokens;
-    auto dentro = [&](int i) { return i >= desde && i < hasta; };
-    auto sim = [&](int i, char16_t c) {
-        return dentro(i) && EsSimbolo(t[static_cast<size_t>(i)], lex.fuente, c);
-    };
-    auto pal = [&](int i, Clave c) {
-        return dentro(i) && t[static_cast<size_t>(i)].tipo == TipoToken::Palabra &&
-               t[static_cast<size_t>(i)].clave == c;
-    };
-    auto nom = [&](int i) { return dentro(i) && EsNombre(t[static_cast<size_t>(i)]); };
+    const Cursor c(lex, desde, hasta);
     auto saltaSugerencias = [&](int j) {
-        if (pal(j, Clave::With)) ++j;
-        if (sim(j, u'(') && dentro(j + 1) && t[static_cast<size_t>(j + 1)].tipo == TipoToken::Palabra &&
-            EsSugerencia(lex.Texto(j + 1))) {
-            while (dentro(j) && !sim(j, u')')) ++j;
+        if (c.Pal(j, Clave::With)) ++j;
+        if (c.Sim(j, u'(') && c.Dentro(j + 1) && c.T(j + 1).tipo == TipoToken::Palabra &&
+            EsSugerencia(c.Texto(j + 1))) {
+            while (c.Dentro(j) && !c.Sim(j, u')')) ++j;
             ++j;
         }
         return j;
     };
     for (int i = desde; i < hasta; ++i) {
-        const Token& tk = t[static_cast<size_t>(i)];
-        if (tk.tipo != TipoToken::Palabra) continue;
-        const Clave c = tk.clave;
-        if (c != Clave::From && c != Clave::Join && c != Clave::Update && c != Clave::Into &&
-            c != Clave::Delete)
+        const Clave k = c.ClaveEn(i);
+        if (k != Clave::From && k != Clave::Join && k != Clave::Update && k != Clave::Into &&
+            k != Clave::Delete)
             continue;
         int j = i + 1;
-        if (c == Clave::Update || c == Clave::Delete) {
-            if (pal(j, Clave::Top)) {
+        if (k == Clave::Update || k == Clave::Delete) {
+            if (c.Pal(j, Clave::Top)) {
                 ++j;
-                if (sim(j, u'('))
+                if (c.Sim(j, u'('))
                     j += 3;
                 else
                     ++j;
             }
-            if (pal(j, Clave::From)) continue;
+            if (c.Pal(j, Clave::From)) continue;
         }
         while (true) {
-            if (nom(j) && sim(j + 1, u'.') && nom(j + 2)) j += 2;  // owner or database in front
-            if (nom(j) && sim(j + 1, u'.') && nom(j + 2)) j += 2;
-            if (!nom(j)) break;
+            if (c.Nom(j) && c.Sim(j + 1, u'.') && c.Nom(j + 2)) j += 2;  // owner or database in front
+            if (c.Nom(j) && c.Sim(j + 1, u'.') && c.Nom(j + 2)) j += 2;
+            if (!c.Nom(j)) break;
             TablaNombrada tn;
-            tn.tabla = NombreDe(lex, j);
+            tn.tabla = c.Nombre(j);
             ++j;
             j = saltaSugerencias(j);
-            if (pal(j, Clave::As) && nom(j + 1)) {
-                tn.alias = NombreDe(lex, j + 1);
+            if (c.Pal(j, Clave::As) && c.Nom(j + 1)) {
+                tn.alias = c.Nombre(j + 1);
                 j += 2;
-            } else if (nom(j) && !sim(j + 1, u'(')) {
-                tn.alias = NombreDe(lex, j);
+            } else if (c.Nom(j) && !c.Sim(j + 1, u'(')) {
+                tn.alias = c.Nombre(j);
                 ++j;
             }
             j = saltaSugerencias(j);
             tablas.push_back(tn);
-            if (c == Clave::From && sim(j, u',')) {
+            if (k == Clave::From && c.Sim(j, u',')) {
                 ++j;
                 continue;
             }

@@ -4,7 +4,7 @@
 // brackets become double quotes, DELETE gets its FROM. Literals become bound parameters, so
 // that statements of one shape share one prepared statement; for each parameter the column it
 // is compared with or written into is noted, so that dates and flags can be converted for it.
-#include "outside/ado/embedded/Lexico.h"
+#include "outside/ado/Lexico.h"
 
 #include <QString>
 #include <vector>
@@ -51,8 +51,5 @@ struct TablaNombrada {
     QString alias;
 };
 std::vector<TablaNombrada> TablasNombradas(const Lexico& lex, int desde, int hasta);
-
-// A name token as the database knows it: brackets and quotes taken away.
-QString NombreDe(const Lexico& lex, int token);
 
 }  // namespace ado::embebido

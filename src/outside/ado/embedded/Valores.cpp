@@ -1,6 +1,7 @@
 #include "outside/ado/embedded/Valores.h"
 
 #include "outside/ado/Tipos.h"
+#include "outside/ado/embedded/SentenciaSqlite.h"
 
 #include <sqlite3.h>
 #include <cmath>
@@ -111,7 +112,29 @@ int TextoBit(QStringView t) {
     return -1;
 }
 
-int VinculaTexto(sqlite3_stmt* st, int i, const QString& s) {
+// The first half of a UTF-16 pair at or after `desde` that stands without its other half, or -1.
+// SQLite's own UTF-16 reader would take the next character as the missing half and lose it; such a
+// half becomes U+FFFD instead.
+qsizetype MitadSuelta(QStringView s, qsizetype desde = 0) {
+    for (qsizetype k = desde; k < s.size(); ++k) {
+        const char16_t c = s[k].unicode();
+        if ((c & 0xF800) != 0xD800) continue;
+        if (c < 0xDC00 && k + 1 < s.size() && (s[k + 1].unicode() & 0xFC00) == 0xDC00) {
+            ++k;
+            continue;
+        }
+        return k;
+    }
+    return -1;
+}
+
+int VinculaTexto(sqlite3_stmt* st, int i, QStringView s) {
+    if (qsizetype k = MitadSuelta(s); k >= 0) {
+        QString arreglado = s.toString();
+        for (; k >= 0; k = MitadSuelta(arreglado, k + 1)) arreglado[k] = QChar(QChar::ReplacementCharacter);
+        return sqlite3_bind_text16(st, i, arreglado.utf16(), static_cast<int>(arreglado.size() * 2),
+                                   SQLITE_TRANSIENT);
+    }
     return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
 }
 
@@ -135,11 +158,6 @@ int VinculaConvertido(sqlite3_stmt* st, int i, QStringView texto, Conversion c, 
         return sqlite3_bind_int(st, i, b);
     }
     return SQLITE_OK;
-}
-
-QString TextoColumna(sqlite3_stmt* st, int i) {
-    auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
 }
 
 // A day count as the server reads a number into a date: days since 1 January 1900.
@@ -228,10 +246,10 @@ int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, C
         const int rc = VinculaConvertido(st, i, texto, c, &hecho);
         if (hecho) return rc;
         // The batch's text outlives the statement's run: bound without a copy.
-        if (!t.comillasDobladas)
+        if (!t.comillasDobladas && MitadSuelta(texto) < 0)
             return sqlite3_bind_text16(st, i, texto.utf16(), static_cast<int>(texto.size() * 2),
                                        SQLITE_STATIC);
-        return VinculaTexto(st, i, sinComillas);
+        return VinculaTexto(st, i, texto);
     }
     QStringView n = lex.Texto(t);
     bool entero = n.size() <= 18;

@@ -3,8 +3,8 @@
 // asks for (dates to ISO text, 'True'/'False' to 1/0), and columns read back with the type
 // their declaration gives (dates, flags, money, padded fixed-size text).
 #include "outside/ado/Engine.h"
+#include "outside/ado/Lexico.h"
 #include "outside/ado/Variant.h"
-#include "outside/ado/embedded/Lexico.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,9 +1,9 @@
-#include "outside/ado/embedded/Lexico.h"
+#include "outside/ado/Lexico.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace ado::embebido {
+namespace ado {
 
 namespace {
 
@@ -133,11 +133,13 @@ bool EsDigito(QChar c) {
 }
 
 // Where a quoted text or name that starts at `desde` ends (just past its closing character), a
-// doubled closing character standing for itself; -1 when it never closes.
-qsizetype FinDelimitado(QStringView texto, qsizetype desde, char16_t cierre, bool* doblada) {
+// doubled closing character standing for itself; -1 when it never closes. `nulo` tells whether a
+// NUL character stands inside.
+qsizetype FinDelimitado(QStringView texto, qsizetype desde, char16_t cierre, bool* doblada, bool* nulo) {
     const qsizetype n = texto.size();
     qsizetype j = desde;
     while (j < n) {
+        if (texto[j].unicode() == 0) *nulo = true;
         if (texto[j] == cierre) {
             if (j + 1 < n && texto[j + 1] == cierre) {
                 if (doblada) *doblada = true;
@@ -168,6 +170,15 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
         espacio = false;
         return tokens.back();
     };
+    auto falla = [&](const QString& motivo) {
+        if (error.isEmpty()) error = motivo;
+    };
+    auto principio = [&](qsizetype desde) {
+        return texto.mid(desde, std::min<qsizetype>(40, n - desde)).toString();
+    };
+    // A NUL would end the text for the database's reader: what follows it would be lost unseen.
+    const QString nuloFuera =
+        QStringLiteral("Sintaxis incorrecta: la instrucción tiene un carácter nulo (código 0).");
     while (i < n) {
         const QChar c = texto[i];
         if (c.isSpace()) {
@@ -175,8 +186,17 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
             ++i;
             continue;
         }
+        if (c.unicode() == 0) {
+            falla(nuloFuera);
+            agrega(TipoToken::Simbolo, i, i + 1);
+            ++i;
+            continue;
+        }
         if (c == u'-' && i + 1 < n && texto[i + 1] == u'-') {
-            while (i < n && texto[i] != u'\n' && texto[i] != u'\r') ++i;
+            while (i < n && texto[i] != u'\n' && texto[i] != u'\r') {
+                if (texto[i].unicode() == 0) falla(nuloFuera);
+                ++i;
+            }
             espacio = true;
             continue;
         }
@@ -192,11 +212,12 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
                     i += 2;
                     if (nivel == 0) break;
                 } else {
+                    if (texto[i].unicode() == 0) falla(nuloFuera);
                     ++i;
                 }
             }
             if (nivel > 0) {
-                error = QStringLiteral("Falta el cierre de un comentario /* ... */.");
+                falla(QStringLiteral("Falta el cierre de un comentario /* ... */."));
                 return;
             }
             espacio = true;
@@ -206,11 +227,17 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
         if (c == u'\'' || conN) {
             qsizetype desde = conN ? i + 1 : i;
             bool doblada = false;
-            const qsizetype j = FinDelimitado(texto, desde + 1, u'\'', &doblada);
-            const bool cerrada = j >= 0;
-            if (!cerrada) {
-                error = QStringLiteral("Falta la comilla de cierre después de la cadena de caracteres '%1'.")
-                            .arg(texto.mid(desde + 1, std::min<qsizetype>(40, n - desde - 1)).toString());
+            bool nulo = false;
+            const qsizetype j = FinDelimitado(texto, desde + 1, u'\'', &doblada, &nulo);
+            if (nulo)
+                falla(QStringLiteral(
+                          "La cadena de caracteres '%1' tiene un carácter nulo (código 0), que no se "
+                          "admite.")
+                          .arg(principio(desde + 1).section(QChar(0), 0, 0)));
+            if (j < 0) {
+                falla(QStringLiteral("Falta la comilla de cierre después de la cadena de caracteres '%1'.")
+                          .arg(principio(desde + 1)));
+                agrega(TipoToken::Texto, desde, n).prefijoN = conN;
                 return;
             }
             Token& t = agrega(TipoToken::Texto, desde, j);
@@ -221,16 +248,20 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
         }
         if (c == u'[' || c == u'"') {
             const char16_t cierre = c == u'[' ? u']' : u'"';
-            const qsizetype j = FinDelimitado(texto, i + 1, cierre, nullptr);
-            const bool cerrada = j >= 0;
-            if (!cerrada) {
-                error = c == u'[' ? QStringLiteral("Falta el corchete de cierre del nombre '%1'.")
-                                        .arg(texto.mid(i + 1, std::min<qsizetype>(40, n - i - 1)).toString())
-                                  : QStringLiteral("Faltan las comillas de cierre del nombre '%1'.")
-                                        .arg(texto.mid(i + 1, std::min<qsizetype>(40, n - i - 1)).toString());
+            const TipoToken tipo = c == u'[' ? TipoToken::Corchetes : TipoToken::ComillasDobles;
+            bool nulo = false;
+            const qsizetype j = FinDelimitado(texto, i + 1, cierre, nullptr, &nulo);
+            if (nulo) falla(nuloFuera);
+            if (j < 0) {
+                falla(
+                    c == u'['
+                        ? QStringLiteral("Falta el corchete de cierre del nombre '%1'.").arg(principio(i + 1))
+                        : QStringLiteral("Faltan las comillas de cierre del nombre '%1'.")
+                              .arg(principio(i + 1)));
+                agrega(tipo, i, n);
                 return;
             }
-            agrega(c == u'[' ? TipoToken::Corchetes : TipoToken::ComillasDobles, i, j);
+            agrega(tipo, i, j);
             i = j;
             continue;
         }
@@ -352,4 +383,80 @@ bool Igual(QStringView palabra, const char* mayusculas) {
     return i == palabra.size();
 }
 
-}  // namespace ado::embebido
+QString NombreDe(const Lexico& lex, int token) {
+    const Token& t = lex.tokens[static_cast<size_t>(token)];
+    if (t.tipo == TipoToken::Corchetes || t.tipo == TipoToken::ComillasDobles) return lex.Contenido(t);
+    return lex.Texto(t).toString();
+}
+
+int Cursor::Cierre(int abre) const {
+    int nivel = 0;
+    for (int k = abre; k < hasta_; ++k) {
+        if (Sim(k, u'('))
+            ++nivel;
+        else if (Sim(k, u')') && --nivel == 0)
+            return k;
+    }
+    return -1;
+}
+
+int Cursor::Envolvente(int i) const {
+    int nivel = 0;
+    for (int k = i - 1; k >= desde_; --k) {
+        if (Sim(k, u')'))
+            ++nivel;
+        else if (Sim(k, u'(') && nivel-- == 0)
+            return k;
+    }
+    return -1;
+}
+
+std::vector<std::pair<int, int>> Cursor::Elementos(int desde, int hasta) const {
+    std::vector<std::pair<int, int>> r;
+    int nivel = 0;
+    int inicio = desde;
+    for (int k = desde; k < hasta; ++k) {
+        if (Sim(k, u'('))
+            ++nivel;
+        else if (Sim(k, u')'))
+            --nivel;
+        else if (nivel == 0 && Sim(k, u',')) {
+            r.emplace_back(inicio, k);
+            inicio = k + 1;
+        }
+    }
+    if (inicio < hasta) r.emplace_back(inicio, hasta);
+    return r;
+}
+
+int Cursor::ParentesisSinPareja() const {
+    std::vector<int> abiertos;
+    for (int k = desde_; k < hasta_; ++k) {
+        if (Sim(k, u'(')) {
+            abiertos.push_back(k);
+        } else if (Sim(k, u')')) {
+            if (abiertos.empty()) return k;
+            abiertos.pop_back();
+        }
+    }
+    return abiertos.empty() ? -1 : abiertos.front();
+}
+
+void Reescritura::Reemplaza(int desde, int hasta, const QString& por) {
+    cambios_.push_back(Cambio{desde, hasta, por});
+}
+
+QString Reescritura::Resultado() const {
+    QString r;
+    r.reserve(fuente_.size() + 16);
+    qsizetype desde = 0;
+    for (const Cambio& c : cambios_) {
+        r += fuente_.mid(desde, c.desde - desde);
+        r += c.por;
+        desde = c.hasta;
+    }
+    r += fuente_.mid(desde);
+    return r;
+}
+
+}  // namespace ado

@@ -1,0 +1,13 @@
+#pragma once
+// The functions of the server's dialect that SQLite lacks or spells differently, registered on each
+// connection: like() with the server's collation, len(), getdate(), upper(), lower(),
+// scope_identity(), trancount(), izquierda() and derecha() (LEFT( and RIGHT( as the translation
+// writes them) and charindex().
+struct sqlite3;
+
+namespace ado::embebido {
+
+// `transacciones` is the engine's transaction counter that trancount() answers.
+bool RegistraFunciones(sqlite3* db, const long* transacciones);
+
+}  // namespace ado::embebido
