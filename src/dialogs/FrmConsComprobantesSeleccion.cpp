@@ -1,7 +1,7 @@
 // The voucher picker's selections and their statements, without any window: what a selection text
 // stands for, the search clause of the two boxes and the statement of each selection.
+#include "components/SentenciasConsulta.h"
 #include "db/DB_Dll.h"
-#include "db/PatronLike.h"
 #include "dialogs/FrmConsComprobantes.h"
 #include "dialogs/FrmConsComprobantesTipos.h"
 #include "outside/maker/Utilidades.h"
@@ -52,7 +52,7 @@ QString ClausulaBusqueda(const QString& TextoNombre, const QString& TextoNumero)
     const auto clausula = [](const QString& texto, const char* inicial, const char* columna) {
         if (texto.isEmpty() || Es(texto, inicial)) return QString();
         return QStringLiteral("AND ") + QLatin1String(columna) + QStringLiteral(" LIKE ") +
-               PatronLikeContiene(texto.trimmed()) + QStringLiteral(" ");
+               consultas::LiteralLike(texto.trimmed(), true) + QStringLiteral(" ");
     };
     // Both boxes narrow the list together.
     return clausula(TextoNombre, "Buscar por nombre...", "NOMBRE") +

@@ -477,6 +477,22 @@ TEST_F(ConsComprobantesTest, BuscarConservaLaSeleccionYFiltraPorNombreYNumero) {
     EXPECT_EQ(Columna(f, 1), QStringList{"000100000012R"});
 }
 
+TEST_F(ConsComprobantesTest, LoTecleadoSeBuscaTalCualConComodinesYComillas) {
+    FrmConsComprobantes f;
+    f.tc = "RM";
+    f.Filtro = "CUENTA = 'C1'";
+    f.show();
+    const auto busca = [&](const QString& nombre) {
+        Escribe(f.TxtNombre, nombre);
+        QTest::mouseClick(f.CmdBuscar, Qt::LeftButton);
+        return Columna(f, 3);
+    };
+    EXPECT_EQ(busca("%"), QStringList{"BAZAR 100%"});
+    EXPECT_EQ(busca("_"), QStringList{});
+    EXPECT_EQ(busca("x' OR '1'='1"), QStringList{});
+    EXPECT_EQ(busca("  almacen "), (QStringList{"ALMACEN ESTE", "ALMACEN SUR"}));
+}
+
 TEST_F(ConsComprobantesTest, EnterPasaDeCajaEnCajaSinBuscar) {
     FrmConsComprobantes f;
     f.tc = "RM";
