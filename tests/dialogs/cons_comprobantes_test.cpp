@@ -416,19 +416,13 @@ TEST_F(ConsComprobantesTest, RemitosDeTransporteConSuComprobanteAplicado) {
 }
 
 TEST_F(ConsComprobantesTest, NotasDeProveedorConElNombreDelProveedor) {
-    for (const char* campo : {"SECUENCIA int", "Fecha datetime", "Detalle varchar(100)", "Importe money"}) {
-        const QString c = QString::fromLatin1(campo);
-        AseguraCampo("MV_ASIENTOS", c.section(' ', 0, 0), c.section(' ', 1));
-    }
     Ejecuta("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('P1', 'PROVEEDOR UNO SA')");
-    for (const char* valores : {"'0001', '00000010', 'A', 1, 'P1', 1, 'DEVOLUCION', 55",
-                                "'0001', '00000010', 'A', 2, 'P1', 2, 'DEVOLUCION', 55",
-                                "'0001', '00000011', 'A', 1, 'P5', 1, 'FLETE', 12"})
-        Ejecuta(
-            QString(
-                "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, Renglon, Cuenta, SECUENCIA, Detalle, "
-                "Importe, Fecha) VALUES ('NCPE', ") +
-            valores + ", '2026-12-04')");
+    for (const char* valores : {"'0001', '00000010', 'A', 'P1', 1, 'DEVOLUCION', 55",
+                                "'0001', '00000010', 'A', 'P1', 2, 'DEVOLUCION', 55",
+                                "'0001', '00000011', 'A', 'P5', 1, 'FLETE', 12"})
+        Ejecuta(QString("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, Cuenta, SECUENCIA, Detalle, "
+                        "Importe, Fecha) VALUES ('NCPE', ") +
+                valores + ", '2026-12-04')");
     FrmConsComprobantes f;
     f.tc = "NCPE";
     f.ConsultaCptes();
