@@ -3,9 +3,11 @@
 #include "db/Instancias.h"
 #include "dialogs/FrmLoteyPosicion.h"
 #include "dialogs/FrmLoteyPosicionNumeros.h"
-#include "outside/controls/Conversiones.h"
 #include "outside/operator/Operador.h"
 #include "session/ManejoErrores.h"
+#include "vouchers/NumerosCptes.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -13,7 +15,15 @@ constexpr long kDisponible = 3;
 constexpr long kCantidad = 4;
 
 QString TextoDe(ado::Currency cantidad) {
-    return controles::TextoDeNumero(cantidad.ToDouble());
+    return NumeroParaCelda(cantidad.ToDouble());
+}
+
+// The quantity as the operator typed it, with "." for the locale's decimal separator: stock
+// posting reads the lists' quantities with a point.
+QString CantidadDeLista(const QString& texto) {
+    const QString decimal = QLocale().decimalPoint();
+    if (decimal == QLatin1String(".")) return texto;
+    return QString(texto).replace(decimal, QLatin1String("."));
 }
 
 }  // namespace
@@ -96,9 +106,8 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
                 Cantidad1 = total.ToDouble();
                 return true;
             }
-            operador::MsgBox(
-                "Debe Ajustar la suma de las cantidades a :" + controles::TextoDeNumero(Cantidad1),
-                operador::vbCritical, QStringLiteral("Aviso al Operador"));
+            operador::MsgBox("Debe Ajustar la suma de las cantidades a :" + NumeroParaCelda(Cantidad1),
+                             operador::vbCritical, QStringLiteral("Aviso al Operador"));
             return false;
         };
         if (total > pedida) {
@@ -124,7 +133,7 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
             if (cantidad.isEmpty() || cantidad == QLatin1String("0")) continue;
             const QString clave =
                 fila == filaDeposito_ ? QString() : MSFlexGrid1.TextMatrix(fila, columnaClave).trimmed();
-            texto += conCantidad ? clave + "*" + cantidad + "|" : clave + "|";
+            texto += conCantidad ? clave + "*" + CantidadDeLista(cantidad) + "|" : clave + "|";
         }
         return texto;
     };

@@ -6,12 +6,13 @@
 #include "dialogs/TextoDialogos.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
-#include "outside/controls/Conversiones.h"
 #include "outside/controls/MedidaTexto.h"
 #include "outside/maker/Utilidades.h"
 #include "session/Decoracion.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/ManejoErroresCptes.h"
+#include "vouchers/NumerosCptes.h"
+#include "vouchers/Stock.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -26,38 +27,6 @@ QString Texto(const QString& valor) {
 
 bool Igual(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-void PartePipe(const QString& texto, std::vector<QString>& arreglo) {
-    arreglo.assign(1, QString());
-    QString t = texto.trimmed();
-    if (t.startsWith(u'|')) t.remove(0, 1);
-    if (t.isEmpty()) return;
-    if (!t.endsWith(u'|')) t += u'|';
-    while (!t.trimmed().isEmpty()) {
-        const qsizetype b = t.indexOf(u'|');
-        arreglo.back() = t.left(b).trimmed();
-        arreglo.emplace_back();
-        t = t.mid(b + 1);
-    }
-}
-
-void DescomponePosicionesProvisorio(const QString& p, const QString& l, std::vector<QString>& pos,
-                                    std::vector<QString>& cant, std::vector<QString>& lotes) {
-    pos.assign(1, QString());
-    cant.assign(1, QString());
-    if (p.contains(u'|')) PartePipe(p, pos);
-    for (size_t i = 0; i + 1 < pos.size(); ++i) {
-        const qsizetype e = pos[i].indexOf(u'*');
-        cant.back() = e >= 0 ? pos[i].mid(e + 1) : QString();
-        if (e >= 0) pos[i] = pos[i].left(e);
-        cant.emplace_back();
-    }
-    PartePipe(l, lotes);
-}
-
-double ConvierteCantidadUnidad(const QString&, QString&, double c, const QString&) {
-    return c;
 }
 
 }  // namespace
@@ -155,12 +124,10 @@ void FrmLoteyPosicion::CargaSaldos(bool ConLotes) {
         MSFlexGrid1.SetTextMatrix(fila, 2, IUNIDAD);
         QString unidadBase =
             Utilidades::AlineaDerecha(Utilidades::CampoATexto(rs.Fields("idunidadbase").Value()), 4);
-        double disponible = rs.Fields("disponible").Value().ToDouble();
-        QString articulo = Articulo;
-        QString unidad = IUNIDAD;
+        const double disponible = rs.Fields("disponible").Value().ToDouble();
+        // The balance in the line's unit, not rounded.
         MSFlexGrid1.SetTextMatrix(
-            fila, 3,
-            controles::TextoDeNumero(ConvierteCantidadUnidad(articulo, unidadBase, disponible, unidad)));
+            fila, 3, NumeroParaCelda(ConvierteCantidadUnidad(Articulo, unidadBase, disponible, IUNIDAD)));
         if (ConLotes) MSFlexGrid1.SetTextMatrix(fila, 4, QStringLiteral("0"));
     }
 }
@@ -209,8 +176,9 @@ void FrmLoteyPosicion::DescomponeAnteriores(const QString& Posiciones, const QSt
                                             std::vector<QString>& ArrPosiciones,
                                             std::vector<QString>& ArrCantidades,
                                             std::vector<QString>& ArrLotes) {
+    // The voucher code's own reader of these lists, the one stock posting uses.
     if (!cmn_) cmn_ = std::make_unique<ClsCmnCptes>();
-    DescomponePosicionesProvisorio(Posiciones, Lotes, ArrPosiciones, ArrCantidades, ArrLotes);
+    cmn_->DescomponePosicionCantidadLote(Posiciones, Lotes, ArrPosiciones, ArrCantidades, ArrLotes);
 }
 
 void FrmLoteyPosicion::AjustaAnchoColumnas() {

@@ -7,6 +7,7 @@
 #include "outside/maker/Utilidades.h"
 #include "session/Configuracion.h"
 #include "vouchers/ManejoErroresCptes.h"
+#include "vouchers/NumerosCptes.h"
 
 #include <cmath>
 
@@ -30,6 +31,10 @@ PasosConManejo PasosConAviso(const QString& Rutina) {
         [Rutina](const plataforma::ErrObj& e) { return gDB->TratamientoErrores(e, std::nullopt, Rutina); });
 }
 
-QString ClsCmnCptes::NumeroATexto(double Numero) {
+QString NumeroATexto(double Numero) {
     return controles::TextoDeNumero(Numero);
+}
+
+QString NumeroParaCelda(double Numero) {
+    return QString::number(Numero, 'g', 15);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The dialogs' tests: a fresh main database open on gDB, configuration keys, the tables the dialogs
 // read that the schema of this folder's neighbours provides, and an operator's typing on the window
-// that has the focus. A table or column another part of the program owns is made here only while
-// the schema does not have it yet.
+// that has the focus.
 #include "../vouchers/CptesPrueba.h"
 
 #include <QApplication>
@@ -47,20 +46,6 @@ class DialogosPrueba : public CptesPrueba {
             if (!gDB->ExisteCampoDB(tabla, columna))
                 EjecutaEnSesion(QString("ALTER TABLE %1 ADD %2 bit NOT NULL DEFAULT 0").arg(tabla, columna));
     }
-    // The columns the voucher picker reads of the stock movements: a purchase order's reception,
-    // the transport delivery notes.
-    static void AseguraStock() {
-        AseguraTablasDeComprobantes();
-        for (const char* campo : {"CUENTAPROVEEDOR varchar(25)", "IDVIAJE varchar(13)", "Revisado bit"}) {
-            const QString c = QString::fromLatin1(campo);
-            AseguraCampo("V_MV_STOCK", c.section(' ', 0, 0), c.section(' ', 1));
-        }
-    }
-    static void AseguraCampo(const QString& tabla, const QString& campo, const QString& tipo) {
-        ASSERT_TRUE(gDB->VerCampoDB(tabla, campo, true, tipo, true))
-            << tabla.toStdString() << "." << campo.toStdString();
-    }
-
     // On the session's connection, which must see the change at once.
     static void EjecutaEnSesion(QString sql) {
         gDB->EjecutaConsultaSQL(sql);

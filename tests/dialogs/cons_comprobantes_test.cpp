@@ -93,7 +93,6 @@ class ConsComprobantesTest : public DialogosPrueba {
         Ejecuta(
             "INSERT INTO V_MV_CPTETERCEROS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, FECHAENVIADO, "
             "FECHARECIBIDO) VALUES ('  RM', '000900000002X', 1, '2026-12-03', NULL, NULL)");
-        AseguraStock();
         Ejecuta(
             "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, "
             "TC_ORIGEN, "

@@ -5,6 +5,7 @@
 #include "dialogs/FrmLoteyPosicion.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/TextBox.h"
+#include "vouchers/ClsCmnCptes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -398,52 +399,86 @@ TEST_F(LotePosicionTest, UnaCantidadNegativaOSinDisponibleQuedaEnElEditor) {
     EXPECT_FALSE(f.txtEdit->isVisible());
 }
 
-TEST_F(LotePosicionTest, ConComaDecimalLosSaldosConservanSusDecimales) {
+TEST_F(LotePosicionTest, LosSaldosEnLaUnidadDeLaLinea) {
+    Ejecuta(
+        "INSERT INTO S_TA_EQUIV (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente) VALUES "
+        "('                     ART3', '  UN', '  CJ', 12)");
+    Saldo("'A-01'", "'L1'", "24", "ART3");
+    Saldo("'B-07'", "'L1'", "6", "ART3");
+    FrmLoteyPosicion f;
+    f.Cantidad1 = 2.5;
+    f.EsPosicion = true;
+    f.EsLote = true;
+    f.IUNIDAD = "CJ";
+    f.Articulo = "ART3";
+    f.Deposito = "1";
+    f.CargaDatos();
+    ASSERT_EQ(f.MSFlexGrid1.Rows(), 3);
+    EXPECT_EQ(Fila(f, 1), (QStringList{"A-01", "L1", "CJ", "2", "2"}));
+    EXPECT_EQ(Fila(f, 2), (QStringList{"B-07", "L1", "CJ", "0.5", "0.5"}));
+    f.CmdAceptar_Click();
+    EXPECT_EQ(f.Posiciones, "|A-01*2|B-07*0.5|");
+}
+
+TEST_F(LotePosicionTest, ConComaDecimalLasCantidadesConservanSusDecimales) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     FrmLoteyPosicion f;
-    Prepara(f, 8, true, true);
-    EXPECT_EQ(Fila(f, 3).value(3), "2,5");
-    PoneCantidades(f, {"0", "0", "0", "0"});
-    f.MSFlexGrid1.SetRow(1);
-    f.MSFlexGrid1.SetCol(4);
-    f.Cantidad1 = 18;
-    f.BotonToolbar(3)->trigger();
-    // The whole of 2,5 is taken, and the rest from the deposit.
-    EXPECT_EQ(Cantidades(f), (QStringList{"5", "10", "2,5", "0,5"}));
+    Prepara(f, 18, true, true);
+    // The whole of 2.5 is taken, and the rest from the deposit.
+    EXPECT_EQ(Cantidades(f), (QStringList{"5", "10", "2.5", "0.5"}));
     EXPECT_EQ(f.SumaFilas(), 18);
     Muestra(f);
-    // The point typed is the locale's comma.
+    // The point typed is the locale's comma, and reads as one.
     TecleaEnCelda(f, 3, 4, "2.4");
     EXPECT_EQ(f.txtEdit->text(), "2,4");
     QTest::keyClicks(f.txtEdit, ",");
     EXPECT_EQ(f.txtEdit->text(), "2,4");
     QTest::keyClick(f.txtEdit, Qt::Key_Return);
     EXPECT_EQ(f.MSFlexGrid1.TextMatrix(3, 4), "2,4");
+    f.MSFlexGrid1.SetTextMatrix(4, 4, "0,6");
+    EXPECT_EQ(f.SumaFilas(), 18);
+    // The lists carry a point, as stock posting reads them.
+    f.CmdAceptar_Click();
+    EXPECT_EQ(f.Posiciones, "|A-01*5|B-07*10|B-07*2.4|*0.6|");
 }
 
 // ---- through its contract, as the voucher code opens it
 
-TEST_F(LotePosicionTest, ElOperadorEligeEnElDialogoRegistrado) {
+TEST_F(LotePosicionTest, LaLineaPidePosicionesYLotesAlOperador) {
     RegistraFrmLoteyPosicion();
     Operador().EsperaDialogo("FrmLoteyPosicion", [](QDialog& d) {
         auto& f = dynamic_cast<FrmLoteyPosicion&>(d);
         Muestra(f);
+        EXPECT_EQ(f.windowTitle(), "Posiciones y Lotes (Deposito: 1)");
+        EXPECT_EQ(f.lblArticulo->text(), "ART1");
         prueba::GuardaCaptura(f, "FrmLoteyPosicion-propuesta");
+        // The proposal 5 + 2 changed to 4 + 3 before accepting.
+        TecleaEnCelda(f, 1, 4, "4");
+        QTest::keyClick(f.txtEdit, Qt::Key_Return);
+        TecleaEnCelda(f, 2, 4, "3");
+        QTest::keyClick(f.txtEdit, Qt::Key_Return);
         QTest::mouseClick(f.CmdAceptar, Qt::LeftButton);
         return d.result();
     });
-    std::unique_ptr<IFrmLoteyPosicion> picker = formularios::NuevoLoteyPosicion();
-    picker->Cantidad1 = 7;
-    picker->EsPosicion = true;
-    picker->EsLote = true;
-    picker->IUNIDAD = "UN";
-    picker->Articulo = "ART1";
-    picker->Deposito = "1";
-    picker->CargaDatos();
-    picker->PoneArticulo("ART1");
-    picker->MuestraModal();
-    EXPECT_EQ(picker->Posiciones, "|A-01*5|B-07*2|");
-    EXPECT_EQ(picker->Lotes, "|L1|L1|");
+    ClsCmnCptes c;
+    QString posiciones = "viejas";
+    QString lotes = "viejos";
+    c.PidePosicionLote("ART1", "UN", 7, "1", "", "", posiciones, lotes, true, true);
+    EXPECT_EQ(posiciones, "|A-01*4|B-07*3|");
+    EXPECT_EQ(lotes, "|L1|L1|");
+
+    // Cancelled: nothing comes back; the earlier choices went in.
+    Operador().EsperaDialogo("FrmLoteyPosicion", [](QDialog& d) {
+        auto& f = dynamic_cast<FrmLoteyPosicion&>(d);
+        EXPECT_EQ(Cantidades(f), (QStringList{"4", "3", "0", "0"}));
+        QTest::mouseClick(f.CmdCancelar, Qt::LeftButton);
+        return d.result();
+    });
+    QString nuevas = "x";
+    QString nuevos = "x";
+    c.PidePosicionLote("ART1", "UN", 7, "1", posiciones, lotes, nuevas, nuevos, true, true);
+    EXPECT_EQ(nuevas, "");
+    EXPECT_EQ(nuevos, "");
 }
 
 }  // namespace
