@@ -7,8 +7,6 @@
 #include "session/ManejoErrores.h"
 #include "vouchers/NumerosCptes.h"
 
-#include <QLocale>
-
 namespace {
 
 constexpr long kDisponible = 3;
@@ -16,14 +14,6 @@ constexpr long kCantidad = 4;
 
 QString TextoDe(ado::Currency cantidad) {
     return NumeroParaCelda(cantidad.ToDouble());
-}
-
-// The quantity as the operator typed it, with "." for the locale's decimal separator: stock
-// posting reads the lists' quantities with a point.
-QString CantidadDeLista(const QString& texto) {
-    const QString decimal = QLocale().decimalPoint();
-    if (decimal == QLatin1String(".")) return texto;
-    return QString(texto).replace(decimal, QLatin1String("."));
 }
 
 }  // namespace
@@ -131,9 +121,10 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
         for (long fila = 1; fila < MSFlexGrid1.Rows(); ++fila) {
             const QString cantidad = MSFlexGrid1.TextMatrix(fila, kCantidad).trimmed();
             if (cantidad.isEmpty() || cantidad == QLatin1String("0")) continue;
+            // The quantity as typed, with a point as stock posting reads it.
             const QString clave =
                 fila == filaDeposito_ ? QString() : MSFlexGrid1.TextMatrix(fila, columnaClave).trimmed();
-            texto += conCantidad ? clave + "*" + CantidadDeLista(cantidad) + "|" : clave + "|";
+            texto += conCantidad ? clave + "*" + ConPunto(cantidad) + "|" : clave + "|";
         }
         return texto;
     };
