@@ -121,9 +121,9 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
         for (long fila = 1; fila < MSFlexGrid1.Rows(); ++fila) {
             const QString cantidad = MSFlexGrid1.TextMatrix(fila, kCantidad).trimmed();
             if (cantidad.isEmpty() || cantidad == QLatin1String("0")) continue;
-            // The quantity as typed, with a point as stock posting reads it.
             const QString clave =
                 fila == filaDeposito_ ? QString() : MSFlexGrid1.TextMatrix(fila, columnaClave).trimmed();
+            // The quantity as typed, with a point as stock posting reads it.
             texto += conCantidad ? clave + "*" + ConPunto(cantidad) + "|" : clave + "|";
         }
         return texto;
