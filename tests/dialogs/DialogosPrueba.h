@@ -1,17 +1,49 @@
 #pragma once
 // The dialogs' tests: a fresh main database open on gDB, configuration keys, the tables the dialogs
-// read that the schema of this folder's neighbours provides, and an operator's typing on the window
-// that has the focus.
+// read that the schema of this folder's neighbours provides, the lookup service as session start
+// leaves it, and an operator's typing on the window that has the focus.
+#include "../components/ConsultasPrueba.h"
 #include "../vouchers/CptesPrueba.h"
+#include "components/Lib_FrmCons3.h"
+#include "outside/operator/Operador.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace prueba {
 
 class DialogosPrueba : public CptesPrueba {
   protected:
+    void SetUp() override {
+        CptesPrueba::SetUp();
+        PreparaConsultas(Carpeta());
+    }
+    void TearDown() override {
+        gConsultas.Libera();
+        CptesPrueba::TearDown();
+    }
+
+    // Runs the dialog modally as its opener does: shown and active, worked by `opera`, answered with
+    // its result. `alAbrir` announces what its load asks before it shows.
+    template <class Ventana>
+    void AbreModal(Ventana& ventana, const std::function<void(Ventana&)>& opera,
+                   const std::function<void()>& alAbrir = {}) {
+        Operador().EsperaDialogo(ventana.objectName(), [&](QDialog&) {
+            if (alAbrir) alAbrir();
+            Muestra(ventana);
+            opera(ventana);
+            return ventana.result();
+        });
+        operador::EjecutaModal(ventana);
+    }
+
+    // Announces the lookup's list window, worked by `accion`.
+    void EnConsulta(std::function<void(Lib_FrmCons3&)> accion) {
+        EnVentana<Lib_FrmCons3>(Operador(), "Lib_FrmCons3", std::move(accion));
+    }
+
     // The voucher and stock tables the state views read, where the schema does not have them yet
     // (the forms that write them bring them): only the columns the views read.
     static void AseguraTablasDeComprobantes() {
