@@ -51,6 +51,7 @@ FrmTalle::FrmTalle(QWidget* parent) : QDialog(parent) {
     campos->addRow(QStringLiteral("Color"), dpdColor);
     campos->addRow(QStringLiteral("Sexo"), dpdSexo);
     campos->addRow(QStringLiteral("Cantidad"), txtCantidad);
+    txtCantidad->installEventFilter(this);
     raiz->addWidget(Frame1);
     auto* derecha = new QVBoxLayout;
     auto* marco = new QWidget(this);
@@ -345,6 +346,12 @@ void FrmTalle::CmdCancelar_Click() {
 
 void FrmTalle::reject() {
     CmdCancelar_Click();
+}
+
+bool FrmTalle::eventFilter(QObject* objeto, QEvent* evento) {
+    // The proposal is selected, so that what the operator types replaces it.
+    if (objeto == txtCantidad && evento->type() == QEvent::FocusIn) txtCantidad->selectAll();
+    return QDialog::eventFilter(objeto, evento);
 }
 
 // ---------------------------------------------------------------- grid editing

@@ -66,6 +66,7 @@ class FrmTalle : public QDialog {
 
   protected:
     void reject() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void InicializaGrilla();

@@ -83,11 +83,20 @@ TEST_F(TalleTest, AgregarDesdeLosCamposYEditarLaGrilla) {
     Abre(f, "", "", 10, [this](FrmTalle& v) {
         EXPECT_EQ(v.txtCantidad->Text(), "10");
         v.dpdColor->setCurrentIndex(1);
-        v.txtCantidad->setFocus();
-        v.txtCantidad->SetText("4");
+        // Enter goes from list to list to the quantity, whose proposal typing replaces.
+        v.dpdTalle->setFocus();
         Pulsa(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), v.dpdColor);
+        Pulsa(Qt::Key_Return);
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), v.txtCantidad);
+        EXPECT_EQ(v.txtCantidad->selectedText(), "10");
+        Teclea("4");
+        Pulsa(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), v.dpdTalle);
         v.txtCantidad->setFocus();
-        v.txtCantidad->SetText("2");
+        EXPECT_EQ(v.txtCantidad->selectedText(), "6");
+        Teclea("2");
         Pulsa(Qt::Key_Return);
         EXPECT_EQ(Fila(v, 1), "S-AZUL-H 6");
         EXPECT_EQ(v.txtCantidad->Text(), "4");
