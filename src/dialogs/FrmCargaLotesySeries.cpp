@@ -232,6 +232,8 @@ void FrmCargaLotesySeries::InicializaGrid() {
 void FrmCargaLotesySeries::AjustaAnchosGrilla() {
     const controles::MedidaDeFormulario medida(*this);
     for (long c = 0; c < MSFlexGrid1->Cols(); ++c) {
+        // A column the layout hid (the serial of a lot-only article) stays hidden.
+        if (MSFlexGrid1->ColWidth(c) == 0) continue;
         qsizetype m = 0;
         for (long f = 0; f < MSFlexGrid1->Rows(); ++f) m = std::max(m, MSFlexGrid1->TextMatrix(f, c).size());
         if (m > 0) MSFlexGrid1->SetColWidth(c, medida.TextWidth(QString(m, QLatin1Char('X'))));
