@@ -4,6 +4,7 @@
 #include "components/Lib_ClsCons3.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/Teclas.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 
 #include <QFocusEvent>
@@ -156,6 +157,12 @@ const Consulta* BuscaConsulta(const std::vector<Consulta>& Consultas, const QStr
 void AvisaFallaCampo(const QString& Mensaje) {
     operador::MsgBox(Mensaje, operador::vbOKOnly | operador::vbCritical,
                      QStringLiteral("Aviso al operador..."));
+}
+
+PasosConManejo PasosCampoValida() {
+    return PasosConManejo([](const plataforma::ErrObj& e) {
+        return Dovrant2::Utilidades::TrataError(e, std::nullopt, QStringLiteral("CAMPO_VALIDA"));
+    });
 }
 
 QString ConsultaTabla(const QString& Tabla, const QString& Devuelto) {

@@ -1,6 +1,7 @@
 #include "dialogs/FrmPerecedero.h"
 
 #include "components/Dll_Texto.h"
+#include "dialogs/Ventana.h"
 #include "outside/ado/Variant.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
@@ -20,15 +21,11 @@ FrmPerecedero::FrmPerecedero(QWidget* parent) : QDialog(parent) {
     txtFecha->SetTag(QStringLiteral("Fecha"));
     txtFecha->SetMaxLength(10);
     raiz->addWidget(txtFecha);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
     cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    raiz->addLayout(botones);
+    raiz->addLayout(dialogos::FilaDeBotones({}, {cmdAceptar, cmdCancelar}));
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
     // The date mask of the text-field helper places the digits around the bars.

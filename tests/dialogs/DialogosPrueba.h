@@ -25,17 +25,24 @@ class DialogosPrueba : public CptesPrueba {
         CptesPrueba::TearDown();
     }
 
-    // Runs the dialog modally as its opener does: shown and active, worked by `opera`, answered with
-    // its result. `alAbrir` announces what its load asks before it shows.
+    // Announces the modal dialog `nombre`: shown and active, worked by `opera`, answered with its
+    // result. `alAbrir` announces what its load asks before it shows.
     template <class Ventana>
-    void AbreModal(Ventana& ventana, const std::function<void(Ventana&)>& opera,
-                   const std::function<void()>& alAbrir = {}) {
-        Operador().EsperaDialogo(ventana.objectName(), [&](QDialog&) {
+    void EnDialogo(const QString& nombre, std::function<void(Ventana&)> opera,
+                   std::function<void()> alAbrir = {}) {
+        Operador().EsperaDialogo(nombre, [opera, alAbrir](QDialog& d) {
             if (alAbrir) alAbrir();
-            Muestra(ventana);
-            opera(ventana);
-            return ventana.result();
+            auto& v = dynamic_cast<Ventana&>(d);
+            Muestra(v);
+            opera(v);
+            return v.result();
         });
+    }
+    // Runs the dialog modally as its opener does, worked as above.
+    template <class Ventana>
+    void AbreModal(Ventana& ventana, std::function<void(Ventana&)> opera,
+                   std::function<void()> alAbrir = {}) {
+        EnDialogo<Ventana>(ventana.objectName(), std::move(opera), std::move(alAbrir));
         operador::EjecutaModal(ventana);
     }
 

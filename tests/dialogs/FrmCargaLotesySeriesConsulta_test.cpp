@@ -93,12 +93,7 @@ class LotesConsultaTest : public DialogosPrueba {
         f->PoneArticulo("ART1 - Tornillo");
         f->MostrarForm = s.mostrar;
         if (s.mostrar) {
-            Operador().EsperaDialogo("FrmCargaLotesySeries", [&](QDialog& d) {
-                auto& v = dynamic_cast<FrmCargaLotesySeries&>(d);
-                Muestra(v);
-                if (opera) opera(v);
-                return d.result();
-            });
+            EnDialogo<FrmCargaLotesySeries>("FrmCargaLotesySeries", opera);
             f->MuestraModal();
         } else {
             f->CmdAceptar_Click();

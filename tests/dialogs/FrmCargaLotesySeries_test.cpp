@@ -51,12 +51,7 @@ class LotesySeriesTest : public DialogosPrueba {
         f->LotesAnteriores = a.lotesAnt;
         f->CargaDatos();
         f->PoneArticulo("ART1");
-        Operador().EsperaDialogo("FrmCargaLotesySeries", [operador](QDialog& d) {
-            auto& v = dynamic_cast<FrmCargaLotesySeries&>(d);
-            Muestra(v);
-            operador(v);
-            return d.result();
-        });
+        EnDialogo<FrmCargaLotesySeries>("FrmCargaLotesySeries", std::move(operador));
         f->MuestraModal();
         return f;
     }

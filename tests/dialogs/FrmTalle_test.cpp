@@ -27,12 +27,7 @@ class TalleTest : public DialogosPrueba {
         f.Cantidades = cantidades;
         f.CantidadPedida = pedida;
         f.eIdArticulo = "ART1";
-        Operador().EsperaDialogo("FrmTalle", [&](QDialog&) {
-            Muestra(f);
-            opera(f);
-            return f.result();
-        });
-        operador::EjecutaModal(f);
+        AbreModal(f, opera);
     }
     static QString Fila(FrmTalle& f, long r) {
         return f.MSFlexGrid1->TextMatrix(r, 0) + " " + f.MSFlexGrid1->TextMatrix(r, 1);

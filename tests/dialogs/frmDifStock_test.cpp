@@ -59,13 +59,7 @@ class DifStockTest : public DialogosPrueba {
     // Opens the dialog as a save does; `alAbrir` announces what its load asks before it shows.
     void Abre(frmDifStock& f, const std::function<void(frmDifStock&)>& opera,
               const std::function<void()>& alAbrir = {}) {
-        Operador().EsperaDialogo("frmDifStock", [&](QDialog&) {
-            if (alAbrir) alAbrir();
-            Muestra(f);
-            opera(f);
-            return f.result();
-        });
-        operador::EjecutaModal(f);
+        AbreModal(f, opera, alAbrir);
     }
 };
 
@@ -251,12 +245,7 @@ class DifStockGrillaTest : public DifStockTest {
         f.Detallado = true;
         f.MSFlexGridDif = &dif;
         Abre(f, [&](frmDifStock& v) {
-            Operador().EsperaDialogo("frmDifStockGrilla", [&](QDialog& d) {
-                auto& g = dynamic_cast<frmDifStockGrilla&>(d);
-                Muestra(g);
-                grilla(g);
-                return g.result();
-            });
+            EnDialogo<frmDifStockGrilla>("frmDifStockGrilla", grilla);
             v.cmdAceptar->click();
         });
     }
