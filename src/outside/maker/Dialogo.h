@@ -1,6 +1,8 @@
 #pragma once
-// The library's file-open dialog: set the title and the filter, show it, read the chosen file.
+// The library's dialogs: the file-open dialog (set the title and the filter, show it, read the
+// chosen file) and the report options dialog (show it, read its outcome).
 #include <QString>
+#include <cstdint>
 
 namespace Dovrant2 {
 
@@ -17,9 +19,16 @@ class Dialogo {
     QString NombreArchivo() const { return nombreArchivo_; }
     bool Cancelado() const { return cancelado_; }
 
+    // Shows the report options dialog through the operator. When the operator accepts it, the
+    // destination chosen becomes the reports' DestinoConDialogo and the outcome is 1; when the
+    // dialog is closed otherwise the outcome is 0 (the reports then use DestinoSinDialogo).
+    void MuestraOpciones();
+    int32_t ResultadoOpciones() const { return resultadoOpciones_; }
+
   private:
     QString nombreArchivo_;
     bool cancelado_ = false;
+    int32_t resultadoOpciones_ = 0;
 };
 
 }  // namespace Dovrant2

@@ -64,6 +64,10 @@ class Utilidades {
     // Undoes Encripta; a text that Encripta cannot have written comes back unchanged.
     static QString Desencripta(const QString& Texto);
 
+    // Lets the operator pick a date on a calendar that opens on the date `Fecha` holds (today when
+    // it holds none); an accepted date is left in `Fecha` as "dd/mm/yyyy", a cancel leaves it as it was.
+    static void PideFecha(QString& Fecha);
+
     // Last step of a window's load: places the window over its parent (or the screen) before it is
     // first shown. The second argument is kept for the callers, which pass 0.
     static void PreparaFormulario(QWidget* Formulario, int = 0);

@@ -1,0 +1,12 @@
+#pragma once
+// The detailed reception report ("RP_RECEPCIONDETALLADO"): the selected delivery notes, each with
+// its article lines, the quantity sent, the quantity its reception took in and the difference.
+#include "outside/maker/Reportes.h"
+
+namespace Dovrant2 {
+
+// Its selection formula names the note by {v_mv_cpte.TC} and {v_mv_cpte.idcomprobante}; its
+// heading shows the named formulas NombreEmpresa, Direccion, Localidad, Telefono and Parametros.
+DefinicionReporte DefinicionRecepcionDetallado();
+
+}  // namespace Dovrant2
