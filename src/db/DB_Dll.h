@@ -92,7 +92,7 @@ class DB_Dll {
                             const QString& Condicion = QString(), bool UsaTrim = false,
                             bool IgnoraError = false);
     // Whether a matching row exists. With `Lrcs` the row stays open there for the caller (read-only
-    // when `SoloLectura`, else editable).
+    // when `SoloLectura`, else with the recordset's own CursorType and LockType).
     bool ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo = QString(),
                        ado::Recordset* Lrcs = nullptr, const ado::Variant& Tipodato = ado::Variant(),
                        const QString& Condicion = QString(), bool SoloLectura = false);
@@ -120,6 +120,8 @@ class DB_Dll {
     // ------------------------------------------------------------------ Oracle
     // A SQL Server text as Oracle takes it; unchanged unless gConnString names Oracle.
     QString ORACLE_Dicc(const QString& Valor) const;
+    // Whether gConnString names Oracle.
+    bool EsConexionOracle() const;
 
     // ------------------------------------------------------------------ schema
     bool ExisteTablaDB(const QString& Tabla);
@@ -153,7 +155,6 @@ class DB_Dll {
   private:
     void PideConexion();
     QString ArmaCadenaConexion() const;
-    bool EsConexionOracle() const;
     void EjecutaScriptOracle(QString& SentenciaSQL, long& RecordsAffected);
     static QString LimpiaSentenciaOracle(QString& Sentencia);
     void EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::Recordset* Lrcs,

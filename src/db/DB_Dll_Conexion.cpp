@@ -182,8 +182,8 @@ void DB_Dll::ReintentaConectar() {
             return paso + 1;
         },
         [&](const RuntimeError& e, int) {
-            if (e.Number() == errnum::ConnectionClosed) return static_cast<int>(operador::vbIgnore);
-            if (e.Number() == errnum::EFail) return 0;  // the server is not there: silently
+            if (e.Number() == errnum::ConnectionClosed) return pasos::Continuar;
+            if (e.Number() == errnum::EFail) return pasos::Abandonar;  // the server is not there: silently
             return TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("AbrirRecordset"));
         });
     // The five seconds are for the reconnection only; statements keep the session's time-out.

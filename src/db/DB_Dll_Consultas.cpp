@@ -69,7 +69,7 @@ void DB_Dll::AbrirRecordset(QString& SentenciaSQL, ado::Recordset& Lrcs,
             // Repeated once after a reconnection; a second loss in the same call goes to the dialog.
             if (EsConexionPerdida(e.Number(), *gCnn) && Intentos < 3) {
                 RestableceConexion(*this);
-                if (++Intentos < 3) return static_cast<int>(operador::vbRetry);
+                if (++Intentos < 3) return pasos::Reintentar;
             }
             // Ignoring a failed open leaves the recordset closed, as leaving does.
             return TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("AbrirRecordset"));
@@ -92,7 +92,7 @@ void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp) {
                 if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
             } catch (const RuntimeError&) {
             }
-            return static_cast<int>(operador::vbIgnore);
+            return pasos::Continuar;
         });
 }
 

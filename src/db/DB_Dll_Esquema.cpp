@@ -2,6 +2,7 @@
 // rewrite nor the Oracle translation; and the column addition that builds on them.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Pasos.h"
 #include "outside/ado/Tipos.h"
 #include "outside/operator/Operador.h"
 
@@ -19,36 +20,38 @@ bool Contiene(ado::Recordset& rs, const char* columna, const QString& nombre) {
     return false;
 }
 
+// A probe's failure goes to the error dialog; only Retry asks the catalogue again, and a probe
+// that did not answer finds nothing.
+int AvisoDeSonda(const RuntimeError& e) {
+    return gDB->TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("VerificaCampos"));
+}
+
 }  // namespace
 
 bool DB_Dll::ExisteTablaDB(const QString& Tabla) {
-    for (;;) {
-        try {
+    bool existe = false;
+    pasos::EjecutaPaso(
+        [&] {
             ado::Recordset rs = gCnn->OpenSchema(ado::adSchemaTables);
-            return Contiene(rs, "TABLE_NAME", Tabla);
-        } catch (const RuntimeError& e) {
-            if (gDB->TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("VerificaCampos")) !=
-                operador::vbRetry)
-                return false;
-        }
-    }
+            existe = Contiene(rs, "TABLE_NAME", Tabla);
+        },
+        AvisoDeSonda);
+    return existe;
 }
 
 bool DB_Dll::ExisteCampoDB(const QString& Tabla, const QString& Campo) {
     // An Oracle catalogue is not named after the data source: the table alone restricts it there.
     const bool oracle = gDB->gProveedor.contains(QLatin1String("ORACLE"), Qt::CaseInsensitive);
-    for (;;) {
-        try {
+    bool existe = false;
+    pasos::EjecutaPaso(
+        [&] {
             ado::Recordset rs =
                 gCnn->OpenSchema(ado::adSchemaColumns, {oracle ? ado::Variant() : ado::Variant(gDBName),
                                                         ado::Variant(), ado::Variant(Tabla), ado::Variant()});
-            return Contiene(rs, "COLUMN_NAME", Campo);
-        } catch (const RuntimeError& e) {
-            if (gDB->TratamientoErrores(e.Err(), std::nullopt, QStringLiteral("VerificaCampos")) !=
-                operador::vbRetry)
-                return false;
-        }
-    }
+            existe = Contiene(rs, "COLUMN_NAME", Campo);
+        },
+        AvisoDeSonda);
+    return existe;
 }
 
 void DB_Dll::AddField(const QString& Tabla, const QString& Campo, const QString& Tipo, bool PermiteNulos,

@@ -184,8 +184,9 @@ bool DB_Dll::BuscaFila(const QString& Consulta, ado::Connection& Cnn, ado::Recor
                     if (rs.State() != ado::adStateClosed) rs.Close();
                     break;
                 case 1:
+                    // The caller's recordset opens with its own cursor and lock unless asked read-only.
                     if (Lrcs && !SoloLectura)
-                        rs.Open(Consulta, Cnn, ado::adOpenDynamic, ado::adLockOptimistic, -1);
+                        rs.Open(Consulta, Cnn, rs.CursorType(), rs.LockType(), -1);
                     else
                         rs.Open(ConvOracle ? ORACLE_Dicc(Consulta) : Consulta, Cnn, ado::adOpenForwardOnly,
                                 ado::adLockReadOnly, -1);

@@ -2,21 +2,16 @@
 
 #include "outside/platform/Plataforma.h"
 
-namespace {
-std::function<void()>& CierreDeSesion() {
-    static std::function<void()> pasos;
-    return pasos;
-}
-}  // namespace
-
 void RegistraCierreDeSesion(std::function<void()> Pasos) {
-    CierreDeSesion() = std::move(Pasos);
+    gEstadoDatos.CierreDeSesion = std::move(Pasos);
 }
 
 void TerminaPorConexionPerdida() {
-    if (CierreDeSesion()) {
+    // A copy: the steps may release the session's objects, this one among them.
+    const std::function<void()> cierre = gEstadoDatos.CierreDeSesion;
+    if (cierre) {
         try {
-            CierreDeSesion()();
+            cierre();
         } catch (const plataforma::ProcesoTerminado&) {
             throw;
         } catch (...) {

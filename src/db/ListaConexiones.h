@@ -2,15 +2,17 @@
 // "BASES.TXT" in the program folder: the workstation's registered connections, one line each of
 // five comma-separated fields (key, database, database again, database scrambled, server), in
 // Windows-1252 with CR LF. The connection dialog shows the keys and appends a line on registering.
+#include "db/Instancias.h"
+
 #include <QString>
 #include <vector>
 
 namespace LBM_Common {
 
 // The file's path, computed on the first write when empty.
-inline QString RutaBases;
+inline QString& RutaBases = gEstadoDatos.RutaBases;
 // A port appended to the server on writing; nothing assigns it.
-inline QString PuertoBases;
+inline QString& PuertoBases = gEstadoDatos.PuertoBases;
 
 // Appends one record. A field that holds a comma or a double quote is written between double
 // quotes (quotes inside doubled) so that it reads back whole. Raises a RuntimeError when the file

@@ -1,6 +1,7 @@
 #include "db/frmAcceso.h"
 
 #include "db/Instancias.h"
+#include "db/Pasos.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/DialogoError.h"
 #include "outside/maker/Utilidades.h"
@@ -198,25 +199,18 @@ void frmAcceso::llenarlist() {
         lstBases->clear();
         return;
     }
-    lstBases->clear();
-    for (;;) {
-        try {
+    const bool sigue = pasos::EjecutaPaso(
+        [&] {
+            lstBases->clear();
             for (const RegistroConexion& r : LeeConexiones(ArchivoBases)) {
                 RegistroBase = r;
                 if (!r.Clave.trimmed().isEmpty()) lstBases->addItem(r.Clave);
             }
-            break;
-        } catch (const RuntimeError& e) {
-            const int respuesta =
-                Dovrant2::AvisaErrorDeModulo(e.Err(), std::nullopt, QStringLiteral("FormLoad"));
-            if (respuesta == operador::vbRetry) {
-                lstBases->clear();
-                continue;
-            }
-            if (respuesta == operador::vbIgnore) break;
-            return;
-        }
-    }
+        },
+        [](const RuntimeError& e) {
+            return Dovrant2::AvisaErrorDeModulo(e.Err(), std::nullopt, QStringLiteral("FormLoad"));
+        });
+    if (!sigue) return;
     if (lstBases->count() > 0) {
         const QSignalBlocker quieto(lstBases);
         lstBases->setCurrentRow(0);

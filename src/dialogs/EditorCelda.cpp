@@ -1,6 +1,7 @@
 #include "dialogs/EditorCelda.h"
 
 #include "components/Dll_Texto.h"
+#include "db/Pasos.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -79,7 +80,7 @@ void EnfocaGrilla(controles::FlexGrid& Grilla) {
 }
 
 int ManejaErrorEditor(const plataforma::ErrObj& Error, const QString& Rutina) {
-    if (Error.Number == plataforma::errnum::InvalidProcedureCall) return 5;
+    if (Error.Number == plataforma::errnum::InvalidProcedureCall) return pasos::Continuar;
     return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);
 }
 

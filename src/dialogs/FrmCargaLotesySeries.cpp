@@ -320,7 +320,7 @@ void FrmCargaLotesySeries::EditKeyCode(FlexGrid& MsFlexGrid, TextBox&, int KeyCo
         if (e.Number == plataforma::errnum::InvalidProcedureCall ||
             e.Number == controles::errgrilla::FilaInvalida ||
             e.Number == controles::errgrilla::ColumnaInvalida)
-            return 5;
+            return pasos::Continuar;
         return gDB->TratamientoErrores(e, std::nullopt, QStringLiteral("EditKeyCode"));
     });
     paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); });

@@ -126,8 +126,8 @@ void FrmRMView::CargaEstados() {
     bool fallo = false;
     PasosConManejo paso([&](const plataforma::ErrObj& e) {
         const int r = Utilidades::TrataError(e);
-        if (r != 4) fallo = true;
-        return r == 4 ? 4 : 3;
+        if (r != pasos::Reintentar) fallo = true;
+        return r == pasos::Reintentar ? pasos::Reintentar : pasos::Abandonar;
     });
     paso([&] {
         l.anulada = hay("SELECT ANULADA FROM V_MV_CPTE WHERE TC =" + t + " AND IDCOMPROBANTE=" + k +

@@ -10,9 +10,6 @@
 #include <QStringList>
 #include <optional>
 
-QString gPatronBalanza;
-QString gDecimalesBalanza;
-
 namespace {
 
 using Dovrant2::Utilidades;
@@ -322,8 +319,9 @@ bool BuscaArticulo(QString& CodigoArt, ado::Recordset& RsArticulo, bool SoloLect
         }
     }
 
-    // A weight-per-unit scale code of an article not sold by the kilogram counts units.
-    if (balanza && !cantidadTipeada && Iguales(QLatin1String(patron->nombre), kPatronPesoPorUnidad) &&
+    // Under the weight-per-unit pattern an article not sold by the kilogram counts units, whatever
+    // the shape of its code; a quantity typed in front keeps its place.
+    if (!cantidadTipeada && Iguales(gPatronBalanza.trimmed(), kPatronPesoPorUnidad) &&
         !Iguales(UdBaseArt.trimmed(), gUnidadKG.trimmed()))
         CantLeida = signo;
     return hallado;

@@ -3,14 +3,15 @@
 // the article's row of V_MA_ARTICULOS.
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Variant.h"
+#include "session/EstadoSesion.h"
 
 #include <QString>
 #include <cstdint>
 
 // The scale bar-code pattern in use ("0CCCCCTTTTT", "CCCCCCPPPPP" ...); empty: no scale decoding.
-extern QString gPatronBalanza;
+inline QString& gPatronBalanza = gEstadoSesion.gPatronBalanza;
 // Decimals of the amounts and quantities a T or Q scale pattern carries, 0 to 4.
-extern QString gDecimalesBalanza;
+inline QString& gDecimalesBalanza = gEstadoSesion.gDecimalesBalanza;
 
 // Resolves CodigoArt by article id, main bar code, DUN bar code, the four further bar codes and,
 // for a supplier account, the supplier's own code (through the price list when one is given).

@@ -70,17 +70,14 @@ QString BuscaTarea(const QString& proceso) {
     return tarea;
 }
 
-// The id of the row just inserted on this connection. @@IDENTITY outlives the batch of the
-// insert, which SCOPE_IDENTITY() does not: the COMMIT went as a batch of its own in between.
-std::optional<int32_t> IdInsertado() {
-    QString sql = QStringLiteral("SELECT @@IDENTITY AS id");
-    ado::Recordset rs;
-    gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-    std::optional<int32_t> id;
-    if (!rs.BOF() && !rs.EOF() && !rs(QStringLiteral("id")).Value().IsNull())
-        id = static_cast<int32_t>(rs(QStringLiteral("id")).Value().ToInt64());
-    gDB->CierraRecordset(rs);
-    return id;
+// The login row's id is read in the batch of its INSERT: SCOPE_IDENTITY() names that row, where
+// an id read later (@@IDENTITY) may be the row a trigger wrote. Oracle has no such function.
+const QString kIdDelIngreso = QStringLiteral("SELECT SCOPE_IDENTITY() AS id");
+
+std::optional<int32_t> IdLeido(ado::Recordset& rs) {
+    if (rs.State() != ado::adStateOpen || rs.BOF() || rs.EOF() || rs("id").Value().IsNull())
+        return std::nullopt;
+    return static_cast<int32_t>(rs("id").Value().ToInt64());
 }
 
 }  // namespace
@@ -111,18 +108,20 @@ void RegistraIngreso(const QString& Proceso) {
         gSentencias.assign(1, QString());
         QString where;
         ArmaSentencia(gCamposSQL, gSentencias, "Control_Acceso", false, where, false);
+        if (!gDB->EsConexionOracle()) gSentencias.push_back(kIdDelIngreso);
     });
+    ado::Recordset id;
     paso([&] {
         long nro = 0;
         QString lote;
         QString texto;
-        GActualizarDatoScript(gSentencias, hayError, nro, false, false, lote, texto, true);
+        GActualizarDatoScript(gSentencias, hayError, nro, false, false, lote, texto, true, &id);
     });
     if (hayError) return;
     paso([&] {
-        if (const auto id = IdInsertado()) {
-            gIdAcceso = *id;
-            gIdsAcceso.push_back(*id);
+        if (const auto leido = IdLeido(id)) {
+            gIdAcceso = *leido;
+            gIdsAcceso.push_back(*leido);
         }
     });
 }

@@ -94,8 +94,11 @@ QString LeeClaveDeConfiguracion(DB_Dll& Base, const QString& Clave, QString& Val
     QString resultado;
     QString sql;
     ado::Recordset rs;
-    PasosConManejo paso(
-        [&](const plataforma::ErrObj& e) { return AvisoAlOperador(e, std::nullopt, Rutina); });
+    // Only Ignore goes on; Retry leaves too, since a missing table would be asked about for ever.
+    PasosConManejo paso([&](const plataforma::ErrObj& e) {
+        return AvisoAlOperador(e, std::nullopt, Rutina) == pasos::Continuar ? pasos::Continuar
+                                                                            : pasos::Abandonar;
+    });
 
     paso([&] {
         if (gTablaConfiguracion.trimmed().isEmpty()) gTablaConfiguracion = "TA_CONFIGURACION";

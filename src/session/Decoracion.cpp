@@ -19,8 +19,6 @@
 #include <cmath>
 #include <limits>
 
-int16_t gEstiloSkin = 0;
-
 namespace {
 
 using Dovrant2::Utilidades;

@@ -1,6 +1,8 @@
 #pragma once
 // The forms' common look once the session is open: the Windows user's skin, the program's icon and
 // the style of its toolbars, and the status bar with server, user, database, cash box and version.
+#include "session/EstadoSesion.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -10,7 +12,7 @@ class StatusBar;
 }
 
 // The skin number of the Windows user, set by AplicaSkin.
-extern int16_t gEstiloSkin;
+inline int16_t& gEstiloSkin = gEstadoSesion.gEstiloSkin;
 
 // Reads the user's skin (key "Styles" of the family's INI file, section the upper-cased Windows user
 // followed by "Styles") and applies it through the form's skin control "SkinFramework1". A skin file

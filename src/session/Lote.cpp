@@ -25,10 +25,10 @@ QString LineasDeError(const ado::Errors& errores) {
 }
 
 // Sends a command whose failure the caller reads from the connection's errors.
-void Envia(const QString& sentencia) {
+void Envia(const QString& sentencia, ado::Recordset* resultado = nullptr) {
     QString texto = sentencia;
     try {
-        gDB->EjecutaConsultaSQL(texto);
+        gDB->EjecutaConsultaSQL(texto, nullptr, resultado);
     } catch (const plataforma::RuntimeError&) {
         // The outcome is read from the error collection.
     }
@@ -38,7 +38,7 @@ void Envia(const QString& sentencia) {
 
 void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayError, long& NroError,
                            bool ControlaDuplicado, bool ControlaReferencia, QString& TextoLote,
-                           QString& TextoError, bool MuestraAviso) {
+                           QString& TextoError, bool MuestraAviso, ado::Recordset* Resultado) {
     HayError = false;
 
     QString lote = QStringLiteral("BEGIN TRANSACTION \r\r");
@@ -65,7 +65,7 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
         return true;
     };
 
-    Envia(lote);
+    Envia(lote, Resultado);
     HayError = leeErrores();
     if (!HayError) {
         // A COMMIT the server refuses leaves nothing saved: the save failed.
@@ -101,7 +101,7 @@ void GrabaAuxErr(const QString& SQL, QString& Proceso, long Error, const QString
     std::optional<plataforma::ErrObj> fallo;
     PasosConManejo paso([&](const plataforma::ErrObj& e) {
         if (!fallo) fallo = e;
-        return 5;
+        return pasos::Continuar;
     });
     ado::Recordset rs;
     paso([&] {

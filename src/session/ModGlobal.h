@@ -1,111 +1,87 @@
 #pragma once
 // The global module: the session's public variables and objects, visible to every form and class.
-// The connections themselves (gDB, gDBEstadisticas) are the data layer's instances; the procedures
+// They are members of the session's state object (session/EstadoSesion.h), reached by these names;
+// the connections themselves (gDB, gDBEstadisticas) are the data layer's instances. The procedures
 // of the module are declared by concern in the other headers of this folder.
 #include "db/Instancias.h"
-#include "outside/ado/Variant.h"
-#include "outside/maker/Ini.h"
-#include "outside/maker/Reportes.h"
-#include "outside/maker/Sistema.h"
-#include "outside/maker/Utilidades.h"
-#include "outside/platform/AutoInstancia.h"
+#include "session/EstadoSesion.h"
 
-#include <QString>
-#include <cstdint>
 #include <functional>
-#include <vector>
-
-// A column and its value already written as an SQL literal (quoted text, bare number or Null);
-// also a grouping key and its running total.
-struct CampoValor {
-    QString Campo;
-    QString Valor;
-};
-
-// What session start leaves for the lookup service: its connection text, whether it uses the
-// query masks and where the mask file is. The service reads them when it is built.
-struct AjustesConsultas {
-    QString gConnString;
-    bool gUsarMascarasConsultas = false;
-    QString gRutaMascaraConsultas;
-};
 
 // Session objects of the component library, created on first use and released at session end.
-extern plataforma::AutoInstancia<Dovrant2::Ini> gIni;
-extern plataforma::AutoInstancia<Dovrant2::Sistema> gSistema;
-extern plataforma::AutoInstancia<Dovrant2::Utilidades> gUtil;
-extern plataforma::AutoInstancia<Dovrant2::Reportes> gReportes;
+inline plataforma::AutoInstancia<Dovrant2::Ini>& gIni = gEstadoSesion.gIni;
+inline plataforma::AutoInstancia<Dovrant2::Sistema>& gSistema = gEstadoSesion.gSistema;
+inline plataforma::AutoInstancia<Dovrant2::Utilidades>& gUtil = gEstadoSesion.gUtil;
+inline plataforma::AutoInstancia<Dovrant2::Reportes>& gReportes = gEstadoSesion.gReportes;
 
 // Session globals, filled by session start.
-extern QString gPuesto;  // COMPUTER|USER, at most 50 characters: the workstation's INI section
-extern double gFlatToolbars;
-extern QString gParametroAdicional;
-extern QString gMenu;
-extern QString gUsuarioLogeado;
-extern QString gCaja;
-extern QString gCadenaODBC;
-extern int32_t gCLetra;
-extern int32_t gCFondo;
-extern int16_t gTimeOut;
-extern int32_t gIdAcceso;
-// Every login row this process wrote; each one gets its logout stamp at session end.
-extern std::vector<int32_t> gIdsAcceso;
-// The program's help file; nothing opens it on this platform.
-extern QString gArchivoAyuda;
-extern AjustesConsultas gAjustesConsultas;
+inline QString& gPuesto = gEstadoSesion.gPuesto;
+inline double& gFlatToolbars = gEstadoSesion.gFlatToolbars;
+inline QString& gParametroAdicional = gEstadoSesion.gParametroAdicional;
+inline QString& gMenu = gEstadoSesion.gMenu;
+inline QString& gUsuarioLogeado = gEstadoSesion.gUsuarioLogeado;
+inline QString& gCaja = gEstadoSesion.gCaja;
+inline QString& gCadenaODBC = gEstadoSesion.gCadenaODBC;
+inline int32_t& gCLetra = gEstadoSesion.gCLetra;
+inline int32_t& gCFondo = gEstadoSesion.gCFondo;
+inline int16_t& gTimeOut = gEstadoSesion.gTimeOut;
+inline int32_t& gIdAcceso = gEstadoSesion.gIdAcceso;
+inline std::vector<int32_t>& gIdsAcceso = gEstadoSesion.gIdsAcceso;
+inline QString& gArchivoAyuda = gEstadoSesion.gArchivoAyuda;
+inline AjustesConsultas& gAjustesConsultas = gEstadoSesion.gAjustesConsultas;
 
 // The configuration table's name, shared by both databases' readers.
-extern QString gTablaConfiguracion;
+inline QString& gTablaConfiguracion = gEstadoSesion.gTablaConfiguracion;
 
 // Configuration values, loaded once at session start.
-extern bool gMostrarStockenConsultas;
-extern QString gTituloClientes;
-extern QString gTituloProveedores;
-extern QString gRutaDocTareas;
-extern bool gExigeClaveConsultaLikeArticulos;
-extern bool gUsaConsultaLike;
-extern QString gCantidadDecimales;
-extern bool gUsaMultilesMonedas;
-extern bool gUsaFacturaProforma;
-extern bool gUsaCCosto;
-extern bool gUsaStkStockUdKg;
-extern QString gUNegocio;  // the session's business unit, 4 characters right-aligned
-extern QString gUnidadM3;
-extern QString gUnidadBL;
-extern QString gUnidadKG;
-extern int16_t gPeriodo;
-extern bool gRazonSocialPorUneg;
-extern bool gValidaCodigoBarra;
-extern bool gModuloOrdenDeTrabajo;
-extern bool gV_ModificaCPrecio;
-extern bool gC_ModificaCPrecio;
-extern bool gMaderera;
-extern QString gMadTiras;
-extern QString gMadP2;
-extern QString gMadML;
-extern QString gMadM2;
-extern QString gMadHojas;
-extern QString gMadML_P2;
-extern QString gMadM2_P2;
-extern QString gMadML_M2;
-extern QString gCuentaCtroDist;
-extern ado::Currency gMaxDto;
-extern ado::Currency gMaxDtoProforma;
-extern bool gPideClaveStockNeg;
-extern bool gPideClaveMarkUpBase;
-extern bool gPideClaveLimiteCredito;
-extern bool gSS_BloqueoActivo;
-extern bool gUtilizarFechaDia;
-extern bool gAsignacionAutomaticaDeLoteING;
-extern bool gAsignacionAutomaticaDeLoteINGOP;
-extern int16_t gCondIvaEmpresa;
-extern QString gTopDefault;
+inline bool& gMostrarStockenConsultas = gEstadoSesion.gMostrarStockenConsultas;
+inline QString& gTituloClientes = gEstadoSesion.gTituloClientes;
+inline QString& gTituloProveedores = gEstadoSesion.gTituloProveedores;
+inline QString& gRutaDocTareas = gEstadoSesion.gRutaDocTareas;
+inline bool& gExigeClaveConsultaLikeArticulos = gEstadoSesion.gExigeClaveConsultaLikeArticulos;
+inline bool& gUsaConsultaLike = gEstadoSesion.gUsaConsultaLike;
+inline QString& gCantidadDecimales = gEstadoSesion.gCantidadDecimales;
+inline bool& gUsaMultilesMonedas = gEstadoSesion.gUsaMultilesMonedas;
+inline bool& gUsaFacturaProforma = gEstadoSesion.gUsaFacturaProforma;
+inline bool& gUsaCCosto = gEstadoSesion.gUsaCCosto;
+inline bool& gUsaStkStockUdKg = gEstadoSesion.gUsaStkStockUdKg;
+inline QString& gUNegocio = gEstadoSesion.gUNegocio;
+inline QString& gUnidadM3 = gEstadoSesion.gUnidadM3;
+inline QString& gUnidadBL = gEstadoSesion.gUnidadBL;
+inline QString& gUnidadKG = gEstadoSesion.gUnidadKG;
+inline int16_t& gPeriodo = gEstadoSesion.gPeriodo;
+inline bool& gRazonSocialPorUneg = gEstadoSesion.gRazonSocialPorUneg;
+inline bool& gValidaCodigoBarra = gEstadoSesion.gValidaCodigoBarra;
+inline bool& gModuloOrdenDeTrabajo = gEstadoSesion.gModuloOrdenDeTrabajo;
+inline bool& gV_ModificaCPrecio = gEstadoSesion.gV_ModificaCPrecio;
+inline bool& gC_ModificaCPrecio = gEstadoSesion.gC_ModificaCPrecio;
+inline bool& gMaderera = gEstadoSesion.gMaderera;
+inline QString& gMadTiras = gEstadoSesion.gMadTiras;
+inline QString& gMadP2 = gEstadoSesion.gMadP2;
+inline QString& gMadML = gEstadoSesion.gMadML;
+inline QString& gMadM2 = gEstadoSesion.gMadM2;
+inline QString& gMadHojas = gEstadoSesion.gMadHojas;
+inline QString& gMadML_P2 = gEstadoSesion.gMadML_P2;
+inline QString& gMadM2_P2 = gEstadoSesion.gMadM2_P2;
+inline QString& gMadML_M2 = gEstadoSesion.gMadML_M2;
+inline QString& gCuentaCtroDist = gEstadoSesion.gCuentaCtroDist;
+inline ado::Currency& gMaxDto = gEstadoSesion.gMaxDto;
+inline ado::Currency& gMaxDtoProforma = gEstadoSesion.gMaxDtoProforma;
+inline bool& gPideClaveStockNeg = gEstadoSesion.gPideClaveStockNeg;
+inline bool& gPideClaveMarkUpBase = gEstadoSesion.gPideClaveMarkUpBase;
+inline bool& gPideClaveLimiteCredito = gEstadoSesion.gPideClaveLimiteCredito;
+inline bool& gSS_BloqueoActivo = gEstadoSesion.gSS_BloqueoActivo;
+inline bool& gUtilizarFechaDia = gEstadoSesion.gUtilizarFechaDia;
+inline bool& gAsignacionAutomaticaDeLoteING = gEstadoSesion.gAsignacionAutomaticaDeLoteING;
+inline bool& gAsignacionAutomaticaDeLoteINGOP = gEstadoSesion.gAsignacionAutomaticaDeLoteINGOP;
+inline int16_t& gCondIvaEmpresa = gEstadoSesion.gCondIvaEmpresa;
+inline QString& gTopDefault = gEstadoSesion.gTopDefault;
 
 // The pairs of the statement being built, the running totals of the voucher classes and the
 // statement list of the login row.
-extern std::vector<CampoValor> gCamposSQL;
-extern std::vector<CampoValor> gAcumulados;
-extern std::vector<QString> gSentencias;
+inline std::vector<CampoValor>& gCamposSQL = gEstadoSesion.gCamposSQL;
+inline std::vector<CampoValor>& gAcumulados = gEstadoSesion.gAcumulados;
+inline std::vector<QString>& gSentencias = gEstadoSesion.gSentencias;
 
 // The components above the session (text-field helper, progress board) register here how their
 // session objects are released; session end calls them after the library's objects and before
@@ -113,5 +89,6 @@ extern std::vector<QString> gSentencias;
 void RegistraLiberacionSesion(std::function<void()> libera);
 void LiberaObjetosDeComponentes();
 
-// Every global back to the value of a new process and every session object released (tests).
+// Every session object released and every value back to a new process's state, the data layer's
+// included (tests).
 void ReiniciaSesionParaPruebas();

@@ -133,12 +133,12 @@ bool ExisteRegistro(const QString& Tabla, const QString& ValorBuscado, const QSt
         paso([&] {
             if (Lrcs->State() != ado::adStateClosed) Lrcs->Close();
         });
-        // The recordset keeps no cursor of its own here: an editable row is opened dynamic.
+        // Unless asked read-only, the recordset opens with its own cursor and lock.
         paso([&] {
             if (SoloLectura)
                 Lrcs->Open(sql, gDB->gCnn.Obj(), ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
             else
-                Lrcs->Open(sql, gDB->gCnn.Obj(), ado::adOpenDynamic, ado::adLockOptimistic, -1);
+                Lrcs->Open(sql, gDB->gCnn.Obj(), Lrcs->CursorType(), Lrcs->LockType(), -1);
         });
         paso([&] { existe = !Lrcs->BOF(); });
     }

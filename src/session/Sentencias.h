@@ -31,7 +31,7 @@ QString ArmaFiltro(const QString& Campo, const QString& Operador, const std::vec
 
 // Whether Tabla has a row whose Campo equals ValorBuscado (by the type code Tipodato: 8 text
 // compared trimmed, 7 date, 3/4/5 number), or that meets Condicion. With Lrcs the recordset stays
-// open on the row found.
+// open on the row found: read-only with SoloLectura, else with its own CursorType and LockType.
 bool ExisteRegistro(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
                     ado::Recordset* Lrcs, const ado::Variant& Tipodato, const QString& Condicion,
                     bool SoloLectura);

@@ -65,9 +65,9 @@ namespace {
 // Session start's handler: a step that cannot take its argument is skipped; anything else is told
 // to the operator and ends session start, so that nothing goes on with half a session.
 int ManejaErrorDeInicio(const plataforma::ErrObj& e) {
-    if (e.Number == plataforma::errnum::InvalidProcedureCall) return operador::vbIgnore;
+    if (e.Number == plataforma::errnum::InvalidProcedureCall) return pasos::Continuar;
     AvisoAlOperador(e, operador::vbOKOnly | operador::vbCritical, QString("IniciaSesion"));
-    return operador::vbAbort;
+    return pasos::Abandonar;
 }
 
 // What must still run when the program ends on a lost connection: the logout stamp, when the

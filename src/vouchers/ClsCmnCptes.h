@@ -98,7 +98,8 @@ class ClsCmnCptes {
 
     // Fills the summary grid with one line per visible item tab (tabs 0, 1 and 2 of SSTab1 hold the
     // task, article and other-concepts grids), the articles broken down by category
-    // (AbiertoPorRubro, which wins), by type (AbiertoPorTipo) or by code.
+    // (AbiertoPorRubro, which wins), by type (AbiertoPorTipo) or by code. A tab SSTab1 does not
+    // have is error 381 for the dialog.
     void TotalizadorControl(const controles::FlexGrid* MSFlexGrid1, const controles::FlexGrid* MSFlexGrid2,
                             const controles::FlexGrid* MSFlexGrid3, controles::FlexGrid& MSFlexGrid4,
                             const QTabWidget& SSTab1, bool AbiertoPorRubro = false,

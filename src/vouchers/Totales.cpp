@@ -27,6 +27,16 @@ struct Apertura {
     const char* campo;
 };
 
+// Whether a tab of the form's tab control is shown. A tab the control does not have is an error,
+// as the control's own property raises it, never a tab taken as hidden.
+bool PestanaVisible(const QTabWidget& pestanas, int indice) {
+    if (indice < 0 || indice >= pestanas.count())
+        throw plataforma::RuntimeError(
+            381, QStringLiteral("Invalid property array index"),
+            pestanas.objectName().isEmpty() ? QStringLiteral("SSTab1") : pestanas.objectName());
+    return pestanas.isTabVisible(indice);
+}
+
 }  // namespace
 
 void ClsCmnCptes::TotalizadorControl(const controles::FlexGrid* MSFlexGrid1,
@@ -46,9 +56,17 @@ void ClsCmnCptes::TotalizadorControl(const controles::FlexGrid* MSFlexGrid1,
         return paso([&] { resumen.SetRows(resumen.Rows() + 1); });
     };
     if (!paso([&] { resumen.SetRows(2); })) return;
+    // Whether the tab is shown; ignoring the error of a tab the control does not have leaves its
+    // line out. False when the handler said to leave.
+    bool visible = false;
+    const auto miraPestana = [&](int indice) {
+        visible = false;
+        return paso([&] { visible = PestanaVisible(SSTab1, indice); });
+    };
 
     // Tasks: their times added up in whole minutes, shown as hours and minutes.
-    if (SSTab1.isTabVisible(0)) {
+    if (!miraPestana(0)) return;
+    if (visible) {
         int64_t minutos = 0;
         long tareas = 0;
         if (!RecorreLineas(MSFlexGrid1, paso, [&](long fila) {
@@ -67,7 +85,8 @@ void ClsCmnCptes::TotalizadorControl(const controles::FlexGrid* MSFlexGrid1,
     }
 
     // Articles: the quantities added up, per grouping key in the order the keys first appear.
-    if (SSTab1.isTabVisible(1)) {
+    if (!miraPestana(1)) return;
+    if (visible) {
         const Apertura apertura = AbiertoPorRubro  ? Apertura{25, "V_ta_Rubros", "IdRubro"}
                                   : AbiertoPorTipo ? Apertura{24, "V_ta_TipoArticulo", "Tipo"}
                                                    : Apertura{0, nullptr, nullptr};
@@ -125,7 +144,8 @@ void ClsCmnCptes::TotalizadorControl(const controles::FlexGrid* MSFlexGrid1,
     }
 
     // Other concepts: only their count.
-    if (SSTab1.isTabVisible(2)) {
+    if (!miraPestana(2)) return;
+    if (visible) {
         long otros = 0;
         if (!RecorreLineas(MSFlexGrid3, paso, [&](long) {
                 ++otros;

@@ -5,6 +5,7 @@
 #include "db/ListaConexiones.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace prueba {
 
@@ -36,20 +37,17 @@ class PruebaDatos : public EntornoPrueba {
         ASSERT_EQ(gDB->gCnn->Errors().Count(), 0)
             << sql.toStdString() << ": " << gDB->gCnn->Errors().Item(0).Description.toStdString();
     }
+    // Fixture rows: statements that must work, in one transaction.
+    void Ejecuta(const QStringList& sentencias) {
+        gDB->gCnn->BeginTrans();
+        for (const QString& sql : sentencias) Ejecuta(sql);
+        gDB->gCnn->CommitTrans();
+    }
 
     QString RutaBase(const QString& base = "PRUEBA") const { return Carpeta() + "/" + base + ".db"; }
 
   private:
-    static void Limpia() {
-        gDB.Libera();
-        gDBEstadisticas.Libera();
-        gDBUDBC.Libera();
-        gDBRSQL.Libera();
-        gSS_Confidencialidad = false;
-        RegistraCierreDeSesion(nullptr);
-        LBM_Common::RutaBases.clear();
-        LBM_Common::PuertoBases.clear();
-    }
+    static void Limpia() { gEstadoDatos = EstadoDatos{}; }
 };
 
 }  // namespace prueba

@@ -34,6 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLiteral{"moneda", Variant(ado::Currency::FromRaw(123456)), "@", "12.3456"},
                       CasoLiteral{"texto_no_numerico", Variant("abc"), "@", "0"},
                       CasoLiteral{"nulo_numero", Variant::Null(), "@", "0"},
+                      // Large amounts are written whole, up to the limits of money.
+                      CasoLiteral{"numero_grande", Variant(9.21e14), "@", "921000000000000"},
+                      CasoLiteral{"numero_grande_negativo", Variant(-9.21e14), "@", "-921000000000000"},
+                      CasoLiteral{"texto_grande", Variant("921000000000000"), "@", "921000000000000"},
+                      CasoLiteral{"maximo", Variant("922337203685477.5807"), "@", "922337203685477.5807"},
+                      CasoLiteral{"minimo", Variant("-922337203685477.5808"), "@", "-922337203685477.5808"},
                       CasoLiteral{"texto_con_comilla", Variant("O'Brien"), "'", "'O''Brien'"},
                       CasoLiteral{"texto_inyeccion", Variant("x'; DELETE T --"), "'", "'x''; DELETE T --'"},
                       CasoLiteral{"texto_vacio", Variant(""), "'", "''"},
@@ -104,6 +110,19 @@ TEST(NombresSql, ArgumentoNoValidoVaAlLlamador) {
     EXPECT_EQ(numero([&] { DB_Dll::stSTF(sinPunto, 0); }), plataforma::errnum::InvalidProcedureCall);
     EXPECT_EQ(numero([] { DB_Dll::StripConnect("->x.mdb"); }), plataforma::errnum::InvalidProcedureCall);
     EXPECT_EQ(numero([] { DB_Dll::StripBrackets("["); }), plataforma::errnum::InvalidProcedureCall);
+}
+
+TEST(SQLValueNumero, FueraDelRangoDeLaMonedaEsDesbordeNuncaCero) {
+    for (const Variant& v :
+         {Variant(9.5e14), Variant(-9.5e14), Variant(1e15), Variant("922337203685477.5808"),
+          Variant("-922337203685477.5809"), Variant("99999999999999999999")}) {
+        try {
+            const QString literal = DB_Dll::SQLValue(v, "@").ToText();
+            ADD_FAILURE() << v.ToText().toStdString() << " gave " << literal.toStdString();
+        } catch (const plataforma::RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 6) << v.ToText().toStdString();
+        }
+    }
 }
 
 }  // namespace

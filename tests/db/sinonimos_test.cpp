@@ -77,4 +77,15 @@ TEST_F(SinonimosPrograma, ProgramasExentosLeenDepositosYFamiliasSinVista) {
               "SELECT * FROM V_TA_DEPOSITO D, SS_V_TA_FAMILIAS F, SS_V_TA_CAJAS C");
 }
 
+TEST_F(SinonimosPrograma, LaListaDeProgramasExentosSeLeeDelArchivoDeAjustes) {
+    plataforma::RestableceAjustes();
+    EscribeAjustes("[Seguridad]\nProgramasSinVistaDepositos=InformeStock,Deposito\n");
+    DB_Dll db;
+    EXPECT_EQ(db.SS_TSinonimos("SELECT * FROM V_TA_DEPOSITO"), "SELECT * FROM V_TA_DEPOSITO");
+    plataforma::FijaNombreEjecutable("InformeStock");
+    EXPECT_EQ(db.SS_TSinonimos("SELECT * FROM V_TA_DEPOSITO"), "SELECT * FROM V_TA_DEPOSITO");
+    plataforma::FijaNombreEjecutable("Otro");
+    EXPECT_EQ(db.SS_TSinonimos("SELECT * FROM V_TA_DEPOSITO"), "SELECT * FROM SS_V_TA_DEPOSITO");
+}
+
 }  // namespace

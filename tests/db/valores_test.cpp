@@ -11,10 +11,11 @@ class ValoresTest : public prueba::PruebaDatos {
     void SetUp() override {
         PruebaDatos::SetUp();
         AbreBase("cajero");
-        Ejecuta("INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito) VALUES ('jefe', 1, '   1')");
-        Ejecuta("INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito) VALUES ('O''Brien', 0, NULL)");
-        Ejecuta("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   1', 'CAJA 1')");
-        Ejecuta("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('  12', 'CAJA 12')");
+        Ejecuta(QStringList{
+            "INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito) VALUES ('jefe', 1, '   1')",
+            "INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito) VALUES ('O''Brien', 0, NULL)",
+            "INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   1', 'CAJA 1')",
+            "INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('  12', 'CAJA 12')"});
     }
 };
 
@@ -106,12 +107,23 @@ TEST_F(ValoresTest, ExisteEnTablaDejaLaFilaAlLlamador) {
     ASSERT_EQ(rs.State(), ado::adStateOpen);
     EXPECT_EQ(rs("DESCRIPCION").Value().ToText(), "CAJA 12");
 
-    // Not read-only: the caller may change the row it found.
+    // Not read-only: the recordset opens with its own cursor and lock, which the caller chose.
+    rs.Close();
+    rs.SetCursorType(ado::adOpenKeyset);
+    rs.SetLockType(ado::adLockOptimistic);
     ASSERT_TRUE(gDB->ExisteEnTabla("@Admin_V_TA_Cajas", "12", "IDCAJAS", &rs, 8, "", false));
+    EXPECT_EQ(rs.CursorType(), ado::adOpenKeyset);
+    EXPECT_EQ(rs.LockType(), ado::adLockOptimistic);
     rs("DESCRIPCION") = Variant("CAMBIADA");
     rs.Update();
     EXPECT_EQ(gDB->DatosTabla("@Admin_V_TA_Cajas", "12", "DESCRIPCION", "IDCAJAS", 8, "", true).ToText(),
               "CAMBIADA");
+    // One left read-only stays so, whatever SoloLectura says.
+    ado::Recordset lectura;
+    ASSERT_TRUE(gDB->ExisteEnTablaST("V_TA_Cajas", "  12", "IDCAJAS", &lectura, 8, "", false));
+    EXPECT_EQ(lectura.CursorType(), ado::adOpenForwardOnly);
+    EXPECT_EQ(lectura.LockType(), ado::adLockReadOnly);
+    EXPECT_THROW(lectura("DESCRIPCION") = Variant("X"), plataforma::RuntimeError);
 
     EXPECT_FALSE(gDB->ExisteEnTabla("@Admin_V_TA_Cajas", "99", "IDCAJAS", &rs, 8, "", true));
     EXPECT_TRUE(rs.EOF());

@@ -8,6 +8,7 @@
 #include "outside/ado/Recordset.h"
 #include "session/ModGlobal.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace prueba {
@@ -52,10 +53,17 @@ class SesionPrueba : public EntornoPrueba {
         return filas;
     }
 
-    static void Ejecuta(const QString& sql, const QString& base = "PRUEBA") {
+    // Fixture rows: the statements (each may be a batch) run on one connection of their own, in
+    // one transaction.
+    static void Ejecuta(const QStringList& sentencias, const QString& base = "PRUEBA") {
         ado::Connection c;
         c.Open(CadenaConexion(base));
-        c.Execute(sql);
+        c.BeginTrans();
+        for (const QString& sql : sentencias) c.Execute(sql);
+        c.CommitTrans();
+    }
+    static void Ejecuta(const QString& sql, const QString& base = "PRUEBA") {
+        Ejecuta(QStringList{sql}, base);
     }
 };
 

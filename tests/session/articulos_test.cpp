@@ -20,8 +20,9 @@ class ArticulosTest : public prueba::SesionPrueba {
         const QString a =
             "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, idTipo, codigobarra, "
             "CODIGOBARRADUN, UD_TTE, CODIGOBARRA3, UMCB3, CodigoArtProveedor, CuentaProveedor) VALUES ";
+        QStringList filas;
         auto articulo = [&](const char* id, const char* desc, const char* unidad, const QString& resto) {
-            Ejecuta(a + QString("('%1', '%2', '%3', '   1', %4)").arg(Id(id), desc, unidad, resto));
+            filas << a + QString("('%1', '%2', '%3', '   1', %4)").arg(Id(id), desc, unidad, resto);
         };
         articulo("0001234", "ARTICULO 0001234", "UN",
                  "'" + Id("7790000000011") + "', NULL, NULL, NULL, NULL, NULL, NULL");
@@ -41,19 +42,13 @@ class ArticulosTest : public prueba::SesionPrueba {
                  QString("NULL, NULL, NULL, NULL, NULL, '%1', '2.1.01'").arg(Id("PROV-9")));
         articulo("P2", "POR LISTA", "UN", "NULL, NULL, NULL, NULL, NULL, NULL, NULL");
         articulo("P3", "CODIGO CON PUNTO", "UN", "NULL, NULL, NULL, NULL, NULL, 'A.7', '2.1.01'");
-        Ejecuta("UPDATE V_MA_ARTICULOS SET idTipo = '   2' WHERE IDARTICULO = '" + Id("P2") + "'");
-        Ejecuta(
-            "INSERT INTO V_MA_PRECIOS (IDLISTA, TIPOLISTA, IDARTICULO, IDARTICULOPROVEEDOR, idunidad) VALUES "
-            "('   3', "
-            "'C', '" +
-            Id("P2") + "', '" + Id("ZZ9") + "', 'CJ')");
+        filas << "UPDATE V_MA_ARTICULOS SET idTipo = '   2' WHERE IDARTICULO = '" + Id("P2") + "'";
+        filas << "INSERT INTO V_MA_PRECIOS (IDLISTA, TIPOLISTA, IDARTICULO, IDARTICULOPROVEEDOR, idunidad) "
+                 "VALUES ('   3', 'C', '" +
+                     Id("P2") + "', '" + Id("ZZ9") + "', 'CJ')";
+        Ejecuta(filas);
         AbreBase();
         gUnidadKG = "KG";
-    }
-    void TearDown() override {
-        gPatronBalanza.clear();
-        gDecimalesBalanza.clear();
-        SesionPrueba::TearDown();
     }
 };
 
@@ -168,13 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "(previo)", "SIN CEROS", "UN"},
         CasoArticulo{"CantidadTipeadaAntesDeLaBalanza", ConBalanza("CCCCCCPPPPP", "", "3*2123456012505"), true,
                      "123456", 3, "7", "(previo)", "PESABLE", "KG"},
-        // Weight per unit: an article not sold by the kilogram counts one unit.
+        // Weight per unit: an article not sold by the kilogram counts one unit, whatever its code's
+        // shape, unless a quantity was typed.
         CasoArticulo{"PesoPorUnidadEnKilos", ConBalanza("0CCCCCQQQQQ", "3", "2054321025008"), true, "54321", 2.5, "7",
                      "(previo)", "POR PESO", "KG"},
         CasoArticulo{"PesoPorUnidadEnUnidades", ConBalanza("0CCCCCQQQQQ", "3", "2012345025008"), true, "12345", 1,
                      "7", "(previo)", "POR IMPORTE", "UN"},
-        CasoArticulo{"PesoPorUnidadNoTocaUnCodigoComun", ConBalanza("0CCCCCQQQQQ", "3", "0001234"), true, "0001234",
-                     7, "7", "(previo)", "ARTICULO 0001234", "UN"},
+        CasoArticulo{"PesoPorUnidadNegativoEnUnidades", ConBalanza("0CCCCCQQQQQ", "3", "-2012345025008"), true,
+                     "12345", -1, "7", "(previo)", "POR IMPORTE", "UN"},
+        CasoArticulo{"PesoPorUnidadConUnCodigoComun", ConBalanza("0CCCCCQQQQQ", "3", "0001234"), true, "0001234", 1,
+                     "7", "(previo)", "ARTICULO 0001234", "UN"},
+        CasoArticulo{"PesoPorUnidadConUnCodigoComunEnKilos", ConBalanza("0cccccqqqqq", "3", "123456"), true,
+                     "123456", 7, "7", "(previo)", "PESABLE", "KG"},
+        CasoArticulo{"PesoPorUnidadConCantidadTipeada", ConBalanza("0CCCCCQQQQQ", "3", "3*0001234"), true,
+                     "0001234", 3, "7", "(previo)", "ARTICULO 0001234", "UN"},
         // Supplier codes.
         CasoArticulo{"CodigoDelProveedor",
                      [](Llamada& l) {

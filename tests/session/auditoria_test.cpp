@@ -1,5 +1,6 @@
 // The login and logout rows of Control_Acceso and the end of the session.
 #include "session/Auditoria.h"
+#include <algorithm>
 #include "SesionPrueba.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
@@ -88,6 +89,35 @@ TEST_F(AuditoriaTest, UsuarioConApostrofe) {
     EXPECT_EQ(filas[0][2].ToText(), "O'NEIL");
     EXPECT_EQ(filas[0][6].ToText(), "o'neil");
     EXPECT_EQ(gUsuarioLogeado, "o'neil");  // the session's user keeps its name
+}
+
+TEST_F(AuditoriaTest, ElIdSeLeeEnElLoteDelInsert) {
+    // On SQL Server an id read after the COMMIT, in a batch of its own, may be a trigger's row; the
+    // row's own id is the one SCOPE_IDENTITY() gives in the batch of its INSERT.
+    AbreBase();
+    Ejecuta("INSERT INTO Control_Acceso (Maquina, Ingreso) VALUES ('PUESTO02', '10/12/26 14:00')");
+    RegistraIngreso(QString());
+    const auto insert = std::find_if(gSentencias.begin(), gSentencias.end(), [](const QString& s) {
+        return s.startsWith("INSERT INTO Control_Acceso ");
+    });
+    ASSERT_NE(insert, gSentencias.end());
+    EXPECT_NE(std::find(insert, gSentencias.end(), QString("SELECT SCOPE_IDENTITY() AS id")),
+              gSentencias.end());
+    const prueba::Filas filas = Accesos();
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(gIdAcceso, filas[1][0].ToInt64());
+    EXPECT_EQ(gIdsAcceso, std::vector<int32_t>{gIdAcceso});
+}
+
+TEST_F(AuditoriaTest, OracleNoTieneConQueLeerElId) {
+    AbreBase();
+    gDB->gConnString = "Provider=OraOLEDB.Oracle.1;Data Source=XE;User Id=u;Password=p;";
+    RegistraIngreso(QString());
+    EXPECT_EQ(std::count_if(gSentencias.begin(), gSentencias.end(),
+                            [](const QString& s) { return s.contains("IDENTITY"); }),
+              0);
+    EXPECT_EQ(Accesos().size(), 1u);  // the row is written all the same
+    EXPECT_EQ(gIdAcceso, 0);
 }
 
 TEST_F(AuditoriaTest, EgresoSoloDeLasFilasPropias) {

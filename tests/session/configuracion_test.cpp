@@ -15,10 +15,14 @@ class ConfiguracionTest : public prueba::SesionPrueba {
         CreaBase();
         AbreBase();
     }
+    static QString FilaDeClave(const QString& clave, const ado::Variant& valor,
+                               const QString& aux = QString()) {
+        return "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, ValorAux) VALUES ('G', " +
+               DB_Dll::SQLValue(clave, "'").ToText() + ", " + DB_Dll::SQLValue(valor, "'").ToText() + ", " +
+               (aux.isNull() ? QString("NULL") : DB_Dll::SQLValue(aux, "'").ToText()) + ")";
+    }
     static void Clave(const QString& clave, const ado::Variant& valor, const QString& aux = QString()) {
-        Ejecuta("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, ValorAux) VALUES ('G', " +
-                DB_Dll::SQLValue(clave, "'").ToText() + ", " + DB_Dll::SQLValue(valor, "'").ToText() + ", " +
-                (aux.isNull() ? QString("NULL") : DB_Dll::SQLValue(aux, "'").ToText()) + ")");
+        Ejecuta(FilaDeClave(clave, valor, aux));
     }
 };
 
@@ -67,12 +71,19 @@ TEST_F(ConfiguracionTest, CfgSinConexionDevuelveVacio) {
 
 TEST_F(ConfiguracionTest, CfgSinTablaAvisaYAbandona) {
     gTablaConfiguracion = "NO_EXISTE";
-    // The data layer tells about the failed query; then the module handler about the closed recordset.
-    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
-    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
-    QString aux = "intacto";
-    EXPECT_EQ(Cfg("THEME", aux), "");
-    EXPECT_TRUE(Operador().Vistos().back().titulo.contains("Cfg Aviso al operador!!! - 2"));
+    // The data layer tells about the failed query; then the module handler about the closed
+    // recordset. Only Ignore goes on there: Retry leaves too, or it would ask again about a table
+    // that is still missing, for ever.
+    for (const int respuesta : {operador::vbAbort, operador::vbRetry}) {
+        const size_t antes = Operador().Vistos().size();
+        Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
+        Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", respuesta);
+        QString aux = "intacto";
+        EXPECT_EQ(Cfg("THEME", aux), "") << respuesta;
+        EXPECT_EQ(aux, "intacto");
+        EXPECT_TRUE(Operador().Vistos().back().titulo.contains("Cfg Aviso al operador!!! - 2"));
+        EXPECT_EQ(Operador().Vistos().size(), antes + 2) << "no further prompt";
+    }
 }
 
 // One configuration value: the rows the table holds, and what the loaded value reads.
@@ -91,9 +102,10 @@ class CargaConfiguracionTest : public ConfiguracionTest, public ::testing::WithP
 
 TEST_P(CargaConfiguracionTest, Convierte) {
     const CasoValor& c = GetParam();
-    for (const auto& [clave, valor] : c.filas) Clave(clave, valor);
+    QStringList filas{"INSERT INTO TA_USUARIOS (Nombre, UNegocio) VALUES ('sa', '   2')"};
+    for (const auto& [clave, valor] : c.filas) filas << FilaDeClave(clave, valor);
+    Ejecuta(filas);
     gUsuarioLogeado = "sa";
-    Ejecuta("INSERT INTO TA_USUARIOS (Nombre, UNegocio) VALUES ('sa', '   2')");
     CargaConfiguracion(Carpeta() + "/");
     EXPECT_EQ(c.valor(), c.esperado);
 }

@@ -75,6 +75,13 @@ TEST_F(EstadisticasTest, ElIngresoVieneDeLosAjustes) {
     EXPECT_EQ(gDBEstadisticas->gUserPassWord, "otra");
 }
 
+TEST_F(EstadisticasTest, ElIngresoSeLeeEnteroDelArchivoDeAjustes) {
+    EscribeAjustes("[Estadisticas]\nUsuario=estad\nPassword=ab,cd;ef=1\n");
+    ConectaEstadisticas();
+    EXPECT_EQ(gDBEstadisticas->gUsuario, "estad");
+    EXPECT_EQ(gDBEstadisticas->gUserPassWord, "ab,cd;ef=1");
+}
+
 TEST_F(EstadisticasTest, CfgKTYGrabaCfgKT) {
     ConectaEstadisticas();
     QString aux = "x";
@@ -95,6 +102,17 @@ TEST_F(EstadisticasTest, CfgKTYGrabaCfgKT) {
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0][1].ToText(), "COLOR");
     EXPECT_FALSE(filas[0][2].ToBool());
+}
+
+TEST_F(EstadisticasTest, CfgKTSinTablaReintentarTambienAbandona) {
+    ConectaEstadisticas();
+    gTablaConfiguracion = "NO_EXISTE";
+    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
+    Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbRetry);
+    QString aux;
+    EXPECT_EQ(CfgKT("Theme", aux), "");
+    ASSERT_EQ(Operador().Vistos().size(), 2u);
+    EXPECT_TRUE(Operador().Vistos().back().titulo.contains("CfgKT"));
 }
 
 TEST_F(EstadisticasTest, ClaveConComilla) {

@@ -55,6 +55,19 @@ TEST_F(LoteTest, LoteBuenoSeConfirma) {
     EXPECT_TRUE(Errores().empty());
 }
 
+TEST_F(LoteTest, UnaConsultaDelLoteDevuelveSusFilasAntesDelCommit) {
+    ado::Recordset filas;
+    bool hayError = true;
+    long nro = -1;
+    QString lote, error;
+    GActualizarDatoScript({kInsertA, "SELECT Nombre FROM TA_MENU"}, hayError, nro, false, false, lote, error,
+                          true, &filas);
+    EXPECT_FALSE(hayError);
+    ASSERT_EQ(filas.State(), ado::adStateOpen);
+    EXPECT_EQ(filas("Nombre").Value().ToText(), "uno");
+    EXPECT_EQ(Menus(), 1u);
+}
+
 TEST_F(LoteTest, FallaLaUltimaSentenciaNadaQueda) {
     const QString falla = "INSERT INTO TA_MENU (Clave, Nombre) VALUES ('C', '" + QString(101, 'x') + "')";
     Operador().EsperaMensajeQueContiene("8152 : ", operador::vbOK, "Aviso al Operador!");

@@ -120,14 +120,27 @@ TEST_F(SentenciasTest, ExisteRegistroFechasYValoresSinTipo) {
 
 TEST_F(SentenciasTest, ExisteRegistroDejaLaFilaAbierta) {
     Ejecuta("INSERT INTO TA_USUARIOS (Nombre, UNegocio) VALUES ('pedro', '   2')");
+    // Not read-only: the recordset opens with its own cursor and lock.
     ado::Recordset rs;
+    rs.SetCursorType(ado::adOpenKeyset);
+    rs.SetLockType(ado::adLockOptimistic);
     ASSERT_TRUE(ExisteRegistro("TA_USUARIOS", "pedro", "Nombre", &rs, ado::adBSTR, QString(), false));
+    EXPECT_EQ(rs.CursorType(), ado::adOpenKeyset);
+    EXPECT_EQ(rs.LockType(), ado::adLockOptimistic);
     EXPECT_EQ(rs("UNegocio").Value().ToText(), "   2");
     rs("UNegocio") = ado::Variant(QString("   5"));
     rs.Update();
     EXPECT_EQ(LeeFilas("SELECT UNegocio FROM TA_USUARIOS")[0][0].ToText(), "   5");
     // A second search reuses the caller's recordset.
     EXPECT_FALSE(ExisteRegistro("TA_USUARIOS", "juan", "Nombre", &rs, ado::adBSTR, QString(), true));
+    EXPECT_EQ(rs.LockType(), ado::adLockReadOnly);
+
+    // A new recordset is read-only, and stays so.
+    ado::Recordset lectura;
+    ASSERT_TRUE(ExisteRegistro("TA_USUARIOS", "pedro", "Nombre", &lectura, ado::adBSTR, QString(), false));
+    EXPECT_EQ(lectura.CursorType(), ado::adOpenForwardOnly);
+    EXPECT_EQ(lectura.LockType(), ado::adLockReadOnly);
+    EXPECT_THROW(lectura("UNegocio") = ado::Variant(QString("   7")), plataforma::RuntimeError);
 }
 
 TEST_F(SentenciasTest, ExisteRegistroAvisaUnError) {

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace prueba {
@@ -31,7 +33,10 @@ void GuardaCaptura(QWidget& ventana, const QString& nombre) {
     EXPECT_TRUE(ventana.grab().save(ruta)) << ruta.toStdString();
 }
 
-void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo) {
+namespace {
+
+// The DDL texts of a database of that kind, in the order the schema's folders and files give.
+QStringList TextosDelEsquema(Esquema esquema, bool demo) {
     QDir raiz(DEPOSITO_SCHEMA_DIR);
     QStringList carpetas{esquema == Esquema::Principal ? "principal" : "estadisticas"};
     if (demo) carpetas << (esquema == Esquema::Principal ? "demo" : "demo-estadisticas");
@@ -43,13 +48,42 @@ void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, 
             if (file.open(QIODevice::ReadOnly)) textos << QString::fromUtf8(file.readAll());
         }
     }
+    return textos;
+}
+
+// A fresh database of each kind is built once per test executable, in a folder of its own that
+// lives as long as the process; every test gets a copy of the file and changes only its copy.
+QString Plantilla(Esquema esquema, bool demo) {
+    static QTemporaryDir carpeta;
+    static QHash<int, QString> hechas;
+    const int clave = (esquema == Esquema::Principal ? 0 : 2) + (demo ? 1 : 0);
+    if (const auto it = hechas.constFind(clave); it != hechas.constEnd()) return *it;
+    const QString ruta = carpeta.filePath(QString("plantilla%1.db").arg(clave));
     QString error;
-    ASSERT_TRUE(ado::embebido::CreaBaseDeDatos(carpeta + "/" + nombre + ".db", textos, &error))
-        << error.toStdString();
+    if (!carpeta.isValid() ||
+        !ado::embebido::CreaBaseDeDatos(ruta, TextosDelEsquema(esquema, demo), &error)) {
+        ADD_FAILURE() << "template database " << ruta.toStdString() << ": " << error.toStdString();
+        return QString();
+    }
+    hechas.insert(clave, ruta);
+    return ruta;
+}
+
+}  // namespace
+
+void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo) {
+    const QString plantilla = Plantilla(esquema, demo);
+    ASSERT_FALSE(plantilla.isEmpty());
+    // A database of that name is replaced, with what its connections left beside it.
+    const QString archivo = carpeta + "/" + nombre + ".db";
+    for (const QString& resto : {QString(), QString("-wal"), QString("-shm")}) QFile::remove(archivo + resto);
+    ASSERT_TRUE(QFile::copy(plantilla, archivo)) << archivo.toStdString();
 }
 
 void EntornoPrueba::SetUp() {
     ASSERT_TRUE(dir_.isValid());
+    ajustesAnteriores_.reset();
+    if (qEnvironmentVariableIsSet("DEPOSITO_AJUSTES")) ajustesAnteriores_ = qgetenv("DEPOSITO_AJUSTES");
     plataforma::Restablece();
     plataforma::FijaCarpetaPrograma(dir_.path());
     plataforma::FijaAjuste("Embebida/Carpeta", dir_.path());
@@ -66,6 +100,10 @@ void EntornoPrueba::SetUp() {
 }
 
 void EntornoPrueba::TearDown() {
+    if (ajustesAnteriores_)
+        qputenv("DEPOSITO_AJUSTES", *ajustesAnteriores_);
+    else
+        qunsetenv("DEPOSITO_AJUSTES");
     operador::Instala(nullptr);
     if (operador_.Pendientes())
         ADD_FAILURE() << "prompts announced but never shown: "
@@ -75,6 +113,15 @@ void EntornoPrueba::TearDown() {
 
 void EntornoPrueba::CreaBase(const QString& nombre, Esquema esquema, bool demo) {
     CreaBaseEn(dir_.path(), nombre, esquema, demo);
+}
+
+void EntornoPrueba::EscribeAjustes(const QString& texto) {
+    const QString ruta = dir_.filePath("deposito.ini");
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+    f.write(texto.toUtf8());
+    f.close();
+    qputenv("DEPOSITO_AJUSTES", QFile::encodeName(ruta));
 }
 
 QString EntornoPrueba::CadenaConexion(const QString& base) {

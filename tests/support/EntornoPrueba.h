@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 class QWidget;
 
@@ -44,9 +45,13 @@ class EntornoPrueba : public ::testing::Test {
     void CreaBase(const QString& nombre = "PRUEBA", Esquema esquema = Esquema::Principal, bool demo = false);
     // The program's SQL Server connection text for an embedded database of this test.
     static QString CadenaConexion(const QString& base = "PRUEBA");
+    // Writes the program's own settings file (UTF-8) into the test's folder and points the program
+    // at it, as an installation does; the test's end points it back.
+    void EscribeAjustes(const QString& texto);
 
   private:
     QTemporaryDir dir_;
+    std::optional<QByteArray> ajustesAnteriores_;
     operador::OperadorGuionado operador_;
 };
 

@@ -154,4 +154,29 @@ TEST_F(Totales, UnaPestanaVisibleSinSuGrillaSeLePreguntaAlOperador) {
     EXPECT_EQ(Linea(1), QStringList({"Tareas", "0", "0:0"}));
 }
 
+TEST_F(Totales, UnaPestanaQueNoExisteEsUnErrorQueSeLePreguntaAlOperador) {
+    QTabWidget dos;
+    dos.addTab(new QWidget, "Tareas");
+    dos.addTab(new QWidget, "Artículos");
+    Llena(tareas, 24, {{"T1", "", "1:00"}});
+    Llena(otros, 7, {{"Flete"}});
+    ClsCmnCptes c;
+
+    // Ignore goes on without the missing tab's line.
+    Operador().EsperaMensajeQueContiene("Invalid property array index", operador::vbIgnore);
+    c.TotalizadorControl(&tareas, &articulos, &otros, resumen, dos);
+    ASSERT_EQ(resumen.Rows(), 4);
+    EXPECT_EQ(Linea(1), QStringList({"Tareas", "1", "1:0"}));
+    EXPECT_EQ(Linea(2), QStringList({"Artículos", "0", "0"}));
+    EXPECT_EQ(Color(3), kAzul);
+    ASSERT_EQ(Operador().Vistos().size(), 1u);
+    EXPECT_TRUE(Operador().Vistos().back().titulo.contains("TotalizadorControl"));
+
+    // Abort leaves before the closing row is painted.
+    Operador().EsperaMensajeQueContiene("Invalid property array index", operador::vbAbort);
+    c.TotalizadorControl(&tareas, &articulos, &otros, resumen, dos);
+    ASSERT_EQ(resumen.Rows(), 4);
+    EXPECT_EQ(Color(3), 0);
+}
+
 }  // namespace

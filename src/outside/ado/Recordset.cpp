@@ -153,6 +153,12 @@ void Recordset::RequiereAbierto(const char*) const {
         ErrorAdo(errnum::ConnectionClosed, "No se permite realizar la operación si el objeto está cerrado.");
 }
 
+void Recordset::RequiereCerrado() const {
+    if (d_->abierto)
+        ErrorAdo(errnum::ConnectionAlreadyOpen,
+                 "No se permite realizar la operación si el objeto está abierto.");
+}
+
 void Recordset::RequiereFila() const {
     if (!d_->hayFila()) SinFilaActual();
 }
@@ -171,9 +177,7 @@ Recordset Recordset::DesdeResultado(const ResultSet& rs, const Connection& cnn, 
 
 void Recordset::Open(const QString& source, const Connection& activeConnection, long cursorType,
                      long lockType, long) {
-    if (d_->abierto)
-        ErrorAdo(errnum::ConnectionAlreadyOpen,
-                 "No se permite realizar la operación si el objeto está abierto.");
+    RequiereCerrado();
     Connection cnn = activeConnection;
     Recordset r = cnn.Execute(source);
     if (!r.d_->abierto) return;  // a statement without rows leaves the recordset closed, as ADO does
@@ -188,11 +192,33 @@ void Recordset::Close() {
     if (d_->modo != adEditNone)
         ErrorAdo(errnum::NotAllowedInState,
                  "No se permite realizar la operación en el estado actual del objeto.");
+    const long cursor = d_->tipoCursor;
+    const long bloqueo = d_->bloqueo;
     *d_ = RecordsetDatos{};
+    d_->tipoCursor = cursor;
+    d_->bloqueo = bloqueo;
 }
 
 long Recordset::State() const {
     return d_->abierto ? adStateOpen : adStateClosed;
+}
+
+long Recordset::CursorType() const {
+    return d_->tipoCursor;
+}
+
+void Recordset::SetCursorType(long cursorType) {
+    RequiereCerrado();
+    d_->tipoCursor = cursorType;
+}
+
+long Recordset::LockType() const {
+    return d_->bloqueo;
+}
+
+void Recordset::SetLockType(long lockType) {
+    RequiereCerrado();
+    d_->bloqueo = lockType;
 }
 
 bool Recordset::BOF() const {

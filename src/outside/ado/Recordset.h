@@ -69,6 +69,13 @@ class Recordset {
               long lockType = adLockReadOnly, long options = -1);
     void Close();  // raises 3704 when closed
     long State() const;
+    // The cursor and lock the recordset was last opened with (forward-only and read-only for a new
+    // one); they outlive Close. Set only while closed (else 3705), for whoever opens it next with
+    // the recordset's own.
+    long CursorType() const;
+    void SetCursorType(long cursorType);
+    long LockType() const;
+    void SetLockType(long lockType);
 
     bool BOF() const;
     bool EOF() const;
@@ -113,6 +120,7 @@ class Recordset {
 
   private:
     void RequiereAbierto(const char* op) const;
+    void RequiereCerrado() const;  // 3705 when open
     void RequiereFila() const;
     std::shared_ptr<struct RecordsetDatos> d_;
 };

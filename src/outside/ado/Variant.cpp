@@ -42,10 +42,12 @@ std::optional<Currency> Currency::FromText(const QString& text) {
     static const QRegularExpression re(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?\s*$)");
     auto m = re.match(text);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
+    // Leading zeros do not count; more whole digits than the largest amount has cannot fit.
     QString entero = m.captured(2);
-    QString dec = m.captured(3);
+    while (entero.startsWith('0')) entero.remove(0, 1);
+    const QString dec = m.captured(3);
+    if (entero.size() > 15) Desborde();
     __int128 num = 0;
-    if (entero.size() > 20) Desborde();
     for (QChar c : entero) num = num * 10 + c.digitValue();
     __int128 den = 1;
     for (QChar c : dec) {

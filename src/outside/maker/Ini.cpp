@@ -3,9 +3,9 @@
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Cp1252.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/TextoIni.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace Dovrant2 {
 
@@ -48,24 +48,8 @@ QString Ini::LeeIni(const QString& Archivo, const QString& Seccion, const QStrin
     const QString texto = plataforma::LeeArchivoCp1252(ruta, &ok);
     if (!ok) return Defecto;
 
-    const QString seccion = Seccion.trimmed();
-    const QString clave = Clave.trimmed();
-    if (clave.isEmpty()) return Defecto;
-    static const QRegularExpression finDeLinea("\r\n|\r|\n");
-    bool enSeccion = false;
-    for (const QString& crudo : texto.split(finDeLinea)) {
-        const QString linea = crudo.trimmed();
-        if (linea.startsWith('[')) {
-            const qsizetype cierre = linea.indexOf(']');
-            enSeccion = Iguales(linea.mid(1, cierre < 0 ? -1 : cierre - 1).trimmed(), seccion);
-            continue;
-        }
-        if (!enSeccion || linea.startsWith(';')) continue;
-        const qsizetype igual = linea.indexOf('=');
-        if (igual <= 0) continue;
-        if (Iguales(linea.left(igual).trimmed(), clave)) return SinComillas(linea.mid(igual + 1).trimmed());
-    }
-    return Defecto;
+    const std::optional<QString> valor = plataforma::ValorDeIni(texto, Seccion, Clave);
+    return valor ? SinComillas(*valor) : Defecto;
 }
 
 }  // namespace Dovrant2

@@ -37,8 +37,7 @@ QString Utilidades::ValorATexto(const ado::Variant& Valor) {
 }
 
 ado::Currency Utilidades::TextoAMoneda(const QString& Texto) {
-    // Money holds a little under 1e15 whole units; a larger number would wrap around.
-    if (std::fabs(ado::NumeroInicial(Texto)) >= 9.2e14) return ado::Currency();
+    // Exact within the range of money; beyond it the conversion raises the overflow error.
     return ado::Variant(Texto).ToCurrency();
 }
 

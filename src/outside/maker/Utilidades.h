@@ -34,7 +34,8 @@ class Utilidades {
 
     // Numbers read out of texts as the program reads them: the number the text begins with, "."
     // as decimal point, 0 when it begins with none. Any text is accepted.
-    // Money keeps four decimals, rounded half to even; beyond the range of money it gives 0.
+    // Money keeps four decimals, rounded half to even; beyond the range of money (-922337203685477.5808
+    // to 922337203685477.5807) it raises the overflow error 6.
     static ado::Currency TextoAMoneda(const QString& Texto);
     // Rounded half to even; beyond the 32-bit range it gives 0.
     static int32_t TextoAEntero(const QString& Texto);

@@ -1,9 +1,10 @@
 #include "outside/platform/Ajustes.h"
 
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/TextoIni.h"
 
+#include <QFile>
 #include <QHash>
-#include <QSettings>
 
 namespace plataforma {
 
@@ -23,8 +24,14 @@ QString ArchivoAjustes() {
 QString Ajuste(const QString& clave, const QString& defecto) {
     auto it = memoria().constFind(clave);
     if (it != memoria().constEnd()) return *it;
-    QSettings s(ArchivoAjustes(), QSettings::IniFormat);
-    return s.value(clave, defecto).toString();
+    // Read as written: a value's commas and semicolons are its own (a list of program names, a
+    // password, the further items of an ODBC text). "Section/Key"; a key without section is in
+    // [General].
+    QFile archivo(ArchivoAjustes());
+    if (!archivo.open(QIODevice::ReadOnly)) return defecto;
+    const qsizetype barra = clave.indexOf('/');
+    const QString seccion = barra < 0 ? QStringLiteral("General") : clave.left(barra);
+    return ValorDeIni(QString::fromUtf8(archivo.readAll()), seccion, clave.mid(barra + 1)).value_or(defecto);
 }
 
 void FijaAjuste(const QString& clave, const QString& valor) {

@@ -8,6 +8,8 @@
 
 namespace plataforma {
 
+// The value of "Section/Key" as written in the file (UTF-8, "[Section]" then "Key=value"), blanks
+// around it dropped and nothing else interpreted; `defecto` when the file or the key is missing.
 QString Ajuste(const QString& clave, const QString& defecto);
 // Sets a value for this process only (tests, the demo).
 void FijaAjuste(const QString& clave, const QString& valor);

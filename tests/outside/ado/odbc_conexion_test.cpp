@@ -7,6 +7,7 @@
 #include "outside/platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 using namespace ado;
 
@@ -54,6 +55,16 @@ TEST_F(ConexionOdbcPrueba, LaCadenaDelProgramaAbreElMotorOdbcDeExtremoAExtremo) 
     cn.RollbackTrans();
     EXPECT_EQ(cn.Execute("SELECT count(*) AS n FROM stock")("n").Value(), Variant(1));
     cn.Close();
+}
+
+TEST_F(ConexionOdbcPrueba, LosItemsDeMasDelArchivoDeAjustesLleganTodosAlControlador) {
+    // The driver's option that refuses to create a missing database file comes after a ";".
+    plataforma::RestableceAjustes();
+    EscribeAjustes(
+        "[Odbc]\nDriverSqlServer=SQLite3\nAlConectar=\nExtraSqlServer=TDS_Version=7.4;NoCreat=1;\n");
+    Connection cn;
+    EXPECT_THROW(cn.Open(Cadena()), plataforma::RuntimeError);
+    EXPECT_FALSE(QFile::exists(Carpeta() + "/programa.db"));
 }
 
 TEST_F(ConexionOdbcPrueba, UnControladorQueNoExisteDejaElErrorSinLaClave) {

@@ -139,3 +139,28 @@ TEST(Recordset, UnRecordsetDeSoloLecturaNoSeEdita) {
     }
     EXPECT_THROW(rs.AddNew(), plataforma::RuntimeError);
 }
+
+TEST(Recordset, ElCursorYElBloqueoSonDelRecordsetYSobrevivenAlCierre) {
+    Recordset nuevo;
+    EXPECT_EQ(nuevo.CursorType(), adOpenForwardOnly);
+    EXPECT_EQ(nuevo.LockType(), adLockReadOnly);
+    nuevo.SetCursorType(adOpenKeyset);
+    nuevo.SetLockType(adLockOptimistic);
+    EXPECT_EQ(nuevo.CursorType(), adOpenKeyset);
+    EXPECT_EQ(nuevo.LockType(), adLockOptimistic);
+
+    Recordset abierto = Ejemplo(1);
+    try {
+        abierto.SetLockType(adLockOptimistic);
+        FAIL();
+    } catch (const plataforma::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), plataforma::errnum::ConnectionAlreadyOpen);
+    }
+    EXPECT_THROW(abierto.SetCursorType(adOpenDynamic), plataforma::RuntimeError);
+    abierto.Close();
+    abierto.SetCursorType(adOpenStatic);
+    abierto.SetLockType(adLockPessimistic);
+    EXPECT_THROW(abierto.Close(), plataforma::RuntimeError);  // already closed: they stay
+    EXPECT_EQ(abierto.CursorType(), adOpenStatic);
+    EXPECT_EQ(abierto.LockType(), adLockPessimistic);
+}

@@ -110,8 +110,57 @@ INSTANTIATE_TEST_SUITE_P(
                       // a number with an exponent, as a small or large double is written as text
                       CasoMoneda{"1e-05", 0}, CasoMoneda{"5E-4", 5}, CasoMoneda{"1.5e3", 15000000},
                       CasoMoneda{" -2.5e-1 kg", -2500}, CasoMoneda{"123456789012.3456", 1234567890123456},
-                      // beyond the range of money: 0, never a wrapped-around value
-                      CasoMoneda{"99999999999999999999", 0}, CasoMoneda{"-99999999999999999999", 0}));
+                      CasoMoneda{"0000000000000000000000012.5", 125000}));
+
+// Money holds -922,337,203,685,477.5808 to 922,337,203,685,477.5807: every amount in that range
+// converts exactly, and one beyond it is an overflow (error 6), never 0 or a wrapped value.
+struct CasoLimite {
+    const char* nombre;
+    QString texto;
+    std::optional<int64_t> diezmilesimos;  // none: overflow
+};
+
+class TextoAMonedaEnLosLimites : public ::testing::TestWithParam<CasoLimite> {};
+
+TEST_P(TextoAMonedaEnLosLimites, ExactoODesborde) {
+    const CasoLimite& c = GetParam();
+    if (c.diezmilesimos) {
+        EXPECT_EQ(Utilidades::TextoAMoneda(c.texto).Raw(), *c.diezmilesimos) << Muestra(c.texto);
+        return;
+    }
+    try {
+        const Currency m = Utilidades::TextoAMoneda(c.texto);
+        ADD_FAILURE() << Muestra(c.texto) << " gave " << m.ToString().toStdString();
+    } catch (const plataforma::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 6) << Muestra(c.texto);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoAMonedaEnLosLimites,
+    ::testing::Values(CasoLimite{"bajo_9_2e14", "919999999999999.9999", 9199999999999999999},
+                      CasoLimite{"en_9_2e14", "920000000000000", 9200000000000000000},
+                      CasoLimite{"sobre_9_2e14", "921000000000000", 9210000000000000000},
+                      CasoLimite{"maximo", "922337203685477.5807", INT64_MAX},
+                      CasoLimite{"maximo_redondeado", "922337203685477.58074", INT64_MAX},
+                      CasoLimite{"maximo_entero", "922337203685477", 9223372036854770000},
+                      CasoLimite{"sobre_el_maximo", "922337203685477.5808", std::nullopt},
+                      CasoLimite{"redondeo_sobre_el_maximo", "922337203685477.58075", std::nullopt},
+                      CasoLimite{"entero_sobre_el_maximo", "922337203685478", std::nullopt},
+                      CasoLimite{"negativo_sobre_9_2e14", "-921000000000000", -9210000000000000000},
+                      CasoLimite{"negativo_opuesto_al_maximo", "-922337203685477.5807", -INT64_MAX},
+                      CasoLimite{"minimo", "-922337203685477.5808", INT64_MIN},
+                      CasoLimite{"bajo_el_minimo", "-922337203685477.5809", std::nullopt},
+                      CasoLimite{"exponente_en_rango", "9.21e14", 9210000000000000000},
+                      CasoLimite{"exponente_negativo_en_rango", "-9.2e14", -9200000000000000000},
+                      CasoLimite{"exponente_fuera", "9.5e14", std::nullopt},
+                      CasoLimite{"exponente_negativo_fuera", "-1e15", std::nullopt},
+                      CasoLimite{"veinte_cifras", "99999999999999999999", std::nullopt},
+                      CasoLimite{"veinte_cifras_negativo", "-99999999999999999999", std::nullopt},
+                      CasoLimite{"cuarenta_cifras",
+                                 "1234567890123456789012345678901234567890.123456789012345678901",
+                                 std::nullopt}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 struct CasoEntero {
     QString texto;
