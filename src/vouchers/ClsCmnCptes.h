@@ -40,6 +40,24 @@ class ClsCmnCptes {
     bool esElectronica = false;  // an electronic voucher has no printed line limit
     bool esCreditoElectronica = false;
 
+    // ---- stock accounting entry
+    // The accounting entry of a stock movement as statements for the caller's batch: one
+    // MV_ASIENTOS line per stock account of the grid's articles (amount column times quantity),
+    // balanced by one line on the account of the stock motive; TipoMov 99 makes the cost-of-goods-
+    // sold entry of a sale (a new "CMV" voucher, whose key replaces tc, suc, Nro and letra). TipoMov
+    // 1 to 5 take the configured motive of their movement (on a grid other than "MSFlexGridDif");
+    // eMotivoStock comes back without quotes. EsDebito receives the side of the motive's line. With
+    // SoloRegistro 0 the whole grid is one entry; a row number values only that row, adding to the
+    // entry's lines at once. Secuencia: in the first line's sequence number, out the next one. The
+    // entry number is worked out when the batch runs. Empty when the configuration asks for no
+    // entry, the type or motive has none, or no article has an account. No handler: an error
+    // reaches the caller, and so do a voucher that already has an entry (kErrAsientoExistente) and a
+    // voucher type without a register (kErrSinTipoRegistro).
+    QString GeneraAsientoStock(controles::FlexGrid& grid, QString& eMotivoStock, QString& tc, QString& suc,
+                               QString& Nro, QString& letra, const QString& Fecha, bool& EsDebito,
+                               int16_t TipoMov, int32_t SoloRegistro = 0, int16_t* Secuencia = nullptr);
+    // ---- end of stock accounting entry
+
     // ---- grid layouts (no handler)
 
     // Sets an edit box up for the grid column about to be edited: the field check name, the
