@@ -6,11 +6,12 @@
 #include "outside/ado/embedded/Intercalacion.h"
 #include "outside/ado/embedded/MotorEmbebido.h"
 
+#include "Informe.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -145,33 +146,15 @@ void BM_SqliteDirecto(benchmark::State& state) {
 BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MotorEmbebido)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each benchmark's time per iteration for the ratio printed at the end.
-class Informe : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& corridas) override {
-        for (const Run& r : corridas)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(corridas);
-    }
-    std::map<std::string, double> tiempos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    benchmark::Shutdown();
-    auto motor = informe.tiempos.find("BM_MotorEmbebido");
-    auto directo = informe.tiempos.find("BM_SqliteDirecto");
-    if (motor != informe.tiempos.end() && directo != informe.tiempos.end() && directo->second > 0) {
-        const double proporcion = motor->second / directo->second;
+    if (!CorreBenchmarks(argc, argv, informe)) return 1;
+    const double proporcion = informe.Proporcion("BM_MotorEmbebido", "BM_SqliteDirecto");
+    if (proporcion > 0)
         std::printf(
             "\nMotor embebido / SQLite directo (%d INSERT en una transacción): %.2f (objetivo: 3 o menos)\n",
             kFilas, proporcion);
-    }
     return 0;
 }

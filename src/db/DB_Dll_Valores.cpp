@@ -111,13 +111,23 @@ QString ConsultaDeExistencia(bool ST, const QString& Tabla, const QString& Valor
 ado::Variant DB_Dll::SQLValue(const ado::Variant& Valor, const QString& Tipo) {
     if (Tipo == QLatin1String("@")) {
         if (Valor.IsNull()) return QStringLiteral("0");
+        // Money already: its text is the literal, without reading it back from text.
+        if (Valor.tipo() == ado::Variant::Tipo::Currency) return Valor.ToCurrency().ToString();
         return Utilidades::ReemplazaTexto(Utilidades::TextoAMoneda(Valor.ToText()).ToString(), ",", ".");
     }
     if (Valor.IsNull()) return QStringLiteral("NULL");
     if (Tipo == QLatin1String("'")) {
         // Quotes inside are doubled: the literal always reads back as the value.
-        QString t = Valor.ToText();
-        return "'" + t.replace('\'', QLatin1String("''")) + "'";
+        const QString t = Valor.ToText();
+        QString literal;
+        literal.reserve(t.size() + 2);
+        literal += u'\'';
+        if (t.contains(u'\''))
+            literal += QString(t).replace(u'\'', QLatin1String("''"));
+        else
+            literal += t;
+        literal += u'\'';
+        return literal;
     }
     return Valor.ToText();
 }

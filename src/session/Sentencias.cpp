@@ -90,7 +90,21 @@ void ArmaSentencia(std::vector<CampoValor>& Campos, std::vector<QString>& Senten
 }
 
 void ArmaValores(QString& Texto, std::vector<CampoValor>& Campos, bool Borrar) {
-    Texto += "(" + Columnas(Campos) + ")" + " VALUES (" + Valores(Campos) + ")";
+    // Written in place: a save builds one of these for every stock row it posts.
+    qsizetype largo = Texto.size() + 12 + 2 * static_cast<qsizetype>(Campos.size());
+    for (const CampoValor& c : Campos) largo += c.Campo.size() + c.Valor.size();
+    Texto.reserve(largo);
+    Texto += u'(';
+    for (size_t i = 0; i < Campos.size(); ++i) {
+        if (i > 0) Texto += u',';
+        Texto += Campos[i].Campo;
+    }
+    Texto += QLatin1String(") VALUES (");
+    for (size_t i = 0; i < Campos.size(); ++i) {
+        if (i > 0) Texto += u',';
+        Texto += Campos[i].Valor;
+    }
+    Texto += u')';
     if (Borrar) Campos.clear();
 }
 

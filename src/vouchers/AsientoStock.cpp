@@ -31,24 +31,6 @@ bool EnLista(const QString& Texto, std::initializer_list<const char*> Lista) {
     return Utilidades::EstaEnLista(Texto, lista);
 }
 
-// The stock sign of a voucher type: its V_TA_CPTE row's ES when it says, else the type's own.
-int SignoStock(const QString& tc) {
-    ado::Recordset rs;
-    Abre("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO=" + Literal(Codigo4(tc)), rs);
-    if (rs.EOF()) {
-        operador::MsgBox(
-            QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes"),
-            operador::vbCritical, QStringLiteral("Aviso al operador!!!"));
-        return 0;
-    }
-    const QString es = rs.Fields().Existe("ES") ? Campo(rs, "ES").trimmed() : QString();
-    gDB->CierraRecordset(rs);
-    if (es.compare("E", Qt::CaseInsensitive) == 0) return 1;
-    if (es.compare("S", Qt::CaseInsensitive) == 0) return -1;
-    if (EnLista(tc, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"})) return -1;
-    return 1;
-}
-
 struct Importe {
     QString codigo;
     ado::Currency importe;
@@ -140,7 +122,7 @@ QString ClsCmnCptes::GeneraAsientoStock(controles::FlexGrid& grid, QString& eMot
             } else if (EnLista(tc, {"VS", "AJN"})) {
                 EsDebito = true;
             } else {
-                EsDebito = SignoStock(tc) < 0;
+                EsDebito = ObtieneSignoComprobante(tc, false) < 0;
             }
     }
 

@@ -6,6 +6,7 @@
 #include "outside/maker/Utilidades.h"
 #include "session/Configuracion.h"
 #include "vouchers/ManejoErroresCptes.h"
+#include "vouchers/NumerosCptes.h"
 
 #include <QLocale>
 #include <cmath>
@@ -30,8 +31,12 @@ PasosConManejo PasosConAviso(const QString& Rutina) {
         [Rutina](const plataforma::ErrObj& e) { return gDB->TratamientoErrores(e, std::nullopt, Rutina); });
 }
 
-QString ClsCmnCptes::NumeroATexto(double Numero) {
+QString NumeroATexto(double Numero) {
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     return local.toString(Numero, 'g', 15);
+}
+
+QString NumeroParaCelda(double Numero) {
+    return QString::number(Numero, 'g', 15);
 }

@@ -10,14 +10,16 @@
 // no handler at all (the error reaches the caller). Each method says which.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QLineEdit;
 class QTabWidget;
 class QWidget;
 
 namespace ado {
+class Currency;
 class Variant;
-}
+}  // namespace ado
 
 namespace controles {
 class FlexGrid;
@@ -145,12 +147,100 @@ class ClsCmnCptes {
     // Whether the number the value's text holds has a fractional part; Null raises 94.
     bool NumeroEsFraccion(const ado::Variant& Numero);
 
+    // ---- stock posting
+    // A voucher movement's stock rows (V_MV_STOCK) as SQL text, with the voucher type's sign, the
+    // entries of each line (lots, serials, sizes), unit equivalences, the components of kits and the
+    // accounting entry; the lot and serial lists that travel as "|A|B|" texts; the openers of the lot
+    // and serial dialog and of the position picker; and the stock balances.
+
+    // Posts the article grid (the 101-column layout) as one voucher movement. Batch mode
+    // (GeneraSentenciaSQL) appends every statement, each after a CR, to SQLTemp for the caller's
+    // transaction; immediate mode runs each row at once. IdDeposito, IdDepositoDestino, IdMotivoStock,
+    // TcOrigen and ComprobanteOrigen come back as the SQL literals the rows used ("ELDELGRID" takes
+    // the value from each row); LoteFijo may receive the automatic lot. HayError is True when the
+    // posting failed: then nothing of it must be run. Rows 1 to Rows - 1 are read; a few cells are
+    // written back (61, 8, 9, 74, 76).
+    void ActualizaStock(controles::FlexGrid& MSFlexGrid2, QString tc, QString SucNroLetra,
+                        QString IdComplemento, const QString& Fecha, QString& IdDeposito,
+                        QString& IdDepositoDestino, QString& IdMotivoStock, QString& TcOrigen,
+                        QString& ComprobanteOrigen, bool EsTransferencia, const QString& Cuenta,
+                        bool GeneraSentenciaSQL, QString& SQLTemp, bool& HayError, const QString& IdTecnico,
+                        QString& LoteFijo, const QString& Aduana, const QString& LoteOrigen,
+                        int16_t SignoRemota, bool MuestraCartel, const QString& IdVendedor,
+                        float SecuenciaFija, const QString& ArtMoneda, const ado::Currency& ArtCotizacion);
+
+    // The stock sign of a voucher type (+1 in, -1 out); with LibroIVA the sign in the VAT book. 0 only
+    // for a type missing from V_TA_CPTE, after telling the operator. Operator's error dialog.
+    int16_t ObtieneSignoComprobante(const QString& tc, bool LibroIVA = false);
+    // The next automatic lot: one more than the highest right-aligned lot in stock ("1" for none).
+    // No handler.
+    QString ObtieneLoteAutomatico();
+    // Whether a production order already has an SPNL movement. No handler.
+    bool TieneSPNL(const QString& Tcp, const QString& IdCptep);
+
+    // Lists "|A1|B2|": split (the trimmed entries, then one empty element; returns the count),
+    // counted, searched, read entry by entry (from 1). The splitters and counters have nothing that
+    // can fail; ExtraeSerieLoteConValor raises 9 when the first positive value has no lot beside it.
+    long DescomponeSerieLote(const QString& Serie_Lote, std::vector<QString>& arreglo);
+    // Entries "position*quantity" split at their first "*"; the lots beside them. Returns the count.
+    long DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString& PIPELotes,
+                                        std::vector<QString>& ArrPosiciones,
+                                        std::vector<QString>& ArrCantidades, std::vector<QString>& ArrLote);
+    // The stock rows a line's serials (or, without serials, its lots) make: distinct non-empty
+    // entries, letter case ignored; SinConsolidar counts every entry.
+    int32_t Cuenta_Series_Lotes(const QString& PipeSeries, const QString& PIPELotes,
+                                bool SinConsolidar = false);
+    int32_t Cantidad_Series_Lotes(const QString& Pipes);
+    // The entry at QuePosicion, untrimmed; "" when there is none.
+    QString ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion);
+    // The position (from 1) of the entry, trimmed and without regard to case; count + 1 when absent;
+    // 0 for a text without a bar.
+    int32_t Busca_Lotes_Series(const QString& PipeSeriesLotes, const QString& QueSerieLote);
+    // The distinct entries, each after one blank.
+    QString StrSerieLote(const QString& Serie_Lote);
+    // The lot beside the first value above zero; both lists lose their Chr(255) marks.
+    QString ExtraeSerieLoteConValor(QString& Serie, QString& Lote);
+    // Every entry followed by Chr(255) before its bar.
+    QString InsertaCHR255(const QString& iPipe);
+
+    // The lot and serial dialog for one line (entry mode); a quantity of 0 opens nothing and gives
+    // two empty lists, as does a cancelled dialog. Results trimmed. Operator's error dialog.
+    void PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
+                       const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie = false,
+                       bool Lote = false, bool Talle = false);
+    // The same dialog consulting the lots and serials in stock in the deposit (DepositoDefault when
+    // empty, written back); without MostrarForm the dialog's own proposal is taken unseen. Cantidad
+    // may come back adjusted. Results untrimmed. Operator's error dialog.
+    void PideSerieLote_Salidas(const controles::FlexGrid& Grilla, const QString& Articulo,
+                               const QString& Descripcion, double& Cantidad, const QString& SeriesLoteAnt,
+                               const QString& CantidadANT, QString& SeriesLoteNvo, QString& CantidadesNvo,
+                               bool Lote, bool Serie, bool Talle, QString* Deposito = nullptr,
+                               bool MostrarForm = false);
+    // The lot lists (column 21) and serial lists (column 22) of the article's rows, joined. No handler.
+    void CuentaLotesEnGrilla(const controles::FlexGrid& Grilla, const QString& Articulo, QString& LotesEnGrid,
+                             QString& CantidadesEnGrid);
+    // The storage-position and lot picker; results trimmed. Operator's error dialog.
+    void PidePosicionLote(const QString& Articulo, const QString& IdUnidad, double Cantidad,
+                          const QString& Deposito, const QString& PosicionAnt, const QString& LoteAnt,
+                          QString& PosicionNVO, QString& LoteNvo, bool Posicion = false, bool Lote = false);
+
+    // Balances. The article's balance in its base unit and in an equivalent one (no handler).
+    void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, QString& UdBase,
+                            const QString& udEquivBuscada, double& StockUdBase, double& StockEquiv);
+    // The balance of one lot ("" exactly: the balance without a lot). Operator's error dialog.
+    double ObtieneStockLOTE(const QString& IdArticulo, const QString& IdDeposito, const QString& NroLote);
+    // A balance by any of deposit, lot, serial and position; "Ignorar" (any case) or a null pointer
+    // leaves one out. With neither lot nor serial, the deposit (default DepositoDefault) and the
+    // unit (default the article's) are written back. Operator's error dialog.
+    double ObtieneStock(const QString& IdArticulo, QString* IdDeposito = nullptr,
+                        const QString& NroLote = QStringLiteral("Ignorar"),
+                        const QString& NroSerie = QStringLiteral("Ignorar"),
+                        const QString& IdPosicion = QStringLiteral("Ignorar"), QString* IdUnidad = nullptr);
+    // ---- end of stock posting
+
   private:
     friend struct PruebaClsCmnCptes;
 
-    // A number as the program shows it: up to 15 significant digits, the locale's decimal
-    // separator, no thousands separator.
-    static QString NumeroATexto(double Numero);
     // The first data row other than FilaIgnorar whose column 0 holds the code, or -1.
     static long BuscaCodigo(const controles::FlexGrid& Grilla, const QString& Codigo, long FilaIgnorar);
     static bool CodigoRepetido(const controles::FlexGrid& Grilla, const QString& Codigo, int32_t FilaIgnorar,

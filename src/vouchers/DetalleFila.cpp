@@ -4,6 +4,7 @@
 #include "outside/maker/Utilidades.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/NumerosCptes.h"
 
 namespace {
 

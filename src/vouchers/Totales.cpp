@@ -7,6 +7,7 @@
 #include "session/ModGlobal.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/ManejoErroresCptes.h"
+#include "vouchers/NumerosCptes.h"
 
 #include <QTabWidget>
 #include <cmath>

@@ -4,12 +4,78 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 namespace ado {
 
 namespace {
 [[noreturn]] void Desborde() {
     throw plataforma::RuntimeError(6, "Desbordamiento");
+}
+
+bool Blanco(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+bool Digito(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// The number a text begins with, as the program reads it: blanks, a sign, digits with an optional
+// point (or a point and digits), an optional exponent. Texts of numbers are read on every grid
+// cell a save touches, so this is a plain scan rather than a pattern.
+struct Prefijo {
+    qsizetype inicio = 0;      // the sign or first digit
+    qsizetype finMantisa = 0;  // where the exponent begins
+    qsizetype fin = 0;         // after the exponent
+};
+
+std::optional<Prefijo> LeePrefijo(QStringView t) {
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    while (i < n && Blanco(t[i])) ++i;
+    Prefijo p;
+    p.inicio = i;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
+    const qsizetype digitos = i;
+    while (i < n && Digito(t[i])) ++i;
+    if (i > digitos) {
+        if (i < n && t[i] == u'.')
+            for (++i; i < n && Digito(t[i]);) ++i;
+    } else if (i + 1 < n && t[i] == u'.' && Digito(t[i + 1])) {
+        for (++i; i < n && Digito(t[i]);) ++i;
+    } else {
+        return std::nullopt;
+    }
+    p.finMantisa = p.fin = i;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (t[j] == u'+' || t[j] == u'-')) ++j;
+        if (j < n && Digito(t[j])) {
+            while (j < n && Digito(t[j])) ++j;
+            p.fin = j;
+        }
+    }
+    return p;
+}
+
+// Money from a sign and the digits before and after the point: decimals taken exactly, rounded
+// half to even at the fourth.
+Currency DesdeDigitos(bool negativo, QStringView entero, QStringView dec) {
+    // Leading zeros do not count; more whole digits than the largest amount has cannot fit.
+    while (entero.startsWith(u'0')) entero = entero.mid(1);
+    if (entero.size() > 15) Desborde();
+    __int128 num = 0;
+    for (QChar c : entero) num = num * 10 + c.digitValue();
+    __int128 den = 1;
+    for (QChar c : dec) {
+        num = num * 10 + c.digitValue();
+        den *= 10;
+        if (den > (__int128)1000000000000000000LL) break;  // beyond any meaningful precision
+    }
+    if (negativo) num = -num;
+    return Currency::FromRaw(DivideRedondeoPar(num * Currency::kEscala, den));
 }
 }  // namespace
 
@@ -42,21 +108,7 @@ std::optional<Currency> Currency::FromText(const QString& text) {
     static const QRegularExpression re(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?\s*$)");
     auto m = re.match(text);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
-    // Leading zeros do not count; more whole digits than the largest amount has cannot fit.
-    QString entero = m.captured(2);
-    while (entero.startsWith('0')) entero.remove(0, 1);
-    const QString dec = m.captured(3);
-    if (entero.size() > 15) Desborde();
-    __int128 num = 0;
-    for (QChar c : entero) num = num * 10 + c.digitValue();
-    __int128 den = 1;
-    for (QChar c : dec) {
-        num = num * 10 + c.digitValue();
-        den *= 10;
-        if (den > (__int128)1000000000000000000LL) break;  // beyond any meaningful precision
-    }
-    if (m.captured(1) == "-") num = -num;
-    return FromRaw(DivideRedondeoPar(num * kEscala, den));
+    return DesdeDigitos(m.captured(1) == "-", m.capturedView(2), m.capturedView(3));
 }
 
 QString Currency::ToString() const {
@@ -103,10 +155,9 @@ Currency Currency::operator/(Currency o) const {
 }
 
 double NumeroInicial(const QString& texto) {
-    static const QRegularExpression re(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))");
-    auto m = re.match(texto);
-    if (!m.hasMatch()) return 0;
-    return m.captured(1).toDouble();
+    const std::optional<Prefijo> p = LeePrefijo(texto);
+    if (!p) return 0;
+    return QStringView(texto).mid(p->inicio, p->fin - p->inicio).toDouble();
 }
 
 QDateTime FechaDesdeTexto(const QString& texto) {
@@ -202,11 +253,15 @@ Currency Variant::ToCurrency() const {
         case Tipo::Text: {
             // The same leading number ToDouble reads; decimal digits are taken exactly, and a
             // number with an exponent ("1e-05", as a small double is written) by its value.
-            static const QRegularExpression re(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+))([eE][+-]?\d+)?)");
-            auto m = re.match(s_);
-            if (!m.hasMatch()) return Currency();
-            if (!m.captured(2).isEmpty()) return Currency::FromDouble(NumeroInicial(s_));
-            return Currency::FromText(m.captured(1)).value_or(Currency());
+            const std::optional<Prefijo> p = LeePrefijo(s_);
+            if (!p) return Currency();
+            if (p->fin > p->finMantisa) return Currency::FromDouble(NumeroInicial(s_));
+            QStringView mantisa = QStringView(s_).mid(p->inicio, p->finMantisa - p->inicio);
+            const bool negativo = mantisa.startsWith(u'-');
+            if (negativo || mantisa.startsWith(u'+')) mantisa = mantisa.mid(1);
+            const qsizetype punto = mantisa.indexOf(u'.');
+            return punto < 0 ? DesdeDigitos(negativo, mantisa, {})
+                             : DesdeDigitos(negativo, mantisa.left(punto), mantisa.mid(punto + 1));
         }
         default:
             return Currency::FromDouble(ToDouble());

@@ -91,8 +91,23 @@ TEST(Variant, NumeroInicialDeUnTexto) {
     struct Caso {
         const char* texto;
         double valor;
-    } casos[] = {{"12abc", 12}, {" 3.5", 3.5}, {"abc", 0},     {"", 0},
-                 {"-7", -7},    {"1,5", 1},    {".25x", 0.25}, {"1e2", 100}};
+    } casos[] = {{"12abc", 12},
+                 {" 3.5", 3.5},
+                 {"abc", 0},
+                 {"", 0},
+                 {"-7", -7},
+                 {"1,5", 1},
+                 {".25x", 0.25},
+                 {"1e2", 100},
+                 // an exponent without digits is no exponent; blanks before the number are any
+                 {"5.", 5},
+                 {"1e", 1},
+                 {"2E+x", 2},
+                 {"\t\n7", 7},
+                 {"+.5", 0.5},
+                 {". 5", 0},
+                 {"- 5", 0},
+                 {"1.5e-1", 0.15}};
     for (const auto& c : casos) EXPECT_DOUBLE_EQ(NumeroInicial(c.texto), c.valor) << c.texto;
 }
 

@@ -4,6 +4,7 @@
 #include "outside/platform/Plataforma.h"
 
 #include <sqlite3.h>
+#include <QByteArray>
 #include <QString>
 #include <algorithm>
 #include <string_view>
@@ -121,6 +122,23 @@ void FnCharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, texto.indexOf(buscado, desde, Qt::CaseInsensitive) + 1);
 }
 
+// STR(number[, length[, decimals]]): the number right-aligned in `length` characters (10 by
+// default) with `decimals` decimals (0 by default); asterisks when its whole part does not fit.
+void FnStr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const double numero = sqlite3_value_double(argv[0]);
+    const long long largo = argc > 1 ? sqlite3_value_int64(argv[1]) : 10;
+    long long decimales = argc > 2 ? std::clamp(sqlite3_value_int64(argv[2]), 0LL, 16LL) : 0;
+    if (largo <= 0 || largo > 8000) return sqlite3_result_null(ctx);
+    QByteArray texto = QByteArray::number(numero, 'f', static_cast<int>(decimales));
+    // Decimals give way first, as the server does, before the number turns into asterisks.
+    while (texto.size() > largo && decimales > 0)
+        texto = QByteArray::number(numero, 'f', static_cast<int>(--decimales));
+    if (texto.size() > largo) texto = QByteArray(static_cast<qsizetype>(largo), '*');
+    ResultadoTexto(ctx, texto.rightJustified(static_cast<qsizetype>(largo), ' '));
+}
+
 }  // namespace
 
 bool RegistraFunciones(sqlite3* db, const long* transacciones) {
@@ -147,6 +165,9 @@ bool RegistraFunciones(sqlite3* db, const long* transacciones) {
         {"derecha", 2, puro, FnDerecha, nullptr},
         {"charindex", 2, puro, FnCharIndex, nullptr},
         {"charindex", 3, puro, FnCharIndex, nullptr},
+        {"str", 1, puro, FnStr, nullptr},
+        {"str", 2, puro, FnStr, nullptr},
+        {"str", 3, puro, FnStr, nullptr},
     };
     for (const Funcion& f : funciones)
         if (sqlite3_create_function_v2(db, f.nombre, f.argumentos, f.banderas, f.datos, f.fn, nullptr,

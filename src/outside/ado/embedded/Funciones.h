@@ -2,7 +2,7 @@
 // The functions of the server's dialect that SQLite lacks or spells differently, registered on each
 // connection: like() with the server's collation, len(), getdate(), upper(), lower(),
 // scope_identity(), trancount(), izquierda() and derecha() (LEFT( and RIGHT( as the translation
-// writes them) and charindex().
+// writes them), charindex() and str().
 struct sqlite3;
 
 namespace ado::embebido {

@@ -1,0 +1,38 @@
+#pragma once
+// The console report of the benchmarks, keeping each benchmark's time per iteration so that a
+// benchmark can print the ratio of two of them at the end.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class Informe : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& corridas) override {
+        for (const Run& r : corridas)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                tiempos_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(corridas);
+    }
+
+    // The time of `a` over that of `b`; 0 when either did not run.
+    double Proporcion(const std::string& a, const std::string& b) const {
+        auto ta = tiempos_.find(a);
+        auto tb = tiempos_.find(b);
+        if (ta == tiempos_.end() || tb == tiempos_.end() || tb->second <= 0) return 0;
+        return ta->second / tb->second;
+    }
+
+  private:
+    std::map<std::string, double> tiempos_;
+};
+
+// Runs the benchmarks the command line names into `informe`; false on an unknown argument.
+inline bool CorreBenchmarks(int argc, char** argv, Informe& informe) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    benchmark::Shutdown();
+    return true;
+}

@@ -1,0 +1,141 @@
+-- Stock: the movements every voucher posts (one row per line, lot, serial or size entry), the
+-- components of kits, the equivalences between an article's units, the stock motives, and the
+-- balances the program reads. The balances are views over the movements, so that what a voucher
+-- posts is at once the stock the deposits count. Also the columns of the article master and of
+-- the voucher types that stock posting reads.
+
+CREATE TABLE dbo.V_MV_STOCK (
+    Id int IDENTITY(1,1) NOT NULL,
+    TC varchar(4) NOT NULL,
+    IdComprobante varchar(13) NOT NULL,
+    IdComplemento int NULL,
+    Secuencia float NOT NULL,
+    Fecha datetime NULL,
+    IdCaja varchar(4) NULL,
+    IdDeposito varchar(4) NULL,
+    IDDEPOSITO_DESTINO varchar(4) NULL,
+    IdPosicion varchar(15) NULL,
+    IdArticulo varchar(25) NOT NULL,
+    Descripcion varchar(100) NULL,
+    NroLote varchar(25) NULL,
+    ControladoPor varchar(100) NULL,
+    IdOrigen varchar(4) NULL,
+    NroSerie varchar(25) NULL,
+    IdUnidad varchar(4) NULL,
+    Cantidad decimal(18,4) NOT NULL,
+    CantidadUD decimal(18,4) NULL,
+    IdUnidadBase varchar(4) NULL,
+    CuentaProveedor varchar(25) NULL,
+    IdMotivoStock varchar(4) NULL,
+    PrecioVenta money NULL,
+    Importe_S_Iva money NULL,
+    Costo money NULL,
+    Impuestos money NULL,
+    DtoItem money NULL,
+    Tc_Origen varchar(4) NULL,
+    IdComprobante_Origen varchar(13) NULL,
+    Id_Origen decimal(18,4) NULL,
+    IVARI money NULL,
+    IVARNI money NULL,
+    IdTecnico varchar(4) NULL,
+    EQUIV_UDBASE decimal(18,4) NULL,
+    IDINSERT decimal(18,4) NULL,
+    IDCOMPULSA decimal(18,4) NULL,
+    Oferta decimal(18,4) NULL,
+    IdVendedor varchar(25) NULL,
+    Importe_Ud money NULL,
+    Ud_Pr varchar(4) NULL,
+    UNEGOCIO varchar(4) NULL,
+    ARTMONEDA varchar(4) NULL,
+    ARTCOTIZACION money NULL,
+    EnComodato decimal(18,4) NULL,
+    CANT_BL decimal(18,4) NULL,
+    CANT_KG decimal(18,4) NULL,
+    CANT_M3 decimal(18,4) NULL,
+    CONSTRAINT PK_V_MV_STOCK PRIMARY KEY CLUSTERED (Id)
+)
+GO
+
+CREATE INDEX IX_V_MV_STOCK_CPTE ON dbo.V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia)
+GO
+
+CREATE INDEX IX_V_MV_STOCK_ARTICULO ON dbo.V_MV_STOCK (IdArticulo, IdDeposito)
+GO
+
+-- The components of a kit: per unit of the article (or per hundred, for articles whose
+-- components are given as percentages).
+CREATE TABLE dbo.V_MA_INSUMOS (
+    IDARTICULO varchar(25) NOT NULL,
+    IdArticuloInsumo varchar(25) NOT NULL,
+    IdUnidadInsumo varchar(4) NULL,
+    Cantidad decimal(18,4) NOT NULL,
+    CONSTRAINT PK_V_MA_INSUMOS PRIMARY KEY CLUSTERED (IDARTICULO, IdArticuloInsumo)
+)
+GO
+
+-- One IDUNIDAD_EQUIV is Coeficiente IDUNIDAD of the article.
+CREATE TABLE dbo.S_TA_EQUIV (
+    IdArticulo varchar(25) NOT NULL,
+    IDUNIDAD varchar(4) NOT NULL,
+    IDUNIDAD_EQUIV varchar(4) NOT NULL,
+    Coeficiente float NULL,
+    CONSTRAINT PK_S_TA_EQUIV PRIMARY KEY CLUSTERED (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV)
+)
+GO
+
+CREATE TABLE dbo.V_TA_MOTIVOSTOCK (
+    IDMOTIVOSTOCK varchar(4) NOT NULL,
+    Descripcion varchar(100) NULL,
+    CUENTACONTABLE varchar(25) NULL,
+    CONSTRAINT PK_V_TA_MOTIVOSTOCK PRIMARY KEY CLUSTERED (IDMOTIVOSTOCK)
+)
+GO
+
+-- Balances by lot, serial and position.
+CREATE VIEW dbo.STK_SERIES_Y_LOTES AS
+SELECT IdArticulo AS IDARTICULO, IdDeposito, NroLote, NroSerie, IdPosicion, SUM(Cantidad) AS CANTIDAD
+FROM dbo.V_MV_STOCK
+GROUP BY IdArticulo, IdDeposito, NroLote, NroSerie, IdPosicion
+GO
+
+-- Balances per unit in which the movements were made.
+CREATE VIEW dbo.STK_SALDOS_UNIDADES AS
+SELECT IdArticulo AS IDARTICULO, IdUnidad AS EQUIVALENCIA, IdDeposito AS IDDEPOSITO, SUM(Cantidad) AS STOCK
+FROM dbo.V_MV_STOCK
+GROUP BY IdArticulo, IdUnidad, IdDeposito
+GO
+
+-- Balances in the base unit.
+CREATE VIEW dbo.STK_STOCK_UDKG AS
+SELECT IdArticulo AS IDARTICULO, IdDeposito AS IDDEPOSITO, SUM(CantidadUD) AS CantidadUd
+FROM dbo.V_MV_STOCK
+GROUP BY IdArticulo, IdDeposito
+GO
+
+-- What stock posting reads of an article: where it comes from (a produced article moves no
+-- components), its cost, whether it takes serials and lots.
+ALTER TABLE dbo.V_MA_ARTICULOS ADD PROCEDENCIA varchar(20) NULL
+GO
+ALTER TABLE dbo.V_MA_ARTICULOS ADD Costo money NULL
+GO
+ALTER TABLE dbo.V_MA_ARTICULOS ADD USASERIE bit NULL
+GO
+ALTER TABLE dbo.V_MA_ARTICULOS ADD USALOTE bit NULL
+GO
+
+-- A voucher type's direction in stock ("E" in, "S" out), its sign in the VAT book and its side.
+ALTER TABLE dbo.V_TA_CPTE ADD ES varchar(1) NULL
+GO
+ALTER TABLE dbo.V_TA_CPTE ADD Signo smallint NULL
+GO
+ALTER TABLE dbo.V_TA_CPTE ADD DebeHaber varchar(1) NULL
+GO
+
+-- Purchase vouchers: a reception of the goods of an order stamps its reception date.
+CREATE TABLE dbo.C_MV_CPTE (
+    TC varchar(4) NOT NULL,
+    IDCOMPROBANTE varchar(13) NOT NULL,
+    FechaRecepcion datetime NULL,
+    CONSTRAINT PK_C_MV_CPTE PRIMARY KEY CLUSTERED (TC, IDCOMPROBANTE)
+)
+GO

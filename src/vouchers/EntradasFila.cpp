@@ -1,0 +1,166 @@
+// The entries a grid line stands for: one per lot, serial or size entry of its lists (column 21
+// lots, sizes or an expiry date; column 22 serials or the entries' quantities), each with its
+// lot, serial and quantity, and when the next entry follows. An entry may join a lot and a serial
+// with Chr(255).
+#include "outside/controls/FlexGrid.h"
+#include "outside/maker/Utilidades.h"
+#include "session/Formatos.h"
+#include "vouchers/ClsCmnCptes.h"
+#include "vouchers/PosteoStock.h"
+
+#include <algorithm>
+
+using Dovrant2::Utilidades;
+
+namespace {
+
+const QChar kMarca = QChar(0xFF);
+
+// A flag column: blank is off, as is "NO", "0", "FALSE" ...
+bool Bandera(const QString& celda) {
+    const QString t = celda.trimmed();
+    return !t.isEmpty() && ConvierteBooleano(t, true);
+}
+
+QString AD25(const QString& texto) {
+    return Utilidades::AlineaDerecha(texto.trimmed(), 25);
+}
+
+bool EnBlanco(const QString& texto) {
+    return texto.trimmed().isEmpty();
+}
+
+// Splits a lot·serial pair at its Chr(255); false when the entry holds none.
+bool Separa(const QString& entrada, QString& lote, QString& serie) {
+    const long p = entrada.indexOf(kMarca);
+    if (p < 0) return false;
+    lote = entrada.left(p);
+    serie = entrada.mid(p + 1);
+    return true;
+}
+
+}  // namespace
+
+QString PosteoStock::Entrada(long columna) const {
+    return cls_.ExtraeSerieLote(Celda(columna), static_cast<int16_t>(indiceEntrada_));
+}
+
+void PosteoStock::IniciaFila(long fila) {
+    fila_ = fila;
+    loteActual_.clear();
+    serieActual_.clear();
+    loteDeFijo_ = false;
+    talle_ = Bandera(Celda(61));
+    serie_ = Bandera(Celda(19));
+    lote_ = Bandera(Celda(20));
+    perecedero_ = Bandera(Celda(46));
+    const QString lotes = Celda(21);
+    const QString series = Celda(22);
+    if (signoPaso_ == 1) {
+        if (talle_ || (serie_ && a_.EsTransferencia))
+            cantEntradas_ = cls_.Cuenta_Series_Lotes(lotes, QString());
+        else if (serie_)
+            cantEntradas_ = cls_.Cuenta_Series_Lotes(series, lotes, true);
+        else
+            cantEntradas_ = cls_.Cuenta_Series_Lotes(series, lotes);
+    } else if (signoPaso_ == -1) {
+        cantEntradas_ = cls_.Cuenta_Series_Lotes(lotes, QString());
+    }
+    entradasEnListas_ = std::max(cls_.Cantidad_Series_Lotes(lotes), cls_.Cantidad_Series_Lotes(series));
+    indiceEntrada_ = 0;
+    cantidadGrilla_ = Utilidades::TextoAMoneda(Celda(7)).ToDouble();
+}
+
+bool PosteoStock::CalculaEntrada() {
+    if (signoPaso_ == 1) return CalculaEntradaEntrante();
+    if (signoPaso_ == -1) return CalculaEntradaSaliente();
+    // A sign the caller imposed, neither in nor out: the line as one entry.
+    return true;
+}
+
+bool PosteoStock::CalculaEntradaEntrante() {
+    loteDeFijo_ = false;
+    loteActual_ = AD25(Entrada(21));
+    serieActual_ = AD25(Entrada(22));
+    const auto loteFijo = [&] {
+        if (!EnBlanco(loteActual_) || EnBlanco(a_.LoteFijo)) return;
+        loteActual_ = AD25(a_.LoteFijo);
+        loteDeFijo_ = true;
+    };
+    if (perecedero_) {
+        // The expiry date ("YYYYMMDD") is the lot.
+        loteActual_ = AD25(Celda(21));
+        loteFijo();
+        return true;
+    }
+    if (talle_) return EntradaConCantidad(false);
+    if (!EnBlanco(loteActual_) && loteActual_.contains(kMarca)) {
+        // A marked entry loses its mark; a lot·serial pair gives both.
+        QString lote;
+        QString serie;
+        Separa(loteActual_.trimmed(), lote, serie);
+        loteActual_ = AD25(lote);
+        if (!EnBlanco(serie) && EnBlanco(serieActual_)) serieActual_ = AD25(serie);
+    }
+    loteFijo();
+    if (serie_) {
+        const QString e = Entrada(a_.EsTransferencia ? 21 : 22);
+        if (EnBlanco(e)) return true;
+        QString lote = loteActual_;
+        QString serie = serieActual_;
+        if (Separa(e, lote, serie)) loteDeFijo_ = false;
+        loteActual_ = AD25(lote);
+        serieActual_ = AD25(serie);
+        cantidadEntrada_ = a_.EsTransferencia ? Utilidades::TextoADoble(Entrada(22)) : 1;
+        return cantidadEntrada_ != 0;
+    }
+    if (a_.LoteFijo.isEmpty() && indiceEntrada_ > 1) {
+        cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
+        if (cantidadEntrada_ == 0 && (talle_ || serie_ || lote_)) return false;
+    }
+    // A serial is one unit, never a quantity: a line whose serials were entered without its serial
+    // flag set (a reception) writes one unit per serial.
+    if (!EnBlanco(serieActual_) && cantEntradas_ > 1) cantidadEntrada_ = 1;
+    return true;
+}
+
+bool PosteoStock::CalculaEntradaSaliente() {
+    if (Celda(61).trimmed().isEmpty()) a_.grilla.SetTextMatrix(fila_, 61, QStringLiteral("0"));
+    // Each entry carries its own lot and serial, never those of the entry before it.
+    loteActual_.clear();
+    serieActual_.clear();
+    loteDeFijo_ = false;
+    if (ConvierteBooleano(Celda(61).trimmed(), true)) {
+        loteActual_ = AD25(Entrada(21));
+        // Only the entry's mark goes, never a character of the lot itself.
+        if (loteActual_.endsWith(kMarca)) loteActual_ = AD25(loteActual_.chopped(1));
+        cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
+        return cantidadEntrada_ != 0;
+    }
+    return EntradaConCantidad(true);
+}
+
+// An entry of the lot list (a lot, or a lot·serial pair) with its quantity in the second list; a
+// blank entry keeps the line's quantity, and one of quantity 0 is skipped.
+bool PosteoStock::EntradaConCantidad(bool conSerie) {
+    const QString e = Entrada(21);
+    if (EnBlanco(e)) return true;
+    QString lote = e;
+    QString serie;
+    Separa(e, lote, serie);
+    loteActual_ = AD25(lote);
+    serieActual_ = conSerie ? AD25(serie) : QString();
+    cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
+    return cantidadEntrada_ != 0;
+}
+
+bool PosteoStock::SigueEntrada() const {
+    const bool varias = cantEntradas_ > 1;
+    if (signoPaso_ == 1) {
+        if (talle_ || serie_) return indiceEntrada_ < cantEntradas_ && varias;
+        // One entry per unit of the line, and none beyond the end of its lists.
+        return indiceEntrada_ < cantidadGrilla_ && indiceEntrada_ < entradasEnListas_ && varias;
+    }
+    if (signoPaso_ == -1) return indiceEntrada_ < cantEntradas_ && varias;
+    return false;
+}

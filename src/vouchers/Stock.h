@@ -1,0 +1,83 @@
+#pragma once
+// The stock module: what stock posting and the forms know about an article's units (its own unit,
+// the stored equivalences between two units, conversions and the measure columns of a grid line),
+// internal stock vouchers, lot picking and components, and the balance of an article in a deposit.
+// Nothing here writes to the database.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace controles {
+class FlexGrid;
+}
+
+// One entry of a component list (article, unit, quantity per unit of the kit) or of a lot list
+// (lot, blank, quantity taken from it). Code and unit are fixed-width texts of 25 and 4
+// characters, padded with blanks at the end; readers clean and trim them.
+struct CodigoCantidad {
+    static constexpr int kLargoCodigo = 25;
+    static constexpr int kLargoUnidad = 4;
+
+    QString Codigo = QString(kLargoCodigo, u' ');
+    QString Unidad = QString(kLargoUnidad, u' ');
+    double Cantidad = 0;
+
+    void PoneCodigo(const QString& codigo);
+    void PoneUnidad(const QString& unidad);
+};
+
+// ---- units and equivalences
+
+// The article's own unit (IDUNIDAD of V_MA_ARTICULOS), trimmed; "" when the article is not there.
+// No handler.
+QString ObtieneUnidadArticulo(const QString& IdArticulo);
+
+// Looks in S_TA_EQUIV for the row from the base unit (UnidadBase; the article's own unit when
+// empty, written back) to Unidad ("/"), else the row the other way round ("*"). A base unit that
+// is still blank sets SinUnidad and finds nothing. Operator's error dialog.
+bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& Unidad, QString& Operador,
+                                  QString& UnidadBase, double& Coeficiente, bool& SinUnidad);
+
+// Cantidad from UnidadOrigen (the article's own unit when empty, written back) into UnidadDestino.
+// ConvierteCantidadUnidad reads a row as "one IDUNIDAD_EQUIV is Coeficiente IDUNIDAD" and returns
+// the quantity unchanged without one; the inverse reads it as "one IDUNIDAD is Coeficiente
+// IDUNIDAD_EQUIV", rounds to 4 decimals and gives 0 without one. A coefficient of 0 that would be
+// divided by raises error 11 naming the article. No handler.
+double ConvierteCantidadUnidad(const QString& IdArticulo, QString& UnidadOrigen, double Cantidad,
+                               const QString& UnidadDestino);
+double ConvierteCantidadUnidadInversa(const QString& IdArticulo, QString& UnidadOrigen, double Cantidad,
+                                      const QString& UnidadDestino);
+
+// The bundle (63, unless column 94 is "-1"), cubic-metre (62) and kilogram (64) quantities of the
+// grid's current row, from its quantity and units. No handler.
+void RecalculaEquivalenciasFila(controles::FlexGrid& Grilla);
+
+// Raises error 11 for a zero coefficient, which no conversion may divide by.
+void CompruebaCoeficiente(double Coeficiente, const QString& IdArticulo, const QString& Unidad,
+                          const QString& UnidadBase);
+
+// ---- internal vouchers, lots and components (operator's error dialog)
+
+// The key (point of sale, number, letter) of a new internal stock voucher of type TC: the number
+// the books propose, moved past any voucher of that type already in V_MV_STOCK. Sucursal and
+// Letra receive the proposal's, Talonario (when given) the book it came from, for the recording of
+// the number. "" when the procedure was left on an error.
+QString AsignarNumeroComprobante(const QString& TC, QString& Sucursal, QString& Letra,
+                                 int16_t* Talonario = nullptr);
+
+// The article's lots with stock in the deposit (an SQL literal as stock posting prepares it; the
+// marker "ELDELGRID" looks for none), in lot order, until Cantidad is covered; an entry without
+// lot for what they do not cover.
+bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito,
+                        std::vector<CodigoCantidad>& Lotes, double Cantidad);
+
+// The components of a kit from V_MA_INSUMOS, the list ending in one empty entry; SoloExiste only
+// asks whether there are any.
+bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<CodigoCantidad>& Insumos, bool SoloExiste);
+
+// ---- balances
+
+// The article's balance in the unit and deposit (all deposits when the deposit is blank; with
+// USA_STK_STOCK_UDKG, the base-unit balance of the deposit). An empty article leaves Saldo alone.
+// Operator's error dialog.
+void ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Saldo);

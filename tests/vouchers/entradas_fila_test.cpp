@@ -1,0 +1,165 @@
+// The rows one grid line stands for: one per size, serial or lot entry, each with its lot, serial
+// and quantity, in both directions.
+#include "StockPrueba.h"
+#include "outside/controls/FlexGrid.h"
+
+#include <functional>
+
+namespace {
+
+using prueba::ComparaFilas;
+using prueba::Esperada;
+using prueba::Linea;
+using prueba::Posteo;
+using prueba::StockPrueba;
+
+const QString kMarca = QString(QChar(0xFF));
+
+QString L(const QString& lote) {
+    return "'" + lote.rightJustified(25, u' ') + "'";
+}
+
+struct CasoEntradas {
+    const char* nombre;
+    QString tc;
+    Linea linea;
+    std::function<void(Posteo&)> argumentos;
+    std::vector<Esperada> filas;
+};
+
+void PrintTo(const CasoEntradas& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class Entradas : public StockPrueba, public ::testing::WithParamInterface<CasoEntradas> {};
+
+TEST_P(Entradas, UnaFilaPorEntradaConSuLoteSerieYCantidad) {
+    const CasoEntradas& caso = GetParam();
+    Linea linea = caso.linea;
+    linea.emplace(0, "A1");
+    linea.emplace(5, "UN");
+    controles::FlexGrid g("MsFlexGridStock");
+    const Posteo p = PostaLinea(g, linea, caso.tc, caso.argumentos);
+    ASSERT_FALSE(p.HayError);
+    ComparaFilas(p.SQLTemp, caso.filas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Entradas,
+    ::testing::Values(
+        CasoEntradas{"talles_con_sus_cantidades",
+                     "IR",
+                     {{7, "5"}, {61, "SI"}, {21, "|A|B|"}, {22, "|3|2|"}},
+                     {},
+                     {{{"NroLote", L("A")}, {"Cantidad", "3"}, {"Secuencia", "1"}},
+                      {{"NroLote", L("B")}, {"Cantidad", "2"}, {"Secuencia", "2"}}}},
+        CasoEntradas{"un_talle_sin_cantidad_no_toma_secuencia",
+                     "IR",
+                     {{7, "3"}, {61, "SI"}, {21, "|A|B|C|"}, {22, "|0|2|1|"}},
+                     {},
+                     {{{"NroLote", L("B")}, {"Cantidad", "2"}, {"Secuencia", "1"}},
+                      {{"NroLote", L("C")}, {"Cantidad", "1"}, {"Secuencia", "2"}}}},
+        CasoEntradas{"sin_listas_una_fila_con_la_cantidad",
+                     "IR",
+                     {{7, "7"}},
+                     {},
+                     {{{"NroLote", "NULL"}, {"NroSerie", "NULL"}, {"Cantidad", "7"}}}},
+        CasoEntradas{"perecedero_con_su_vencimiento",
+                     "IR",
+                     {{7, "7"}, {46, "SI"}, {21, "20261231"}},
+                     {},
+                     {{{"NroLote", L("20261231")}, {"Cantidad", "7"}}}},
+        CasoEntradas{"perecedero_sin_vencimiento_toma_el_lote_fijo",
+                     "IR",
+                     {{7, "7"}, {46, "S"}},
+                     [](Posteo& p) { p.LoteFijo = "7"; },
+                     {{{"NroLote", L("7")}, {"Cantidad", "7"}}}},
+        CasoEntradas{"lote_fijo_sin_listas",
+                     "IR",
+                     {{7, "4"}},
+                     [](Posteo& p) { p.LoteFijo = " LF "; },
+                     {{{"NroLote", L("LF")}, {"Cantidad", "4"}}}},
+        CasoEntradas{"series_con_su_indicador",
+                     "IR",
+                     {{7, "3"}, {19, "SI"}, {61, "NO"}, {22, "|S1|S2|S3|"}},
+                     {},
+                     {{{"NroLote", "NULL"}, {"NroSerie", L("S1")}, {"Cantidad", "1"}},
+                      {{"NroSerie", L("S2")}, {"Cantidad", "1"}},
+                      {{"NroSerie", L("S3")}, {"Cantidad", "1"}}}},
+        CasoEntradas{"serie_y_lote_unidos",
+                     "IR",
+                     {{7, "2"}, {19, "SI"}, {22, "|L1" + kMarca + "S9|L2" + kMarca + "S8|"}},
+                     {},
+                     {{{"NroLote", L("L1")}, {"NroSerie", L("S9")}, {"Cantidad", "1"}},
+                      {{"NroLote", L("L2")}, {"NroSerie", L("S8")}, {"Cantidad", "1"}}}},
+        // A reception leaves the flag columns blank: its lots, one per unit, give one unit each.
+        CasoEntradas{"recepcion_de_lotes_suma_la_cantidad_de_la_linea",
+                     "IR",
+                     {{7, "3"}, {21, "|L1|L1|L2|"}},
+                     {},
+                     {{{"NroLote", L("L1")}, {"Cantidad", "1"}},
+                      {{"NroLote", L("L1")}, {"Cantidad", "1"}},
+                      {{"NroLote", L("L2")}, {"Cantidad", "1"}}}},
+        CasoEntradas{"recepcion_de_un_solo_lote",
+                     "IR",
+                     {{7, "3"}, {21, "|L1|L1|L1|"}},
+                     {},
+                     {{{"NroLote", L("L1")}, {"Cantidad", "3"}}}},
+        CasoEntradas{
+            "recepcion_de_series_una_unidad_cada_una",
+            "IR",
+            {{7, "2"}, {22, "|1001|1002|"}},
+            {},
+            {{{"NroSerie", L("1001")}, {"Cantidad", "1"}}, {{"NroSerie", L("1002")}, {"Cantidad", "1"}}}},
+        CasoEntradas{"recepcion_de_lotes_y_series_a_la_par",
+                     "IR",
+                     {{7, "3"}, {21, "|L1|L1|L2|"}, {22, "|S1|S2|S3|"}},
+                     {},
+                     {{{"NroLote", L("L1")}, {"NroSerie", L("S1")}, {"Cantidad", "1"}},
+                      {{"NroLote", L("L1")}, {"NroSerie", L("S2")}, {"Cantidad", "1"}},
+                      {{"NroLote", L("L2")}, {"NroSerie", L("S3")}, {"Cantidad", "1"}}}},
+        CasoEntradas{"lista_corta_no_inventa_filas",
+                     "IR",
+                     {{7, "1000"}, {21, "|L1|L2|"}},
+                     {},
+                     {{{"NroLote", L("L1")}, {"Cantidad", "1"}}, {{"NroLote", L("L2")}, {"Cantidad", "1"}}}},
+        CasoEntradas{"saliente_lote_y_serie_unidos",
+                     "RM",
+                     {{7, "4"}, {21, "|L1" + kMarca + "S9|"}, {22, "|4|"}},
+                     {},
+                     {{{"NroLote", L("L1")}, {"NroSerie", L("S9")}, {"Cantidad", "-4"}}}},
+        CasoEntradas{"saliente_lotes_con_sus_cantidades",
+                     "RM",
+                     {{7, "10"}, {21, "|L1|L2|"}, {22, "|4|6|"}},
+                     {},
+                     {{{"NroLote", L("L1")}, {"NroSerie", "NULL"}, {"Cantidad", "-4"}},
+                      {{"NroLote", L("L2")}, {"Cantidad", "-6"}}}},
+        // An entry of nothing but blanks carries no lot of the entry before it.
+        CasoEntradas{"saliente_entrada_en_blanco_sin_lote",
+                     "RM",
+                     {{7, "10"}, {21, "|L1" + kMarca + "S1| |L2|"}, {22, "|4| |"}},
+                     {},
+                     {{{"NroLote", L("L1")}, {"NroSerie", L("S1")}, {"Cantidad", "-4"}},
+                      {{"NroLote", "NULL"}, {"NroSerie", "NULL"}, {"Cantidad", "-10"}}}},
+        CasoEntradas{
+            "saliente_talle_solo_pierde_la_marca",
+            "RM",
+            {{7, "5"}, {61, "SI"}, {21, "|A" + kMarca + "|L12|"}, {22, "|2|3|"}},
+            {},
+            {{{"NroLote", L("A")}, {"Cantidad", "-2"}}, {{"NroLote", L("L12")}, {"Cantidad", "-3"}}}},
+        CasoEntradas{"signo_impuesto_una_sola_entrada",
+                     "IR",
+                     {{7, "3"}, {21, "|L1|L2|"}, {22, "|1|2|"}},
+                     [](Posteo& p) { p.SignoRemota = 2; },
+                     {{{"NroLote", "NULL"}, {"Cantidad", "6"}}}}));
+
+TEST_F(StockPrueba, UnaFilaSalienteSinIndicadorDeTalleQuedaConCero) {
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "A1"}, {7, "1"}}});
+    Posteo p;
+    p.tc = "RM";
+    Posta(g, p);
+    EXPECT_EQ(g.TextMatrix(1, 61), "0");
+}
+
+}  // namespace
