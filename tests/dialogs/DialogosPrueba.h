@@ -51,7 +51,7 @@ class DialogosPrueba : public CptesPrueba {
         EnVentana<Lib_FrmCons3>(Operador(), "Lib_FrmCons3", std::move(accion));
     }
 
-    // The voucher and stock tables the state views read, where the schema does not have them yet
+    // The sales-side voucher tables the state views read, where the schema does not have them yet
     // (the forms that write them bring them): only the columns the views read.
     static void AseguraTablasDeComprobantes() {
         const std::pair<const char*, const char*> tablas[] = {
@@ -66,24 +66,9 @@ class DialogosPrueba : public CptesPrueba {
             {"VT_V_MV_CPTE_PEDIDOS_X_UNEGSV",
              "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEGSV (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
              "NULL)"},
-            {"V_MV_STOCK",
-             "CREATE TABLE V_MV_STOCK (ID int IDENTITY(1,1) NOT NULL, TC varchar(4) NOT NULL, IDCOMPROBANTE "
-             "varchar(13) NOT NULL, IDCOMPLEMENTO int NULL, SECUENCIA float NOT NULL, FECHA datetime NULL, "
-             "IDARTICULO varchar(25) NOT NULL, CANTIDAD decimal(18,4) NOT NULL, TC_ORIGEN varchar(4) NULL, "
-             "IDCOMPROBANTE_ORIGEN varchar(13) NULL)"},
-            {"C_MV_CPTE",
-             "CREATE TABLE C_MV_CPTE (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL)"},
-            {"V_TA_MOTIVOSTOCK",
-             "CREATE TABLE V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK varchar(4) NOT NULL, Descripcion varchar(100) "
-             "NULL)"},
         };
         for (const auto& [tabla, ddl] : tablas)
             if (!gDB->ExisteTablaDB(tabla)) EjecutaEnSesion(ddl);
-        const std::pair<const char*, const char*> columnas[] = {
-            {"V_MV_STOCK", "ANULADO"}, {"C_MV_CPTE", "ANULADA"}, {"C_MV_CPTE", "CERRADA"}};
-        for (const auto& [tabla, columna] : columnas)
-            if (!gDB->ExisteCampoDB(tabla, columna))
-                EjecutaEnSesion(QString("ALTER TABLE %1 ADD %2 bit NOT NULL DEFAULT 0").arg(tabla, columna));
     }
     // On the session's connection, which must see the change at once.
     static void EjecutaEnSesion(QString sql) {

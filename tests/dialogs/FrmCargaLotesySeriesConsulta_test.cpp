@@ -7,6 +7,7 @@
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/TextBox.h"
 #include "outside/maker/Utilidades.h"
+#include "vouchers/ClsCmnCptes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,55 +51,50 @@ class LotesConsultaTest : public DialogosPrueba {
     void SetUp() override {
         DialogosPrueba::SetUp();
         RegistraFrmCargaLotesySeries();
-        // The balances by lot and serial, where stock posting has not brought them yet.
-        if (!gDB->ExisteTablaDB("STK_SERIES_Y_LOTES"))
-            EjecutaEnSesion(
-                "CREATE TABLE STK_SERIES_Y_LOTES (IDARTICULO varchar(25) NOT NULL, IdDeposito varchar(4) "
-                "NULL, "
-                "NroLote varchar(25) NULL, NroSerie varchar(25) NULL, IdPosicion varchar(15) NULL, CANTIDAD "
-                "decimal(18,4) NULL)");
     }
     void TearDown() override {
         formularios::RegistraCargaLotesySeries({});
         DialogosPrueba::TearDown();
     }
 
-    // A balance of the article in a deposit.
+    // A stock movement of the article in a deposit; the balances by lot and serial sum them.
     static void Existencia(const QString& lote, const QString& serie, double cantidad,
                            const QString& articulo = "ART1", const QString& deposito = "   1") {
         Ejecuta(
-            "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IdDeposito, NroLote, NroSerie, CANTIDAD) VALUES (" +
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, Secuencia, IdArticulo, IdDeposito, NroLote, "
+            "NroSerie, "
+            "Cantidad) VALUES ('  IR', '000100000001A', 1, " +
             Literal(Dovrant2::Utilidades::AlineaDerecha(articulo, 25)) + ", " + Literal(deposito) + ", " +
             Literal(lote) + ", " + Literal(serie) + ", " + QString::number(cantidad) + ")");
     }
     static QString Literal(const QString& v) { return "'" + QString(v).replace("'", "''") + "'"; }
 
-    // Opens the dialog as an outgoing line does, in deposit 1; `opera` works on the shown window.
+    // Opens the dialog as an outgoing line of deposit 1 does, through the voucher class's opener;
+    // `opera` works on the shown window.
     Resultado Abre(const Salida& s, const std::function<void(FrmCargaLotesySeries&)>& opera = {}) {
-        auto f = formularios::NuevoCargaLotesySeries();
-        f->Cantidad = s.cantidad;
-        f->Articulo = "ART1";
-        f->EsConsultaDeSerieLote = true;
-        f->EsLote = s.lote;
-        f->EsSerie = s.serie;
-        f->Deposito = Dovrant2::Utilidades::AlineaDerecha("1", 4);
-        f->Lotes = s.lotesAnt;
-        f->Series = s.cantidadesAnt;
+        // The voucher's article grid: the other lines of the article, and one of another article.
+        controles::FlexGrid grilla("MSFlexGrid1");
+        grilla.SetCols(23);
+        grilla.SetRows(2);
+        grilla.SetTextMatrix(1, 0, "ART9");
+        grilla.SetTextMatrix(1, 21, "|L1" + kFin + "|");
+        grilla.SetTextMatrix(1, 22, "|5|");
         for (const QString& l : s.otrasLineas) {
             const QStringList partes = l.split("|");
-            f->LotesExistentes += (f->LotesExistentes.isEmpty() ? "|" : "") + partes[0] + "|";
-            f->SeriesExistentes += (f->SeriesExistentes.isEmpty() ? "|" : "") + partes[1] + "|";
+            const long r = grilla.Rows();
+            grilla.SetRows(r + 1);
+            grilla.SetTextMatrix(r, 0, "art1");
+            grilla.SetTextMatrix(r, 21, "|" + partes[0] + "|");
+            grilla.SetTextMatrix(r, 22, "|" + partes[1] + "|");
         }
-        f->CargaDatos();
-        f->PoneArticulo("ART1 - Tornillo");
-        f->MostrarForm = s.mostrar;
-        if (s.mostrar) {
-            EnDialogo<FrmCargaLotesySeries>("FrmCargaLotesySeries", opera);
-            f->MuestraModal();
-        } else {
-            f->CmdAceptar_Click();
-        }
-        return {f->Lotes, f->Series, f->Cantidad};
+        if (s.mostrar) EnDialogo<FrmCargaLotesySeries>("FrmCargaLotesySeries", opera);
+        Resultado r;
+        r.cantidad = s.cantidad;
+        QString deposito = "1";
+        ClsCmnCptes().PideSerieLote_Salidas(grilla, "ART1", "Tornillo", r.cantidad, s.lotesAnt,
+                                            s.cantidadesAnt, r.lotes, r.cantidades, s.lote, s.serie, false,
+                                            &deposito, s.mostrar);
+        return r;
     }
 
     // Column `col` of every value row, joined by blanks.
@@ -126,8 +122,10 @@ class LotesConsultaTest : public DialogosPrueba {
 
 TEST_F(LotesConsultaTest, SoloLotesConStockEnElDeposito) {
     Existencia("L2", "", 3);
-    Existencia("L1", "", 5);
-    Existencia("L3", "", 0);                  // no stock
+    Existencia("L1", "", 7);
+    Existencia("L1", "", -2);
+    Existencia("L3", "", 2);  // in and out again: no stock
+    Existencia("L3", "", -2);
     Existencia("L4", "", 7, "ART1", "   2");  // another deposit
     Existencia("L5", "", 7, "ART2");          // another article
     Existencia("L6", "", -1);                 // owed

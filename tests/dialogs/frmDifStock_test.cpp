@@ -21,7 +21,6 @@ class DifStockTest : public DialogosPrueba {
   protected:
     void SetUp() override {
         DialogosPrueba::SetUp();
-        AseguraTablasDeComprobantes();
         Ejecuta(
             "INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito, UNegocio) VALUES ('operador', 0, "
             "'   1', '   1')");
@@ -186,9 +185,10 @@ TEST_F(DifStockTest, F5EligeDepositoYMotivoYLosControla) {
             // The motive by the button, from the table's own columns.
             EnConsulta([](Lib_FrmCons3& c) {
                 ASSERT_EQ(c.ListView1->topLevelItemCount(), 2);
-                for (int i = 0; i < 2; ++i)
-                    if (c.ListView1->topLevelItem(i)->text(0) == "Rotura")
-                        c.ListView1->setCurrentItem(c.ListView1->topLevelItem(i));
+                const auto filas =
+                    c.ListView1->findItems("Rotura", Qt::MatchExactly, c.IndiceColumna("Descripcion") - 1);
+                ASSERT_EQ(filas.size(), 1) << c.SQL.toStdString();
+                c.ListView1->setCurrentItem(filas[0]);
                 QTest::mouseClick(c.CmdAceptar, Qt::LeftButton);
             });
             v.cmdConsultar->click();
