@@ -5,6 +5,7 @@
 #include "../components/ConsultasPrueba.h"
 #include "../vouchers/CptesPrueba.h"
 #include "components/Lib_FrmCons3.h"
+#include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/operator/Operador.h"
 
 #include <QApplication>
@@ -103,6 +104,20 @@ class DialogosPrueba : public CptesPrueba {
         QWidget* foco = QApplication::focusWidget();
         ASSERT_NE(foco, nullptr);
         QTest::keyClick(foco, tecla, mod);
+    }
+};
+
+// The lot and serial dialog's tests: the dialog registered for the voucher code, as the program
+// registers it at start.
+class LotesySeriesPrueba : public DialogosPrueba {
+  protected:
+    void SetUp() override {
+        DialogosPrueba::SetUp();
+        RegistraFrmCargaLotesySeries();
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries({});
+        DialogosPrueba::TearDown();
     }
 };
 

@@ -46,17 +46,8 @@ struct Resultado {
     double cantidad = 0;
 };
 
-class LotesConsultaTest : public DialogosPrueba {
+class LotesConsultaTest : public prueba::LotesySeriesPrueba {
   protected:
-    void SetUp() override {
-        DialogosPrueba::SetUp();
-        RegistraFrmCargaLotesySeries();
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries({});
-        DialogosPrueba::TearDown();
-    }
-
     // A stock movement of the article in a deposit; the balances by lot and serial sum them.
     static void Existencia(const QString& lote, const QString& serie, double cantidad,
                            const QString& articulo = "ART1", const QString& deposito = "   1") {

@@ -26,17 +26,8 @@ struct Apertura {
     QString lotesAnt;
 };
 
-class LotesySeriesTest : public DialogosPrueba {
+class LotesySeriesTest : public prueba::LotesySeriesPrueba {
   protected:
-    void SetUp() override {
-        DialogosPrueba::SetUp();
-        RegistraFrmCargaLotesySeries();
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries({});
-        DialogosPrueba::TearDown();
-    }
-
     // Opens the dialog as the voucher code does; `operador` works on the shown window. Returns the
     // dialog after it has hidden, for its results.
     std::unique_ptr<IFrmCargaLotesySeries> Abre(const Apertura& a,
