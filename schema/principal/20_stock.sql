@@ -52,6 +52,8 @@ CREATE TABLE dbo.V_MV_STOCK (
     CANT_BL decimal(18,4) NULL,
     CANT_KG decimal(18,4) NULL,
     CANT_M3 decimal(18,4) NULL,
+    -- An annulled voucher's movements stay, marked; the state views pass them over.
+    Anulado bit NOT NULL CONSTRAINT DF_V_MV_STOCK_Anulado DEFAULT (0),
     IDVIAJE varchar(13) NULL,
     Revisado bit NULL DEFAULT 0,
     CONSTRAINT PK_V_MV_STOCK PRIMARY KEY CLUSTERED (Id)

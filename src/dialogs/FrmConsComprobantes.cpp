@@ -1,6 +1,7 @@
 // The voucher picker's window: its controls, their events, the modal run and its registration.
 #include "dialogs/FrmConsComprobantes.h"
 
+#include "dialogs/Ventana.h"
 #include "outside/operator/Operador.h"
 
 #include <QEvent>
@@ -83,8 +84,7 @@ void FrmConsComprobantes::ArmaVentana() {
     TxtNumero = new QLineEdit(QStringLiteral("Buscar por Numero..."), this);
     TxtNumero->setObjectName(QStringLiteral("TxtNumero"));
     TxtNumero->setToolTip(QStringLiteral("Ingrese parte del numero buscado"));
-    CmdBuscar = new QPushButton(QStringLiteral("&Buscar"), this);
-    CmdBuscar->setObjectName(QStringLiteral("CmdBuscar"));
+    CmdBuscar = dialogos::Boton(*this, QStringLiteral("&Buscar"), QStringLiteral("CmdBuscar"));
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -100,29 +100,18 @@ void FrmConsComprobantes::ArmaVentana() {
     ListView1->header()->setSortIndicatorShown(false);
     ListView1->header()->setStretchLastSection(false);
 
-    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
     // No button is the window's default: Enter belongs to the boxes and the list.
-    for (QPushButton* b : {CmdBuscar, CmdAceptar, CmdCancelar}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    CmdAceptar = dialogos::Boton(*this, QStringLiteral("&Aceptar"), QStringLiteral("CmdAceptar"));
+    CmdCancelar = dialogos::Boton(*this, QStringLiteral("&Cancelar"), QStringLiteral("CmdCancelar"));
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(TxtNombre, 3);
     arriba->addWidget(TxtNumero, 2);
     arriba->addWidget(CmdBuscar);
-    auto* abajo = new QHBoxLayout;
-    abajo->addStretch();
-    abajo->addWidget(CmdAceptar);
-    abajo->addWidget(CmdCancelar);
-    abajo->addStretch();
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addWidget(ListView1, 1);
-    todo->addLayout(abajo);
+    todo->addLayout(dialogos::FilaDeBotones({}, {CmdAceptar, CmdCancelar}));
 
     setTabOrder(CmdAceptar, CmdCancelar);
     setTabOrder(CmdCancelar, TxtNombre);

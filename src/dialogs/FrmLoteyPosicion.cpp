@@ -3,6 +3,7 @@
 #include "dialogs/FrmLoteyPosicion.h"
 
 #include "dialogs/EditorCelda.h"
+#include "dialogs/Ventana.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
@@ -89,26 +90,15 @@ void FrmLoteyPosicion::ArmaVentana() {
     txtEdit = new controles::TextBox(QStringLiteral("txtEdit"), this);
     txtEdit->hide();
 
-    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
     // Enter belongs to the grid and its editor; Esc presses Cancelar, as the dialog's cancel button.
-    for (QPushButton* b : {CmdAceptar, CmdCancelar}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    CmdAceptar = dialogos::Boton(*this, QStringLiteral("&Aceptar"), QStringLiteral("CmdAceptar"));
+    CmdCancelar = dialogos::Boton(*this, QStringLiteral("&Cancelar"), QStringLiteral("CmdCancelar"));
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CmdAceptar);
-    botones->addWidget(CmdCancelar);
-    botones->addStretch();
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(Toolbar1);
     todo->addWidget(lblArticulo);
     todo->addWidget(VistaGrilla, 1);
-    todo->addLayout(botones);
+    todo->addLayout(dialogos::FilaDeBotones({}, {CmdAceptar, CmdCancelar}));
 
     connect(CmdAceptar, &QPushButton::clicked, this, &FrmLoteyPosicion::CmdAceptar_Click);
     connect(CmdCancelar, &QPushButton::clicked, this, &FrmLoteyPosicion::CmdCancelar_Click);
