@@ -4,6 +4,7 @@
 #include "db/Instancias.h"
 #include "dialogs/EditorCelda.h"
 #include "dialogs/Teclado.h"
+#include "dialogs/TextoDialogos.h"
 #include "dialogs/Ventana.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -39,17 +40,6 @@ PasosConManejo PasosConTratamiento(const QString& Rutina = QString()) {
         return gDB->TratamientoErrores(e, std::nullopt,
                                        Rutina.isEmpty() ? std::nullopt : std::optional<QString>(Rutina));
     });
-}
-
-// The first letter of each blank-separated word in capitals, the rest in small letters.
-QString EnPalabrasCapitales(const QString& texto) {
-    QString r;
-    bool inicio = true;
-    for (const QChar c : texto) {
-        r += inicio ? c.toUpper() : c.toLower();
-        inicio = c == QLatin1Char(' ');
-    }
-    return r;
 }
 
 // A cell that stands for no entry: blank, or the "-" an empty entry travels as.
