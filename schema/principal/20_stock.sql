@@ -52,6 +52,10 @@ CREATE TABLE dbo.V_MV_STOCK (
     CANT_BL decimal(18,4) NULL,
     CANT_KG decimal(18,4) NULL,
     CANT_M3 decimal(18,4) NULL,
+    -- An annulled voucher's movements stay, marked; the state views pass them over.
+    Anulado bit NOT NULL CONSTRAINT DF_V_MV_STOCK_Anulado DEFAULT (0),
+    IDVIAJE varchar(13) NULL,
+    Revisado bit NULL DEFAULT 0,
     CONSTRAINT PK_V_MV_STOCK PRIMARY KEY CLUSTERED (Id)
 )
 GO
@@ -131,11 +135,5 @@ GO
 ALTER TABLE dbo.V_TA_CPTE ADD DebeHaber varchar(1) NULL
 GO
 
--- Purchase vouchers: a reception of the goods of an order stamps its reception date.
-CREATE TABLE dbo.C_MV_CPTE (
-    TC varchar(4) NOT NULL,
-    IDCOMPROBANTE varchar(13) NOT NULL,
-    FechaRecepcion datetime NULL,
-    CONSTRAINT PK_C_MV_CPTE PRIMARY KEY CLUSTERED (TC, IDCOMPROBANTE)
-)
-GO
+-- Purchase vouchers (C_MV_CPTE, 12_cabeceras_comprobantes.sql): a reception of the goods of an
+-- order stamps its FechaRecepcion.

@@ -2,23 +2,12 @@
 -- note, what the reception reads of a note's header and of an article, and the two lists of
 -- delivery notes still waiting for their reception.
 
--- A delivery note's header: which business unit sends it and which receives it, from which
--- deposit to which, and the stock motive it was made with. A closed note is received no more.
-ALTER TABLE dbo.V_MV_CPTE ADD UNEGOCIO varchar(4) NULL
-GO
-ALTER TABLE dbo.V_MV_CPTE ADD UNEGOCIO_DESTINO varchar(4) NULL
-GO
+-- A delivery note's header: from which deposit to which, and the stock motive it was made with.
 ALTER TABLE dbo.V_MV_CPTE ADD IDDEPOSITO varchar(4) NULL
 GO
 ALTER TABLE dbo.V_MV_CPTE ADD IDDEPOSITO_DESTINO varchar(4) NULL
 GO
 ALTER TABLE dbo.V_MV_CPTE ADD IDMOTIVOSTOCK varchar(4) NULL
-GO
-ALTER TABLE dbo.V_MV_CPTE ADD CERRADA bit NULL DEFAULT 0
-GO
-
--- A reception that was annulled keeps its movements, marked.
-ALTER TABLE dbo.V_MV_STOCK ADD ANULADO bit NOT NULL DEFAULT 0
 GO
 
 -- How an article is handled when it is received: lots and serials (stock's columns), sizes

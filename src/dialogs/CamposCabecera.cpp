@@ -1,14 +1,11 @@
 #include "dialogs/CamposCabecera.h"
 
 #include "components/Dll_Texto.h"
+#include "components/Lib_ClsCons3.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/Teclas.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
-
-#if __has_include("components/Lib_ClsCons3.h")
-#include "components/Lib_ClsCons3.h"
-#define DEPOSITO_CON_CONSULTAS 1
-#endif
 
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -44,8 +41,11 @@ bool CamposCabecera::eventFilter(QObject* objeto, QEvent* evento) {
     if (!indice) return false;
     switch (evento->type()) {
         case QEvent::FocusIn:
-            // Focus that comes back with the window's activation is no entering of the field.
-            if (static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
+            // Focus that comes back to the active field with the window's activation is no entering
+            // of it; a field the focus moved to while the window was inactive (the next one after a
+            // lookup's choice, the window's first) is entered when the window is activated.
+            if (static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason ||
+                TextoActivo != caja)
                 TxtFields_GotFocus(*indice);
             break;
         case QEvent::FocusOut: {
@@ -159,16 +159,16 @@ void AvisaFallaCampo(const QString& Mensaje) {
                      QStringLiteral("Aviso al operador..."));
 }
 
+PasosConManejo PasosCampoValida() {
+    return PasosConManejo([](const plataforma::ErrObj& e) {
+        return Dovrant2::Utilidades::TrataError(e, std::nullopt, QStringLiteral("CAMPO_VALIDA"));
+    });
+}
+
 QString ConsultaTabla(const QString& Tabla, const QString& Devuelto) {
-#ifdef DEPOSITO_CON_CONSULTAS
     gConsultas->CampoDevuelto = Devuelto;
     gConsultas->ConsultaSearch(Tabla);
     return gConsultas->ValorDevuelto.ToText().trimmed();
-#else
-    (void)Tabla;
-    (void)Devuelto;
-    return QString();
-#endif
 }
 
 }  // namespace campos

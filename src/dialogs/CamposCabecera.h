@@ -6,6 +6,7 @@
 // window's lookup opens the list its tag names. What each window checks is its own CampoValida.
 #include "outside/controls/MatrizControles.h"
 #include "outside/controls/TextBox.h"
+#include "session/ManejoErrores.h"
 
 #include <QObject>
 #include <QString>
@@ -88,6 +89,9 @@ class CamposCabecera : public QObject {
 
 // The message of a failed check: critical icon, title "Aviso al operador...".
 void AvisaFallaCampo(const QString& Mensaje);
+// The steps of a window's CampoValida: a run-time error goes to the library's error dialog under
+// "CAMPO_VALIDA" (4 retries the step, 5 goes on with the next, anything else leaves).
+PasosConManejo PasosCampoValida();
 
 // The list lookup of a table: the trimmed value of `Devuelto` of the row the operator picks, or an
 // empty text when the operator cancels.

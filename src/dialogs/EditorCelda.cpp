@@ -1,18 +1,38 @@
 #include "dialogs/EditorCelda.h"
 
+#include "components/Dll_Texto.h"
 #include "db/Pasos.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
+#include "outside/controls/Teclas.h"
+#include "outside/controls/TextBox.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace dialogos {
 
 using controles::TwipsAPixeles;
+
+QWidget* ArmaGrillaConEditor(QWidget& Ventana, const QString& NombreEditor, QSize Minimo,
+                             controles::FlexGrid*& Grilla, controles::FlexGridVista*& Vista,
+                             controles::TextBox*& Editor) {
+    // The editor sits in the grid's frame, over the cell being edited.
+    auto* marco = new QWidget(&Ventana);
+    auto* capa = new QVBoxLayout(marco);
+    capa->setContentsMargins(0, 0, 0, 0);
+    Grilla = new controles::FlexGrid(QStringLiteral("MSFlexGrid1"), &Ventana);
+    Vista = new controles::FlexGridVista(*Grilla, marco);
+    Vista->setMinimumSize(Minimo);
+    capa->addWidget(Vista);
+    Editor = new controles::TextBox(NombreEditor, marco);
+    Editor->hide();
+    return marco;
+}
 
 void ColocaEditor(const controles::FlexGrid& Grilla, QLineEdit& Editor) {
     Editor.setGeometry(TwipsAPixeles(Grilla.Left() + Grilla.CellLeft()),
@@ -40,6 +60,18 @@ void VuelcaEditor(controles::FlexGrid& Grilla, QLineEdit& Editor) {
     if (!Editor.isVisible()) return;
     Grilla.SetText(Editor.text());
     Editor.hide();
+}
+
+void TeclaEditor(int& KeyCode, const std::function<bool()>& Comprueba,
+                 const std::function<void(int)>& Sigue) {
+    if (KeyCode == controles::vbKeyEscape) {
+        KeyCode = 0;
+        return;
+    }
+    if (!gTexto->ClsValidar(KeyCode)) return;
+    const int tecla = KeyCode;
+    KeyCode = 0;
+    if (Comprueba()) Sigue(tecla);
 }
 
 void EnfocaGrilla(controles::FlexGrid& Grilla) {

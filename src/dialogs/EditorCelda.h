@@ -5,15 +5,27 @@
 // dialog's own.
 #include "outside/platform/RuntimeError.h"
 
+#include <QSize>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
+class QWidget;
 
 namespace controles {
 class FlexGrid;
-}
+class FlexGridVista;
+class TextBox;
+}  // namespace controles
 
 namespace dialogos {
+
+// A dialog's grid "MSFlexGrid1" (the model, owned by the window), its view at least `Minimo` in a
+// frame of its own, and the cell editor `NombreEditor` in that frame, hidden until a cell opens it.
+// Returns the frame, for the window's layout.
+QWidget* ArmaGrillaConEditor(QWidget& Ventana, const QString& NombreEditor, QSize Minimo,
+                             controles::FlexGrid*& Grilla, controles::FlexGridVista*& Vista,
+                             controles::TextBox*& Editor);
 
 // Moves the editor over the grid's current cell (grid place plus cell place, the cell's size) and
 // shows it on top.
@@ -29,6 +41,11 @@ void DesplazaSiNoSeVe(controles::FlexGrid& Grilla);
 
 // When the editor is visible: the current cell takes its text as it stands and it is hidden.
 void VuelcaEditor(controles::FlexGrid& Grilla, QLineEdit& Editor);
+
+// The editor's key down where Esc does nothing (it neither closes the editor nor the window): Enter,
+// Up and Down run the cell's check (`Comprueba`, true when the value passed) and then `Sigue` with
+// the key. The editor itself sees none of these keys.
+void TeclaEditor(int& KeyCode, const std::function<bool()>& Comprueba, const std::function<void(int)>& Sigue);
 
 // Gives the grid the focus (which writes an open editor back) and lets pending window events run.
 void EnfocaGrilla(controles::FlexGrid& Grilla);

@@ -4,6 +4,8 @@
 #include "db/Instancias.h"
 #include "dialogs/EditorCelda.h"
 #include "dialogs/Teclado.h"
+#include "dialogs/TextoDialogos.h"
+#include "dialogs/Ventana.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/MedidaTexto.h"
@@ -38,17 +40,6 @@ PasosConManejo PasosConTratamiento(const QString& Rutina = QString()) {
         return gDB->TratamientoErrores(e, std::nullopt,
                                        Rutina.isEmpty() ? std::nullopt : std::optional<QString>(Rutina));
     });
-}
-
-// The first letter of each blank-separated word in capitals, the rest in small letters.
-QString EnPalabrasCapitales(const QString& texto) {
-    QString r;
-    bool inicio = true;
-    for (const QChar c : texto) {
-        r += inicio ? c.toUpper() : c.toLower();
-        inicio = c == QLatin1Char(' ');
-    }
-    return r;
 }
 
 // A cell that stands for no entry: blank, or the "-" an empty entry travels as.
@@ -89,29 +80,13 @@ void FrmCargaLotesySeries::ArmaVentana() {
     connect(BotonBlanquear, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
     raiz->addWidget(Toolbar1);
 
-    // The editor sits in the grid's container, over the cell being edited.
-    auto* marco = new QWidget(this);
-    auto* capa = new QVBoxLayout(marco);
-    capa->setContentsMargins(0, 0, 0, 0);
-    MSFlexGrid1 = new FlexGrid(QStringLiteral("MSFlexGrid1"), this);
-    VistaGrilla = new controles::FlexGridVista(*MSFlexGrid1, marco);
-    VistaGrilla->setMinimumSize(360, 220);
-    capa->addWidget(VistaGrilla);
-    txtEdit = new TextBox(QStringLiteral("txtEdit"), marco);
-    txtEdit->hide();
-    raiz->addWidget(marco, 1);
+    raiz->addWidget(dialogos::ArmaGrillaConEditor(*this, QStringLiteral("txtEdit"), QSize(360, 220),
+                                                  MSFlexGrid1, VistaGrilla, txtEdit),
+                    1);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    CmdAceptar = new QPushButton(QStringLiteral("F2 &Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setAutoDefault(false);
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    CmdCancelar->setAutoDefault(false);
-    botones->addWidget(CmdAceptar);
-    botones->addWidget(CmdCancelar);
-    raiz->addLayout(botones);
+    CmdAceptar = dialogos::Boton(*this, QStringLiteral("F2 &Aceptar"), QStringLiteral("CmdAceptar"));
+    CmdCancelar = dialogos::Boton(*this, QStringLiteral("&Cancelar"), QStringLiteral("CmdCancelar"));
+    raiz->addLayout(dialogos::FilaDeBotones({}, {CmdAceptar, CmdCancelar}));
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
 
@@ -128,16 +103,13 @@ void FrmCargaLotesySeries::ArmaVentana() {
     connect(MSFlexGrid1, &FlexGrid::GotFocus, this,
             [this] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); });
     connect(txtEdit, &TextBox::KeyDown, this, [this](int& KeyCode, int) {
-        // Esc in the editor does nothing: it neither closes the editor nor the dialog.
-        if (KeyCode == controles::vbKeyEscape) {
-            KeyCode = 0;
-            return;
-        }
-        if (!gTexto->ClsValidar(KeyCode)) return;
-        const int tecla = KeyCode;
-        KeyCode = 0;
-        CampoValida(*txtEdit);
-        if (!HuboError) EditKeyCode(*MSFlexGrid1, *txtEdit, tecla, 0);
+        dialogos::TeclaEditor(
+            KeyCode,
+            [this] {
+                CampoValida(*txtEdit);
+                return !HuboError;
+            },
+            [this](int tecla) { EditKeyCode(*MSFlexGrid1, *txtEdit, tecla, 0); });
     });
     connect(txtEdit, &TextBox::KeyPress, this,
             [this](int& KeyAscii) { gTexto->ClsDatosOk(*txtEdit, KeyAscii); });
@@ -232,6 +204,8 @@ void FrmCargaLotesySeries::InicializaGrid() {
 void FrmCargaLotesySeries::AjustaAnchosGrilla() {
     const controles::MedidaDeFormulario medida(*this);
     for (long c = 0; c < MSFlexGrid1->Cols(); ++c) {
+        // A column the layout hid (the serial of a lot-only article) stays hidden.
+        if (MSFlexGrid1->ColWidth(c) == 0) continue;
         qsizetype m = 0;
         for (long f = 0; f < MSFlexGrid1->Rows(); ++f) m = std::max(m, MSFlexGrid1->TextMatrix(f, c).size());
         if (m > 0) MSFlexGrid1->SetColWidth(c, medida.TextWidth(QString(m, QLatin1Char('X'))));

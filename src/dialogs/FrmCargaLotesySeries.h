@@ -8,7 +8,9 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 
+class ClsCmnCptes;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -94,9 +96,12 @@ class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
     void VerificaAnterioresConsulta();
     void VerificaExistenciasConsulta();
     bool AceptaConsulta();
+    // The form's own voucher class, for the pipe lists of the consultation; made on first use.
+    ClsCmnCptes& Cmn();
 
     bool cargado_ = false;
     bool FormatoSerieAsterisco = false;
+    std::unique_ptr<ClsCmnCptes> cmn_;
 };
 
 // Registers this dialog as the one the voucher code opens for lots and serials.

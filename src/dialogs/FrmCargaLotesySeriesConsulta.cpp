@@ -9,6 +9,7 @@
 #include "outside/operator/Operador.h"
 #include "session/Formatos.h"
 #include "session/ManejoErrores.h"
+#include "vouchers/ClsCmnCptes.h"
 
 #include <vector>
 
@@ -35,35 +36,12 @@ QString ClaveDeLote(const FlexGrid& g, long fila) {
     return g.TextMatrix(fila, 0).trimmed() + kSeparadorClave;
 }
 
-// The entries of a pipe list, trimmed, followed by one empty element.
-std::vector<QString> Entradas(const QString& lista) {
-    QString t = lista.trimmed();
-    if (t.startsWith(QLatin1Char('|'))) t.remove(0, 1);
-    std::vector<QString> partes;
-    for (const QString& p : t.split(QLatin1Char('|'))) partes.push_back(p.trimmed());
-    if (!partes.empty() && partes.back().isEmpty()) partes.pop_back();
-    partes.emplace_back();
-    return partes;
-}
-
-// The 1-based position of an entry in a pipe list (letter case ignored); the count plus one when it
-// is absent, 0 for a text without "|".
-long PosicionEnLista(const QString& lista, const QString& entrada) {
-    if (!lista.contains(QLatin1Char('|'))) return 0;
-    const std::vector<QString> e = Entradas(lista);
-    for (size_t i = 0; i + 1 < e.size(); ++i)
-        if (e[i].compare(entrada.trimmed(), Qt::CaseInsensitive) == 0) return static_cast<long>(i) + 1;
-    return static_cast<long>(e.size());
-}
-
-// The entry at a 1-based position; empty beyond the last.
-QString EntradaEn(const QString& lista, long posicion) {
-    const std::vector<QString> e = Entradas(lista);
-    return posicion >= 1 && static_cast<size_t>(posicion) < e.size() ? e[static_cast<size_t>(posicion) - 1]
-                                                                     : QString();
-}
-
 }  // namespace
+
+ClsCmnCptes& FrmCargaLotesySeries::Cmn() {
+    if (!cmn_) cmn_ = std::make_unique<ClsCmnCptes>();
+    return *cmn_;
+}
 
 void FrmCargaLotesySeries::InicializaGridConsulta() {
     MSFlexGrid1->Clear();
@@ -116,7 +94,8 @@ void FrmCargaLotesySeries::VerificaAnterioresConsulta() {
     // Entries chosen before that are no longer in stock come back as rows without stock.
     std::vector<QString> claves;
     for (long f = 1; f < MSFlexGrid1->Rows(); ++f) claves.push_back(ClaveDeLote(*MSFlexGrid1, f));
-    const std::vector<QString> previas = Entradas(Lotes);
+    std::vector<QString> previas;
+    Cmn().DescomponeSerieLote(Lotes, previas);
     for (size_t i = 0; i + 1 < previas.size(); ++i) {
         const QString& e = previas[i];
         if (e == QString(kSeparadorClave) || IndiceEnArray(claves, e, 0) >= 0) continue;
@@ -131,10 +110,11 @@ void FrmCargaLotesySeries::VerificaAnterioresConsulta() {
     if (hubo) MSFlexGrid1->SetRows(MSFlexGrid1->Rows() + 1);
     if (!Lotes.isEmpty()) {
         for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
-            const long pos = PosicionEnLista(Lotes, ClaveDeFila(*MSFlexGrid1, f));
+            const int32_t pos = Cmn().Busca_Lotes_Series(Lotes, ClaveDeFila(*MSFlexGrid1, f));
             if (pos != 0)
                 MSFlexGrid1->SetTextMatrix(f, 3,
-                                           NumeroATexto(Utilidades::TextoADoble(EntradaEn(Series, pos))));
+                                           NumeroATexto(Utilidades::TextoADoble(
+                                               Cmn().ExtraeSerieLote(Series, static_cast<int16_t>(pos)))));
         }
     } else {
         CompletaCantidades();
@@ -158,8 +138,8 @@ void FrmCargaLotesySeries::VerificaExistenciasConsulta() {
         std::vector<QString> lotes;
         std::vector<QString> cantidades;
         paso([&] {
-            lotes = Entradas(LotesExistentes);
-            cantidades = Entradas(SeriesExistentes);
+            Cmn().DescomponeSerieLote(LotesExistentes, lotes);
+            Cmn().DescomponeSerieLote(SeriesExistentes, cantidades);
         });
         for (size_t i = 0; i + 1 < lotes.size(); ++i) {
             paso([&] {

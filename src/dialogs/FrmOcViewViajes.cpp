@@ -16,50 +16,27 @@
 using dialogos::Literal;
 using Dovrant2::Utilidades;
 
-FrmOcViewViajes::FrmOcViewViajes(QWidget* parent) : QDialog(parent) {
+FrmOcViewViajes::FrmOcViewViajes(QWidget* parent) : DialogoConCarga(parent) {
     setObjectName(QStringLiteral("FrmOcViewViajes"));
     setWindowTitle(QStringLiteral("Oc View - Viajes"));
     dialogos::VentanaFija(*this);
     auto* raiz = new QVBoxLayout(this);
     auto* arriba = new QHBoxLayout;
-    lblTitulo = new QLabel(QStringLiteral("OC 0001-00000001 X"), this);
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    dialogos::EstiloEtiqueta(*lblTitulo, 13.5, true, 0xC00000);
+    lblTitulo = dialogos::EtiquetaTitulo(*this, QStringLiteral("OC 0001-00000001 X"));
     arriba->addWidget(lblTitulo, 1);
-    auto* vertical = new QFrame(this);
-    vertical->setFrameShape(QFrame::VLine);
-    vertical->setFrameShadow(QFrame::Sunken);
-    arriba->addWidget(vertical);
+    arriba->addWidget(dialogos::Linea(*this, QFrame::VLine));
     raiz->addLayout(arriba);
-    auto* linea = new QFrame(this);
-    linea->setFrameShape(QFrame::HLine);
-    linea->setFrameShadow(QFrame::Sunken);
-    raiz->addWidget(linea);
+    raiz->addWidget(dialogos::Linea(*this, QFrame::HLine));
     auto* medio = new QHBoxLayout;
     lblEstado = new QLabel(QStringLiteral("..."), this);
     lblEstado->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     dialogos::EstiloEtiqueta(*lblEstado, lblEstado->font().pointSizeF(), false, 0xC00000);
     medio->addWidget(lblEstado, 1);
-    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = dialogos::BotonAceptar(*this);
     medio->addWidget(cmdAceptar, 0, Qt::AlignTop);
     raiz->addLayout(medio);
-    LvwIRs = new QTreeWidget(this);
-    LvwIRs->setObjectName(QStringLiteral("LvwIRs"));
-    LvwIRs->setRootIsDecorated(false);
-    LvwIRs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LvwIRs->setMinimumSize(360, 140);
+    LvwIRs = dialogos::ListaDeMovimientos(*this);
     raiz->addWidget(LvwIRs, 1);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-}
-
-void FrmOcViewViajes::setVisible(bool visible) {
-    if (visible && !cargado_) {
-        cargado_ = true;
-        Form_Load();
-        Utilidades::PreparaFormulario(this, 0);
-    }
-    QDialog::setVisible(visible);
 }
 
 void FrmOcViewViajes::Form_Load() {

@@ -1,14 +1,15 @@
 #pragma once
 // "Oc View - Viajes": what became of one purchase order: whether it is annulled, the transfers made
 // from it with the trip of each, and whether it is still pending reception. It only reads.
-#include <QDialog>
+#include "dialogs/Ventana.h"
+
 #include <QString>
 
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-class FrmOcViewViajes : public QDialog {
+class FrmOcViewViajes : public dialogos::DialogoConCarga {
     Q_OBJECT
 
   public:
@@ -24,11 +25,9 @@ class FrmOcViewViajes : public QDialog {
     QPushButton* cmdAceptar = nullptr;
     QTreeWidget* LvwIRs = nullptr;
 
-    void setVisible(bool visible) override;
+  protected:
+    void Form_Load() override;
 
   private:
-    void Form_Load();
     void CargaViajes();
-
-    bool cargado_ = false;
 };

@@ -3,6 +3,7 @@
 #include "components/Dll_Texto.h"
 #include "outside/ado/Variant.h"
 #include "outside/controls/TextBox.h"
+#include "outside/maker/BotonesDialogo.h"
 #include "outside/operator/Operador.h"
 
 #include <QHBoxLayout>
@@ -20,17 +21,7 @@ FrmPerecedero::FrmPerecedero(QWidget* parent) : QDialog(parent) {
     txtFecha->SetTag(QStringLiteral("Fecha"));
     txtFecha->SetMaxLength(10);
     raiz->addWidget(txtFecha);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    raiz->addLayout(botones);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    raiz->addLayout(Dovrant2::FilaAceptarCancelar(*this, cmdAceptar, cmdCancelar));
     // The date mask of the text-field helper places the digits around the bars.
     connect(txtFecha, &controles::TextBox::KeyPress, this,
             [this](int& KeyAscii) { gTexto->ClsDatosOk(*txtFecha, KeyAscii); });
@@ -51,6 +42,11 @@ void FrmPerecedero::cmdAceptar_Click() {
 void FrmPerecedero::cmdCancelar_Click() {
     Fecha.clear();
     done(QDialog::Rejected);
+}
+
+// The buttons' accept and reject run the dialog's own handlers.
+void FrmPerecedero::accept() {
+    cmdAceptar_Click();
 }
 
 void FrmPerecedero::reject() {

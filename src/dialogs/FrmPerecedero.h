@@ -33,5 +33,6 @@ class FrmPerecedero : public QDialog {
     static QString FechaParaMostrar(const QString& Guardada);
 
   protected:
+    void accept() override;
     void reject() override;
 };

@@ -31,37 +31,28 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-QFrame* Linea(QWidget* padre, QFrame::Shape forma) {
-    auto* l = new QFrame(padre);
-    l->setFrameShape(forma);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
-
 const char* const kCampoEstado = "DataField";
 
 }  // namespace
 
-FrmRMView::FrmRMView(QWidget* parent) : QDialog(parent) {
+FrmRMView::FrmRMView(QWidget* parent) : DialogoConCarga(parent) {
     setObjectName(QStringLiteral("FrmRMView"));
     setWindowTitle(QStringLiteral("RM View"));
     dialogos::VentanaFija(*this);
     auto* raiz = new QVBoxLayout(this);
-    lblTitulo = new QLabel(QStringLiteral("RM 0001-00000001 X"), this);
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    dialogos::EstiloEtiqueta(*lblTitulo, 13.5, true, 0xC00000);
+    lblTitulo = dialogos::EtiquetaTitulo(*this, QStringLiteral("RM 0001-00000001 X"));
     raiz->addWidget(lblTitulo);
-    raiz->addWidget(Linea(this, QFrame::HLine));
+    raiz->addWidget(dialogos::Linea(*this, QFrame::HLine));
     lblOrigenDestino = new QLabel(QStringLiteral("Origen: Destino:"), this);
     lblOrigenDestino->setAlignment(Qt::AlignCenter);
     dialogos::EstiloEtiqueta(*lblOrigenDestino, 12, false, 0xFF0000);
     raiz->addWidget(lblOrigenDestino);
-    raiz->addWidget(Linea(this, QFrame::HLine));
+    raiz->addWidget(dialogos::Linea(*this, QFrame::HLine));
     lblDatos = new QLabel(QStringLiteral("fecha - cuenta - nombre"), this);
     lblDatos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     dialogos::EstiloEtiqueta(*lblDatos, 9.75, false, 0x800000);
     raiz->addWidget(lblDatos);
-    raiz->addWidget(Linea(this, QFrame::HLine));
+    raiz->addWidget(dialogos::Linea(*this, QFrame::HLine));
 
     auto* medio = new QHBoxLayout;
     auto* cajas = new QGridLayout;
@@ -87,33 +78,18 @@ FrmRMView::FrmRMView(QWidget* parent) : QDialog(parent) {
         cajas->addWidget(c, e.fila, e.col);
     }
     medio->addLayout(cajas, 1);
-    medio->addWidget(Linea(this, QFrame::VLine));
-    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    medio->addWidget(dialogos::Linea(*this, QFrame::VLine));
+    cmdAceptar = dialogos::BotonAceptar(*this);
     medio->addWidget(cmdAceptar, 0, Qt::AlignVCenter);
     raiz->addLayout(medio);
-    LvwIRs = new QTreeWidget(this);
-    LvwIRs->setObjectName(QStringLiteral("LvwIRs"));
-    LvwIRs->setRootIsDecorated(false);
-    LvwIRs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LvwIRs->setMinimumSize(360, 140);
+    LvwIRs = dialogos::ListaDeMovimientos(*this);
     raiz->addWidget(LvwIRs, 1);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 }
 
 QCheckBox* FrmRMView::Estado(const QString& DataField) const {
     for (const auto& [i, c] : chkEstado)
         if (c->property(kCampoEstado).toString().compare(DataField, Qt::CaseInsensitive) == 0) return c;
     return nullptr;
-}
-
-void FrmRMView::setVisible(bool visible) {
-    if (visible && !cargado_) {
-        cargado_ = true;
-        Form_Load();
-        Utilidades::PreparaFormulario(this, 0);
-    }
-    QDialog::setVisible(visible);
 }
 
 void FrmRMView::Form_Load() {

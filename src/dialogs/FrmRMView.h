@@ -2,7 +2,8 @@
 // "RM View": where one voucher of the sales side stands (as a rule a delivery note): its business
 // units, date, account and name, whether it is annulled, pending, received, closed and carried by a
 // trip, and the receptions made from it. It only reads.
-#include <QDialog>
+#include "dialogs/Ventana.h"
+
 #include <QString>
 #include <map>
 
@@ -11,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-class FrmRMView : public QDialog {
+class FrmRMView : public dialogos::DialogoConCarga {
     Q_OBJECT
 
   public:
@@ -38,12 +39,11 @@ class FrmRMView : public QDialog {
     // True once the states were read without an error.
     bool EstadosCargados() const { return cargados_; }
 
-    void setVisible(bool visible) override;
+  protected:
+    void Form_Load() override;
 
   private:
-    void Form_Load();
     void CargaEstados();
 
-    bool cargado_ = false;
     bool cargados_ = false;
 };

@@ -5,6 +5,7 @@
 #include "dialogs/CamposCabecera.h"
 #include "dialogs/EditorCelda.h"
 #include "dialogs/Teclado.h"
+#include "dialogs/Ventana.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -32,7 +33,7 @@ using controles::FlexGrid;
 using controles::TextBox;
 using Dovrant2::Utilidades;
 
-FrmTalle::FrmTalle(QWidget* parent) : QDialog(parent) {
+FrmTalle::FrmTalle(QWidget* parent) : DialogoConCarga(parent) {
     setObjectName(QStringLiteral("FrmTalle"));
     setWindowTitle(QStringLiteral("Información de los Talles, Colores, Sexos"));
     auto* raiz = new QHBoxLayout(this);
@@ -51,27 +52,17 @@ FrmTalle::FrmTalle(QWidget* parent) : QDialog(parent) {
     campos->addRow(QStringLiteral("Color"), dpdColor);
     campos->addRow(QStringLiteral("Sexo"), dpdSexo);
     campos->addRow(QStringLiteral("Cantidad"), txtCantidad);
+    txtCantidad->installEventFilter(this);
     raiz->addWidget(Frame1);
     auto* derecha = new QVBoxLayout;
-    auto* marco = new QWidget(this);
-    auto* capa = new QVBoxLayout(marco);
-    capa->setContentsMargins(0, 0, 0, 0);
-    MSFlexGrid1 = new FlexGrid(QStringLiteral("MSFlexGrid1"), this);
-    VistaGrilla = new controles::FlexGridVista(*MSFlexGrid1, marco);
-    VistaGrilla->setMinimumSize(240, 200);
-    capa->addWidget(VistaGrilla);
-    txtEdit = new TextBox(QStringLiteral("txtEdit"), marco);
-    txtEdit->hide();
-    derecha->addWidget(marco, 1);
+    derecha->addWidget(dialogos::ArmaGrillaConEditor(*this, QStringLiteral("txtEdit"), QSize(240, 200),
+                                                     MSFlexGrid1, VistaGrilla, txtEdit),
+                       1);
     auto* botones = new QHBoxLayout;
-    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setToolTip(QStringLiteral("(F2) Graba la grilla"));
-    CmdAceptar->setAutoDefault(false);
-    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    CmdCancelar->setToolTip(QStringLiteral("(ESC) Borra la grilla"));
-    CmdCancelar->setAutoDefault(false);
+    CmdAceptar = dialogos::Boton(*this, QStringLiteral("&Aceptar"), QStringLiteral("CmdAceptar"),
+                                 QStringLiteral("(F2) Graba la grilla"));
+    CmdCancelar = dialogos::Boton(*this, QStringLiteral("&Cancelar"), QStringLiteral("CmdCancelar"),
+                                  QStringLiteral("(ESC) Borra la grilla"));
     botones->addWidget(CmdAceptar);
     botones->addWidget(CmdCancelar);
     derecha->addLayout(botones);
@@ -146,16 +137,11 @@ FrmTalle::FrmTalle(QWidget* parent) : QDialog(parent) {
     });
 }
 
-void FrmTalle::setVisible(bool visible) {
-    if (visible && !cargado_) {
-        cargado_ = true;
-        Utilidades::PreparaFormulario(this, 0);
-        AplicaIconoYBarras(*this);
-        InicializaGrilla();
-        AsignarDatos();
-        ProponerCantidad();
-    }
-    QDialog::setVisible(visible);
+void FrmTalle::Form_Load() {
+    AplicaIconoYBarras(*this);
+    InicializaGrilla();
+    AsignarDatos();
+    ProponerCantidad();
 }
 
 double FrmTalle::CantidadDeTexto(const QString& Texto) {
@@ -345,6 +331,12 @@ void FrmTalle::CmdCancelar_Click() {
 
 void FrmTalle::reject() {
     CmdCancelar_Click();
+}
+
+bool FrmTalle::eventFilter(QObject* objeto, QEvent* evento) {
+    // The proposal is selected, so that what the operator types replaces it.
+    if (objeto == txtCantidad && evento->type() == QEvent::FocusIn) txtCantidad->selectAll();
+    return QDialog::eventFilter(objeto, evento);
 }
 
 // ---------------------------------------------------------------- grid editing

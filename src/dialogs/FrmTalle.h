@@ -2,7 +2,8 @@
 // "Información de los Talles, Colores, Sexos": the quantity of one line broken into combinations of
 // size, colour and sex, each with its own quantity, handed back as two parallel pipe lists. The
 // enabled sizes and colours come from the configuration, the article's defaults from its master.
-#include <QDialog>
+#include "dialogs/Ventana.h"
+
 #include <QString>
 
 class QComboBox;
@@ -14,7 +15,7 @@ class FlexGridVista;
 class TextBox;
 }  // namespace controles
 
-class FrmTalle : public QDialog {
+class FrmTalle : public dialogos::DialogoConCarga {
     Q_OBJECT
 
   public:
@@ -62,10 +63,10 @@ class FrmTalle : public QDialog {
     static double CantidadDeTexto(const QString& Texto);
     static QString TextoDeCantidad(double Cantidad);
 
-    void setVisible(bool visible) override;
-
   protected:
     void reject() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void Form_Load() override;
 
   private:
     void InicializaGrilla();
@@ -74,5 +75,4 @@ class FrmTalle : public QDialog {
                            const QString& Cantidad);
     void AgregaDesdeCampos();
     void LlenaLista(QComboBox& Lista, const QString& Clave);
-    bool cargado_ = false;
 };

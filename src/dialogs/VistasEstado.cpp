@@ -7,9 +7,40 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace dialogos {
+
+QLabel* EtiquetaTitulo(QWidget& Ventana, const QString& Texto) {
+    auto* l = new QLabel(Texto, &Ventana);
+    l->setAlignment(Qt::AlignCenter);
+    EstiloEtiqueta(*l, 13.5, true, 0xC00000);
+    return l;
+}
+
+QFrame* Linea(QWidget& Ventana, QFrame::Shape Forma) {
+    auto* l = new QFrame(&Ventana);
+    l->setFrameShape(Forma);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+QPushButton* BotonAceptar(QDialog& Ventana) {
+    auto* b = new QPushButton(QStringLiteral("Aceptar"), &Ventana);
+    b->setObjectName(QStringLiteral("cmdAceptar"));
+    QObject::connect(b, &QPushButton::clicked, &Ventana, [&Ventana] { Ventana.done(QDialog::Accepted); });
+    return b;
+}
+
+QTreeWidget* ListaDeMovimientos(QWidget& Ventana) {
+    auto* l = new QTreeWidget(&Ventana);
+    l->setObjectName(QStringLiteral("LvwIRs"));
+    l->setRootIsDecorated(false);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->setMinimumSize(360, 140);
+    return l;
+}
 
 QString TituloComprobante(const QString& tc, const QString& suc, const QString& Nro, const QString& Ltr) {
     return tc + QLatin1Char(' ') + suc + QLatin1Char('-') + Nro + QLatin1Char(' ') + Ltr.toUpper();

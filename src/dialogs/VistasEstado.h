@@ -1,17 +1,28 @@
 #pragma once
 // What the two read-only state views share: the title of a voucher, the list of movements in report
-// view, dates as the workstation shows them, and the queries' literals.
+// view, the button that closes them, dates as the workstation shows them, and the queries' literals.
 #include "outside/ado/Variant.h"
 
+#include <QFrame>
 #include <QString>
 #include <utility>
 #include <vector>
 
 class QDialog;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace dialogos {
+
+// The view's title label: centred, large, bold and dark red.
+QLabel* EtiquetaTitulo(QWidget& Ventana, const QString& Texto);
+// A sunken line across (HLine) or down (VLine) the view.
+QFrame* Linea(QWidget& Ventana, QFrame::Shape Forma);
+// "Aceptar" (cmdAceptar), which closes the view.
+QPushButton* BotonAceptar(QDialog& Ventana);
+// The list of movements "LvwIRs": report view, read only.
+QTreeWidget* ListaDeMovimientos(QWidget& Ventana);
 
 // "RM 0001-00000001 X": type, point of sale, "-", number and the letter in capitals.
 QString TituloComprobante(const QString& tc, const QString& suc, const QString& Nro, const QString& Ltr);

@@ -2,7 +2,7 @@
 
 #include "components/Dll_Texto.h"
 #include "db/Instancias.h"
-#include "dialogs/Teclado.h"
+#include "dialogs/Ventana.h"
 #include "dialogs/frmDifStockGrilla.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/Teclas.h"
@@ -33,7 +33,27 @@ const std::vector<campos::Consulta> kConsultas = {
 
 }  // namespace
 
-frmDifStock::frmDifStock(QWidget* parent) : QDialog(parent) {
+const CodigoDiferencias kDepositoDiferencias{"V_TA_DEPOSITO", "IdDeposito", "Debe Ingresar un Depósito",
+                                             "El depósito ingresado es inexistente"};
+const CodigoDiferencias kMotivoDiferencias{"V_TA_MOTIVOSTOCK", "IdMotivoStock", "Debe Ingresar un Motivo",
+                                           "El motivo ingresado es inexistente"};
+
+ComprobacionCodigo CompruebaCodigo(const CodigoDiferencias& Codigo, const QString& Texto) {
+    ComprobacionCodigo c;
+    const QString texto = Texto.trimmed();
+    ado::Recordset rs;
+    if (texto.isEmpty())
+        c.Falla = QString::fromUtf8(Codigo.Vacio);
+    else if (texto.size() > 4 ||
+             !gDB->ExisteEnTabla(QString::fromUtf8(Codigo.Tabla), Utilidades::AlineaDerecha(texto, 4),
+                                 QString::fromUtf8(Codigo.Columna), &rs, ado::Variant(8), QString(), true))
+        c.Falla = QString::fromUtf8(Codigo.Inexistente);
+    else
+        c.Descripcion = Utilidades::CampoATexto(rs("Descripcion").Value());
+    return c;
+}
+
+frmDifStock::frmDifStock(QWidget* parent) : DialogoConCarga(parent) {
     setObjectName(QStringLiteral("frmDifStock"));
     setWindowTitle(QStringLiteral("Diferencias de Stock"));
     auto* raiz = new QVBoxLayout(this);
@@ -46,40 +66,29 @@ frmDifStock::frmDifStock(QWidget* parent) : QDialog(parent) {
     raiz->addLayout(aviso);
     raiz->addWidget(
         new QLabel(QStringLiteral("A qué depósito desea ingresar la diferencia de mercadería:"), this));
-    auto* dep = new QHBoxLayout;
-    auto& deposito = TxtFields.Agrega(0, new TextBox(QString(), this));
-    deposito.SetDataField(QStringLiteral("IdDeposito"));
-    deposito.SetTag(QStringLiteral("DEPOSITO"));
-    deposito.setMaximumWidth(80);
-    dep->addWidget(&deposito);
-    lblDescDep = new QLabel(QStringLiteral("..."), this);
-    lblDescDep->setObjectName(QStringLiteral("lblDescDep"));
-    dep->addWidget(lblDescDep, 1);
-    raiz->addLayout(dep);
+    // A code field with its description beside it.
+    auto fila = [&](int16_t indice, const QString& campo, const QString& tag, const QString& nombre) {
+        auto* capa = new QHBoxLayout;
+        auto& caja = TxtFields.Agrega(indice, new TextBox(QString(), this));
+        caja.SetDataField(campo);
+        caja.SetTag(tag);
+        caja.setMaximumWidth(80);
+        capa->addWidget(&caja);
+        auto* descripcion = new QLabel(QStringLiteral("..."), this);
+        descripcion->setObjectName(nombre);
+        capa->addWidget(descripcion, 1);
+        raiz->addLayout(capa);
+        return descripcion;
+    };
+    lblDescDep =
+        fila(0, QStringLiteral("IdDeposito"), QStringLiteral("DEPOSITO"), QStringLiteral("lblDescDep"));
     raiz->addWidget(new QLabel(QStringLiteral("Ingrese el Motivo del Movimiento de Stock:"), this));
-    auto* mot = new QHBoxLayout;
-    auto& motivo = TxtFields.Agrega(1, new TextBox(QString(), this));
-    motivo.SetDataField(QStringLiteral("IdMotivo"));
-    motivo.SetTag(QStringLiteral("MOTIVO"));
-    motivo.setMaximumWidth(80);
-    mot->addWidget(&motivo);
-    lblDescMot = new QLabel(QStringLiteral("..."), this);
-    lblDescMot->setObjectName(QStringLiteral("lblDescMot"));
-    mot->addWidget(lblDescMot, 1);
-    raiz->addLayout(mot);
-    auto* botones = new QHBoxLayout;
-    cmdConsultar = new QPushButton(QStringLiteral("[F5] Consultar"), this);
-    cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
-    cmdConsultar->setFocusPolicy(Qt::NoFocus);
-    cmdAceptar = new QPushButton(QStringLiteral("&Siguiente >>"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setAutoDefault(false);
-    botones->addWidget(cmdConsultar);
-    botones->addStretch(1);
-    botones->addWidget(cmdAceptar);
-    raiz->addLayout(botones);
-    setTabOrder(&deposito, &motivo);
-    setTabOrder(&motivo, cmdAceptar);
+    lblDescMot = fila(1, QStringLiteral("IdMotivo"), QStringLiteral("MOTIVO"), QStringLiteral("lblDescMot"));
+    cmdConsultar = dialogos::BotonConsultar(*this, [this] { cmdConsultar_CLICK(); });
+    cmdAceptar = dialogos::Boton(*this, QStringLiteral("&Siguiente >>"), QStringLiteral("cmdAceptar"));
+    raiz->addLayout(dialogos::FilaDeBotones({cmdConsultar}, {cmdAceptar}));
+    setTabOrder(&TxtFields(0), &TxtFields(1));
+    setTabOrder(&TxtFields(1), cmdAceptar);
 
     campos::Miembro miembro;
     miembro.ConPendiente = false;
@@ -89,25 +98,10 @@ frmDifStock::frmDifStock(QWidget* parent) : QDialog(parent) {
         TxtFields, miembro, [this](TextBox& t) { CampoValida(t); }, [this] { return HuboError; }, {});
     Campos->setParent(this);
     Campos->Conecta();
-    connect(cmdConsultar, &QPushButton::clicked, this, [this] { cmdConsultar_CLICK(); });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    dialogos::VistaPreviaTeclas(*this, [this](int KeyCode, int) {
-        if (KeyCode != controles::vbKeyF5) return false;
-        cmdConsultar_CLICK();
-        return true;
-    });
 }
 
 frmDifStock::~frmDifStock() = default;
-
-void frmDifStock::setVisible(bool visible) {
-    if (visible && !cargado_) {
-        cargado_ = true;
-        Form_Load();
-        Utilidades::PreparaFormulario(this, 0);
-    }
-    QDialog::setVisible(visible);
-}
 
 void frmDifStock::Form_Load() {
     PasosConManejo paso(IgnoraErrores);
@@ -141,47 +135,32 @@ void frmDifStock::Form_Load() {
 void frmDifStock::CampoValida(TextBox& Texto) {
     HuboError = false;
     QString pendiente;
-    PasosConManejo paso([](const plataforma::ErrObj& e) {
-        return Utilidades::TrataError(e, std::nullopt, QStringLiteral("CAMPO_VALIDA"));
-    });
+    PasosConManejo paso = campos::PasosCampoValida();
     const QString texto = Texto.Text().trimmed();
     const QString campo = Texto.DataField().trimmed();
-    // A code is at most four characters: a longer one names nothing.
-    auto busca = [&](const QString& tabla, const QString& columna, QString& descripcion) {
-        ado::Recordset rs;
-        if (texto.size() > 4 || !gDB->ExisteEnTabla(tabla, Utilidades::AlineaDerecha(texto, 4), columna, &rs,
-                                                    ado::Variant(8), QString(), true))
-            return false;
-        descripcion = Utilidades::CampoATexto(rs("Descripcion").Value());
-        return true;
+    // A failed check; a code not found resets its description.
+    auto falla = [&](const ComprobacionCodigo& c, QLabel& descripcion) {
+        if (!c.Falla.isEmpty() && !texto.isEmpty()) descripcion.setText(QStringLiteral("..."));
+        return !c.Falla.isEmpty();
     };
     paso([&] {
-        QString descripcion;
         if (campo.compare(QLatin1String("IdDeposito"), Qt::CaseInsensitive) == 0) {
-            if (texto.isEmpty()) {
-                pendiente = QStringLiteral("Debe Ingresar un Depósito");
-            } else if (!busca(QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("IdDeposito"), descripcion)) {
-                lblDescDep->setText(QStringLiteral("..."));
-                pendiente = QStringLiteral("El depósito ingresado es inexistente");
-            } else if (!DepositoOrigen.trimmed().isEmpty() &&
-                       texto.compare(DepositoOrigen.trimmed(), Qt::CaseInsensitive) == 0) {
+            const ComprobacionCodigo c = CompruebaCodigo(kDepositoDiferencias, texto);
+            if (falla(c, *lblDescDep))
+                pendiente = c.Falla;
+            else if (!DepositoOrigen.trimmed().isEmpty() &&
+                     texto.compare(DepositoOrigen.trimmed(), Qt::CaseInsensitive) == 0)
                 pendiente = QStringLiteral(
                     "El depósito ingresado no puede ser el actual para dejar las diferencias en dicho "
-                    "depósito "
-                    "presione NO");
-            } else {
-                lblDescDep->setText(descripcion);
-            }
+                    "depósito presione NO");
+            else
+                lblDescDep->setText(c.Descripcion);
         } else if (campo.compare(QLatin1String("IdMotivo"), Qt::CaseInsensitive) == 0) {
-            if (texto.isEmpty()) {
-                pendiente = QStringLiteral("Debe Ingresar un Motivo");
-            } else if (!busca(QStringLiteral("V_TA_MOTIVOSTOCK"), QStringLiteral("IdMotivoStock"),
-                              descripcion)) {
-                lblDescMot->setText(QStringLiteral("..."));
-                pendiente = QStringLiteral("El motivo ingresado es inexistente");
-            } else {
-                lblDescMot->setText(descripcion);
-            }
+            const ComprobacionCodigo c = CompruebaCodigo(kMotivoDiferencias, texto);
+            if (falla(c, *lblDescMot))
+                pendiente = c.Falla;
+            else
+                lblDescMot->setText(c.Descripcion);
         }
     });
     if (pendiente.isEmpty()) return;

@@ -5,10 +5,10 @@
 // per-article grid on the save's differences grid. Closing the window instead of going on aborts
 // the save. It writes nothing to the database.
 #include "dialogs/CamposCabecera.h"
+#include "dialogs/Ventana.h"
 #include "outside/controls/MatrizControles.h"
 #include "outside/controls/TextBox.h"
 
-#include <QDialog>
 #include <QString>
 #include <memory>
 
@@ -19,7 +19,25 @@ namespace controles {
 class FlexGrid;
 }
 
-class frmDifStock : public QDialog {
+// A deposit or stock motive code as both differences dialogs check it: looked up right-aligned to
+// 4 characters (a longer code names nothing), with the message of an empty code and of one the
+// table lacks.
+struct CodigoDiferencias {
+    const char* Tabla;
+    const char* Columna;
+    const char* Vacio;
+    const char* Inexistente;
+};
+extern const CodigoDiferencias kDepositoDiferencias;
+extern const CodigoDiferencias kMotivoDiferencias;
+
+struct ComprobacionCodigo {
+    QString Falla;  // the message of a failed check; empty when the code passes
+    QString Descripcion;
+};
+ComprobacionCodigo CompruebaCodigo(const CodigoDiferencias& Codigo, const QString& Texto);
+
+class frmDifStock : public dialogos::DialogoConCarga {
     Q_OBJECT
 
   public:
@@ -56,12 +74,7 @@ class frmDifStock : public QDialog {
     void cmdConsultar_CLICK();
     void cmdAceptar_Click();
 
-    void setVisible(bool visible) override;
-
   protected:
     void reject() override;
-
-  private:
-    void Form_Load();
-    bool cargado_ = false;
+    void Form_Load() override;
 };

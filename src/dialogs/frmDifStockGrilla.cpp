@@ -4,7 +4,7 @@
 #include "db/Instancias.h"
 #include "dialogs/CamposCabecera.h"
 #include "dialogs/EditorCelda.h"
-#include "dialogs/Teclado.h"
+#include "dialogs/Ventana.h"
 #include "dialogs/frmDifStock.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -48,30 +48,14 @@ frmDifStockGrilla::frmDifStockGrilla(frmDifStock& Dif, FlexGrid* MSFlexGridDif, 
         this);
     texto->setWordWrap(true);
     raiz->addWidget(texto);
-    auto* marco = new QWidget(this);
-    auto* capa = new QVBoxLayout(marco);
-    capa->setContentsMargins(0, 0, 0, 0);
-    MSFlexGrid1 = new FlexGrid(QStringLiteral("MSFlexGrid1"), this);
-    VistaGrilla = new controles::FlexGridVista(*MSFlexGrid1, marco);
-    VistaGrilla->setMinimumSize(620, 200);
-    capa->addWidget(VistaGrilla);
-    txtEdit1 = new TextBox(QStringLiteral("txtEdit1"), marco);
-    txtEdit1->hide();
-    raiz->addWidget(marco, 1);
-    auto* botones = new QHBoxLayout;
-    cmdConsultar = new QPushButton(QStringLiteral("[F5] Consultar"), this);
-    cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
-    cmdConsultar->setFocusPolicy(Qt::NoFocus);
-    CmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setAutoDefault(false);
-    botones->addWidget(cmdConsultar);
-    botones->addStretch(1);
-    botones->addWidget(CmdAceptar);
-    raiz->addLayout(botones);
+    raiz->addWidget(dialogos::ArmaGrillaConEditor(*this, QStringLiteral("txtEdit1"), QSize(620, 200),
+                                                  MSFlexGrid1, VistaGrilla, txtEdit1),
+                    1);
+    cmdConsultar = dialogos::BotonConsultar(*this, [this] { cmdConsultar_CLICK(); });
+    CmdAceptar = dialogos::Boton(*this, QStringLiteral("Aceptar"), QStringLiteral("CmdAceptar"));
+    raiz->addLayout(dialogos::FilaDeBotones({cmdConsultar}, {CmdAceptar}));
     TextoActivo = txtEdit1;
 
-    connect(cmdConsultar, &QPushButton::clicked, this, [this] { cmdConsultar_CLICK(); });
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
     connect(MSFlexGrid1, &FlexGrid::Click, this, [this] { Activa(); });
     connect(MSFlexGrid1, &FlexGrid::EnterCell, this, [this] { Activa(); });
@@ -96,23 +80,16 @@ frmDifStockGrilla::frmDifStockGrilla(frmDifStock& Dif, FlexGrid* MSFlexGridDif, 
         if (KeyAscii == controles::vbKeyReturn) KeyAscii = 0;
     });
     connect(txtEdit1, &TextBox::KeyDown, this, [this](int& KeyCode, int) {
-        // Esc neither closes the editor nor the window.
-        if (KeyCode == controles::vbKeyEscape) {
-            KeyCode = 0;
-            return;
-        }
-        if (!gTexto->ClsValidar(KeyCode)) return;
-        const int tecla = KeyCode;
-        KeyCode = 0;
-        CampoValida(*txtEdit1);
-        if (HuboError) return;
-        Activa();
-        EditKeyCode(*MSFlexGrid1, *txtEdit1, tecla, 0);
-    });
-    dialogos::VistaPreviaTeclas(*this, [this](int KeyCode, int) {
-        if (KeyCode != controles::vbKeyF5) return false;
-        cmdConsultar_CLICK();
-        return true;
+        dialogos::TeclaEditor(
+            KeyCode,
+            [this] {
+                CampoValida(*txtEdit1);
+                return !HuboError;
+            },
+            [this](int tecla) {
+                Activa();
+                EditKeyCode(*MSFlexGrid1, *txtEdit1, tecla, 0);
+            });
     });
 
     PasosConManejo paso(IgnoraErrores);
@@ -226,27 +203,13 @@ void frmDifStockGrilla::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyC
 void frmDifStockGrilla::CampoValida(TextBox& Texto) {
     HuboError = false;
     QString pendiente;
-    PasosConManejo paso([](const plataforma::ErrObj& e) {
-        return Utilidades::TrataError(e, std::nullopt, QStringLiteral("CAMPO_VALIDA"));
-    });
-    const QString texto = Texto.Text().trimmed();
+    PasosConManejo paso = campos::PasosCampoValida();
     const QString campo = Texto.DataField().trimmed();
-    auto existe = [&](const QString& tabla, const QString& columna) {
-        return texto.size() <= 4 && gDB->ExisteEnTabla(tabla, Utilidades::AlineaDerecha(texto, 4), columna,
-                                                       nullptr, ado::Variant(8), QString(), true);
-    };
     paso([&] {
-        if (campo.compare(QLatin1String("Deposito"), Qt::CaseInsensitive) == 0) {
-            if (texto.isEmpty())
-                pendiente = QStringLiteral("Debe Ingresar un Depósito");
-            else if (!existe(QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("IdDeposito")))
-                pendiente = QStringLiteral("El depósito ingresado es inexistente");
-        } else if (campo.compare(QLatin1String("Motivostock"), Qt::CaseInsensitive) == 0) {
-            if (texto.isEmpty())
-                pendiente = QStringLiteral("Debe Ingresar un Motivo");
-            else if (!existe(QStringLiteral("V_TA_MOTIVOSTOCK"), QStringLiteral("IdMotivoStock")))
-                pendiente = QStringLiteral("El motivo ingresado es inexistente");
-        }
+        if (campo.compare(QLatin1String("Deposito"), Qt::CaseInsensitive) == 0)
+            pendiente = CompruebaCodigo(kDepositoDiferencias, Texto.Text()).Falla;
+        else if (campo.compare(QLatin1String("Motivostock"), Qt::CaseInsensitive) == 0)
+            pendiente = CompruebaCodigo(kMotivoDiferencias, Texto.Text()).Falla;
     });
     if (pendiente.isEmpty()) return;
     HuboError = true;

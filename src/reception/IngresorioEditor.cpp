@@ -74,13 +74,18 @@ void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
         if (KeyAscii == controles::vbKeyReturn) KeyAscii = 0;
     });
     connect(e, &TextBox::KeyDown, this, [this, g, e](int& KeyCode, int) {
-        if (!gTexto->ClsValidar(KeyCode)) return;
-        CampoValida(*e);
-        if (Estado.HuboError) return;
-        EstadoDe(*e).pendiente = false;
-        Estado.TextoActivo = e;
-        TextPropiedades(*e, g->Col());
-        EditKeyCode(*g, *e, KeyCode, 0);
+        dialogos::TeclaEditor(
+            KeyCode,
+            [&] {
+                CampoValida(*e);
+                return !Estado.HuboError;
+            },
+            [&](int tecla) {
+                EstadoDe(*e).pendiente = false;
+                Estado.TextoActivo = e;
+                TextPropiedades(*e, g->Col());
+                EditKeyCode(*g, *e, tecla, 0);
+            });
     });
     connect(e, &TextBox::textEdited, this, [this, e] { EstadoDe(*e).pendiente = true; });
     e->installEventFilter(this);

@@ -3,12 +3,12 @@
 
 #include "db/Instancias.h"
 #include "outside/ado/Variant.h"
+#include "outside/controls/Conversiones.h"
 #include "outside/maker/Utilidades.h"
 #include "session/Configuracion.h"
 #include "vouchers/ManejoErroresCptes.h"
 #include "vouchers/NumerosCptes.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -32,9 +32,7 @@ PasosConManejo PasosConAviso(const QString& Rutina) {
 }
 
 QString NumeroATexto(double Numero) {
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(Numero, 'g', 15);
+    return controles::TextoDeNumero(Numero);
 }
 
 QString NumeroParaCelda(double Numero) {

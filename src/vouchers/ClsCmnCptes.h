@@ -8,6 +8,8 @@
 // asks the operator through the data layer's error dialog (4 retry the step, 5 go on, anything
 // else leave), the library's error dialog with the same answers, errors ignored step by step, or
 // no handler at all (the error reaches the caller). Each method says which.
+#include "outside/ado/Variant.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -146,6 +148,41 @@ class ClsCmnCptes {
                                  int32_t FilaIgnorar = -1, int32_t* FilaEncontrada = nullptr);
     // Whether the number the value's text holds has a fractional part; Null raises 94.
     bool NumeroEsFraccion(const ado::Variant& Numero);
+
+    // ---- voucher relation and amount queries
+
+    // A form of the calling program that shows the charges applied to a customer's account.
+    class IFrmCtrlCargosReales {
+      public:
+        virtual ~IFrmCtrlCargosReales() = default;
+        QString Cliente;
+        QString Matricula;
+        virtual void Show(int Modal) = 0;
+    };
+
+    // Lets the operator pick a voucher in the voucher picker, for a voucher type or a picker
+    // selection ("RM/PENDIENTES", "OC" ...) and the caller's own SQL condition. Respuesta gets the
+    // chosen number ("OC": the checked orders' numbers joined by ","), IdComplemento and Proveedor
+    // the chosen complement and supplier. When nothing was chosen (cancelled, no row selected)
+    // Respuesta comes back empty and the other two stay as they were. Errors go to the data
+    // layer's dialog ("ConsultaComprobante").
+    void ConsultaComprobante(const QString& tc, QString& Respuesta, const QString& Filtro = QString(),
+                             QString* IdComplemento = nullptr, QString* Proveedor = nullptr);
+    // Whether a voucher of V_MV_CPTE was made from this one (its origin type, number and
+    // complement), annulled ones only when asked. No handler: an error reaches the caller.
+    bool EstaRelacionadoAOtroComprobante(const QString& tc, const QString& SucNroLetra,
+                                         const QString& Complemento = QStringLiteral("0"),
+                                         bool TenerEnCuentaAnulados = false);
+    // The amounts of the valid vouchers made from this one, of any complement; an amount that is
+    // Null counts 0. No handler.
+    ado::Currency ObtieneImporteCptesAsociados(const QString& tc, const QString& SucNroLetra);
+    // What is still to be paid of the charges applied to the account (0 when none). Errors go to
+    // the data layer's dialog ("ImporteCargosReales@"); leaving gives 0.
+    ado::Currency ImporteCargosReales(const QString& Cuenta);
+    // Shows the caller's charges form for the customer, modally. No handler.
+    void ControlDeCargosReales(IFrmCtrlCargosReales& FrmCtrlCargosReales, const QString& Cliente,
+                               const QString& Matricula = QString());
+    // ---- end of voucher relation and amount queries
 
     // ---- stock posting
     // A voucher movement's stock rows (V_MV_STOCK) as SQL text, with the voucher type's sign, the

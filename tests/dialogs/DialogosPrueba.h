@@ -1,18 +1,58 @@
 #pragma once
 // The dialogs' tests: a fresh main database open on gDB, configuration keys, the tables the dialogs
-// read that the schema of this folder's neighbours provides, and an operator's typing on the window
-// that has the focus.
+// read that the schema of this folder's neighbours provides, the lookup service as session start
+// leaves it, and an operator's typing on the window that has the focus.
+#include "../components/ConsultasPrueba.h"
 #include "../vouchers/CptesPrueba.h"
+#include "components/Lib_FrmCons3.h"
+#include "dialogs/FrmCargaLotesySeries.h"
+#include "outside/operator/Operador.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace prueba {
 
 class DialogosPrueba : public CptesPrueba {
   protected:
-    // The voucher and stock tables the state views read, where the schema does not have them yet
+    void SetUp() override {
+        CptesPrueba::SetUp();
+        PreparaConsultas(Carpeta());
+    }
+    void TearDown() override {
+        gConsultas.Libera();
+        CptesPrueba::TearDown();
+    }
+
+    // Announces the modal dialog `nombre`: shown and active, worked by `opera`, answered with its
+    // result. `alAbrir` announces what its load asks before it shows.
+    template <class Ventana>
+    void EnDialogo(const QString& nombre, std::function<void(Ventana&)> opera,
+                   std::function<void()> alAbrir = {}) {
+        Operador().EsperaDialogo(nombre, [opera, alAbrir](QDialog& d) {
+            if (alAbrir) alAbrir();
+            auto& v = dynamic_cast<Ventana&>(d);
+            Muestra(v);
+            opera(v);
+            return v.result();
+        });
+    }
+    // Runs the dialog modally as its opener does, worked as above.
+    template <class Ventana>
+    void AbreModal(Ventana& ventana, std::function<void(Ventana&)> opera,
+                   std::function<void()> alAbrir = {}) {
+        EnDialogo<Ventana>(ventana.objectName(), std::move(opera), std::move(alAbrir));
+        operador::EjecutaModal(ventana);
+    }
+
+    // Announces the lookup's list window, worked by `accion`.
+    void EnConsulta(std::function<void(Lib_FrmCons3&)> accion) {
+        EnVentana<Lib_FrmCons3>(Operador(), "Lib_FrmCons3", std::move(accion));
+    }
+
+    // The sales-side voucher tables the state views read, where the schema does not have them yet
     // (the forms that write them bring them): only the columns the views read.
     static void AseguraTablasDeComprobantes() {
         const std::pair<const char*, const char*> tablas[] = {
@@ -27,27 +67,12 @@ class DialogosPrueba : public CptesPrueba {
             {"VT_V_MV_CPTE_PEDIDOS_X_UNEGSV",
              "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEGSV (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
              "NULL)"},
-            {"V_MV_STOCK",
-             "CREATE TABLE V_MV_STOCK (ID int IDENTITY(1,1) NOT NULL, TC varchar(4) NOT NULL, IDCOMPROBANTE "
-             "varchar(13) NOT NULL, IDCOMPLEMENTO int NULL, SECUENCIA float NOT NULL, FECHA datetime NULL, "
-             "IDARTICULO varchar(25) NOT NULL, CANTIDAD decimal(18,4) NOT NULL, TC_ORIGEN varchar(4) NULL, "
-             "IDCOMPROBANTE_ORIGEN varchar(13) NULL)"},
-            {"C_MV_CPTE",
-             "CREATE TABLE C_MV_CPTE (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL)"},
-            {"V_TA_MOTIVOSTOCK",
-             "CREATE TABLE V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK varchar(4) NOT NULL, Descripcion varchar(100) "
-             "NULL)"},
         };
         // The lists of pending notes stand in as tables whose rows each test decides.
         for (const char* vista : {"VT_V_MV_CPTE_PEDIDOS_X_UNEG", "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV"})
             EjecutaEnSesion(QString("DROP VIEW IF EXISTS %1").arg(vista));
         for (const auto& [tabla, ddl] : tablas)
             if (!gDB->ExisteTablaDB(tabla)) EjecutaEnSesion(ddl);
-        const std::pair<const char*, const char*> columnas[] = {
-            {"V_MV_STOCK", "ANULADO"}, {"C_MV_CPTE", "ANULADA"}, {"C_MV_CPTE", "CERRADA"}};
-        for (const auto& [tabla, columna] : columnas)
-            if (!gDB->ExisteCampoDB(tabla, columna))
-                EjecutaEnSesion(QString("ALTER TABLE %1 ADD %2 bit NOT NULL DEFAULT 0").arg(tabla, columna));
     }
     // On the session's connection, which must see the change at once.
     static void EjecutaEnSesion(QString sql) {
@@ -82,6 +107,20 @@ class DialogosPrueba : public CptesPrueba {
         QWidget* foco = QApplication::focusWidget();
         ASSERT_NE(foco, nullptr);
         QTest::keyClick(foco, tecla, mod);
+    }
+};
+
+// The lot and serial dialog's tests: the dialog registered for the voucher code, as the program
+// registers it at start.
+class LotesySeriesPrueba : public DialogosPrueba {
+  protected:
+    void SetUp() override {
+        DialogosPrueba::SetUp();
+        RegistraFrmCargaLotesySeries();
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries({});
+        DialogosPrueba::TearDown();
     }
 };
 

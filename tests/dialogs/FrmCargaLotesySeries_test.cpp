@@ -26,17 +26,8 @@ struct Apertura {
     QString lotesAnt;
 };
 
-class LotesySeriesTest : public DialogosPrueba {
+class LotesySeriesTest : public prueba::LotesySeriesPrueba {
   protected:
-    void SetUp() override {
-        DialogosPrueba::SetUp();
-        RegistraFrmCargaLotesySeries();
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries({});
-        DialogosPrueba::TearDown();
-    }
-
     // Opens the dialog as the voucher code does; `operador` works on the shown window. Returns the
     // dialog after it has hidden, for its results.
     std::unique_ptr<IFrmCargaLotesySeries> Abre(const Apertura& a,
@@ -51,12 +42,7 @@ class LotesySeriesTest : public DialogosPrueba {
         f->LotesAnteriores = a.lotesAnt;
         f->CargaDatos();
         f->PoneArticulo("ART1");
-        Operador().EsperaDialogo("FrmCargaLotesySeries", [operador](QDialog& d) {
-            auto& v = dynamic_cast<FrmCargaLotesySeries&>(d);
-            Muestra(v);
-            operador(v);
-            return d.result();
-        });
+        EnDialogo<FrmCargaLotesySeries>("FrmCargaLotesySeries", std::move(operador));
         f->MuestraModal();
         return f;
     }

@@ -45,13 +45,10 @@ class OcViewViajesTest : public DialogosPrueba {
         v.suc = "0001";
         v.Nro = "00000001";
         v.Ltr = ltr;
-        Operador().EsperaDialogo("FrmOcViewViajes", [&](QDialog&) {
-            Muestra(v);
-            mira(v);
-            QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
-            return v.result();
+        AbreModal<FrmOcViewViajes>(v, [&](FrmOcViewViajes& w) {
+            mira(w);
+            QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
         });
-        operador::EjecutaModal(v);
         EXPECT_FALSE(v.isVisible());
     }
 };

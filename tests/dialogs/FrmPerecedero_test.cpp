@@ -28,21 +28,18 @@ class FechaTecleada : public PerecederoTest, public ::testing::WithParamInterfac
 TEST_P(FechaTecleada, DevuelveAnioMesDia) {
     const CasoFecha& c = GetParam();
     FrmPerecedero f;
-    Operador().EsperaDialogo("FrmPerecedero", [&](QDialog&) {
-        Muestra(f);
-        f.txtFecha->setFocus();
+    AbreModal<FrmPerecedero>(f, [&](FrmPerecedero& v) {
+        v.txtFecha->setFocus();
         Teclea(c.tecleado);
         if (c.fecha.isEmpty())
             Operador().EsperaMensaje("Formato de fecha no válido.", operador::vbOK, "Aviso al Usuario");
-        QTest::mouseClick(f.cmdAceptar, Qt::LeftButton);
+        QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
         if (c.fecha.isEmpty()) {
-            EXPECT_TRUE(f.isVisible());
-            EXPECT_EQ(f.Fecha, "");
-            f.cmdCancelar->click();
+            EXPECT_TRUE(v.isVisible());
+            EXPECT_EQ(v.Fecha, "");
+            v.cmdCancelar->click();
         }
-        return f.result();
     });
-    operador::EjecutaModal(f);
     EXPECT_EQ(f.Fecha, c.fecha);
 }
 
@@ -59,20 +56,17 @@ TEST_F(PerecederoTest, LaPropuestaDelTraspasoVuelveIgual) {
     f.txtFecha->setText(FrmPerecedero::FechaParaMostrar("|20220115|"));
     EXPECT_EQ(f.txtFecha->text(), "15/01/2022");
     EXPECT_EQ(FrmPerecedero::FechaParaMostrar(""), "//");
-    Operador().EsperaDialogo("FrmPerecedero", [&](QDialog&) {
-        Muestra(f);
-        EXPECT_EQ(f.windowTitle(), "Articulo Perecedero");
-        EXPECT_EQ(f.Label1->text(), "Ingrese la fecha de vencimiento:");
-        EXPECT_EQ(f.txtFecha->Tag(), "Fecha");
-        EXPECT_EQ(f.txtFecha->MaxLength(), 10);
-        prueba::GuardaCaptura(f, "FrmPerecedero");
-        f.txtFecha->setFocus();
+    AbreModal<FrmPerecedero>(f, [](FrmPerecedero& v) {
+        EXPECT_EQ(v.windowTitle(), "Articulo Perecedero");
+        EXPECT_EQ(v.Label1->text(), "Ingrese la fecha de vencimiento:");
+        EXPECT_EQ(v.txtFecha->Tag(), "Fecha");
+        EXPECT_EQ(v.txtFecha->MaxLength(), 10);
+        prueba::GuardaCaptura(v, "FrmPerecedero");
+        v.txtFecha->setFocus();
         Pulsa(Qt::Key_Return);
-        EXPECT_EQ(f.txtFecha->text(), "15/01/2022");
-        f.cmdAceptar->click();
-        return f.result();
+        EXPECT_EQ(v.txtFecha->text(), "15/01/2022");
+        v.cmdAceptar->click();
     });
-    operador::EjecutaModal(f);
     EXPECT_EQ(f.Fecha, "20220115");
 }
 

@@ -32,19 +32,13 @@ class RMViewTest : public DialogosPrueba {
         Ejecuta("INSERT INTO " + vista + " (TC, IDCOMPROBANTE) VALUES ('  RM', '" + kNota + "')");
     }
     static void Recepcion(const QString& ir, int complemento, int anulado = 0) {
-        Ejecuta(
-            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDARTICULO, "
-            "CANTIDAD, "
-            "TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('  IR', '" +
-            ir + "', " + QString::number(complemento) + ", 1, '07/12/2026', 'A1', 1, '  RM', '" + kNota +
-            "', " + QString::number(anulado) + ")");
         // A second line of the same movement is no further reception.
-        Ejecuta(
-            "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDARTICULO, "
-            "CANTIDAD, "
-            "TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('  IR', '" +
-            ir + "', " + QString::number(complemento) + ", 2, '07/12/2026', 'A1', 1, '  RM', '" + kNota +
-            "', " + QString::number(anulado) + ")");
+        for (int secuencia : {1, 2})
+            Ejecuta(
+                "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDARTICULO, "
+                "CANTIDAD, TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('  IR', '" +
+                ir + "', " + QString::number(complemento) + ", " + QString::number(secuencia) +
+                ", '07/12/2026', 'A1', 1, '  RM', '" + kNota + "', " + QString::number(anulado) + ")");
     }
     static void Viaje(const QString& viaje) {
         Ejecuta(
@@ -63,14 +57,13 @@ class RMViewTest : public DialogosPrueba {
         v.Nro = "00000001";
         v.Ltr = ltr;
         if (!vista.isNull()) v.VistaPendientes = vista;
-        Operador().EsperaDialogo("FrmRMView", [&](QDialog&) {
-            if (alAbrir) alAbrir();
-            Muestra(v);
-            mira(v);
-            QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
-            return v.result();
-        });
-        operador::EjecutaModal(v);
+        AbreModal<FrmRMView>(
+            v,
+            [&](FrmRMView& w) {
+                mira(w);
+                QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+            },
+            alAbrir);
         EXPECT_FALSE(v.isVisible());
     }
 

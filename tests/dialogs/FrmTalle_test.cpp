@@ -27,12 +27,7 @@ class TalleTest : public DialogosPrueba {
         f.Cantidades = cantidades;
         f.CantidadPedida = pedida;
         f.eIdArticulo = "ART1";
-        Operador().EsperaDialogo("FrmTalle", [&](QDialog&) {
-            Muestra(f);
-            opera(f);
-            return f.result();
-        });
-        operador::EjecutaModal(f);
+        AbreModal(f, opera);
     }
     static QString Fila(FrmTalle& f, long r) {
         return f.MSFlexGrid1->TextMatrix(r, 0) + " " + f.MSFlexGrid1->TextMatrix(r, 1);
@@ -83,11 +78,20 @@ TEST_F(TalleTest, AgregarDesdeLosCamposYEditarLaGrilla) {
     Abre(f, "", "", 10, [this](FrmTalle& v) {
         EXPECT_EQ(v.txtCantidad->Text(), "10");
         v.dpdColor->setCurrentIndex(1);
-        v.txtCantidad->setFocus();
-        v.txtCantidad->SetText("4");
+        // Enter goes from list to list to the quantity, whose proposal typing replaces.
+        v.dpdTalle->setFocus();
         Pulsa(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), v.dpdColor);
+        Pulsa(Qt::Key_Return);
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), v.txtCantidad);
+        EXPECT_EQ(v.txtCantidad->selectedText(), "10");
+        Teclea("4");
+        Pulsa(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), v.dpdTalle);
         v.txtCantidad->setFocus();
-        v.txtCantidad->SetText("2");
+        EXPECT_EQ(v.txtCantidad->selectedText(), "6");
+        Teclea("2");
         Pulsa(Qt::Key_Return);
         EXPECT_EQ(Fila(v, 1), "S-AZUL-H 6");
         EXPECT_EQ(v.txtCantidad->Text(), "4");

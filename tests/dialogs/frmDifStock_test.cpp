@@ -8,8 +8,10 @@
 #include "outside/controls/FlexGridVista.h"
 #include "session/ModGlobal.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -19,7 +21,6 @@ class DifStockTest : public DialogosPrueba {
   protected:
     void SetUp() override {
         DialogosPrueba::SetUp();
-        AseguraTablasDeComprobantes();
         Ejecuta(
             "INSERT INTO TA_USUARIOS (Nombre, Administrador, IdDeposito, UNegocio) VALUES ('operador', 0, "
             "'   1', '   1')");
@@ -57,13 +58,7 @@ class DifStockTest : public DialogosPrueba {
     // Opens the dialog as a save does; `alAbrir` announces what its load asks before it shows.
     void Abre(frmDifStock& f, const std::function<void(frmDifStock&)>& opera,
               const std::function<void()>& alAbrir = {}) {
-        Operador().EsperaDialogo("frmDifStock", [&](QDialog&) {
-            if (alAbrir) alAbrir();
-            Muestra(f);
-            opera(f);
-            return f.result();
-        });
-        operador::EjecutaModal(f);
+        AbreModal(f, opera, alAbrir);
     }
 };
 
@@ -162,6 +157,75 @@ TEST_F(DifStockTest, CerrarLaVentanaAbortaLaGrabacion) {
     EXPECT_EQ(f.Deposito, "");
 }
 
+TEST_F(DifStockTest, F5EligeDepositoYMotivoYLosControla) {
+    frmDifStock f;
+    Abre(
+        f,
+        [this](frmDifStock& v) {
+            // The deposit from the list of deposits: the code trimmed, checked, and on to the motive.
+            Campo(v, 0).setFocus();
+            EnConsulta([](Lib_FrmCons3& c) {
+                EXPECT_EQ(c.SQL,
+                          "SELECT TOP 1000 Descripcion,IdDeposito FROM V_TA_DEPOSITO  with(nolock)  ORDER BY "
+                          "Descripcion ");
+                QTest::keyClicks(c.CmbSearch[0], "rech");
+                ASSERT_NE(c.ListView1->currentItem(), nullptr);
+                EXPECT_EQ(c.ListView1->currentItem()->text(0), "Rechazos");
+                prueba::GuardaCaptura(c, "frmDifStock_consulta");
+                c.ListView1->setFocus();
+                QTest::keyClick(c.ListView1, Qt::Key_Return);
+            });
+            QTest::keyClick(&v, Qt::Key_F5);
+            EXPECT_EQ(Campo(v, 0).Text(), "5");
+            EXPECT_EQ(v.lblDescDep->text(), "Rechazos");
+            // Back in the dialog the motive is the field being edited.
+            Muestra(v);
+            EXPECT_EQ(QApplication::focusWidget(), &Campo(v, 1));
+            EXPECT_EQ(v.Campos->TextoActivo, &Campo(v, 1));
+            // The motive by the button, from the table's own columns.
+            EnConsulta([](Lib_FrmCons3& c) {
+                ASSERT_EQ(c.ListView1->topLevelItemCount(), 2);
+                const auto filas =
+                    c.ListView1->findItems("Rotura", Qt::MatchExactly, c.IndiceColumna("Descripcion") - 1);
+                ASSERT_EQ(filas.size(), 1) << c.SQL.toStdString();
+                c.ListView1->setCurrentItem(filas[0]);
+                QTest::mouseClick(c.CmdAceptar, Qt::LeftButton);
+            });
+            v.cmdConsultar->click();
+            EXPECT_EQ(Campo(v, 1).Text(), "13");
+            EXPECT_EQ(v.lblDescMot->text(), "Rotura");
+            v.cmdAceptar->click();
+        },
+        [this] {
+            Operador().EsperaMensaje("Debe Ingresar un Motivo", operador::vbOK, "Aviso al operador...");
+        });
+    EXPECT_EQ(f.Deposito, "5");
+    EXPECT_EQ(f.Motivo, "13");
+}
+
+TEST_F(DifStockTest, ConsultaCanceladaOSinTablaDejaElCampo) {
+    PoneCfg("MotivoStockDefault", "12");
+    frmDifStock f;
+    Abre(f, [this](frmDifStock& v) {
+        Campo(v, 1).setFocus();
+        EnConsulta([](Lib_FrmCons3& c) {
+            c.ListView1->setCurrentItem(c.ListView1->topLevelItem(0));
+            QTest::keyClick(c.ListView1, Qt::Key_Escape);
+        });
+        QTest::keyClick(&v, Qt::Key_F5);
+        EXPECT_EQ(Campo(v, 1).Text(), "12");
+        EXPECT_EQ(v.lblDescMot->text(), "Faltante");
+        Muestra(v);
+        EXPECT_EQ(QApplication::focusWidget(), &Campo(v, 1));
+        // A tag that names no lookup opens nothing (an unexpected window fails the test).
+        Campo(v, 1).SetTag("OTRA");
+        v.cmdConsultar->click();
+        EXPECT_EQ(Campo(v, 1).Text(), "12");
+        v.cmdAceptar->click();
+    });
+    EXPECT_EQ(f.Motivo, "12");
+}
+
 class DifStockGrillaTest : public DifStockTest {
   protected:
     // The save's differences grid: header, three lines, the empty row kept for the next line.
@@ -181,12 +245,7 @@ class DifStockGrillaTest : public DifStockTest {
         f.Detallado = true;
         f.MSFlexGridDif = &dif;
         Abre(f, [&](frmDifStock& v) {
-            Operador().EsperaDialogo("frmDifStockGrilla", [&](QDialog& d) {
-                auto& g = dynamic_cast<frmDifStockGrilla&>(d);
-                Muestra(g);
-                grilla(g);
-                return g.result();
-            });
+            EnDialogo<frmDifStockGrilla>("frmDifStockGrilla", grilla);
             v.cmdAceptar->click();
         });
     }
@@ -273,6 +332,32 @@ TEST_F(DifStockGrillaTest, UnaLineaInvalidaNoDevuelveNadaYCerrarAborta) {
     EXPECT_TRUE(f.Cancelado);
     EXPECT_EQ(dif.TextMatrix(1, 6), "");
     EXPECT_EQ(dif.TextMatrix(2, 6), "");
+}
+
+TEST_F(DifStockGrillaTest, F5EnLaGrillaPoneElDepositoElegidoYCancelarNoCambiaNada) {
+    UnidadConDiferencias(true);
+    frmDifStock f;
+    AbreDetallado(f, [this](frmDifStockGrilla& g) {
+        g.MSFlexGrid1->SetRow(2);
+        g.MSFlexGrid1->SetCol(4);
+        g.VistaGrilla->setFocus();
+        EnConsulta([](Lib_FrmCons3& c) {
+            QTest::keyClicks(c.CmbSearch[0], "cen");
+            c.ListView1->setFocus();
+            QTest::keyClick(c.ListView1, Qt::Key_Return);
+        });
+        QTest::keyClick(g.VistaGrilla, Qt::Key_F5);
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(2, 4), "1");
+        // The motive's lookup cancelled: the cell keeps its motive.
+        g.MSFlexGrid1->SetCol(3);
+        EnConsulta([](Lib_FrmCons3& c) { QTest::keyClick(c.ListView1, Qt::Key_Escape); });
+        g.cmdConsultar->click();
+        EXPECT_EQ(g.MSFlexGrid1->TextMatrix(2, 3), "12");
+        g.CmdAceptar->click();
+    });
+    EXPECT_EQ(dif.TextMatrix(1, 6), "   5");
+    EXPECT_EQ(dif.TextMatrix(2, 6), "1");
+    EXPECT_EQ(dif.TextMatrix(2, 86), "12");
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class EditorTest : public prueba::RecepcionPrueba {
         editor = f.txtEdit1;
         vista = grilla->Vista();
         ASSERT_EQ(QApplication::focusWidget(), vista);
+        // Only the editor's checks count from here (the header field left for the tab had its own).
+        guion->Chequeos = 0;
     }
     // Moves to a cell as the operator does with the arrows (the grid keeps the focus).
     void VaA(long fila, long columna) {

@@ -36,4 +36,10 @@ std::optional<double> NumeroDeTexto(const QString& texto) {
     return v;
 }
 
+QString TextoDeNumero(double numero) {
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(numero, 'g', 15);
+}
+
 }  // namespace controles

@@ -21,5 +21,8 @@ long ColorWindows(const QColor& color);
 // The number a cell's text holds, written in the locale's form or with a point, without thousands
 // separators; nothing for a text that is no number.
 std::optional<double> NumeroDeTexto(const QString& texto);
+// A number as the program writes it into a cell: up to 15 significant digits, the locale's decimal
+// separator, no thousands separator.
+QString TextoDeNumero(double numero);
 
 }  // namespace controles
