@@ -12,7 +12,6 @@
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ManejoIngresorio.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
 #include <QTimer>
@@ -165,28 +164,7 @@ void Frm_Mv_Ingresorio::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int Ke
 void Frm_Mv_Ingresorio::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyCode, int Shift) {
     Q_UNUSED(Shift);
     PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("EditKeyCode")));
-    const auto enfoca = [&] { paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); }); };
-    switch (KeyCode) {
-        case controles::vbKeyReturn:
-            // On to the next row whose cell in this column may be edited, or the last row.
-            enfoca();
-            paso([&] { dialogos::MueveFila(MsFlexGrid, 1); });
-            paso([&] {
-                while (!CeldaEditable(MsFlexGrid) && MsFlexGrid.Row() < MsFlexGrid.Rows() - 1)
-                    dialogos::MueveFila(MsFlexGrid, 1);
-            });
-            break;
-        case controles::vbKeyDown:
-        case controles::vbKeyUp:
-            enfoca();
-            paso([&] { dialogos::MueveFila(MsFlexGrid, KeyCode == controles::vbKeyDown ? 1 : -1); });
-            break;
-        case controles::vbKeyEscape:
-            paso([&] { Edt.hide(); });
-            paso([&] { MsFlexGrid.SetFocus(); });
-            break;
-        default:
-            break;
-    }
-    paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
+    // Enter lands on the next row whose cell in this column may be edited, or on the last row.
+    dialogos::MueveConTecla(MsFlexGrid, Edt, KeyCode, std::ref(paso),
+                            [&] { return !CeldaEditable(MsFlexGrid); });
 }
