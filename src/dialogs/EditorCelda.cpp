@@ -79,6 +79,39 @@ void EnfocaGrilla(controles::FlexGrid& Grilla) {
     QCoreApplication::processEvents();
 }
 
+void MueveFila(controles::FlexGrid& Grilla, int Paso) {
+    const long fila = Grilla.Row() + Paso;
+    if (fila >= Grilla.FixedRows() && fila < Grilla.Rows()) Grilla.SetRow(fila);
+}
+
+void MueveConTecla(controles::FlexGrid& Grilla, QLineEdit& Editor, int KeyCode,
+                   const std::function<bool(const std::function<void()>&)>& Paso,
+                   const std::function<bool()>& SaltaFila) {
+    switch (KeyCode) {
+        case controles::vbKeyReturn:
+        case controles::vbKeyDown:
+            Paso([&] { EnfocaGrilla(Grilla); });
+            Paso([&] { MueveFila(Grilla, 1); });
+            if (KeyCode == controles::vbKeyReturn && SaltaFila) {
+                Paso([&] {
+                    while (SaltaFila() && Grilla.Row() < Grilla.Rows() - 1) MueveFila(Grilla, 1);
+                });
+            }
+            break;
+        case controles::vbKeyUp:
+            Paso([&] { EnfocaGrilla(Grilla); });
+            Paso([&] { MueveFila(Grilla, -1); });
+            break;
+        case controles::vbKeyEscape:
+            Paso([&] { Editor.hide(); });
+            Paso([&] { Grilla.SetFocus(); });
+            break;
+        default:
+            break;
+    }
+    Paso([&] { DesplazaSiNoSeVe(Grilla); });
+}
+
 int ManejaErrorEditor(const plataforma::ErrObj& Error, const QString& Rutina) {
     if (Error.Number == plataforma::errnum::InvalidProcedureCall) return pasos::Continuar;
     return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);

@@ -50,6 +50,18 @@ void TeclaEditor(int& KeyCode, const std::function<bool()>& Comprueba, const std
 // Gives the grid the focus (which writes an open editor back) and lets pending window events run.
 void EnfocaGrilla(controles::FlexGrid& Grilla);
 
+// One row down (`Paso` 1) or up (-1) among the data rows; the first and the last row keep it.
+void MueveFila(controles::FlexGrid& Grilla, int Paso);
+
+// The editors' move after a key, each action a step of the caller's `Paso` runner (see db/Pasos.h):
+// Enter and Down give the grid the focus (which writes the editor's text into its cell) and go one
+// row down, Up one row up; Escape hides the editor without writing its text. Enter then goes on
+// down while `SaltaFila` says the row is to be passed over (not when it is not given). Last, the
+// grid scrolls one row when the cell reaches below its visible height.
+void MueveConTecla(controles::FlexGrid& Grilla, QLineEdit& Editor, int KeyCode,
+                   const std::function<bool(const std::function<void()>&)>& Paso,
+                   const std::function<bool()>& SaltaFila = {});
+
 // The editors' handler: error 5 (a focus the window refuses, a cell the grid cannot select) is
 // passed over; any other goes to the library's error dialog under the routine's name.
 int ManejaErrorEditor(const plataforma::ErrObj& Error, const QString& Rutina);

@@ -180,28 +180,7 @@ void frmDifStockGrilla::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int Ke
 void frmDifStockGrilla::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyCode, int) {
     PasosConManejo paso(
         [](const plataforma::ErrObj& e) { return dialogos::ManejaErrorEditor(e, "EditKeyCode"); });
-    switch (KeyCode) {
-        case controles::vbKeyReturn:
-        case controles::vbKeyDown:
-            paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); });
-            paso([&] {
-                if (MsFlexGrid.Row() < MsFlexGrid.Rows() - 1) MsFlexGrid.SetRow(MsFlexGrid.Row() + 1);
-            });
-            break;
-        case controles::vbKeyUp:
-            paso([&] { dialogos::EnfocaGrilla(MsFlexGrid); });
-            paso([&] {
-                if (MsFlexGrid.Row() > MsFlexGrid.FixedRows()) MsFlexGrid.SetRow(MsFlexGrid.Row() - 1);
-            });
-            break;
-        case controles::vbKeyEscape:
-            paso([&] { Edt.hide(); });
-            paso([&] { MsFlexGrid.SetFocus(); });
-            break;
-        default:
-            break;
-    }
-    paso([&] { dialogos::DesplazaSiNoSeVe(MsFlexGrid); });
+    dialogos::MueveConTecla(MsFlexGrid, Edt, KeyCode, std::ref(paso));
 }
 
 void frmDifStockGrilla::CampoValida(TextBox& Texto) {

@@ -68,6 +68,9 @@ class DialogosPrueba : public CptesPrueba {
              "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEGSV (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
              "NULL)"},
         };
+        // The lists of pending notes stand in as tables whose rows each test decides.
+        for (const char* vista : {"VT_V_MV_CPTE_PEDIDOS_X_UNEG", "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV"})
+            EjecutaEnSesion(QString("DROP VIEW IF EXISTS %1").arg(vista));
         for (const auto& [tabla, ddl] : tablas)
             if (!gDB->ExisteTablaDB(tabla)) EjecutaEnSesion(ddl);
     }

@@ -25,26 +25,26 @@ class RMViewTest : public DialogosPrueba {
     static void Cabecera(const QString& extra = "0, 0, 0, 0") {
         Ejecuta(
             "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, UNEGOCIO, UNEGOCIO_DESTINO, FECHA, CUENTA, NOMBRE, "
-            "ANULADA, CERRADA, FINALIZADA, BLOQUEADA) VALUES ('RM', '" +
+            "ANULADA, CERRADA, FINALIZADA, BLOQUEADA) VALUES ('  RM', '" +
             kNota + "', '   1', '   2', '05/12/2026', 'C001', 'Sucursal Norte', " + extra + ")");
     }
     static void Pendiente(const QString& vista = "VT_V_MV_CPTE_PEDIDOS_X_UNEG") {
-        Ejecuta("INSERT INTO " + vista + " (TC, IDCOMPROBANTE) VALUES ('RM', '" + kNota + "')");
+        Ejecuta("INSERT INTO " + vista + " (TC, IDCOMPROBANTE) VALUES ('  RM', '" + kNota + "')");
     }
     static void Recepcion(const QString& ir, int complemento, int anulado = 0) {
         // A second line of the same movement is no further reception.
         for (int secuencia : {1, 2})
             Ejecuta(
                 "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDARTICULO, "
-                "CANTIDAD, TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('IR', '" +
+                "CANTIDAD, TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('  IR', '" +
                 ir + "', " + QString::number(complemento) + ", " + QString::number(secuencia) +
-                ", '07/12/2026', 'A1', 1, 'RM', '" + kNota + "', " + QString::number(anulado) + ")");
+                ", '07/12/2026', 'A1', 1, '  RM', '" + kNota + "', " + QString::number(anulado) + ")");
     }
     static void Viaje(const QString& viaje) {
         Ejecuta(
-            "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('VJ', "
+            "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  VJ', "
             "'" +
-            viaje + "', 'RM', '" + kNota + "')");
+            viaje + "', '  RM', '" + kNota + "')");
     }
 
   protected:
@@ -158,7 +158,7 @@ TEST_F(RMViewTest, EtiquetasTituloYRecepcionesUnaVezCadaUna) {
             ASSERT_EQ(v.LvwIRs->topLevelItemCount(), 2);
             EXPECT_EQ(v.LvwIRs->headerItem()->text(2), "IdComprobante");
             EXPECT_EQ(v.LvwIRs->topLevelItem(0)->text(0), "07/12/2026");
-            EXPECT_EQ(v.LvwIRs->topLevelItem(0)->text(1), "IR");
+            EXPECT_EQ(v.LvwIRs->topLevelItem(0)->text(1), "  IR");
             EXPECT_EQ(v.LvwIRs->topLevelItem(0)->text(2), "000100000007X");
             EXPECT_EQ(v.LvwIRs->topLevelItem(1)->text(2), "000100000009X");
             EXPECT_TRUE(v.LvwIRs->topLevelItem(0)->data(0, Qt::UserRole).toString().startsWith("A"));

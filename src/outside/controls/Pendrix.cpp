@@ -16,7 +16,7 @@ struct BotonPendrix {
     const char* rotulo;
     QStyle::StandardPixmap icono;
     int tecla;   // 0: none
-    int estado;  // index of the governing state
+    int estado;  // index of the governing state; -1: always enabled
 };
 
 // In the order they are shown.
@@ -25,7 +25,7 @@ constexpr BotonPendrix Botones[] = {
     {"GRABAR", "Grabar", QStyle::SP_DialogSaveButton, controles::vbKeyF5, 2},
     {"CANCELAR", "Cancelar", QStyle::SP_DialogCancelButton, controles::vbKeyF6, 3},
     {"BORRAR", "Borrar", QStyle::SP_TrashIcon, controles::vbKeyF8, 5},
-    {"CONSULTAR", "Consultar", QStyle::SP_FileDialogContentsView, controles::vbKeyF3, 6},
+    {"CONSULTAR", "Consultar", QStyle::SP_FileDialogContentsView, controles::vbKeyF3, -1},
     {"PLANILLA", "Planilla", QStyle::SP_FileDialogDetailedView, 0, 4},
     {"REPORTE", "Reporte", QStyle::SP_FileDialogInfoView, controles::vbKeyF7, 4},
     {"CERRAR", "Cerrar", QStyle::SP_DialogCloseButton, 0, 0},

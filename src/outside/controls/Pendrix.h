@@ -9,11 +9,16 @@
 //   Estado0C   "CANCELAR"           F6
 //   Estado0F   "PLANILLA","REPORTE" - , F7
 //   Estado10   "BORRAR"             F8
-//   Estado11   "CONSULTAR"          F3
+//   Estado11   -                    -
+//   -          "CONSULTAR"          F3
 //
-// Every state starts True. ProcesaTecla presses the button of its key when that button is
-// enabled and then sets the key code to 0; any other key is left as it came. F4 and F10 stay
-// free (Alt+F4 closes the window, F10 opens menus), F9, F11 and F12 belong to the forms.
+// "CONSULTAR" (the lookup of the field being edited) is always available: the forms turn Estado11
+// off exactly while their header fields are being edited, when the lookup is wanted most. Estado11
+// is kept and read back, and governs no button. Every state starts True.
+//
+// ProcesaTecla presses the button of its key when that button is enabled and then sets the key
+// code to 0; any other key is left as it came. F4 and F10 stay free (Alt+F4 closes the window,
+// F10 opens menus), F9, F11 and F12 belong to the forms.
 // StyleBar 0 gives raised buttons; any other value flat buttons that rise under the mouse.
 #include <QString>
 #include <QToolBar>

@@ -49,7 +49,8 @@ const std::vector<EstadoBoton>& Estados() {
         {"Estado0C", &Pendrix::SetEstado0C, &Pendrix::Estado0C, {"CANCELAR"}},
         {"Estado0F", &Pendrix::SetEstado0F, &Pendrix::Estado0F, {"PLANILLA", "REPORTE"}},
         {"Estado10", &Pendrix::SetEstado10, &Pendrix::Estado10, {"BORRAR"}},
-        {"Estado11", &Pendrix::SetEstado11, &Pendrix::Estado11, {"CONSULTAR"}},
+        // The lookup stays available in every state of the forms.
+        {"Estado11", &Pendrix::SetEstado11, &Pendrix::Estado11, {}},
     };
     return estados;
 }
@@ -77,7 +78,8 @@ TEST_F(BarraPendrix, EachStateDisablesExactlyItsButtons) {
                 << e.estado << " " << comando.toStdString();
         }
         e.fija(barra, true);
-        EXPECT_EQ(Palabras([&] { Pulsa(e.gobernados.first()); }), QStringList{e.gobernados.first()});
+        for (const QString& comando : e.gobernados)
+            EXPECT_EQ(Palabras([&] { Pulsa(comando); }), QStringList{comando});
     }
 }
 

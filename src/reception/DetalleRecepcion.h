@@ -1,0 +1,118 @@
+#pragma once
+// The two detail grids of the reception: the per-voucher grid (one header row per delivery note,
+// then its article, task and observation rows) and the consolidated grid (one row per article
+// and unit, per task and per observation, summed over the notes). Their layouts, the loading of
+// the checked notes, the merge of a line into the consolidated grid and the view of a stored
+// reception. Everything works on the grids as models: no window is needed.
+//
+// The loaders run their steps under the caller's handler (retry, go on, leave): each returns
+// false when the handler said to leave.
+#include "session/ManejoErrores.h"
+
+#include <QString>
+
+namespace ado {
+class Currency;
+class Recordset;
+}  // namespace ado
+namespace controles {
+class FlexGrid;
+}
+struct EstadoIngresorio;
+
+namespace recepcion {
+
+// The colours of the grids (the window's legend shows them).
+namespace colores {
+constexpr long Articulos = 192;
+constexpr long Servicios = 255;
+constexpr long OtrosConceptos = 33023;
+constexpr long Editables = 14737632;
+constexpr long SinDatos = 8421504;
+constexpr long AutoActualizables = 12632319;
+constexpr long Blanco = 16777215;
+}  // namespace colores
+
+// Columns of the per-voucher grid.
+namespace col {
+constexpr long TC = 0;
+constexpr long Numero = 1;
+constexpr long Codigo = 2;
+constexpr long Descripcion = 3;
+constexpr long Unidad = 4;
+constexpr long Enviada = 5;
+constexpr long Recibida = 6;
+constexpr long Importe = 7;
+constexpr long Tipo = 8;
+constexpr long PideLote = 9;
+constexpr long PideSerie = 10;
+constexpr long NroLote = 11;
+constexpr long NroSerie = 12;
+constexpr long Perecedero = 13;
+constexpr long Proveedor = 14;
+constexpr long PideTalle = 15;
+constexpr long InsumosPorPorcentaje = 16;
+constexpr long UnidadVenta = 17;
+constexpr long TipoCoeficiente = 18;
+constexpr long Coeficiente = 19;
+constexpr long CantidadVenta = 20;
+constexpr long Pesable = 21;
+constexpr long Columnas = 22;
+// The consolidated grid's row kind.
+constexpr long TipoConsolidado = 7;
+constexpr long ColumnasConsolidado = 8;
+}  // namespace col
+
+// A quantity as the grids write it: plain digits, the locale's decimal sign, no thousands
+// separator, no trailing zeros.
+QString TextoDeCantidad(const ado::Currency& Cantidad);
+// A cell's quantity (written with the locale's sign or with a point; empty is 0).
+ado::Currency CantidadDeCelda(const QString& Texto);
+// Minutes as the hours the grids show (90 gives 1.5).
+QString HorasDeMinutos(const QString& Minutos);
+
+class DetalleRecepcion {
+  public:
+    DetalleRecepcion(controles::FlexGrid& MSFlexGrid1, controles::FlexGrid& MSFlexGrid2,
+                     const EstadoIngresorio& Estado)
+        : MSFlexGrid1(MSFlexGrid1), MSFlexGrid2(MSFlexGrid2), estado_(Estado) {}
+
+    // Both grids emptied and laid out again; the sent quantity and the amount are hidden while a
+    // stored reception is shown.
+    void EncolumnarGrillas();
+
+    // Offers a line to the consolidated grid: true when a row of the same kind and key (and, for
+    // articles, the same unit) took it, false when the caller must append a row.
+    bool AcumularEnConsolidado(const ado::Recordset& Rs, const QString& CampoClave,
+                               const QString& CampoCantidad, const QString& ColorFila,
+                               const ado::Currency& CantidadRecibida, const ado::Currency& CantidadEnviada);
+
+    // One checked delivery note into both grids.
+    bool CargaRemito(const QString& Tc, const QString& Numero, PasosConManejo& paso);
+    // After the notes: the current cells, and the consolidated rows sorted by kind.
+    bool CierraCarga(PasosConManejo& paso);
+
+    // One delivery note of the stored reception `IdComprobante`, its received lines only.
+    bool CargaRemitoGrabado(const QString& IdComprobante, const QString& Numero, PasosConManejo& paso);
+    bool CierraCargaGrabada(PasosConManejo& paso);
+
+    // Whether the per-voucher grid holds any note.
+    bool HayRemitos() const;
+
+  private:
+    // The header row of a note: the layout's empty row for the first, a new row after that.
+    void FilaDeRemito(const QString& Tc, const QString& Numero);
+    // The article row of the current line of `Lineas` (per-voucher grid).
+    void AgregaArticulo(const ado::Recordset& Lineas);
+    void AgregaTarea(const ado::Recordset& Tareas);
+    void AgregaObservacion(const ado::Recordset& Observaciones);
+    void Consolida(const ado::Recordset& Rs, const QString& CampoClave, const QString& CampoCantidad,
+                   long Color);
+    void CaptionConsolidado();
+
+    controles::FlexGrid& MSFlexGrid1;
+    controles::FlexGrid& MSFlexGrid2;
+    const EstadoIngresorio& estado_;
+};
+
+}  // namespace recepcion

@@ -1,0 +1,451 @@
+// The reception window's controls as it was designed, and the events they raise.
+#include "reception/Frm_Mv_Ingresorio.h"
+
+#include "components/Dll_Texto.h"
+#include "dialogs/CamposCabecera.h"
+#include "dialogs/Teclado.h"
+#include "outside/controls/CommandButton.h"
+#include "outside/controls/Conversiones.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/controls/ListView.h"
+#include "outside/controls/Pendrix.h"
+#include "outside/controls/SkinFramework.h"
+#include "outside/controls/StatusBar.h"
+#include "outside/controls/Teclas.h"
+#include "reception/GrabacionRecepcion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using controles::TwipsAPixeles;
+
+namespace {
+
+struct CampoDisenio {
+    int16_t indice;
+    const char* dataField;
+    const char* tag;
+    int largo;
+};
+
+// The header and search fields: index, data field, tag and design maximum length.
+constexpr CampoDisenio kCampos[] = {
+    {0, "Cuenta", "vt_CLIENTES", 15},
+    {1, "NUMERO", "", 8},
+    {2, "LETRA", "", 1},
+    {3, "FECHA", "Fecha", 10},
+    {4, "IdDepositoOrigen", "V_TA_Deposito", 4},
+    {5, "SUCURSAL", "", 4},
+    {6, "FECHADESDE", "Fecha", 10},
+    {7, "BTC", "VT_TA_CPTE", 17},
+    {8, "BSUCURSAL", "", 17},
+    {9, "BNUMERO", "", 17},
+    {10, "BLETRA", "", 17},
+};
+
+// Width of a field of `caracteres` characters.
+int AnchoCampo(const QWidget& w, int caracteres) {
+    return w.fontMetrics().horizontalAdvance(QString(caracteres + 1, QLatin1Char('8'))) + 12;
+}
+
+QLabel* Etiqueta(const QString& texto, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+// A tab's title bar: white bold text on the colour the legend gives it.
+QLabel* TituloPestana(const char* nombre, QWidget* padre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setAutoFillBackground(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setMinimumHeight(20);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+}  // namespace
+
+Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Frm_Mv_Ingresorio"));
+    setWindowTitle(QStringLiteral("Ingresorio"));
+    // The window was designed in an 8-point sans serif: its column widths fit that letter. Each
+    // control gets it too, since a skin's style sheet keeps controls from inheriting their window's.
+    const QFont letra(QStringLiteral("Liberation Sans"), 8);
+    setFont(letra);
+    CreaControles();
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QFont propia = letra;
+        propia.setBold(w->font().bold());
+        w->setFont(propia);
+    }
+    detalle_ = std::make_unique<recepcion::DetalleRecepcion>(*MSFlexGrid1, *MSFlexGrid2, Estado);
+    grabacion_ = recepcion::NuevaGrabacion(*this);
+    ConectaEventos();
+}
+
+Frm_Mv_Ingresorio::~Frm_Mv_Ingresorio() = default;
+
+void Frm_Mv_Ingresorio::PoneGrabacion(std::unique_ptr<recepcion::GrabacionRecepcion> Grabacion) {
+    grabacion_ = std::move(Grabacion);
+}
+
+controles::TextBox& Frm_Mv_Ingresorio::Campo(const QString& DataField) {
+    for (auto [i, caja] : TxtFields.Elementos())
+        if (caja->DataField().compare(DataField, Qt::CaseInsensitive) == 0) return *caja;
+    // As the array does for an element it lacks.
+    return TxtFields(-1);
+}
+
+// ---------------------------------------------------------------- controls
+
+void Frm_Mv_Ingresorio::CreaControles() {
+    Pendrix1 = new Pendrix2021::Pendrix(this);
+    Pendrix1->setObjectName(QStringLiteral("Pendrix1"));
+    addToolBar(Qt::TopToolBarArea, Pendrix1);
+
+    SkinFramework1 = new controles::SkinFramework(this);
+    SkinFramework1->setObjectName(QStringLiteral("SkinFramework1"));
+
+    sbStatusBar = new controles::StatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    for (const char* clave : {"VERSION", "SERVER", "BASEDEDATOS", "USUARIO", "CAJA"})
+        sbStatusBar->AgregaPanel(QString::fromLatin1(clave));
+    sbStatusBar->AgregaPanel(QStringLiteral("MENSAJE"), QString(), true);
+    setStatusBar(sbStatusBar);
+
+    // The grids: two on the detail tabs, two hidden ones for the save.
+    const auto grilla = [this](const char* nombre) {
+        auto* g = new controles::FlexGrid(QString::fromLatin1(nombre), this);
+        g->SetFixedCols(0);
+        return g;
+    };
+    MSFlexGrid1 = grilla("MSFlexGrid1");
+    MSFlexGrid2 = grilla("MSFlexGrid2");
+    MsFlexGridStock = grilla("MsFlexGridStock");
+    MSFlexGridDif = grilla("MSFlexGridDif");
+
+    auto* centro = new QWidget(this);
+    auto* vertical = new QVBoxLayout(centro);
+    vertical->setContentsMargins(3, 3, 3, 0);
+    vertical->setSpacing(3);
+    vertical->addWidget(CreaEncabezado());
+    vertical->addWidget(CreaPestanas(), 1);
+    vertical->addWidget(CreaPie());
+    setCentralWidget(centro);
+
+    // The colour legend floats over the bottom of the tabs; the picture shows and hides it.
+    FrmHelp = new QFrame(centro);
+    FrmHelp->setObjectName(QStringLiteral("FrmHelp"));
+    FrmHelp->setFrameShape(QFrame::StyledPanel);
+    FrmHelp->setAutoFillBackground(true);
+    auto* leyenda = new QGridLayout(FrmHelp);
+    leyenda->setContentsMargins(8, 6, 8, 6);
+    leyenda->setHorizontalSpacing(6);
+    leyenda->setVerticalSpacing(3);
+    const struct {
+        QLabel** muestra;
+        const char* nombre;
+        const char* texto;
+    } colores[] = {
+        {&lblColorArticulos, "lblColorArticulos", "Artículos"},
+        {&lblColorServicios, "lblColorServicios", "Servicios"},
+        {&lblColorOtros, "lblColorOtros", "Otros Conceptos"},
+        {&lblColorEditables, "lblColorEditables", "Campos Editables"},
+        {&lblColorSinDatos, "lblColorSinDatos", "Campos sin Datos"},
+        {&lblColorAutoActualizables, "lblColorAutoActualizables", "Campos de Actualización Automática"},
+    };
+    int fila = 0;
+    for (const auto& c : colores) {
+        *c.muestra = new QLabel(FrmHelp);
+        (*c.muestra)->setObjectName(QString::fromLatin1(c.nombre));
+        (*c.muestra)->setFixedSize(28, 14);
+        (*c.muestra)->setAutoFillBackground(true);
+        (*c.muestra)->setFrameShape(QFrame::Box);
+        leyenda->addWidget(*c.muestra, fila, 0);
+        leyenda->addWidget(new QLabel(QString::fromUtf8(c.texto), FrmHelp), fila, 1);
+        ++fila;
+    }
+    FrmHelp->adjustSize();
+    FrmHelp->hide();
+}
+
+QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
+    auto* fila = new QWidget(this);
+    auto* horizontal = new QHBoxLayout(fila);
+    horizontal->setContentsMargins(0, 0, 0, 0);
+    horizontal->setSpacing(4);
+
+    FrmEnc = new QGroupBox(fila);
+    FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
+    for (const CampoDisenio& d : kCampos) {
+        auto* caja = new controles::TextBox(QString(), FrmEnc);
+        caja->SetDataField(QString::fromLatin1(d.dataField));
+        caja->SetTag(QString::fromLatin1(d.tag));
+        caja->SetMaxLength(d.largo);
+        TxtFields.Agrega(d.indice, caja);
+    }
+    const auto campo = [this](int16_t i, int caracteres) {
+        controles::TextBox& c = TxtFields(i);
+        c.setFixedWidth(AnchoCampo(c, caracteres));
+        return &c;
+    };
+
+    CmbLista = new QComboBox(FrmEnc);
+    CmbLista->setObjectName(QStringLiteral("CmbLista"));
+    CmbLista->addItem(QStringLiteral("TR - Transferencias entre Depósitos"));
+    lbluneg = new QLabel(QStringLiteral("U.Neg:"), FrmEnc);
+    lbluneg->setObjectName(QStringLiteral("lbluneg"));
+    lblProv = new QLabel(QStringLiteral("..."), FrmEnc);
+    lblProv->setObjectName(QStringLiteral("lblProv"));
+    LblDescDeposito = new QLabel(QStringLiteral("..."), FrmEnc);
+    LblDescDeposito->setObjectName(QStringLiteral("LblDescDeposito"));
+    for (QLabel* l : {lblProv, LblDescDeposito}) {
+        l->setMinimumWidth(160);
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+    }
+    chkFiltraDep = new QCheckBox(QStringLiteral("Filtra Depósito"), FrmEnc);
+    chkFiltraDep->setObjectName(QStringLiteral("chkFiltraDep"));
+    cmdCargar = new controles::CommandButton(QStringLiteral("      [F9]         &Cargar   "), FrmEnc);
+    cmdCargar->setObjectName(QStringLiteral("cmdCargar"));
+
+    auto* rejilla = new QGridLayout(FrmEnc);
+    rejilla->setContentsMargins(6, 4, 6, 4);
+    rejilla->setHorizontalSpacing(5);
+    rejilla->setVerticalSpacing(3);
+    rejilla->addWidget(CmbLista, 0, 0, 1, 3);
+    rejilla->addWidget(Etiqueta(QStringLiteral("U.Neg:"), FrmEnc), 0, 3);
+    rejilla->addWidget(lbluneg, 0, 4, Qt::AlignLeft);
+    rejilla->addWidget(Etiqueta(QStringLiteral("Cuenta:"), FrmEnc), 1, 0);
+    rejilla->addWidget(campo(0, 9), 1, 1);
+    rejilla->addWidget(lblProv, 1, 2);
+    rejilla->addWidget(Etiqueta(QStringLiteral("Depósito:"), FrmEnc), 2, 0);
+    rejilla->addWidget(campo(4, 4), 2, 1);
+    rejilla->addWidget(LblDescDeposito, 2, 2);
+    rejilla->addWidget(Etiqueta(QStringLiteral("Fecha  Desde:"), FrmEnc), 3, 0);
+    rejilla->addWidget(campo(6, 10), 3, 1);
+    rejilla->addWidget(chkFiltraDep, 3, 2);
+
+    // The reception's own number and date.
+    auto* numero = new QHBoxLayout;
+    numero->setSpacing(2);
+    numero->addWidget(campo(5, 4));
+    numero->addWidget(campo(1, 8));
+    numero->addWidget(campo(2, 1));
+    rejilla->addWidget(Etiqueta(QStringLiteral("Comprobante  :"), FrmEnc), 1, 3);
+    rejilla->addLayout(numero, 1, 4);
+    rejilla->addWidget(Etiqueta(QStringLiteral("Fecha Recep:"), FrmEnc), 2, 3);
+    rejilla->addWidget(campo(3, 10), 2, 4, Qt::AlignLeft);
+    rejilla->addWidget(cmdCargar, 3, 3, 1, 2, Qt::AlignRight);
+    rejilla->setColumnStretch(2, 1);
+    horizontal->addWidget(FrmEnc, 1);
+
+    // The single-note search.
+    FrmCR = new QGroupBox(fila);
+    FrmCR->setObjectName(QStringLiteral("FrmCR"));
+    CmdBuscar = new controles::CommandButton(QStringLiteral("&Buscar"), FrmCR);
+    CmdBuscar->setObjectName(QStringLiteral("CmdBuscar"));
+    cmdVer = new controles::CommandButton(QStringLiteral("&Ver"), FrmCR);
+    cmdVer->setObjectName(QStringLiteral("cmdVer"));
+    auto* busca = new QGridLayout(FrmCR);
+    busca->setContentsMargins(6, 4, 6, 4);
+    busca->setHorizontalSpacing(2);
+    busca->setVerticalSpacing(2);
+    busca->addWidget(new QLabel(QStringLiteral("TC"), FrmCR), 0, 0);
+    busca->addWidget(new QLabel(QStringLiteral("Numero"), FrmCR), 0, 1, 1, 3);
+    busca->addWidget(campo(7, 3), 1, 0);
+    busca->addWidget(campo(8, 4), 1, 1);
+    busca->addWidget(campo(9, 8), 1, 2);
+    busca->addWidget(campo(10, 1), 1, 3);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(CmdBuscar);
+    botones->addWidget(cmdVer);
+    busca->addLayout(botones, 2, 0, 1, 4);
+    horizontal->addWidget(FrmCR, 0, Qt::AlignTop);
+
+    ImgHelp = new QLabel(fila);
+    ImgHelp->setObjectName(QStringLiteral("ImgHelp"));
+    ImgHelp->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
+    ImgHelp->setCursor(Qt::PointingHandCursor);
+    ImgHelp->setToolTip(QStringLiteral("Referencias de colores"));
+    horizontal->addWidget(ImgHelp, 0, Qt::AlignTop);
+
+    // The focus follows the design's tab positions.
+    QWidget* orden[] = {&TxtFields(0), &TxtFields(4), &TxtFields(6), cmdCargar,      chkFiltraDep,
+                        &TxtFields(7), &TxtFields(8), &TxtFields(9), &TxtFields(10), CmdBuscar,
+                        cmdVer,        &TxtFields(5), &TxtFields(1), &TxtFields(2),  &TxtFields(3)};
+    for (size_t i = 1; i < std::size(orden); ++i) QWidget::setTabOrder(orden[i - 1], orden[i]);
+    return fila;
+}
+
+QWidget* Frm_Mv_Ingresorio::CreaPestanas() {
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    const auto pagina = [this](const QString& titulo, QLabel* etiqueta) {
+        auto* p = new QWidget(SSTab1);
+        auto* v = new QVBoxLayout(p);
+        v->setContentsMargins(2, 2, 2, 2);
+        v->setSpacing(2);
+        etiqueta->setParent(p);
+        v->addWidget(etiqueta);
+        SSTab1->addTab(p, titulo);
+        return std::make_pair(p, v);
+    };
+
+    // Pending notes.
+    lblTab1 = TituloPestana("lblTab1", this);
+    auto [p0, v0] = pagina(QStringLiteral("Pedidos"), lblTab1);
+    LvwOC = new controles::ListView(QStringLiteral("LvwOC"), p0);
+    LvwOC->setAlternatingRowColors(true);
+    // Every column click flips the order: the first one sorts ascending.
+    LvwOC->SetSortOrder(controles::ListView::lvwDescending);
+    v0->addWidget(LvwOC, 1);
+    // The select-all box sits in the header cell of the check-box column.
+    chkTodos = new QCheckBox(QStringLiteral("Check1"), LvwOC->header());
+    chkTodos->setObjectName(QStringLiteral("chkTodos"));
+    chkTodos->setToolTip(QStringLiteral("Marcar o desmarcar todos"));
+    chkTodos->setFixedWidth(chkTodos->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2);
+    chkTodos->move(5, 3);
+
+    // The two detail grids, each with its cell editor over it.
+    const auto detalle = [&](const QString& titulo, QLabel* etiqueta, controles::FlexGrid* g,
+                             controles::TextBox*& editor, const char* nombreEditor) {
+        auto [p, v] = pagina(titulo, etiqueta);
+        auto* vista = new controles::FlexGridVista(*g, p);
+        vista->setObjectName(g->Name() + QStringLiteral("Vista"));
+        v->addWidget(vista, 1);
+        editor = new controles::TextBox(QString::fromLatin1(nombreEditor), p);
+        editor->setFrame(false);
+        editor->hide();
+    };
+    lblTab2 = TituloPestana("lblTab2", this);
+    detalle(QStringLiteral("Detalle por Comprobante"), lblTab2, MSFlexGrid1, txtEdit1, "txtEdit1");
+    lblTab3 = TituloPestana("lblTab3", this);
+    detalle(QStringLiteral("Detalle Consolidado"), lblTab3, MSFlexGrid2, txtEdit2, "txtEdit2");
+
+    // The hidden tab keeps the editors of the save's grids.
+    auto* oculta = new QWidget(SSTab1);
+    txtEditStock = new controles::TextBox(QStringLiteral("txtEditStock"), oculta);
+    txtEditDif = new controles::TextBox(QStringLiteral("txtEditDif"), oculta);
+    txtEditStock->hide();
+    txtEditDif->hide();
+    SSTab1->addTab(oculta, QStringLiteral("Tab Oculto"));
+    return SSTab1;
+}
+
+QWidget* Frm_Mv_Ingresorio::CreaPie() {
+    auto* pie = new QWidget(this);
+    auto* h = new QHBoxLayout(pie);
+    h->setContentsMargins(0, 0, 0, 2);
+    const auto boton = [pie, h](const char* nombre, const char* caption) {
+        auto* b = new controles::CommandButton(QString::fromUtf8(caption), pie);
+        b->setObjectName(QString::fromLatin1(nombre));
+        h->addWidget(b);
+        return b;
+    };
+    cmdReporte = boton("cmdReporte", "      [F11]         &Reporte Detallado  ");
+    cmdReporteCons = boton("cmdReporteCons", "      [F12]         &Reporte  Consolidado");
+    cmdExportar = boton("cmdExportar", "[F11] &Exportar");
+    cmdImportar = boton("cmdImportar", "[F12] &Importar ");
+    cmdReporteCons->hide();
+    cmdExportar->hide();
+    cmdImportar->hide();
+    h->addStretch(1);
+    return pie;
+}
+
+// ---------------------------------------------------------------- events
+
+void Frm_Mv_Ingresorio::ConectaEventos() {
+    connect(Pendrix1, &Pendrix2021::Pendrix::Click, this, [this](const QString& c) { Pendrix1_click(c); });
+    connect(cmdCargar, &QPushButton::clicked, this, [this] { cmdCargar_Click(); });
+    connect(chkFiltraDep, &QCheckBox::toggled, this, [this] { chkFiltraDep_Click(); });
+    connect(chkTodos, &QCheckBox::toggled, this, [this] { chkTodos_Click(); });
+    connect(LvwOC, &controles::ListView::ColumnClick, this, [this](int c) { LvwOC_ColumnClick(c); });
+    connect(CmdBuscar, &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
+    connect(cmdVer, &QPushButton::clicked, this, [this] { cmdVer_Click(); });
+    connect(cmdReporte, &QPushButton::clicked, this, [this] { cmdReporte_Click(); });
+    connect(cmdReporteCons, &QPushButton::clicked, this, [this] { cmdReporteCons_Click(); });
+    connect(cmdExportar, &QPushButton::clicked, this, [this] { cmdExportar_Click(); });
+    connect(cmdImportar, &QPushButton::clicked, this, [this] { cmdImportar_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int actual) {
+        const int anterior = pestanaActual_;
+        if (actual == 0 && listaBloqueada_ && !seleccionPorCodigo_) {
+            // The locked list tab takes no click: back where the operator was.
+            SeleccionaPestana(anterior);
+            return;
+        }
+        pestanaActual_ = actual;
+        SSTab1_Click(anterior);
+    });
+    ConectaEditor(*MSFlexGrid1, *txtEdit1);
+    ConectaEditor(*MSFlexGrid2, *txtEdit2);
+    ImgHelp->installEventFilter(this);
+    CmbLista->installEventFilter(this);
+    // The window sees every key of its controls before they do.
+    dialogos::VistaPreviaTeclas(*this, [this](int KeyCode, int Shift) {
+        Form_KeyDown(KeyCode, Shift);
+        return KeyCode == 0;
+    });
+
+    // The header fields: colour on focus, Enter checks and moves on, right click looks up.
+    campos::Miembro opciones;
+    opciones.FiltraTecla = [this](controles::TextBox& Caja, int& KeyAscii) { FiltraTecla(Caja, KeyAscii); };
+    camposCabecera_ = std::make_unique<campos::CamposCabecera>(
+        TxtFields, opciones, [this](controles::TextBox& Texto) { CampoValida(Texto); },
+        [this] { return Estado.HuboError; }, [this] { cmdConsultar(); });
+    camposCabecera_->Conecta();
+    for (auto [i, caja] : TxtFields.Elementos()) caja->installEventFilter(this);
+}
+
+void Frm_Mv_Ingresorio::FiltraTecla(controles::TextBox& Caja, int& KeyAscii) {
+    // Points of sale and numbers take digits only.
+    for (const char* campo : {"SUCURSAL", "NUMERO", "BSUCURSAL", "BNUMERO"}) {
+        if (Caja.DataField().compare(QLatin1String(campo), Qt::CaseInsensitive) != 0) continue;
+        if (KeyAscii >= controles::vbKeySpace && !(KeyAscii >= '0' && KeyAscii <= '9')) KeyAscii = 0;
+        return;
+    }
+    gTexto->ClsDatosOk(Caja, KeyAscii);
+}
+
+bool Frm_Mv_Ingresorio::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ImgHelp && evento->type() == QEvent::MouseButtonPress) {
+        ImgHelp_Click();
+        return true;
+    }
+    if (objeto == txtEdit1 || objeto == txtEdit2)
+        FocoEditor(*static_cast<controles::TextBox*>(objeto), evento);
+    if (evento->type() != QEvent::KeyPress) return QMainWindow::eventFilter(objeto, evento);
+    auto* w = qobject_cast<QWidget*>(objeto);
+    // Only keys on their way to a control of this window, once (not again for its parents).
+    if (w == nullptr || w->window() != this || w != QApplication::focusWidget()) return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    int codigo = controles::CodigoTecla(*tecla);
+    if (codigo == 0) return false;
+    Form_KeyDown(codigo, controles::EstadoShift(tecla->modifiers()));
+    if (codigo == 0) return true;
+    if (objeto == CmbLista) {
+        CmbLista_KeyDown(codigo, controles::EstadoShift(tecla->modifiers()));
+        if (codigo == 0) return true;
+    }
+    return false;
+}

@@ -1,0 +1,218 @@
+#pragma once
+// "Ingresorio": the reception of stock-transfer delivery notes at a deposit, the program's start-up
+// window. The operator lists the delivery notes still pending for the business unit, ticks the ones
+// that arrived (or finds one by its number), and sees their lines in two detail grids, per note and
+// consolidated, where the received quantities are confirmed or corrected; or types the number of a
+// stored reception to see it again. Saving belongs to the window's saving half (GrabacionRecepcion).
+//
+// The window is split by concern over several files: start-up and reset, commands and keys, layout
+// and legend, pending list, search, detail loading, cell editor. The detail grids' logic lives in
+// DetalleRecepcion, which needs no window.
+#include "outside/ado/Recordset.h"
+#include "outside/controls/ListView.h"
+#include "outside/controls/MatrizControles.h"
+#include "outside/controls/TextBox.h"
+#include "reception/DetalleRecepcion.h"
+#include "reception/EstadoIngresorio.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace controles {
+class FlexGrid;
+class SkinFramework;
+class StatusBar;
+}  // namespace controles
+namespace Pendrix2021 {
+class Pendrix;
+}
+namespace recepcion {
+class GrabacionRecepcion;
+}
+namespace campos {
+class CamposCabecera;
+}
+
+class Frm_Mv_Ingresorio : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit Frm_Mv_Ingresorio(QWidget* parent = nullptr);
+    ~Frm_Mv_Ingresorio() override;
+
+    // The session command line the load starts the session with; empty: the process's own.
+    QString LineaComando;
+
+    // ---- the window's state
+    EstadoIngresorio Estado;
+
+    // The window's open recordset on its active table.
+    std::unique_ptr<ado::Recordset> RsTablaActiva;
+
+    // ---- controls
+    Pendrix2021::Pendrix* Pendrix1 = nullptr;
+    controles::SkinFramework* SkinFramework1 = nullptr;
+    controles::StatusBar* sbStatusBar = nullptr;
+    QGroupBox* FrmEnc = nullptr;
+    QComboBox* CmbLista = nullptr;
+    controles::MatrizControles<controles::TextBox> TxtFields{QStringLiteral("TxtFields")};
+    QLabel* lbluneg = nullptr;
+    QLabel* lblProv = nullptr;
+    QLabel* LblDescDeposito = nullptr;
+    QCheckBox* chkFiltraDep = nullptr;
+    QPushButton* cmdCargar = nullptr;
+    QGroupBox* FrmCR = nullptr;
+    QPushButton* CmdBuscar = nullptr;
+    QPushButton* cmdVer = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QLabel* lblTab1 = nullptr;
+    QLabel* lblTab2 = nullptr;
+    QLabel* lblTab3 = nullptr;
+    controles::ListView* LvwOC = nullptr;
+    QCheckBox* chkTodos = nullptr;
+    controles::FlexGrid* MSFlexGrid1 = nullptr;
+    controles::FlexGrid* MSFlexGrid2 = nullptr;
+    controles::FlexGrid* MsFlexGridStock = nullptr;
+    controles::FlexGrid* MSFlexGridDif = nullptr;
+    controles::TextBox* txtEdit1 = nullptr;
+    controles::TextBox* txtEdit2 = nullptr;
+    controles::TextBox* txtEditStock = nullptr;
+    controles::TextBox* txtEditDif = nullptr;
+    QPushButton* cmdReporte = nullptr;
+    QPushButton* cmdReporteCons = nullptr;
+    QPushButton* cmdExportar = nullptr;
+    QPushButton* cmdImportar = nullptr;
+    QFrame* FrmHelp = nullptr;
+    QLabel* ImgHelp = nullptr;
+    QLabel* lblColorArticulos = nullptr;
+    QLabel* lblColorServicios = nullptr;
+    QLabel* lblColorOtros = nullptr;
+    QLabel* lblColorEditables = nullptr;
+    QLabel* lblColorSinDatos = nullptr;
+    QLabel* lblColorAutoActualizables = nullptr;
+
+    // ---- public methods
+    void Inicializa();
+    void DetalleOn(bool Off);
+    void ActualizarDatos();
+    void AbrirRecordset(const QString& lTablaActiva);
+    void AsignarDatos();
+    bool Datosvalidos();
+    void CargarList1(const ado::Recordset& Rs, bool Directo = false);
+    void EncolumnarList();
+    void CampoValida(controles::TextBox& Texto);
+    void cmdConsultar();
+    void BlanqueaFila(controles::FlexGrid& MsFlexGrid, long Fila, long Desde = 0);
+    void TextPropiedades(controles::TextBox& Texto, long Columna);
+    void MsflexKey(controles::FlexGrid& MsFlexGrid, int KeyCode);
+    void MsflexGridEdt(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyAscii);
+    void EditKeyCode(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyCode, int Shift);
+
+    // The saving half of the window (its own file); the window owns it.
+    void PoneGrabacion(std::unique_ptr<recepcion::GrabacionRecepcion> Grabacion);
+
+    // ---- events
+    // The load: opens the session and prepares the window. False when the session did not start;
+    // the window must not be shown then.
+    bool Form_Load();
+    // The unload: ends the session and the process.
+    void Form_Unload(int& Cancel);
+    void Pendrix1_click(const QString& command);
+    void Form_KeyDown(int& KeyCode, int Shift);
+    void CmbLista_KeyDown(int& KeyCode, int Shift);
+    void Form_Resize();
+    void ImgHelp_Click();
+    void cmdCargar_Click();
+    void chkFiltraDep_Click();
+    void chkTodos_Click();
+    void LvwOC_ColumnClick(int Columna);
+    void RecargarLista();
+    void CmdBuscar_Click();
+    void cmdVer_Click();
+    void SSTab1_Click(int PreviousTab);
+    void cmdReporte_Click();
+    void cmdReporteCons_Click();
+    void cmdExportar_Click();
+    void cmdImportar_Click();
+
+    // The view of a stored reception: IdComprobanteActual's header and notes (the field check of
+    // the number calls it once the operator agrees).
+    void CargarEncabezadoGrabado();
+
+    // The detail grids' procedures.
+    recepcion::DetalleRecepcion& Detalle() { return *detalle_; }
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    // Built in Frm_Mv_Ingresorio.cpp.
+    void CreaControles();
+    QWidget* CreaEncabezado();
+    QWidget* CreaPestanas();
+    QWidget* CreaPie();
+    void ConectaEventos();
+    void ConectaEditor(controles::FlexGrid& Grilla, controles::TextBox& Editor);
+    // The typing filter of the header fields.
+    void FiltraTecla(controles::TextBox& Caja, int& KeyAscii);
+
+    void CargarCmbLista();
+    void ProponerNumeracion();
+    void PintarReferencias();
+    void Grabar(PasosConManejo& paso);
+    void Cancelar(PasosConManejo& paso);
+    void CargarPendientes(bool Grabado);
+    bool EstaRecepcionado(const QString& Tc, const QString& Numero);
+    void CargarDetalleComprobantes();
+    void CargarDetalleGrabado();
+    // Back to the list with no notes in the grids (no note loaded, or a load abandoned).
+    void VuelveALista();
+    // Locks (or frees) what would reload the list while the grids hold its notes.
+    void BloqueaLista(bool Bloquea);
+    controles::TextBox& Campo(const QString& DataField);
+    // The window selects a tab itself, the locked list tab included.
+    void SeleccionaPestana(int Pestana);
+    controles::TextBox* EditorDe(const controles::FlexGrid& Grilla) const;
+    // The cell editor's GotFocus and Validate.
+    bool FocoEditor(controles::TextBox& Editor, QEvent* Evento);
+    // Writes the open editor's text into its cell and hides it.
+    void Vuelca(controles::FlexGrid& Grilla, controles::TextBox& Editor);
+
+    // Per cell editor: the cell it was opened on, whether its value still waits for its check,
+    // and whether the last check refused it (the focus goes back to it).
+    struct EstadoEditorCelda {
+        long fila = -1;
+        long col = -1;
+        bool pendiente = false;
+        bool rechazado = false;
+    };
+    EstadoEditorCelda& EstadoDe(const controles::TextBox& Editor) {
+        return &Editor == txtEdit2 ? estadoEdit2_ : estadoEdit1_;
+    }
+    EstadoEditorCelda estadoEdit1_;
+    EstadoEditorCelda estadoEdit2_;
+    controles::ListItem ItemPendiente;
+    controles::FlexGrid* GrillaDe(const controles::TextBox& Editor) const;
+
+    std::unique_ptr<recepcion::DetalleRecepcion> detalle_;
+    std::unique_ptr<recepcion::GrabacionRecepcion> grabacion_;
+    std::unique_ptr<campos::CamposCabecera> camposCabecera_;
+    bool leyendaVisible_ = false;
+    int pestanaActual_ = 0;
+    bool seleccionPorCodigo_ = false;
+    bool listaBloqueada_ = false;
+    bool maximizando_ = false;
+};

@@ -1,0 +1,192 @@
+// The reception window's toolbar commands, its function keys and the states of its fields and
+// toolbar; and the calls into its saving half.
+#include "outside/controls/Pendrix.h"
+#include "outside/controls/Teclas.h"
+#include "outside/operator/Operador.h"
+#include "reception/Frm_Mv_Ingresorio.h"
+#include "reception/GrabacionRecepcion.h"
+#include "reception/ManejoIngresorio.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+// A save tries the proposed number and at most this many further numbers after duplicates.
+constexpr int kReintentosPorDuplicado = 20;
+}  // namespace
+
+void Frm_Mv_Ingresorio::Pendrix1_click(const QString& command) {
+    const QString comando = command.toUpper();
+    // A reset or a save in the middle of a load would leave the list and the grids apart.
+    const bool reiniciaOGraba = comando == QLatin1String("NUEVO") || comando == QLatin1String("GRABAR") ||
+                                comando == QLatin1String("CANCELAR");
+    if (reiniciaOGraba && Estado.CargaEnCurso()) return;
+
+    PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("Pendrix1_click")));
+    if (comando == QLatin1String("NUEVO")) {
+        paso([&] { Inicializa(); });
+    } else if (comando == QLatin1String("GRABAR")) {
+        Grabar(paso);
+    } else if (comando == QLatin1String("CONSULTAR")) {
+        paso([&] { cmdConsultar(); });
+    } else if (comando == QLatin1String("CERRAR")) {
+        int cancelar = 0;
+        Form_Unload(cancelar);
+        return;
+    } else if (comando == QLatin1String("CANCELAR")) {
+        Cancelar(paso);
+    }
+    // Whatever way the command ended, the window is ready for the next one.
+    Estado.Grabando = false;
+    Pendrix1->SetEstado0B(true);
+    Pendrix1->SetEstado07(true);
+}
+
+void Frm_Mv_Ingresorio::Grabar(PasosConManejo& paso) {
+    Estado.Grabando = true;
+    bool validos = false;
+    paso([&] { validos = Datosvalidos(); });
+    if (validos && !paso.Salio()) {
+        for (int intentos = 0;; ++intentos) {
+            if (intentos > kReintentosPorDuplicado) {
+                operador::MsgBox(QStringLiteral("Se ha detectado la numeracion duplicada!\r\n"
+                                                "Cambie la misma y vuelva a intentarlo!"),
+                                 operador::vbInformation, QStringLiteral("Atención"));
+                Estado.NumeroAsignado.clear();
+                break;
+            }
+            if (!paso([&] { ActualizarDatos(); })) break;
+            if (!Estado.NumeroDuplicado) {
+                if (Estado.HuboError) break;
+                // Saved: the report, a new reception, and the number when it is not the one shown.
+                paso([&] { grabacion_->MostrarReporte(true); });
+                paso([&] { Inicializa(); });
+                paso([&] { EncolumnarList(); });
+                paso([&] { Campo(QStringLiteral("IdDepositoOrigen")).setFocus(); });
+                if (!Estado.NumeroAsignado.isEmpty())
+                    operador::MsgBox(QStringLiteral("El numero asignado es: ") + Estado.NumeroAsignado,
+                                     operador::vbInformation, QStringLiteral("Aviso al Operador"));
+                break;
+            }
+            Estado.HuboError = false;
+            Estado.NumeroDuplicado = false;
+            if (!paso([&] { ProponerNumeracion(); })) break;
+            Estado.NumeroAsignado = Campo(QStringLiteral("SUCURSAL")).Text() + QStringLiteral(" ") +
+                                    Campo(QStringLiteral("NUMERO")).Text() +
+                                    Campo(QStringLiteral("LETRA")).Text();
+        }
+    }
+    Estado.NumeroAsignado.clear();
+    Estado.Grabando = false;
+}
+
+void Frm_Mv_Ingresorio::Cancelar(PasosConManejo& paso) {
+    const int respuesta =
+        operador::MsgBox(QStringLiteral("¿Realmente desea abandonar la carga de datos?"),
+                         operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton2,
+                         QStringLiteral("Aviso al Operador"));
+    if (respuesta != operador::vbYes) return;
+    paso([&] { Inicializa(); });
+    paso([&] { DetalleOn(false); });
+    paso([&] { AbrirRecordset(Estado.TablaActiva); });
+    paso([&] { Campo(QStringLiteral("CUENTA")).setFocus(); });
+}
+
+void Frm_Mv_Ingresorio::Form_KeyDown(int& KeyCode, int Shift) {
+    Q_UNUSED(Shift);
+    switch (KeyCode) {
+        case controles::vbKeyF9:
+            if (cmdCargar->isEnabled()) cmdCargar_Click();
+            KeyCode = 0;
+            return;
+        case controles::vbKeyF11:
+            if (!cmdReporte->isHidden()) {
+                if (cmdReporte->isEnabled()) cmdReporte_Click();
+            } else if (!cmdExportar->isHidden() && cmdExportar->isEnabled()) {
+                cmdExportar_Click();
+            }
+            KeyCode = 0;
+            return;
+        case controles::vbKeyF12:
+            if (!cmdReporteCons->isHidden()) {
+                if (cmdReporteCons->isEnabled()) cmdReporteCons_Click();
+            } else if (!cmdImportar->isHidden() && cmdImportar->isEnabled()) {
+                cmdImportar_Click();
+            }
+            KeyCode = 0;
+            return;
+        default: {
+            auto codigo = static_cast<std::int16_t>(KeyCode);
+            Pendrix1->ProcesaTecla(codigo);
+            KeyCode = codigo;
+        }
+    }
+}
+
+void Frm_Mv_Ingresorio::DetalleOn(bool Off) {
+    for (auto [i, caja] : TxtFields.Elementos()) caja->setEnabled(true);
+    if (!Off) {
+        Pendrix1->SetEstado11(true);
+        Pendrix1->SetEstado10(false);
+        Pendrix1->SetEstado0B(true);
+        Pendrix1->SetEstado0C(false);
+    } else {
+        Pendrix1->SetEstado11(false);
+        Pendrix1->SetEstado0C(true);
+        Pendrix1->SetEstado10(false);
+        Pendrix1->SetEstado0B(true);
+    }
+    Pendrix1->SetEstado0A(!Pendrix1->Estado0C());
+    Pendrix1->SetEstado0F(false);
+    if (Off) {
+        for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"})
+            Campo(QString::fromLatin1(campo)).setEnabled(Estado.ModificaNumeracion);
+    }
+    // Enabling every field must not free what reloads the list while the grids hold its notes.
+    if (listaBloqueada_) BloqueaLista(true);
+}
+
+void Frm_Mv_Ingresorio::CmbLista_KeyDown(int& KeyCode, int Shift) {
+    Q_UNUSED(Shift);
+    if (KeyCode != controles::vbKeyReturn) return;
+    KeyCode = 0;
+    focusNextChild();
+}
+
+// ---- the saving half
+
+void Frm_Mv_Ingresorio::ActualizarDatos() {
+    grabacion_->ActualizarDatos();
+}
+
+void Frm_Mv_Ingresorio::AsignarDatos() {}
+
+bool Frm_Mv_Ingresorio::Datosvalidos() {
+    return grabacion_->Datosvalidos();
+}
+
+void Frm_Mv_Ingresorio::CampoValida(controles::TextBox& Texto) {
+    grabacion_->CampoValida(Texto);
+}
+
+void Frm_Mv_Ingresorio::cmdConsultar() {
+    grabacion_->cmdConsultar();
+}
+
+void Frm_Mv_Ingresorio::cmdReporte_Click() {
+    PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("cmdReporte_Click")));
+    paso([&] { grabacion_->MostrarReporte(true); });
+}
+
+void Frm_Mv_Ingresorio::cmdReporteCons_Click() {
+    PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("cmdReporteCons_Click")));
+    paso([&] { grabacion_->MostrarReporte(false); });
+}
+
+void Frm_Mv_Ingresorio::cmdExportar_Click() {
+    grabacion_->cmdExportar_Click();
+}
+
+void Frm_Mv_Ingresorio::cmdImportar_Click() {
+    grabacion_->cmdImportar_Click();
+}

@@ -1,0 +1,183 @@
+// Leaving the list for a detail tab: the checked notes (or the stored reception's notes) fill the
+// two detail grids. And the header and list of a stored reception.
+#include "db/Instancias.h"
+#include "outside/ado/Recordset.h"
+#include "outside/ado/Tipos.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/controls/ListView.h"
+#include "outside/controls/Pendrix.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "reception/Frm_Mv_Ingresorio.h"
+#include "reception/ManejoIngresorio.h"
+#include "reception/SentenciasRecepcion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+using Dovrant2::Utilidades;
+
+namespace {
+
+QString Texto(const ado::Recordset& rs, const char* campo) {
+    return Utilidades::CampoATexto(rs(campo).Value());
+}
+
+}  // namespace
+
+void Frm_Mv_Ingresorio::SeleccionaPestana(int Pestana) {
+    const bool antes = seleccionPorCodigo_;
+    seleccionPorCodigo_ = true;
+    SSTab1->setCurrentIndex(Pestana);
+    seleccionPorCodigo_ = antes;
+}
+
+void Frm_Mv_Ingresorio::BloqueaLista(bool Bloquea) {
+    listaBloqueada_ = Bloquea;
+    for (const char* campo : {"Cuenta", "IdDepositoOrigen", "FECHADESDE"})
+        Campo(QString::fromLatin1(campo)).setEnabled(!Bloquea);
+    chkFiltraDep->setEnabled(!Bloquea);
+    FrmCR->setEnabled(!Bloquea);
+    // The list tab answers no click while the grids hold its notes (the window still selects it).
+    SSTab1->tabBar()->setTabTextColor(0, Bloquea ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                                                 : palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+void Frm_Mv_Ingresorio::SSTab1_Click(int PreviousTab) {
+    PasosConManejo paso(IgnoraErrores);
+    if (PreviousTab == 0) {
+        if (Estado.CargandoPendientes) {
+            // The list is still being filled: the grids would not see all of it.
+            SeleccionaPestana(0);
+            return;
+        }
+        if (Estado.Visualizando) {
+            paso([&] { detalle_->EncolumnarGrillas(); });
+            paso([&] { CargarDetalleGrabado(); });
+        } else if (Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text().trimmed().isEmpty()) {
+            operador::MsgBox(QStringLiteral("Debe ingresar un depósito."), operador::vbInformation,
+                             QStringLiteral("Aviso al Usuario"));
+            paso([&] { SeleccionaPestana(0); });
+            paso([&] { Campo(QStringLiteral("IDDEPOSITOORIGEN")).setFocus(); });
+            return;
+        } else {
+            paso([&] { detalle_->EncolumnarGrillas(); });
+            paso([&] { BloqueaLista(true); });
+            paso([&] { cmdCargar->setEnabled(false); });
+            paso([&] { FrmEnc->setEnabled(true); });
+            paso([&] {
+                Pendrix1->SetEstado0B(true);
+                Pendrix1->SetEstado0C(true);
+            });
+            paso([&] { CargarDetalleComprobantes(); });
+        }
+    }
+    paso([&] {
+        if (SSTab1->currentIndex() == 1) MSFlexGrid1->SetFocus();
+        if (SSTab1->currentIndex() == 2) MSFlexGrid2->SetFocus();
+    });
+}
+
+void Frm_Mv_Ingresorio::CargarDetalleComprobantes() {
+    Estado.CargandoDetalle = true;
+    PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
+    bool cargado = false;
+    // Every row when the voucher kind is a trip ("VJ"); the ticked ones otherwise.
+    const bool todas = CmbLista->currentText().left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
+    const long filas = LvwOC->ListItemsCount();
+    for (long i = 1; i <= filas && !paso.Salio(); ++i) {
+        QString tc;
+        QString numero;
+        bool elegida = false;
+        paso([&] {
+            controles::ListItem fila = LvwOC->ListItems(i);
+            elegida = todas || fila.Checked();
+            tc = fila.SubItems(1);
+            numero = fila.SubItems(2);
+        });
+        if (elegida && !paso.Salio() && detalle_->CargaRemito(tc, numero, paso)) cargado = true;
+        QApplication::processEvents();
+    }
+    Estado.CargandoDetalle = false;
+    if (paso.Salio()) {
+        // An abandoned load leaves no half of the notes in the grids.
+        VuelveALista();
+        return;
+    }
+    if (!cargado) {
+        operador::MsgBox(QStringLiteral("No se han encontrado Pedidos seleccionados para realizar la segunda "
+                                        "instancia del proceso de Recepción."),
+                         operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+        VuelveALista();
+    } else {
+        Estado.DetalleCargado = true;
+    }
+    detalle_->CierraCarga(paso);
+}
+
+void Frm_Mv_Ingresorio::VuelveALista() {
+    detalle_->EncolumnarGrillas();
+    BloqueaLista(false);
+    SeleccionaPestana(0);
+    cmdCargar->setEnabled(true);
+    Pendrix1->SetEstado0B(false);
+    FrmEnc->setEnabled(true);
+}
+
+// ---- a stored reception
+
+void Frm_Mv_Ingresorio::CargarEncabezadoGrabado() {
+    Estado.Visualizando = true;
+    ado::Recordset rs;
+    QString sql = recepcion::ConsultaRecepcion(Estado.IdComprobanteActual);
+    gDB->AbrirRecordset(sql, rs);
+    if (!rs.BOF()) {
+        rs.MoveFirst();
+        if (Texto(rs, "TC_ORIGEN").trimmed().compare(QLatin1String("RM"), Qt::CaseInsensitive) != 0) {
+            operador::MsgBox(QStringLiteral("El informe de recepción no concuerda con el módulo del sistema "
+                                            "seleccionado.\r\nImposible visualizar dicho informe ya que fue "
+                                            "ingresado desde otro módulo del sistema."),
+                             operador::vbInformation | operador::vbOKOnly,
+                             QStringLiteral("Aviso al Usuario"));
+            Estado.Visualizando = false;
+            Estado.HuboError = true;
+            return;
+        }
+        Campo(QStringLiteral("fecha")).SetText(Texto(rs, "Fecha"));
+        Campo(QStringLiteral("iddepositoorigen")).SetText(Texto(rs, "IdDeposito"));
+        LblDescDeposito->setText(
+            gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
+                            Utilidades::AlineaDerecha(Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text(), 4),
+                            QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
+                            ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true, false)
+                .ToText());
+    }
+    gDB->CierraRecordset(rs);
+    chkTodos->hide();
+    LvwOC->SetCheckboxes(false);
+    cmdCargar->setEnabled(false);
+    CargarPendientes(true);
+    FrmEnc->setEnabled(false);
+}
+
+void Frm_Mv_Ingresorio::CargarDetalleGrabado() {
+    PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
+    const QString id = Estado.IdComprobanteActual;
+    Estado.CargandoDetalle = true;
+    const long filas = LvwOC->ListItemsCount();
+    for (long i = 1; i <= filas && !paso.Salio(); ++i) {
+        QString numero;
+        paso([&] { numero = LvwOC->ListItems(i).SubItems(2); });
+        if (!paso.Salio()) detalle_->CargaRemitoGrabado(id, numero, paso);
+        QApplication::processEvents();
+    }
+    Estado.CargandoDetalle = false;
+    if (!paso.Salio()) detalle_->CierraCargaGrabada(paso);
+}

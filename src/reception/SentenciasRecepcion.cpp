@@ -1,0 +1,121 @@
+#include "reception/SentenciasRecepcion.h"
+
+#include "db/DB_Dll.h"
+#include "outside/ado/Variant.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/platform/RuntimeError.h"
+
+#include <cmath>
+
+namespace recepcion {
+
+using Dovrant2::Utilidades;
+
+namespace {
+
+const QString kIR = QStringLiteral("IR");
+const QString kRM = QStringLiteral("RM");
+
+QString Fecha(const QDate& d) {
+    return Literal(d.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+}  // namespace
+
+QString Literal(const QString& Texto) {
+    return DB_Dll::SQLValue(ado::Variant(Texto), QStringLiteral("'")).ToText();
+}
+
+QString LiteralCodigo(const QString& Codigo, int Ancho) {
+    return Literal(Utilidades::AlineaDerecha(Codigo.trimmed(), Ancho));
+}
+
+QString VistaValida(const QString& Vista) {
+    for (const QString& conocida : {kVistaPendientes, kVistaPendientesSinViaje})
+        if (Vista.trimmed().compare(conocida, Qt::CaseInsensitive) == 0) return conocida;
+    throw plataforma::RuntimeError(plataforma::errnum::InvalidProcedureCall,
+                                   QStringLiteral("Vista de pendientes desconocida: %1").arg(Vista),
+                                   QStringLiteral("Frm_Mv_Ingresorio"));
+}
+
+QString FormatoNumero(const QString& Texto, int Digitos) {
+    if (!Utilidades::EsNumero(ado::Variant(Texto))) return Texto;
+    const auto n = static_cast<long long>(std::nearbyint(ado::NumeroInicial(Texto.trimmed())));
+    return QStringLiteral("%1").arg(n, Digitos, 10, QLatin1Char('0'));
+}
+
+QDate FechaDesde(const QString& Texto) {
+    const QDateTime d = ado::FechaDesdeTexto(Texto.trimmed());
+    return d.isValid() ? d.date() : QDate(1950, 1, 1);
+}
+
+QString ConsultaPendientes(const QString& Vista, const QString& UNegocio, const QDate& Desde,
+                           const QString* Deposito) {
+    QString sql = "SELECT * FROM  " + VistaValida(Vista) +
+                  "  WHERE (UNEGOCIO_destino = " + LiteralCodigo(UNegocio) + ")";
+    if (Deposito != nullptr) sql += " AND IDDEPOSITO = " + LiteralCodigo(*Deposito);
+    return sql + " AND (FECHA >= " + Fecha(Desde) +
+           ") AND (UNEGOCIO_destino <> UNEGOCIO) ORDER BY TC,IDCOMPROBANTE";
+}
+
+QString ConsultaRecepcionado(const QString& Tc, const QString& Numero) {
+    return "SELECT TOP 1 * FROM V_MV_STOCK WHERE TC = " + LiteralCodigo(kIR) +
+           " AND TC_ORIGEN = " + LiteralCodigo(Tc) + " AND IDCOMPROBANTE_ORIGEN = " + Literal(Numero) +
+           " and Anulado = 0";
+}
+
+QString ConsultaBusqueda(const QString& Vista, const QString& Tc, const QString& Numero) {
+    return "SELECT * FROM " + VistaValida(Vista) + " WHERE TC = " + LiteralCodigo(Tc) +
+           " and idcomprobante = " + Literal(Numero);
+}
+
+QString ConsultaLineas(const QString& Tc, const QString& Numero) {
+    return "SELECT * FROM V_MV_CPTEINSUMOS WHERE TC = " + LiteralCodigo(Tc) +
+           " AND IDCOMPROBANTE = " + Literal(Numero) + " ORDER BY IDARTICULO";
+}
+
+QString ConsultaTareas(const QString& Tc, const QString& Numero) {
+    return "SELECT * FROM V_MV_CPTETAREAS WHERE TC = " + LiteralCodigo(Tc) +
+           " AND IDCOMPROBANTE = " + Literal(Numero) + " ORDER BY IDTAREA";
+}
+
+QString ConsultaObservaciones(const QString& Tc, const QString& Numero) {
+    // In the order they were written.
+    return "SELECT * FROM V_MV_CPTE_OBSERV WHERE TC = " + LiteralCodigo(Tc) +
+           " AND IDCOMPROBANTE = " + Literal(Numero) + " ORDER BY ID";
+}
+
+QString ConsultaArticulo(const QString& IdArticulo) {
+    return "SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = " + LiteralCodigo(IdArticulo, 25);
+}
+
+QString ConsultaRecepcion(const QString& IdComprobante) {
+    return "SELECT * FROM V_MV_STOCK WHERE TC = " + LiteralCodigo(kIR) +
+           " AND IDCOMPROBANTE = " + Literal(IdComprobante) + " ORDER BY IDCOMPLEMENTO, SECUENCIA";
+}
+
+QString ConsultaRemitosRecibidos(const QString& IdComprobante) {
+    return "SELECT IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN, MIN(IDCOMPLEMENTO) AS IDCOMPLEMENTO FROM V_MV_STOCK "
+           "WHERE TC = " +
+           LiteralCodigo(kIR) + " AND IDCOMPROBANTE = " + Literal(IdComprobante) +
+           " AND TC_ORIGEN = " + LiteralCodigo(kRM) +
+           " GROUP BY IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN ORDER BY MIN(IDCOMPLEMENTO)";
+}
+
+QString ConsultaRemito(const QString& Numero) {
+    return "SELECT * FROM V_MV_CPTE WHERE TC = " + LiteralCodigo(kRM) +
+           "  AND IDCOMPROBANTE = " + Literal(Numero);
+}
+
+QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Numero) {
+    const auto mismos = [&](const QString& t) {
+        return t + "TC = " + LiteralCodigo(kIR) + " AND " + t + "IDCOMPROBANTE = " + Literal(IdComprobante) +
+               " AND " + t + "TC_ORIGEN = " + LiteralCodigo(kRM) + " AND " + t +
+               "IDCOMPROBANTE_ORIGEN = " + Literal(Numero);
+    };
+    return "SELECT * FROM V_MV_STOCK WHERE " + mismos(QString()) +
+           " AND IDCOMPLEMENTO = (SELECT MIN(M.IDCOMPLEMENTO) FROM V_MV_STOCK M WHERE " + mismos("M.") +
+           ") ORDER BY IDARTICULO";
+}
+
+}  // namespace recepcion

@@ -1,0 +1,54 @@
+#pragma once
+// The SQL texts the reception reads with. Every value goes in through the data layer's literal
+// helper; voucher types, units, deposits and business units are right-aligned to 4 characters and
+// article codes to 25, as they are stored; the view of pending notes is one of the two known ones.
+#include <QDate>
+#include <QString>
+
+namespace recepcion {
+
+inline const QString kVistaPendientes = QStringLiteral("VT_V_MV_CPTE_PEDIDOS_X_UNEG");
+inline const QString kVistaPendientesSinViaje = QStringLiteral("VT_V_MV_CPTE_PEDIDOS_X_UNEGSV");
+
+// A text as an SQL literal, quotes doubled.
+QString Literal(const QString& Texto);
+// A code right-aligned to `Ancho` characters (trimmed first), as an SQL literal.
+QString LiteralCodigo(const QString& Codigo, int Ancho = 4);
+
+// The view name when it is one of the two pending-note views (any letter case); raises 5
+// otherwise, so that no other name reaches the SQL text.
+QString VistaValida(const QString& Vista);
+
+// A point of sale or number as the voucher number holds it: a number padded with zeros to
+// `Digitos` (7 gives 0007), any other text as it is.
+QString FormatoNumero(const QString& Texto, int Digitos);
+
+// The from-date of the pending list: the typed date when it is one, else 01/01/1950.
+QDate FechaDesde(const QString& Texto);
+
+// The pending delivery notes of the business unit dated from `Desde` on; with `Deposito` (its
+// filter checked) only those received by that deposit (blank means four blanks).
+QString ConsultaPendientes(const QString& Vista, const QString& UNegocio, const QDate& Desde,
+                           const QString* Deposito);
+// A reception not annulled of the delivery note.
+QString ConsultaRecepcionado(const QString& Tc, const QString& Numero);
+// The delivery note in the pending view, whatever its date and deposit.
+QString ConsultaBusqueda(const QString& Vista, const QString& Tc, const QString& Numero);
+
+// The article lines (by article), tasks (by task) and observations of a delivery note.
+QString ConsultaLineas(const QString& Tc, const QString& Numero);
+QString ConsultaTareas(const QString& Tc, const QString& Numero);
+QString ConsultaObservaciones(const QString& Tc, const QString& Numero);
+QString ConsultaArticulo(const QString& IdArticulo);
+
+// The movement rows of a stored reception ("IR").
+QString ConsultaRecepcion(const QString& IdComprobante);
+// The delivery notes a stored reception received, each once, in the order it received them.
+QString ConsultaRemitosRecibidos(const QString& IdComprobante);
+// A delivery note's header.
+QString ConsultaRemito(const QString& Numero);
+// What the reception received of one delivery note: the note's own movement, the first the
+// reception wrote for it (its differences, written after it, are no received quantity).
+QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Numero);
+
+}  // namespace recepcion

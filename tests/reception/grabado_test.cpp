@@ -1,0 +1,103 @@
+// A stored reception shown read-only: its header, its delivery notes listed once each, and its
+// received lines in both grids (the differences it sent elsewhere are no received quantity).
+#include "RecepcionPrueba.h"
+#include "reception/DetalleRecepcion.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+using prueba::Remito;
+namespace colores = recepcion::colores;
+
+class GrabadoTest : public prueba::RecepcionPrueba {
+  protected:
+    Frm_Mv_Ingresorio& Muestra(const QString& id) {
+        Frm_Mv_Ingresorio& f = Abre();
+        f.Estado.IdComprobanteActual = id;
+        f.CargarEncabezadoGrabado();
+        return f;
+    }
+};
+
+TEST_F(GrabadoTest, LaCabeceraYLosRemitosDeLaRecepcion) {
+    Frm_Mv_Ingresorio& f = Muestra("000100000001R");
+    EXPECT_TRUE(f.Estado.Visualizando);
+    EXPECT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Campo("FECHA").Text(), "27/11/2026");
+    EXPECT_EQ(Campo("IdDepositoOrigen").Text(), "   1");
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO CENTRAL");
+    // Each delivery note once, although the reception wrote three movements.
+    EXPECT_EQ(Numeros(), (QStringList{Remito(90), Remito(93)}));
+    EXPECT_FALSE(f.LvwOC->Checkboxes());
+    EXPECT_TRUE(f.chkTodos->isHidden());
+    EXPECT_FALSE(f.cmdCargar->isEnabled());
+    EXPECT_FALSE(f.FrmEnc->isEnabled());
+    // F9 does nothing while it is shown.
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros().size(), 2);
+}
+
+TEST_F(GrabadoTest, LasGrillasMuestranSoloLoRecibido) {
+    Frm_Mv_Ingresorio& f = Muestra("000100000001R");
+    f.SSTab1->setCurrentIndex(1);
+    controles::FlexGrid& g1 = *f.MSFlexGrid1;
+    const QStringList filas[] = {
+        {"RM", Remito(90), "", "", "", "", "", "", "CPTE"},
+        {"", "", "2", "AZUCAR 1 KG", "UN", "", "48", "", "A"},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "", "10", "", "A"},
+        {"RM", Remito(93), "", "", "", "", "", "", "CPTE"},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "", "8", "", "A"},
+    };
+    ASSERT_EQ(g1.Rows(), 1 + static_cast<long>(std::size(filas)));
+    for (long r = 1; r < g1.Rows(); ++r) EXPECT_EQ(FilaGrilla(g1, r, 8), filas[r - 1]) << r;
+    // Out of the editor's reach; the sent quantity and the amount hidden.
+    EXPECT_EQ(ColorCelda(g1, 2, 6), colores::Blanco);
+    EXPECT_EQ(g1.ColWidth(5), 0);
+    EXPECT_EQ(g1.ColWidth(7), 0);
+
+    controles::FlexGrid& g2 = *f.MSFlexGrid2;
+    ASSERT_EQ(g2.Rows(), 4);
+    EXPECT_EQ(FilaGrilla(g2, 1, 1), (QStringList{"RMs", "Consolidado"}));
+    EXPECT_EQ(FilaGrilla(g2, 2, 7), (QStringList{"", "", "2", "AZUCAR 1 KG", "UN", "", "48", "A"}));
+    EXPECT_EQ(FilaGrilla(g2, 3, 7),
+              (QStringList{"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "", "18", "A"}));
+    EXPECT_EQ(ColorCelda(g2, 3, 6), colores::AutoActualizables);
+
+    // Every departure from the list builds the grids again from the database.
+    f.SSTab1->setCurrentIndex(0);
+    f.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(g1.Rows(), 6);
+    EXPECT_EQ(g2.TextMatrix(3, 6), "18");
+}
+
+TEST_F(GrabadoTest, UnaRecepcionDeOtroModuloNoSeMuestra) {
+    Operador().EsperaMensaje(
+        "El informe de recepción no concuerda con el módulo del sistema seleccionado.\r\nImposible "
+        "visualizar dicho informe ya que fue ingresado desde otro módulo del sistema.",
+        operador::vbOK, "Aviso al Usuario");
+    Frm_Mv_Ingresorio& f = Muestra("000100000002R");
+    EXPECT_FALSE(f.Estado.Visualizando);
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_EQ(Campo("FECHA").Text(), "10/12/2026");
+    EXPECT_TRUE(f.FrmEnc->isEnabled());
+    EXPECT_TRUE(f.LvwOC->Checkboxes());
+}
+
+TEST_F(GrabadoTest, NuevoDejaDeMostrarla) {
+    Frm_Mv_Ingresorio& f = Muestra("000100000001R");
+    f.Pendrix1_click("NUEVO");
+    EXPECT_FALSE(f.Estado.Visualizando);
+    EXPECT_TRUE(f.LvwOC->Checkboxes());
+    EXPECT_FALSE(f.chkTodos->isHidden());
+    EXPECT_TRUE(f.cmdCargar->isEnabled());
+    EXPECT_TRUE(f.FrmEnc->isEnabled());
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros().size(), 7);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The list of pending delivery notes on the demo data: which notes it shows for the deposit filter
+// and the from-date, its row texts, sorting, select-all, and a load that is cancelled or asked
+// for again while it runs.
+#include "RecepcionPrueba.h"
+#include "components/Dll_Display.h"
+#include "components/Lbf_CtrlDisplay.h"
+#include "outside/controls/Pendrix.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using prueba::Remito;
+
+class PendientesTest : public prueba::RecepcionPrueba {
+  protected:
+    QStringList Esperados(std::initializer_list<int> numeros) {
+        QStringList l;
+        for (int n : numeros) l << Remito(n);
+        return l;
+    }
+};
+
+struct CasoLista {
+    const char* nombre;
+    bool filtra;
+    const char* deposito;
+    const char* desde;
+    std::vector<int> remitos;
+};
+
+TEST_F(PendientesTest, LaListaSegunElFiltroDeDepositoYLaFechaDesde) {
+    // 090 and 093 were received, 092 stays inside the unit, 094 goes to another unit, 106 has no
+    // trip; 091's reception was annulled.
+    const CasoLista casos[] = {
+        {"sin filtro", false, "   1", "", {80, 91, 101, 102, 103, 104, 105}},
+        {"deposito 1", true, "   1", "", {80, 91, 101, 102, 103, 104}},
+        {"deposito tecleado con blancos", true, " 1 ", "", {80, 91, 101, 102, 103, 104}},
+        {"deposito 3", true, "3", "", {105}},
+        {"deposito vacio", true, "", "", {}},
+        {"desde noviembre", false, "   1", "01/11/2026", {91, 101, 102, 103, 104, 105}},
+        {"desde el 3 de diciembre", true, "1", "03/12/2026", {102, 103, 104}},
+        {"fecha invalida", false, "1", "31/02/2026", {80, 91, 101, 102, 103, 104, 105}},
+    };
+    Frm_Mv_Ingresorio& f = Abre();
+    for (const CasoLista& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f.chkFiltraDep->blockSignals(true);
+        f.chkFiltraDep->setChecked(c.filtra);
+        f.chkFiltraDep->blockSignals(false);
+        Campo("IdDepositoOrigen").SetText(c.deposito);
+        Campo("FECHADESDE").SetText(c.desde);
+        f.cmdCargar_Click();
+        QStringList esperados;
+        for (int n : c.remitos) esperados << Remito(n);
+        EXPECT_EQ(Numeros(), esperados);
+        EXPECT_FALSE(f.Estado.CargandoPendientes);
+    }
+}
+
+TEST_F(PendientesTest, SinViajeSeListanTambienLosRemitosSinViaje) {
+    Ejecuta("UPDATE TA_CONFIGURACION SET Valor = 'SI' WHERE Clave = 'RecepcionaPedidosSinViaje'");
+    Frm_Mv_Ingresorio& f = Abre();
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105, 106}));
+}
+
+TEST_F(PendientesTest, LosTextosDeUnaFila) {
+    Frm_Mv_Ingresorio& f = Abre();
+    f.cmdCargar_Click();
+    const controles::ListItem fila = Fila(Remito(101));
+    ASSERT_FALSE(fila.IsNull());
+    QStringList textos;
+    for (int i = 1; i <= 8; ++i) textos << fila.SubItems(i);
+    EXPECT_EQ(textos, (QStringList{"  RM", Remito(101), "01/12/2026", "1001", "TRANSFERENCIA ENTRE DEPOSITOS",
+                                   "REPOSICION SEMANAL ALMACEN", "184500.00", "  PE 000100004501X"}));
+    EXPECT_EQ(Fila(Remito(102)).SubItems(7), "1234.50");
+    EXPECT_EQ(Fila(Remito(103)).SubItems(5), "DIFERENCIAS DE RECEPCION");
+    EXPECT_FALSE(fila.Checked());
+    // The end of a load turns the toolbar to its detail state.
+    EXPECT_TRUE(f.Pendrix1->Estado0C());
+    EXPECT_FALSE(f.Pendrix1->Estado0A());
+}
+
+TEST_F(PendientesTest, MarcarTodosYLasFilasQueSeAgreganDespues) {
+    Frm_Mv_Ingresorio& f = Abre();
+    // An empty list is left alone.
+    f.chkTodos->setChecked(true);
+    EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
+    f.cmdCargar_Click();
+    ASSERT_GT(f.LvwOC->ListItemsCount(), 0);
+    for (long i = 1; i <= f.LvwOC->ListItemsCount(); ++i) EXPECT_TRUE(f.LvwOC->ListItems(i).Checked()) << i;
+    f.chkTodos->setChecked(false);
+    for (long i = 1; i <= f.LvwOC->ListItemsCount(); ++i) EXPECT_FALSE(f.LvwOC->ListItems(i).Checked()) << i;
+}
+
+TEST_F(PendientesTest, OrdenarPorFechaEImportePorSuValor) {
+    Frm_Mv_Ingresorio& f = Abre();
+    Ejecuta("UPDATE V_MV_CPTE SET FECHA = '02/01/2027' WHERE IDCOMPROBANTE = '" + Remito(104) + "'");
+    f.cmdCargar_Click();
+    // Before any click, by type and number.
+    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105}));
+    // The date column: the first click ascending by date (2027 after 2026, as text it would not be).
+    f.LvwOC_ColumnClick(3);
+    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 105, 104}));
+    f.LvwOC_ColumnClick(3);
+    EXPECT_EQ(Numeros(), Esperados({104, 105, 103, 102, 101, 91, 80}));
+    // The amount, by value: 0 < 870 < 1234.5 < 4300 < 5200 < 98760.25 < 184500.
+    f.LvwOC_ColumnClick(7);
+    EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101}));
+    // Later loads keep the chosen order.
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101}));
+}
+
+TEST_F(PendientesTest, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo) {
+    Frm_Mv_Ingresorio& f = Abre();
+    // The operator presses Cancel on the board as soon as the first row is in.
+    QTimer::singleShot(0, [] {
+        if (Lbf_CtrlDisplay* tablero = gDisplay->Ventana()) tablero->CmdDisplayCancelar->click();
+    });
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros(), Esperados({80}));
+    EXPECT_FALSE(f.Estado.CargandoPendientes);
+    EXPECT_EQ(gDisplay->Ventana(), nullptr);
+    // The next request loads the whole list.
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros().size(), 7);
+}
+
+TEST_F(PendientesTest, UnPedidoDeCargaMientrasCargaNoEmpiezaOtra) {
+    Frm_Mv_Ingresorio& f = Abre();
+    int pedidos = 0;
+    QTimer::singleShot(0, [&] {
+        ++pedidos;
+        f.cmdCargar_Click();
+        f.RecargarLista();
+        EXPECT_TRUE(f.Estado.CargandoPendientes);
+    });
+    f.cmdCargar_Click();
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105}));
+    EXPECT_FALSE(f.Estado.CargandoPendientes);
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros().size(), 7);
+}
+
+TEST_F(PendientesTest, UnaConsultaQueFallaCierraElTableroYLiberaLaCarga) {
+    Frm_Mv_Ingresorio& f = Abre();
+    Ejecuta("DROP VIEW VT_V_MV_CPTE_PEDIDOS_X_UNEG");
+    Operador()
+        .EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbIgnore)
+        .EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
+    f.cmdCargar_Click();
+    EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
+    EXPECT_EQ(gDisplay->Ventana(), nullptr);
+    EXPECT_FALSE(f.Estado.CargandoPendientes);
+}
+
+}  // namespace

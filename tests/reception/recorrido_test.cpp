@@ -1,0 +1,74 @@
+// An operator's walk through the real window on the demo data: the list by F9, two notes ticked,
+// their detail, a quantity edited. Pictures of the list and of the detail go to the screenshots.
+#include "RecepcionPrueba.h"
+#include "outside/controls/FlexGridVista.h"
+#include "reception/DetalleRecepcion.h"
+
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+using prueba::Remito;
+
+class RecorridoTest : public prueba::RecepcionPrueba {
+  protected:
+    // The centre of a list row's check box.
+    QPoint Casilla(const controles::ListItem& fila) {
+        QTreeWidget& lista = *ventana->LvwOC;
+        const QRect r = lista.visualItemRect(lista.topLevelItem(static_cast<int>(fila.Index() - 1)));
+        return QPoint(r.left() + 12, r.center().y());
+    }
+    static void Teclea(QWidget* w, const QString& texto) {
+        for (QChar c : texto) QTest::keyClick(w, c.toLatin1());
+    }
+};
+
+TEST_F(RecorridoTest, ListaMarcaDosRemitosYEditaUnaCantidad) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    const QStringList pendientes = Numeros();
+    ASSERT_TRUE(pendientes.contains(Remito(101)));
+    ASSERT_TRUE(pendientes.contains(Remito(102)));
+
+    // The operator ticks two notes with the mouse.
+    QTreeWidget& lista = *f.LvwOC;
+    for (int n : {101, 102}) {
+        const controles::ListItem fila = Fila(Remito(n));
+        QTest::mouseClick(lista.viewport(), Qt::LeftButton, Qt::NoModifier, Casilla(fila));
+        EXPECT_TRUE(Fila(Remito(n)).Checked()) << n;
+    }
+    prueba::GuardaCaptura(f, "recepcion_lista");
+
+    // The detail tab: the notes' lines, the received quantity editable.
+    QTabBar* pestanas = f.SSTab1->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(1).center());
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    controles::FlexGrid& g = *f.MSFlexGrid1;
+    ASSERT_EQ(g.TextMatrix(1, 8), "CPTE");
+    EXPECT_EQ(g.TextMatrix(1, 1), Remito(101));
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 6);
+    EXPECT_EQ(g.TextMatrix(2, 3), "ACEITE DE GIRASOL 1.5 L");
+
+    // Typing on the current cell opens the editor; Enter writes the value and moves on.
+    QWidget* vista = g.Vista();
+    ASSERT_NE(vista, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), vista);
+    Teclea(vista, "2");
+    ASSERT_TRUE(f.txtEdit1->isVisible());
+    Teclea(f.txtEdit1, "0");
+    EXPECT_EQ(f.txtEdit1->Text(), "20");
+    QTest::keyClick(f.txtEdit1, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(2, 6), "20");
+    EXPECT_FALSE(f.txtEdit1->isVisible());
+    EXPECT_EQ(g.Row(), 3);
+    prueba::GuardaCaptura(f, "recepcion_detalle");
+
+    QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(2).center());
+    ASSERT_EQ(f.SSTab1->currentIndex(), 2);
+    prueba::GuardaCaptura(f, "recepcion_consolidado");
+}
+
+}  // namespace
