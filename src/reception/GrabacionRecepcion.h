@@ -3,8 +3,8 @@
 // field lookup, the save, the reports and the data-collector exchange. It works on the window it
 // is made for (its fields, grids and state: HuboError, Grabando, NumeroDuplicado ...).
 //
-// The window makes its saving half with the function registered here; without one it uses the
-// stand-in of GrabacionProvisional.cpp, which checks nothing and saves nothing.
+// The window makes its saving half with the function registered here (tests); without one it uses
+// GrabacionIngresorio.
 #include <functional>
 #include <memory>
 
@@ -37,7 +37,7 @@ class GrabacionRecepcion {
 
 using FabricaGrabacion = std::function<std::unique_ptr<GrabacionRecepcion>(Frm_Mv_Ingresorio&)>;
 
-// The program registers how the saving half is made; an empty function goes back to the stand-in.
+// A test registers how the saving half is made; an empty function goes back to GrabacionIngresorio.
 void RegistraGrabacion(FabricaGrabacion Fabrica);
 std::unique_ptr<GrabacionRecepcion> NuevaGrabacion(Frm_Mv_Ingresorio& Formulario);
 
