@@ -4,6 +4,9 @@
 // exchange (ColectoraRecepcion.cpp). Each concern keeps its own helpers in its own file.
 #include "reception/GrabacionRecepcion.h"
 
+#include <memory>
+
+class ClsCmnCptes;
 class QString;
 
 namespace recepcion {
@@ -24,6 +27,12 @@ class GrabacionIngresorio final : public GrabacionRecepcion {
     // ---- data-collector exchange
     void cmdExportar_Click() override;
     void cmdImportar_Click() override;
+
+    // ---- save
+  private:
+    // The window's voucher class, made on first use.
+    ClsCmnCptes& Comunes();
+    std::shared_ptr<ClsCmnCptes> comunes_;
 
   private:
     // The header box bound to this data field.
