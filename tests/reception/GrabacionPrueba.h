@@ -113,18 +113,18 @@ class GrabacionPrueba : public RecepcionPrueba {
     // The differences dialogs, gone through with what they propose; `grilla` may change the rows
     // of the per-article one before its Aceptar.
     void EsperaDiferencias(std::function<void(frmDifStockGrilla&)> grilla = {}) {
-        Operador().EsperaDialogo("frmDifStock", [this, grilla](QDialog& d) {
+        Operador().EsperaDialogo("frmDifStock", [](QDialog& d) {
             auto& dif = dynamic_cast<frmDifStock&>(d);
-            Operador().EsperaDialogo("frmDifStockGrilla", [grilla](QDialog& g) {
-                auto& v = dynamic_cast<frmDifStockGrilla&>(g);
-                v.show();
-                if (grilla) grilla(v);
-                v.CmdAceptar->click();
-                return v.result();
-            });
             dif.show();
             dif.cmdAceptar->click();
             return dif.result();
+        });
+        Operador().EsperaDialogo("frmDifStockGrilla", [grilla](QDialog& g) {
+            auto& v = dynamic_cast<frmDifStockGrilla&>(g);
+            v.show();
+            if (grilla) grilla(v);
+            v.CmdAceptar->click();
+            return v.result();
         });
     }
 
