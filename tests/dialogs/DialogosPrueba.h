@@ -2,8 +2,8 @@
 // The dialogs' tests: a fresh main database open on gDB, configuration keys, the tables the dialogs
 // read that the schema of this folder's neighbours provides, the lookup service as session start
 // leaves it, and an operator's typing on the window that has the focus.
-#include "../components/ConsultasPrueba.h"
-#include "../vouchers/CptesPrueba.h"
+#include "ConsultasPrueba.h"
+#include "CptesPrueba.h"
 #include "components/Lib_FrmCons3.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/operator/Operador.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The voucher tests' ground: the session ground with a fresh main database open on gDB, a way to
 // set configuration keys, a text measure of 100 twips to the character and small grid builders.
-#include "../session/SesionPrueba.h"
+#include "SesionPrueba.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/MedidaTexto.h"
 
