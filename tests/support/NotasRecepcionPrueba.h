@@ -43,21 +43,23 @@ inline void CreaTablasDeRecepcion(ado::Connection& c) {
             "IdComprobante_Origen varchar(13) NULL, CONSTRAINT PK_V_MV_STOCK PRIMARY KEY CLUSTERED (Id))");
 }
 
-// A note with its lines; `recepcion` (13 characters) marks every line received by that reception.
+// A note with its lines, its type right-aligned as the tables keep it; `recepcion` (13 characters)
+// marks every line received by that reception.
 inline void AgregaNota(ado::Connection& c, const QString& tc, const QString& numero, const QDate& fecha,
                        const std::vector<LineaNota>& lineas, const QString& recepcion = QString()) {
     using Dovrant2::Utilidades;
     c.ExecuteParams(
         "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, UNEGOCIO_DESTINO) "
         "VALUES (?, ?, 0, ?, ?, ?)",
-        {tc, numero, fecha, Utilidades::AlineaDerecha("1", 4), Utilidades::AlineaDerecha("2", 4)});
+        {Utilidades::AlineaDerecha(tc, 4), numero, fecha, Utilidades::AlineaDerecha("1", 4),
+         Utilidades::AlineaDerecha("2", 4)});
     for (const LineaNota& l : lineas)
         c.ExecuteParams(
             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IdArticulo, Descripcion, "
             "IdUnidad, "
             "Cantidad, CONTROLADOPOR) VALUES (?, ?, 0, ?, ?, ?, ?, ?)",
-            {tc, numero, Utilidades::AlineaDerecha(l.articulo, 25), l.descripcion,
-             Utilidades::AlineaDerecha(l.unidad, 4), l.cantidad,
+            {Utilidades::AlineaDerecha(tc, 4), numero, Utilidades::AlineaDerecha(l.articulo, 25),
+             l.descripcion, Utilidades::AlineaDerecha(l.unidad, 4), l.cantidad,
              recepcion.isEmpty() ? ado::Variant::Null() : ado::Variant("RECEPCIONADO|" + recepcion)});
 }
 
