@@ -15,10 +15,6 @@ const QString kOrden = "000100000001X";
 // The rows as the program stores them: voucher types right-aligned to 4.
 class OcViewViajesTest : public DialogosPrueba {
   protected:
-    void SetUp() override {
-        DialogosPrueba::SetUp();
-        AseguraTablasDeComprobantes();
-    }
     static void Orden(int anulada) {
         Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, ANULADA) VALUES ('  OC', '" + kOrden + "', " +
                 QString::number(anulada) + ")");
