@@ -10,6 +10,7 @@
 #include "session/Formatos.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/ManejoErroresCptes.h"
 
 #include <vector>
 
@@ -187,8 +188,7 @@ double FrmCargaLotesySeries::SumaFilas(long MenosCual) {
 
 bool FrmCargaLotesySeries::ValidaCantidadCantidadPedida() {
     bool igual = false;
-    PasosConManejo paso(
-        [](const plataforma::ErrObj& e) { return gDB->TratamientoErrores(e, std::nullopt, QString()); });
+    PasosConManejo paso = PasosConAviso(QString());
     paso([&] { igual = SumaFilas(-1) == Cantidad; });
     return igual;
 }
