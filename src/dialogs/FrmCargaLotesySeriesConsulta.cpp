@@ -1,6 +1,7 @@
 // The lot and serial dialog's consultation mode: the lots and serials of the article with stock in
 // the deposit, the quantity spread over them, the chosen entries and quantities handed back.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
@@ -65,8 +66,7 @@ void FrmCargaLotesySeries::InicializaGridConsulta() {
 
 void FrmCargaLotesySeries::VerificaAnterioresConsulta() {
     QString sql = QStringLiteral("SELECT * FROM STK_SERIES_Y_LOTES WHERE IdArticulo = ") +
-                  DB_Dll::SQLValue(Utilidades::AlineaDerecha(Articulo, 25), QStringLiteral("'")).ToText() +
-                  QStringLiteral(" AND CANTIDAD > 0  AND IDDEPOSITO = ") +
+                  literales::Codigo(Articulo, 25) + QStringLiteral(" AND CANTIDAD > 0  AND IDDEPOSITO = ") +
                   DB_Dll::SQLValue(Deposito, QStringLiteral("'")).ToText() +
                   QStringLiteral(" ORDER BY NROLOTE, NROSERIE ");
     ado::Recordset rs;

@@ -14,8 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using dialogos::Literal;
 using Dovrant2::Utilidades;
+using literales::Texto;
 
 FrmOcViewViajes::FrmOcViewViajes(QWidget* parent) : DialogoConCarga(parent) {
     setObjectName(QStringLiteral("FrmOcViewViajes"));
@@ -46,7 +46,7 @@ void FrmOcViewViajes::Form_Load() {
 }
 
 void FrmOcViewViajes::CargaViajes() {
-    const QString k = Literal(suc + Nro + Ltr);
+    const QString k = Texto(suc + Nro + Ltr);
     // Voucher types as the tables keep them, right-aligned.
     const QString kOC = literales::Codigo(QStringLiteral("OC"));
     const QString kTR = literales::Codigo(QStringLiteral("TR"));
@@ -79,7 +79,7 @@ void FrmOcViewViajes::CargaViajes() {
                            QStringLiteral("MV_APLICACION"), QStringLiteral("TR"),
                            QStringLiteral("IDCOMPROBANTE_ORIGEN"), QStringLiteral("TC"), ado::Variant(8),
                            "TC=" + kTR + " AND TCO_ORIGEN = " + literales::Codigo(QStringLiteral("VJ")) +
-                               " AND IDCOMPROBANTE = " + Literal(numero),
+                               " AND IDCOMPROBANTE = " + Texto(numero),
                            true, false)
                         .ToText();
                 auto* item = new QTreeWidgetItem(

@@ -17,10 +17,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using dialogos::Literal;
 using dialogos::TextoDeCampo;
 using Dovrant2::Utilidades;
 using literales::Codigo;
+using literales::Texto;
 
 namespace {
 
@@ -91,7 +91,7 @@ void FrmRMView::Form_Load() {
     ado::Recordset rs;
     if (gDB->ExisteEnTabla(
             QStringLiteral("V_MV_CPTE"), tc, QStringLiteral("TC"), &rs, ado::Variant(8),
-            QStringLiteral("TC=") + Codigo(tc) + QStringLiteral(" AND IDCOMPROBANTE=") + Literal(k), true)) {
+            QStringLiteral("TC=") + Codigo(tc) + QStringLiteral(" AND IDCOMPROBANTE=") + Texto(k), true)) {
         lblOrigenDestino->setText(QStringLiteral("Origen: ") + TextoDeCampo(rs("UNegocio").Value()) +
                                   QStringLiteral("     Destino: ") +
                                   TextoDeCampo(rs("Unegocio_Destino").Value()));
@@ -113,7 +113,7 @@ void FrmRMView::CargaEstados() {
         QString viaje;
         std::vector<QStringList> irs;  // key, date, type, number
     } l;
-    const QString k = Literal(suc + Nro + Ltr);
+    const QString k = Texto(suc + Nro + Ltr);
     const QString t = Codigo(tc);
     // Only the two pending-note views are read; any other name counts as not listed.
     const bool vistaValida =
