@@ -1,6 +1,6 @@
 #include "reception/SentenciasRecepcion.h"
 
-#include "db/DB_Dll.h"
+#include "db/Literales.h"
 #include "outside/ado/Variant.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/RuntimeError.h"
@@ -23,11 +23,11 @@ QString Fecha(const QDate& d) {
 }  // namespace
 
 QString Literal(const QString& Texto) {
-    return DB_Dll::SQLValue(ado::Variant(Texto), QStringLiteral("'")).ToText();
+    return literales::Texto(Texto);
 }
 
 QString LiteralCodigo(const QString& Codigo, int Ancho) {
-    return Literal(Utilidades::AlineaDerecha(Codigo.trimmed(), Ancho));
+    return literales::Codigo(Codigo, Ancho);
 }
 
 QString VistaValida(const QString& Vista) {

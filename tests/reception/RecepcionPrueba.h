@@ -3,7 +3,7 @@
 // the program's skins in the program folder, and the reception window opened as the program opens
 // it, with a session command line; or, for the grids alone, the session's connection on the demo
 // data. Every prompt the window shows must be announced to the scripted operator.
-#include "../session/SesionPrueba.h"
+#include "SesionPrueba.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/ListView.h"
