@@ -36,6 +36,15 @@ bool Es(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// The widths of the fields whose text is stored as typed: the reception's key (point of sale,
+// number, letter) and the deposit's code. Longer is refused before any save cuts or shifts it.
+int AnchoGuardado(const QString& Campo) {
+    if (Es(Campo, "SUCURSAL") || Es(Campo, "IdDepositoOrigen")) return 4;
+    if (Es(Campo, "NUMERO")) return 8;
+    if (Es(Campo, "LETRA")) return 1;
+    return 0;
+}
+
 ado::Variant TipoTexto() {
     return ado::Variant(static_cast<int>(ado::adBSTR));
 }
@@ -121,6 +130,11 @@ void GrabacionIngresorio::CampoValida(controles::TextBox& Texto) {
         mensaje = ChequeaCantidad(Texto, valor, paso);
     else if (Es(campo, "CantidadUds"))
         mensaje = ChequeaCantidadUds(Texto, valor, paso);
+
+    if (const int ancho = AnchoGuardado(campo);
+        mensaje.isEmpty() && !paso.Salio() && ancho > 0 && Texto.Text().trimmed().size() > ancho)
+        mensaje = "El campo " + campo + " admite hasta " + QString::number(ancho) +
+                  (ancho == 1 ? QStringLiteral(" carácter.") : QStringLiteral(" caracteres."));
 
     if (mensaje.isEmpty()) return;
     e.HuboError = true;

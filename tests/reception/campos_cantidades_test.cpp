@@ -11,8 +11,7 @@
 #include "vouchers/FormulariosCptes.h"
 
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
+#include <vector>
 
 namespace {
 
@@ -27,12 +26,7 @@ class CantidadesTest : public prueba::RecepcionPrueba {
         RecepcionPrueba::SetUp();
         RegistraFrmCargaLotesySeries();
         Frm_Mv_Ingresorio& f = AbreYMuestra();
-        f.cmdCargar_Click();
-        Marca({101, 102, 103});
-        QTabBar* barra = f.SSTab1->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
-        ASSERT_EQ(f.SSTab1->currentIndex(), 1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        AbreDetalle({101, 102, 103});
         g1 = f.MSFlexGrid1;
         g2 = f.MSFlexGrid2;
         editor = f.txtEdit1;
@@ -211,27 +205,33 @@ TEST_F(CantidadesTest, UnArticuloConLotesPideSusLotes) {
     prueba::GuardaCaptura(*ventana, "recepcion_lotes_en_grilla");
 }
 
-TEST_F(CantidadesTest, SeriesYLotesConSeriesVuelvenALaGrilla) {
-    const long tv = FilaDe(102, "102");
-    EnLotes([](FrmCargaLotesySeries& v) {
-        EscribeLote(v, 1, 1, "S1");
-        EscribeLote(v, 2, 1, "S2");
-        QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
-    });
-    Escribe(tv, col::Recibida, "2");
-    EXPECT_EQ(Celda(tv, col::NroSerie), "|S1|S2|");
-    EXPECT_EQ(Celda(tv, col::NroLote), "");
+struct CasoSeries {
+    int nota;
+    const char* codigo;
+    const char* recibida;
+    std::vector<std::tuple<long, long, QString>> celdas;  // row, column, typed text
+    const char* lotes;
+    const char* series;
+};
 
-    const long heladera = FilaDe(103, "103");
-    EnLotes([](FrmCargaLotesySeries& v) {
-        EscribeLote(v, 1, 1, "H1");
-        EscribeLote(v, 1, 2, "X9");
-        QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
-    });
-    Escribe(heladera, col::Recibida, "1");
-    EXPECT_EQ(Celda(heladera, col::NroLote), "|H1|");
-    EXPECT_EQ(Celda(heladera, col::NroSerie), "|X9|");
-    EXPECT_FALSE(Operador().Pendientes());
+TEST_F(CantidadesTest, SeriesYLotesConSeriesVuelvenALaGrilla) {
+    const CasoSeries casos[] = {
+        {102, "102", "2", {{1, 1, "S1"}, {2, 1, "S2"}}, "", "|S1|S2|"},
+        // Lots and serials: a column for each.
+        {103, "103", "1", {{1, 1, "H1"}, {1, 2, "X9"}}, "|H1|", "|X9|"},
+    };
+    for (const CasoSeries& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const long r = FilaDe(c.nota, c.codigo);
+        EnLotes([&c](FrmCargaLotesySeries& v) {
+            for (const auto& [fila, columna, texto] : c.celdas) EscribeLote(v, fila, columna, texto);
+            QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
+        });
+        Escribe(r, col::Recibida, c.recibida);
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_EQ(Celda(r, col::NroLote), c.lotes);
+        EXPECT_EQ(Celda(r, col::NroSerie), c.series);
+    }
 }
 
 TEST_F(CantidadesTest, LotesCanceladosYCantidadCero) {

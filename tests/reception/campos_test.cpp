@@ -106,6 +106,28 @@ TEST_F(CamposTest, CadaCampoRechazaOCompletaLoSuyo) {
     EXPECT_EQ(Campo("BSUCURSAL").Text(), "");
 }
 
+TEST_F(CamposTest, UnTextoMasLargoQueSuLugarSeRechaza) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    const std::tuple<const char*, QString, QString> casos[] = {
+        {"SUCURSAL", QString(300, '1'), "El campo SUCURSAL admite hasta 4 caracteres."},
+        {"SUCURSAL", "12345", "El campo SUCURSAL admite hasta 4 caracteres."},
+        {"NUMERO", "123456789", "El campo NUMERO admite hasta 8 caracteres."},
+        {"LETRA", QString(300, 'R'), "El campo LETRA admite hasta 1 carácter."},
+        {"IdDepositoOrigen", "'" + QString(299, '%'), "El depósito ingresado no existe!!!"},
+    };
+    for (const auto& [campo, texto, mensaje] : casos) {
+        SCOPED_TRACE(campo);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // As a database whose column is a number leaves the field: without a limit.
+        Campo(campo).SetMaxLength(0);
+        Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
+        Confirma(campo, texto);
+        EXPECT_TRUE(f.Estado.HuboError);
+        EXPECT_EQ(Campo(campo).Text(), texto);
+        EXPECT_EQ(QApplication::focusWidget(), &Campo(campo));
+    }
+}
+
 TEST_F(CamposTest, UnaCuentaValidaPoneLaFechaDeHoyYCargaLaLista) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     Campo("FECHA").SetText("01/01/2026");
