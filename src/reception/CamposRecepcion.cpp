@@ -255,7 +255,9 @@ QString GrabacionIngresorio::ChequeaDeposito(const QString& Valor, PasosConManej
 void GrabacionIngresorio::cmdConsultar() {
     PasosConManejo paso(ManejoDeFormulario(QStringLiteral("cmdConsultar")));
     controles::TextBox* texto = f_.Estado.TextoActivo;
-    if (texto == nullptr) return;
+    // A field the window locked (the list's filters while the grids hold its notes, a stored
+    // reception shown) is not changed through its list either.
+    if (texto == nullptr || !texto->isEnabled()) return;
     const QString tag = texto->Tag().trimmed();
     if (tag.isEmpty()) return;
     if (Es(tag, "Fecha")) {
