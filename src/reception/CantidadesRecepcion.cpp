@@ -194,8 +194,9 @@ QString GrabacionIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const
     const auto unidades = CantidadTecleada(Valor);
     if (!unidades) return QStringLiteral("Debe Ingresar un Valor Numérico.");
     const long fila = g.Row();
-    if (!(CantidadDeCelda(Celda(g, fila, col::Recibida)) > Currency()))
-        return QStringLiteral("Debe confirmar la cantidad ingresada.");
+    Currency recibida;
+    if (!paso([&] { recibida = CantidadDeCelda(Celda(g, fila, col::Recibida)); })) return QString();
+    if (!(recibida > Currency())) return QStringLiteral("Debe confirmar la cantidad ingresada.");
     if (!(*unidades > Currency())) return QStringLiteral("La cantidad debe ser mayor a 0.");
     // The editor writes the quantity itself; the consolidated grid counts received quantities only.
     if (Texto.Name().compare(QLatin1String("txtEdit1"), Qt::CaseInsensitive) == 0)
