@@ -40,8 +40,10 @@ QString VistaValida(const QString& Vista) {
 
 QString FormatoNumero(const QString& Texto, int Digitos) {
     if (!Utilidades::EsNumero(ado::Variant(Texto))) return Texto;
-    const auto n = static_cast<long long>(std::nearbyint(ado::NumeroInicial(Texto.trimmed())));
-    return QStringLiteral("%1").arg(n, Digitos, 10, QLatin1Char('0'));
+    const double numero = std::nearbyint(ado::NumeroInicial(Texto.trimmed()));
+    // A number no voucher number can hold stays as typed (its length refuses it).
+    if (!(std::fabs(numero) < 1e15)) return Texto;
+    return QStringLiteral("%1").arg(static_cast<long long>(numero), Digitos, 10, QLatin1Char('0'));
 }
 
 QDate FechaDesde(const QString& Texto) {

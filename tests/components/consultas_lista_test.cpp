@@ -362,7 +362,6 @@ TEST_F(ListaConsultaTest, DobleClicAcepta) {
 }
 
 TEST_F(ListaConsultaTest, NuevoArrancaElProgramaDeMantenimientoDeLaTabla) {
-    Ejecuta("CREATE TABLE VT_CLIENTES (CODIGO varchar(10) NULL)");
     const std::pair<QString, QString> casos[] = {
         {"SELECT Descripcion FROM V_TA_DEPOSITO", "TablasGenerales"},
         {"SELECT CODIGO FROM vt_clientes", "ClientesProveedores"},

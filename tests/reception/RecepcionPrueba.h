@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -84,6 +86,17 @@ class RecepcionPrueba : public SesionPrueba {
             ASSERT_FALSE(f.IsNull()) << Remito(n).toStdString();
             f.SetChecked(true);
         }
+    }
+
+    // Lists the pending notes, ticks `notas` and opens the per-voucher detail by its tab, as the
+    // operator does.
+    void AbreDetalle(std::initializer_list<int> notas) {
+        ventana->cmdCargar_Click();
+        Marca(notas);
+        QTabBar* barra = ventana->SSTab1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
+        ASSERT_EQ(ventana->SSTab1->currentIndex(), 1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     }
 
     // The texts of a grid row from column 0 to `hasta`.
