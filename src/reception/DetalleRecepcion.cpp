@@ -87,15 +87,12 @@ bool Abre(PasosConManejo& paso, QString sql, ado::Recordset& rs) {
     return paso([&] { gDB->AbrirRecordset(sql, rs); });
 }
 
-// The quantity in sales units of `Cantidad` line units, by the equivalence found: a row from the
-// sales unit to the line's ("/") says how many sales units one line unit is; the other way round
-// ("*") how many line units one sales unit is.
+}  // namespace
+
 Currency EnUnidadDeVenta(const Currency& Cantidad, const QString& Operador, double Coeficiente) {
     const Currency c = Currency::FromDouble(Coeficiente);
     return Operador == QLatin1String("*") ? Cantidad / c : Cantidad * c;
 }
-
-}  // namespace
 
 QString TextoDeCantidad(const Currency& Cantidad) {
     QString t = Cantidad.ToString();

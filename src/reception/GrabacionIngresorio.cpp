@@ -47,11 +47,6 @@ int ManejoGrabacion(const plataforma::ErrObj& e) {
 
 }  // namespace
 
-ClsCmnCptes& GrabacionIngresorio::Comunes() {
-    if (!comunes_) comunes_ = std::make_shared<ClsCmnCptes>();
-    return *comunes_;
-}
-
 bool GrabacionIngresorio::Datosvalidos() {
     EstadoIngresorio& e = f_.Estado;
     e.HuboError = false;
@@ -99,12 +94,12 @@ void GrabacionIngresorio::ActualizarDatos() {
 
     // The notes of the per-voucher grid into the statement list.
     const controles::MedidaDeFormulario medida(f_);
-    ArmadoRecepcion armado(*f_.MSFlexGrid1, *f_.MsFlexGridStock, *f_.MSFlexGridDif, Comunes(), cab);
+    ArmadoRecepcion armado(*f_.MSFlexGrid1, *f_.MsFlexGridStock, *f_.MSFlexGridDif, CmnCptes(), cab);
     armado.Manejo = ManejoGrabacion;
     armado.Dispone = [&](controles::FlexGrid& g) {
         controles::TextBox* editor = &g == f_.MSFlexGridDif ? f_.txtEditDif : f_.txtEditStock;
-        Comunes().InicializaGrids(nullptr, &g, nullptr, nullptr, editor, nullptr, medida,
-                                  QStringLiteral("IR"));
+        CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, editor, nullptr, medida,
+                                   QStringLiteral("IR"));
     };
     armado.PideDiferencias = [&](controles::FlexGrid& g) {
         frmDifStock dialogo(&f_);

@@ -2,12 +2,17 @@
 // The saving half of the reception window: field checks and lookups (CamposRecepcion.cpp), the
 // checks before saving and the save (GrabacionIngresorio.cpp), the reports, and the data-collector
 // exchange (ColectoraRecepcion.cpp). Each concern keeps its own helpers in its own file.
+#include "reception/CamposRecepcion.h"
 #include "reception/GrabacionRecepcion.h"
+#include "session/ManejoErrores.h"
+#include "vouchers/ClsCmnCptes.h"
 
+#include <QString>
 #include <memory>
 
-class ClsCmnCptes;
-class QString;
+namespace ado {
+class Currency;
+}
 
 namespace recepcion {
 
@@ -28,17 +33,28 @@ class GrabacionIngresorio final : public GrabacionRecepcion {
     void cmdExportar_Click() override;
     void cmdImportar_Click() override;
 
-    // ---- save
-  private:
-    // The window's voucher class, made on first use.
-    ClsCmnCptes& Comunes();
-    std::shared_ptr<ClsCmnCptes> comunes_;
-
   private:
     // The header box bound to this data field.
     controles::TextBox& Caja(const char* campo);
 
     Frm_Mv_Ingresorio& f_;
+
+    // ---- field checks
+    // Each check of one data field answers the message of its refusal, empty when the value
+    // passes; its steps run under the check's error dialog.
+    QString ChequeaBusqueda(const QString& Valor, PasosConManejo& paso);
+    QString ChequeaLetra(PasosConManejo& paso);
+    QString ChequeaCuenta(controles::TextBox& Texto, const QString& Valor, PasosConManejo& paso);
+    QString ChequeaDeposito(const QString& Valor, PasosConManejo& paso);
+    QString ChequeaCantidad(controles::TextBox& Texto, const QString& Valor, PasosConManejo& paso);
+    QString ChequeaCantidadUds(controles::TextBox& Texto, const QString& Valor, PasosConManejo& paso);
+    // The lots, serials or expiry date of the received line `Fila` of the per-voucher grid.
+    void PideLotesSeriesYVencimiento(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
+    // The window's voucher class (the lot and serial dialog), made on first use.
+    ClsCmnCptes& CmnCptes();
+
+    std::unique_ptr<ClsCmnCptes> cmnCptes_;
+    FocoSaliente foco_;
 };
 
 }  // namespace recepcion
