@@ -2,7 +2,7 @@
 // received quantity refused or taken, the lots, serials and expiry dates it asks in the real
 // dialogs, the sales-unit columns it keeps in step, the consolidated row of its article; and the
 // quantity in sales units of a weighed line.
-#include "../components/ConsultasPrueba.h"
+#include "ConsultasPrueba.h"
 #include "RecepcionPrueba.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmPerecedero.h"

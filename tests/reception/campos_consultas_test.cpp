@@ -2,7 +2,7 @@
 // the toolbar button open the list the field's tag names; the value picked in the real lookup
 // window is written into the field and checked at once; nothing picked empties the field and
 // checks it; the date fields take the date picker.
-#include "../components/ConsultasPrueba.h"
+#include "ConsultasPrueba.h"
 #include "RecepcionPrueba.h"
 #include "components/Lib_FrmCons3.h"
 #include "outside/controls/Pendrix.h"
