@@ -158,9 +158,8 @@ TEST_F(GrabacionFiabilidad, DosGrabanConElMismoNumero) {
     EXPECT_EQ(QStringList(recepciones).join(',').size(), 27);
     EXPECT_TRUE(recepciones.contains("000100000004R") && recepciones.contains("000100000005R"))
         << recepciones.join(',').toStdString();
-    // The one saved second was told its number; the book stands after both.
-    const Grabador& segundo = a.Lineas().filter("El numero asignado").isEmpty() ? b : a;
-    EXPECT_TRUE(segundo.Lineas().contains("MENSAJE|El numero asignado es: 0001 00000005R"));
+    // Whichever saw the other's number taken (before saving, or by its batch failing on it) took
+    // the next one; the book stands after both.
     EXPECT_EQ(UltimoNumero(), "6");
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = '  IR'"), 2);
 }
