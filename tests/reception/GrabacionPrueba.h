@@ -2,6 +2,7 @@
 // The save's tests: the reception window on the demo data with delivery notes ticked and their
 // lines in the detail grids, received quantities typed into the grid, the prompts of a save
 // announced to the scripted operator, and what the save left in the database read back.
+#include "ConsultasPrueba.h"
 #include "RecepcionPrueba.h"
 #include "dialogs/frmDifStock.h"
 #include "dialogs/frmDifStockGrilla.h"
@@ -113,18 +114,10 @@ class GrabacionPrueba : public RecepcionPrueba {
     // The differences dialogs, gone through with what they propose; `grilla` may change the rows
     // of the per-article one before its Aceptar.
     void EsperaDiferencias(std::function<void(frmDifStockGrilla&)> grilla = {}) {
-        Operador().EsperaDialogo("frmDifStock", [](QDialog& d) {
-            auto& dif = dynamic_cast<frmDifStock&>(d);
-            dif.show();
-            dif.cmdAceptar->click();
-            return dif.result();
-        });
-        Operador().EsperaDialogo("frmDifStockGrilla", [grilla](QDialog& g) {
-            auto& v = dynamic_cast<frmDifStockGrilla&>(g);
-            v.show();
+        EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+        EnVentana<frmDifStockGrilla>(Operador(), "frmDifStockGrilla", [grilla](frmDifStockGrilla& v) {
             if (grilla) grilla(v);
             v.CmdAceptar->click();
-            return v.result();
         });
     }
 
