@@ -70,9 +70,9 @@ class GrabacionPrueba : public RecepcionPrueba {
         Ejecuta(sql);
     }
 
-    // The window with the notes ticked and loaded into the detail grids.
-    Frm_Mv_Ingresorio& Prepara(std::initializer_list<int> notas) {
-        Frm_Mv_Ingresorio& f = Abre();
+    // The window (shown, when asked) with the notes ticked and loaded into the detail grids.
+    Frm_Mv_Ingresorio& Prepara(std::initializer_list<int> notas, bool muestra = false) {
+        Frm_Mv_Ingresorio& f = muestra ? AbreYMuestra() : Abre();
         f.cmdCargar_Click();
         Marca(notas);
         f.SSTab1->setCurrentIndex(1);

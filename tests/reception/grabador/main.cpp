@@ -9,56 +9,27 @@
 // on its standard input before GRABAR); "LOTE" when the save's batch is about to run and
 // "LOTE_FIN" when it has ended; "MENSAJE|text" for every message it was shown; "FIN|HuboError"
 // at the end. --diferencia receives one unit less of the first line of the first note.
+#include "../OperadorConforme.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/ListView.h"
-#include "outside/operator/Operador.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 
+#include <unistd.h>
 #include <QApplication>
-#include <QDialog>
-#include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 void Escribe(const QString& linea) {
     const QByteArray b = (linea + "\n").toUtf8();
     // Unbuffered: the test reacts to each line as soon as it is written.
-    [[maybe_unused]] const auto escrito = ::write(STDOUT_FILENO, b.constData(), static_cast<size_t>(b.size()));
+    [[maybe_unused]] const auto escrito =
+        ::write(STDOUT_FILENO, b.constData(), static_cast<size_t>(b.size()));
 }
-
-class OperadorConforme : public operador::Operador {
-  public:
-    int MsgBox(const QString& texto, int, const QString&) override {
-        if (texto.startsWith(QStringLiteral("¿Está seguro que desea Grabar"))) return operador::vbYes;
-        if (texto.startsWith(QStringLiteral("¿Desea visualizar"))) return operador::vbNo;
-        Escribe("MENSAJE|" + QString(texto).replace(QLatin1String("\r\n"), QLatin1String(" ")));
-        return operador::vbOK;
-    }
-    QString InputBox(const QString& mensaje, const QString&, const QString&) override {
-        Escribe("MENSAJE|" + mensaje);
-        return QString();
-    }
-    int EjecutaModal(QDialog& d) override {
-        // The differences go where the dialogs propose.
-        const char* boton = d.objectName() == QLatin1String("frmDifStock")        ? "cmdAceptar"
-                            : d.objectName() == QLatin1String("frmDifStockGrilla") ? "CmdAceptar"
-                                                                                   : nullptr;
-        if (!boton) {
-            Escribe("MENSAJE|" + d.objectName());
-            return QDialog::Rejected;
-        }
-        d.show();
-        if (auto* b = d.findChild<QPushButton*>(QLatin1String(boton))) b->click();
-        return d.result();
-    }
-    QString EligeArchivo(const QString&, const QString&) override { return QString(); }
-};
 
 // Tells when the board of the batch shows and goes.
 class VigilaLote : public QObject {
@@ -88,7 +59,8 @@ int main(int argc, char* argv[]) {
         else
             notas << a;
     }
-    OperadorConforme operador;
+    prueba::OperadorConforme operador;
+    operador.AlMensaje = [](const QString& m) { Escribe("MENSAJE|" + m); };
     operador::Instala(&operador);
     VigilaLote vigia;
     app.installEventFilter(&vigia);
