@@ -6,6 +6,7 @@
 // caller.
 #include "session/ManejoErrores.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -93,6 +94,7 @@ class ArmadoRecepcion {
     std::vector<RemitoRecepcion> remitos_;
     int complemento_ = 0;
     QString ultimoTexto_;  // what the last posting call wrote
+    QElapsedTimer reloj_;  // since the board last showed a line
     // The current note: its differences, and its lines as the database holds them (each grid row
     // finds its own line: the n-th row of an article is the note's n-th line of it).
     RemitoRecepcion remito_;
