@@ -30,6 +30,10 @@ class GrabacionIngresorio final : public GrabacionRecepcion {
     controles::TextBox& Caja(const char* campo);
 
     Frm_Mv_Ingresorio& f_;
+
+    // ---- collector
+    // An export or an import is running (the export lets events run between grid rows).
+    bool colectoraEnCurso_ = false;
 };
 
 }  // namespace recepcion
