@@ -21,6 +21,7 @@ using Dovrant2::Utilidades;
 namespace {
 
 constexpr long kErrorAccesoArchivo = 75;  // path or file access error
+constexpr int kLargoProceso = 255;        // AUX_ERR.Proceso
 
 struct CampoNombrado {
     Campo campo;
@@ -219,7 +220,9 @@ bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proces
     gDB->gCnn->Errors().Clear();
     // After the rollback, outside the transaction, so that the row stays; and no message while the
     // transaction held its locks.
-    QString proceso = Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + *error + QStringLiteral(")");
+    // The error's text may be long: the row keeps what its column holds rather than be refused.
+    QString proceso =
+        (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + *error + QStringLiteral(")")).left(kLargoProceso);
     GrabaAuxErr(lote, proceso, 0, QString());
     operador::MsgBox(*error, operador::vbCritical, QStringLiteral("Aviso al operador"));
     return false;
