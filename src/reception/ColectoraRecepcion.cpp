@@ -145,8 +145,10 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
     const colectora::TalonarioOC talonario = colectora::LeeTalonarioOC();
 
     const FlexGrid& g = *f.MSFlexGrid1;
-    QString clave = g.TextMatrix(1, col::Numero);
-    for (long r = 1; r < g.Rows(); ++r) {
+    // A grid never laid out (the detail tab not opened yet) holds no line.
+    const long filas = g.Cols() == col::Columnas ? g.Rows() : 0;
+    QString clave = filas > 1 ? g.TextMatrix(1, col::Numero) : QString();
+    for (long r = 1; r < filas; ++r) {
         QApplication::processEvents();
         const QString tipo = g.TextMatrix(r, col::Tipo);
         if (Igual(tipo, QStringLiteral("CPTE"))) {
