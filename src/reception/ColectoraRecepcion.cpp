@@ -271,10 +271,10 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vec
         sql = ConsultaArticulo(li.idArticulo);
         gDB->AbrirRecordset(sql, rs);
         if (!rs.EOF()) {
+            // Flags as the grids' own loading writes them, "1" or "0" (never given: "0").
             li.usaLote = Bandera(rs("USALOTE").Value());
             li.usaSerie = Bandera(rs("USASERIE").Value());
-            const ado::Variant perecedero = rs("PERECEDERO").Value();
-            li.perecedero = perecedero.IsNull() ? QStringLiteral("0") : Utilidades::CampoATexto(perecedero);
+            li.perecedero = Bandera(rs("PERECEDERO").Value());
         }
         gDB->CierraRecordset(rs);
         Lineas.push_back(li);
