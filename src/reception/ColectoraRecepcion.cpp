@@ -73,30 +73,30 @@ bool Igual(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-void Pinta(FlexGrid& g, long fila, long columna, long fondo, long texto = 0) {
-    g.SetRow(fila);
-    g.SetCol(columna);
-    g.SetCellBackColor(fondo);
-    if (texto != 0) g.SetCellForeColor(texto);
-}
-
-void PintaFila(FlexGrid& g, long fila, long fondo, long texto) {
-    for (long c = 0; c < g.Cols(); ++c) Pinta(g, fila, c, fondo, texto);
-}
-
-// A new last row with the type and number columns in the article colour and the received
-// quantity in `colorCantidad`.
-long NuevaFila(FlexGrid& g, long colorCantidad) {
-    g.SetRows(g.Rows() + 1);
-    const long r = g.Rows() - 1;
-    Pinta(g, r, col::TC, colores::Articulos);
-    Pinta(g, r, col::Numero, colores::Articulos);
-    Pinta(g, r, col::Recibida, colorCantidad);
-    return r;
-}
-
 void Aviso(const QString& texto) {
     operador::MsgBox(texto, operador::vbInformation, kAvisoUsuario);
+}
+
+// Asks whether to go on and then, through the common file dialog, the collector's folder: to
+// save the files into (`Guardar`) or to open them from. False when the operator said no or
+// cancelled.
+bool PideCarpeta(PasosConManejo& paso, const QString& Pregunta, bool Guardar, QString& Carpeta) {
+    if (operador::MsgBox(Pregunta, operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) !=
+        operador::vbYes)
+        return false;
+    controles::CommonDialog CD;
+    return paso([&] {
+        CD.CancelError = true;
+        CD.Filter = Guardar ? QStringLiteral("|*.123456789") : QStringLiteral("|*.DAT");
+        CD.FileName = QStringLiteral("OCCABE");
+        CD.DialogTitle = Guardar ? QStringLiteral("GUARDAR EN ...") : QStringLiteral("ABRIR DESDE ...");
+        if (Guardar)
+            CD.ShowSave();
+        else
+            CD.ShowOpen();
+        // The name chosen is not used: the files always bear their own names.
+        Carpeta = colectora::CarpetaDe(CD.FileName);
+    });
 }
 
 // ---- the export
@@ -324,7 +324,7 @@ void ArticuloImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l, QString& A
     }
     Anterior = l.clave;
 
-    const long r = NuevaFila(g, colores::Editables);
+    const long r = NuevaFila(g, colores::Articulos, colores::Editables);
     g.SetColWidth(col::Importe, 0);
     controles::TextBox& cuenta = Caja(f, "Cuenta");
     if (cuenta.Text().trimmed().isEmpty()) {
@@ -360,7 +360,7 @@ void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
     if (!rs.EOF() &&
         !f.Detalle().AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
                                            QString::number(colores::Articulos), l.contada, l.enviada)) {
-        const long r = NuevaFila(g, colores::AutoActualizables);
+        const long r = NuevaFila(g, colores::Articulos, colores::AutoActualizables);
         g.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
         g.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
         g.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
@@ -376,22 +376,10 @@ void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
 void GrabacionIngresorio::cmdExportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    if (operador::MsgBox(QStringLiteral("¿Desea realizar la exportación de los datos a Colector?"),
-                         operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) != operador::vbYes)
-        return;
-
     PasosConManejo paso(ManejoColectora());
-    controles::CommonDialog CD;
     QString carpeta;
-    if (!paso([&] {
-            CD.CancelError = true;
-            CD.Filter = QStringLiteral("|*.123456789");
-            CD.FileName = QStringLiteral("OCCABE");
-            CD.DialogTitle = QStringLiteral("GUARDAR EN ...");
-            CD.ShowSave();
-            // The name typed is not used: the files always bear their own names.
-            carpeta = colectora::CarpetaDe(CD.FileName);
-        }))
+    if (!PideCarpeta(paso, QStringLiteral("¿Desea realizar la exportación de los datos a Colector?"), true,
+                     carpeta))
         return;
 
     Exportacion exportacion;
@@ -438,21 +426,10 @@ void GrabacionIngresorio::cmdExportar_Click() {
 void GrabacionIngresorio::cmdImportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    if (operador::MsgBox(QStringLiteral("¿Desea realizar la importación de los datos del Colector?"),
-                         operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) != operador::vbYes)
-        return;
-
     PasosConManejo paso(ManejoColectora());
-    controles::CommonDialog CD;
     QString carpeta;
-    if (!paso([&] {
-            CD.CancelError = true;
-            CD.Filter = QStringLiteral("|*.DAT");
-            CD.FileName = QStringLiteral("OCCABE");
-            CD.DialogTitle = QStringLiteral("ABRIR DESDE ...");
-            CD.ShowOpen();
-            carpeta = colectora::CarpetaDe(CD.FileName);
-        }))
+    if (!PideCarpeta(paso, QStringLiteral("¿Desea realizar la importación de los datos del Colector?"), false,
+                     carpeta))
         return;
     const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);
     const QString detalle = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoDetalle);

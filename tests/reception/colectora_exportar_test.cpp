@@ -142,6 +142,16 @@ TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
     }
 }
 
+TEST_F(ColectoraExportar, UnErrorAnteriorDeUnCampoNoDeshaceLasMarcas) {
+    Frm_Mv_Ingresorio& f = AbreConDetalle({101});
+    Campo("Cuenta").SetText("1001");
+    f.Estado.HuboError = true;
+    EligeExportar(Colector());
+    EsperaExportado(Colector());
+    f.cmdExportar_Click();
+    EXPECT_EQ(Marcas().size(), 3);
+}
+
 TEST_F(ColectoraExportar, SinConfirmarOCanceladoElDialogoNoHaceNada) {
     Frm_Mv_Ingresorio& f = AbreConDetalle({101});
     Campo("Cuenta").SetText("1001");
