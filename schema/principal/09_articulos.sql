@@ -1,5 +1,6 @@
--- The article master with its bar codes and supplier codes, and the price lists that name an
--- article by the supplier's own code. Later changes add the columns they need here.
+-- The article master with its bar codes, supplier codes, reorder point and suspension, and the
+-- price lists that name an article by the supplier's own code. Later changes add the columns they
+-- need here.
 
 CREATE TABLE dbo.V_MA_ARTICULOS (
     IDARTICULO varchar(25) NOT NULL,
@@ -19,6 +20,8 @@ CREATE TABLE dbo.V_MA_ARTICULOS (
     UMCB4 varchar(4) NULL,
     CodigoArtProveedor varchar(25) NULL,
     CuentaProveedor varchar(25) NULL,
+    PUNTOPEDIDO decimal(18,4) NULL,
+    SUSPENDIDO bit NULL DEFAULT 0,
     CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY CLUSTERED (IDARTICULO)
 )
 GO

@@ -39,6 +39,11 @@ CREATE TABLE dbo.C_MV_CPTE (
     TC varchar(4) NOT NULL,
     IDCOMPROBANTE varchar(13) NOT NULL,
     IDCOMPLEMENTO int NOT NULL DEFAULT 0,
+    -- The number's three parts, which the numbering reads; the writer fills them (the embedded
+    -- engine keeps no computed columns).
+    SUCURSAL varchar(4) NULL,
+    NUMERO varchar(8) NULL,
+    LETRA varchar(1) NULL,
     FECHA datetime NULL,
     CUENTA varchar(25) NULL,
     NOMBRE varchar(100) NULL,

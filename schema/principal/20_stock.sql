@@ -116,6 +116,13 @@ FROM dbo.V_MV_STOCK
 GROUP BY IdArticulo, IdDeposito
 GO
 
+-- The article list the lookups show in place of the master: every article with its stock in
+-- all deposits (NULL while it has no movement).
+CREATE VIEW dbo.VT_MA_ARTICULOS AS
+SELECT A.*, (SELECT SUM(S.Cantidad) FROM dbo.V_MV_STOCK S WHERE S.IdArticulo = A.IDARTICULO) AS Stock
+FROM dbo.V_MA_ARTICULOS A
+GO
+
 -- What stock posting reads of an article: where it comes from (a produced article moves no
 -- components), its cost, whether it takes serials and lots.
 ALTER TABLE dbo.V_MA_ARTICULOS ADD PROCEDENCIA varchar(20) NULL

@@ -1,5 +1,5 @@
--- Links between vouchers: a transfer ("TR") and the trip ("VJ") that carries it, a delivery note
--- and its trip. The server gives IDCOMPROBANTE and IDCOMPROBANTE_ORIGEN as the joined point of
+-- Trips ("VJ") and the links between vouchers: a transfer ("TR") and the trip that carries it, a
+-- delivery note and its trip. The server gives IDCOMPROBANTE and IDCOMPROBANTE_ORIGEN as the joined point of
 -- sale, number and letter of each side; the embedded engine keeps no computed columns, so the
 -- writer fills them.
 
@@ -18,5 +18,17 @@ CREATE TABLE dbo.MV_APLICACION (
     IDCOMPROBANTE_ORIGEN varchar(13) NULL,
     Importe money NULL,
     CONSTRAINT PK_MV_APLICACION PRIMARY KEY CLUSTERED (Id)
+)
+GO
+
+-- A trip: open while FECHA_FINALIZACION is empty or NULL. Later changes add the columns they need
+-- here.
+CREATE TABLE dbo.MV_VIAJES (
+    Id int IDENTITY(1,1) NOT NULL,
+    TC varchar(4) NOT NULL,
+    IDCOMPROBANTE varchar(13) NOT NULL,
+    FECHA datetime NULL,
+    FECHA_FINALIZACION datetime NULL,
+    CONSTRAINT PK_MV_VIAJES PRIMARY KEY CLUSTERED (Id)
 )
 GO

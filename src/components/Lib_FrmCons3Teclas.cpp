@@ -3,6 +3,7 @@
 #include "components/Lib_FrmCons3.h"
 #include "components/SentenciasConsulta.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/controls/Teclas.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -186,13 +187,10 @@ void Lib_FrmCons3::InformaFaltante() {
                          operador::vbYesNo + operador::vbQuestion,
                          QStringLiteral("Atención!")) != operador::vbYes)
         return;
-    const auto literal = [](const ado::Variant& v) {
-        return DB_Dll::SQLValue(v, QStringLiteral("'")).ToText();
-    };
+    using literales::Texto;
     QString sentencia = "INSERT INTO V_MV_FALTANTES (FechaHora,IdArticulo,Descripcion,Usuario) values(" +
-                        literal(ado::Variant(plataforma::Ahora()).ToText()) + "," +
-                        literal(Utilidades::AlineaDerecha(id, 25)) + "," + literal(desc) + "," +
-                        literal(gDB->gUsuario) + ")";
+                        Texto(ado::Variant(plataforma::Ahora()).ToText()) + "," + literales::Codigo(id, 25) +
+                        "," + Texto(desc) + "," + Texto(gDB->gUsuario) + ")";
     long filas = 0;
     gDB->EjecutaConsultaSQL(sentencia, &filas);
     // A shortage that was not recorded is told, not lost silently.

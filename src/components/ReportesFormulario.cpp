@@ -1,6 +1,7 @@
 #include "components/ReportesFormulario.h"
 
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/maker/Dialogo.h"
 #include "outside/operator/Operador.h"
 #include "session/Configuracion.h"
@@ -15,14 +16,10 @@ QString Formula(const QString& nombre, const QString& valor) {
     return nombre + " = '" + valor + "'";
 }
 
-QString LiteralFormula(const QString& valor) {
-    return DB_Dll::SQLValue(valor, QStringLiteral("'")).ToText();
-}
-
 // The note's condition, after " or " unless it is the first.
 void AgregaNota(QString& seleccion, const ComprobanteReporte& n) {
-    const QString condicion = " ({v_mv_cpte.TC} = " + LiteralFormula(n.TC) +
-                              " AND {v_mv_cpte.idcomprobante} = " + LiteralFormula(n.Numero) + ")";
+    const QString condicion = " ({v_mv_cpte.TC} = " + literales::Texto(n.TC) +
+                              " AND {v_mv_cpte.idcomprobante} = " + literales::Texto(n.Numero) + ")";
     seleccion = seleccion.isEmpty() ? condicion : seleccion + " or " + condicion;
 }
 

@@ -1,6 +1,7 @@
 // SQL literals, single-value lookups and the tests on ADO data-type codes.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "db/Pasos.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
@@ -23,9 +24,7 @@ bool EsTipoNumero(long tipo) {
     return tipo == ado::adInteger || tipo == ado::adSingle || tipo == ado::adDouble;
 }
 
-QString Texto(const QString& valor) {
-    return DB_Dll::SQLValue(valor, QStringLiteral("'")).ToText();
-}
+using literales::Texto;
 
 // The number a searched value begins with, as the server reads it.
 QString Numero(const QString& valor) {

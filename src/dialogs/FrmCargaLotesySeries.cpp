@@ -18,6 +18,7 @@
 #include "session/Decoracion.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/ManejoErroresCptes.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -33,14 +34,6 @@ using controles::TextBox;
 using Dovrant2::Utilidades;
 
 namespace {
-
-// The data layer's error dialog under a routine's name (none: the accept's handler).
-PasosConManejo PasosConTratamiento(const QString& Rutina = QString()) {
-    return PasosConManejo([Rutina](const plataforma::ErrObj& e) {
-        return gDB->TratamientoErrores(e, std::nullopt,
-                                       Rutina.isEmpty() ? std::nullopt : std::optional<QString>(Rutina));
-    });
-}
 
 // A cell that stands for no entry: blank, or the "-" an empty entry travels as.
 bool CeldaVacia(const QString& texto) {
@@ -294,7 +287,7 @@ void FrmCargaLotesySeries::Text_Propiedades(TextBox& Texto, long Col) {
 // ---------------------------------------------------------------- cell editor
 
 void FrmCargaLotesySeries::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyAscii) {
-    PasosConManejo paso = PasosConTratamiento(QStringLiteral("MsflexGridEdt"));
+    PasosConManejo paso = PasosConAviso(QStringLiteral("MsflexGridEdt"));
     paso([&] { Text_Propiedades(Edt, MsFlexGrid.Col()); });
     if (MsFlexGrid.Row() < MsFlexGrid.FixedRows() || MsFlexGrid.Col() < MsFlexGrid.FixedCols()) return;
     // In the consultation only the quantity taken is typed.
@@ -342,7 +335,7 @@ void FrmCargaLotesySeries::EditKeyCode(FlexGrid& MsFlexGrid, TextBox&, int KeyCo
 }
 
 void FrmCargaLotesySeries::CampoValida(TextBox& Texto) {
-    PasosConManejo paso = PasosConTratamiento(QStringLiteral("CampoValida"));
+    PasosConManejo paso = PasosConAviso(QStringLiteral("CampoValida"));
     HuboError = false;
     if (Texto.DataField().compare(QLatin1String("Cantidad"), Qt::CaseInsensitive) == 0) {
         const double v = Utilidades::TextoADoble(Texto.text().trimmed());
@@ -422,7 +415,8 @@ bool FrmCargaLotesySeries::CompruebaFormatoAsterisco() {
 }
 
 void FrmCargaLotesySeries::CmdAceptar_Click() {
-    PasosConManejo paso = PasosConTratamiento();
+    // The accept's handler names no routine.
+    PasosConManejo paso = PasosConAviso(std::nullopt);
     // A value still in the editor counts as typed.
     paso([&] { dialogos::VuelcaEditor(*MSFlexGrid1, *txtEdit); });
     if (EsConsultaDeSerieLote) {

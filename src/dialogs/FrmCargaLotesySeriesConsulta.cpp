@@ -1,6 +1,7 @@
 // The lot and serial dialog's consultation mode: the lots and serials of the article with stock in
 // the deposit, the quantity spread over them, the chosen entries and quantities handed back.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
@@ -10,6 +11,7 @@
 #include "session/Formatos.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/ManejoErroresCptes.h"
 
 #include <vector>
 
@@ -64,8 +66,7 @@ void FrmCargaLotesySeries::InicializaGridConsulta() {
 
 void FrmCargaLotesySeries::VerificaAnterioresConsulta() {
     QString sql = QStringLiteral("SELECT * FROM STK_SERIES_Y_LOTES WHERE IdArticulo = ") +
-                  DB_Dll::SQLValue(Utilidades::AlineaDerecha(Articulo, 25), QStringLiteral("'")).ToText() +
-                  QStringLiteral(" AND CANTIDAD > 0  AND IDDEPOSITO = ") +
+                  literales::Codigo(Articulo, 25) + QStringLiteral(" AND CANTIDAD > 0  AND IDDEPOSITO = ") +
                   DB_Dll::SQLValue(Deposito, QStringLiteral("'")).ToText() +
                   QStringLiteral(" ORDER BY NROLOTE, NROSERIE ");
     ado::Recordset rs;
@@ -187,8 +188,7 @@ double FrmCargaLotesySeries::SumaFilas(long MenosCual) {
 
 bool FrmCargaLotesySeries::ValidaCantidadCantidadPedida() {
     bool igual = false;
-    PasosConManejo paso(
-        [](const plataforma::ErrObj& e) { return gDB->TratamientoErrores(e, std::nullopt, QString()); });
+    PasosConManejo paso = PasosConAviso(QString());
     paso([&] { igual = SumaFilas(-1) == Cantidad; });
     return igual;
 }

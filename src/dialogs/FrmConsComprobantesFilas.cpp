@@ -1,6 +1,7 @@
 // The voucher picker's run: the selection, the statement, and one list row per voucher found, with
 // its image and the values of its voucher type's layout.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "dialogs/FrmConsComprobantes.h"
 #include "dialogs/FrmConsComprobantesTipos.h"
 #include "outside/ado/Recordset.h"
@@ -185,7 +186,8 @@ void FrmConsComprobantes::AgregaFila(const ado::Recordset& rs) {
         // The first reception made from this order, if any.
         pon(gDB->DatosTabla(QStringLiteral("v_mv_stock"), QStringLiteral("OC"),
                             QStringLiteral("idcomprobante"), QStringLiteral("TC_origen"), 8,
-                            " TC = 'IR' AND TC_ORIGEN = 'OC' AND IDCOMPROBANTE_ORIGEN =" +
+                            " TC = " + literales::Codigo(QStringLiteral("IR")) + " AND TC_ORIGEN = " +
+                                literales::Codigo(QStringLiteral("OC")) + " AND IDCOMPROBANTE_ORIGEN =" +
                                 DB_Dll::SQLValue(numero, QStringLiteral("'")).ToText(),
                             true, false)
                 .ToText());

@@ -1,10 +1,9 @@
 // The voucher picker's selections and their statements, without any window: what a selection text
 // stands for, the search clause of the two boxes and the statement of each selection.
 #include "components/SentenciasConsulta.h"
-#include "db/DB_Dll.h"
+#include "db/Literales.h"
 #include "dialogs/FrmConsComprobantes.h"
 #include "dialogs/FrmConsComprobantesTipos.h"
-#include "outside/maker/Utilidades.h"
 #include "session/Configuracion.h"
 
 #include <QStringList>
@@ -63,8 +62,7 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
     const QString& tc = Seleccion.tc;
     const bool pendientes = Seleccion.Pendientes;
     // The voucher type as the tables keep it, right-aligned to 4, quoted by the literal helper.
-    const QString tipo =
-        DB_Dll::SQLValue(Dovrant2::Utilidades::AlineaDerecha(tc.trimmed(), 4), QStringLiteral("'")).ToText();
+    const QString tipo = literales::Codigo(tc);
     const QString& busqueda = Busqueda;
     const auto enBlanco = [&] { return Filtro.trimmed().isEmpty(); };
     // The opener's condition, after " AND " unless it is blank.
@@ -193,10 +191,13 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
                " dbo.MV_APLICACION ON dbo.V_MV_Stock.IDCOMPROBANTE = dbo.MV_APLICACION.IDComprobante_Origen "
                "AND"
                " dbo.V_MV_Stock.TC = dbo.MV_APLICACION.Tco_Origen"
-               " WHERE     (dbo.V_MV_Stock.TC = N'RM') AND (dbo.V_MV_Stock.IDVIAJE = N'TTE') AND "
-               "(dbo.V_MV_Stock.Revisado = 0) AND (dbo.MV_APLICACION.TC = N'FC' OR dbo.MV_APLICACION.TC = "
-               "N'TKFC' OR dbo.MV_APLICACION.TC = N'TK') " +
-               yFiltro() +
+               " WHERE     (dbo.V_MV_Stock.TC = " +
+               literales::Codigo(QStringLiteral("RM")) +
+               ") AND (dbo.V_MV_Stock.IDVIAJE = N'TTE') AND "
+               "(dbo.V_MV_Stock.Revisado = 0) AND (dbo.MV_APLICACION.TC = " +
+               literales::Codigo(QStringLiteral("FC")) +
+               " OR dbo.MV_APLICACION.TC = " + literales::Codigo(QStringLiteral("TKFC")) +
+               " OR dbo.MV_APLICACION.TC = " + literales::Codigo(QStringLiteral("TK")) + ") " + yFiltro() +
                " GROUP BY "
                "dbo.V_MV_Stock.TC,dbo.V_MV_Stock.IDCOMPROBANTE,dbo.V_MV_Stock.IDCOMPLEMENTO,dbo.V_MV_Stock."
                "FECHA,dbo.V_MV_Stock.CUENTAPROVEEDOR ORDER BY dbo.V_MV_Stock.FECHA "

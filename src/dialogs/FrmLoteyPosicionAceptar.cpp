@@ -5,6 +5,7 @@
 #include "dialogs/FrmLoteyPosicionNumeros.h"
 #include "outside/operator/Operador.h"
 #include "session/ManejoErrores.h"
+#include "vouchers/ManejoErroresCptes.h"
 #include "vouchers/NumerosCptes.h"
 
 namespace {
@@ -78,8 +79,7 @@ double FrmLoteyPosicion::SumaFilas(long MenosCual) {
 
 bool FrmLoteyPosicion::ValidaCantidadCantidadPedida() {
     bool igual = false;
-    PasosConManejo paso(
-        [](const plataforma::ErrObj& e) { return gDB->TratamientoErrores(e, std::nullopt, QString()); });
+    PasosConManejo paso = PasosConAviso(QString());
     paso([&] { igual = SumaCantidades(-1) == ado::Currency::FromDouble(Cantidad1); });
     return igual;
 }

@@ -2,6 +2,7 @@
 // article in the deposit (with or without lots) converted into the line's unit, the deposit's stock
 // without a position, and the earlier choices put back, or else the automatic proposal.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "dialogs/FrmLoteyPosicion.h"
 #include "dialogs/TextoDialogos.h"
 #include "outside/ado/Recordset.h"
@@ -21,9 +22,7 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-QString Texto(const QString& valor) {
-    return DB_Dll::SQLValue(valor, QStringLiteral("'")).ToText();
-}
+using literales::Texto;
 
 bool Igual(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -105,8 +104,7 @@ void FrmLoteyPosicion::CargaSaldos(bool ConLotes) {
         "AC_SALDOSLAYOUT.idunidadbase, isnull(AC_SALDOSLAYOUT.saldo,0) as disponible FROM "
         "AC_SALDOSLAYOUT, ma_posiciones WHERE  ac_saldoslayout.iddeposito=ma_posiciones.iddeposito and "
         "ac_saldoslayout.idposicion=ma_posiciones.idposicion and  ac_saldoslayout.IDDEPOSITO=" +
-        Texto(Utilidades::AlineaDerecha(Deposito, 4)) +
-        " and ac_saldoslayout.idarticulo=" + Texto(Utilidades::AlineaDerecha(Articulo, 25)) +
+        literales::Codigo(Deposito) + " and ac_saldoslayout.idarticulo=" + literales::Codigo(Articulo, 25) +
         " and ac_saldoslayout.saldo > 0 order by "
         "ac_saldoslayout.nrolote,ma_posiciones.ordeningreso,ac_saldoslayout.idposicion  ";
     ado::Recordset rs;
@@ -134,8 +132,7 @@ void FrmLoteyPosicion::CargaSaldos(bool ConLotes) {
 
 void FrmLoteyPosicion::AgregaFilaDeposito() {
     QString sql = "SELECT (ISNULL(SALDO,0)) AS SALDO FROM AC_SALDOSLAYOUT WHERE IDDEPOSITO=" +
-                  Texto(Utilidades::AlineaDerecha(Deposito, 4)) +
-                  " AND IDARTICULO=" + Texto(Utilidades::AlineaDerecha(Articulo, 25)) +
+                  literales::Codigo(Deposito) + " AND IDARTICULO=" + literales::Codigo(Articulo, 25) +
                   " and idposicion is null";
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs);

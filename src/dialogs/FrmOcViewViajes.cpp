@@ -1,6 +1,7 @@
 #include "dialogs/FrmOcViewViajes.h"
 
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "dialogs/VistasEstado.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
@@ -13,8 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using dialogos::Literal;
 using Dovrant2::Utilidades;
+using literales::Texto;
 
 FrmOcViewViajes::FrmOcViewViajes(QWidget* parent) : DialogoConCarga(parent) {
     setObjectName(QStringLiteral("FrmOcViewViajes"));
@@ -45,7 +46,10 @@ void FrmOcViewViajes::Form_Load() {
 }
 
 void FrmOcViewViajes::CargaViajes() {
-    const QString k = Literal(suc + Nro + Ltr);
+    const QString k = Texto(suc + Nro + Ltr);
+    // Voucher types as the tables keep them, right-aligned.
+    const QString kOC = literales::Codigo(QStringLiteral("OC"));
+    const QString kTR = literales::Codigo(QStringLiteral("TR"));
     ado::Recordset rs;
     auto hay = [&](QString sql) {
         gDB->AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
@@ -53,7 +57,8 @@ void FrmOcViewViajes::CargaViajes() {
     };
     PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
     paso([&] {
-        if (hay("SELECT ANULADA FROM C_MV_CPTE WHERE TC ='OC' AND IDCOMPROBANTE=" + k + " AND ANULADA=1"))
+        if (hay("SELECT ANULADA FROM C_MV_CPTE WHERE TC =" + kOC + " AND IDCOMPROBANTE=" + k +
+                " AND ANULADA=1"))
             dialogos::MarcaAnulada(*lblTitulo);
         gDB->CierraRecordset(rs);
     });
@@ -64,18 +69,18 @@ void FrmOcViewViajes::CargaViajes() {
                                          {QStringLiteral("IdComprobante"), 1500}});
     });
     paso([&] {
-        if (hay("SELECT * FROM V_MV_STOCK WHERE TC ='TR' AND TC_ORIGEN='OC' AND IDCOMPROBANTE_ORIGEN=" + k +
-                " AND SECUENCIA=1 AND Anulado = 0")) {
+        if (hay("SELECT * FROM V_MV_STOCK WHERE TC =" + kTR + " AND TC_ORIGEN=" + kOC +
+                " AND IDCOMPROBANTE_ORIGEN=" + k + " AND SECUENCIA=1 AND Anulado = 0")) {
             lblEstado->setText(lblEstado->text() + QStringLiteral("\nRecepcionada"));
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QString numero = Utilidades::CampoATexto(rs("IdComprobante").Value());
                 const QString viaje =
-                    gDB->DatosTabla(QStringLiteral("MV_APLICACION"), QStringLiteral("TR"),
-                                    QStringLiteral("IDCOMPROBANTE_ORIGEN"), QStringLiteral("TC"),
-                                    ado::Variant(8),
-                                    QStringLiteral("TC='TR' AND TCO_ORIGEN = 'VJ' AND IDCOMPROBANTE = ") +
-                                        Literal(numero),
-                                    true, false)
+                    gDB->DatosTabla(
+                           QStringLiteral("MV_APLICACION"), QStringLiteral("TR"),
+                           QStringLiteral("IDCOMPROBANTE_ORIGEN"), QStringLiteral("TC"), ado::Variant(8),
+                           "TC=" + kTR + " AND TCO_ORIGEN = " + literales::Codigo(QStringLiteral("VJ")) +
+                               " AND IDCOMPROBANTE = " + Texto(numero),
+                           true, false)
                         .ToText();
                 auto* item = new QTreeWidgetItem(
                     LvwIRs, QStringList{dialogos::TextoDeCampo(rs("Fecha").Value()), viaje,
@@ -88,7 +93,7 @@ void FrmOcViewViajes::CargaViajes() {
         gDB->CierraRecordset(rs);
     });
     paso([&] {
-        if (!hay("SELECT * FROM CO_OC_RecibidasPendienteFac WHERE TC='OC' AND IDCOMPROBANTE =" + k))
+        if (!hay("SELECT * FROM CO_OC_RecibidasPendienteFac WHERE TC=" + kOC + " AND IDCOMPROBANTE =" + k))
             lblEstado->setText(lblEstado->text() + QStringLiteral("\nPendiente de Recepción"));
         gDB->CierraRecordset(rs);
     });

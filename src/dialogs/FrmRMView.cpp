@@ -1,6 +1,7 @@
 #include "dialogs/FrmRMView.h"
 
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "dialogs/VistasEstado.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
@@ -16,18 +17,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using dialogos::Literal;
-
-namespace {
-
-// Voucher types are stored right-aligned to 4 characters.
-QString Tipo(const QString& tc) {
-    return Literal(Dovrant2::Utilidades::AlineaDerecha(tc.trimmed(), 4));
-}
-
-}  // namespace
 using dialogos::TextoDeCampo;
 using Dovrant2::Utilidades;
+using literales::Codigo;
+using literales::Texto;
 
 namespace {
 
@@ -98,7 +91,7 @@ void FrmRMView::Form_Load() {
     ado::Recordset rs;
     if (gDB->ExisteEnTabla(
             QStringLiteral("V_MV_CPTE"), tc, QStringLiteral("TC"), &rs, ado::Variant(8),
-            QStringLiteral("TC=") + Tipo(tc) + QStringLiteral(" AND IDCOMPROBANTE=") + Literal(k), true)) {
+            QStringLiteral("TC=") + Codigo(tc) + QStringLiteral(" AND IDCOMPROBANTE=") + Texto(k), true)) {
         lblOrigenDestino->setText(QStringLiteral("Origen: ") + TextoDeCampo(rs("UNegocio").Value()) +
                                   QStringLiteral("     Destino: ") +
                                   TextoDeCampo(rs("Unegocio_Destino").Value()));
@@ -120,8 +113,8 @@ void FrmRMView::CargaEstados() {
         QString viaje;
         std::vector<QStringList> irs;  // key, date, type, number
     } l;
-    const QString k = Literal(suc + Nro + Ltr);
-    const QString t = Tipo(tc);
+    const QString k = Texto(suc + Nro + Ltr);
+    const QString t = Codigo(tc);
     // Only the two pending-note views are read; any other name counts as not listed.
     const bool vistaValida =
         VistaPendientes.compare(QLatin1String("VT_V_MV_CPTE_PEDIDOS_X_UNEG"), Qt::CaseInsensitive) == 0 ||
@@ -152,7 +145,7 @@ void FrmRMView::CargaEstados() {
     paso([&] {
         l.irs.clear();
         l.recepcionado =
-            hay("SELECT * FROM V_MV_STOCK WHERE TC =" + Tipo(QStringLiteral("IR")) + " AND TC_ORIGEN=" + t +
+            hay("SELECT * FROM V_MV_STOCK WHERE TC =" + Codigo(QStringLiteral("IR")) + " AND TC_ORIGEN=" + t +
                 " AND IDCOMPROBANTE_ORIGEN=" + k + " AND SECUENCIA=1 AND Anulado = 0");
         if (l.recepcionado) {
             // One row per reception: the movements of its differences name the same note.
@@ -177,7 +170,7 @@ void FrmRMView::CargaEstados() {
     });
     paso([&] {
         l.conViaje = hay("SELECT * FROM MV_APLICACION WHERE TCO_ORIGEN =" + t +
-                         " AND IDCOMPROBANTE_ORIGEN=" + k + " AND TC=" + Tipo(QStringLiteral("VJ")) + " ");
+                         " AND IDCOMPROBANTE_ORIGEN=" + k + " AND TC=" + Codigo(QStringLiteral("VJ")) + " ");
         if (l.conViaje) l.viaje = Utilidades::CampoATexto(rs("IdComprobante").Value());
         gDB->CierraRecordset(rs);
     });

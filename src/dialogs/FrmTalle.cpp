@@ -2,6 +2,7 @@
 
 #include "components/Dll_Texto.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "dialogs/CamposCabecera.h"
 #include "dialogs/EditorCelda.h"
 #include "dialogs/Teclado.h"
@@ -204,7 +205,7 @@ void FrmTalle::AsignarDatos() {
     QString sql =
         QStringLiteral(
             "SELECT UsaTalle,TalleDefault,ColorDefault,SexoDefault from v_ma_articulos where idarticulo=") +
-        DB_Dll::SQLValue(Utilidades::AlineaDerecha(eIdArticulo, 25), "'").ToText();
+        literales::Codigo(eIdArticulo, 25);
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
     if (rs.State() != ado::adStateClosed && !rs.BOF() && rs("UsaTalle").Value().ToBool()) {

@@ -1,6 +1,5 @@
 #include "dialogs/VistasEstado.h"
 
-#include "db/DB_Dll.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/maker/Utilidades.h"
 
@@ -90,10 +89,6 @@ QString TextoDeCampo(const ado::Variant& Valor) {
     if (Valor.tipo() == ado::Variant::Tipo::Date)
         return Valor.ToDate().date().toString(QStringLiteral("dd/MM/yyyy"));
     return Dovrant2::Utilidades::CampoATexto(Valor);
-}
-
-QString Literal(const QString& Valor) {
-    return DB_Dll::SQLValue(Valor, QStringLiteral("'")).ToText();
 }
 
 }  // namespace dialogos

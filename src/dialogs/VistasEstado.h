@@ -1,6 +1,6 @@
 #pragma once
 // What the two read-only state views share: the title of a voucher, the list of movements in report
-// view, the button that closes them, dates as the workstation shows them, and the queries' literals.
+// view, the button that closes them, and dates as the workstation shows them.
 #include "outside/ado/Variant.h"
 
 #include <QFrame>
@@ -38,7 +38,5 @@ void EnsanchaColumnas(QTreeWidget& Lista);
 void VentanaFija(QDialog& Ventana);
 // A field's value as text, a date in the workstation's short form.
 QString TextoDeCampo(const ado::Variant& Valor);
-// A value as a quoted SQL literal.
-QString Literal(const QString& Valor);
 
 }  // namespace dialogos

@@ -1,29 +1,95 @@
-// Field checks and the field lookup of the reception window.
+// The field check of the reception window and its field lookup. The check knows a field by its data
+// field: the single-note search, the reception's number (with the stored receptions it may show or
+// must avoid), the client, the date, the deposit, and the quantities of the detail grids. A refused
+// value is told once, with the field's focus given back unless the operator is leaving it.
+#include "components/Mascaras.h"
 #include "db/Instancias.h"
+#include "dialogs/CamposCabecera.h"
 #include "outside/ado/Recordset.h"
-#include "outside/controls/ListView.h"
+#include "outside/ado/Tipos.h"
+#include "outside/controls/Pendrix.h"
+#include "outside/controls/Teclas.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/GrabacionIngresorio.h"
+#include "reception/ManejoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <vector>
 
 namespace recepcion {
 
 namespace {
 
+using Dovrant2::Utilidades;
+
+// While saving, a number another workstation took is replaced by the next proposal at most this
+// many times.
+constexpr int kRenumeracionesAlGrabar = 20;
+
+bool Es(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The widths of the fields whose text is stored as typed: the reception's key (point of sale,
+// number, letter) and the deposit's code. Longer is refused before any save cuts or shifts it.
+int AnchoGuardado(const QString& Campo) {
+    if (Es(Campo, "SUCURSAL") || Es(Campo, "IdDepositoOrigen")) return 4;
+    if (Es(Campo, "NUMERO")) return 8;
+    if (Es(Campo, "LETRA")) return 1;
+    return 0;
+}
+
+ado::Variant TipoTexto() {
+    return ado::Variant(static_cast<int>(ado::adBSTR));
+}
+
+// A reception stored with this key (point of sale, number and letter), annulled or not: its number
+// is taken.
 bool RecepcionGuardada(const QString& Id) {
-    ado::Recordset rs;
-    QString sql = recepcion::ConsultaRecepcion(Id);
-    gDB->AbrirRecordset(sql, rs);
-    const bool hay = !rs.EOF();
-    gDB->CierraRecordset(rs);
-    return hay;
+    return gDB->ExisteEnTabla(
+        QStringLiteral("V_MV_STOCK"), QString(), QString(), nullptr, TipoTexto(),
+        " TC = " + LiteralCodigo(QStringLiteral("IR")) + " AND IDCOMPROBANTE = " + Literal(Id), true);
+}
+
+// The lookups of the header fields, by the field's tag.
+const std::vector<campos::Consulta>& Consultas() {
+    static const std::vector<campos::Consulta> consultas = {
+        {QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("IDDEPOSITO")},
+        {QStringLiteral("MV_INVENTARIOS"), QStringLiteral("MV_INVENTARIOS"), QStringLiteral("IdInventario")},
+        {QStringLiteral("VT_CLIENTES"), QStringLiteral("VT_CLIENTES"), QStringLiteral("CODIGO")},
+        {QStringLiteral("V_TA_MotivoStock"), QStringLiteral("V_TA_MotivoStock"),
+         QStringLiteral("IDMOTIVOSTOCK")},
+        {QStringLiteral("MA_CHOFERES"), QStringLiteral("MA_CHOFERES"), QStringLiteral("CODIGO")},
+        {QStringLiteral("MA_VEHICULOS"), QStringLiteral("MA_VEHICULOS"), QStringLiteral("PATENTE")},
+    };
+    return consultas;
 }
 
 }  // namespace
+
+// ---- which box is being left
+
+FocoSaliente::FocoSaliente() : ultimo_(QApplication::focusWidget()) {
+    // The change is announced once the new widget has its focus: until then the old one is the last.
+    conexion_ = QObject::connect(qApp, &QApplication::focusChanged,
+                                 [this](QWidget*, QWidget* ahora) { ultimo_ = ahora; });
+}
+
+FocoSaliente::~FocoSaliente() {
+    QObject::disconnect(conexion_);
+}
+
+bool FocoSaliente::Dejando(const QWidget& Caja) const {
+    return ultimo_ == &Caja && QApplication::focusWidget() != &Caja;
+}
+
+// ---- the check
 
 controles::TextBox& GrabacionIngresorio::Caja(const char* campo) {
     for (auto [i, caja] : f_.TxtFields.Elementos())
@@ -31,42 +97,192 @@ controles::TextBox& GrabacionIngresorio::Caja(const char* campo) {
     return f_.TxtFields(-1);
 }
 
-// PROVISIONAL: accepts every value and does only what the loading half relies on (a stored
-// reception typed in its number fields is shown, the search fields take a scanned number, a
-// deposit or an account reloads the list).
 void GrabacionIngresorio::CampoValida(controles::TextBox& Texto) {
     EstadoIngresorio& e = f_.Estado;
     e.HuboError = false;
-    const QString campo = Texto.DataField().trimmed().toUpper();
+    PasosConManejo paso = campos::PasosCampoValida();
     const QString valor = Texto.Text().trimmed();
-    if (campo == "BTC" || campo == "BSUCURSAL" || campo == "BNUMERO" || campo == "BLETRA") {
-        // A scanned voucher number: type, point of sale, number and letter at once.
-        if (valor.size() != 15) return;
-        Caja("BTC").SetText(valor.mid(0, 2));
-        Caja("BSUCURSAL").SetText(valor.mid(2, 4));
-        Caja("BNUMERO").SetText(valor.mid(6, 8));
-        Caja("BLETRA").SetText(valor.mid(14, 1));
-        f_.CmdBuscar_Click();
-    } else if (campo == "CUENTA") {
-        if (valor.isEmpty()) return;
-        Caja("FECHA").SetText(plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
-        f_.cmdCargar_Click();
-    } else if (campo == "IDDEPOSITOORIGEN") {
-        if (!valor.isEmpty() && f_.chkFiltraDep->isChecked() && !e.Grabando) f_.cmdCargar_Click();
-    } else if (campo == "SUCURSAL" || campo == "NUMERO" || campo == "LETRA") {
-        e.IdComprobanteActual = Caja("SUCURSAL").Text() + Caja("NUMERO").Text() + Caja("LETRA").Text();
-        if (e.Grabando || !RecepcionGuardada(e.IdComprobanteActual)) return;
-        const int r = operador::MsgBox(
-            QStringLiteral("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?"),
-            operador::vbYesNo | operador::vbQuestion, QStringLiteral("ATENCIÓN"));
-        if (r == operador::vbYes)
-            f_.CargarEncabezadoGrabado();
-        else
-            e.HuboError = true;
-    }
+    const QString campo = Texto.DataField().trimmed();
+    QString mensaje;
+
+    // The fields every main window asks for.
+    if (!campo.isEmpty() && QStringLiteral("IdLista , Nombre").contains(campo, Qt::CaseInsensitive) &&
+        valor.isEmpty())
+        mensaje = "Se debe informar el Campo: " + campo;
+    else if (Es(campo, "BTC") || Es(campo, "BSUCURSAL") || Es(campo, "BNUMERO") || Es(campo, "BLETRA"))
+        mensaje = ChequeaBusqueda(valor, paso);
+    else if (Es(campo, "SUCURSAL"))
+        paso([&] { Texto.SetText(FormatoNumero(valor, 4)); });
+    else if (Es(campo, "NUMERO"))
+        paso([&] { Texto.SetText(FormatoNumero(valor, 8)); });
+    else if (Es(campo, "LETRA"))
+        mensaje = ChequeaLetra(paso);
+    else if (Es(campo, "Cuenta"))
+        mensaje = ChequeaCuenta(Texto, valor, paso);
+    else if (Es(campo, "FECHA")) {
+        if (valor.isEmpty())
+            mensaje = QStringLiteral("Debe Ingresar una Fecha!!!");
+        else if (!mascaras::EsFecha(valor))
+            mensaje = QStringLiteral("Debe Ingresar un Formato de Fecha Válido!!!");
+    } else if (Es(campo, "IdDepositoOrigen"))
+        mensaje = ChequeaDeposito(valor, paso);
+    else if (Es(campo, "Cantidad"))
+        mensaje = ChequeaCantidad(Texto, valor, paso);
+    else if (Es(campo, "CantidadUds"))
+        mensaje = ChequeaCantidadUds(Texto, valor, paso);
+
+    if (const int ancho = AnchoGuardado(campo);
+        mensaje.isEmpty() && !paso.Salio() && ancho > 0 && Texto.Text().trimmed().size() > ancho)
+        mensaje = "El campo " + campo + " admite hasta " + QString::number(ancho) +
+                  (ancho == 1 ? QStringLiteral(" carácter.") : QStringLiteral(" caracteres."));
+
+    if (mensaje.isEmpty()) return;
+    e.HuboError = true;
+    campos::AvisaFallaCampo(mensaje);
+    if (e.Grabando) f_.Pendrix1->SetEstado0B(true);
+    // A box the operator is leaving is not held: the check on leaving refuses nothing.
+    if (Texto.isEnabled() && !foco_.Dejando(Texto)) Texto.setFocus();
+    // The field the focus left for this one ran its own check on leaving: this one still failed.
+    e.HuboError = true;
 }
 
-// PROVISIONAL: no lookup yet.
-void GrabacionIngresorio::cmdConsultar() {}
+QString GrabacionIngresorio::ChequeaBusqueda(const QString& Valor, PasosConManejo& paso) {
+    // A scanned voucher number: type, point of sale, number and letter at once.
+    if (Valor.size() != 15) return QString();
+    paso([&] {
+        Caja("BTC").SetText(Valor.mid(0, 2));
+        Caja("BSUCURSAL").SetText(Valor.mid(2, 4));
+        Caja("BNUMERO").SetText(Valor.mid(6, 8));
+        Caja("BLETRA").SetText(Valor.mid(14, 1));
+    });
+    paso([&] { f_.CmdBuscar_Click(); });
+    return QString();
+}
+
+QString GrabacionIngresorio::ChequeaLetra(PasosConManejo& paso) {
+    EstadoIngresorio& e = f_.Estado;
+    const auto numero = [&] {
+        return Caja("SUCURSAL").Text() + Caja("NUMERO").Text() + Caja("LETRA").Text();
+    };
+    bool guardada = false;
+    paso([&] {
+        e.IdComprobanteActual = numero();
+        guardada = RecepcionGuardada(e.IdComprobanteActual);
+    });
+    if (!guardada) return QString();
+    if (!e.Grabando) {
+        int respuesta = operador::vbNo;
+        paso([&] {
+            respuesta = operador::MsgBox(
+                QStringLiteral("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?"),
+                operador::vbYesNo | operador::vbQuestion, QStringLiteral("ATENCIÓN"));
+        });
+        if (respuesta != operador::vbYes) return QStringLiteral("Comprobante ya ingresado!!!");
+        paso([&] { f_.CargarEncabezadoGrabado(); });
+        return QString();
+    }
+    // Saving: the number was taken meanwhile; the next proposal, without a question, a bounded
+    // number of times in this save.
+    for (int vez = 0; guardada; ++vez) {
+        if (vez == kRenumeracionesAlGrabar)
+            return QStringLiteral("Comprobante ya ingresado, cambien la numeracion y vuelva a intentarlo!!!");
+        if (!paso([&] {
+                f_.ProponerNumeracion();
+                e.IdComprobanteActual = numero();
+                guardada = RecepcionGuardada(e.IdComprobanteActual);
+            }))
+            return QString();
+    }
+    return QString();
+}
+
+QString GrabacionIngresorio::ChequeaCuenta(controles::TextBox& Texto, const QString& Valor,
+                                           PasosConManejo& paso) {
+    // The account filters the list; a save neither checks it nor reloads the list.
+    if (f_.Estado.Grabando) return QString();
+    if (Valor.isEmpty()) {
+        f_.lblProv->setText(QStringLiteral("..."));
+        return QString();
+    }
+    ado::Recordset rs;
+    bool hallado = false;
+    paso([&] {
+        hallado = gDB->ExisteEnTabla(QStringLiteral("VT_CLIENTES"), Valor, QStringLiteral("CODIGO"), &rs,
+                                     TipoTexto(), QString(), true);
+    });
+    if (!hallado) {
+        paso([&] {
+            hallado = gDB->ExisteEnTabla(QStringLiteral("VT_CLIENTES"), Valor,
+                                         QStringLiteral("CODIGOOPCIONAL"), &rs, TipoTexto(), QString(), true);
+            if (hallado)
+                Texto.SetText(Utilidades::CampoATexto(rs(QStringLiteral("Codigo")).Value()).trimmed());
+        });
+    }
+    if (!hallado) {
+        f_.lblProv->setText(QStringLiteral("..."));
+        return QStringLiteral("El cliente ingresado no existe!!!");
+    }
+    paso([&] { f_.lblProv->setText(Utilidades::CampoATexto(rs(QStringLiteral("razon_social")).Value())); });
+    paso([&] { gDB->CierraRecordset(rs); });
+    paso([&] { Caja("FECHA").SetText(plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy"))); });
+    paso([&] { f_.cmdCargar_Click(); });
+    return QString();
+}
+
+QString GrabacionIngresorio::ChequeaDeposito(const QString& Valor, PasosConManejo& paso) {
+    if (Valor.isEmpty()) return QStringLiteral("Debe ingresar un depósito!!!");
+    ado::Recordset rs;
+    bool hallado = false;
+    paso([&] {
+        hallado = gDB->ExisteEnTabla(QStringLiteral("V_TA_DEPOSITO"), Utilidades::AlineaDerecha(Valor, 4),
+                                     QStringLiteral("IDDEPOSITO"), &rs, TipoTexto(), QString(), true);
+    });
+    if (!hallado) {
+        f_.LblDescDeposito->setText(QStringLiteral("..."));
+        return QStringLiteral("El depósito ingresado no existe!!!");
+    }
+    paso([&] {
+        f_.LblDescDeposito->setText(Utilidades::CampoATexto(rs(QStringLiteral("Descripcion")).Value()));
+    });
+    paso([&] { gDB->CierraRecordset(rs); });
+    if (!f_.Estado.Grabando && f_.chkFiltraDep->checkState() != Qt::Unchecked)
+        paso([&] { f_.cmdCargar_Click(); });
+    return QString();
+}
+
+// ---- the lookup
+
+void GrabacionIngresorio::cmdConsultar() {
+    PasosConManejo paso(ManejoDeFormulario(QStringLiteral("cmdConsultar")));
+    controles::TextBox* texto = f_.Estado.TextoActivo;
+    // A field the window locked (the list's filters while the grids hold its notes, a stored
+    // reception shown) is not changed through its list either.
+    if (texto == nullptr || !texto->isEnabled()) return;
+    const QString tag = texto->Tag().trimmed();
+    if (tag.isEmpty()) return;
+    if (Es(tag, "Fecha")) {
+        EstadoIngresorio& e = f_.Estado;
+        QString fecha =
+            e.FechaConsulta.isValid() ? e.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        if (!paso([&] { Utilidades::PideFecha(fecha); })) return;
+        // Closed without a choice and without an earlier one: the field stays as it was.
+        if (fecha.trimmed().isEmpty()) return;
+        e.FechaConsulta = ado::FechaDesdeTexto(fecha).date();
+        texto->SetText(e.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy")));
+    } else if (const campos::Consulta* c = campos::BuscaConsulta(Consultas(), tag)) {
+        QString valor;
+        if (!paso([&] { valor = campos::ConsultaTabla(c->Tabla, c->Devuelto); })) return;
+        // Nothing picked empties the field, and its check says what it lacks.
+        texto->SetText(valor);
+    } else {
+        texto->SetText(QString());
+    }
+    // A header field is checked at once and, when it passes, the focus moves on.
+    const auto indice = texto->Index();
+    if (indice && texto->Name().compare(QLatin1String("txtfields"), Qt::CaseInsensitive) == 0) {
+        int tecla = controles::vbKeyReturn;
+        paso([&] { f_.CamposEncabezado().TxtFields_KeyDown(*indice, tecla, 0); });
+    }
+}
 
 }  // namespace recepcion

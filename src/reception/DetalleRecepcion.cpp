@@ -64,15 +64,12 @@ bool Abre(PasosConManejo& paso, QString sql, ado::Recordset& rs) {
     return paso([&] { gDB->AbrirRecordset(sql, rs); });
 }
 
-// The quantity in sales units of `Cantidad` line units, by the equivalence found: a row from the
-// sales unit to the line's ("/") says how many sales units one line unit is; the other way round
-// ("*") how many line units one sales unit is.
+}  // namespace
+
 Currency EnUnidadDeVenta(const Currency& Cantidad, const QString& Operador, double Coeficiente) {
     const Currency c = Currency::FromDouble(Coeficiente);
     return Operador == QLatin1String("*") ? Cantidad / c : Cantidad * c;
 }
-
-}  // namespace
 
 void Pinta(FlexGrid& g, long fila, long columna, long fondo, long texto) {
     g.SetRow(fila);

@@ -76,6 +76,10 @@ long NuevaFila(controles::FlexGrid& g, long colorTipo, long colorCantidad);
 QString TextoDeCantidad(const ado::Currency& Cantidad);
 // A cell's quantity (written with the locale's sign or with a point; empty is 0).
 ado::Currency CantidadDeCelda(const QString& Texto);
+// The quantity in sales units of `Cantidad` line units, by the equivalence found: a row from the
+// sales unit to the line's ("/") says how many sales units one line unit is; the other way round
+// ("*") how many line units one sales unit is.
+ado::Currency EnUnidadDeVenta(const ado::Currency& Cantidad, const QString& Operador, double Coeficiente);
 // Minutes as the hours the grids show (90 gives 1.5).
 QString HorasDeMinutos(const QString& Minutos);
 

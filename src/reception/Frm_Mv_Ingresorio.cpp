@@ -434,6 +434,13 @@ bool Frm_Mv_Ingresorio::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (objeto == txtEdit1 || objeto == txtEdit2)
         FocoEditor(*static_cast<controles::TextBox*>(objeto), evento);
+    // A header field entered or clicked is the text the lookup works on, as a grid editor is.
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonPress) {
+        auto* caja = qobject_cast<controles::TextBox*>(objeto);
+        if (caja != nullptr && caja->Index() && TxtFields.Existe(*caja->Index()) &&
+            &TxtFields(*caja->Index()) == caja)
+            Estado.TextoActivo = caja;
+    }
     if (evento->type() != QEvent::KeyPress) return QMainWindow::eventFilter(objeto, evento);
     auto* w = qobject_cast<QWidget*>(objeto);
     // Only keys on their way to a control of this window, once (not again for its parents).

@@ -152,6 +152,12 @@ class Frm_Mv_Ingresorio : public QMainWindow {
     // The detail grids' procedures.
     recepcion::DetalleRecepcion& Detalle() { return *detalle_; }
 
+    // The next reception number of the numbering into the number fields (the field check of the
+    // letter renumbers with it while saving).
+    void ProponerNumeracion();
+    // The header fields' handlers (the lookup runs the Enter handling of its field).
+    campos::CamposCabecera& CamposEncabezado() { return *camposCabecera_; }
+
   protected:
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -170,7 +176,6 @@ class Frm_Mv_Ingresorio : public QMainWindow {
     void FiltraTecla(controles::TextBox& Caja, int& KeyAscii);
 
     void CargarCmbLista();
-    void ProponerNumeracion();
     void PintarReferencias();
     void Grabar(PasosConManejo& paso);
     void Cancelar(PasosConManejo& paso);

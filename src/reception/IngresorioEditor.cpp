@@ -127,13 +127,11 @@ bool Frm_Mv_Ingresorio::FocoEditor(TextBox& Editor, QEvent* Evento) {
 }
 
 void Frm_Mv_Ingresorio::TextPropiedades(TextBox& Texto, long Columna) {
-    if (Columna == recepcion::col::Recibida) {
-        Texto.SetMaxLength(0);
-        Texto.SetDataField(QStringLiteral("Cantidad"));
-    } else if (Columna == recepcion::col::CantidadVenta) {
-        Texto.SetMaxLength(0);
-        Texto.SetDataField(QStringLiteral("CantidadUds"));
-    }
+    if (Columna != recepcion::col::Recibida && Columna != recepcion::col::CantidadVenta) return;
+    // Setting the limit again would drop the operator's selection at every key.
+    if (Texto.MaxLength() != 0) Texto.SetMaxLength(0);
+    Texto.SetDataField(Columna == recepcion::col::Recibida ? QStringLiteral("Cantidad")
+                                                           : QStringLiteral("CantidadUds"));
 }
 
 void Frm_Mv_Ingresorio::MsflexKey(FlexGrid&, int) {}

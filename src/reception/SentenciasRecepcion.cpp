@@ -1,6 +1,6 @@
 #include "reception/SentenciasRecepcion.h"
 
-#include "db/DB_Dll.h"
+#include "db/Literales.h"
 #include "outside/ado/Variant.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/RuntimeError.h"
@@ -23,11 +23,11 @@ QString Fecha(const QDate& d) {
 }  // namespace
 
 QString Literal(const QString& Texto) {
-    return DB_Dll::SQLValue(ado::Variant(Texto), QStringLiteral("'")).ToText();
+    return literales::Texto(Texto);
 }
 
 QString LiteralCodigo(const QString& Codigo, int Ancho) {
-    return Literal(Utilidades::AlineaDerecha(Codigo.trimmed(), Ancho));
+    return literales::Codigo(Codigo, Ancho);
 }
 
 QString VistaValida(const QString& Vista) {
@@ -40,8 +40,10 @@ QString VistaValida(const QString& Vista) {
 
 QString FormatoNumero(const QString& Texto, int Digitos) {
     if (!Utilidades::EsNumero(ado::Variant(Texto))) return Texto;
-    const auto n = static_cast<long long>(std::nearbyint(ado::NumeroInicial(Texto.trimmed())));
-    return QStringLiteral("%1").arg(n, Digitos, 10, QLatin1Char('0'));
+    const double numero = std::nearbyint(ado::NumeroInicial(Texto.trimmed()));
+    // A number no voucher number can hold stays as typed (its length refuses it).
+    if (!(std::fabs(numero) < 1e15)) return Texto;
+    return QStringLiteral("%1").arg(static_cast<long long>(numero), Digitos, 10, QLatin1Char('0'));
 }
 
 QDate FechaDesde(const QString& Texto) {

@@ -20,7 +20,7 @@ QString LiteralCodigo(const QString& Codigo, int Ancho = 4);
 QString VistaValida(const QString& Vista);
 
 // A point of sale or number as the voucher number holds it: a number padded with zeros to
-// `Digitos` (7 gives 0007), any other text as it is.
+// `Digitos` (7 gives 0007), any other text (or a number of 16 digits or more) as it is.
 QString FormatoNumero(const QString& Texto, int Digitos);
 
 // The from-date of the pending list: the typed date when it is one, else 01/01/1950.

@@ -1,6 +1,7 @@
 #include "session/Articulos.h"
 
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
@@ -44,11 +45,9 @@ bool SoloDigitos(const QString& t) {
 
 // An article code as the queries compare it: right-aligned to 25, as a literal.
 QString Codigo(const QString& codigo) {
-    return DB_Dll::SQLValue(Utilidades::AlineaDerecha(codigo, kAnchoArticulo), "'").ToText();
+    return literales::Codigo(codigo, kAnchoArticulo);
 }
-QString Texto(const QString& texto) {
-    return DB_Dll::SQLValue(texto, "'").ToText();
-}
+using literales::Texto;
 
 // Every query of a call opens on the caller's recordset; a row found also gives the base unit.
 class Busqueda {
@@ -116,9 +115,7 @@ bool BuscaPorProveedor(QString& codigo, const QString& cuenta, const QString& li
         porLista = b.Abre(
             "SELECT IDARTICULO,IDARTICULOPROVEEDOR,idunidad as UdBase FROM V_MA_PRECIOS WHERE "
             "IDARTICULOPROVEEDOR = " +
-            Codigo(codigo) +
-            " and IDLISTA = " + Texto(Utilidades::AlineaDerecha(lista.trimmed(), Utilidades::kAnchoCodigo)) +
-            " AND TIPOLISTA = 'C'");
+            Codigo(codigo) + " and IDLISTA = " + literales::Codigo(lista) + " AND TIPOLISTA = 'C'");
         if (porLista) {
             codigo = b.IdArticulo();
             hallado = b.Abre("SELECT *,IDUNIDAD AS UDBASE  FROM V_MA_ARTICULOS WHERE idarticulo = " +

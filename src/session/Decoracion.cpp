@@ -1,6 +1,7 @@
 #include "session/Decoracion.h"
 
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/SkinFramework.h"
@@ -81,8 +82,8 @@ QString DescripcionCaja(const QString& tabla) {
 // unnoticed (nothing is shown while the form loads).
 void RegistraCaja() {
     QString sql = "INSERT INTO @Admin_V_TA_Cajas (IDCAJAS,DESCRIPCION) VALUES(" +
-                  DB_Dll::SQLValue(Utilidades::AlineaDerecha(gCaja.trimmed(), kAnchoCaja), "'").ToText() +
-                  "," + DB_Dll::SQLValue("CAJA " + gCaja, "'").ToText() + ")";
+                  literales::Codigo(gCaja, kAnchoCaja) + "," +
+                  DB_Dll::SQLValue("CAJA " + gCaja, "'").ToText() + ")";
     gDB->EjecutaConsultaSQL(sql);
     ado::Errors& errores = gDB->gCnn->Errors();
     if (errores.Count() == 0) return;

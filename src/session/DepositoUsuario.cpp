@@ -1,6 +1,7 @@
 #include "session/DepositoUsuario.h"
 
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
 #include "session/Configuracion.h"
@@ -33,8 +34,7 @@ QString ObtieneDepositoUsuario(const QString& Usuario, bool Diferencias, QString
     QString unidad = DatoUsuario(Usuario, "UNEGOCIO");
     if (unidad.trimmed().isEmpty()) unidad = Cfg("UNEGOCIO");
     // Unit codes are stored right-aligned in 4: both searches use the same aligned code.
-    const QString codigoUnidad =
-        DB_Dll::SQLValue(Utilidades::AlineaDerecha(unidad.trimmed(), Utilidades::kAnchoCodigo), "'").ToText();
+    const QString codigoUnidad = literales::Codigo(unidad);
 
     QString resultado;
     ado::Recordset rs;

@@ -3,8 +3,8 @@
 // loop, each row's statement appended to the caller's batch or run at once, the components and the
 // accounting entry of the movement. Anything that goes wrong fails the whole posting.
 #include "components/Dll_Display.h"
-#include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "db/Pasos.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
@@ -35,9 +35,7 @@ bool EsDelGrid(const QString& valor) {
 using posteo::EsSI;
 using posteo::Igual;
 
-QString Texto(const QString& valor) {
-    return posteo::Q(valor);
-}
+using literales::Texto;
 
 QString Clave(const QString& codigo) {
     return Utilidades::AlineaDerecha(codigo.trimmed(), 25).toUpper();
@@ -185,8 +183,7 @@ void PosteoStock::Prepara() {
         a_.IdDepositoDestino = a_.IdDeposito;
         Paso([&] {
             QString sql = "SELECT MAX(SECUENCIA) AS MAX_SECUENCIA FROM V_MV_STOCK WHERE TC = " +
-                          Texto(Utilidades::AlineaDerecha(a_.tc.trimmed(), 4)) +
-                          " AND IDCOMPROBANTE = " + Texto(a_.SucNroLetra);
+                          literales::Codigo(a_.tc) + " AND IDCOMPROBANTE = " + Texto(a_.SucNroLetra);
             ado::Recordset rs;
             gDB->AbrirRecordset(sql, rs);
             const double maximo =
@@ -251,7 +248,7 @@ void PosteoStock::PreparaDepositosYMotivo() {
     if (EsDelGrid(a_.IdDeposito)) {
         depositoDeGrilla_ = true;
     } else if (!a_.IdDeposito.trimmed().isEmpty()) {
-        a_.IdDeposito = Texto(Utilidades::AlineaDerecha(a_.IdDeposito.trimmed(), 4));
+        a_.IdDeposito = literales::Codigo(a_.IdDeposito);
     } else {
         QString defecto;
         Paso([&] { defecto = Cfg("DepositoDefault").trimmed(); });
@@ -260,7 +257,7 @@ void PosteoStock::PreparaDepositosYMotivo() {
             Rechaza(
                 QStringLiteral("No se indicó el depósito del movimiento y no está configurado el depósito "
                                "por defecto (DepositoDefault)."));
-        a_.IdDeposito = Texto(Utilidades::AlineaDerecha(defecto, 4));
+        a_.IdDeposito = literales::Codigo(defecto);
     }
 
     if (EsDelGrid(a_.IdMotivoStock)) {
@@ -268,17 +265,16 @@ void PosteoStock::PreparaDepositosYMotivo() {
     } else {
         a_.IdMotivoStock = Utilidades::QuitaCaracteres(a_.IdMotivoStock, "'");
         if (!a_.IdMotivoStock.trimmed().isEmpty()) {
-            a_.IdMotivoStock = Texto(Utilidades::AlineaDerecha(a_.IdMotivoStock, 4));
+            a_.IdMotivoStock = literales::Codigo(a_.IdMotivoStock);
         } else {
             QString defecto;
             Paso([&] { defecto = Cfg("MotivoStockDefault"); });
-            a_.IdMotivoStock = Texto(Utilidades::AlineaDerecha(defecto, 4));
+            a_.IdMotivoStock = literales::Codigo(defecto);
         }
     }
 
-    a_.IdDepositoDestino = a_.IdDepositoDestino.trimmed().isEmpty()
-                               ? QStringLiteral("NULL")
-                               : Texto(Utilidades::AlineaDerecha(a_.IdDepositoDestino.trimmed(), 4));
+    a_.IdDepositoDestino = a_.IdDepositoDestino.trimmed().isEmpty() ? QStringLiteral("NULL")
+                                                                    : literales::Codigo(a_.IdDepositoDestino);
 }
 
 // The master data of every article of the grid in one query (or a few for a long grid), whether
@@ -327,7 +323,7 @@ const ArticuloStock& PosteoStock::Articulo(const QString& codigo) {
     const QString clave = Clave(codigo);
     auto it = articulos_.find(clave);
     if (it != articulos_.end()) return it->second;
-    Paso([&] { LeeArticulos("A.IDARTICULO = " + Texto(Utilidades::AlineaDerecha(codigo.trimmed(), 25))); });
+    Paso([&] { LeeArticulos("A.IDARTICULO = " + literales::Codigo(codigo, 25)); });
     return articulos_[clave];
 }
 

@@ -1,6 +1,7 @@
 // The accounting entry of a stock movement: the grid's articles valued per stock account, balanced
 // on the account of the stock motive (or, for a sale, on its cost-of-sales account).
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
@@ -130,7 +131,7 @@ QString ClsCmnCptes::GeneraAsientoStock(controles::FlexGrid& grid, QString& eMot
     QString contracuenta;
     QString detalle;
     ado::Recordset rs;
-    const QString motivo = Literal(Codigo4(eMotivoStock));
+    const QString motivo = literales::Codigo(eMotivoStock);
     if (TipoMov == 99) {
         Abre(
             "SELECT V_TA_MotivoVta.IdMotivoVta, V_TA_MotivoVta.Descripcion, "
@@ -240,13 +241,12 @@ QString ClsCmnCptes::GeneraAsientoStock(controles::FlexGrid& grid, QString& eMot
     const QString nroSiguiente = NroAsientoSiguienteSQL(mes, periodoNumero, tipoReg);
     const QString nroDelComprobante =
         NroAsientoDelComprobanteSQL(tc, suc, Nro, letra, mes, periodoNumero, tipoReg);
-    const QString t4 = Literal(Codigo4(tc));
+    const QString t4 = literales::Codigo(tc);
     const QString claveComprobante = "TC = " + t4 + " AND SUCURSAL = " + Literal(suc) +
                                      " AND NUMERO = " + Literal(Nro) + " AND LETRA = " + Literal(letra);
     const QString unegocio =
         gUNegocio.compare("Null", Qt::CaseInsensitive) == 0 ? gUNegocio : Literal(gUNegocio);
-    const QString caja = gCaja.trimmed().isEmpty() ? QStringLiteral("NULL")
-                                                   : Literal(Utilidades::AlineaDerecha(gCaja.trimmed(), 4));
+    const QString caja = gCaja.trimmed().isEmpty() ? QStringLiteral("NULL") : literales::Codigo(gCaja);
     const QString grabacion = DB_Dll::SQLValue(ado::Variant(plataforma::Ahora()), "'").ToText();
 
     QString resultado;
@@ -287,7 +287,7 @@ QString ClsCmnCptes::GeneraAsientoStock(controles::FlexGrid& grid, QString& eMot
             {"IdCajas", caja},
         };
         if (TipoMov == 99) {
-            campos.push_back({"TC_ORIGEN", Literal(Codigo4(tcOrigen))});
+            campos.push_back({"TC_ORIGEN", literales::Codigo(tcOrigen)});
             campos.push_back({"CPTE_ORIGEN", Literal(cpteOrigen)});
         }
         QString sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");

@@ -1,6 +1,7 @@
 // The voucher action log: one row of V_MV_CPTEACCIONES per creation, change or deletion of a
 // voucher, with who did it, where and with which program.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/Plataforma.h"
 #include "session/Formatos.h"
@@ -13,9 +14,7 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-QString Texto(const QString& valor) {
-    return DB_Dll::SQLValue(valor, QStringLiteral("'")).ToText();
-}
+using literales::Texto;
 
 // The complement is a number; a text that is none goes as the number it begins with, so that
 // nothing the caller holds ever becomes part of the statement.

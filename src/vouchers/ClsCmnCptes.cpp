@@ -26,7 +26,7 @@ ClsCmnCptes::ClsCmnCptes() {
     gLenDesc = largo >= 1 && largo <= 32767 ? static_cast<int16_t>(largo) : kLargoDescripcion;
 }
 
-PasosConManejo PasosConAviso(const QString& Rutina) {
+PasosConManejo PasosConAviso(const std::optional<QString>& Rutina) {
     return PasosConManejo(
         [Rutina](const plataforma::ErrObj& e) { return gDB->TratamientoErrores(e, std::nullopt, Rutina); });
 }

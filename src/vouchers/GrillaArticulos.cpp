@@ -2,6 +2,7 @@
 // with a fixed meaning each, which whoever fills or reads an article grid addresses by number.
 // Stock posting runs on hidden article grids, so the column numbers matter more than the looks.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/MedidaTexto.h"
@@ -48,8 +49,7 @@ QString EnMayusculaInicial(const QString& texto) {
 }
 
 QString SistemaDelComprobante(const QString& tc) {
-    QString sql = "SELECT SISTEMA FROM V_TA_CPTE with(nolock) WHERE CODIGO = " +
-                  DB_Dll::SQLValue(Utilidades::AlineaDerecha(tc.trimmed(), 4), "'").ToText();
+    QString sql = "SELECT SISTEMA FROM V_TA_CPTE with(nolock) WHERE CODIGO = " + literales::Codigo(tc);
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs);
     // A type without its row gets the layout of no system.

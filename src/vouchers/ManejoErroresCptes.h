@@ -6,13 +6,15 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace controles {
 class FlexGrid;
 }
 
-// Steps whose errors go to gDB's TratamientoErrores with the default buttons and this routine name.
-PasosConManejo PasosConAviso(const QString& Rutina);
+// Steps whose errors go to gDB's TratamientoErrores with the default buttons and this routine name
+// (none: the dialog's title names no routine). The dialogs above the vouchers use it too.
+PasosConManejo PasosConAviso(const std::optional<QString>& Rutina);
 
 // Runs `linea` for every filled line of the grid (a row from 1 on whose column 0 is not blank),
 // each reading a step of the caller's handler; a null grid fails its first step with 91. False

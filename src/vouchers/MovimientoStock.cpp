@@ -3,6 +3,7 @@
 // the pass's sign; its quantity in the base unit follows the unit rules. A few cells are written
 // back into the grid row for later passes and the accounting entry (8, 9, 38, 74, 76).
 #include "db/DB_Dll.h"
+#include "db/Literales.h"
 #include "outside/ado/Variant.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
@@ -20,7 +21,7 @@ using Dovrant2::Utilidades;
 namespace posteo {
 
 QString Q(const QString& texto) {
-    return DB_Dll::SQLValue(texto, "'").ToText();
+    return literales::Texto(texto);
 }
 QString N(const QString& texto) {
     // Most number cells of a line are blank: their literal is 0 without reading them.

@@ -1,6 +1,7 @@
 // What a voucher form asks around the voucher it shows: pick a voucher in the voucher picker, whether
 // another voucher was made from this one and for how much, and the charges applied to an account.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
 #include "session/ManejoErrores.h"
@@ -14,14 +15,11 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-QString Texto(const QString& valor) {
-    return DB_Dll::SQLValue(valor, QStringLiteral("'")).ToText();
-}
+using literales::Texto;
 
 // The vouchers of V_MV_CPTE made from the voucher of this type and number.
 QString DerivadosDe(const QString& tc, const QString& SucNroLetra) {
-    return "SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = " +
-           Texto(Utilidades::AlineaDerecha(tc.trimmed(), 4)) +
+    return "SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = " + literales::Codigo(tc) +
            " AND COMPROBANTEORIGEN = " + Texto(SucNroLetra.trimmed());
 }
 

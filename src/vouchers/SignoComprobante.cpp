@@ -2,6 +2,7 @@
 // lot and whether a production order already has its SPNL movement.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -31,8 +32,7 @@ int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& tc, bool LibroIVA) {
     int16_t signo = 0;
     ado::Recordset rs;
     if (!paso([&] {
-            QString sql = "SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO=" +
-                          DB_Dll::SQLValue(Utilidades::AlineaDerecha(tc.trimmed(), 4), "'").ToText();
+            QString sql = "SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO=" + literales::Codigo(tc);
             gDB->AbrirRecordset(sql, rs);
         }))
         return signo;

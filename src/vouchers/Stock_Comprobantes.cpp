@@ -2,6 +2,7 @@
 // moved past the vouchers of that type already in stock.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
 #include "session/ModGlobal.h"
@@ -21,7 +22,7 @@ QString AsignarNumeroComprobante(const QString& TC, QString& Sucursal, QString& 
         }))
         return QString();
     // The stock rows hold the type right-aligned, as every voucher type is stored.
-    const QString tipo = DB_Dll::SQLValue(Utilidades::AlineaDerecha(TC.trimmed(), 4), "'").ToText();
+    const QString tipo = literales::Codigo(TC);
     ado::Recordset rs;
     bool usado = false;
     if (!paso([&] {

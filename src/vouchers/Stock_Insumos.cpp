@@ -1,7 +1,7 @@
 // The components of a kit, and the lots of an article with stock in a deposit, picked in lot
 // order until a quantity is covered.
-#include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
 #include "vouchers/ManejoErroresCptes.h"
@@ -22,7 +22,7 @@ QString LiteralDeDeposito(const QString& deposito) {
     if (t.size() >= 2 && t.startsWith(u'\'') && t.endsWith(u'\'') &&
         !t.mid(1, t.size() - 2).replace(QLatin1String("''"), QString()).contains(u'\''))
         return t;
-    return DB_Dll::SQLValue(Utilidades::AlineaDerecha(t, 4), "'").ToText();
+    return literales::Codigo(t);
 }
 
 }  // namespace
@@ -33,10 +33,10 @@ bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito,
     PasosConManejo paso = PasosConAviso(QStringLiteral("ArticuloTieneLotes"));
     ado::Recordset rs;
     if (!paso([&] {
-            QString sql = "SELECT * FROM STK_SERIES_Y_LOTES WHERE IdArticulo = " +
-                          DB_Dll::SQLValue(Utilidades::AlineaDerecha(IdArticulo, 25), "'").ToText() +
-                          " AND CANTIDAD > 0  AND IDDEPOSITO = " + LiteralDeDeposito(Deposito) +
-                          " and not nrolote is null ORDER BY NROLOTE";
+            QString sql =
+                "SELECT * FROM STK_SERIES_Y_LOTES WHERE IdArticulo = " + literales::Codigo(IdArticulo, 25) +
+                " AND CANTIDAD > 0  AND IDDEPOSITO = " + LiteralDeDeposito(Deposito) +
+                " and not nrolote is null ORDER BY NROLOTE";
             gDB->AbrirRecordset(sql, rs);
         }))
         return false;
@@ -83,7 +83,7 @@ bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<CodigoCantida
     ado::Recordset rs;
     if (!paso([&] {
             QString sql = "SELECT * FROM V_MA_INSUMOS  with(nolock)  WHERE IDARTICULO = " +
-                          DB_Dll::SQLValue(Utilidades::AlineaDerecha(IdArticulo.trimmed(), 25), "'").ToText();
+                          literales::Codigo(IdArticulo, 25);
             gDB->AbrirRecordset(sql, rs);
         }))
         return false;

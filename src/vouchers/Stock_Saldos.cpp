@@ -3,6 +3,7 @@
 // class's methods). They read the balance views and write nothing.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
 #include "session/Configuracion.h"
@@ -17,10 +18,7 @@ namespace {
 
 const QString kIgnorar = QStringLiteral("Ignorar");
 
-// A code right-aligned to its width between quotes.
-QString Codigo(const QString& texto, int ancho) {
-    return DB_Dll::SQLValue(Utilidades::AlineaDerecha(texto, ancho), "'").ToText();
-}
+using literales::Codigo;
 
 bool Ignorado(const QString& valor) {
     return valor.compare(kIgnorar, Qt::CaseInsensitive) == 0;

@@ -1,7 +1,7 @@
 // An article's units: its own unit, the stored equivalences between two of its units, quantity
 // conversions in both readings of an equivalence, and the measure columns of a grid line.
-#include "db/DB_Dll.h"
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
@@ -14,10 +14,6 @@
 using Dovrant2::Utilidades;
 
 namespace {
-
-QString Literal(const QString& texto, int ancho) {
-    return DB_Dll::SQLValue(Utilidades::AlineaDerecha(texto.trimmed(), ancho), "'").ToText();
-}
 
 enum class Lectura { Directa, Inversa };
 
@@ -59,8 +55,8 @@ void CompruebaCoeficiente(double Coeficiente, const QString& IdArticulo, const Q
 }
 
 QString ObtieneUnidadArticulo(const QString& IdArticulo) {
-    QString sql = "SELECT IDUNIDAD FROM V_MA_ARTICULOS WHERE IDARTICULO = " +
-                  DB_Dll::SQLValue(Utilidades::AlineaDerecha(IdArticulo, 25), "'").ToText();
+    QString sql =
+        "SELECT IDUNIDAD FROM V_MA_ARTICULOS WHERE IDARTICULO = " + literales::Codigo(IdArticulo, 25);
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs);
     const QString unidad = rs.EOF() ? QString() : Utilidades::CampoATexto(rs("IdUnidad").Value()).trimmed();
@@ -90,9 +86,10 @@ bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& Unid
     for (const auto& l : lecturas) {
         bool hallada = false;
         if (!paso([&] {
-                QString sql =
-                    "SELECT * FROM  S_TA_EQUIV  with(nolock)  WHERE IdArticulo = " + Literal(IdArticulo, 25) +
-                    " AND IDUNIDAD = " + Literal(l.desde, 4) + " AND IDUNIDAD_EQUIV = " + Literal(l.hacia, 4);
+                QString sql = "SELECT * FROM  S_TA_EQUIV  with(nolock)  WHERE IdArticulo = " +
+                              literales::Codigo(IdArticulo, 25) +
+                              " AND IDUNIDAD = " + literales::Codigo(l.desde) +
+                              " AND IDUNIDAD_EQUIV = " + literales::Codigo(l.hacia);
                 ado::Recordset rs;
                 gDB->AbrirRecordset(sql, rs);
                 if (rs.EOF()) return;

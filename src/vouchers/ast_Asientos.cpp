@@ -1,6 +1,7 @@
 // Accounting entries: whether a voucher already has one, the register of a voucher type, and the
 // next entry number of a month, period and register.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "vouchers/ManejoErroresCptes.h"
 #include "vouchers/ast.h"
@@ -34,7 +35,7 @@ bool ExisteAsientoComprobante(const QString& TC, const QString& Sucursal, const 
     const QString desde = SinBloqueo ? QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE TC = ")
                                      : QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = ");
     ado::Recordset rs;
-    Abre(desde + Literal(Codigo4(TC)) + " AND SUCURSAL = " + Literal(Sucursal) +
+    Abre(desde + literales::Codigo(TC) + " AND SUCURSAL = " + Literal(Sucursal) +
              " AND NUMERO = " + Literal(Numero) + " AND LETRA = " + Literal(Letra) + cuenta,
          rs);
     const bool existe = !rs.EOF();
@@ -55,7 +56,7 @@ QString ObtieneTipoRegCont(const QString& TC) {
     bool hallado = false;
     ado::Recordset rs;
     if (!paso([&] {
-            Abre("SELECT * FROM MA_SUBDIARIOSCOMPROBANTES  with(nolock)  WHERE TC = " + Literal(Codigo4(TC)),
+            Abre("SELECT * FROM MA_SUBDIARIOSCOMPROBANTES  with(nolock)  WHERE TC = " + literales::Codigo(TC),
                  rs);
             hallado = !rs.EOF();
             if (hallado) subdiario = Campo(rs, "Subdiario");
@@ -135,7 +136,7 @@ QString NroAsientoDelComprobanteSQL(const QString& TC, const QString& Sucursal, 
                                     const QString& Letra, int MesOperativo, int Periodo,
                                     const QString& TipoReg) {
     return "(SELECT MAX([NUMERO ASIENTO]) FROM MV_ASIENTOS" +
-           CondicionNumeracion(MesOperativo, Periodo, TipoReg) + " AND TC = " + Literal(Codigo4(TC)) +
+           CondicionNumeracion(MesOperativo, Periodo, TipoReg) + " AND TC = " + literales::Codigo(TC) +
            " AND SUCURSAL = " + Literal(Sucursal) + " AND NUMERO = " + Literal(Numero) +
            " AND LETRA = " + Literal(Letra) + ")";
 }

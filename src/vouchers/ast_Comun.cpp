@@ -2,6 +2,7 @@
 #include "vouchers/ast_Comun.h"
 
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/RuntimeError.h"
 #include "vouchers/ast.h"
@@ -23,7 +24,7 @@ QString Codigo4(const QString& Codigo) {
 }
 
 QString Literal(const QString& Valor) {
-    return DB_Dll::SQLValue(Valor, QStringLiteral("'")).ToText();
+    return literales::Texto(Valor);
 }
 
 QString LiteralNumero(int64_t Valor) {
@@ -86,7 +87,7 @@ QString Siguiente(const ado::Variant& Ultimo) {
 
 QString SiguienteAlAsiento(const QString& TC, const QString& Sucursal, const QString& Letra) {
     return Siguiente(Ultimo(
-        "SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE TC = " + Literal(Codigo4(TC)) +
+        "SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE TC = " + literales::Codigo(TC) +
         " AND SUCURSAL= " + Literal(Sucursal) + " AND LETRA = " + Literal(Letra)));
 }
 

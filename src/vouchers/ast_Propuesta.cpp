@@ -1,6 +1,7 @@
 // The proposal of a voucher's next number: the book's number, moved past the vouchers already
 // stored with it.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "vouchers/ManejoErroresCptes.h"
 #include "vouchers/ast.h"
 #include "vouchers/ast_Comun.h"
@@ -30,7 +31,7 @@ void Obtener_Nro_Comprobante(const QString& TC, QString& Sucursal, QString& Nume
     if (!VerificaLibre) return;
 
     // Stored as they are written: the type right-aligned, the key in one text.
-    const QString t4 = Literal(Codigo4(TC));
+    const QString t4 = literales::Codigo(TC);
     auto tomado = [&](const QString& tabla) {
         return HayFila("SELECT * From " + tabla + "  with(nolock)  WHERE TC = " + t4 +
                        " AND IDCOMPROBANTE = " + Literal(Sucursal + Numero + Letra));

@@ -1,6 +1,7 @@
 // Numbered books: the numbering alias of a voucher type and the choice of the book that proposes
 // the next number.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/operator/Operador.h"
 #include "session/Configuracion.h"
@@ -38,7 +39,7 @@ void Obtener_Nro_Comprobante_Contable(const QString& TC, QString& Sucursal, QStr
                                       bool& ModificaNumeracion, const QString& Fecha,
                                       const QString& UnidadNegocio, QString& NroHasta, int16_t* Talonario) {
     PasosConManejo paso = PasosConAviso(QStringLiteral("Obtener_Nro_Comprobante_Contable"));
-    const QString t4 = Literal(Codigo4(TC));
+    const QString t4 = literales::Codigo(TC);
     const QString tipo = TC.trimmed();
     ado::Recordset rs;
     QString extra;
@@ -83,7 +84,7 @@ void Obtener_Nro_Comprobante_Contable(const QString& TC, QString& Sucursal, QStr
             if (!conUnidad) {
                 Abre("SELECT * FROM V_TA_CPTE   WHERE CODIGO = " + t4 + extra + " ORDER BY TALONARIO", rs);
             } else {
-                const QString u4 = Literal(Codigo4(UnidadNegocio));
+                const QString u4 = literales::Codigo(UnidadNegocio);
                 Abre("SELECT * FROM V_TA_CPTE WHERE  CODIGO = " + t4 + " AND (UNEGOCIO = " + u4 +
                          " OR (UNEGOCIO = '' OR UNEGOCIO is null) ) " + extra + "  ORDER BY TALONARIO",
                      rs);

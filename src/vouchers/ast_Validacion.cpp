@@ -1,6 +1,7 @@
 // Checks of a typed voucher number and point of sale against the numbered books, and the letter
 // of a voucher from the VAT conditions.
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/operator/Operador.h"
 #include "session/Formatos.h"
@@ -49,7 +50,7 @@ bool ValidaNumeroComprobante(const QString& TC, const QString& Sucursal, const Q
         return true;
     }
 
-    const QString t4 = Literal(Codigo4(TC));
+    const QString t4 = literales::Codigo(TC);
     int16_t talonario = Talonario ? *Talonario : 0;
     bool externo = false;
     ado::Recordset rs;
@@ -130,7 +131,7 @@ bool ValidaPuntoDeVenta(const QString& TC, const QString& Sucursal, const QStrin
 
     // The point of sale of the voucher's own letter, or of letter A when it has none.
     const QString letra = EsLetraComprobante(Letra) ? Letra : QStringLiteral("A");
-    const QString t4 = Literal(Codigo4(TC));
+    const QString t4 = literales::Codigo(TC);
     const QString condicion =
         " and " + Columna(letra, "_SUC_DEFAULT") + " =" + LiteralNumero(Entero(Sucursal));
     ado::Recordset rs;
@@ -159,7 +160,7 @@ bool ValidaPuntoDeVenta(const QString& TC, const QString& Sucursal, const QStrin
             // A book of no unit ('' or NULL) serves every unit, as the book choice takes it.
             paso([&] {
                 Abre("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = " + t4 + condicion +
-                         " and (unegocio = " + Literal(Codigo4(UnidadNegocio)) +
+                         " and (unegocio = " + literales::Codigo(UnidadNegocio) +
                          " or unegocio = '' or unegocio is null)",
                      rs);
                 if (rs.EOF()) {

@@ -145,7 +145,6 @@ TEST_F(ArbolConsultaTest, TipeoYBusquedaEnElServidor) {
 }
 
 TEST_F(ArbolConsultaTest, CodigoPrefiereElCentroDeCosto) {
-    Ejecuta("CREATE TABLE TA_CCOSTO (CODIGO varchar(25) NOT NULL, Descripcion varchar(100) NULL)");
     Ejecuta("INSERT INTO TA_CCOSTO (CODIGO, Descripcion) VALUES ('c1', 'CENTRO')");
     Ejecuta("INSERT INTO MA_CUENTAS (Codigo, Descripcion) VALUES ('C1', 'CUENTA'), ('C2', 'OTRA')");
     Codigos({"C1", "C2", "C3"});

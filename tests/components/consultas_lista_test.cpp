@@ -22,11 +22,17 @@ using controles::TwipsAPixeles;
 
 class ListaConsultaTest : public prueba::ConsultasPrueba {
   protected:
-    void SetUp() override {
-        ConsultasPrueba::SetUp();
-        Ejecuta(
-            "CREATE TABLE VT_MA_ARTICULOS (idarticulo varchar(25) NOT NULL, Descripcion varchar(100) NULL, "
-            "Stock money NULL, PUNTOPEDIDO money NULL, SUSPENDIDO bit NULL)");
+    // An article of the master with its reorder point (an SQL value), and its stock as one movement
+    // (nullptr: none at all); the lookups list it through VT_MA_ARTICULOS.
+    static void Articulo(const QString& codigo, const QString& descripcion, const char* stock,
+                         const char* puntoPedido) {
+        Ejecuta("INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, PUNTOPEDIDO) VALUES ('" + codigo +
+                "', '" + descripcion + "', " + puntoPedido + ")");
+        if (stock)
+            Ejecuta(
+                "INSERT INTO V_MV_STOCK (TC, IdComprobante, Secuencia, IdArticulo, Cantidad) VALUES "
+                "('  IR', '000100000001X', 1, '" +
+                codigo + "', " + stock + ")");
     }
 
     // A window over the statement, shown (which loads it) and active.
@@ -100,10 +106,12 @@ TEST_F(ListaConsultaTest, AnchosDeColumnaPorTipoYTamano) {
 }
 
 TEST_F(ListaConsultaTest, ColoresDeStockDeLosArticulos) {
-    Ejecuta(
-        "INSERT INTO VT_MA_ARTICULOS (idarticulo, Descripcion, Stock, PUNTOPEDIDO) VALUES "
-        "('1', 'A', 5, 0), ('2', 'B', 10, 10), ('3', 'C', 11, 10), ('4', 'D', 9, 10), ('5', 'E', 0, 0), "
-        "('6', 'F', NULL, NULL)");
+    Articulo("1", "A", "5", "0");
+    Articulo("2", "B", "10", "10");
+    Articulo("3", "C", "11", "10");
+    Articulo("4", "D", "9", "10");
+    Articulo("5", "E", "0", "0");
+    Articulo("6", "F", nullptr, "NULL");
     Lib_FrmCons3 v;
     v.MuestraStock = "si";
     v.StkNivel1 = QString("255");
@@ -239,9 +247,7 @@ TEST_F(ListaConsultaTest, LoQueSeTipeaEnLaListaVaALaCajaDeBusqueda) {
 }
 
 TEST_F(ListaConsultaTest, F12InformaUnFaltanteDeStock) {
-    Ejecuta(
-        "INSERT INTO VT_MA_ARTICULOS (idarticulo, Descripcion, Stock, PUNTOPEDIDO) VALUES "
-        "('                        7', 'YERBA D''ORO', 0, 5)");
+    Articulo("                        7", "YERBA D''ORO", "0", "5");
     Lib_FrmCons3 v;
     Abre(v, "SELECT idarticulo, Descripcion FROM VT_MA_ARTICULOS");
     Marca(v, 0);
@@ -356,7 +362,6 @@ TEST_F(ListaConsultaTest, DobleClicAcepta) {
 }
 
 TEST_F(ListaConsultaTest, NuevoArrancaElProgramaDeMantenimientoDeLaTabla) {
-    Ejecuta("CREATE TABLE VT_CLIENTES (CODIGO varchar(10) NULL)");
     const std::pair<QString, QString> casos[] = {
         {"SELECT Descripcion FROM V_TA_DEPOSITO", "TablasGenerales"},
         {"SELECT CODIGO FROM vt_clientes", "ClientesProveedores"},

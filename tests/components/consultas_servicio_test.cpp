@@ -119,9 +119,6 @@ TEST_F(ServicioConsultasTest, LaSentenciaOpcionalSoloSinMascara) {
 }
 
 TEST_F(ServicioConsultasTest, MascaraPropia_FiltroPrimerRegistroYFiltrosPorDefecto) {
-    Ejecuta(
-        "CREATE TABLE VT_CLIENTES (CODIGO varchar(10) NULL, RAZON_SOCIAL varchar(100) NULL, "
-        "CONTACTO varchar(50) NULL, Dada_De_Baja bit NULL)");
     EscribeMascaras({{"V_TA_DEPOSITO", "|IdDeposito|Descripcion|", "UnidadNegocio = '   2'"},
                      {"V_TA_DEPOSITO", "|Descripcion|", ""},
                      {"VT_CLIENTES", "|RAZON_SOCIAL|CODIGO|CONTACTO|", ""}});

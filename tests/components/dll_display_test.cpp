@@ -1,7 +1,7 @@
 // The progress board driven as a long loop drives it: start, lines, Cancel, close, on the real
 // window under the offscreen platform.
 #include "components/Dll_Display.h"
-#include "../session/SesionPrueba.h"
+#include "SesionPrueba.h"
 #include "components/Dll_Texto.h"
 #include "session/Auditoria.h"
 

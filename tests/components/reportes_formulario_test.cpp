@@ -131,7 +131,7 @@ TEST_F(ReportesFormularioTest, SeleccionDeLasNotasEnSuOrden) {
 
 TEST_F(ReportesFormularioTest, ContestarNoNoTocaLaBibliotecaDeReportes) {
     Responde(operador::vbNo);
-    MostrarReporteRecepcion(true, {{"RM", "000100000001R"}});
+    MostrarReporteRecepcion(true, {{"  RM", "000100000001R"}});
     EXPECT_EQ(Operador().Vistos().back().estilo, operador::vbYesNo | operador::vbQuestion);
     EXPECT_FALSE(gReportes.Existe());
     EXPECT_TRUE(ArchivosPdf().isEmpty());
@@ -160,7 +160,7 @@ TEST_F(ReportesFormularioTest, ReporteDeLasNotasElegidasAUnPdf) {
     const QString ruta = Carpeta() + "/pdf/RP_RECEPCIONDETALLADO_20261210_150409.pdf";
     Operador().EsperaMensaje("El reporte se guardó en el archivo:\r\n" + QDir::toNativeSeparators(ruta),
                              operador::vbOK);
-    MostrarReporteRecepcion(true, {{"RM", "000100000001R"}, {"RM", "000100000002R"}});
+    MostrarReporteRecepcion(true, {{"  RM", "000100000001R"}, {"  RM", "000100000002R"}});
 
     const QString texto = prueba::TextoDePdf(ruta);
     for (const char* s :
@@ -180,7 +180,7 @@ TEST_F(ReportesFormularioTest, OpcionesCerradasVanALaVistaPrevia) {
         vista = dynamic_cast<QPrintPreviewDialog*>(&d) != nullptr;
         return int(QDialog::Rejected);
     });
-    MostrarReporteRecepcion(true, {{"RM", "000100000002R"}});
+    MostrarReporteRecepcion(true, {{"  RM", "000100000002R"}});
     EXPECT_TRUE(vista);
     EXPECT_EQ(gReportes->Destino(), Reportes::kPantalla);
 }
@@ -189,7 +189,7 @@ TEST_F(ReportesFormularioTest, ElConsolidadoNoTieneReporteYElErrorLlegaAlLlamado
     Notas();
     Responde(operador::vbYes, "optArchivo");
     try {
-        MostrarReporteRecepcion(false, {{"RM", "000100000001R"}});
+        MostrarReporteRecepcion(false, {{"  RM", "000100000001R"}});
         ADD_FAILURE() << "ran";
     } catch (const plataforma::RuntimeError& e) {
         EXPECT_EQ(e.Err().Description, "No existe el reporte \"\".");

@@ -1,9 +1,8 @@
 #pragma once
-// The dialogs' tests: a fresh main database open on gDB, configuration keys, the tables the dialogs
-// read that the schema of this folder's neighbours provides, the lookup service as session start
-// leaves it, and an operator's typing on the window that has the focus.
-#include "../components/ConsultasPrueba.h"
-#include "../vouchers/CptesPrueba.h"
+// The dialogs' tests: a fresh main database open on gDB, configuration keys, the lookup service as
+// session start leaves it, and an operator's typing on the window that has the focus.
+#include "ConsultasPrueba.h"
+#include "CptesPrueba.h"
 #include "components/Lib_FrmCons3.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/operator/Operador.h"
@@ -50,35 +49,6 @@ class DialogosPrueba : public CptesPrueba {
     // Announces the lookup's list window, worked by `accion`.
     void EnConsulta(std::function<void(Lib_FrmCons3&)> accion) {
         EnVentana<Lib_FrmCons3>(Operador(), "Lib_FrmCons3", std::move(accion));
-    }
-
-    // The sales-side voucher tables the state views read, where the schema does not have them yet
-    // (the forms that write them bring them): only the columns the views read.
-    static void AseguraTablasDeComprobantes() {
-        const std::pair<const char*, const char*> tablas[] = {
-            {"V_MV_CPTE",
-             "CREATE TABLE V_MV_CPTE (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL, "
-             "UNEGOCIO varchar(4) NULL, UNEGOCIO_DESTINO varchar(4) NULL, FECHA datetime NULL, "
-             "CUENTA varchar(25) NULL, NOMBRE varchar(100) NULL, ANULADA bit NULL, CERRADA bit NULL, "
-             "FINALIZADA bit NULL, BLOQUEADA bit NULL)"},
-            {"VT_V_MV_CPTE_PEDIDOS_X_UNEG",
-             "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEG (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
-             "NULL)"},
-            {"VT_V_MV_CPTE_PEDIDOS_X_UNEGSV",
-             "CREATE TABLE VT_V_MV_CPTE_PEDIDOS_X_UNEGSV (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) "
-             "NULL)"},
-        };
-        // The lists of pending notes stand in as tables whose rows each test decides.
-        for (const char* vista : {"VT_V_MV_CPTE_PEDIDOS_X_UNEG", "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV"})
-            EjecutaEnSesion(QString("DROP VIEW IF EXISTS %1").arg(vista));
-        for (const auto& [tabla, ddl] : tablas)
-            if (!gDB->ExisteTablaDB(tabla)) EjecutaEnSesion(ddl);
-    }
-    // On the session's connection, which must see the change at once.
-    static void EjecutaEnSesion(QString sql) {
-        gDB->EjecutaConsultaSQL(sql);
-        ASSERT_EQ(gDB->gCnn->Errors().Count(), 0)
-            << sql.toStdString() << ": " << gDB->gCnn->Errors().Item(0).Description.toStdString();
     }
 
     // Shows the window and waits until it is the active one, as an operator finds it.

@@ -12,31 +12,29 @@ using prueba::DialogosPrueba;
 
 const QString kOrden = "000100000001X";
 
+// The rows as the program stores them: voucher types right-aligned to 4.
 class OcViewViajesTest : public DialogosPrueba {
   protected:
-    void SetUp() override {
-        DialogosPrueba::SetUp();
-        AseguraTablasDeComprobantes();
-    }
     static void Orden(int anulada) {
-        Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, ANULADA) VALUES ('OC', '" + kOrden + "', " +
+        Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, ANULADA) VALUES ('  OC', '" + kOrden + "', " +
                 QString::number(anulada) + ")");
     }
     static void Traspaso(const QString& tr, int anulado = 0) {
         Ejecuta(
             "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDARTICULO, "
             "CANTIDAD, "
-            "TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('TR', '" +
-            tr + "', 1, 1, '08/12/2026', 'A1', 1, 'OC', '" + kOrden + "', " + QString::number(anulado) + ")");
+            "TC_ORIGEN, IDCOMPROBANTE_ORIGEN, ANULADO) VALUES ('  TR', '" +
+            tr + "', 1, 1, '08/12/2026', 'A1', 1, '  OC', '" + kOrden + "', " + QString::number(anulado) +
+            ")");
     }
     static void Viaje(const QString& tr, const QString& viaje) {
         Ejecuta(
-            "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('TR', "
+            "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  TR', "
             "'" +
-            tr + "', 'VJ', '" + viaje + "')");
+            tr + "', '  VJ', '" + viaje + "')");
     }
     static void PendienteDeFacturar() {
-        Ejecuta("INSERT INTO CO_OC_RecibidasPendienteFac (TC, IDCOMPROBANTE) VALUES ('OC', '" + kOrden +
+        Ejecuta("INSERT INTO CO_OC_RecibidasPendienteFac (TC, IDCOMPROBANTE) VALUES ('  OC', '" + kOrden +
                 "')");
     }
 
@@ -70,7 +68,7 @@ TEST_F(OcViewViajesTest, AnuladaConTraspasosYViajes) {
                       QStringList({"Fecha", "Viaje", "TC", "IdComprobante"}));
             const QTreeWidgetItem* a = v.LvwIRs->topLevelItem(0);
             EXPECT_EQ(QStringList({a->text(0), a->text(1), a->text(2), a->text(3)}),
-                      QStringList({"08/12/2026", "000300000077R", "TR", "000200000011A"}));
+                      QStringList({"08/12/2026", "000300000077R", "  TR", "000200000011A"}));
             EXPECT_EQ(v.LvwIRs->topLevelItem(1)->text(1), "");
             prueba::GuardaCaptura(v, "FrmOcViewViajes");
         },

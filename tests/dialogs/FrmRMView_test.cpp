@@ -13,23 +13,19 @@ namespace {
 using prueba::DialogosPrueba;
 
 const QString kNota = "000100000001X";
+const QString kSinViaje = "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV";
 
+// The rows as the program stores them, voucher types right-aligned; the lists of pending notes are
+// the schema's views over them.
 class RMViewTest : public DialogosPrueba {
-  protected:
-    void SetUp() override {
-        DialogosPrueba::SetUp();
-        AseguraTablasDeComprobantes();
-    }
-
   public:
+    // The note's header, valid unless `extra` says otherwise (ANULADA, CERRADA, FINALIZADA,
+    // BLOQUEADA), from business unit 1 to 2: the list without trips has it at once.
     static void Cabecera(const QString& extra = "0, 0, 0, 0") {
         Ejecuta(
             "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, UNEGOCIO, UNEGOCIO_DESTINO, FECHA, CUENTA, NOMBRE, "
             "ANULADA, CERRADA, FINALIZADA, BLOQUEADA) VALUES ('  RM', '" +
             kNota + "', '   1', '   2', '05/12/2026', 'C001', 'Sucursal Norte', " + extra + ")");
-    }
-    static void Pendiente(const QString& vista = "VT_V_MV_CPTE_PEDIDOS_X_UNEG") {
-        Ejecuta("INSERT INTO " + vista + " (TC, IDCOMPROBANTE) VALUES ('  RM', '" + kNota + "')");
     }
     static void Recepcion(const QString& ir, int complemento, int anulado = 0) {
         // A second line of the same movement is no further reception.
@@ -40,6 +36,7 @@ class RMViewTest : public DialogosPrueba {
                 ir + "', " + QString::number(complemento) + ", " + QString::number(secuencia) +
                 ", '07/12/2026', 'A1', 1, '  RM', '" + kNota + "', " + QString::number(anulado) + ")");
     }
+    // A trip carries the note: the reception's own list has it too.
     static void Viaje(const QString& viaje) {
         Ejecuta(
             "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  VJ', "
@@ -79,6 +76,7 @@ struct CasoEstado {
     const char* nombre;
     std::function<void()> prepara;
     QString marcadas;
+    QString vista = QString();  // the list the opener reads; null: the reception's own
 };
 
 void PrintTo(const CasoEstado& c, std::ostream* os) {
@@ -89,53 +87,47 @@ class Casillas : public RMViewTest, public ::testing::WithParamInterface<CasoEst
 
 TEST_P(Casillas, SegunLaBase) {
     GetParam().prepara();
-    Abre([&](FrmRMView& v) { EXPECT_EQ(Marcadas(v), GetParam().marcadas); });
+    Abre([&](FrmRMView& v) { EXPECT_EQ(Marcadas(v), GetParam().marcadas); }, "X", GetParam().vista);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Casillas,
-    ::testing::Values(CasoEstado{"pendiente_sin_viaje",
-                                 [] {
-                                     RMViewTest::Cabecera();
-                                     RMViewTest::Pendiente();
-                                 },
-                                 "Pendiente,SinViaje"},
-                      CasoEstado{"recibida_no_pendiente",
-                                 [] {
-                                     RMViewTest::Cabecera();
-                                     RMViewTest::Pendiente();
-                                     RMViewTest::Recepcion("000100000007X", 1);
-                                 },
-                                 "Recepcionado,SinViaje"},
-                      CasoEstado{"cerrada_no_pendiente",
-                                 [] {
-                                     RMViewTest::Cabecera("0, 0, 1, 0");
-                                     RMViewTest::Pendiente();
-                                 },
-                                 "Cerrada,SinViaje"},
-                      CasoEstado{"anulada_y_recibida",
-                                 [] {
-                                     RMViewTest::Cabecera("1, 0, 0, 0");
-                                     RMViewTest::Recepcion("000100000007X", 1);
-                                 },
-                                 "Recepcionado,Anulada,SinViaje"},
-                      CasoEstado{"recepcion_anulada_no_cuenta",
-                                 [] {
-                                     RMViewTest::Cabecera();
-                                     RMViewTest::Pendiente();
-                                     RMViewTest::Recepcion("000100000007X", 1, 1);
-                                 },
-                                 "Pendiente,SinViaje"},
-                      CasoEstado{"con_viaje", [] { RMViewTest::Viaje("000100000044R"); }, ""},
-                      // Received without a trip, the note is listed in the other view only.
-                      CasoEstado{"otra_vista_no_es_la_de_la_recepcion",
-                                 [] { RMViewTest::Pendiente("VT_V_MV_CPTE_PEDIDOS_X_UNEGSV"); }, "SinViaje"}),
+    ::testing::Values(
+        CasoEstado{"pendiente_sin_viaje", [] { RMViewTest::Cabecera(); }, "Pendiente,SinViaje", kSinViaje},
+        CasoEstado{"pendiente_con_viaje",
+                   [] {
+                       RMViewTest::Cabecera();
+                       RMViewTest::Viaje("000100000044R");
+                   },
+                   "Pendiente"},
+        CasoEstado{"recibida_no_pendiente",
+                   [] {
+                       RMViewTest::Cabecera();
+                       RMViewTest::Recepcion("000100000007X", 1);
+                   },
+                   "Recepcionado,SinViaje", kSinViaje},
+        CasoEstado{"cerrada_no_pendiente", [] { RMViewTest::Cabecera("0, 0, 1, 0"); }, "Cerrada,SinViaje",
+                   kSinViaje},
+        CasoEstado{"anulada_y_recibida",
+                   [] {
+                       RMViewTest::Cabecera("1, 0, 0, 0");
+                       RMViewTest::Recepcion("000100000007X", 1);
+                   },
+                   "Recepcionado,Anulada,SinViaje"},
+        CasoEstado{"recepcion_anulada_no_cuenta",
+                   [] {
+                       RMViewTest::Cabecera();
+                       RMViewTest::Recepcion("000100000007X", 1, 1);
+                   },
+                   "Pendiente,SinViaje", kSinViaje},
+        CasoEstado{"con_viaje", [] { RMViewTest::Viaje("000100000044R"); }, ""},
+        // Received without a trip, the note is listed in the other view only.
+        CasoEstado{"otra_vista_no_es_la_de_la_recepcion", [] { RMViewTest::Cabecera(); }, "SinViaje"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(RMViewTest, LaVistaSinViajeDeLaRecepcion) {
-    Pendiente("VT_V_MV_CPTE_PEDIDOS_X_UNEGSV");
-    Abre([](FrmRMView& v) { EXPECT_EQ(Marcadas(v), "Pendiente,SinViaje"); }, "X",
-         "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV");
+    Cabecera();
+    Abre([](FrmRMView& v) { EXPECT_EQ(Marcadas(v), "Pendiente,SinViaje"); }, "X", kSinViaje);
     // A name that is none of the two views is never put into a query.
     Abre([](FrmRMView& v) { EXPECT_EQ(Marcadas(v), "SinViaje"); }, "X", "V_MV_CPTE; DROP TABLE V_MV_STOCK");
 }
@@ -178,7 +170,6 @@ TEST_F(RMViewTest, NotaQueNoEstaEnLaBaseConViaje) {
 
 TEST_F(RMViewTest, UnaLecturaFallidaNoMuestraEstadosAMedias) {
     Cabecera();
-    Pendiente();
     Ejecuta("DROP TABLE V_MV_STOCK");
     Abre(
         [](FrmRMView& v) {

@@ -96,7 +96,8 @@ class ConsComprobantesTest : public DialogosPrueba {
         Ejecuta(
             "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, "
             "TC_ORIGEN, "
-            "IDCOMPROBANTE_ORIGEN) VALUES ('IR', '000100000099R', 1, 1, 'ART1', 1, 'OC', '000100000020X')");
+            "IDCOMPROBANTE_ORIGEN) VALUES ('  IR', '000100000099R', 1, 1, 'ART1', 1, '  OC', "
+            "'000100000020X')");
     }
 
     // The texts of one column of the list, top to bottom.
@@ -260,9 +261,9 @@ TEST_F(ConsComprobantesTest, SentenciasDeLosCasosSinFilasEnEstaBase) {
         "SELECT dbo.V_MV_Stock.TC, dbo.V_MV_Stock.IDCOMPROBANTE, dbo.V_MV_Stock.IDCOMPLEMENTO, "
         "dbo.V_MV_Stock.FECHA,dbo.V_MV_Stock.CUENTAPROVEEDOR  FROM         dbo.V_MV_Stock LEFT OUTER JOIN "
         "dbo.MV_APLICACION ON dbo.V_MV_Stock.IDCOMPROBANTE = dbo.MV_APLICACION.IDComprobante_Origen AND "
-        "dbo.V_MV_Stock.TC = dbo.MV_APLICACION.Tco_Origen WHERE     (dbo.V_MV_Stock.TC = N'RM') AND "
+        "dbo.V_MV_Stock.TC = dbo.MV_APLICACION.Tco_Origen WHERE     (dbo.V_MV_Stock.TC = '  RM') AND "
         "(dbo.V_MV_Stock.IDVIAJE = N'TTE') AND (dbo.V_MV_Stock.Revisado = 0) AND (dbo.MV_APLICACION.TC = "
-        "N'FC' OR dbo.MV_APLICACION.TC = N'TKFC' OR dbo.MV_APLICACION.TC = N'TK')  AND  FECHA > '01/12/26' "
+        "'  FC' OR dbo.MV_APLICACION.TC = 'TKFC' OR dbo.MV_APLICACION.TC = '  TK')  AND  FECHA > '01/12/26' "
         "GROUP BY dbo.V_MV_Stock.TC,dbo.V_MV_Stock.IDCOMPROBANTE,dbo.V_MV_Stock.IDCOMPLEMENTO,"
         "dbo.V_MV_Stock.FECHA,dbo.V_MV_Stock.CUENTAPROVEEDOR ORDER BY dbo.V_MV_Stock.FECHA DESC,"
         "dbo.V_MV_Stock.IDCOMPROBANTE,dbo.V_MV_Stock.IDCOMPLEMENTO");
@@ -388,18 +389,18 @@ TEST_F(ConsComprobantesTest, FilasDeComprasPresupuestosTercerosYOrdenes) {
 }
 
 TEST_F(ConsComprobantesTest, RemitosDeTransporteConSuComprobanteAplicado) {
-    // The statement names its types unaligned.
+    // The rows as the program stores them, types right-aligned; the trip is the marker "TTE".
     for (const char* valores : {"'000100000050R', 2, '2026-12-02', 0", "'000100000051R', 1, '2026-12-03', 1"})
         Ejecuta(
             QString("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, Revisado, SECUENCIA, "
-                    "IDARTICULO, CANTIDAD, CUENTAPROVEEDOR, IDVIAJE) VALUES ('RM', ") +
+                    "IDARTICULO, CANTIDAD, CUENTAPROVEEDOR, IDVIAJE) VALUES ('  RM', ") +
             valores + ", 1, 'ART1', 1, 'P7', 'TTE')");
     Ejecuta(
-        "INSERT INTO MV_APLICACION (TC, IDComprobante, Tco_Origen, IDComprobante_Origen) VALUES ('FC', "
-        "'000500000009A', 'RM', '000100000050R')");
+        "INSERT INTO MV_APLICACION (TC, IDComprobante, Tco_Origen, IDComprobante_Origen) VALUES ('  FC', "
+        "'000500000009A', '  RM', '000100000050R')");
     Ejecuta(
-        "INSERT INTO MV_APLICACION (TC, IDComprobante, Tco_Origen, IDComprobante_Origen) VALUES ('FC', "
-        "'000500000010A', 'RM', '000100000051R')");
+        "INSERT INTO MV_APLICACION (TC, IDComprobante, Tco_Origen, IDComprobante_Origen) VALUES ('  FC', "
+        "'000500000010A', '  RM', '000100000051R')");
     FrmConsComprobantes f;
     f.tc = "RM/TRANSPORTE";
     f.ConsultaCptes();

@@ -3,7 +3,7 @@
 // the program's skins in the program folder, and the reception window opened as the program opens
 // it, with a session command line; or, for the grids alone, the session's connection on the demo
 // data. Every prompt the window shows must be announced to the scripted operator.
-#include "../session/SesionPrueba.h"
+#include "SesionPrueba.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/ListView.h"
@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -84,6 +86,17 @@ class RecepcionPrueba : public SesionPrueba {
             ASSERT_FALSE(f.IsNull()) << Remito(n).toStdString();
             f.SetChecked(true);
         }
+    }
+
+    // Lists the pending notes, ticks `notas` and opens the per-voucher detail by its tab, as the
+    // operator does.
+    void AbreDetalle(std::initializer_list<int> notas) {
+        ventana->cmdCargar_Click();
+        Marca(notas);
+        QTabBar* barra = ventana->SSTab1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
+        ASSERT_EQ(ventana->SSTab1->currentIndex(), 1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     }
 
     // The texts of a grid row from column 0 to `hasta`.

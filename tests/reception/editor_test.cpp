@@ -20,12 +20,7 @@ class EditorTest : public prueba::RecepcionPrueba {
         auto g = std::make_unique<GrabacionGuionada>(f);
         guion = g.get();
         f.PoneGrabacion(std::move(g));
-        f.cmdCargar_Click();
-        Marca({101, 102});
-        QTabBar* barra = f.SSTab1->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
-        ASSERT_EQ(f.SSTab1->currentIndex(), 1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        AbreDetalle({101, 102});
         grilla = f.MSFlexGrid1;
         editor = f.txtEdit1;
         vista = grilla->Vista();

@@ -1,8 +1,7 @@
 #pragma once
 // Delivery notes and their reception, as the reception report reads them: the note headers
 // (V_MV_CPTE), their lines with the received mark (V_MV_CPTEINSUMOS) and the reception's stock
-// movements (V_MV_STOCK). The tables are created here, with the columns the report reads, only
-// when the test's database does not have them yet.
+// movements (V_MV_STOCK), in a database of the main schema.
 #include "outside/ado/Connection.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
@@ -20,44 +19,23 @@ struct LineaNota {
     double cantidad;
 };
 
-inline void CreaTablasDeRecepcion(ado::Connection& c) {
-    if (c.Columnas("V_MV_CPTE").empty())
-        c.Execute(
-            "CREATE TABLE dbo.V_MV_CPTE (ID int IDENTITY(1,1) NOT NULL, TC varchar(4) NOT NULL, "
-            "IDCOMPROBANTE varchar(13) NOT NULL, IDCOMPLEMENTO int NOT NULL DEFAULT 0, FECHA datetime NULL, "
-            "UNEGOCIO varchar(4) NULL, UNEGOCIO_DESTINO varchar(4) NULL, "
-            "CONSTRAINT PK_V_MV_CPTE PRIMARY KEY CLUSTERED (TC, IDCOMPROBANTE, IDCOMPLEMENTO))");
-    if (c.Columnas("V_MV_CPTEINSUMOS").empty())
-        c.Execute(
-            "CREATE TABLE dbo.V_MV_CPTEINSUMOS (ID int IDENTITY(1,1) NOT NULL, TC varchar(4) NOT NULL, "
-            "IDCOMPROBANTE varchar(13) NOT NULL, IDCOMPLEMENTO int NOT NULL DEFAULT 0, "
-            "IdArticulo varchar(25) NOT NULL, Descripcion varchar(100) NULL, IdUnidad varchar(4) NULL, "
-            "Cantidad decimal(18,4) NULL, CONTROLADOPOR varchar(100) NULL, "
-            "CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY CLUSTERED (ID))");
-    if (c.Columnas("V_MV_STOCK").empty())
-        c.Execute(
-            "CREATE TABLE dbo.V_MV_STOCK (Id int IDENTITY(1,1) NOT NULL, TC varchar(4) NOT NULL, "
-            "IdComprobante varchar(13) NOT NULL, IdComplemento int NULL, Secuencia float NOT NULL, "
-            "IdDeposito varchar(4) NULL, IdArticulo varchar(25) NOT NULL, IdUnidad varchar(4) NULL, "
-            "Cantidad decimal(18,4) NOT NULL, IdMotivoStock varchar(4) NULL, Tc_Origen varchar(4) NULL, "
-            "IdComprobante_Origen varchar(13) NULL, CONSTRAINT PK_V_MV_STOCK PRIMARY KEY CLUSTERED (Id))");
-}
-
-// A note with its lines; `recepcion` (13 characters) marks every line received by that reception.
+// A note with its lines, its type right-aligned as the tables keep it; `recepcion` (13 characters)
+// marks every line received by that reception.
 inline void AgregaNota(ado::Connection& c, const QString& tc, const QString& numero, const QDate& fecha,
                        const std::vector<LineaNota>& lineas, const QString& recepcion = QString()) {
     using Dovrant2::Utilidades;
     c.ExecuteParams(
         "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, UNEGOCIO_DESTINO) "
         "VALUES (?, ?, 0, ?, ?, ?)",
-        {tc, numero, fecha, Utilidades::AlineaDerecha("1", 4), Utilidades::AlineaDerecha("2", 4)});
+        {Utilidades::AlineaDerecha(tc, 4), numero, fecha, Utilidades::AlineaDerecha("1", 4),
+         Utilidades::AlineaDerecha("2", 4)});
     for (const LineaNota& l : lineas)
         c.ExecuteParams(
             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IdArticulo, Descripcion, "
             "IdUnidad, "
             "Cantidad, CONTROLADOPOR) VALUES (?, ?, 0, ?, ?, ?, ?, ?)",
-            {tc, numero, Utilidades::AlineaDerecha(l.articulo, 25), l.descripcion,
-             Utilidades::AlineaDerecha(l.unidad, 4), l.cantidad,
+            {Utilidades::AlineaDerecha(tc, 4), numero, Utilidades::AlineaDerecha(l.articulo, 25),
+             l.descripcion, Utilidades::AlineaDerecha(l.unidad, 4), l.cantidad,
              recepcion.isEmpty() ? ado::Variant::Null() : ado::Variant("RECEPCIONADO|" + recepcion)});
 }
 
@@ -76,11 +54,10 @@ inline void AgregaMovimiento(ado::Connection& c, const QString& recepcion, int c
          Utilidades::AlineaDerecha(tcOrigen, 4), numeroOrigen});
 }
 
-// The tables, and two notes: "RM" 000100000001R, received by the reception 000200000009R with
-// 10 "ART1" sent and 8 taken in (the other 2 posted to the differences deposit "9" under the next
-// complement) and 5 "ART2" taken in whole; and "RM" 000100000002R, 3 "ART3" still pending.
+// Two notes: "RM" 000100000001R, received by the reception 000200000009R with 10 "ART1" sent and 8
+// taken in (the other 2 posted to the differences deposit "9" under the next complement) and 5
+// "ART2" taken in whole; and "RM" 000100000002R, 3 "ART3" still pending.
 inline void AgregaNotasDeEjemplo(ado::Connection& c) {
-    CreaTablasDeRecepcion(c);
     AgregaNota(c, "RM", "000100000001R", QDate(2026, 12, 1),
                {{"ART1", "Tornillo 6mm", "UN", 10}, {"ART2", "Tuerca", "UN", 5}}, "000200000009R");
     AgregaMovimiento(c, "000200000009R", 1, "RM", "000100000001R", "ART1", "UN", 8);

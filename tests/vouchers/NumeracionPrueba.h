@@ -1,7 +1,6 @@
 #pragma once
-// The numbering tests' ground: the voucher ground with numbered books, the tables the numbering
-// reads that other parts of the program own (each test makes its own small copy of them), and a
-// way to run a save's batch on a connection of its own.
+// The numbering tests' ground: the voucher ground with numbered books, and a way to run a save's
+// batch on a connection of its own.
 #include "CptesPrueba.h"
 #include "outside/ado/Connection.h"
 #include "outside/platform/RuntimeError.h"
@@ -49,16 +48,6 @@ class NumeracionPrueba : public CptesPrueba {
                          .arg(letra, tc.rightJustified(4))
                          .arg(talonario));
         return f.empty() ? "<sin libro>" : f[0][0].ToText();
-    }
-
-    // A table of another part of the program, as small as the numbering needs it: any copy the
-    // schema holds is replaced, so that these tests do not depend on its other columns.
-    static void TablaPropia(const QString& nombre, const QString& columnas) {
-        try {
-            Ejecuta("DROP TABLE " + nombre);
-        } catch (const plataforma::RuntimeError&) {
-        }
-        Ejecuta("CREATE TABLE " + nombre + " (" + columnas + ")");
     }
 
     // Runs a save's batch as the forms do: one transaction, committed when nothing failed. The

@@ -28,12 +28,15 @@ class AsientoStock : public NumeracionPrueba {
   protected:
     void SetUp() override {
         NumeracionPrueba::SetUp();
-        TablaPropia("V_TA_MOTIVOSTOCK",
-                    "IDMOTIVOSTOCK varchar(4) NOT NULL PRIMARY KEY, Descripcion varchar(100) NULL, "
-                    "CUENTACONTABLE varchar(25) NULL");
-        Ejecuta("INSERT INTO V_TA_MOTIVOSTOCK VALUES ('   3', 'Transferencias', '1.1.05.001')");
-        Ejecuta("INSERT INTO V_TA_MOTIVOSTOCK VALUES ('   7', 'Remitos de o''brien', ' 1.1.05.007 ')");
-        Ejecuta("INSERT INTO V_TA_MOTIVOSTOCK VALUES ('   9', 'Sin cuenta', '  ')");
+        Ejecuta(
+            "INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion, CUENTACONTABLE) VALUES ('   3', "
+            "'Transferencias', '1.1.05.001')");
+        Ejecuta(
+            "INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion, CUENTACONTABLE) VALUES ('   7', "
+            "'Remitos de o''brien', ' 1.1.05.007 ')");
+        Ejecuta(
+            "INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion, CUENTACONTABLE) VALUES ('   9', 'Sin "
+            "cuenta', '  ')");
         PoneCfg("AsientosXStock", "si");
         PoneCfg("MotivoStockTransferencias", "3");
         PoneCfg("MotivoStockRemito", "7");

@@ -1,6 +1,6 @@
 // The current row of a voucher grid in the status bar.
-#include "../outside/controls/NumeroDeError.h"
 #include "CptesPrueba.h"
+#include "NumeroDeError.h"
 #include "outside/controls/StatusBar.h"
 #include "vouchers/ClsCmnCptes.h"
 

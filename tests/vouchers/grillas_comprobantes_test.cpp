@@ -1,6 +1,6 @@
 // The task, other-concepts and summary grids, their edit boxes, and the edit box settings per column.
-#include "../outside/controls/NumeroDeError.h"
 #include "CptesPrueba.h"
+#include "NumeroDeError.h"
 #include "outside/controls/TextBox.h"
 #include "vouchers/ClsCmnCptes.h"
 

@@ -9,18 +9,7 @@ namespace {
 using prueba::Libro;
 using prueba::NumeracionPrueba;
 
-class Propuesta : public NumeracionPrueba {
-  protected:
-    void SetUp() override {
-        NumeracionPrueba::SetUp();
-        TablaPropia("V_MV_STOCK", "TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL");
-        TablaPropia("MV_VIAJES", "TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL");
-        TablaPropia("V_MV_CPTE", "TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL");
-        TablaPropia("C_MV_CPTE",
-                    "TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL, SUCURSAL varchar(4), "
-                    "NUMERO varchar(8), LETRA varchar(1)");
-    }
-};
+using Propuesta = NumeracionPrueba;
 
 struct CasoPropuesta {
     const char* nombre;
@@ -51,7 +40,18 @@ TEST_P(PropuestaDeNumero, PasaLosNumerosYaGuardados) {
 }
 
 QString Stock(const QString& clave, const QString& tc = "  IR") {
-    return "INSERT INTO V_MV_STOCK VALUES ('" + tc + "', '" + clave + "')";
+    return "INSERT INTO V_MV_STOCK (TC, IdComprobante, Secuencia, IdArticulo, Cantidad) VALUES ('" + tc +
+           "', '" + clave + "', 1, 'A1', 1)";
+}
+QString Viaje(const QString& clave) {
+    return "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE) VALUES ('  VJ', '" + clave + "')";
+}
+QString Orden(const QString& numero) {
+    return "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA) VALUES ('  OC', '0001" +
+           numero + "X', '0001', '" + numero + "', 'X')";
+}
+QString Venta(const QString& tc, const QString& clave) {
+    return "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('" + tc + "', '" + clave + "')";
 }
 QString Asiento(const QString& tc, const QString& numero, const QString& letra = "X") {
     return "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA) VALUES ('" + tc + "', '0001', '" + numero +
@@ -60,68 +60,64 @@ QString Asiento(const QString& tc, const QString& numero, const QString& letra =
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PropuestaDeNumero,
-    ::testing::Values(
-        CasoPropuesta{"recepcion_tomada_pasa_la_mayor_de_su_serie",
-                      {.tc = "IR", .hasta = "999", .ultimo = "126"},
-                      {Stock("000100000126X"), Stock("000100000130X"), Stock("000200000150X"),
-                       Stock("000100000140A"), Stock("000100000160X", "  AJ")},
-                      "IR",
-                      true,
-                      "000100000131X"},
-        CasoPropuesta{"recepcion_libre_queda_como_el_libro",
-                      {.tc = "IR", .hasta = "999", .ultimo = "126"},
-                      {Stock("000100000127X"), Stock("000100000130X")},
-                      "IR",
-                      true,
-                      "000100000126X"},
-        CasoPropuesta{"sin_verificar_no_mira_lo_guardado",
-                      {.tc = "IR", .hasta = "999", .ultimo = "126"},
-                      {Stock("000100000126X")},
-                      "IR",
-                      false,
-                      "000100000126X"},
-        CasoPropuesta{"viaje_tomado",
-                      {.tc = "VJ", .suc = "2", .ultimo = "8", .unegocio = "   5"},
-                      {"INSERT INTO MV_VIAJES VALUES ('  VJ', '000200000008X')",
-                       "INSERT INTO MV_VIAJES VALUES ('  VJ', '000200000011X')"},
-                      "VJ",
-                      true,
-                      "000200000012X"},
-        CasoPropuesta{
-            "con_asiento_pasa_el_mayor_asiento",
-            {.tc = "TR", .ultimo = "20"},
-            {Asiento("  TR", "00000020"), Asiento("  TR", "00000033"), Asiento("  TR", "00000090", "A")},
-            "TR",
-            true,
-            "000100000034X"},
-        CasoPropuesta{"sin_asiento_queda_como_el_libro",
-                      {.tc = "TR", .ultimo = "20"},
-                      {Asiento("  TR", "00000033")},
-                      "TR",
-                      true,
-                      "000100000020X"},
-        CasoPropuesta{"orden_de_compra_tomada",
-                      {.tc = "OC", .ultimo = "3"},
-                      {"INSERT INTO C_MV_CPTE VALUES ('  OC', '000100000003X', '0001', '00000003', 'X')",
-                       "INSERT INTO C_MV_CPTE VALUES ('  OC', '000100000017X', '0001', '00000017', 'X')",
-                       "INSERT INTO C_MV_CPTE VALUES ('  OC', '000199999999X', '0001', '99999999', 'X')"},
-                      "OC",
-                      true,
-                      "000100000018X"},
-        // The stored maximum plus 1 equals the largest V_MV_CPTE number: kept.
-        CasoPropuesta{"cbfp_igual_al_mayor_comprobante",
-                      {.tc = "CBFP", .ultimo = "5"},
-                      {Asiento("CBFP", "00000005"), Asiento("CBFP", "00000009"),
-                       "INSERT INTO V_MV_CPTE VALUES ('CBFP', '000100000010X')"},
-                      "CBFP",
-                      true,
-                      "000100000010X"},
-        CasoPropuesta{"cbfp_menor_que_el_mayor_comprobante",
-                      {.tc = "CBFP", .ultimo = "5"},
-                      {Asiento("CBFP", "00000005"), "INSERT INTO V_MV_CPTE VALUES ('CBFP', '000100000010X')"},
-                      "CBFP",
-                      true,
-                      "000100000011X"}),
+    ::testing::Values(CasoPropuesta{"recepcion_tomada_pasa_la_mayor_de_su_serie",
+                                    {.tc = "IR", .hasta = "999", .ultimo = "126"},
+                                    {Stock("000100000126X"), Stock("000100000130X"), Stock("000200000150X"),
+                                     Stock("000100000140A"), Stock("000100000160X", "  AJ")},
+                                    "IR",
+                                    true,
+                                    "000100000131X"},
+                      CasoPropuesta{"recepcion_libre_queda_como_el_libro",
+                                    {.tc = "IR", .hasta = "999", .ultimo = "126"},
+                                    {Stock("000100000127X"), Stock("000100000130X")},
+                                    "IR",
+                                    true,
+                                    "000100000126X"},
+                      CasoPropuesta{"sin_verificar_no_mira_lo_guardado",
+                                    {.tc = "IR", .hasta = "999", .ultimo = "126"},
+                                    {Stock("000100000126X")},
+                                    "IR",
+                                    false,
+                                    "000100000126X"},
+                      CasoPropuesta{"viaje_tomado",
+                                    {.tc = "VJ", .suc = "2", .ultimo = "8", .unegocio = "   5"},
+                                    {Viaje("000200000008X"), Viaje("000200000011X")},
+                                    "VJ",
+                                    true,
+                                    "000200000012X"},
+                      CasoPropuesta{"con_asiento_pasa_el_mayor_asiento",
+                                    {.tc = "TR", .ultimo = "20"},
+                                    {Asiento("  TR", "00000020"), Asiento("  TR", "00000033"),
+                                     Asiento("  TR", "00000090", "A")},
+                                    "TR",
+                                    true,
+                                    "000100000034X"},
+                      CasoPropuesta{"sin_asiento_queda_como_el_libro",
+                                    {.tc = "TR", .ultimo = "20"},
+                                    {Asiento("  TR", "00000033")},
+                                    "TR",
+                                    true,
+                                    "000100000020X"},
+                      CasoPropuesta{"orden_de_compra_tomada",
+                                    {.tc = "OC", .ultimo = "3"},
+                                    {Orden("00000003"), Orden("00000017"), Orden("99999999")},
+                                    "OC",
+                                    true,
+                                    "000100000018X"},
+                      // The stored maximum plus 1 equals the largest V_MV_CPTE number: kept.
+                      CasoPropuesta{"cbfp_igual_al_mayor_comprobante",
+                                    {.tc = "CBFP", .ultimo = "5"},
+                                    {Asiento("CBFP", "00000005"), Asiento("CBFP", "00000009"),
+                                     Venta("CBFP", "000100000010X")},
+                                    "CBFP",
+                                    true,
+                                    "000100000010X"},
+                      CasoPropuesta{"cbfp_menor_que_el_mayor_comprobante",
+                                    {.tc = "CBFP", .ultimo = "5"},
+                                    {Asiento("CBFP", "00000005"), Venta("CBFP", "000100000010X")},
+                                    "CBFP",
+                                    true,
+                                    "000100000011X"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Propuesta, UnaPropuestaNoEscribe) {

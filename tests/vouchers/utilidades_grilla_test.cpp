@@ -1,6 +1,6 @@
 // Row and column painters, the finders of a code in column 0 and the fraction test.
-#include "../outside/controls/NumeroDeError.h"
 #include "CptesPrueba.h"
+#include "NumeroDeError.h"
 #include "outside/ado/Variant.h"
 #include "vouchers/ClsCmnCptes.h"
 

@@ -23,6 +23,7 @@ struct Linea {
 
 struct Nota {
     QString tc;
+    QString tcGuardado;  // as the row holds it (right-aligned): the lines are read with it
     QString numero;
     QString fecha;
     QString unegocio;
@@ -63,7 +64,8 @@ std::vector<Nota> LeeNotas(const PedidoReporte& p) {
     std::vector<Nota> notas;
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
         Nota n;
-        n.tc = Texto(rs, "TC");
+        n.tcGuardado = rs.Fields()["TC"].Value().ToText();
+        n.tc = n.tcGuardado.trimmed();
         n.numero = Texto(rs, "IDCOMPROBANTE");
         // A note of several complements is one note.
         if (!notas.empty() && notas.back().tc.compare(n.tc, Qt::CaseInsensitive) == 0 &&
@@ -86,7 +88,7 @@ void LeeLineas(const PedidoReporte& p, Nota& n) {
         QStringLiteral(
             "SELECT IdArticulo, Descripcion, IdUnidad, Cantidad, CONTROLADOPOR FROM V_MV_CPTEINSUMOS "
             "WHERE TC = ? AND IDCOMPROBANTE = ? ORDER BY IDARTICULO"),
-        {n.tc, n.numero});
+        {n.tcGuardado, n.numero});
     std::map<QString, std::size_t> porClave;
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
         const QString marca = Texto(rs, "CONTROLADOPOR");

@@ -43,9 +43,10 @@ class ReportesTest : public prueba::EntornoPrueba {
                 "Localidad = 'Rosario'", "Telefono = '341-5550101'", "Parametros = 'Detallado'"};
     }
 
+    // The notes as the reception's list names them: the type as stored, right-aligned.
     static QString DosNotas() {
-        return " ({v_mv_cpte.TC} = 'RM' AND {v_mv_cpte.idcomprobante} = '000100000002R') or  "
-               "({v_mv_cpte.TC} = 'RM' AND {v_mv_cpte.idcomprobante} = '000100000001R')";
+        return " ({v_mv_cpte.TC} = '  RM' AND {v_mv_cpte.idcomprobante} = '000100000002R') or  "
+               "({v_mv_cpte.TC} = '  RM' AND {v_mv_cpte.idcomprobante} = '000100000001R')";
     }
 
     QStringList ArchivosPdf() const {

@@ -1,7 +1,7 @@
 #pragma once
-// The voucher tests' ground: the session ground with a fresh main database open on gDB, a way to
-// set configuration keys, a text measure of 100 twips to the character and small grid builders.
-#include "../session/SesionPrueba.h"
+// The voucher tests' ground: the session ground with a fresh main database open on gDB, voucher
+// types of a system, a text measure of 100 twips to the character and small grid builders.
+#include "SesionPrueba.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/MedidaTexto.h"
 
@@ -24,9 +24,6 @@ class CptesPrueba : public SesionPrueba {
         AbreBase();
     }
 
-    static void PoneCfg(const QString& clave, const QString& valor) {
-        Ejecuta("INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('" + clave + "', '" + valor + "')");
-    }
     static void PoneSistema(const QString& codigo, const QString& sistema) {
         Ejecuta("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema) VALUES ('" + codigo + "', 1, '" +
                 sistema + "')");

@@ -1,7 +1,8 @@
 #pragma once
 // The session tests' ground: the common test environment with every session global and object
 // back to a new process's state before and after each test, and a few helpers to open the main
-// connection and look at the databases from a connection of their own.
+// connection, write fixture rows and configuration keys, and look at the databases from a
+// connection of their own.
 #include "EntornoPrueba.h"
 #include "db/Instancias.h"
 #include "outside/ado/Connection.h"
@@ -64,6 +65,10 @@ class SesionPrueba : public EntornoPrueba {
     }
     static void Ejecuta(const QString& sql, const QString& base = "PRUEBA") {
         Ejecuta(QStringList{sql}, base);
+    }
+    // A configuration key of the main database.
+    static void PoneCfg(const QString& clave, const QString& valor) {
+        Ejecuta("INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('" + clave + "', '" + valor + "')");
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The components' tests' ground: the session ground with a fresh main database open on gDB, and a
 // form of text boxes in a control array with gaps where a test asks for them.
-#include "../session/SesionPrueba.h"
+#include "SesionPrueba.h"
 #include "outside/controls/MatrizControles.h"
 #include "outside/controls/TextBox.h"
 

@@ -55,10 +55,6 @@ class ConsultasPrueba : public ComponentesPrueba {
         ComponentesPrueba::TearDown();
     }
 
-    static void PoneCfg(const QString& clave, const QString& valor) {
-        Ejecuta("INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('" + clave + "', '" + valor + "')");
-    }
-
     // A mask file of these records (table, columns, filter), in this order.
     void EscribeMascaras(std::initializer_list<std::array<QString, 3>> registros) {
         QByteArray bytes;

@@ -1,0 +1,207 @@
+// The checks of the quantities typed in the detail grids: the received quantity (with its lots,
+// serials or expiry date, its sales-unit columns and the consolidated row of its article) and the
+// quantity in sales units of a weighed line.
+#include "dialogs/FrmPerecedero.h"
+#include "outside/controls/Conversiones.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/TextBox.h"
+#include "outside/operator/Operador.h"
+#include "reception/CamposRecepcion.h"
+#include "reception/DetalleRecepcion.h"
+#include "reception/Frm_Mv_Ingresorio.h"
+#include "reception/GrabacionIngresorio.h"
+#include "session/Formatos.h"
+#include "vouchers/NumerosCptes.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace recepcion {
+
+namespace {
+
+using ado::Currency;
+using controles::FlexGrid;
+
+// The largest quantity a cell can hold (fixed point, four decimals).
+constexpr double kMayorCantidad = 922337203685477.0;
+
+bool Igual(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString Celda(const FlexGrid& g, long fila, long col) {
+    return g.TextMatrix(fila, col);
+}
+
+// A coefficient as the loaded lines write it (a point or the locale's sign).
+double Coeficiente(const QString& Texto) {
+    if (const auto n = controles::NumeroDeTexto(Texto.trimmed())) return *n;
+    return 0;
+}
+
+// The coefficient that turns `Cantidad` line units into `Unidades` sales units.
+std::optional<double> CoeficienteDe(const QString& Operador, const Currency& Cantidad,
+                                    const Currency& Unidades) {
+    const double q = Cantidad.ToDouble();
+    const double u = Unidades.ToDouble();
+    if (Operador.trimmed() == QLatin1String("*")) {
+        if (u == 0) return std::nullopt;
+        return q / u;
+    }
+    if (q == 0) return std::nullopt;
+    return u / q;
+}
+
+bool MismaUnidad(const FlexGrid& g, long fila) {
+    return Igual(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
+}
+
+// Hands control to the event loop between the rows of a scan; what the operator does meanwhile
+// waits for the check's end.
+void CedeElControl() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+std::optional<Currency> CantidadTecleada(const QString& Texto) {
+    const auto n = controles::NumeroDeTexto(Texto.trimmed());
+    if (!n || !std::isfinite(*n) || std::fabs(*n) >= kMayorCantidad) return std::nullopt;
+    return Currency::FromDouble(*n);
+}
+
+void UnidadVentaPorCantidad(FlexGrid& g, long fila, const Currency& Cantidad, bool Grabando) {
+    if (MismaUnidad(g, fila)) {
+        g.SetTextMatrix(fila, col::Coeficiente, QStringLiteral("1"));
+        g.SetTextMatrix(fila, col::CantidadVenta, TextoDeCantidad(Cantidad));
+        return;
+    }
+    const QString operador = Celda(g, fila, col::TipoCoeficiente);
+    // The operator types the sales quantity of a weighed line: it stands, and so it does while
+    // saving.
+    const bool tecleada = g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables;
+    if (Grabando || tecleada) {
+        const auto c = CoeficienteDe(operador, Cantidad, CantidadDeCelda(Celda(g, fila, col::CantidadVenta)));
+        if (c) g.SetTextMatrix(fila, col::Coeficiente, NumeroATexto(*c));
+        return;
+    }
+    const double c = Coeficiente(Celda(g, fila, col::Coeficiente));
+    if (Currency::FromDouble(c) == Currency()) return;
+    g.SetTextMatrix(fila, col::CantidadVenta,
+                    TextoDeCantidad(EnUnidadDeVenta(Cantidad, operador.trimmed(), c)));
+}
+
+void CoeficientePorUnidades(FlexGrid& g, long fila, const Currency& Unidades) {
+    if (MismaUnidad(g, fila)) {
+        g.SetTextMatrix(fila, col::Coeficiente, QStringLiteral("1"));
+        return;
+    }
+    const auto c = CoeficienteDe(Celda(g, fila, col::TipoCoeficiente),
+                                 CantidadDeCelda(Celda(g, fila, col::Recibida)), Unidades);
+    if (c) g.SetTextMatrix(fila, col::Coeficiente, NumeroATexto(*c));
+}
+
+void ActualizaConsolidado(FlexGrid& Detalle, FlexGrid& Consolidado, long Fila, const Currency& Cantidad) {
+    const QString codigo = Celda(Detalle, Fila, col::Codigo).trimmed();
+    const QString unidad = Celda(Detalle, Fila, col::Unidad).trimmed();
+    const auto esDelArticulo = [&](const FlexGrid& g, long r, long colTipo) {
+        return Igual(Celda(g, r, col::Codigo), codigo) && Igual(Celda(g, r, col::Unidad), unidad) &&
+               Igual(Celda(g, r, colTipo), QStringLiteral("A"));
+    };
+    Currency total = Cantidad;
+    for (long r = 1; r < Detalle.Rows(); ++r) {
+        if (r != Fila && esDelArticulo(Detalle, r, col::Tipo))
+            total = total + CantidadDeCelda(Celda(Detalle, r, col::Recibida));
+        CedeElControl();
+    }
+    for (long r = 1; r < Consolidado.Rows(); ++r) {
+        if (esDelArticulo(Consolidado, r, col::TipoConsolidado)) {
+            Consolidado.SetTextMatrix(r, col::Recibida, TextoDeCantidad(total));
+            return;
+        }
+        CedeElControl();
+    }
+}
+
+// ---- the checks
+
+ClsCmnCptes& GrabacionIngresorio::CmnCptes() {
+    if (!cmnCptes_) cmnCptes_ = std::make_unique<ClsCmnCptes>();
+    return *cmnCptes_;
+}
+
+QString GrabacionIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QString& Valor,
+                                             PasosConManejo& paso) {
+    FlexGrid& g = *f_.MSFlexGrid1;
+    Currency q;
+    if (!Valor.isEmpty()) {
+        const auto cantidad = CantidadTecleada(Valor);
+        if (!cantidad) return QStringLiteral("Debe Ingresar un Valor Numérico.");
+        if (*cantidad < Currency()) return QStringLiteral("La cantidad no puede ser menor a 0.");
+        q = *cantidad;
+    }
+    // Only the per-voucher grid's editor stands on a line of a note; the consolidated grid's rows
+    // are the sums this check keeps.
+    if (Texto.Name().compare(QLatin1String("txtEdit1"), Qt::CaseInsensitive) != 0) return QString();
+    const long fila = g.Row();
+    if (!Valor.isEmpty()) {
+        bool grande = false;
+        paso([&] { grande = CantidadDeCelda(Celda(g, fila, col::Enviada)) < q; });
+        // More than the note sent asks no lots, serials or expiry date.
+        if (!grande) PideLotesSeriesYVencimiento(fila, q, paso);
+        paso([&] { UnidadVentaPorCantidad(g, fila, q, f_.Estado.Grabando); });
+    }
+    paso([&] { ActualizaConsolidado(g, *f_.MSFlexGrid2, fila, q); });
+    return QString();
+}
+
+void GrabacionIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency& Cantidad,
+                                                      PasosConManejo& paso) {
+    FlexGrid& g = *f_.MSFlexGrid1;
+    bool lote = false;
+    bool serie = false;
+    bool perecedero = false;
+    paso([&] {
+        lote = ConvierteBooleano(Celda(g, fila, col::PideLote).trimmed(), false);
+        serie = ConvierteBooleano(Celda(g, fila, col::PideSerie).trimmed(), false);
+        perecedero = ConvierteBooleano(Celda(g, fila, col::Perecedero).trimmed(), false);
+    });
+    if (lote || serie) {
+        paso([&] {
+            QString series;
+            QString lotes;
+            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(),
+                                     Celda(g, fila, col::NroSerie), Celda(g, fila, col::NroLote), series,
+                                     lotes, serie, lote, false);
+            g.SetTextMatrix(fila, col::NroSerie, series);
+            g.SetTextMatrix(fila, col::NroLote, lotes);
+        });
+    }
+    if (perecedero) {
+        paso([&] {
+            FrmPerecedero dialogo(&f_);
+            operador::EjecutaModal(dialogo);
+            // The expiry date travels in the lot column.
+            if (!dialogo.Fecha.trimmed().isEmpty()) g.SetTextMatrix(fila, col::NroLote, dialogo.Fecha);
+        });
+    }
+}
+
+QString GrabacionIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const QString& Valor,
+                                                PasosConManejo& paso) {
+    FlexGrid& g = *f_.MSFlexGrid1;
+    const auto unidades = CantidadTecleada(Valor);
+    if (!unidades) return QStringLiteral("Debe Ingresar un Valor Numérico.");
+    const long fila = g.Row();
+    Currency recibida;
+    if (!paso([&] { recibida = CantidadDeCelda(Celda(g, fila, col::Recibida)); })) return QString();
+    if (!(recibida > Currency())) return QStringLiteral("Debe confirmar la cantidad ingresada.");
+    if (!(*unidades > Currency())) return QStringLiteral("La cantidad debe ser mayor a 0.");
+    // The editor writes the quantity itself; the consolidated grid counts received quantities only.
+    if (Texto.Name().compare(QLatin1String("txtEdit1"), Qt::CaseInsensitive) == 0)
+        paso([&] { CoeficientePorUnidades(g, fila, *unidades); });
+    return QString();
+}
+
+}  // namespace recepcion

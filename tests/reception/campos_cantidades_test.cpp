@@ -1,0 +1,301 @@
+// The quantities typed in the per-voucher grid on the shown window, with the real field check: the
+// received quantity refused or taken, the lots, serials and expiry dates it asks in the real
+// dialogs, the sales-unit columns it keeps in step, the consolidated row of its article; and the
+// quantity in sales units of a weighed line.
+#include "ConsultasPrueba.h"
+#include "RecepcionPrueba.h"
+#include "dialogs/FrmCargaLotesySeries.h"
+#include "dialogs/FrmPerecedero.h"
+#include "outside/controls/FlexGridVista.h"
+#include "reception/DetalleRecepcion.h"
+#include "vouchers/FormulariosCptes.h"
+
+#include <QPushButton>
+#include <vector>
+
+namespace {
+
+using prueba::Remito;
+namespace col = recepcion::col;
+
+const QString kTitulo = "Aviso al operador...";
+
+class CantidadesTest : public prueba::RecepcionPrueba {
+  protected:
+    void SetUp() override {
+        RecepcionPrueba::SetUp();
+        RegistraFrmCargaLotesySeries();
+        Frm_Mv_Ingresorio& f = AbreYMuestra();
+        AbreDetalle({101, 102, 103});
+        g1 = f.MSFlexGrid1;
+        g2 = f.MSFlexGrid2;
+        editor = f.txtEdit1;
+        vista = g1->Vista();
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries({});
+        RecepcionPrueba::TearDown();
+    }
+
+    // The row of the article `codigo` of note `nota`.
+    long FilaDe(int nota, const QString& codigo) const {
+        long r = 1;
+        while (r < g1->Rows() && g1->TextMatrix(r, col::Numero) != Remito(nota)) ++r;
+        for (++r; r < g1->Rows() && g1->TextMatrix(r, col::Tipo) != "CPTE"; ++r)
+            if (g1->TextMatrix(r, col::Codigo) == codigo) return r;
+        ADD_FAILURE() << codigo.toStdString() << " de " << nota;
+        return -1;
+    }
+    long FilaConsolidada(const QString& codigo, const QString& unidad) const {
+        for (long r = 1; r < g2->Rows(); ++r)
+            if (g2->TextMatrix(r, col::Codigo) == codigo && g2->TextMatrix(r, col::Unidad) == unidad)
+                return r;
+        ADD_FAILURE() << codigo.toStdString() << " " << unidad.toStdString();
+        return -1;
+    }
+    // Types the text in the cell as the operator does (the first key opens the editor) and
+    // confirms it with Enter; an empty text empties the cell's value.
+    void Escribe(long fila, long columna, const QString& texto) {
+        g1->SetRow(fila);
+        g1->SetCol(columna);
+        vista->setFocus();
+        if (texto.isEmpty()) {
+            QTest::keyClick(vista, Qt::Key_Return);
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(vista, texto.at(0).toLatin1());
+            QTest::keyClicks(editor, texto.mid(1));
+        }
+        ASSERT_TRUE(editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QString Celda(long fila, long columna) const { return g1->TextMatrix(fila, columna); }
+
+    // The lot and serial dialog, worked by `opera`.
+    void EnLotes(std::function<void(FrmCargaLotesySeries&)> opera) {
+        prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", std::move(opera));
+    }
+    static void EscribeLote(FrmCargaLotesySeries& v, long fila, long columna, const QString& texto) {
+        v.MSFlexGrid1->SetRow(fila);
+        v.MSFlexGrid1->SetCol(columna);
+        v.VistaGrilla->setFocus();
+        for (const QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // The expiry date dialog: the date typed and accepted, or cancelled when empty.
+    void EnVencimiento(const QString& fecha) {
+        prueba::EnVentana<FrmPerecedero>(Operador(), "FrmPerecedero", [fecha](FrmPerecedero& v) {
+            if (fecha.isEmpty()) {
+                v.cmdCancelar->click();
+                return;
+            }
+            v.txtFecha->setFocus();
+            QTest::keyClicks(v.txtFecha, fecha);
+            prueba::GuardaCaptura(v, "recepcion_vencimiento");
+            v.cmdAceptar->click();
+        });
+    }
+
+    controles::FlexGrid* g1 = nullptr;
+    controles::FlexGrid* g2 = nullptr;
+    controles::TextBox* editor = nullptr;
+    QWidget* vista = nullptr;
+};
+
+struct CasoUnidad {
+    int nota;
+    const char* codigo;
+    const char* recibida;
+    const char* coeficiente;  // column 19 afterwards
+    const char* venta;        // column 20 afterwards
+};
+
+TEST_F(CantidadesTest, LaCantidadRecibidaLlevaConsigoLaUnidadDeVenta) {
+    const CasoUnidad casos[] = {
+        // In its own sales unit.
+        {101, "100", "20", "1", "20"},
+        // Sent by the box of ten, sold by the unit: the units follow the boxes.
+        {103, "1", "4", "10", "40"},
+        // A salami is 0.35 kg; a pack of six soft drinks (the line's own conversion).
+        {103, "107", "10", "0.35", "3.5"},
+        {103, "110", "3", "6", "18"},
+        // Weighed noodles sold by the packet: the packets the operator counts stand, the
+        // coefficient follows (8 kg in 20 packets).
+        {102, "106", "8", "0.4", "20"},
+        // More than the note sent: taken, no lots asked.
+        {101, "101", "15", "1", "15"},
+    };
+    for (const CasoUnidad& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " de " + std::to_string(c.nota));
+        const long r = FilaDe(c.nota, c.codigo);
+        ASSERT_GT(r, 0);
+        Escribe(r, col::Recibida, c.recibida);
+        EXPECT_FALSE(ventana->Estado.HuboError);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(Celda(r, col::Recibida), c.recibida);
+        EXPECT_EQ(Celda(r, col::Coeficiente), c.coeficiente);
+        EXPECT_EQ(Celda(r, col::CantidadVenta), c.venta);
+    }
+    EXPECT_EQ(Celda(FilaDe(101, "101"), col::NroLote), "|L2411|");
+}
+
+TEST_F(CantidadesTest, UnaCantidadQueNoEsNumeroONegativaSeRechaza) {
+    const long r = FilaDe(101, "100");
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"-", "Debe Ingresar un Valor Numérico.", "23"},
+        {"-3", "La cantidad no puede ser menor a 0.", "22"},
+    };
+    for (const auto& [texto, mensaje, corregido] : casos) {
+        SCOPED_TRACE(texto);
+        const QString antes = Celda(r, col::Recibida);
+        Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
+        Escribe(r, col::Recibida, texto);
+        EXPECT_TRUE(ventana->Estado.HuboError);
+        // The box stays on its cell with what was typed; the cell keeps its value.
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->Text(), texto);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(Celda(r, col::Recibida), antes);
+        EXPECT_EQ(Celda(r, col::CantidadVenta), antes);
+        // Typed over, it is taken.
+        editor->selectAll();
+        QTest::keyClicks(editor, corregido);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_FALSE(ventana->Estado.HuboError);
+        EXPECT_EQ(Celda(r, col::Recibida), corregido);
+        EXPECT_EQ(Celda(r, col::CantidadVenta), corregido);
+    }
+}
+
+TEST_F(CantidadesTest, ElConsolidadoSumaLasLineasDelArticuloYSuUnidad) {
+    const long aceite = FilaConsolidada("100", "UN");
+    Escribe(FilaDe(101, "100"), col::Recibida, "20");
+    EXPECT_EQ(g2->TextMatrix(aceite, col::Recibida), "32");
+    // An emptied quantity counts as none.
+    Escribe(FilaDe(102, "100"), col::Recibida, "");
+    EXPECT_EQ(Celda(FilaDe(102, "100"), col::Recibida), "");
+    EXPECT_EQ(g2->TextMatrix(aceite, col::Recibida), "20");
+    // The yerba by the box has a row of its own.
+    const QString unidades = g2->TextMatrix(FilaConsolidada("1", "UN"), col::Recibida);
+    Escribe(FilaDe(103, "1"), col::Recibida, "4.5");
+    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("1", "CJ"), col::Recibida), "4.5");
+    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("1", "UN"), col::Recibida), unidades);
+    ventana->SSTab1->setCurrentIndex(2);
+    prueba::GuardaCaptura(*ventana, "recepcion_consolidado_editado");
+}
+
+TEST_F(CantidadesTest, UnArticuloConLotesPideSusLotes) {
+    const long r = FilaDe(101, "101");
+    EnLotes([](FrmCargaLotesySeries& v) {
+        // One row per unit received, the note's lot in the first.
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 7);
+        EXPECT_EQ(v.MSFlexGrid1->TextMatrix(1, 1), "L2411");
+        EscribeLote(v, 1, 1, "L7");
+        prueba::GuardaCaptura(v, "recepcion_lotes");
+        QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
+    });
+    Escribe(r, col::Recibida, "6");
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_EQ(Celda(r, col::Recibida), "6");
+    EXPECT_EQ(Celda(r, col::NroLote), "|L7|L7|L7|L7|L7|L7|");
+    EXPECT_EQ(Celda(r, col::NroSerie), "");
+    EXPECT_EQ(Celda(r, col::CantidadVenta), "6");
+    prueba::GuardaCaptura(*ventana, "recepcion_lotes_en_grilla");
+}
+
+struct CasoSeries {
+    int nota;
+    const char* codigo;
+    const char* recibida;
+    std::vector<std::tuple<long, long, QString>> celdas;  // row, column, typed text
+    const char* lotes;
+    const char* series;
+};
+
+TEST_F(CantidadesTest, SeriesYLotesConSeriesVuelvenALaGrilla) {
+    const CasoSeries casos[] = {
+        {102, "102", "2", {{1, 1, "S1"}, {2, 1, "S2"}}, "", "|S1|S2|"},
+        // Lots and serials: a column for each.
+        {103, "103", "1", {{1, 1, "H1"}, {1, 2, "X9"}}, "|H1|", "|X9|"},
+    };
+    for (const CasoSeries& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const long r = FilaDe(c.nota, c.codigo);
+        EnLotes([&c](FrmCargaLotesySeries& v) {
+            for (const auto& [fila, columna, texto] : c.celdas) EscribeLote(v, fila, columna, texto);
+            QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
+        });
+        Escribe(r, col::Recibida, c.recibida);
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_EQ(Celda(r, col::NroLote), c.lotes);
+        EXPECT_EQ(Celda(r, col::NroSerie), c.series);
+    }
+}
+
+TEST_F(CantidadesTest, LotesCanceladosYCantidadCero) {
+    const long r = FilaDe(101, "101");
+    EnLotes([](FrmCargaLotesySeries& v) { v.CmdCancelar->click(); });
+    Escribe(r, col::Recibida, "6");
+    EXPECT_EQ(Celda(r, col::Recibida), "6");
+    EXPECT_EQ(Celda(r, col::NroLote), "|L2411|");
+    // Nothing received: no dialog, no lots.
+    Escribe(r, col::Recibida, "0");
+    EXPECT_EQ(Celda(r, col::NroLote), "");
+    EXPECT_EQ(Celda(r, col::NroSerie), "");
+    EXPECT_FALSE(Operador().Pendientes());
+}
+
+TEST_F(CantidadesTest, UnPerecederoPideSuVencimiento) {
+    const long queso = FilaDe(101, "105");
+    EnVencimiento("31122026");
+    Escribe(queso, col::Recibida, "8");
+    EXPECT_EQ(Celda(queso, col::NroLote), "20261231");
+    // Weighed: the kilograms stand, the coefficient follows (45 kg in 8 cheeses).
+    EXPECT_EQ(Celda(queso, col::CantidadVenta), "45");
+    EXPECT_EQ(Celda(queso, col::Coeficiente), "5.625");
+
+    // Cancelled: the column keeps what it had.
+    const long yogur = FilaDe(103, "104");
+    EnVencimiento("");
+    Escribe(yogur, col::Recibida, "30");
+    EXPECT_EQ(Celda(yogur, col::NroLote), "");
+    EXPECT_FALSE(Operador().Pendientes());
+}
+
+TEST_F(CantidadesTest, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
+    const long queso = FilaDe(101, "105");
+    const long fideos = FilaDe(102, "106");
+    // 36 kg in 10 cheeses; 16 packets in 10 kg.
+    Escribe(queso, col::CantidadVenta, "36");
+    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
+    EXPECT_EQ(Celda(queso, col::Coeficiente), "3.6");
+    Escribe(fideos, col::CantidadVenta, "16");
+    EXPECT_EQ(Celda(fideos, col::Coeficiente), "0.625");
+    // The consolidated grid counts the received quantity only.
+    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("105", "UN"), col::Recibida), "");
+
+    const std::pair<const char*, const char*> casos[] = {
+        {"-", "Debe Ingresar un Valor Numérico."},
+        {"0", "La cantidad debe ser mayor a 0."},
+    };
+    for (const auto& [texto, mensaje] : casos) {
+        Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
+        Escribe(queso, col::CantidadVenta, texto);
+        EXPECT_TRUE(ventana->Estado.HuboError) << texto;
+        editor->selectAll();
+        QTest::keyClicks(editor, "36");
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // The received quantity comes first.
+    EnVencimiento("");
+    Escribe(queso, col::Recibida, "0");
+    Operador().EsperaMensaje("Debe confirmar la cantidad ingresada.", operador::vbOK, kTitulo);
+    Escribe(queso, col::CantidadVenta, "40");
+    EXPECT_TRUE(ventana->Estado.HuboError);
+    EXPECT_FALSE(Operador().Pendientes());
+}
+
+}  // namespace
