@@ -1,11 +1,471 @@
-// The data-collector exchange of the reception window (its buttons are hidden).
+// The data-collector exchange of the reception window (its buttons are hidden): the export of the
+// listed vouchers and the lines of the per-voucher grid to OCCABE.DAT and OCDETA.DAT, with the
+// exported lines marked in one transaction, and the import of the counted quantities back into
+// both detail grids. Both take every voucher for a purchase order, as the collector knows them.
+#include "components/ArchivosColectora.h"
+#include "components/Dll_Texto.h"
+#include "db/Instancias.h"
+#include "outside/ado/Recordset.h"
+#include "outside/ado/Tipos.h"
+#include "outside/controls/CommonDialog.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/ListView.h"
+#include "outside/controls/Pendrix.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/GrabacionIngresorio.h"
+#include "reception/SentenciasColectora.h"
+#include "reception/SentenciasRecepcion.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <vector>
 
 namespace recepcion {
 
-// PROVISIONAL: not built yet.
-void GrabacionIngresorio::cmdExportar_Click() {}
-void GrabacionIngresorio::cmdImportar_Click() {}
+using ado::Currency;
+using controles::FlexGrid;
+using Dovrant2::Utilidades;
+
+namespace {
+
+// The process named in the error row of a failed export.
+const QString kProceso = QStringLiteral("INGRESORIO");
+const QString kAvisoUsuario = QStringLiteral("Aviso al Usuario");
+const QString kOC = QStringLiteral("OC");
+
+// Marks a command as running for as long as it runs, however it ends.
+class EnCurso {
+  public:
+    explicit EnCurso(bool& bandera) : bandera_(bandera) { bandera_ = true; }
+    ~EnCurso() { bandera_ = false; }
+    EnCurso(const EnCurso&) = delete;
+    EnCurso& operator=(const EnCurso&) = delete;
+
+  private:
+    bool& bandera_;
+};
+
+// A cancelled file dialog ends the exchange without a word; any other error goes to the library's
+// dialog with the error alone (4 repeats the step, 5 goes on, anything else ends).
+PasosConManejo::Manejador ManejoColectora() {
+    return [](const plataforma::ErrObj& e) {
+        if (e.Number == controles::cdlCancel) return pasos::Abandonar;
+        return Utilidades::TrataError(e);
+    };
+}
+
+controles::TextBox& Caja(Frm_Mv_Ingresorio& f, const char* campo) {
+    return f.TxtFields(gTexto->ClsID(QString::fromLatin1(campo), f.TxtFields));
+}
+
+QString Texto(const ado::Recordset& rs, const char* campo) {
+    return Utilidades::CampoATexto(rs(campo).Value());
+}
+
+bool Igual(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void Aviso(const QString& texto) {
+    operador::MsgBox(texto, operador::vbInformation, kAvisoUsuario);
+}
+
+// Asks whether to go on and then, through the common file dialog, the collector's folder: to
+// save the files into (`Guardar`) or to open them from. False when the operator said no or
+// cancelled.
+bool PideCarpeta(PasosConManejo& paso, const QString& Pregunta, bool Guardar, QString& Carpeta) {
+    if (operador::MsgBox(Pregunta, operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) !=
+        operador::vbYes)
+        return false;
+    controles::CommonDialog CD;
+    return paso([&] {
+        CD.CancelError = true;
+        CD.Filter = Guardar ? QStringLiteral("|*.123456789") : QStringLiteral("|*.DAT");
+        CD.FileName = QStringLiteral("OCCABE");
+        CD.DialogTitle = Guardar ? QStringLiteral("GUARDAR EN ...") : QStringLiteral("ABRIR DESDE ...");
+        if (Guardar)
+            CD.ShowSave();
+        else
+            CD.ShowOpen();
+        // The name chosen is not used: the files always bear their own names.
+        Carpeta = colectora::CarpetaDe(CD.FileName);
+    });
+}
+
+// ---- the export
+
+struct Exportacion {
+    QStringList cabecera;  // OCCABE.DAT
+    QStringList detalle;   // OCDETA.DAT
+    QStringList marcas;    // one statement per exported line
+};
+
+// The article's bar code for the collector: its DUN code, else its bar code, else its own code.
+QString CodigoDeBarras(const QString& IdArticulo) {
+    for (const char* columna : {"CODIGOBARRADUN", "CODIGOBARRA"}) {
+        const QString codigo =
+            gDB->DatosTabla(QStringLiteral("V_MA_ARTICULOS"), Utilidades::AlineaDerecha(IdArticulo, 25),
+                            QString::fromLatin1(columna), QStringLiteral("IDARTICULO"),
+                            ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
+                .ToText()
+                .trimmed();
+        if (!codigo.isEmpty()) return codigo;
+    }
+    return IdArticulo.trimmed();
+}
+
+// Builds both files and the marks from the list and the per-voucher grid. Empty when every line
+// fits; else why the export cannot be made.
+QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
+    // Every listed voucher, ticked or not.
+    controles::ListView& lista = *f.LvwOC;
+    for (long i = 1; i <= lista.ListItemsCount(); ++i) {
+        const QString clave = lista.ListItems(i).SubItems(2);
+        if (clave.size() < 12)
+            return QStringLiteral(
+                       "El comprobante %1 no tiene las cifras que la Colectora espera en su número.")
+                .arg(clave);
+        e.cabecera << colectora::LineaOCCABE(clave.mid(6, 6));
+    }
+
+    // Deposits are kept right-aligned: the collector gets the code itself, in its one position.
+    QString deposito = Caja(f, "IdDepositoOrigen").Text().trimmed();
+    if (deposito.size() > 1)
+        return QStringLiteral("El depósito %1 no cabe en la única posición que la Colectora le reserva.")
+            .arg(deposito);
+    if (deposito.isEmpty()) deposito = QStringLiteral(" ");
+    const QString cuenta = Caja(f, "Cuenta").Text();
+    const colectora::TalonarioOC talonario = colectora::LeeTalonarioOC();
+
+    const FlexGrid& g = *f.MSFlexGrid1;
+    // A grid never laid out (the detail tab not opened yet) holds no line.
+    const long filas = g.Cols() == col::Columnas ? g.Rows() : 0;
+    QString clave = filas > 1 ? g.TextMatrix(1, col::Numero) : QString();
+    for (long r = 1; r < filas; ++r) {
+        QApplication::processEvents();
+        const QString tipo = g.TextMatrix(r, col::Tipo);
+        if (Igual(tipo, QStringLiteral("CPTE"))) {
+            clave = g.TextMatrix(r, col::Numero);
+            continue;
+        }
+        if (!Igual(tipo, QStringLiteral("A"))) continue;
+
+        const QString codigo = g.TextMatrix(r, col::Codigo);
+        const QString donde = QStringLiteral("Comprobante %1, artículo %2: ").arg(clave, codigo.trimmed());
+        // The file carries six digits of the number; the import rebuilds the rest from the
+        // purchase-order book, and must get this very voucher back.
+        const QString seis = clave.mid(6, 6);
+        const QString leida =
+            colectora::ClaveDesdeReferencia(seis, talonario.SucursalDefecto, talonario.Letras);
+        if (clave.size() != 13 || !Igual(leida, clave))
+            return donde + QStringLiteral(
+                               "la Colectora sólo lleva seis cifras del número, y al importarlo se "
+                               "leería como el comprobante %1.")
+                               .arg(leida);
+        const auto barras = colectora::Rellena(CodigoDeBarras(codigo), colectora::campo::CodigoBarra.Ancho);
+        if (!barras)
+            return donde +
+                   QStringLiteral("su código de barras %1 no cabe en las %2 posiciones de la Colectora.")
+                       .arg(CodigoDeBarras(codigo))
+                       .arg(colectora::campo::CodigoBarra.Ancho);
+        const QString cantidad = g.TextMatrix(r, col::Enviada);
+        const auto campoCantidad =
+            colectora::CantidadColectora(cantidad, colectora::campo::CantidadVenta.Ancho, 3);
+        if (!campoCantidad)
+            return donde + QStringLiteral("la cantidad %1 no cabe en las %2 posiciones de la Colectora.")
+                               .arg(cantidad)
+                               .arg(colectora::campo::CantidadVenta.Ancho);
+
+        colectora::LineaOCDETA linea;
+        linea.Referencia = colectora::ReferenciaDetalle(seis);
+        linea.CodigoBarra = *barras;
+        linea.Descripcion = g.TextMatrix(r, col::Descripcion).left(colectora::campo::Descripcion.Ancho);
+        linea.Descripcion = linea.Descripcion.leftJustified(colectora::campo::Descripcion.Ancho);
+        linea.Deposito = deposito;
+        linea.Articulo = codigo.trimmed().left(colectora::campo::Articulo.Ancho);
+        linea.Articulo = linea.Articulo.leftJustified(colectora::campo::Articulo.Ancho);
+        linea.Cantidad = QStringLiteral("000000");
+        linea.CantidadVenta = *campoCantidad;
+        linea.Contada = QStringLiteral("000000");
+        linea.ContadaVenta = QStringLiteral("00000000");
+        QString motivo;
+        const auto texto = colectora::ArmaLineaOCDETA(linea, motivo);
+        if (!texto) return donde + motivo;
+        e.detalle << *texto;
+        e.marcas << MarcaColectora(clave, cuenta, codigo);
+    }
+    return QString();
+}
+
+// ---- the import
+
+// A line of OCDETA.DAT, the purchase-order line it names and what the grids show of its article.
+struct LineaImportada {
+    QString clave;
+    QString codigoBarra;
+    QString deposito;
+    Currency enviada;
+    Currency contada;
+    QString idArticulo;
+    QString descripcion;
+    QString idUnidad;
+    QString cuenta;
+    QString usaLote;
+    QString usaSerie;
+    QString perecedero;
+};
+
+QString Bandera(const ado::Variant& v) {
+    return !v.IsNull() && !v.IsEmpty() && v.ToBool() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Reads both files and finds the purchase-order line of every detail line before anything on the
+// window changes. Empty when every line was found; else why the import cannot be made.
+QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vector<LineaImportada>& Lineas) {
+    // The header file must be readable; its lines say nothing the detail does not.
+    colectora::LeeLineas(Cabecera);
+    const QStringList lineas = colectora::LeeLineas(Detalle);
+    const colectora::TalonarioOC talonario = colectora::LeeTalonarioOC();
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QString donde = QStringLiteral("Línea %1 de %2: ").arg(i + 1).arg(Detalle);
+        QString motivo;
+        const auto l = colectora::LeeLineaOCDETA(lineas[i], motivo);
+        if (!l) return donde + motivo;
+        const auto enviada = colectora::CantidadLeida(l->CantidadVenta);
+        const auto contada = colectora::CantidadLeida(l->ContadaVenta);
+        if (!enviada || !contada)
+            return donde +
+                   QStringLiteral("las cantidades \"%1\" y \"%2\" deben ser cifras, con un punto decimal.")
+                       .arg(l->CantidadVenta, l->ContadaVenta);
+
+        LineaImportada li;
+        li.clave = colectora::ClaveDesdeReferencia(l->Referencia.left(6), talonario.SucursalDefecto,
+                                                   talonario.Letras);
+        li.codigoBarra = l->CodigoBarra;
+        li.deposito = l->Deposito.trimmed();
+        li.enviada = *enviada;
+        li.contada = *contada;
+
+        ado::Recordset rs;
+        QString sql = ConsultaLineaColectora(li.clave, li.codigoBarra, false);
+        gDB->AbrirRecordset(sql, rs);
+        const bool hallada = !rs.EOF();
+        if (hallada) {
+            li.idArticulo = Texto(rs, "IdArticulo").trimmed();
+            li.descripcion = Texto(rs, "Descripcion").trimmed();
+            li.idUnidad = Texto(rs, "IdUnidad").trimmed();
+            li.cuenta = Texto(rs, "Cuenta");
+        }
+        gDB->CierraRecordset(rs);
+        if (!hallada)
+            return donde + QStringLiteral("el código %1 no corresponde a ninguna línea del comprobante %2.")
+                               .arg(li.codigoBarra.trimmed(), li.clave);
+
+        sql = ConsultaArticulo(li.idArticulo);
+        gDB->AbrirRecordset(sql, rs);
+        if (!rs.EOF()) {
+            // Flags as the grids' own loading writes them, "1" or "0" (never given: "0").
+            li.usaLote = Bandera(rs("USALOTE").Value());
+            li.usaSerie = Bandera(rs("USASERIE").Value());
+            li.perecedero = Bandera(rs("PERECEDERO").Value());
+        }
+        gDB->CierraRecordset(rs);
+        Lineas.push_back(li);
+    }
+    return QString();
+}
+
+// The window switched to imported lines: the list, its load and the header out of reach, the
+// grids laid out afresh on the detail tab.
+void PreparaImportacion(Frm_Mv_Ingresorio& f, PasosConManejo& paso) {
+    paso([&] { f.DetalleOn(true); });
+    paso([&] { f.cmdCargar->setEnabled(false); });
+    paso([&] { f.Pendrix1->SetEstado0B(true); });
+    paso([&] { f.FrmEnc->setEnabled(false); });
+    // Viewing, for the tab's change: the checked notes are not loaded.
+    paso([&] {
+        f.Estado.Visualizando = true;
+        f.SSTab1->setCurrentIndex(1);
+        f.Estado.Visualizando = false;
+    });
+    // After the change: a current tab disabled would hand the selection on by itself.
+    paso([&] { f.SSTab1->setTabEnabled(0, false); });
+    paso([&] { f.Detalle().EncolumnarGrillas(); });
+}
+
+void DepositoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
+    // Deposits keep the width they are stored with.
+    const QString deposito = l.deposito.isEmpty() ? QString() : Utilidades::AlineaDerecha(l.deposito, 4);
+    Caja(f, "IdDepositoOrigen").SetText(deposito);
+    f.LblDescDeposito->setText(gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
+                                               Utilidades::AlineaDerecha(l.deposito, 4),
+                                               QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
+                                               ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
+                                   .ToText());
+}
+
+void ArticuloImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l, QString& Anterior) {
+    FlexGrid& g = *f.MSFlexGrid1;
+    if (!Igual(l.clave, Anterior)) {
+        // The layout's empty row takes the first voucher.
+        if (g.Rows() > 2) g.SetRows(g.Rows() + 1);
+        const long r = g.Rows() - 1;
+        g.SetTextMatrix(r, col::TC, kOC);
+        g.SetTextMatrix(r, col::Numero, l.clave);
+        g.SetTextMatrix(r, col::Tipo, QStringLiteral("CPTE"));
+        PintaFila(g, r, colores::Articulos, colores::Blanco);
+    }
+    Anterior = l.clave;
+
+    const long r = NuevaFila(g, colores::Articulos, colores::Editables);
+    g.SetColWidth(col::Importe, 0);
+    controles::TextBox& cuenta = Caja(f, "Cuenta");
+    if (cuenta.Text().trimmed().isEmpty()) {
+        cuenta.SetText(l.cuenta);
+        f.lblProv->setText(gDB->DatosTabla(QStringLiteral("VT_PROVEEDORES"), l.cuenta,
+                                           QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"),
+                                           ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
+                               .ToText());
+    }
+    const auto pon = [&](long c, const QString& t) { g.SetTextMatrix(r, c, t); };
+    pon(col::Codigo, l.idArticulo);
+    pon(col::Descripcion, l.descripcion);
+    pon(col::Unidad, l.idUnidad);
+    pon(col::Enviada, TextoDeCantidad(l.enviada));
+    pon(col::Recibida, TextoDeCantidad(l.contada));
+    pon(col::Importe, QString());
+    pon(col::Tipo, QStringLiteral("A"));
+    pon(col::PideLote, l.usaLote);
+    pon(col::PideSerie, l.usaSerie);
+    pon(col::Perecedero, l.perecedero);
+    pon(col::Proveedor, l.cuenta);
+}
+
+void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
+    FlexGrid& g = *f.MSFlexGrid2;
+    PintaFila(g, 1, colores::Articulos, colores::Blanco);
+    g.SetTextMatrix(1, 0, QStringLiteral("OCs"));
+    g.SetTextMatrix(1, 1, QStringLiteral("Consolidado"));
+
+    ado::Recordset rs;
+    QString sql = ConsultaLineaColectora(l.clave, l.codigoBarra, true);
+    gDB->AbrirRecordset(sql, rs);
+    if (!rs.EOF() &&
+        !f.Detalle().AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
+                                           QString::number(colores::Articulos), l.contada, l.enviada)) {
+        const long r = NuevaFila(g, colores::Articulos, colores::AutoActualizables);
+        g.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
+        g.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
+        g.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
+        g.SetTextMatrix(r, col::Enviada, TextoDeCantidad(l.enviada));
+        g.SetTextMatrix(r, col::Recibida, TextoDeCantidad(l.contada));
+        g.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("A"));
+    }
+    gDB->CierraRecordset(rs);
+}
+
+}  // namespace
+
+void GrabacionIngresorio::cmdExportar_Click() {
+    if (colectoraEnCurso_) return;
+    const EnCurso enCurso(colectoraEnCurso_);
+    PasosConManejo paso(ManejoColectora());
+    QString carpeta;
+    if (!PideCarpeta(paso, QStringLiteral("¿Desea realizar la exportación de los datos a Colector?"), true,
+                     carpeta))
+        return;
+
+    Exportacion exportacion;
+    QString rechazo;
+    if (!paso([&] {
+            exportacion = Exportacion();
+            rechazo = ArmaExportacion(f_, exportacion);
+        }))
+        return;
+    if (!rechazo.isEmpty()) {
+        // Nothing written, nothing marked.
+        f_.Estado.HuboError = true;
+        Aviso(rechazo + QStringLiteral("\r\nExportación Cancelada."));
+        return;
+    }
+
+    const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);
+    const QString detalle = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoDetalle);
+    bool cabeceraEscrita = false;
+    bool detalleEscrito = false;
+    if (!paso([&] {
+            colectora::EscribeLineas(cabecera, exportacion.cabecera);
+            cabeceraEscrita = true;
+        }))
+        return;
+    if (!paso([&] {
+            colectora::EscribeLineas(detalle, exportacion.detalle);
+            detalleEscrito = true;
+        }))
+        return;
+    // Lines are marked as out on the collector only when both files stand complete.
+    if (!cabeceraEscrita || !detalleEscrito) return;
+
+    if (!colectora::EjecutaMarcasColectora(exportacion.marcas, kProceso)) {
+        f_.Estado.HuboError = true;
+        return;
+    }
+    Aviso(QStringLiteral(
+              "Se ha exportado la información para la Colectora.\r\nSe han creado los archivos: \r\n") +
+          cabecera + QStringLiteral("\r\n") + detalle + QStringLiteral("\r\nExportación Finalizada."));
+    f_.Inicializa();
+}
+
+void GrabacionIngresorio::cmdImportar_Click() {
+    if (colectoraEnCurso_) return;
+    const EnCurso enCurso(colectoraEnCurso_);
+    PasosConManejo paso(ManejoColectora());
+    QString carpeta;
+    if (!PideCarpeta(paso, QStringLiteral("¿Desea realizar la importación de los datos del Colector?"), false,
+                     carpeta))
+        return;
+    const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);
+    const QString detalle = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoDetalle);
+    for (const QString& archivo : {cabecera, detalle}) {
+        if (QFileInfo(archivo).isFile()) continue;
+        Aviso(
+            QStringLiteral("El archivo ") + archivo +
+            QStringLiteral(" no se encuenta en la ruta informada.\r\nCorrija los datos ingresados y vuelva a "
+                           "intentarlo.\r\nImportación Cancelada."));
+        return;
+    }
+
+    std::vector<LineaImportada> lineas;
+    QString rechazo;
+    if (!paso([&] {
+            lineas.clear();
+            rechazo = LeeImportacion(cabecera, detalle, lineas);
+        }))
+        return;
+    if (!rechazo.isEmpty()) {
+        // The window is as it was: no line is taken when one cannot be.
+        Aviso(rechazo + QStringLiteral("\r\nImportación Cancelada."));
+        return;
+    }
+
+    PreparaImportacion(f_, paso);
+    QString anterior;
+    for (const LineaImportada& l : lineas) {
+        paso([&] { DepositoImportado(f_, l); });
+        paso([&] { ArticuloImportado(f_, l, anterior); });
+        paso([&] { ConsolidadoImportado(f_, l); });
+    }
+    if (paso.Salio()) return;
+    Aviso(
+        QStringLiteral("Se ha importado la información de la Colectora.\r\nSe han leido los archivos: \r\n") +
+        cabecera + QStringLiteral("\r\n") + detalle + QStringLiteral("\r\nImportación Finalizada."));
+}
 
 }  // namespace recepcion

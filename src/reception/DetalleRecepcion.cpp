@@ -42,29 +42,6 @@ QString NumeroATexto(double n) {
     return local.toString(n, 'g', 15);
 }
 
-void Pinta(FlexGrid& g, long fila, long columna, long fondo, long texto = 0) {
-    g.SetRow(fila);
-    g.SetCol(columna);
-    g.SetCellBackColor(fondo);
-    if (texto != 0) g.SetCellForeColor(texto);
-}
-
-void PintaFila(FlexGrid& g, long fila, long fondo, long texto) {
-    for (long c = 0; c < g.Cols(); ++c) Pinta(g, fila, c, fondo, texto);
-}
-
-// A new last row, made the current one: its type and number columns in the colour of its kind,
-// its received quantity in the colour that says whether it may be edited.
-long NuevaFila(FlexGrid& g, long colorTipo, long colorCantidad) {
-    g.SetRows(g.Rows() + 1);
-    const long r = g.Rows() - 1;
-    Pinta(g, r, col::TC, colorTipo);
-    Pinta(g, r, col::Numero, colorTipo);
-    Pinta(g, r, col::Recibida, colorCantidad);
-    g.SetRow(r);
-    return r;
-}
-
 // Runs `fila` for each row of the recordset, each row a step of the caller's handler, and closes
 // the recordset. False when the handler said to leave.
 bool RecorreFilas(PasosConManejo& paso, ado::Recordset& rs, const std::function<void()>& fila) {
@@ -93,6 +70,27 @@ bool Abre(PasosConManejo& paso, QString sql, ado::Recordset& rs) {
 Currency EnUnidadDeVenta(const Currency& Cantidad, const QString& Operador, double Coeficiente) {
     const Currency c = Currency::FromDouble(Coeficiente);
     return Operador == QLatin1String("*") ? Cantidad / c : Cantidad * c;
+}
+
+void Pinta(FlexGrid& g, long fila, long columna, long fondo, long texto) {
+    g.SetRow(fila);
+    g.SetCol(columna);
+    g.SetCellBackColor(fondo);
+    if (texto != 0) g.SetCellForeColor(texto);
+}
+
+void PintaFila(FlexGrid& g, long fila, long fondo, long texto) {
+    for (long c = 0; c < g.Cols(); ++c) Pinta(g, fila, c, fondo, texto);
+}
+
+long NuevaFila(FlexGrid& g, long colorTipo, long colorCantidad) {
+    g.SetRows(g.Rows() + 1);
+    const long r = g.Rows() - 1;
+    Pinta(g, r, col::TC, colorTipo);
+    Pinta(g, r, col::Numero, colorTipo);
+    Pinta(g, r, col::Recibida, colorCantidad);
+    g.SetRow(r);
+    return r;
 }
 
 QString TextoDeCantidad(const Currency& Cantidad) {

@@ -65,6 +65,14 @@ constexpr long TipoConsolidado = 7;
 constexpr long ColumnasConsolidado = 8;
 }  // namespace col
 
+// Colours a cell: its back colour, and its text colour unless `texto` is 0.
+void Pinta(controles::FlexGrid& g, long fila, long columna, long fondo, long texto = 0);
+// Colours every cell of a row alike.
+void PintaFila(controles::FlexGrid& g, long fila, long fondo, long texto);
+// A new last row, made the current one: its type and number columns in the colour of its kind,
+// its received quantity in the colour that says whether it may be edited.
+long NuevaFila(controles::FlexGrid& g, long colorTipo, long colorCantidad);
+
 // A quantity as the grids write it: plain digits, the locale's decimal sign, no thousands
 // separator, no trailing zeros.
 QString TextoDeCantidad(const ado::Currency& Cantidad);

@@ -55,6 +55,10 @@ class GrabacionIngresorio final : public GrabacionRecepcion {
 
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
     FocoSaliente foco_;
+
+    // ---- collector
+    // An export or an import is running (the export lets events run between grid rows).
+    bool colectoraEnCurso_ = false;
 };
 
 }  // namespace recepcion

@@ -1,5 +1,6 @@
 // The reception window's toolbar commands, its function keys and the states of its fields and
 // toolbar; and the calls into its saving half.
+#include "components/PlantillaFormulario.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/Teclas.h"
 #include "outside/operator/Operador.h"
@@ -161,7 +162,9 @@ void Frm_Mv_Ingresorio::ActualizarDatos() {
     grabacion_->ActualizarDatos();
 }
 
-void Frm_Mv_Ingresorio::AsignarDatos() {}
+void Frm_Mv_Ingresorio::AsignarDatos() {
+    plantilla::AsignarDatos(TxtFields);
+}
 
 bool Frm_Mv_Ingresorio::Datosvalidos() {
     return grabacion_->Datosvalidos();

@@ -98,6 +98,8 @@ void Frm_Mv_Ingresorio::Inicializa() {
     paso([&] {
         cmdCargar->setEnabled(true);
         FrmEnc->setEnabled(true);
+        // The collector's import takes the list tab away.
+        SSTab1->setTabEnabled(0, true);
         chkTodos->setVisible(true);
         LvwOC->SetCheckboxes(true);
     });

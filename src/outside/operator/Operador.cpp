@@ -72,4 +72,8 @@ QString EligeArchivo(const QString& titulo, const QString& filtro) {
     return Actual().EligeArchivo(titulo, filtro);
 }
 
+QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) {
+    return Actual().EligeArchivoGuardar(titulo, filtro, nombre);
+}
+
 }  // namespace operador

@@ -47,6 +47,10 @@ class Operador {
     virtual int EjecutaModal(QDialog& dialogo) = 0;
     // A file-open dialog; the chosen path, or an empty text when the operator cancelled.
     virtual QString EligeArchivo(const QString& titulo, const QString& filtro) = 0;
+    // A file-save dialog proposing the name `nombre`; the chosen path, or an empty text when the
+    // operator cancelled.
+    virtual QString EligeArchivoGuardar(const QString& titulo, const QString& filtro,
+                                        const QString& nombre) = 0;
 };
 
 // The current operator; the Qt one unless another was installed.
@@ -60,5 +64,6 @@ QString InputBox(const QString& mensaje, const QString& titulo = QString(),
                  const QString& defecto = QString());
 int EjecutaModal(QDialog& dialogo);
 QString EligeArchivo(const QString& titulo, const QString& filtro);
+QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre);
 
 }  // namespace operador

@@ -102,6 +102,10 @@ QString OperadorGuionado::EligeArchivo(const QString& titulo, const QString& fil
     return p.entrada;
 }
 
+QString OperadorGuionado::EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString&) {
+    return EligeArchivo(titulo, filtro);
+}
+
 QStringList OperadorGuionado::DescribePendientes() const {
     QStringList l;
     for (const auto& p : pasos_) l << QString("%1 \"%2\"").arg(p.tipo, p.texto);

@@ -41,13 +41,15 @@ class OperadorGuionado : public Operador {
     OperadorGuionado& EsperaEntrada(const QString& parte, const QString& respuesta);
     // A modal dialog with this object name; the action fills and closes it and returns its result.
     OperadorGuionado& EsperaDialogo(const QString& nombre, std::function<int(QDialog&)> accion);
-    // A file-open dialog whose title contains this part; the answer is the path ("" = cancel).
+    // A file dialog (open or save) whose title contains this part; the answer is the path ("" =
+    // cancel).
     OperadorGuionado& EsperaArchivo(const QString& parteTitulo, const QString& ruta);
 
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) override;
     int EjecutaModal(QDialog& dialogo) override;
     QString EligeArchivo(const QString& titulo, const QString& filtro) override;
+    QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) override;
 
     // Where failures go (the test suite hooks its own failure report here).
     void AlFallar(std::function<void(const QString&)> f) { alFallar_ = std::move(f); }

@@ -81,13 +81,25 @@ int OperadorQt::EjecutaModal(QDialog& dialogo) {
     return dialogo.exec();
 }
 
-QString OperadorQt::EligeArchivo(const QString& titulo, const QString& filtro) {
-    // The program writes filters as "Description |*.EXT"; Qt wants "Description (*.EXT)".
+namespace {
+
+// The program writes filters as "Description |*.EXT"; Qt wants "Description (*.EXT)".
+QString FiltrosQt(const QString& filtro) {
     QStringList partes = filtro.split('|');
     QStringList filtros;
     for (int i = 0; i + 1 < partes.size(); i += 2)
         filtros << QString("%1 (%2)").arg(partes[i].trimmed(), partes[i + 1].trimmed());
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, QString(), filtros.join(";;"));
+    return filtros.join(";;");
+}
+
+}  // namespace
+
+QString OperadorQt::EligeArchivo(const QString& titulo, const QString& filtro) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, QString(), FiltrosQt(filtro));
+}
+
+QString OperadorQt::EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, nombre, FiltrosQt(filtro));
 }
 
 }  // namespace operador

@@ -11,6 +11,7 @@ class OperadorQt : public Operador {
     QString InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) override;
     int EjecutaModal(QDialog& dialogo) override;
     QString EligeArchivo(const QString& titulo, const QString& filtro) override;
+    QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) override;
 };
 
 // The caption of an answer's button.

@@ -1,0 +1,231 @@
+#include "components/ArchivosColectora.h"
+
+#include "db/Instancias.h"
+#include "outside/ado/Tipos.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/Cp1252.h"
+#include "outside/platform/RuntimeError.h"
+#include "session/Lote.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
+
+namespace colectora {
+
+using Dovrant2::Utilidades;
+
+namespace {
+
+constexpr long kErrorAccesoArchivo = 75;  // path or file access error
+constexpr int kLargoProceso = 255;        // AUX_ERR.Proceso
+
+struct CampoNombrado {
+    Campo campo;
+    const char* nombre;
+    QString LineaOCDETA::*valor;
+};
+
+const std::array<CampoNombrado, 9> kCampos = {{
+    {campo::Referencia, "referencia del comprobante", &LineaOCDETA::Referencia},
+    {campo::CodigoBarra, "código de barras", &LineaOCDETA::CodigoBarra},
+    {campo::Descripcion, "descripción", &LineaOCDETA::Descripcion},
+    {campo::Deposito, "depósito", &LineaOCDETA::Deposito},
+    {campo::Articulo, "código de artículo", &LineaOCDETA::Articulo},
+    {campo::Cantidad, "cantidad", &LineaOCDETA::Cantidad},
+    {campo::CantidadVenta, "cantidad en unidades de venta", &LineaOCDETA::CantidadVenta},
+    {campo::Contada, "cantidad contada", &LineaOCDETA::Contada},
+    {campo::ContadaVenta, "cantidad contada en unidades de venta", &LineaOCDETA::ContadaVenta},
+}};
+
+bool EsSeparador(QChar c) {
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+// Sends a command whose failure is read from the connection's errors.
+void Envia(const QString& Sentencia) {
+    QString texto = Sentencia;
+    try {
+        gDB->EjecutaConsultaSQL(texto);
+    } catch (const plataforma::RuntimeError&) {
+        // The outcome is read from the error collection.
+    }
+}
+
+// The first error of the last command, and the collection emptied; nothing when it succeeded.
+std::optional<QString> PrimerError() {
+    ado::Errors& errores = gDB->gCnn->Errors();
+    if (errores.Count() == 0) return std::nullopt;
+    const QString descripcion = errores[0].Description;
+    errores.Clear();
+    return descripcion;
+}
+
+}  // namespace
+
+std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo) {
+    QString texto;
+    for (const CampoNombrado& c : kCampos) {
+        const QString& valor = Linea.*c.valor;
+        if (valor.size() != c.campo.Ancho) {
+            Motivo = QStringLiteral("El campo %1 (\"%2\") no ocupa las %3 posiciones que le corresponden.")
+                         .arg(QString::fromUtf8(c.nombre), valor)
+                         .arg(c.campo.Ancho);
+            return std::nullopt;
+        }
+        texto += valor;
+    }
+    return texto;
+}
+
+std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo) {
+    if (Linea.size() != kLargoLinea) {
+        Motivo =
+            QStringLiteral("La línea tiene %1 caracteres en lugar de %2.").arg(Linea.size()).arg(kLargoLinea);
+        return std::nullopt;
+    }
+    LineaOCDETA l;
+    for (const CampoNombrado& c : kCampos) l.*c.valor = Linea.mid(c.campo.Inicio - 1, c.campo.Ancho);
+    static const QRegularExpression referencia(QStringLiteral("^[0-9]{6}-0$"));
+    if (!referencia.match(l.Referencia).hasMatch()) {
+        Motivo = QStringLiteral("La referencia del comprobante \"%1\" no son seis cifras seguidas de \"-0\".")
+                     .arg(l.Referencia);
+        return std::nullopt;
+    }
+    if (l.CodigoBarra.trimmed().isEmpty()) {
+        Motivo = QStringLiteral("La línea no tiene código de barras ni código de artículo.");
+        return std::nullopt;
+    }
+    return l;
+}
+
+std::optional<QString> Rellena(const QString& Texto, int Ancho) {
+    if (Texto.size() > Ancho) return std::nullopt;
+    return Texto.leftJustified(Ancho, QLatin1Char(' '));
+}
+
+QString ReferenciaDetalle(const QString& Seis) {
+    return Seis + QStringLiteral("-0");
+}
+
+QString LineaOCCABE(const QString& Seis) {
+    return Seis + QStringLiteral("-00");
+}
+
+QString ClaveDesdeReferencia(const QString& Seis, const QString& SucursalDefecto, const QString& Letras) {
+    const QString sucursal =
+        QStringLiteral("%1").arg(Utilidades::TextoAEntero(SucursalDefecto), 4, 10, QLatin1Char('0'));
+    return sucursal + QStringLiteral("00") + Seis + Letras.trimmed().left(1);
+}
+
+TalonarioOC LeeTalonarioOC() {
+    const auto dato = [](const char* columna) {
+        return gDB
+            ->DatosTabla(QStringLiteral("V_TA_CPTE"), QStringLiteral("OC"), QString::fromLatin1(columna),
+                         QStringLiteral("CODIGO"), ado::Variant(static_cast<int>(ado::adBSTR)), QString(),
+                         true)
+            .ToText();
+    };
+    return {dato("A_SUC_DEFAULT"), dato("LETRAS")};
+}
+
+std::optional<QString> CantidadColectora(const QString& Texto, int Ancho, int Decimales) {
+    const QString t = Texto.left(Ancho).trimmed();
+    const bool conDecimales = t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','));
+    static const QRegularExpression numero(QStringLiteral("^[0-9]*[.,]?[0-9]*$"));
+    if (t.isEmpty() || !numero.match(t).hasMatch() || t == QLatin1String(".") || t == QLatin1String(","))
+        return std::nullopt;
+    const std::optional<ado::Currency> valor = ado::Currency::FromText(QString(t).replace(',', '.'));
+    if (!valor) return std::nullopt;
+    QString texto;
+    if (conDecimales) {
+        // Rounded half away from zero at the last decimal the field keeps.
+        int64_t escala = 1;
+        for (int i = Decimales; i < 4; ++i) escala *= 10;
+        const int64_t redondeado = (valor->Raw() + escala / 2) / escala;
+        int64_t unidad = 1;
+        for (int i = 0; i < Decimales; ++i) unidad *= 10;
+        texto = QStringLiteral("%1.%2")
+                    .arg(redondeado / unidad, Ancho - Decimales - 1, 10, QLatin1Char('0'))
+                    .arg(redondeado % unidad, Decimales, 10, QLatin1Char('0'));
+    } else {
+        texto = QStringLiteral("%1").arg(valor->Raw() / ado::Currency::kEscala, Ancho, 10, QLatin1Char('0'));
+    }
+    if (texto.size() != Ancho) return std::nullopt;
+    return texto;
+}
+
+std::optional<ado::Currency> CantidadLeida(const QString& Campo) {
+    static const QRegularExpression numero(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    if (!numero.match(Campo).hasMatch()) return std::nullopt;
+    return ado::Currency::FromText(Campo);
+}
+
+QString CarpetaDe(const QString& Ruta) {
+    for (qsizetype i = Ruta.size() - 1; i >= 0; --i)
+        if (EsSeparador(Ruta.at(i))) return Ruta.left(i + 1);
+    return QString();
+}
+
+QString ArchivoEnCarpeta(const QString& Carpeta, const QString& Nombre) {
+    const QString exacto = Carpeta + Nombre;
+    if (QFileInfo(exacto).isFile()) return exacto;
+    const QDir dir(Carpeta.isEmpty() ? QStringLiteral(".") : QDir::fromNativeSeparators(Carpeta));
+    for (const QString& nombre : dir.entryList(QDir::Files))
+        if (nombre.compare(Nombre, Qt::CaseInsensitive) == 0) return Carpeta + nombre;
+    return exacto;
+}
+
+void EscribeLineas(const QString& Ruta, const QStringList& Lineas) {
+    QString texto;
+    for (const QString& l : Lineas) texto += l + QStringLiteral("\r\n");
+    if (!plataforma::EscribeArchivoCp1252(Ruta, texto))
+        throw plataforma::RuntimeError(kErrorAccesoArchivo,
+                                       QStringLiteral("Error de acceso a la ruta o el archivo: ") + Ruta,
+                                       QStringLiteral("Colectora"));
+}
+
+QStringList LeeLineas(const QString& Ruta) {
+    bool ok = false;
+    const QString texto = plataforma::LeeArchivoCp1252(Ruta, &ok);
+    if (!ok)
+        throw plataforma::RuntimeError(plataforma::errnum::FileNotFound,
+                                       QStringLiteral("No se encontró el archivo: ") + Ruta,
+                                       QStringLiteral("Colectora"));
+    QStringList lineas = texto.split(QLatin1Char('\n'));
+    for (QString& l : lineas)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    while (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
+    return lineas;
+}
+
+bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proceso) {
+    QString lote = QStringLiteral("BEGIN TRANSACTION\r\n");
+    for (const QString& s : Sentencias) lote += QStringLiteral("\r\n") + s;
+
+    gDB->gCnn->Errors().Clear();
+    Envia(lote);
+    std::optional<QString> error = PrimerError();
+    // A COMMIT the server refuses leaves nothing marked: the export failed.
+    if (!error) {
+        Envia(QStringLiteral("COMMIT TRANSACTION"));
+        error = PrimerError();
+    }
+    if (!error) return true;
+
+    Envia(QStringLiteral("ROLLBACK TRANSACTION"));
+    gDB->gCnn->Errors().Clear();
+    // After the rollback, outside the transaction, so that the row stays; and no message while the
+    // transaction held its locks.
+    // The error's text may be long: the row keeps what its column holds rather than be refused.
+    QString proceso =
+        (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + *error + QStringLiteral(")")).left(kLargoProceso);
+    GrabaAuxErr(lote, proceso, 0, QString());
+    operador::MsgBox(*error, operador::vbCritical, QStringLiteral("Aviso al operador"));
+    return false;
+}
+
+}  // namespace colectora

@@ -1,0 +1,113 @@
+#pragma once
+// The two files the main forms exchange with the hand-held data collector, side by side in one
+// folder: OCCABE.DAT, one line per voucher (six characters of its number and "-00"), and
+// OCDETA.DAT, one fixed line of 70 characters per article line (LineaOCDETA). Windows-1252, every
+// line ended by CR LF. The collector and every reader take the fields by position alone, so a
+// field that would not fit its width is refused: it is never cut into the next field nor allowed
+// to push the fields after it.
+//
+// What the forms share: the layout, the quantity fields, the voucher reference and the key the
+// readers rebuild from it, the files, and the batch that marks the exported lines. What each form
+// writes into a field is its own.
+#include "outside/ado/Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace colectora {
+
+inline const QString kArchivoCabecera = QStringLiteral("OCCABE.DAT");
+inline const QString kArchivoDetalle = QStringLiteral("OCDETA.DAT");
+
+// A field of LineaOCDETA: its first position (from 1) and its width.
+struct Campo {
+    int Inicio;
+    int Ancho;
+};
+namespace campo {
+inline constexpr Campo Referencia{1, 8};      // six characters of the voucher's number, "-0"
+inline constexpr Campo CodigoBarra{9, 14};    // bar code, or the article code
+inline constexpr Campo Descripcion{23, 13};   // the article's description
+inline constexpr Campo Deposito{36, 1};       // the deposit, as each writer codes it
+inline constexpr Campo Articulo{37, 6};       // the article code
+inline constexpr Campo Cantidad{43, 6};       // quantity
+inline constexpr Campo CantidadVenta{49, 8};  // quantity (in sales units)
+inline constexpr Campo Contada{57, 6};        // the collector's count
+inline constexpr Campo ContadaVenta{63, 8};   // the collector's count (in sales units)
+}  // namespace campo
+inline constexpr int kLargoLinea = 70;
+
+// The nine fields of a detail line, in their order.
+struct LineaOCDETA {
+    QString Referencia;
+    QString CodigoBarra;
+    QString Descripcion;
+    QString Deposito;
+    QString Articulo;
+    QString Cantidad;
+    QString CantidadVenta;
+    QString Contada;
+    QString ContadaVenta;
+};
+
+// The 70 characters of a line whose fields each fill their width exactly; nothing when one does
+// not, with `Motivo` naming it.
+std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo);
+
+// The fields of a line read back, each cut out by its position. Nothing when the line is not one:
+// not 70 characters, a reference that is not six digits and "-0", or a blank bar code (every
+// writer puts the article code there when the article has none); `Motivo` tells why.
+std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo);
+
+// Fills a text with blanks after it up to `Ancho`; nothing when it is longer.
+std::optional<QString> Rellena(const QString& Texto, int Ancho);
+
+// Six characters of a voucher's number as both files carry them: the voucher reference of a
+// detail line (six and "-0") and the line of OCCABE.DAT (six and "-00").
+QString ReferenciaDetalle(const QString& Seis);
+QString LineaOCCABE(const QString& Seis);
+
+// The voucher key a reader rebuilds from the six characters of a line: the default point of sale
+// of the purchase-order book (four digits), "00", the six characters and the first of the book's
+// letters. A writer exports only the vouchers whose key comes back whole this way.
+QString ClaveDesdeReferencia(const QString& Seis, const QString& SucursalDefecto, const QString& Letras);
+// The purchase-order book ("OC") the readers rebuild keys with: its default point of sale and its
+// letters, as the database holds them.
+struct TalonarioOC {
+    QString SucursalDefecto;
+    QString Letras;
+};
+TalonarioOC LeeTalonarioOC();
+
+// A quantity cell's text as a quantity field of `Ancho` characters: the text cut to its first
+// `Ancho` characters; when it holds a point or a comma, the number with `Decimales` decimals after
+// a point (whatever the locale), zeros in front up to `Ancho`; otherwise the whole number with
+// zeros in front. Nothing when the text is no number, is negative, or does not fit.
+std::optional<QString> CantidadColectora(const QString& Texto, int Ancho, int Decimales);
+// A quantity field read back: digits with at most one point, which is the decimal point whatever
+// the locale. Nothing for anything else (an empty field included).
+std::optional<ado::Currency> CantidadLeida(const QString& Campo);
+
+// The folder of a path chosen in a file dialog: up to and including its last separator ("\" as
+// the family writes paths, or "/"); empty when it has none.
+QString CarpetaDe(const QString& Ruta);
+// The path of the file `Nombre` in `Carpeta`. The family's programs and the collectors write the
+// names in any letter case: an existing file whose name differs only in case is the one.
+QString ArchivoEnCarpeta(const QString& Carpeta, const QString& Nombre);
+
+// Writes the lines, each ended by CR LF, in Windows-1252, replacing an older file; raises 75
+// (path or file access error) when the file cannot be written.
+void EscribeLineas(const QString& Ruta, const QStringList& Lineas);
+// The lines of a file (ended by CR LF, or LF alone), without the empty ones at its end; raises 53
+// when the file cannot be read.
+QStringList LeeLineas(const QString& Ruta);
+
+// Runs the statements that mark the exported lines as one batch that opens a transaction,
+// "BEGIN TRANSACTION" and CR LF and each statement after a CR LF, then commits it. When the batch
+// or its COMMIT fails: rolls it back, keeps an AUX_ERR row (written after the rollback, so that it
+// stays) with the batch and `Proceso` & " - EXPORTAR (ERROR:" & the first error & ")", and shows
+// the error. True when the marks were committed.
+bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proceso);
+
+}  // namespace colectora

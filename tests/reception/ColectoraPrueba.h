@@ -1,0 +1,95 @@
+#pragma once
+// The ground of the collector exchange's tests: the demo data with a purchase-order book ("OC",
+// point of sale 1, letter R) and purchase-order lines under the numbers of the demo's delivery
+// notes, since the exchange takes every voucher for a purchase order; the window with the notes
+// loaded into its grids; and a folder for the collector's files.
+#include "RecepcionPrueba.h"
+#include "outside/platform/Cp1252.h"
+
+#include <QDir>
+#include <QTabWidget>
+
+namespace prueba {
+
+class ColectoraPrueba : public RecepcionPrueba {
+  protected:
+    void SetUp() override {
+        RecepcionPrueba::SetUp();
+        Ejecuta(QStringList{
+            "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema, LETRAS, A_SUC_DEFAULT) VALUES ('  OC', 1, "
+            "'COMPRAS', 'R', 1)",
+            // The lines of the notes, as purchase-order lines of supplier 1001.
+            "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) SELECT '  OC', "
+            "IDCOMPROBANTE, "
+            "SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, "
+            "CantidadUd, Cuenta FROM V_MV_CPTEINSUMOS WHERE TC = '  RM'",
+            "INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('1001', 'SUCURSAL NORTE S.A.')"});
+        QDir(Carpeta()).mkpath("colector");
+    }
+
+    // The collector's folder, as the file dialogs return it (with its separator).
+    QString Colector() const { return Carpeta() + "/colector/"; }
+
+    // The window with the list loaded and these notes ticked and loaded into the detail grids.
+    Frm_Mv_Ingresorio& AbreConDetalle(std::initializer_list<int> notas, bool muestra = false) {
+        Frm_Mv_Ingresorio& f = muestra ? AbreYMuestra() : Abre();
+        f.cmdCargar_Click();
+        Marca(notas);
+        f.SSTab1->setCurrentIndex(1);
+        EXPECT_TRUE(f.Estado.DetalleCargado);
+        return f;
+    }
+
+    // The operator's answers up to the file dialog of the export or the import.
+    void EligeExportar(const QString& carpeta) {
+        Operador().EsperaMensaje("¿Desea realizar la exportación de los datos a Colector?", operador::vbYes,
+                                 "Aviso al Usuario");
+        Operador().EsperaArchivo("GUARDAR EN ...", carpeta + "OCCABE");
+    }
+    void EligeImportar(const QString& carpeta) {
+        Operador().EsperaMensaje("¿Desea realizar la importación de los datos del Colector?", operador::vbYes,
+                                 "Aviso al Usuario");
+        Operador().EsperaArchivo("ABRIR DESDE ...", carpeta + "OCCABE.DAT");
+    }
+    void EsperaExportado(const QString& carpeta) {
+        Operador().EsperaMensaje(
+            "Se ha exportado la información para la Colectora.\r\nSe han creado los archivos: "
+            "\r\n" +
+                carpeta + "OCCABE.DAT\r\n" + carpeta + "OCDETA.DAT\r\nExportación Finalizada.",
+            operador::vbOK, "Aviso al Usuario");
+    }
+    void EsperaImportado(const QString& carpeta) {
+        Operador().EsperaMensaje(
+            "Se ha importado la información de la Colectora.\r\nSe han leido los archivos: "
+            "\r\n" +
+                carpeta + "OCCABE.DAT\r\n" + carpeta + "OCDETA.DAT\r\nImportación Finalizada.",
+            operador::vbOK, "Aviso al Usuario");
+    }
+    // The text of the last message the operator saw.
+    QString UltimoMensaje() {
+        return Operador().Vistos().empty() ? QString() : Operador().Vistos().back().texto;
+    }
+
+    // The collector's files written by hand: lines joined with CR LF, Windows-1252.
+    void EscribeColector(const QStringList& detalle, const QStringList& cabecera = {"000101-00"}) {
+        const auto escribe = [](const QString& ruta, const QStringList& lineas) {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (const QString& l : lineas) f.write(plataforma::ACp1252(l + "\r\n"));
+        };
+        escribe(Colector() + "OCCABE.DAT", cabecera);
+        escribe(Colector() + "OCDETA.DAT", detalle);
+    }
+
+    static QStringList Marcas() {
+        QStringList l;
+        for (const auto& f :
+             LeeFilas("SELECT IDCOMPROBANTE, IdArticulo, CONTROLADOPOR FROM C_MV_CPTEINSUMOS WHERE "
+                      "CONTROLADOPOR IS NOT NULL ORDER BY IDCOMPROBANTE, IdArticulo"))
+            l << f[0].ToText() + "|" + f[1].ToText().trimmed() + "|" + f[2].ToText();
+        return l;
+    }
+};
+
+}  // namespace prueba

@@ -1,0 +1,280 @@
+// The reception's import of the collector's counts: the round trip from the export of the demo
+// notes through the collector's counts back into both grids, the rows the import builds line by
+// line, and the files and lines refused before the window changes.
+#include "ColectoraPrueba.h"
+#include "outside/controls/Pendrix.h"
+#include "outside/controls/Teclas.h"
+#include "reception/DetalleRecepcion.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+using prueba::Remito;
+namespace colores = recepcion::colores;
+
+// A detail line as a collector hands it back: reference, bar code (blanks after), deposit, the
+// quantity sent (field 7) and the count (field 9).
+QString Linea(const char* referencia, const char* barra, const char* deposito, const char* enviada,
+              const char* contada) {
+    const QString l = QString::fromLatin1(referencia) + QString::fromLatin1(barra).leftJustified(14) +
+                      QStringLiteral("DESCRIPCION  ") + QString::fromLatin1(deposito) +
+                      QStringLiteral("XXXXXX") + QStringLiteral("000000") + QString::fromLatin1(enviada) +
+                      QStringLiteral("000000") + QString::fromLatin1(contada);
+    EXPECT_EQ(l.size(), 70) << l.toStdString();
+    return l;
+}
+
+class ColectoraImportar : public prueba::ColectoraPrueba {
+  protected:
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        ColectoraPrueba::TearDown();
+    }
+    // The collector's count written into field 9 of each line of the exported detail file.
+    void Cuenta(const QStringList& contadas) {
+        QFile f(Colector() + "OCDETA.DAT");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lineas = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        f.close();
+        ASSERT_EQ(lineas.size(), contadas.size());
+        for (qsizetype i = 0; i < lineas.size(); ++i) lineas[i].replace(62, 8, contadas[i]);
+        EscribeColector(lineas, {"000101-00", "000102-00"});
+    }
+    static long Fondo(controles::FlexGrid& g, long fila, long columna) {
+        g.SetRow(fila);
+        g.SetCol(columna);
+        return g.CellBackColor();
+    }
+    static long Letra(controles::FlexGrid& g, long fila, long columna) {
+        g.SetRow(fila);
+        g.SetCol(columna);
+        return g.CellForeColor();
+    }
+};
+
+TEST_F(ColectoraImportar, IdaYVueltaReconstruyeAmbasGrillasConLoContado) {
+    Frm_Mv_Ingresorio& f = AbreConDetalle({101, 102}, true);
+    Campo("Cuenta").SetText("1001");
+    EligeExportar(Colector());
+    EsperaExportado(Colector());
+    f.cmdExportar_Click();
+    const auto stockAntes = LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK");
+    const QStringList marcas = Marcas();
+
+    // The collector counted; the workstation writes decimals with a comma.
+    Cuenta({"00000022", "00000012", "0009.500", "00000040", "00000010", "00000002", "00000000"});
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    EligeImportar(Colector());
+    EsperaImportado(Colector());
+    f.cmdImportar->click();
+
+    controles::FlexGrid& g = *f.MSFlexGrid1;
+    const QStringList filas[] = {
+        {"OC", Remito(101), "", "", "", "", "", "", "CPTE", "", "", "", "", "", ""},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "24", "22", "", "A", "0", "0", "", "", "0", "1001"},
+        {"", "", "101", "VINO TINTO MALBEC 750 CC", "UN", "12", "12", "", "A", "1", "0", "", "", "0", "1001"},
+        {"", "", "105", "QUESO CREMOSO HORMA", "UN", "10", "9,5", "", "A", "0", "0", "", "", "1", "1001"},
+        {"OC", Remito(102), "", "", "", "", "", "", "CPTE", "", "", "", "", "", ""},
+        {"", "", "1", "YERBA MATE 1 KG", "UN", "40", "40", "", "A", "0", "0", "", "", "0", "1001"},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "12", "10", "", "A", "0", "0", "", "", "0", "1001"},
+        {"", "", "102", "TELEVISOR LED 32 PULGADAS", "UN", "2", "2", "", "A", "0", "1", "", "", "0", "1001"},
+        {"", "", "106", "FIDEOS SUELTOS", "KG", "10", "0", "", "A", "0", "0", "", "", "0", "1001"},
+    };
+    ASSERT_EQ(g.Rows(), 1 + static_cast<long>(std::size(filas)));
+    for (long r = 1; r < g.Rows(); ++r) EXPECT_EQ(FilaGrilla(g, r, 14), filas[r - 1]) << r;
+    for (long c = 0; c < g.Cols(); ++c) {
+        EXPECT_EQ(Fondo(g, 1, c), colores::Articulos) << c;
+        EXPECT_EQ(Letra(g, 1, c), colores::Blanco) << c;
+    }
+    EXPECT_EQ(Fondo(g, 2, 0), colores::Articulos);
+    EXPECT_EQ(Fondo(g, 2, 1), colores::Articulos);
+    EXPECT_EQ(Fondo(g, 2, 6), colores::Editables);
+    EXPECT_EQ(g.ColWidth(7), 0);
+
+    // The same article of both vouchers in one consolidated row.
+    controles::FlexGrid& c = *f.MSFlexGrid2;
+    const QStringList consolidado[] = {
+        {"OCs", "Consolidado", "", "", "", "", "", ""},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "36", "32", "A"},
+        {"", "", "101", "VINO TINTO MALBEC 750 CC", "UN", "12", "12", "A"},
+        {"", "", "105", "QUESO CREMOSO HORMA", "UN", "10", "9,5", "A"},
+        {"", "", "1", "YERBA MATE 1 KG", "UN", "40", "40", "A"},
+        {"", "", "102", "TELEVISOR LED 32 PULGADAS", "UN", "2", "2", "A"},
+        {"", "", "106", "FIDEOS SUELTOS", "KG", "10", "0", "A"},
+    };
+    ASSERT_EQ(c.Rows(), 1 + static_cast<long>(std::size(consolidado)));
+    for (long r = 1; r < c.Rows(); ++r) EXPECT_EQ(FilaGrilla(c, r, 7), consolidado[r - 1]) << r;
+    EXPECT_EQ(Fondo(c, 2, 6), colores::AutoActualizables);
+
+    // The header, the window on imported lines, and the database as it was.
+    EXPECT_EQ(Campo("Cuenta").Text(), "1001");
+    EXPECT_EQ(f.lblProv->text(), "SUCURSAL NORTE S.A.");
+    EXPECT_EQ(Campo("IdDepositoOrigen").Text(), "   1");
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO CENTRAL");
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_FALSE(f.SSTab1->isTabEnabled(0));
+    EXPECT_FALSE(f.cmdCargar->isEnabled());
+    EXPECT_FALSE(f.FrmEnc->isEnabled());
+    EXPECT_TRUE(f.Pendrix1->Estado0B());
+    EXPECT_FALSE(f.Estado.Visualizando);
+    EXPECT_EQ(LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK")[0][0].ToText(), stockAntes[0][0].ToText());
+    EXPECT_EQ(Marcas(), marcas);
+    prueba::GuardaCaptura(f, "colectora_importacion");
+    f.SSTab1->setCurrentIndex(2);
+    prueba::GuardaCaptura(f, "colectora_importacion_consolidado");
+
+    // A new reception gives the list back.
+    f.Pendrix1_click("NUEVO");
+    EXPECT_TRUE(f.SSTab1->isTabEnabled(0));
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+}
+
+TEST_F(ColectoraImportar, FilaPorLineaEnElOrdenDelArchivo) {
+    Frm_Mv_Ingresorio& f = Abre();
+    Campo("Cuenta").SetText("9999");
+    // 101, 102 and 101 again; the oil of 101 twice, the second time without a sent quantity; the
+    // yerba by its bar code; the last line from deposit 3.
+    EscribeColector({
+        Linea("000101-0", "100", "1", "00000024", "00000020"),
+        Linea("000102-0", "7790001000014", "1", "00000040", "00000041"),
+        Linea("000101-0", "100", "3", "00000000", "00000003"),
+    });
+    EligeImportar(Colector());
+    EsperaImportado(Colector());
+    f.cmdImportar_Click();
+
+    controles::FlexGrid& g = *f.MSFlexGrid1;
+    const QStringList filas[] = {
+        {"OC", Remito(101), "", "", "CPTE"}, {"", "", "100", "20", "A"},
+        {"OC", Remito(102), "", "", "CPTE"}, {"", "", "1", "41", "A"},
+        {"OC", Remito(101), "", "", "CPTE"}, {"", "", "100", "3", "A"},
+    };
+    ASSERT_EQ(g.Rows(), 1 + static_cast<long>(std::size(filas)));
+    for (long r = 1; r < g.Rows(); ++r) {
+        EXPECT_EQ(QStringList({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 6),
+                               g.TextMatrix(r, 8)}),
+                  filas[r - 1])
+            << r;
+    }
+    // A line sent as 0 adds the order line's own quantity (24) to what was sent.
+    controles::FlexGrid& c = *f.MSFlexGrid2;
+    ASSERT_EQ(c.Rows(), 4);
+    EXPECT_EQ(FilaGrilla(c, 2, 7),
+              QStringList({"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "48", "23", "A"}));
+    EXPECT_EQ(FilaGrilla(c, 3, 7), QStringList({"", "", "1", "YERBA MATE 1 KG", "UN", "40", "41", "A"}));
+    // An account already typed stays; the deposit is the last line's.
+    EXPECT_EQ(Campo("Cuenta").Text(), "9999");
+    EXPECT_EQ(f.lblProv->text(), "...");
+    EXPECT_EQ(Campo("IdDepositoOrigen").Text(), "   3");
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
+}
+
+TEST_F(ColectoraImportar, ArchivosYLineasQueNoSePuedenTomarDejanLaVentanaComoEstaba) {
+    const QString cancelada = "\r\nImportación Cancelada.";
+    const QString detalle = Colector() + "OCDETA.DAT";
+    const QString buena = Linea("000101-0", "100", "1", "00000024", "00000020");
+    const struct {
+        const char* caso;
+        QStringList lineas;
+        QString mensaje;
+    } casos[] = {
+        {"línea corta",
+         {buena, buena.left(69)},
+         "Línea 2 de " + detalle + ": La línea tiene 69 caracteres en lugar de 70." + cancelada},
+        {"línea de 300 con comillas y por cientos",
+         {QString(150, '\'') + QString(150, '%')},
+         "Línea 1 de " + detalle + ": La línea tiene 300 caracteres en lugar de 70." + cancelada},
+        {"código con comillas y por ciento",
+         {Linea("000101-0", "O'%_ OR 1=1--", "1", "00000024", "00000020")},
+         "Línea 1 de " + detalle +
+             ": el código O'%_ OR 1=1-- no corresponde a ninguna línea del comprobante 000100000101R." +
+             cancelada},
+        {"comprobante que no existe",
+         {Linea("999999-0", "100", "1", "00000024", "00000020")},
+         "Línea 1 de " + detalle +
+             ": el código 100 no corresponde a ninguna línea del comprobante 000100999999R." + cancelada},
+        {"cantidad con coma",
+         {Linea("000101-0", "100", "1", "00000024", "00012,50")},
+         "Línea 1 de " + detalle +
+             ": las cantidades \"00000024\" y \"00012,50\" deben ser cifras, con un punto decimal." +
+             cancelada},
+    };
+    Frm_Mv_Ingresorio& f = AbreConDetalle({101});
+    const QStringList antes = FilaGrilla(*f.MSFlexGrid1, 2, 8);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EscribeColector(c.lineas);
+        EligeImportar(Colector());
+        Operador().EsperaMensaje(c.mensaje, operador::vbOK, "Aviso al Usuario");
+        f.cmdImportar_Click();
+        EXPECT_EQ(Operador().Vistos().back().estilo, operador::vbInformation);
+        EXPECT_EQ(FilaGrilla(*f.MSFlexGrid1, 2, 8), antes);
+        EXPECT_TRUE(f.SSTab1->isTabEnabled(0));
+        EXPECT_TRUE(f.FrmEnc->isEnabled());
+        EXPECT_EQ(Campo("Cuenta").Text(), "");
+    }
+    EXPECT_TRUE(Marcas().isEmpty());
+
+    // Either file missing.
+    for (const char* falta : {"OCCABE.DAT", "OCDETA.DAT"}) {
+        EscribeColector({buena});
+        QFile::remove(Colector() + falta);
+        EligeImportar(Colector());
+        Operador().EsperaMensaje(
+            "El archivo " + Colector() + falta +
+                " no se encuenta en la ruta informada.\r\nCorrija los datos ingresados y vuelva "
+                "a intentarlo." +
+                cancelada,
+            operador::vbOK, "Aviso al Usuario");
+        f.cmdImportar_Click();
+        EXPECT_EQ(FilaGrilla(*f.MSFlexGrid1, 2, 8), antes);
+    }
+}
+
+TEST_F(ColectoraImportar, LosNombresDeLosArchivosEnCualquierLetra) {
+    Frm_Mv_Ingresorio& f = Abre();
+    EscribeColector({Linea("000101-0", "100", "1", "00000024", "00000020")});
+    QFile::rename(Colector() + "OCCABE.DAT", Colector() + "occabe.dat");
+    QFile::rename(Colector() + "OCDETA.DAT", Colector() + "OcDeta.Dat");
+    Operador().EsperaMensaje("¿Desea realizar la importación de los datos del Colector?", operador::vbYes,
+                             "Aviso al Usuario");
+    Operador().EsperaArchivo("ABRIR DESDE ...", Colector() + "occabe.dat");
+    Operador().EsperaMensaje(
+        "Se ha importado la información de la Colectora.\r\nSe han leido los archivos: \r\n" + Colector() +
+            "occabe.dat\r\n" + Colector() + "OcDeta.Dat\r\nImportación Finalizada.",
+        operador::vbOK, "Aviso al Usuario");
+    f.cmdImportar_Click();
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 6), "20");
+}
+
+TEST_F(ColectoraImportar, SinConfirmarOCanceladoNoCambiaNadaYF12LlegaSoloConElBotonVisible) {
+    Frm_Mv_Ingresorio& f = Abre();
+    EscribeColector({Linea("000101-0", "100", "1", "00000024", "00000020")});
+    Operador().EsperaMensaje("¿Desea realizar la importación de los datos del Colector?", operador::vbNo,
+                             "Aviso al Usuario");
+    f.cmdImportar_Click();
+    Operador().EsperaMensaje("¿Desea realizar la importación de los datos del Colector?", operador::vbYes,
+                             "Aviso al Usuario");
+    Operador().EsperaArchivo("ABRIR DESDE ...", "");
+    f.cmdImportar_Click();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(f.cmdCargar->isEnabled());
+
+    // F12 does nothing while both buttons are hidden; with the import button shown it imports.
+    int tecla = controles::vbKeyF12;
+    f.Form_KeyDown(tecla, 0);
+    f.cmdImportar->show();
+    EligeImportar(Colector());
+    EsperaImportado(Colector());
+    tecla = controles::vbKeyF12;
+    f.Form_KeyDown(tecla, 0);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 6), "20");
+}
+
+}  // namespace
