@@ -50,6 +50,7 @@ class Conforme : public operador::Operador {
     QString InputBox(const QString&, const QString&, const QString&) override { return QString(); }
     int EjecutaModal(QDialog&) override { return QDialog::Rejected; }
     QString EligeArchivo(const QString&, const QString&) override { return QString(); }
+    QString EligeArchivoGuardar(const QString&, const QString&, const QString&) override { return QString(); }
 };
 
 // The demo databases with the benchmark's notes, and the window open on them.

@@ -45,6 +45,7 @@ class OperadorConforme : public operador::Operador {
         return d.result();
     }
     QString EligeArchivo(const QString&, const QString&) override { return QString(); }
+    QString EligeArchivoGuardar(const QString&, const QString&, const QString&) override { return QString(); }
 
   private:
     void Anota(const QString& m) {
