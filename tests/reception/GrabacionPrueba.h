@@ -121,6 +121,15 @@ class GrabacionPrueba : public RecepcionPrueba {
         });
     }
 
+    // The rows of a reception of notes 101 and 102 with 4 bottles of oil of 101 missing, as
+    // Movimientos lists them.
+    static QStringList MovimientosConDiferencia() {
+        return {
+            "1|000100000101R|100|20|1", "1|000100000101R|101|12|1", "1|000100000101R|105|10|1",
+            "2|000100000101R|100|4|2",  "3|000100000102R|1|40|1",   "3|000100000102R|100|12|1",
+            "3|000100000102R|102|2|1",  "3|000100000102R|106|10|1",
+        };
+    }
     // What the reception left: its stock rows, as "complement|note|article|quantity|deposit".
     QStringList Movimientos(const QString& recepcion) {
         QStringList l;

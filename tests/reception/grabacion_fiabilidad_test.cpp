@@ -82,6 +82,20 @@ class GrabacionFiabilidad : public prueba::GrabacionPrueba {
         return ruta;
     }
 
+    // Two workstations load their notes; once both are ready, both save at the same moment.
+    static void ALaVez(Grabador& a, const QStringList& notasA, Grabador& b, const QStringList& notasB) {
+        a.Inicia(QStringList{"--espera"} + notasA);
+        b.Inicia(QStringList{"--espera"} + notasB);
+        ASSERT_TRUE(a.Espera("LISTO")) << a.Lineas().join('\n').toStdString();
+        ASSERT_TRUE(b.Espera("LISTO")) << b.Lineas().join('\n').toStdString();
+        a.Sigue();
+        b.Sigue();
+        ASSERT_TRUE(a.Espera("FIN|"));
+        ASSERT_TRUE(b.Espera("FIN|"));
+        EXPECT_TRUE(a.Termina());
+        EXPECT_TRUE(b.Termina());
+    }
+
     // The receptions that took in the note, by number.
     static QStringList RecepcionesDe(const QString& nota, const QString& base = "PRUEBA") {
         QStringList l;
@@ -110,16 +124,7 @@ TEST_F(GrabacionFiabilidad, DosGrabanElMismoRemito) {
     const QString ajustes = Ajustes(Carpeta());
     Grabador a(ajustes);
     Grabador b(ajustes);
-    a.Inicia({"--espera", "--diferencia", Remito(101)});
-    b.Inicia({"--espera", Remito(101)});
-    ASSERT_TRUE(a.Espera("LISTO")) << a.Lineas().join('\n').toStdString();
-    ASSERT_TRUE(b.Espera("LISTO")) << b.Lineas().join('\n').toStdString();
-    a.Sigue();
-    b.Sigue();
-    ASSERT_TRUE(a.Espera("FIN|"));
-    ASSERT_TRUE(b.Espera("FIN|"));
-    EXPECT_TRUE(a.Termina());
-    EXPECT_TRUE(b.Termina());
+    ALaVez(a, {"--diferencia", Remito(101)}, b, {Remito(101)});
     ASSERT_NE(a.Grabo(), b.Grabo()) << a.Lineas().join('\n').toStdString() << "\n--\n"
                                     << b.Lineas().join('\n').toStdString();
     const Grabador& perdio = a.Grabo() ? b : a;
@@ -141,16 +146,7 @@ TEST_F(GrabacionFiabilidad, DosGrabanConElMismoNumero) {
     const QString ajustes = Ajustes(Carpeta());
     Grabador a(ajustes);
     Grabador b(ajustes);
-    a.Inicia({"--espera", Remito(101)});
-    b.Inicia({"--espera", "--diferencia", Remito(102)});
-    ASSERT_TRUE(a.Espera("LISTO")) << a.Lineas().join('\n').toStdString();
-    ASSERT_TRUE(b.Espera("LISTO")) << b.Lineas().join('\n').toStdString();
-    a.Sigue();
-    b.Sigue();
-    ASSERT_TRUE(a.Espera("FIN|"));
-    ASSERT_TRUE(b.Espera("FIN|"));
-    EXPECT_TRUE(a.Termina());
-    EXPECT_TRUE(b.Termina());
+    ALaVez(a, {Remito(101)}, b, {"--diferencia", Remito(102)});
     EXPECT_TRUE(a.Grabo()) << a.Lineas().join('\n').toStdString();
     EXPECT_TRUE(b.Grabo()) << b.Lineas().join('\n').toStdString();
     const QStringList recepciones = RecepcionesDe(Remito(101)) + RecepcionesDe(Remito(102));

@@ -53,16 +53,7 @@ TEST_F(GrabacionGrabar, NumeroTomadoSeGrabaEnteraConElSiguiente) {
     EXPECT_FALSE(Operador().Pendientes());
     EXPECT_TRUE(Movimientos("000100000004R").isEmpty());
     // The complements start again at 1 under the new number.
-    EXPECT_EQ(Movimientos("000100000005R"), (QStringList{
-                                                "1|000100000101R|100|20|1",
-                                                "1|000100000101R|101|12|1",
-                                                "1|000100000101R|105|10|1",
-                                                "2|000100000101R|100|4|2",
-                                                "3|000100000102R|1|40|1",
-                                                "3|000100000102R|100|12|1",
-                                                "3|000100000102R|102|2|1",
-                                                "3|000100000102R|106|10|1",
-                                            }));
+    EXPECT_EQ(Movimientos("000100000005R"), MovimientosConDiferencia());
     EXPECT_EQ(UltimoNumero(), "6");
     // The failed attempt left its row, with the whole batch it sent.
     const prueba::Filas aux = LeeFilas("SELECT Error, SQL FROM AUX_ERR");

@@ -98,16 +98,7 @@ TEST_F(GrabacionInvariantes, LaDiferenciaEsDeSuRemito) {
     });
     f.ActualizarDatos();
     EXPECT_FALSE(f.Estado.HuboError);
-    EXPECT_EQ(Movimientos(Numero()), (QStringList{
-                                         "1|000100000101R|100|20|1",
-                                         "1|000100000101R|101|12|1",
-                                         "1|000100000101R|105|10|1",
-                                         "2|000100000101R|100|4|2",
-                                         "3|000100000102R|1|40|1",
-                                         "3|000100000102R|100|12|1",
-                                         "3|000100000102R|102|2|1",
-                                         "3|000100000102R|106|10|1",
-                                     }));
+    EXPECT_EQ(Movimientos(Numero()), MovimientosConDiferencia());
     EXPECT_EQ(Valor("SELECT IdMotivoStock FROM V_MV_STOCK WHERE TC = '  IR' AND IdComplemento = 2"), "   2");
     EXPECT_EQ(Marcas(101), QStringList(3, kRecibido));
     EXPECT_EQ(Marcas(102), QStringList(4, kRecibido));
