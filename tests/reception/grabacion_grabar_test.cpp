@@ -64,4 +64,22 @@ TEST_F(GrabacionGrabar, NumeroTomadoSeGrabaEnteraConElSiguiente) {
     EXPECT_TRUE(aux[0][1].ToText().contains("'000100000004R'"));
 }
 
+// The save lets the window's events run; a command pressed meanwhile neither resets the window
+// under it nor starts a second save.
+TEST_F(GrabacionGrabar, MientrasGrabaNiNuevoNiOtraGrabacion) {
+    Frm_Mv_Ingresorio& f = Prepara({101});
+    Recibe(101, "100", "20");
+    EsperaConfirmacion();
+    EsperaDiferencias([&f](frmDifStockGrilla&) {
+        for (const char* comando : {"NUEVO", "GRABAR", "CANCELAR"}) f.Pendrix1_click(comando);
+        EXPECT_TRUE(f.Estado.Grabando);
+    });
+    EsperaReporte();
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(f.Estado.Grabando);
+    EXPECT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos("000100000004R").size(), 4);
+    EXPECT_EQ(UltimoNumero(), "5");
+}
+
 }  // namespace
