@@ -1,6 +1,7 @@
 // How a save ends, as the window sees it (HuboError, NumeroDuplicado), what the operator is told
 // and what the database keeps: either the whole reception or nothing of it.
 #include "GrabacionPrueba.h"
+#include "components/Dll_Display.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ TEST_P(GrabacionResultados, TodoONada) {
     f.ActualizarDatos();
     EXPECT_EQ(f.Estado.HuboError, c.huboError);
     EXPECT_EQ(f.Estado.NumeroDuplicado, c.numeroDuplicado);
+    // The progress board is closed however the save ended.
+    EXPECT_TRUE(gDisplay->Ventana() == nullptr || !gDisplay->Ventana()->isVisible());
     EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     EXPECT_EQ(FilasAuxErr(), c.filasAuxErr);
     const int filas =
