@@ -45,6 +45,50 @@ int ManejoGrabacion(const plataforma::ErrObj& e) {
     return Utilidades::TrataError(e) == pasos::Reintentar ? pasos::Reintentar : pasos::Abandonar;
 }
 
+// Point of sale and number numeric, 13 characters with the letter, and the operator's yes; false
+// (after telling why, unless the operator said no) otherwise.
+bool NumeroYConfirmacion(const CabeceraRecepcion& cab) {
+    if (!Utilidades::EsNumero(ado::Variant(cab.Sucursal))) {
+        operador::MsgBox(QStringLiteral("EL CAMPO SUCURSAL DEBE SER NUMERICO"), operador::vbOKOnly,
+                         QString());
+        return false;
+    }
+    if (!Utilidades::EsNumero(ado::Variant(cab.Numero))) {
+        operador::MsgBox(QStringLiteral("EL CAMPO NUMERO DEBE SER NUMERICO"), operador::vbOKOnly, QString());
+        return false;
+    }
+    if (cab.SucNroLetra().size() != 13) {
+        operador::MsgBox(QStringLiteral("ERROR EN FORMATO DE LA NUMERACION, DEBE SER: SsssNnnnnnnnL\r\n"
+                                        "4 digitos para Sucursal, 8 para Numero y 1 para Letra"),
+                         operador::vbInformation, QStringLiteral("Aviso al Operador"));
+        return false;
+    }
+    return operador::MsgBox(QStringLiteral("¿Está seguro que desea Grabar la IR (Informe de Recepción): ") +
+                                cab.Sucursal + "-" + cab.Numero + "-" + cab.Letra + " ?",
+                            operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton2,
+                            QStringLiteral("ATENCIÓN")) == operador::vbYes;
+}
+
+// Runs the batch in its transaction. A failure leaves its error row, after the rollback, and only
+// then (the transaction no longer holding anything) reaches the operator: a number taken meanwhile
+// silently, for the caller to renumber.
+void CorreRecepcion(const QString& lote, EstadoIngresorio& e) {
+    gDisplay->CartelInicio(QStringLiteral("Grabando Datos"), 0);
+    bool cancelado = false;
+    gDisplay->CartelMostrar(cancelado, ado::Variant(QStringLiteral("Grabando Datos")),
+                            ado::Variant(QStringLiteral("Espere Por Favor")));
+    const ResultadoLote resultado = CorreLoteEnTransaccion(lote);
+    gDisplay->CartelCerrar();
+    if (!resultado.HayError) return;
+    e.HuboError = true;
+    QString proceso;
+    GrabaAuxErr(lote, proceso, resultado.NroError, resultado.Descripcion);
+    if (resultado.NroError == ado::nativo::ClaveDuplicada)
+        e.NumeroDuplicado = true;
+    else
+        operador::MsgBox(resultado.Descripcion, operador::vbCritical, kAvisoOperador);
+}
+
 }  // namespace
 
 bool GrabacionIngresorio::Datosvalidos() {
@@ -70,24 +114,7 @@ void GrabacionIngresorio::ActualizarDatos() {
     };
     const CabeceraRecepcion cab{texto("SUCURSAL"), texto("NUMERO"),           texto("LETRA"),
                                 texto("fecha"),    texto("iddepositoorigen"), e.MotivoRecepcion};
-    const auto falla = [&](const QString& mensaje, int estilo, const QString& titulo) {
-        e.HuboError = true;
-        operador::MsgBox(mensaje, estilo, titulo);
-    };
-
-    // The number: point of sale and number numeric, and 13 characters with the letter.
-    if (!Utilidades::EsNumero(ado::Variant(cab.Sucursal)))
-        return falla(QStringLiteral("EL CAMPO SUCURSAL DEBE SER NUMERICO"), operador::vbOKOnly, QString());
-    if (!Utilidades::EsNumero(ado::Variant(cab.Numero)))
-        return falla(QStringLiteral("EL CAMPO NUMERO DEBE SER NUMERICO"), operador::vbOKOnly, QString());
-    if (cab.SucNroLetra().size() != 13)
-        return falla(QStringLiteral("ERROR EN FORMATO DE LA NUMERACION, DEBE SER: SsssNnnnnnnnL\r\n"
-                                    "4 digitos para Sucursal, 8 para Numero y 1 para Letra"),
-                     operador::vbInformation, QStringLiteral("Aviso al Operador"));
-    if (operador::MsgBox(QStringLiteral("¿Está seguro que desea Grabar la IR (Informe de Recepción): ") +
-                             cab.Sucursal + "-" + cab.Numero + "-" + cab.Letra + " ?",
-                         operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton2,
-                         QStringLiteral("ATENCIÓN")) != operador::vbYes) {
+    if (!NumeroYConfirmacion(cab)) {
         e.HuboError = true;
         return;
     }
@@ -116,10 +143,13 @@ void GrabacionIngresorio::ActualizarDatos() {
 
     QString movimientos;
     for (const QString& s : armado.Sentencias()) movimientos += "\r" + s;
-    if (QString(movimientos).remove(u'\r').trimmed().isEmpty())
-        return falla(
+    if (QString(movimientos).remove(u'\r').trimmed().isEmpty()) {
+        e.HuboError = true;
+        operador::MsgBox(
             QStringLiteral("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción."),
             operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+        return;
+    }
 
     // The number used, recorded; the book moves on past it.
     QString numeracion;
@@ -139,22 +169,7 @@ void GrabacionIngresorio::ActualizarDatos() {
     const QString lote =
         "BEGIN TRANSACTION \r\r" + comprobaciones.mid(1) + movimientos + "\r\n" + numeracion + "\r";
 
-    gDisplay->CartelInicio(QStringLiteral("Grabando Datos"), 0);
-    bool cancelado = false;
-    gDisplay->CartelMostrar(cancelado, ado::Variant(QStringLiteral("Grabando Datos")),
-                            ado::Variant(QStringLiteral("Espere Por Favor")));
-    const ResultadoLote resultado = CorreLoteEnTransaccion(lote);
-    gDisplay->CartelCerrar();
-    if (!resultado.HayError) return;
-
-    // Rolled back: the error row, then (the transaction no longer holding anything) the operator.
-    e.HuboError = true;
-    QString proceso;
-    GrabaAuxErr(lote, proceso, resultado.NroError, resultado.Descripcion);
-    if (resultado.NroError == ado::nativo::ClaveDuplicada)
-        e.NumeroDuplicado = true;
-    else
-        operador::MsgBox(resultado.Descripcion, operador::vbCritical, kAvisoOperador);
+    CorreRecepcion(lote, e);
 }
 
 // The notes the list takes: the ticked rows, or every row while it shows no boxes.
