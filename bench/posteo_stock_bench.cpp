@@ -5,9 +5,6 @@
 // The goal: at most 3 times the direct figure, and one statement of text per row written.
 #include "db/Instancias.h"
 #include "outside/ado/Engine.h"
-#include "outside/ado/embedded/Funciones.h"
-#include "outside/ado/embedded/Intercalacion.h"
-#include "outside/ado/embedded/MotorEmbebido.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/operator/Operador.h"
 #include "outside/operator/OperadorGuionado.h"
@@ -16,12 +13,10 @@
 #include "session/ModGlobal.h"
 #include "vouchers/ClsCmnCptes.h"
 
+#include "BaseBench.h"
 #include "Informe.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -40,12 +35,6 @@ struct Base {
     QString archivo;
     Base() {
         archivo = dir.filePath(QStringLiteral("BENCH.db"));
-        QStringList textos;
-        QDir d(QStringLiteral(DEPOSITO_SCHEMA_DIR "/principal"));
-        for (const QString& f : d.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile file(d.filePath(f));
-            if (file.open(QIODevice::ReadOnly)) textos << QString::fromUtf8(file.readAll());
-        }
         QString datos = QStringLiteral(
             "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema) VALUES ('  IR', 1, 'STOCK')\n");
         for (int l = 1; l <= kLineas; ++l)
@@ -55,12 +44,7 @@ struct Base {
                          .arg(Articulo(l).rightJustified(25))
                          .arg(l)
                          .arg(10 + l * 0.25);
-        textos << datos;
-        QString error;
-        if (!ado::embebido::CreaBaseDeDatos(archivo, textos, &error)) {
-            std::fprintf(stderr, "no se pudo crear la base: %s\n", error.toLocal8Bit().constData());
-            std::abort();
-        }
+        CreaBaseBench(archivo, {QStringLiteral("principal")}, datos);
     }
 };
 
@@ -156,67 +140,9 @@ void BM_PosteoYMotorEmbebido(benchmark::State& state) {
 // The same 2,000 rows, values already in their stored forms, through one prepared statement.
 void BM_SqliteDirecto(benchmark::State& state) {
     Base base;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(base.archivo.toLocal8Bit().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    long transacciones = 0;
-    ado::embebido::RegistraIntercalacion(db);
-    ado::embebido::RegistraFunciones(db, &transacciones);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON", nullptr,
-                 nullptr, nullptr);
-    const char* columnas[] = {"TC",
-                              "IdComprobante",
-                              "IdComplemento",
-                              "Secuencia",
-                              "Fecha",
-                              "IdCaja",
-                              "IdDeposito",
-                              "IdPosicion",
-                              "IdArticulo",
-                              "Descripcion",
-                              "NroLote",
-                              "ControladoPor",
-                              "NroSerie",
-                              "IdUnidad",
-                              "Cantidad",
-                              "CantidadUD",
-                              "IdUnidadBase",
-                              "CuentaProveedor",
-                              "IdMotivoStock",
-                              "PrecioVenta",
-                              "Importe_S_Iva",
-                              "Costo",
-                              "Impuestos",
-                              "DtoItem",
-                              "Tc_Origen",
-                              "IdComprobante_Origen",
-                              "Id_Origen",
-                              "IVARI",
-                              "IVARNI",
-                              "EQUIV_UDBASE",
-                              "IDINSERT",
-                              "IDCOMPULSA",
-                              "Oferta",
-                              "IdVendedor",
-                              "Importe_Ud",
-                              "Ud_Pr",
-                              "UNEGOCIO",
-                              "ARTMONEDA",
-                              "ARTCOTIZACION",
-                              "EnComodato",
-                              "CANT_BL",
-                              "CANT_KG",
-                              "CANT_M3"};
-    const int n = static_cast<int>(sizeof columnas / sizeof *columnas);
-    std::string sql = "INSERT INTO V_MV_STOCK (";
-    std::string marcas;
-    for (int i = 0; i < n; ++i) {
-        sql += std::string(i ? "," : "") + columnas[i];
-        marcas += i ? ",?" : "?";
-    }
-    sql += ") VALUES (" + marcas + ")";
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(db));
+    StockDirecto directo(base.archivo);
+    if (!directo.Error().empty()) {
+        state.SkipWithError(directo.Error().c_str());
         return;
     }
     std::vector<std::string> articulos, descripciones, cuentas;
@@ -225,71 +151,27 @@ void BM_SqliteDirecto(benchmark::State& state) {
         descripciones.push_back("ARTICULO DE PRUEBA " + std::to_string(l));
         cuentas.push_back("PROV" + std::to_string(l));
     }
-    const auto texto = [&](int i, const std::string& t) {
-        sqlite3_bind_text(st, i, t.c_str(), static_cast<int>(t.size()), SQLITE_STATIC);
-    };
     int numero = 0;
     for (auto _ : state) {
         ++numero;
         char clave[16];
         std::snprintf(clave, sizeof clave, "0001%08dR", numero);
-        const std::string id = clave;
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int nota = 1; nota <= kNotas; ++nota) {
             char origen[16];
             std::snprintf(origen, sizeof origen, "0002%08dR", nota);
-            const std::string cpteOrigen = origen;
             for (int l = 1; l <= kLineas; ++l) {
                 const size_t k = static_cast<size_t>(l - 1);
-                const double cantidad = l % 7 + nota;
-                int i = 0;
-                texto(++i, "  IR");
-                texto(++i, id);
-                sqlite3_bind_int(st, ++i, nota);
-                sqlite3_bind_int(st, ++i, l);
-                texto(++i, "2026-12-10 00:00:00");
-                texto(++i, "   1");
-                texto(++i, "   1");
-                texto(++i, "");
-                texto(++i, articulos[k]);
-                texto(++i, descripciones[k]);
-                sqlite3_bind_null(st, ++i);
-                texto(++i, "");
-                sqlite3_bind_null(st, ++i);
-                texto(++i, "  UN");
-                sqlite3_bind_double(st, ++i, cantidad);
-                sqlite3_bind_double(st, ++i, cantidad);
-                texto(++i, "  UN");
-                texto(++i, cuentas[k]);
-                texto(++i, "   5");
-                sqlite3_bind_double(st, ++i, 100.5);
-                sqlite3_bind_double(st, ++i, 0);
-                sqlite3_bind_double(st, ++i, 10 + l * 0.25);
-                for (int z = 0; z < 2; ++z) sqlite3_bind_double(st, ++i, 0);
-                texto(++i, "  RM");
-                texto(++i, cpteOrigen);
-                for (int z = 0; z < 3; ++z) sqlite3_bind_double(st, ++i, 0);
-                sqlite3_bind_double(st, ++i, 1);
-                for (int z = 0; z < 3; ++z) sqlite3_bind_double(st, ++i, 0);
-                texto(++i, "");
-                sqlite3_bind_double(st, ++i, 0);
-                texto(++i, "    ");
-                texto(++i, "   1");
-                texto(++i, "   1");
-                sqlite3_bind_double(st, ++i, 1);
-                for (int z = 0; z < 4; ++z) sqlite3_bind_double(st, ++i, 0);
-                if (sqlite3_step(st) != SQLITE_DONE) {
-                    state.SkipWithError(sqlite3_errmsg(db));
+                if (!directo.Fila(clave, nota, origen, l, articulos[k], descripciones[k], cuentas[k],
+                                  l % 7 + nota, 10 + l * 0.25)) {
+                    state.SkipWithError(directo.Error().c_str());
                     break;
                 }
-                sqlite3_reset(st);
             }
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(directo.Db(), "COMMIT", nullptr, nullptr, nullptr);
     }
     state.SetItemsProcessed(state.iterations() * kNotas * kLineas);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
 }
 
 void BM_SoloPosteo(benchmark::State& state) {

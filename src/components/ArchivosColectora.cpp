@@ -45,25 +45,6 @@ bool EsSeparador(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
 }
 
-// Sends a command whose failure is read from the connection's errors.
-void Envia(const QString& Sentencia) {
-    QString texto = Sentencia;
-    try {
-        gDB->EjecutaConsultaSQL(texto);
-    } catch (const plataforma::RuntimeError&) {
-        // The outcome is read from the error collection.
-    }
-}
-
-// The first error of the last command, and the collection emptied; nothing when it succeeded.
-std::optional<QString> PrimerError() {
-    ado::Errors& errores = gDB->gCnn->Errors();
-    if (errores.Count() == 0) return std::nullopt;
-    const QString descripcion = errores[0].Description;
-    errores.Clear();
-    return descripcion;
-}
-
 }  // namespace
 
 std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo) {
@@ -206,25 +187,16 @@ bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proces
     QString lote = QStringLiteral("BEGIN TRANSACTION\r\n");
     for (const QString& s : Sentencias) lote += QStringLiteral("\r\n") + s;
 
-    gDB->gCnn->Errors().Clear();
-    Envia(lote);
-    std::optional<QString> error = PrimerError();
-    // A COMMIT the server refuses leaves nothing marked: the export failed.
-    if (!error) {
-        Envia(QStringLiteral("COMMIT TRANSACTION"));
-        error = PrimerError();
-    }
-    if (!error) return true;
-
-    Envia(QStringLiteral("ROLLBACK TRANSACTION"));
-    gDB->gCnn->Errors().Clear();
+    const ResultadoLote resultado = CorreLoteEnTransaccion(lote);
+    if (!resultado.HayError) return true;
+    const QString error = resultado.Descripcion;
     // After the rollback, outside the transaction, so that the row stays; and no message while the
     // transaction held its locks.
     // The error's text may be long: the row keeps what its column holds rather than be refused.
     QString proceso =
-        (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + *error + QStringLiteral(")")).left(kLargoProceso);
+        (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + error + QStringLiteral(")")).left(kLargoProceso);
     GrabaAuxErr(lote, proceso, 0, QString());
-    operador::MsgBox(*error, operador::vbCritical, QStringLiteral("Aviso al operador"));
+    operador::MsgBox(error, operador::vbCritical, QStringLiteral("Aviso al operador"));
     return false;
 }
 

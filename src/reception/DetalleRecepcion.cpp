@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace recepcion {
 
@@ -109,6 +110,7 @@ QString HorasDeMinutos(const QString& Minutos) {
 // ---- layouts
 
 void DetalleRecepcion::EncolumnarGrillas() {
+    articulos_.clear();
     const long oculta = estado_.Visualizando ? 0 : 1000;
     struct Columna {
         const char* titulo;
@@ -237,11 +239,9 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     const auto pon = [&](long c, const QString& t) { g.SetTextMatrix(r, c, t); };
 
     pon(col::Codigo, Texto(Lineas, "IdArticulo").trimmed());
-    ado::Recordset articulo;
-    QString sql = ConsultaArticulo(Texto(Lineas, "IdArticulo"));
-    gDB->AbrirRecordset(sql, articulo);
+    const std::optional<ArticuloLeido>& articulo = Articulo(Texto(Lineas, "IdArticulo"));
     // An article the master does not know keeps only its code: no kind, nothing to receive by.
-    if (articulo.EOF()) return;
+    if (!articulo) return;
 
     const QString cantidad = Texto(Lineas, "Cantidad");
     pon(col::Descripcion, Texto(Lineas, "Descripcion").trimmed());
@@ -250,12 +250,12 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     pon(col::Recibida, cantidad);
     pon(col::Importe, Texto(Lineas, "Importe").trimmed());
     pon(col::Tipo, QStringLiteral("A"));
-    pon(col::PideLote, Bandera(articulo("UsaLote").Value()));
-    pon(col::PideSerie, Bandera(articulo("UsaSerie").Value()));
-    pon(col::Perecedero, Bandera(articulo("Perecedero").Value()));
-    pon(col::PideTalle, Bandera(articulo("UsaTalle").Value()));
+    pon(col::PideLote, articulo->usaLote);
+    pon(col::PideSerie, articulo->usaSerie);
+    pon(col::Perecedero, articulo->perecedero);
+    pon(col::PideTalle, articulo->usaTalle);
     pon(col::NroLote, Texto(Lineas, "Nro_Lote").trimmed());
-    pon(col::InsumosPorPorcentaje, Bandera(articulo("InsumosPorPorcentaje").Value()));
+    pon(col::InsumosPorPorcentaje, articulo->insumosPorPorcentaje);
 
     // The sales-unit columns: the line's own conversion when it carries one, else the article's
     // equivalence between the two units.
@@ -266,7 +266,10 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     pon(col::UnidadVenta, unidadVenta);
     pon(col::Coeficiente, Texto(Lineas, "Equiv_UDBase"));
     pon(col::CantidadVenta, Texto(Lineas, "CantidadUd"));
-    if (cantidadUd == Currency() || equivalencia == Currency()) {
+    // A line in its own sales unit needs no equivalence (one line unit is one sales unit).
+    if (mismaUnidad) {
+        pon(col::TipoCoeficiente, QStringLiteral("1"));
+    } else if (cantidadUd == Currency() || equivalencia == Currency()) {
         QString operador;
         QString base = unidadVenta;
         double coeficiente = 0;
@@ -291,11 +294,32 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
         pon(col::CantidadVenta, cantidad);
     }
 
-    // A weighed flag never given counts as not weighed.
-    const ado::Variant pesable = articulo("Pesable").Value();
-    pon(col::Pesable, pesable.IsNull() ? QStringLiteral("0") : Utilidades::CampoATexto(pesable));
-    if (!mismaUnidad && !pesable.IsNull() && pesable.ToBool())
-        Pinta(g, r, col::CantidadVenta, colores::Editables);
+    pon(col::Pesable, articulo->pesable);
+    if (!mismaUnidad && articulo->esPesable) Pinta(g, r, col::CantidadVenta, colores::Editables);
+}
+
+// Read once per load: a note of many lines names few articles.
+const std::optional<DetalleRecepcion::ArticuloLeido>& DetalleRecepcion::Articulo(const QString& IdArticulo) {
+    const QString clave = IdArticulo.trimmed().toUpper();
+    auto it = articulos_.find(clave);
+    if (it != articulos_.end()) return *it;
+    ado::Recordset rs;
+    QString sql = ConsultaArticulo(IdArticulo);
+    gDB->AbrirRecordset(sql, rs);
+    std::optional<ArticuloLeido> leido;
+    if (!rs.EOF()) {
+        // A weighed flag never given counts as not weighed.
+        const ado::Variant pesable = rs("Pesable").Value();
+        leido = ArticuloLeido{Bandera(rs("UsaLote").Value()),
+                              Bandera(rs("UsaSerie").Value()),
+                              Bandera(rs("Perecedero").Value()),
+                              Bandera(rs("UsaTalle").Value()),
+                              Bandera(rs("InsumosPorPorcentaje").Value()),
+                              pesable.IsNull() ? QStringLiteral("0") : Utilidades::CampoATexto(pesable),
+                              !pesable.IsNull() && pesable.ToBool()};
+    }
+    gDB->CierraRecordset(rs);
+    return *articulos_.insert(clave, leido);
 }
 
 void DetalleRecepcion::AgregaTarea(const ado::Recordset& Tareas) {

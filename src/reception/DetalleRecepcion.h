@@ -9,7 +9,9 @@
 // false when the handler said to leave.
 #include "session/ManejoErrores.h"
 
+#include <QHash>
 #include <QString>
+#include <optional>
 
 namespace ado {
 class Currency;
@@ -122,9 +124,23 @@ class DetalleRecepcion {
                    long Color);
     void CaptionConsolidado();
 
+    // What a line takes of its article (the master's flags as the grid writes them).
+    struct ArticuloLeido {
+        QString usaLote;
+        QString usaSerie;
+        QString perecedero;
+        QString usaTalle;
+        QString insumosPorPorcentaje;
+        QString pesable;
+        bool esPesable = false;
+    };
+    // The article of the master, read once per load; nothing for an article the master lacks.
+    const std::optional<ArticuloLeido>& Articulo(const QString& IdArticulo);
+
     controles::FlexGrid& MSFlexGrid1;
     controles::FlexGrid& MSFlexGrid2;
     const EstadoIngresorio& estado_;
+    QHash<QString, std::optional<ArticuloLeido>> articulos_;
 };
 
 }  // namespace recepcion

@@ -18,10 +18,12 @@ constexpr int kReintentosPorDuplicado = 20;
 
 void Frm_Mv_Ingresorio::Pendrix1_click(const QString& command) {
     const QString comando = command.toUpper();
-    // A reset or a save in the middle of a load would leave the list and the grids apart.
+    // A reset or a save in the middle of a load would leave the list and the grids apart; in the
+    // middle of a save (which lets the window's events run while it walks the notes), it would
+    // change the grids being saved or save them twice.
     const bool reiniciaOGraba = comando == QLatin1String("NUEVO") || comando == QLatin1String("GRABAR") ||
                                 comando == QLatin1String("CANCELAR");
-    if (reiniciaOGraba && Estado.CargaEnCurso()) return;
+    if (reiniciaOGraba && (Estado.CargaEnCurso() || Estado.Grabando)) return;
 
     PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("Pendrix1_click")));
     if (comando == QLatin1String("NUEVO")) {

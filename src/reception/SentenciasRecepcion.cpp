@@ -72,8 +72,10 @@ QString ConsultaBusqueda(const QString& Vista, const QString& Tc, const QString&
 }
 
 QString ConsultaLineas(const QString& Tc, const QString& Numero) {
+    // An article repeated in a note keeps its lines in their order, so that the save finds each
+    // grid row's own line again.
     return "SELECT * FROM V_MV_CPTEINSUMOS WHERE TC = " + LiteralCodigo(Tc) +
-           " AND IDCOMPROBANTE = " + Literal(Numero) + " ORDER BY IDARTICULO";
+           " AND IDCOMPROBANTE = " + Literal(Numero) + " ORDER BY IDARTICULO, SECUENCIA, ID";
 }
 
 QString ConsultaTareas(const QString& Tc, const QString& Numero) {

@@ -35,7 +35,8 @@ QString ConsultaRecepcionado(const QString& Tc, const QString& Numero);
 // The delivery note in the pending view, whatever its date and deposit.
 QString ConsultaBusqueda(const QString& Vista, const QString& Tc, const QString& Numero);
 
-// The article lines (by article), tasks (by task) and observations of a delivery note.
+// The article lines (by article, then in their order), tasks (by task) and observations of a
+// delivery note.
 QString ConsultaLineas(const QString& Tc, const QString& Numero);
 QString ConsultaTareas(const QString& Tc, const QString& Numero);
 QString ConsultaObservaciones(const QString& Tc, const QString& Numero);

@@ -36,6 +36,31 @@ void Envia(const QString& sentencia, ado::Recordset* resultado = nullptr) {
 
 }  // namespace
 
+ResultadoLote CorreLoteEnTransaccion(const QString& Lote, ado::Recordset* Resultado) {
+    ResultadoLote r;
+    ado::Errors& errores = gDB->gCnn->Errors();
+    auto leeErrores = [&]() {
+        if (errores.Count() == 0) return false;
+        r.NroError = errores[0].NativeError;
+        r.Descripcion = errores[0].Description;
+        r.Lineas = LineasDeError(errores);
+        errores.Clear();
+        return true;
+    };
+    Envia(Lote, Resultado);
+    r.HayError = leeErrores();
+    if (!r.HayError) {
+        // A COMMIT the server refuses leaves nothing saved: the save failed.
+        Envia(QStringLiteral("COMMIT TRANSACTION"));
+        r.HayError = leeErrores();
+    }
+    if (r.HayError) {
+        Envia(QStringLiteral("ROLLBACK TRANSACTION"));
+        errores.Clear();
+    }
+    return r;
+}
+
 void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayError, long& NroError,
                            bool ControlaDuplicado, bool ControlaReferencia, QString& TextoLote,
                            QString& TextoError, bool MuestraAviso, ado::Recordset* Resultado) {
@@ -52,34 +77,12 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
     lote += "\r";
     TextoLote = lote;
 
-    ado::Errors& errores = gDB->gCnn->Errors();
-    long nro = 0;
-    QString texto;
-    QString descripcionPrimera;
-    auto leeErrores = [&]() {
-        if (errores.Count() == 0) return false;
-        nro = errores[0].NativeError;
-        descripcionPrimera = errores[0].Description;
-        texto = LineasDeError(errores);
-        errores.Clear();
-        return true;
-    };
-
-    Envia(lote, Resultado);
-    HayError = leeErrores();
-    if (!HayError) {
-        // A COMMIT the server refuses leaves nothing saved: the save failed.
-        Envia(QStringLiteral("COMMIT TRANSACTION"));
-        HayError = leeErrores();
-    }
-
+    const ResultadoLote r = CorreLoteEnTransaccion(lote, Resultado);
+    HayError = r.HayError;
     if (HayError) {
-        Envia(QStringLiteral("ROLLBACK TRANSACTION"));
-        errores.Clear();
-
-        const bool loResuelveQuienLlama = (ControlaDuplicado && nro == kClaveDuplicada) ||
-                                          (ControlaReferencia && nro == kConflictoReferencia);
-        TextoError = loResuelveQuienLlama ? descripcionPrimera : texto;
+        const bool loResuelveQuienLlama = (ControlaDuplicado && r.NroError == kClaveDuplicada) ||
+                                          (ControlaReferencia && r.NroError == kConflictoReferencia);
+        TextoError = loResuelveQuienLlama ? r.Descripcion : r.Lineas;
 
         PasosConManejo paso([](const plataforma::ErrObj& e) {
             return AvisoAlOperador(e, std::nullopt, QString("GActualizarDatoScript"));
@@ -87,14 +90,14 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
         // The error row always keeps the cause, also when the caller handles the error itself.
         paso([&] {
             QString proceso = plataforma::NombreEjecutable();
-            GrabaAuxErr(lote, proceso, nro, texto);
+            GrabaAuxErr(lote, proceso, r.NroError, r.Lineas);
         });
         paso([&] {
-            if (!loResuelveQuienLlama && MuestraAviso && !texto.trimmed().isEmpty())
-                operador::MsgBox(texto, operador::vbOKOnly | operador::vbCritical, "Aviso al Operador!");
+            if (!loResuelveQuienLlama && MuestraAviso && !r.Lineas.trimmed().isEmpty())
+                operador::MsgBox(r.Lineas, operador::vbOKOnly | operador::vbCritical, "Aviso al Operador!");
         });
     }
-    NroError = HayError ? nro : 0;
+    NroError = HayError ? r.NroError : 0;
 }
 
 void GrabaAuxErr(const QString& SQL, QString& Proceso, long Error, const QString& Descripcion) {

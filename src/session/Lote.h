@@ -17,6 +17,18 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
                            bool ControlaDuplicado, bool ControlaReferencia, QString& TextoLote,
                            QString& TextoError, bool MuestraAviso, ado::Recordset* Resultado = nullptr);
 
+// What became of a batch run in its own transaction.
+struct ResultadoLote {
+    bool HayError = false;
+    long NroError = 0;    // native number of the first error
+    QString Descripcion;  // the first error's description
+    QString Lineas;       // one "number : description" line per error
+};
+// Runs the batch text (which begins its own transaction) on the main connection, then "COMMIT
+// TRANSACTION"; when the batch or its COMMIT failed, "ROLLBACK TRANSACTION" instead. The outcome
+// is read from the connection's errors, which are left empty. Shows nothing, writes no error row.
+ResultadoLote CorreLoteEnTransaccion(const QString& Lote, ado::Recordset* Resultado = nullptr);
+
 // Writes one row into AUX_ERR. An empty Proceso becomes the executable's name, in the caller's
 // variable too. Shows nothing: a row that cannot be written is noted in the module's error log.
 void GrabaAuxErr(const QString& SQL, QString& Proceso, long Error, const QString& Descripcion);

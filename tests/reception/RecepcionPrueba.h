@@ -79,6 +79,12 @@ class RecepcionPrueba : public SesionPrueba {
             if (ventana->LvwOC->ListItems(i).SubItems(2) == numero) return ventana->LvwOC->ListItems(i);
         return {};
     }
+    // The centre of a list row's check box.
+    QPoint Casilla(const controles::ListItem& fila) {
+        QTreeWidget& lista = *ventana->LvwOC;
+        const QRect r = lista.visualItemRect(lista.topLevelItem(static_cast<int>(fila.Index() - 1)));
+        return QPoint(r.left() + 12, r.center().y());
+    }
     // Ticks the notes of the list, by number.
     void Marca(std::initializer_list<int> numeros) {
         for (int n : numeros) {

@@ -14,12 +14,6 @@ using prueba::Remito;
 
 class RecorridoTest : public prueba::RecepcionPrueba {
   protected:
-    // The centre of a list row's check box.
-    QPoint Casilla(const controles::ListItem& fila) {
-        QTreeWidget& lista = *ventana->LvwOC;
-        const QRect r = lista.visualItemRect(lista.topLevelItem(static_cast<int>(fila.Index() - 1)));
-        return QPoint(r.left() + 12, r.center().y());
-    }
     static void Teclea(QWidget* w, const QString& texto) {
         for (QChar c : texto) QTest::keyClick(w, c.toLatin1());
     }

@@ -40,7 +40,8 @@ constexpr long SintaxisIncorrecta = 102;
 constexpr long ObjetoInvalido = 208;
 constexpr long ColumnaInvalida = 207;
 constexpr long BaseInexistente = 4060;
-constexpr long SinTransaccion = 3903;  // ROLLBACK/COMMIT without BEGIN
+constexpr long SinTransaccion = 3903;     // ROLLBACK/COMMIT without BEGIN
+constexpr long MensajeDeUsuario = 50000;  // RAISERROR with a message text
 }  // namespace nativo
 
 }  // namespace ado

@@ -82,6 +82,7 @@ constexpr Entrada kClaves[] = {
     {"PRIMARY", Clave::Primary},
     {"PROC", Clave::Proc},
     {"PROCEDURE", Clave::Procedure},
+    {"RAISERROR", Clave::Raiserror},
     {"REFERENCES", Clave::References},
     {"RIGHT", Clave::Right},
     {"ROLLBACK", Clave::Rollback},

@@ -94,6 +94,7 @@ enum class Clave : uint8_t {
     Primary,
     Proc,
     Procedure,
+    Raiserror,
     References,
     Right,
     Rollback,

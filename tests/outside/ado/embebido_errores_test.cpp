@@ -132,6 +132,36 @@ TEST_F(EmbebidoFallas, ElLoteSeDetieneEnElPrimerError) {
     EXPECT_EQ(Lee("SELECT IDCAJAS FROM V_TA_Cajas ORDER BY IDCAJAS"), "   1;   2");
 }
 
+// A batch that finds something wrong stops itself with a message of its own, as the server's
+// RAISERROR does; up to severity 10 it only informs and the batch goes on.
+TEST_F(EmbebidoFallas, RaiserrorDetieneElLoteConSuMensaje) {
+    ado::EngineResult r = Ejecuta(
+        "INSERT INTO V_TA_Cajas (IDCAJAS) VALUES ('   2')\r"
+        "IF EXISTS (SELECT 1 FROM V_TA_Cajas WITH (UPDLOCK, HOLDLOCK) WHERE IDCAJAS = '   2') "
+        "RAISERROR ('La caja 2 ya existe: 100%% ocupada, ''A''', 16, 1)\r"
+        "INSERT INTO V_TA_Cajas (IDCAJAS) VALUES ('   3')");
+    ASSERT_EQ(r.Errors.size(), 1u);
+    EXPECT_EQ(r.Errors[0].NativeError, 50000);
+    EXPECT_EQ(r.Errors[0].Number, kComando);
+    EXPECT_EQ(r.Errors[0].Description, "La caja 2 ya existe: 100% ocupada, 'A'");
+    EXPECT_EQ(Lee("SELECT IDCAJAS FROM V_TA_Cajas WHERE IDCAJAS <> '   1'"), "   2");
+
+    // The condition false, or an informative severity: the batch goes on.
+    Bien(
+        "IF EXISTS (SELECT 1 FROM V_TA_Cajas WHERE IDCAJAS = '   9') RAISERROR ('no', 16, 1)\r"
+        "RAISERROR ('solo informa', 10, 1) WITH NOWAIT\r"
+        "INSERT INTO V_TA_Cajas (IDCAJAS) VALUES ('   3')");
+    EXPECT_EQ(Lee("SELECT COUNT(*) FROM V_TA_Cajas WHERE IDCAJAS = '   3'"), "1");
+
+    // Message numbers and arguments are the server's business alone.
+    for (const char* sql : {"RAISERROR (50001, 16, 1)", "RAISERROR ('%s', 16, 1, 'x')", "RAISERROR 'x'"}) {
+        ado::EngineResult m = Ejecuta(sql);
+        ASSERT_TRUE(m.Failed()) << sql;
+        EXPECT_EQ(m.Errors[0].NativeError, 102) << sql;
+        EXPECT_EQ(Lee("SELECT COUNT(*) FROM V_TA_Cajas WHERE IDCAJAS = '   3'"), "1");
+    }
+}
+
 TEST_F(EmbebidoFallas, UnaBaseSinArchivoEsComoUnServidorInalcanzable) {
     auto m = ado::embebido::CreaMotorEmbebido(Carpeta(), "NO_EXISTE");
     try {

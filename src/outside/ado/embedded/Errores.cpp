@@ -213,6 +213,10 @@ std::vector<Error> ErroresDeSqlite(int codigo, const QString& mensaje, const QSt
     return {Crea(EFail, codigo, "HY000", mensaje)};  // the table's last rule takes any failure
 }
 
+Error ErrorDeUsuario(const QString& mensaje) {
+    return Crea(ErrorsInCommand, nativo::MensajeDeUsuario, "42000", mensaje);
+}
+
 Error ErrorDeSintaxis(const QString& descripcion) {
     return Crea(ErrorsInCommand, nativo::SintaxisIncorrecta, "42000", descripcion);
 }

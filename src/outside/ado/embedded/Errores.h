@@ -18,6 +18,8 @@ inline const QString kOrigen = QStringLiteral("Motor SQL embebido");
 std::vector<Error> ErroresDeSqlite(int codigo, const QString& mensaje, const QString& verbo = QString(),
                                    const QString& tabla = QString());
 
+// The error a batch raises itself (RAISERROR with a message text).
+Error ErrorDeUsuario(const QString& mensaje);
 // A statement the translation cannot take (syntax).
 Error ErrorDeSintaxis(const QString& descripcion);
 // COMMIT or ROLLBACK without a transaction.

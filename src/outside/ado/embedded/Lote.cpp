@@ -22,6 +22,7 @@ bool IniciaSentencia(Clave c) {
         case Clave::Declare:
         case Clave::Exec:
         case Clave::Execute:
+        case Clave::Raiserror:
             return true;
         default:
             return false;

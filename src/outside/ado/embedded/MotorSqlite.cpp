@@ -397,6 +397,47 @@ EngineResult MotorSqlite::Execute(const QString& sql, const std::vector<Variant>
     return r;
 }
 
+namespace {
+
+// RAISERROR ('message', severity, state) [WITH LOG | NOWAIT | SETERROR]: the message as a literal
+// (no message numbers, no arguments), where "%%" stands for "%".
+struct Raiserror {
+    QString mensaje;
+    int severidad = 0;
+    int estado = 0;
+};
+
+Raiserror LeeRaiserror(const Lexico& lex, int desde, int hasta, QString* error) {
+    const Cursor c(lex, desde, hasta);
+    Raiserror r;
+    const auto numero = [&](int i, int* valor) {
+        if (!c.Dentro(i) || c.T(i).tipo != TipoToken::Numero) return false;
+        bool ok = false;
+        *valor = c.Texto(i).toInt(&ok);
+        return ok;
+    };
+    int i = desde + 1;
+    const bool bien = c.Sim(i, u'(') && c.Dentro(i + 1) && c.T(i + 1).tipo == TipoToken::Texto &&
+                      c.Sim(i + 2, u',') && numero(i + 3, &r.severidad) && c.Sim(i + 4, u',') &&
+                      numero(i + 5, &r.estado) && c.Sim(i + 6, u')');
+    if (bien) {
+        r.mensaje = lex.Contenido(c.T(i + 1)).replace(QLatin1String("%%"), QLatin1String("%"));
+        i += 7;
+        if (c.Pal(i, Clave::With)) {
+            for (++i; c.Dentro(i); ++i)
+                if (!c.PalTexto(i, "LOG") && !c.PalTexto(i, "NOWAIT") && !c.PalTexto(i, "SETERROR") &&
+                    !c.Sim(i, u','))
+                    break;
+        }
+    }
+    if ((!bien || i < hasta) && error && error->isEmpty())
+        *error = QStringLiteral(
+            "El motor embebido admite RAISERROR solo con un mensaje literal, la gravedad y el estado.");
+    return r;
+}
+
+}  // namespace
+
 // What a statement is, by its first words; `error` says why the engine cannot take it.
 MotorSqlite::Clase MotorSqlite::Clasifica(const Lexico& lex, int desde, int hasta, QString* error) {
     const Cursor c(lex, desde, hasta);
@@ -422,6 +463,9 @@ MotorSqlite::Clase MotorSqlite::Clasifica(const Lexico& lex, int desde, int hast
                 *error =
                     QStringLiteral("El motor embebido no admite variables (%1).").arg(lex.Texto(desde + 1));
             return Clase::Nada;
+        case Clave::Raiserror:
+            LeeRaiserror(lex, desde, hasta, error);
+            return Clase::Aviso;
         case Clave::Declare:
         case Clave::Exec:
         case Clave::Execute:
@@ -524,6 +568,13 @@ bool MotorSqlite::EjecutaSimple(const Nodo& n, Ejecucion& e) {
             return EjecutaDdl(n.desde, n.hasta, e);
         case Clase::Consulta:
             return Corre(n, e, nullptr);
+        case Clase::Aviso: {
+            const Raiserror r = LeeRaiserror(e.lex, n.desde, n.hasta, &error);
+            // Up to severity 10 the server only informs: the batch goes on.
+            if (r.severidad <= 10) return true;
+            e.r.Errors.push_back(ErrorDeUsuario(r.mensaje));
+            return false;
+        }
     }
     return true;
 }

@@ -72,7 +72,7 @@ class MotorSqlite : public Engine {
     void Configura();
     void LimpiaCaches();
 
-    enum class Clase { Inicia, Confirma, Deshace, Nada, Ddl, Consulta };
+    enum class Clase { Inicia, Confirma, Deshace, Nada, Ddl, Consulta, Aviso };
     static Clase Clasifica(const Lexico& lex, int desde, int hasta, QString* error);
     bool Revisa(std::vector<Nodo>& nodos, Ejecucion& e);
     bool RevisaNodo(Nodo& nodo, Ejecucion& e);

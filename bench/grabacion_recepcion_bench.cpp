@@ -1,0 +1,259 @@
+// The reception window on the embedded engine, with 100 delivery notes of 100 lines pending:
+// - a reception of 20 of them saved through the window's own save (the walk over the detail grid,
+//   the postings, the received marks, the pending checks and the numbering in one batch, run in
+//   one transaction), against the same rows written through SQLite directly; goal: at most 3
+//   times the direct figure, and statements that grow with what is written, not with lookups;
+// - the pending list, and the detail of all 100 notes (10,000 lines); goal: under 1 second each.
+#include "components/Dll_Texto.h"
+#include "db/Instancias.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/ListView.h"
+#include "outside/controls/MedidaTexto.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/Ajustes.h"
+#include "outside/platform/Plataforma.h"
+#include "reception/ArmadoRecepcion.h"
+#include "reception/Frm_Mv_Ingresorio.h"
+#include "vouchers/ClsCmnCptes.h"
+#include "vouchers/ast.h"
+
+#include "BaseBench.h"
+#include "Informe.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDialog>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+constexpr int kNotas = 100;
+constexpr int kNotasGrabadas = 20;
+constexpr int kLineas = 100;
+const QString kRecepcion = QStringLiteral("000100000004R");
+
+QString Nota(int n) {
+    return QStringLiteral("0001%1B").arg(5000 + n, 8, 10, QLatin1Char('0'));
+}
+
+// The operator agrees to save and wants no report.
+class Conforme : public operador::Operador {
+  public:
+    int MsgBox(const QString& texto, int, const QString&) override {
+        if (texto.startsWith(QStringLiteral("¿Está seguro"))) return operador::vbYes;
+        if (!texto.startsWith(QStringLiteral("¿Desea visualizar")))
+            std::fprintf(stderr, "mensaje: %s\n", texto.toLocal8Bit().constData());
+        return operador::vbNo;
+    }
+    QString InputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    int EjecutaModal(QDialog&) override { return QDialog::Rejected; }
+    QString EligeArchivo(const QString&, const QString&) override { return QString(); }
+    QString EligeArchivoGuardar(const QString&, const QString&, const QString&) override { return QString(); }
+};
+
+// The demo databases with the benchmark's notes, and the window open on them.
+struct Entorno {
+    QTemporaryDir dir;
+    Conforme operador;
+    std::unique_ptr<Frm_Mv_Ingresorio> f;
+
+    Entorno() {
+        QString datos;
+        for (int n = 1; n <= kNotas; ++n) {
+            datos +=
+                QStringLiteral(
+                    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, UNEGOCIO, "
+                    "UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) VALUES ('  RM', '%1', "
+                    "'09/12/2026', '1001', 'SUCURSAL NORTE', 0, '   2', '   1', '  10', '   1', '   1')\n"
+                    "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES "
+                    "('  VJ', '000100009000X', '  RM', '%1')\n")
+                    .arg(Nota(n));
+            for (int l = 1; l <= kLineas; ++l)
+                datos += QStringLiteral(
+                             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, "
+                             "Descripcion, "
+                             "IdUnidad, Cantidad, Importe, Importe_S_IVA, Impuestos, Costo, IdUnidadBase, "
+                             "Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', '%1', %2, '%3', 'LINEA %2', "
+                             "'  UN', "
+                             "%4, 100.5, 83.06, 17.44, 60, '  UN', 0, 0, '1001')\n")
+                             .arg(Nota(n))
+                             .arg(l)
+                             .arg(QString(l % 2 ? "100" : "110").rightJustified(25))
+                             .arg(l % 7 + 1);
+        }
+        CreaBaseBench(dir.filePath("PRUEBA.db"), {"principal", "demo"}, datos);
+        CreaBaseBench(dir.filePath("KT_ESTADISTICAS.db"), {"estadisticas", "demo-estadisticas"});
+        QDir().mkpath(dir.filePath("Styles"));
+        QFile::copy(QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles/Vista.cjstyles"),
+                    dir.filePath("Styles/Vista.cjstyles"));
+        plataforma::Restablece();
+        plataforma::FijaCarpetaPrograma(dir.path());
+        plataforma::FijaAjuste(QStringLiteral("Embebida/Carpeta"), dir.path());
+        qputenv("XDG_DATA_HOME", dir.filePath("usuario").toLocal8Bit());
+        operador::Instala(&operador);
+        f = std::make_unique<Frm_Mv_Ingresorio>();
+        f->LineaComando = QStringLiteral(
+            "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;@Caja=1;@Menu=;"
+            "@ParametroAdicional=;zorp@");
+        if (!f->Form_Load()) {
+            std::fprintf(stderr, "la ventana no cargó\n");
+            std::abort();
+        }
+    }
+    ~Entorno() {
+        f.reset();
+        operador::Instala(nullptr);
+        plataforma::Restablece();
+    }
+
+    // The list loaded and the first `notas` of the benchmark's notes ticked (the list is left).
+    void Marca(int notas) {
+        f->Inicializa();
+        f->cmdCargar_Click();
+        for (long i = 1; i <= f->LvwOC->ListItemsCount(); ++i) {
+            controles::ListItem fila = f->LvwOC->ListItems(i);
+            const QString numero = fila.SubItems(2);
+            fila.SetChecked(numero.endsWith('B') && numero.mid(4, 8).toInt() - 5000 <= notas);
+        }
+    }
+    static void Ejecuta(QString sql) { gDB->EjecutaConsultaSQL(sql); }
+    // The database as before the save.
+    static void Deshace() {
+        Ejecuta("DELETE FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + kRecepcion + "'");
+        Ejecuta("UPDATE V_MV_CPTEINSUMOS SET CONTROLADOPOR = NULL WHERE IDCOMPROBANTE LIKE '0001000050%B'");
+        Ejecuta("DELETE FROM V_MV_CTROL_CPTE WHERE TC = '  IR'");
+        Ejecuta("UPDATE V_TA_CPTE SET R_ULTIMO_NRO = 4 WHERE CODIGO = '  IR'");
+    }
+};
+
+Entorno* gEntorno = nullptr;
+long gSentencias = 0;
+
+// The statements of the save's batch, as the save builds them.
+long CuentaSentencias(Frm_Mv_Ingresorio& f) {
+    ClsCmnCptes comunes;
+    const controles::MedidaDeFormulario medida(f);
+    recepcion::ArmadoRecepcion armado(*f.MSFlexGrid1, *f.MsFlexGridStock, *f.MSFlexGridDif, comunes,
+                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"});
+    armado.Dispone = [&](controles::FlexGrid& g) {
+        comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida, "IR");
+    };
+    if (!armado.Arma()) return 0;
+    QString numeracion;
+    QString letra = QStringLiteral("R");
+    GrabaNumeroComprobante("IR", "STOCK", "0001", "5", letra, true, numeracion, true, false);
+    long n = static_cast<long>(armado.Remitos().size());  // the pending checks
+    std::vector<QString> textos = armado.Sentencias();
+    textos.push_back(numeracion);
+    for (const QString& s : textos)
+        for (const QString& parte : s.split(u'\r'))
+            if (!parte.trimmed().isEmpty()) ++n;
+    return n;
+}
+
+void BM_GrabacionRecepcion(benchmark::State& state) {
+    Entorno& e = *gEntorno;
+    e.Marca(kNotasGrabadas);
+    e.f->SSTab1->setCurrentIndex(1);
+    gSentencias = CuentaSentencias(*e.f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Entorno::Deshace();
+        state.ResumeTiming();
+        e.f->ActualizarDatos();
+        if (e.f->Estado.HuboError) {
+            state.SkipWithError("la recepción no se grabó");
+            break;
+        }
+    }
+    Entorno::Deshace();
+    state.SetItemsProcessed(state.iterations() * kNotasGrabadas * kLineas);
+}
+
+// The same rows, marks and number, values already in their stored forms, through prepared
+// statements in one transaction.
+void BM_SqliteDirecto(benchmark::State& state) {
+    StockDirecto directo(gEntorno->dir.filePath("PRUEBA.db"));
+    sqlite3_stmt* marca = nullptr;
+    sqlite3_prepare_v2(
+        directo.Db(),
+        "UPDATE V_MV_CPTEINSUMOS SET CONTROLADOPOR = ?1 WHERE TC = '  RM' AND IDCOMPROBANTE = ?2", -1, &marca,
+        nullptr);
+    const std::string articulos[] = {QString("110").rightJustified(25).toStdString(),
+                                     QString("100").rightJustified(25).toStdString()};
+    for (auto _ : state) {
+        sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int n = 1; n <= kNotasGrabadas; ++n) {
+            const std::string nota = Nota(n).toStdString();
+            for (int l = 1; l <= kLineas; ++l)
+                if (!directo.Fila(kRecepcion.toStdString(), n, nota, l, articulos[l % 2], "LINEA", "",
+                                  l % 7 + 1, 60)) {
+                    state.SkipWithError(directo.Error().c_str());
+                    break;
+                }
+            sqlite3_bind_text(marca, 1, "RECEPCIONADO|000100000004R", -1, SQLITE_STATIC);
+            sqlite3_bind_text(marca, 2, nota.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(marca);
+            sqlite3_reset(marca);
+        }
+        sqlite3_exec(
+            directo.Db(),
+            "UPDATE V_TA_CPTE SET R_ULTIMO_NRO = 5 WHERE CODIGO = '  IR'; INSERT INTO V_MV_CTROL_CPTE "
+            "(TC, SUCURSAL, NUMERO, LETRA) VALUES ('  IR', '0001', '00000004', 'R')",
+            nullptr, nullptr, nullptr);
+        sqlite3_exec(directo.Db(), "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        Entorno::Deshace();
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(marca);
+    state.SetItemsProcessed(state.iterations() * kNotasGrabadas * kLineas);
+}
+
+void BM_CargaPendientes(benchmark::State& state) {
+    Entorno& e = *gEntorno;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.f->Inicializa();
+        state.ResumeTiming();
+        e.f->cmdCargar_Click();
+    }
+    state.counters["remitos"] = static_cast<double>(e.f->LvwOC->ListItemsCount());
+}
+
+void BM_CargaDetalle(benchmark::State& state) {
+    Entorno& e = *gEntorno;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.Marca(kNotas);
+        state.ResumeTiming();
+        e.f->SSTab1->setCurrentIndex(1);
+    }
+    state.counters["filas"] = static_cast<double>(e.f->MSFlexGrid1->Rows() - 1);
+}
+
+BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GrabacionRecepcion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CargaPendientes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_CargaDetalle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Entorno entorno;
+    gEntorno = &entorno;
+    Informe informe;
+    if (!CorreBenchmarks(argc, argv, informe)) return 1;
+    const double proporcion = informe.Proporcion("BM_GrabacionRecepcion", "BM_SqliteDirecto");
+    if (proporcion > 0)
+        std::printf(
+            "\nGrabación de la recepción / SQLite directo (%d remitos de %d líneas): %.2f (objetivo: 3 o "
+            "menos)\nSentencias del lote: %ld (%.3f por línea)\n",
+            kNotasGrabadas, kLineas, proporcion, gSentencias,
+            static_cast<double>(gSentencias) / (kNotasGrabadas * kLineas));
+    return 0;
+}

@@ -1,0 +1,307 @@
+#include "reception/ArmadoRecepcion.h"
+
+#include "components/Dll_Display.h"
+#include "db/Instancias.h"
+#include "outside/ado/Recordset.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "reception/DetalleRecepcion.h"
+#include "reception/SentenciasGrabacion.h"
+#include "reception/SentenciasRecepcion.h"
+#include "session/Formatos.h"
+#include "vouchers/ClsCmnCptes.h"
+#include "vouchers/Stock.h"
+
+#include <QCoreApplication>
+
+namespace recepcion {
+
+using ado::Currency;
+using controles::FlexGrid;
+using Dovrant2::Utilidades;
+
+namespace {
+
+const QString kIR = QStringLiteral("IR");
+const QString kTitulo = QStringLiteral("Grabando IR");
+const QString kDelGrid = QStringLiteral("ELDELGRID");
+constexpr qint64 kIntervaloCartel = 100;  // milliseconds between two lines shown on the board
+
+// Longest codes the stock rows keep: a longer one would be cut, or take another article's place.
+constexpr int kLargoArticulo = 25;
+constexpr int kLargoUnidad = 4;
+
+// Columns of the hidden grids (the article grid's layout).
+namespace art {
+constexpr long Articulo = 0;
+constexpr long Descripcion = 1;
+constexpr long Unidad = 5;
+constexpr long Cantidad = 7;
+constexpr long Coeficiente = 8;
+constexpr long Precio = 14;
+constexpr long PrecioSinIva = 17;
+constexpr long Lotes = 21;
+constexpr long Series = 22;
+constexpr long TipoCoeficiente = 30;
+constexpr long Costo = 38;
+constexpr long Impuestos = 40;
+constexpr long UnidadBase = 41;
+constexpr long InsumosPorPorcentaje = 68;
+constexpr long CantidadBase = 74;
+constexpr long Pesable = 76;
+}  // namespace art
+
+bool Igual(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A number as the posting reads it back: plain digits and a point.
+QString Numero(const Currency& c) {
+    return c.ToString();
+}
+
+// A money value of a note line, as text; blank for Null.
+QString Moneda(const ado::Variant& v) {
+    return Numero(Utilidades::TextoAMoneda(Utilidades::CampoATexto(v)));
+}
+
+// The cells one row of a hidden grid receives, written at once when everything is known.
+struct Fila {
+    std::vector<std::pair<long, QString>> celdas;
+    void Pon(long c, const QString& t) { celdas.emplace_back(c, t); }
+    QString De(long c) const {
+        for (const auto& [col, t] : celdas)
+            if (col == c) return t;
+        return QString();
+    }
+    void Escribe(FlexGrid& g) const {
+        const long r = g.Rows() - 1;
+        for (const auto& [col, t] : celdas) g.SetTextMatrix(r, col, t);
+        g.SetRows(g.Rows() + 1);
+    }
+};
+
+}  // namespace
+
+ArmadoRecepcion::ArmadoRecepcion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,
+                                 ClsCmnCptes& Comunes, const CabeceraRecepcion& Cabecera)
+    : detalle_(Detalle), stock_(Stock), dif_(Diferencias), comunes_(Comunes), cab_(Cabecera) {}
+
+void ArmadoRecepcion::Muestra(const QString& L1, const QString& L2, const QString& L3) {
+    // Painting the board for every line would cost more than posting it: the board shows the line
+    // being saved a few times a second, which is as fast as anyone reads it.
+    if (reloj_.isValid() && reloj_.elapsed() < kIntervaloCartel) return;
+    reloj_.start();
+    bool cancelado = false;
+    gDisplay->CartelMostrar(cancelado, ado::Variant(L1), ado::Variant(L2), ado::Variant(L3));
+}
+
+bool ArmadoRecepcion::Arma() {
+    PasosConManejo paso(Manejo);
+    if (!paso([&] { Dispone(stock_); }) || !paso([&] { Dispone(dif_); })) return false;
+    gDisplay->CartelInicio(kTitulo, 0);
+    if (detalle_.Rows() > 1) remito_ = {detalle_.TextMatrix(1, col::TC), detalle_.TextMatrix(1, col::Numero)};
+    const long filas = detalle_.Rows();
+    for (long r = 1; r < filas; ++r) {
+        QCoreApplication::processEvents();
+        const QString tipo = detalle_.TextMatrix(r, col::Tipo);
+        if (Igual(tipo, QStringLiteral("CPTE"))) {
+            if (Igual(detalle_.TextMatrix(r, col::Numero), remito_.Numero)) continue;
+            if (!PostaRemito()) return false;
+            remito_ = {detalle_.TextMatrix(r, col::TC), detalle_.TextMatrix(r, col::Numero)};
+            // A note's differences, and its lines, are its own.
+            hayDiferencias_ = false;
+            lineasLeidas_ = false;
+        } else if (Igual(tipo, QStringLiteral("A"))) {
+            Muestra(kTitulo, QStringLiteral("Espere un momento."), detalle_.TextMatrix(r, col::Descripcion));
+            if (!Linea(r)) return false;
+        }
+    }
+    gDisplay->CartelCerrar();
+    return PostaRemito();
+}
+
+bool ArmadoRecepcion::LeeLineasRemito() {
+    if (lineasLeidas_) return true;
+    lineas_.clear();
+    usadas_.clear();
+    ado::Recordset rs;
+    QString sql = ConsultaLineas(remito_.Tc, remito_.Numero);
+    gDB->AbrirRecordset(sql, rs);
+    // The data layer told the operator why it could not read them.
+    if (rs.State() == ado::adStateClosed) return false;
+    for (; !rs.EOF(); rs.MoveNext())
+        lineas_.push_back({Utilidades::CampoATexto(rs("IdArticulo").Value()).trimmed().toUpper(),
+                           Utilidades::CampoATexto(rs("Importe").Value()),
+                           Utilidades::CampoATexto(rs("Impuestos").Value()),
+                           Moneda(rs("Importe_S_IVA").Value()), Moneda(rs("Costo").Value())});
+    gDB->CierraRecordset(rs);
+    lineasLeidas_ = true;
+    return true;
+}
+
+QString ArmadoRecepcion::UnidadDeStock(const QString& Articulo) {
+    const QString clave = Articulo.trimmed().toUpper();
+    auto it = unidades_.find(clave);
+    if (it != unidades_.end()) return *it;
+    const QString unidad = gDB->DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
+                                           Utilidades::AlineaDerecha(Articulo.trimmed(), kLargoArticulo),
+                                           QStringLiteral("IdUnidad"), QStringLiteral("IDARTICULO"),
+                                           ado::Variant(8), QString(), true, false)
+                               .ToText();
+    unidades_.insert(clave, unidad);
+    return unidad;
+}
+
+// A quantity of the line's unit in the article's stock unit, converted by the article's
+// equivalence between the two.
+Currency ArmadoRecepcion::EnUnidadBase(long Fila, const Currency& Cantidad, const QString& UnidadBase) {
+    QString origen = detalle_.TextMatrix(Fila, col::Unidad);
+    return Currency::FromDouble(ConvierteCantidadUnidad(
+        Utilidades::AlineaDerecha(detalle_.TextMatrix(Fila, col::Codigo).trimmed(), kLargoArticulo), origen,
+        Cantidad.ToDouble(), UnidadBase));
+}
+
+bool ArmadoRecepcion::Linea(long r) {
+    const auto celda = [&](long c) { return detalle_.TextMatrix(r, c); };
+    const QString articulo = celda(col::Codigo).trimmed();
+    // A code or unit that does not fit the stock row would be cut, or made another article's.
+    if (articulo.size() > kLargoArticulo || celda(col::Unidad).trimmed().size() > kLargoUnidad ||
+        celda(col::UnidadVenta).trimmed().size() > kLargoUnidad) {
+        operador::MsgBox(QStringLiteral("El artículo \"%1\" del remito %2 tiene un código de más de %3 "
+                                        "caracteres o una unidad de más de %4.\r\nNo se grabó la recepción.")
+                             .arg(articulo.left(40), remito_.Numero.trimmed())
+                             .arg(kLargoArticulo)
+                             .arg(kLargoUnidad),
+                         operador::vbCritical, QStringLiteral("Aviso al operador"));
+        return false;
+    }
+    bool leidas = true;
+    PasosConManejo paso(Manejo);
+    Fila s;
+    Fila d;
+    bool difiere = false;
+    const bool siguio = paso([&] {
+        leidas = LeeLineasRemito();
+        if (!leidas) return;
+        s = {};
+        d = {};
+        // The note's line of this row: the n-th row of an article is its n-th line.
+        const QString clave = articulo.toUpper();
+        const LineaRemito* linea = nullptr;
+        int vistas = 0;
+        for (const LineaRemito& l : lineas_)
+            if (l.articulo == clave && vistas++ == usadas_.value(clave)) {
+                linea = &l;
+                break;
+            }
+
+        const Currency enviada = CantidadDeCelda(celda(col::Enviada));
+        const Currency recibida = CantidadDeCelda(celda(col::Recibida));
+        const Currency q = CantidadDeCelda(celda(col::CantidadVenta));
+        const bool pesable = ConvierteBooleano(celda(col::Pesable).trimmed(), true);
+        const bool mismaUnidad = Igual(celda(col::Unidad).trimmed(), celda(col::UnidadVenta).trimmed());
+        const QString coeficiente = celda(col::Coeficiente).trimmed().isEmpty()
+                                        ? QString()
+                                        : Numero(CantidadDeCelda(celda(col::Coeficiente)));
+
+        // The base unit and a quantity in it. Without a sales-unit quantity, by the article's
+        // equivalence to its stock unit; with one, what the sales-unit quantity says of the
+        // received quantity (the same proportion for any part of it).
+        QString unidadBase;
+        const auto enBase = [&](const Currency& cantidad) {
+            if (q == Currency()) return EnUnidadBase(r, cantidad, unidadBase);
+            if (!pesable && mismaUnidad) return cantidad;
+            if (cantidad == recibida) return q;
+            const Currency por = recibida != Currency() ? recibida : enviada;
+            return Currency::FromDouble(cantidad.ToDouble() * q.ToDouble() / por.ToDouble());
+        };
+        unidadBase = q == Currency() ? UnidadDeStock(articulo) : celda(col::UnidadVenta);
+
+        s.Pon(art::Articulo, celda(col::Codigo));
+        s.Pon(art::Descripcion, celda(col::Descripcion));
+        s.Pon(art::Unidad, celda(col::Unidad));
+        s.Pon(art::Cantidad, Numero(recibida));
+        s.Pon(art::Lotes, celda(col::NroLote));
+        s.Pon(art::Series, celda(col::NroSerie));
+        s.Pon(art::Pesable, celda(col::Pesable));
+        s.Pon(art::UnidadBase, unidadBase);
+        s.Pon(art::CantidadBase, Numero(enBase(recibida)));
+        s.Pon(art::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+        s.Pon(art::Coeficiente, celda(col::Coeficiente));
+        s.Pon(art::TipoCoeficiente, celda(col::TipoCoeficiente));
+        if (linea) {
+            s.Pon(art::Precio, linea->importe);
+            s.Pon(art::Impuestos, linea->impuestos);
+            s.Pon(art::PrecioSinIva, linea->importeSinIva);
+            s.Pon(art::Costo, linea->costo);
+        }
+
+        difiere = enviada != recibida;
+        if (!difiere) return;
+        // What was sent and not received (or received beyond what was sent, negative).
+        const Currency diferencia = enviada - recibida;
+        d.Pon(art::Articulo, celda(col::Codigo));
+        d.Pon(art::Descripcion, celda(col::Descripcion));
+        d.Pon(art::Unidad, celda(col::Unidad));
+        d.Pon(art::Cantidad, Numero(diferencia));
+        d.Pon(art::Lotes, celda(col::NroLote));
+        d.Pon(art::Series, celda(col::NroSerie));
+        d.Pon(art::Precio, Numero(Utilidades::TextoAMoneda(s.De(art::Precio))));
+        d.Pon(art::Impuestos, Numero(Utilidades::TextoAMoneda(s.De(art::Impuestos))));
+        d.Pon(art::PrecioSinIva, Numero(Utilidades::TextoAMoneda(s.De(art::PrecioSinIva))));
+        d.Pon(art::UnidadBase, unidadBase);
+        d.Pon(art::CantidadBase, Numero(enBase(diferencia)));
+        d.Pon(art::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+        d.Pon(art::Coeficiente, coeficiente.isEmpty() ? QStringLiteral("0") : coeficiente);
+        d.Pon(art::TipoCoeficiente, celda(col::TipoCoeficiente));
+    });
+    if (!siguio || !leidas) return false;
+    usadas_[articulo.toUpper()] += 1;
+    if (difiere) {
+        hayDiferencias_ = true;
+        d.Escribe(dif_);
+    }
+    s.Escribe(stock_);
+    return true;
+}
+
+bool ArmadoRecepcion::Posta(FlexGrid& Grilla, bool Diferencias) {
+    ++complemento_;
+    QString texto;
+    QString deposito = Diferencias ? kDelGrid : Utilidades::AlineaDerecha(cab_.Deposito.trimmed(), 4);
+    QString destino;
+    QString motivo = Diferencias ? kDelGrid : Utilidades::AlineaDerecha(cab_.Motivo.trimmed(), 4);
+    // The posting gives them back as literals: each call gets the note's own values.
+    QString tcOrigen = remito_.Tc;
+    QString origen = remito_.Numero;
+    QString loteFijo;
+    bool hayError = false;
+    comunes_.ActualizaStock(Grilla, kIR, cab_.SucNroLetra(), QString::number(complemento_), cab_.Fecha,
+                            deposito, destino, motivo, tcOrigen, origen, false, QStringLiteral("PorDefault"),
+                            true, texto, hayError, QStringLiteral("Null"), loteFijo, QString(), QString(), 0,
+                            false, QString(), 0, QStringLiteral("   1"), Currency::FromEntero(1));
+    Guarda(texto);
+    ultimoTexto_ = texto;
+    return !hayError;
+}
+
+bool ArmadoRecepcion::PostaRemito() {
+    remitos_.push_back(remito_);
+    PasosConManejo paso(Manejo);
+    bool bien = false;
+    if (!paso([&] { bien = Posta(stock_, false); }) || !bien) return false;
+    if (hayDiferencias_) {
+        gDisplay->CartelCerrar();
+        if (!PideDiferencias(dif_)) return false;
+        gDisplay->CartelInicio(kTitulo, 0);
+        if (!paso([&] { bien = Posta(dif_, true); }) || !bien) return false;
+    }
+    // A note whose last posting wrote nothing is not marked.
+    if (!ultimoTexto_.trimmed().isEmpty())
+        Guarda(MarcaRemitoRecibido(remito_.Tc, remito_.Numero, cab_.SucNroLetra()));
+    return paso([&] { Dispone(stock_); }) && paso([&] { Dispone(dif_); });
+}
+
+}  // namespace recepcion

@@ -1,0 +1,20 @@
+#pragma once
+// The SQL texts a reception's save adds to its batch, besides the stock rows and the numbering:
+// the check that a delivery note is still pending, and the received mark of its lines. Every value
+// goes in through the literal helper; voucher types right-aligned to 4 characters, as stored.
+#include <QString>
+
+namespace recepcion {
+
+// The reception key a received line carries after "RECEPCIONADO|".
+inline const QString kMarcaRecepcionado = QStringLiteral("RECEPCIONADO|");
+
+// Stops the batch with a message naming the note when a reception that is not annulled took it in
+// already (another workstation's, committed meanwhile). Run first in the batch, it keeps the note's
+// rows locked on the server until the save ends, so two saves of one note follow one another.
+QString CompruebaRemitoPendiente(const QString& Tc, const QString& Numero);
+
+// Every line of the delivery note marked as received by the reception `SucNroLetra`.
+QString MarcaRemitoRecibido(const QString& Tc, const QString& Numero, const QString& SucNroLetra);
+
+}  // namespace recepcion

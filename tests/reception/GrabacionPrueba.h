@@ -1,0 +1,168 @@
+#pragma once
+// The save's tests: the reception window on the demo data with delivery notes ticked and their
+// lines in the detail grids, received quantities typed into the grid, the prompts of a save
+// announced to the scripted operator, and what the save left in the database read back.
+#include "ConsultasPrueba.h"
+#include "RecepcionPrueba.h"
+#include "dialogs/frmDifStock.h"
+#include "dialogs/frmDifStockGrilla.h"
+#include "reception/DetalleRecepcion.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace prueba {
+
+class GrabacionPrueba : public RecepcionPrueba {
+  protected:
+    // A line of a delivery note of the tests.
+    struct Linea {
+        Linea(QString a, QString u, double c, double i = 0, QString uv = {}, double e = 0, double cv = 0)
+            : articulo(a),
+              unidad(u),
+              cantidad(c),
+              importe(i),
+              unidadVenta(uv),
+              equivalencia(e),
+              cantidadVenta(cv) {}
+        QString articulo;
+        QString unidad;
+        double cantidad;
+        double importe;
+        QString unidadVenta;  // empty: NULL
+        double equivalencia;
+        double cantidadVenta;
+    };
+    // A delivery note from unit 2 to deposit 1 of unit 1, on a trip: pending in the demo's list.
+    static void AgregaRemito(int numero, const std::vector<Linea>& lineas) {
+        QStringList sql;
+        sql << "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, UNEGOCIO, "
+               "UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) VALUES ('  RM', '" +
+                   Remito(numero) +
+                   "', '09/12/2026', '1001', 'SUCURSAL NORTE', 0, '   2', '   1', '  10', '   1', '   1')"
+            << "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  "
+               "VJ', "
+               "'000100000900X', '  RM', '" +
+                   Remito(numero) + "')";
+        int secuencia = 0;
+        for (const Linea& l : lineas)
+            sql << QStringLiteral(
+                       "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, "
+                       "IdUnidad, "
+                       "Cantidad, Importe, Importe_S_IVA, Impuestos, Costo, IdUnidadBase, Equiv_UDBase, "
+                       "CantidadUd, "
+                       "Cuenta) VALUES ('  RM', '%1', %2, '%3', 'LINEA %2', '%4', %5, %6, %7, %8, %9, %10, "
+                       "%11, %12, "
+                       "'1001')")
+                       .arg(Remito(numero))
+                       .arg(++secuencia)
+                       .arg(l.articulo.rightJustified(25))
+                       .arg(l.unidad.rightJustified(4))
+                       .arg(l.cantidad)
+                       .arg(l.importe)
+                       .arg(l.importe * 0.8)
+                       .arg(l.importe * 0.2)
+                       .arg(l.importe / 2)
+                       .arg(l.unidadVenta.isEmpty() ? QStringLiteral("NULL")
+                                                    : "'" + l.unidadVenta.rightJustified(4) + "'")
+                       .arg(l.equivalencia)
+                       .arg(l.cantidadVenta);
+        Ejecuta(sql);
+    }
+
+    // The window (shown, when asked) with the notes ticked and loaded into the detail grids.
+    Frm_Mv_Ingresorio& Prepara(std::initializer_list<int> notas, bool muestra = false) {
+        Frm_Mv_Ingresorio& f = muestra ? AbreYMuestra() : Abre();
+        f.cmdCargar_Click();
+        Marca(notas);
+        f.SSTab1->setCurrentIndex(1);
+        EXPECT_TRUE(f.Detalle().HayRemitos());
+        return f;
+    }
+
+    // The detail row of the article in the note (the n-th such row of the note, from 0).
+    long FilaDe(int nota, const QString& articulo, int vez = 0) const {
+        const controles::FlexGrid& g = *ventana->MSFlexGrid1;
+        bool enNota = false;
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, recepcion::col::Tipo) == "CPTE") enNota = g.TextMatrix(r, 1) == Remito(nota);
+            if (enNota && g.TextMatrix(r, recepcion::col::Tipo) == "A" &&
+                g.TextMatrix(r, recepcion::col::Codigo) == articulo && vez-- == 0)
+                return r;
+        }
+        ADD_FAILURE() << "no row of " << articulo.toStdString() << " in " << nota;
+        return -1;
+    }
+    // Types the received quantity of a line (or another cell of its row).
+    void Recibe(int nota, const QString& articulo, const QString& cantidad, long columna = 6, int vez = 0) {
+        const long r = FilaDe(nota, articulo, vez);
+        if (r > 0) ventana->MSFlexGrid1->SetTextMatrix(r, columna, cantidad);
+    }
+
+    // The reception number in the header.
+    void Numera(const QString& sucursal, const QString& numero, const QString& letra) {
+        Campo("SUCURSAL").SetText(sucursal);
+        Campo("NUMERO").SetText(numero);
+        Campo("LETRA").SetText(letra);
+    }
+    QString Numero() { return Campo("SUCURSAL").Text() + Campo("NUMERO").Text() + Campo("LETRA").Text(); }
+
+    void EsperaConfirmacion(int respuesta = operador::vbYes) {
+        Operador().EsperaMensajeQueContiene(
+            "¿Está seguro que desea Grabar la IR (Informe de Recepción): ", respuesta, "ATENCIÓN");
+    }
+    // The differences dialogs, gone through with what they propose; `grilla` may change the rows
+    // of the per-article one before its Aceptar.
+    void EsperaDiferencias(std::function<void(frmDifStockGrilla&)> grilla = {}) {
+        EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+        EnVentana<frmDifStockGrilla>(Operador(), "frmDifStockGrilla", [grilla](frmDifStockGrilla& v) {
+            if (grilla) grilla(v);
+            v.CmdAceptar->click();
+        });
+    }
+
+    // The rows of a reception of notes 101 and 102 with 4 bottles of oil of 101 missing, as
+    // Movimientos lists them.
+    static QStringList MovimientosConDiferencia() {
+        return {
+            "1|000100000101R|100|20|1", "1|000100000101R|101|12|1", "1|000100000101R|105|10|1",
+            "2|000100000101R|100|4|2",  "3|000100000102R|1|40|1",   "3|000100000102R|100|12|1",
+            "3|000100000102R|102|2|1",  "3|000100000102R|106|10|1",
+        };
+    }
+    // What the reception left: its stock rows, as "complement|note|article|quantity|deposit".
+    QStringList Movimientos(const QString& recepcion) {
+        QStringList l;
+        for (const auto& f :
+             LeeFilas("SELECT IdComplemento, IdComprobante_Origen, IdArticulo, Cantidad, IdDeposito "
+                      "FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                      recepcion + "' ORDER BY IdComplemento, Secuencia"))
+            l << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(f[0].ToText(), f[1].ToText(), f[2].ToText().trimmed(), f[3].ToText(),
+                          f[4].ToText().trimmed());
+        return l;
+    }
+    // The received marks of a note's lines.
+    QStringList Marcas(int nota) {
+        QStringList l;
+        for (const auto& f : LeeFilas("SELECT CONTROLADOPOR FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND "
+                                      "IDCOMPROBANTE = '" +
+                                      Remito(nota) + "' ORDER BY ID"))
+            l << (f[0].IsNull() ? QStringLiteral("NULL") : f[0].ToText());
+        return l;
+    }
+    static QString Valor(const QString& sql) {
+        const Filas f = LeeFilas(sql);
+        return f.empty() || f[0].empty() ? QString()
+               : f[0][0].IsNull()        ? QStringLiteral("NULL")
+                                         : f[0][0].ToText();
+    }
+    static int Cuenta(const QString& sql) { return Valor(sql).toInt(); }
+    // The book of receptions: the last number it gave out.
+    static QString UltimoNumero() {
+        return Valor("SELECT R_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  IR'");
+    }
+    static int FilasAuxErr() { return Cuenta("SELECT COUNT(*) FROM AUX_ERR"); }
+};
+
+}  // namespace prueba

@@ -1,0 +1,250 @@
+// The save among other workstations and against a sudden end: two programs saving the same note
+// at once, two saving different notes under the same proposed number, and a program killed in the
+// middle of its transaction. Each other workstation is a real process (grabador_recepcion).
+#include "GrabacionPrueba.h"
+#include "outside/platform/Ajustes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+using prueba::Remito;
+
+// Another workstation's program, and what it wrote.
+class Grabador {
+  public:
+    explicit Grabador(const QString& ajustes) {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert("DEPOSITO_AJUSTES", ajustes);
+        entorno.insert("QT_QPA_PLATFORM", "offscreen");
+        p_.setProcessEnvironment(entorno);
+        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    ~Grabador() {
+        if (p_.state() != QProcess::NotRunning) {
+            p_.kill();
+            p_.waitForFinished(5000);
+        }
+    }
+
+    void Inicia(const QStringList& argumentos) {
+        p_.start(QStringLiteral(DEPOSITO_GRABADOR), argumentos);
+        ASSERT_TRUE(p_.waitForStarted(10000)) << p_.errorString().toStdString();
+    }
+    // Waits for a line that begins with `inicio`; false when the program ended or the time ran out.
+    bool Espera(const QString& inicio, int ms = 60000) {
+        QElapsedTimer reloj;
+        reloj.start();
+        for (;;) {
+            while (p_.canReadLine()) {
+                const QString l = QString::fromUtf8(p_.readLine()).trimmed();
+                lineas_ << l;
+                if (l.startsWith(inicio)) return true;
+            }
+            if (reloj.elapsed() > ms) return false;
+            if (!p_.waitForReadyRead(static_cast<int>(ms - reloj.elapsed())) &&
+                p_.state() == QProcess::NotRunning && !p_.canReadLine())
+                return false;
+        }
+    }
+    void Sigue() { p_.write("\n"); }
+    void Mata() {
+        ::kill(static_cast<pid_t>(p_.processId()), SIGKILL);
+        p_.waitForFinished(10000);
+    }
+    bool Termina() {
+        return p_.waitForFinished(60000) && p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0;
+    }
+
+    const QStringList& Lineas() const { return lineas_; }
+    bool Grabo() const { return lineas_.contains("FIN|0"); }
+
+  private:
+    QProcess p_;
+    QStringList lineas_;
+};
+
+class GrabacionFiabilidad : public prueba::GrabacionPrueba {
+  protected:
+    // The settings of another workstation working on the databases of `carpeta`.
+    static QString Ajustes(const QString& carpeta) {
+        const QString ruta = carpeta + "/deposito.ini";
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString("[Programa]\nCarpeta=%1\n[Embebida]\nCarpeta=%1\n").arg(carpeta).toUtf8());
+        return ruta;
+    }
+
+    // Two workstations load their notes; once both are ready, both save at the same moment.
+    static void ALaVez(Grabador& a, const QStringList& notasA, Grabador& b, const QStringList& notasB) {
+        a.Inicia(QStringList{"--espera"} + notasA);
+        b.Inicia(QStringList{"--espera"} + notasB);
+        ASSERT_TRUE(a.Espera("LISTO")) << a.Lineas().join('\n').toStdString();
+        ASSERT_TRUE(b.Espera("LISTO")) << b.Lineas().join('\n').toStdString();
+        a.Sigue();
+        b.Sigue();
+        ASSERT_TRUE(a.Espera("FIN|"));
+        ASSERT_TRUE(b.Espera("FIN|"));
+        EXPECT_TRUE(a.Termina());
+        EXPECT_TRUE(b.Termina());
+    }
+
+    // The receptions that took in the note, by number.
+    static QStringList RecepcionesDe(const QString& nota, const QString& base = "PRUEBA") {
+        QStringList l;
+        for (const auto& f : LeeFilas("SELECT DISTINCT IdComprobante FROM V_MV_STOCK WHERE TC = '  IR' AND "
+                                      "IdComprobante_Origen = '" +
+                                          nota + "' ORDER BY IdComprobante",
+                                      base))
+            l << f[0].ToText();
+        return l;
+    }
+    static QStringList MarcasDe(const QString& nota, const QString& base = "PRUEBA") {
+        QStringList l;
+        for (const auto& f :
+             LeeFilas("SELECT DISTINCT ISNULL(CONTROLADOPOR, 'NULL') FROM V_MV_CPTEINSUMOS WHERE "
+                      "IDCOMPROBANTE = '" +
+                          nota + "'",
+                      base))
+            l << f[0].ToText();
+        return l;
+    }
+};
+
+// The same note saved by two workstations at once: one takes it in; the other is told, and
+// nothing is received twice.
+TEST_F(GrabacionFiabilidad, DosGrabanElMismoRemito) {
+    const QString ajustes = Ajustes(Carpeta());
+    Grabador a(ajustes);
+    Grabador b(ajustes);
+    ALaVez(a, {"--diferencia", Remito(101)}, b, {Remito(101)});
+    ASSERT_NE(a.Grabo(), b.Grabo()) << a.Lineas().join('\n').toStdString() << "\n--\n"
+                                    << b.Lineas().join('\n').toStdString();
+    const Grabador& perdio = a.Grabo() ? b : a;
+    EXPECT_TRUE(perdio.Lineas().contains(
+        "MENSAJE|El remito RM 000100000101R ya fue recepcionado en otra estación de trabajo."))
+        << perdio.Lineas().join('\n').toStdString();
+    EXPECT_EQ(RecepcionesDe(Remito(101)), QStringList{"000100000004R"});
+    EXPECT_EQ(MarcasDe(Remito(101)), QStringList{"RECEPCIONADO|000100000004R"});
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComplemento = 1 AND "
+                     "IdComprobante_Origen = '" +
+                     Remito(101) + "'"),
+              3);
+    EXPECT_EQ(UltimoNumero(), "5");
+}
+
+// Two notes saved at once under the same proposed number: the second is saved under the next
+// number, and the book never goes back.
+TEST_F(GrabacionFiabilidad, DosGrabanConElMismoNumero) {
+    const QString ajustes = Ajustes(Carpeta());
+    Grabador a(ajustes);
+    Grabador b(ajustes);
+    ALaVez(a, {Remito(101)}, b, {"--diferencia", Remito(102)});
+    EXPECT_TRUE(a.Grabo()) << a.Lineas().join('\n').toStdString();
+    EXPECT_TRUE(b.Grabo()) << b.Lineas().join('\n').toStdString();
+    const QStringList recepciones = RecepcionesDe(Remito(101)) + RecepcionesDe(Remito(102));
+    ASSERT_EQ(recepciones.size(), 2);
+    EXPECT_EQ(QStringList(recepciones).join(',').size(), 27);
+    EXPECT_TRUE(recepciones.contains("000100000004R") && recepciones.contains("000100000005R"))
+        << recepciones.join(',').toStdString();
+    // Whichever saw the other's number taken (before saving, or by its batch failing on it) took
+    // the next one; the book stands after both.
+    EXPECT_EQ(UltimoNumero(), "6");
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = '  IR'"), 2);
+}
+
+// A workstation killed at a random moment of its save's transaction leaves either the whole
+// reception or nothing of it. DEPOSITO_CORRIDAS_MUERTE sets the number of runs (scripts/ runs
+// the long version).
+TEST_F(GrabacionFiabilidad, MuerteEnMedioDeLaTransaccion) {
+    const int corridas = qEnvironmentVariableIsSet("DEPOSITO_CORRIDAS_MUERTE")
+                             ? qEnvironmentVariableIntValue("DEPOSITO_CORRIDAS_MUERTE")
+                             : 24;
+    // Notes long enough for the transaction to last a while.
+    constexpr int kNotas = 6;
+    constexpr int kLineas = 40;
+    QStringList notas;
+    for (int n = 0; n < kNotas; ++n) {
+        std::vector<Linea> lineas;
+        for (int l = 0; l < kLineas; ++l) lineas.emplace_back(l % 2 ? "100" : "110", "UN", l + 1, 10);
+        AgregaRemito(300 + n, lineas);
+        notas << Remito(300 + n);
+    }
+    // Each run on its own copy of the databases.
+    const auto copia = [&](int corrida) {
+        const QString carpeta = Carpeta() + QString("/corrida%1").arg(corrida);
+        QDir().mkpath(carpeta + "/Styles");
+        for (const char* base : {"PRUEBA.db", "KT_ESTADISTICAS.db"})
+            EXPECT_TRUE(QFile::copy(Carpeta() + "/" + base, carpeta + "/" + base));
+        QFile::copy(Carpeta() + "/Styles/Vista.cjstyles", carpeta + "/Styles/Vista.cjstyles");
+        Ajustes(carpeta);
+        return carpeta;
+    };
+    // How long the batch takes, seen from here.
+    qint64 duracion = 0;
+    {
+        const QString carpeta = copia(0);
+        Grabador g(Ajustes(carpeta));
+        g.Inicia(notas);
+        ASSERT_TRUE(g.Espera("LOTE")) << g.Lineas().join('\n').toStdString();
+        QElapsedTimer reloj;
+        reloj.start();
+        ASSERT_TRUE(g.Espera("LOTE_FIN"));
+        duracion = std::max<qint64>(reloj.elapsed(), 1);
+        ASSERT_TRUE(g.Espera("FIN|"));
+        ASSERT_TRUE(g.Termina());
+        ASSERT_TRUE(g.Grabo()) << g.Lineas().join('\n').toStdString();
+    }
+    // Four workstations at a time, each killed after a time of its own once its batch began.
+    std::vector<QString> carpetas;
+    for (int corrida = 1; corrida <= corridas; ++corrida) carpetas.push_back(copia(corrida));
+    std::vector<QString> fallas(carpetas.size());
+    std::vector<std::thread> hilos;
+    for (size_t hilo = 0; hilo < 4; ++hilo)
+        hilos.emplace_back([&, hilo] {
+            for (size_t i = hilo; i < carpetas.size(); i += 4) {
+                Grabador g(carpetas[i] + "/deposito.ini");
+                g.Inicia(notas);
+                if (!g.Espera("LOTE")) {
+                    fallas[i] = g.Lineas().join('\n');
+                    continue;
+                }
+                QThread::usleep(QRandomGenerator::global()->bounded(static_cast<quint64>(duracion) * 1200));
+                g.Mata();
+            }
+        });
+    for (std::thread& h : hilos) h.join();
+
+    int grabadas = 0;
+    for (size_t i = 0; i < carpetas.size(); ++i) {
+        ASSERT_TRUE(fallas[i].isEmpty()) << fallas[i].toStdString();
+        // The run's databases, as the next program to open them finds them.
+        plataforma::FijaAjuste("Embebida/Carpeta", carpetas[i]);
+        const QStringList recepciones = RecepcionesDe(notas[0]);
+        const bool grabada = !recepciones.isEmpty();
+        grabadas += grabada;
+        for (const QString& nota : notas) {
+            SCOPED_TRACE(QString("corrida %1, remito %2").arg(i + 1).arg(nota).toStdString());
+            EXPECT_EQ(RecepcionesDe(nota), recepciones);
+            EXPECT_EQ(MarcasDe(nota), QStringList{grabada ? "RECEPCIONADO|" + recepciones.value(0) : "NULL"});
+            EXPECT_EQ(
+                Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante_Origen = '" +
+                       nota + "'"),
+                grabada ? kLineas : 0);
+        }
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = '  IR'"), grabada ? 1 : 0);
+        EXPECT_EQ(UltimoNumero(), grabada ? "5" : "4");
+        plataforma::FijaAjuste("Embebida/Carpeta", Carpeta());
+    }
+    std::cout << "[ corridas ] " << corridas << " (" << grabadas << " grabadas), lote de " << duracion
+              << " ms\n";
+}
+
+}  // namespace
