@@ -356,18 +356,6 @@ QString Lexico::Contenido(const Token& t) const {
     }
 }
 
-bool EsSimbolo(const Token& t, QStringView fuente, char16_t c) {
-    return t.tipo == TipoToken::Simbolo && t.largo == 1 && fuente[t.inicio] == c;
-}
-
-bool EsComparacion(const Token& t, QStringView fuente) {
-    if (t.tipo != TipoToken::Simbolo) return false;
-    const char16_t a = fuente[t.inicio].unicode();
-    if (t.largo == 1) return a == u'=' || a == u'<' || a == u'>';
-    const char16_t b = fuente[t.inicio + 1].unicode();
-    return (a == u'<' && (b == u'=' || b == u'>')) || (a == u'>' && b == u'=') || a == u'!';
-}
-
 bool EsNombre(const Token& t) {
     return (t.tipo == TipoToken::Palabra && t.clave == Clave::Ninguna) || t.tipo == TipoToken::Corchetes ||
            t.tipo == TipoToken::ComillasDobles;
