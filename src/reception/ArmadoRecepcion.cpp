@@ -131,11 +131,17 @@ bool ArmadoRecepcion::LeeLineasRemito() {
     gDB->AbrirRecordset(sql, rs);
     // The data layer told the operator why it could not read them.
     if (rs.State() == ado::adStateClosed) return false;
+    // The fields found by name once, not on every line.
+    const ado::Field articulo = rs("IdArticulo");
+    const ado::Field importe = rs("Importe");
+    const ado::Field impuestos = rs("Impuestos");
+    const ado::Field importeSinIva = rs("Importe_S_IVA");
+    const ado::Field costo = rs("Costo");
     for (; !rs.EOF(); rs.MoveNext())
-        lineas_.push_back({Utilidades::CampoATexto(rs("IdArticulo").Value()).trimmed().toUpper(),
-                           Utilidades::CampoATexto(rs("Importe").Value()),
-                           Utilidades::CampoATexto(rs("Impuestos").Value()),
-                           Moneda(rs("Importe_S_IVA").Value()), Moneda(rs("Costo").Value())});
+        lineas_.push_back({Utilidades::CampoATexto(articulo.Value()).trimmed().toUpper(),
+                           Utilidades::CampoATexto(importe.Value()),
+                           Utilidades::CampoATexto(impuestos.Value()), Moneda(importeSinIva.Value()),
+                           Moneda(costo.Value())});
     gDB->CierraRecordset(rs);
     lineasLeidas_ = true;
     return true;
@@ -191,8 +197,9 @@ bool ArmadoRecepcion::Linea(long r) {
         const QString clave = articulo.toUpper();
         const LineaRemito* linea = nullptr;
         int vistas = 0;
+        const int usadas = usadas_.value(clave);
         for (const LineaRemito& l : lineas_)
-            if (l.articulo == clave && vistas++ == usadas_.value(clave)) {
+            if (l.articulo == clave && vistas++ == usadas) {
                 linea = &l;
                 break;
             }
