@@ -1,6 +1,7 @@
 #include "outside/ado/Lexico.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace ado {
@@ -107,9 +108,36 @@ constexpr Entrada kClaves[] = {
     {"WORK", Clave::Work},
 };
 
+// For each first letter, where its keywords stand in kClaves and which lengths they have: most
+// words of a batch are column names that no keyword could be, and leave at the first look.
+struct PorLetra {
+    uint16_t desde = 0;
+    uint16_t hasta = 0;
+    uint32_t largos = 0;  // bit n: a keyword of n letters
+};
+
+const std::array<PorLetra, 26>& IndicePorLetra() {
+    static const std::array<PorLetra, 26> indice = [] {
+        std::array<PorLetra, 26> r{};
+        for (size_t k = 0; k < std::size(kClaves); ++k) {
+            PorLetra& p = r[static_cast<size_t>(kClaves[k].texto[0] - 'A')];
+            if (p.hasta == 0) p.desde = static_cast<uint16_t>(k);
+            p.hasta = static_cast<uint16_t>(k + 1);
+            p.largos |= 1u << std::strlen(kClaves[k].texto);
+        }
+        return r;
+    }();
+    return indice;
+}
+
 Clave ClasificaPalabra(QStringView w) {
     constexpr int kMaximo = 12;
-    if (w.size() > kMaximo) return Clave::Ninguna;
+    if (w.isEmpty() || w.size() > kMaximo) return Clave::Ninguna;
+    char16_t primera = w[0].unicode();
+    if (primera >= 'a' && primera <= 'z') primera = static_cast<char16_t>(primera - 32);
+    if (primera < 'A' || primera > 'Z') return Clave::Ninguna;
+    const PorLetra& letra = IndicePorLetra()[static_cast<size_t>(primera - 'A')];
+    if (!(letra.largos & (1u << w.size()))) return Clave::Ninguna;
     char buf[kMaximo + 1];
     for (qsizetype i = 0; i < w.size(); ++i) {
         char16_t c = w[i].unicode();
@@ -118,9 +146,10 @@ Clave ClasificaPalabra(QStringView w) {
         buf[i] = static_cast<char>(c);
     }
     buf[w.size()] = 0;
-    auto fin = std::end(kClaves);
-    auto it = std::lower_bound(std::begin(kClaves), fin, buf,
-                               [](const Entrada& e, const char* b) { return std::strcmp(e.texto, b) < 0; });
+    const auto fin = std::begin(kClaves) + letra.hasta;
+    const auto it =
+        std::lower_bound(std::begin(kClaves) + letra.desde, fin, buf,
+                         [](const Entrada& e, const char* b) { return std::strcmp(e.texto, b) < 0; });
     if (it != fin && std::strcmp(it->texto, buf) == 0) return it->clave;
     return Clave::Ninguna;
 }

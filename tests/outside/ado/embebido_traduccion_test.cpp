@@ -285,6 +285,19 @@ TEST_F(EmbebidoTexto, ParametrosDelLlamadorJuntoALiterales) {
     EXPECT_EQ(r.Errors[0].Number, static_cast<long>(0x80040E10));
 }
 
+// A decimal literal stands for the double nearest to it, whatever its length: the same value the
+// program's own conversion of the text gives.
+TEST_F(EmbebidoTexto, DecimalLiteralEsElDobleMasCercano) {
+    for (const char* decimal : {"0.1", "2.675", "0.3", "100.5", "12.3456", "123456789012.345", "5.", ".5",
+                                "9999999999999.99", "1234567890123.4567", "0.000000000000000001"}) {
+        const QString texto = QString::fromLatin1(decimal);
+        EXPECT_EQ(Lee("SELECT COUNT(*) FROM TA_USUARIOS WHERE Nombre = 'sa' AND " + texto + " = ?",
+                      {ado::Variant(texto.toDouble())}),
+                  "1")
+            << decimal;
+    }
+}
+
 TEST_F(EmbebidoTexto, TopPorcentajeMenorQueCienSeRechazaConClaridad) {
     ado::EngineResult r = Ejecuta("SELECT TOP 50 PERCENT * FROM TA_USUARIOS");
     ASSERT_TRUE(r.Failed());
