@@ -220,8 +220,8 @@ QString Variant::ToText() const {
         case Tipo::Text:
             return s_;
         case Tipo::Date:
-            if (t_.time() == QTime(0, 0)) return t_.toString("dd/MM/yyyy");
-            return t_.toString("dd/MM/yyyy HH:mm:ss");
+            if (t_->time() == QTime(0, 0)) return t_->toString("dd/MM/yyyy");
+            return t_->toString("dd/MM/yyyy HH:mm:ss");
     }
     return QString();
 }
@@ -289,7 +289,7 @@ bool Variant::ToBool() const {
 }
 
 QDateTime Variant::ToDate() const {
-    if (tipo_ == Tipo::Date) return t_;
+    if (tipo_ == Tipo::Date) return *t_;
     if (tipo_ == Tipo::Text) return FechaDesdeTexto(s_);
     return QDateTime();
 }
@@ -308,7 +308,7 @@ bool Variant::operator==(const Variant& o) const {
         case Tipo::Text:
             return s_ == o.s_;
         case Tipo::Date:
-            return t_ == o.t_;
+            return *t_ == *o.t_;
         default:
             return i_ == o.i_;
     }
