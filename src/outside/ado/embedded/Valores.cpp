@@ -2,6 +2,7 @@
 
 #include "outside/ado/Tipos.h"
 #include "outside/ado/embedded/SentenciaSqlite.h"
+#include "outside/platform/DecimalCorto.h"
 
 #include <sqlite3.h>
 #include <cmath>
@@ -234,34 +235,6 @@ int VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c) {
     return SQLITE_MISUSE;
 }
 
-namespace {
-
-// A decimal of at most 15 digits and no exponent (the money and quantities of every row): its
-// digits as a whole number divided by a power of ten. Both are exact doubles, so the one rounding
-// of the division gives the nearest double, as the full conversion does, at a fraction of its cost.
-bool DecimalCorto(QStringView n, double* d) {
-    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    long long m = 0;
-    int digitos = 0;
-    int decimales = -1;
-    for (QChar ch : n) {
-        if (ch == u'.') {
-            if (decimales >= 0) return false;
-            decimales = 0;
-            continue;
-        }
-        if (!EsDigito(ch) || ++digitos > 15) return false;
-        m = m * 10 + (ch.unicode() - u'0');
-        if (decimales >= 0) ++decimales;
-    }
-    if (digitos == 0) return false;
-    *d = static_cast<double>(m) / kPotencias[decimales > 0 ? decimales : 0];
-    return true;
-}
-
-}  // namespace
-
 int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, Conversion c) {
     if (t.tipo == TipoToken::Texto) {
         QString sinComillas;
@@ -290,8 +263,8 @@ int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, C
         v = v * 10 + (ch.unicode() - u'0');
     }
     if (entero) return sqlite3_bind_int64(st, i, c == Conversion::Bit ? (v != 0) : v);
-    double d = 0;
-    if (!DecimalCorto(n, &d)) d = n.toDouble();
+    const std::optional<double> corto = plataforma::DecimalCorto(n);
+    const double d = corto ? *corto : n.toDouble();
     if (c == Conversion::Bit) return sqlite3_bind_int(st, i, d != 0 ? 1 : 0);
     return sqlite3_bind_double(st, i, d);
 }
