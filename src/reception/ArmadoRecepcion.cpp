@@ -127,7 +127,9 @@ bool ArmadoRecepcion::LeeLineasRemito() {
     lineas_.clear();
     usadas_.clear();
     ado::Recordset rs;
-    QString sql = ConsultaLineas(remito_.Tc, remito_.Numero);
+    // Only what the stock row takes: the note's lines have three dozen columns.
+    QString sql = ConsultaLineas(remito_.Tc, remito_.Numero,
+                                 QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo"));
     gDB->AbrirRecordset(sql, rs);
     // The data layer told the operator why it could not read them.
     if (rs.State() == ado::adStateClosed) return false;
