@@ -154,8 +154,28 @@ Clave ClasificaPalabra(QStringView w) {
     return Clave::Ninguna;
 }
 
-bool EsLetraDePalabra(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@';
+// What an ASCII character is to the reader, looked up rather than worked out: a batch is read
+// character by character, over a megabyte of them for a save.
+enum : uint8_t { kEspacio = 1, kLetra = 2 };
+constexpr std::array<uint8_t, 128> kAscii = [] {
+    std::array<uint8_t, 128> t{};
+    for (int c = 0; c < 128; ++c) {
+        if (c == ' ' || (c >= '\t' && c <= '\r')) t[c] |= kEspacio;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+            c == '#' || c == '$' || c == '@')
+            t[c] |= kLetra;
+    }
+    return t;
+}();
+
+[[gnu::always_inline]] inline bool EsLetraDePalabra(QChar c) {
+    if (c.unicode() < 128) return kAscii[c.unicode()] & kLetra;
+    return c.isLetterOrNumber();
+}
+
+[[gnu::always_inline]] inline bool EsEspacio(QChar c) {
+    if (c.unicode() < 128) return kAscii[c.unicode()] & kEspacio;
+    return c.isSpace();
 }
 
 bool EsDigito(QChar c) {
@@ -190,15 +210,15 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
     tokens.reserve(static_cast<size_t>(n / 4 + 8));
     bool espacio = false;
     qsizetype i = 0;
-    auto agrega = [&](TipoToken tipo, qsizetype desde, qsizetype hasta) -> Token& {
-        Token t;
+    auto agrega = [&](TipoToken tipo, qsizetype desde, qsizetype hasta) __attribute__((always_inline))
+                      ->Token& {
+        Token& t = tokens.emplace_back();
         t.tipo = tipo;
         t.espacioAntes = espacio;
         t.inicio = static_cast<int>(desde);
         t.largo = static_cast<int>(hasta - desde);
-        tokens.push_back(t);
         espacio = false;
-        return tokens.back();
+        return t;
     };
     auto falla = [&](const QString& motivo) {
         if (error.isEmpty()) error = motivo;
@@ -211,7 +231,7 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
         QStringLiteral("Sintaxis incorrecta: la instrucción tiene un carácter nulo (código 0).");
     while (i < n) {
         const QChar c = texto[i];
-        if (c.isSpace()) {
+        if (EsEspacio(c)) {
             espacio = true;
             ++i;
             continue;
