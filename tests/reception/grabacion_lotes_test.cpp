@@ -2,9 +2,6 @@
 // quantity when the dialog was cancelled, a quantity raised past the note's) is refused by the
 // save before anything is asked or written; lists that make it up are saved, one row per entry.
 #include "GrabacionPrueba.h"
-#include "TecleoPrueba.h"
-#include "dialogs/FrmCargaLotesySeries.h"
-#include "vouchers/FormulariosCptes.h"
 
 #include <vector>
 
@@ -39,17 +36,9 @@ void PrintTo(const CasoLotes& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class GrabacionLotes : public prueba::GrabacionPrueba, public ::testing::WithParamInterface<CasoLotes> {
+class GrabacionLotes : public prueba::GrabacionTecleadaPrueba,
+                       public ::testing::WithParamInterface<CasoLotes> {
   protected:
-    void SetUp() override {
-        GrabacionPrueba::SetUp();
-        RegistraFrmCargaLotesySeries();
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries({});
-        GrabacionPrueba::TearDown();
-    }
-
     void Teclea(long fila, const Tecleo& t) {
         if (!t.sinDialogo)
             prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
@@ -61,21 +50,8 @@ class GrabacionLotes : public prueba::GrabacionPrueba, public ::testing::WithPar
                                                         else
                                                             v.CmdAceptar->click();
                                                     });
-        prueba::TecleaCelda(*ventana->MSFlexGrid1, *ventana->txtEdit1, fila, col::Recibida, t.cantidad);
+        TecleaRecibida(fila, t.cantidad);
         EXPECT_FALSE(Operador().Pendientes()) << t.cantidad;
-    }
-
-    // The stock rows of the reception, "lot|serial|quantity".
-    QStringList Filas(const QString& recepcion) {
-        QStringList l;
-        for (const auto& f :
-             LeeFilas("SELECT NroLote, NroSerie, Cantidad FROM V_MV_STOCK WHERE TC = '  IR' AND "
-                      "IdComprobante = '" +
-                      recepcion + "' ORDER BY Secuencia"))
-            l << QStringLiteral("%1|%2|%3")
-                     .arg(f[0].IsNull() ? "" : f[0].ToText().trimmed(),
-                          f[1].IsNull() ? "" : f[1].ToText().trimmed(), f[2].ToText());
-        return l;
     }
 };
 
@@ -104,7 +80,7 @@ TEST_P(GrabacionLotes, LosLotesYSeriesDebenSumarLaCantidadRecibida) {
         EXPECT_FALSE(Operador().Pendientes());
         EXPECT_TRUE(f.Estado.HuboError);
         // Nothing written, the number not taken, the line as it was for the operator to mend.
-        EXPECT_TRUE(Filas(numero).isEmpty());
+        EXPECT_TRUE(Movimientos(numero).isEmpty());
         EXPECT_EQ(Marcas(kNota), QStringList{"NULL"});
         EXPECT_EQ(UltimoNumero(), ultimo);
         EXPECT_EQ(FilasAuxErr(), 0);
@@ -119,7 +95,7 @@ TEST_P(GrabacionLotes, LosLotesYSeriesDebenSumarLaCantidadRecibida) {
     f.Pendrix1_click("GRABAR");
     EXPECT_FALSE(Operador().Pendientes());
     EXPECT_FALSE(f.Estado.HuboError);
-    EXPECT_EQ(Filas(numero), c.filas);
+    EXPECT_EQ(Movimientos(numero, "NroLote, NroSerie, Cantidad"), c.filas);
 }
 
 const Tecleo kL1L1L2{"3", {{1, 1, "L1"}, {3, 1, "L2"}}};
