@@ -30,6 +30,7 @@ struct CasoLotes {
     const char* series;
     QStringList filas;  // the saved rows "lot|serial|quantity"; empty: the save is refused
     const char* recibida = "";
+    bool diferencias = false;  // the note sent more: the differences dialogs are gone through
 };
 
 void PrintTo(const CasoLotes& c, std::ostream* os) {
@@ -90,6 +91,7 @@ TEST_P(GrabacionLotes, LosLotesYSeriesDebenSumarLaCantidadRecibida) {
         return;
     }
     EsperaConfirmacion();
+    if (c.diferencias) EsperaDiferencias();
     Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
                              "ATENCIÓN");
     f.Pendrix1_click("GRABAR");
@@ -138,6 +140,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "|H1|H1|",
                   "|X1|X2|",
                   {"H1|X1|1", "H1|X2|1"}},
+        // What went missing takes the lots only when they make it up: nine units short of three
+        // lots go without any, three short of the same three repeat them.
+        CasoLotes{"diferencia_mayor_que_sus_lotes",
+                  "101",
+                  12,
+                  {kL1L1L2},
+                  "|L1|L1|L2|",
+                  "",
+                  {"L1||1", "L1||1", "L2||1", "||9"},
+                  "",
+                  true},
+        CasoLotes{"diferencia_que_sus_lotes_cubren",
+                  "101",
+                  6,
+                  {kL1L1L2},
+                  "|L1|L1|L2|",
+                  "",
+                  {"L1||1", "L1||1", "L2||1", "L1||1", "L1||1", "L2||1"},
+                  "",
+                  true},
         CasoLotes{"sin_lotes", "100", 5, {{"5", {}, false, true}}, "", "", {"||5"}}));
 
 }  // namespace
