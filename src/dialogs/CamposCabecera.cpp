@@ -97,7 +97,7 @@ void CamposCabecera::TxtFields_KeyDown(int16_t Index, int& KeyCode, int) {
     // The key is the check's: the box itself does nothing with it.
     KeyCode = 0;
     TextBox& caja = TxtFields(Index);
-    CampoValida_(caja);
+    Comprueba(caja);
     pendientes_.erase(std::remove(pendientes_.begin(), pendientes_.end(), Index), pendientes_.end());
     if (!HuboError_()) gTexto->ClsKeyDown(tecla, &caja);
 }
@@ -120,13 +120,25 @@ void CamposCabecera::TxtFields_MouseDown(int16_t Index, int Button) {
 void CamposCabecera::TxtFields_Validate(int16_t Index) {
     if (!opciones_.ConPendiente || !Pendiente(Index)) return;
     if (opciones_.SinValidar && opciones_.SinValidar()) return;
+    // The focus given back to a field whose check failed is no leaving of this one by the
+    // operator: its check would replace the failure with its own result, and show a second message.
+    if (comprobando_ > 0) return;
     pendientes_.erase(std::remove(pendientes_.begin(), pendientes_.end(), Index), pendientes_.end());
-    CampoValida_(TxtFields(Index));
+    Comprueba(TxtFields(Index));
+}
+
+void CamposCabecera::Comprueba(TextBox& Caja) {
+    ++comprobando_;
+    struct Fin {
+        int& n;
+        ~Fin() { --n; }
+    } fin{comprobando_};
+    CampoValida_(Caja);
 }
 
 bool CamposCabecera::Datosvalidos() {
     for (auto [indice, caja] : TxtFields.Elementos()) {
-        CampoValida_(*caja);
+        Comprueba(*caja);
         if (HuboError_()) return false;
     }
     return true;

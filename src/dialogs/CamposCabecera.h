@@ -79,12 +79,16 @@ class CamposCabecera : public QObject {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    // The window's check of one field; a check that moves the focus runs no check of the field left.
+    void Comprueba(controles::TextBox& Caja);
+
     controles::MatrizControles<controles::TextBox>& TxtFields;
     Miembro opciones_;
     std::function<void(controles::TextBox&)> CampoValida_;
     std::function<bool()> HuboError_;
     std::function<void()> cmdConsultar_;
     std::vector<int16_t> pendientes_;
+    int comprobando_ = 0;  // checks running
 };
 
 // The message of a failed check: critical icon, title "Aviso al operador...".

@@ -2,7 +2,7 @@
 // that checks the total against the requested quantity and writes the position and lot lists.
 #include "db/Instancias.h"
 #include "dialogs/FrmLoteyPosicion.h"
-#include "dialogs/FrmLoteyPosicionNumeros.h"
+#include "dialogs/NumerosDeCelda.h"
 #include "outside/operator/Operador.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/ManejoErroresCptes.h"

@@ -4,7 +4,7 @@
 #include "db/Instancias.h"
 #include "dialogs/EditorCelda.h"
 #include "dialogs/FrmLoteyPosicion.h"
-#include "dialogs/FrmLoteyPosicionNumeros.h"
+#include "dialogs/NumerosDeCelda.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/Teclas.h"
 #include "outside/controls/TextBox.h"

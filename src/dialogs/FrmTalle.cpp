@@ -5,6 +5,7 @@
 #include "db/Literales.h"
 #include "dialogs/CamposCabecera.h"
 #include "dialogs/EditorCelda.h"
+#include "dialogs/NumerosDeCelda.h"
 #include "dialogs/Teclado.h"
 #include "dialogs/Ventana.h"
 #include "outside/ado/Recordset.h"
@@ -146,7 +147,7 @@ void FrmTalle::Form_Load() {
 }
 
 double FrmTalle::CantidadDeTexto(const QString& Texto) {
-    return ado::NumeroInicial(Texto.trimmed());
+    return NumeroDeCelda(Texto.trimmed());
 }
 
 QString FrmTalle::TextoDeCantidad(double Cantidad) {
@@ -366,7 +367,7 @@ void FrmTalle::BlanqueaFila(FlexGrid& MsFlexGrid, long Fila, long Desde) {
 void FrmTalle::CampoValida(TextBox& Texto, bool) {
     HuboError = false;
     if (Texto.DataField().compare(QLatin1String("Cantidad"), Qt::CaseInsensitive) != 0) return;
-    if (Utilidades::EsNumero(Texto.Text().trimmed())) return;
+    if (Utilidades::EsNumero(ConPunto(Texto.Text().trimmed()))) return;
     Texto.SetText(QString());
     HuboError = true;
     campos::AvisaFallaCampo(QStringLiteral("Debe Ingresar un Valor Numérico."));

@@ -58,8 +58,8 @@ class FrmTalle : public dialogos::DialogoConCarga {
     void CmdAceptar_Click();
     void CmdCancelar_Click();
 
-    // A quantity as the dialog reads and writes it: the leading number with "." as its only
-    // decimal symbol, so that fractions survive the lists.
+    // A quantity as the dialog reads it (the leading number, typed with a point or the locale's
+    // decimal separator) and writes it (with a point, so that fractions survive the lists).
     static double CantidadDeTexto(const QString& Texto);
     static QString TextoDeCantidad(double Cantidad);
 

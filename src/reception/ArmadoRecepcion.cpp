@@ -255,8 +255,13 @@ bool ArmadoRecepcion::Linea(long r) {
         d.Pon(art::Descripcion, celda(col::Descripcion));
         d.Pon(art::Unidad, celda(col::Unidad));
         d.Pon(art::Cantidad, Numero(diferencia));
-        d.Pon(art::Lotes, celda(col::NroLote));
-        d.Pon(art::Series, celda(col::NroSerie));
+        // The lists name the units received; a difference they cannot make up would post fewer
+        // units than went missing, so it goes without lots or serials (none are known for it).
+        const bool listasCubren =
+            Currency::FromDouble(UnidadesDeEntradas(comunes_, celda(col::NroLote), celda(col::NroSerie),
+                                                    diferencia.ToDouble())) == diferencia;
+        d.Pon(art::Lotes, listasCubren ? celda(col::NroLote) : QString());
+        d.Pon(art::Series, listasCubren ? celda(col::NroSerie) : QString());
         d.Pon(art::Precio, Numero(Utilidades::TextoAMoneda(s.De(art::Precio))));
         d.Pon(art::Impuestos, Numero(Utilidades::TextoAMoneda(s.De(art::Impuestos))));
         d.Pon(art::PrecioSinIva, Numero(Utilidades::TextoAMoneda(s.De(art::PrecioSinIva))));

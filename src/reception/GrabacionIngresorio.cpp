@@ -12,10 +12,12 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/ArmadoRecepcion.h"
+#include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/SentenciasGrabacion.h"
 #include "session/Lote.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/Stock.h"
 #include "vouchers/ast.h"
 
 #include <QCoreApplication>
@@ -90,6 +92,32 @@ void CorreRecepcion(const QString& lote, EstadoIngresorio& e) {
         operador::MsgBox(resultado.Descripcion, operador::vbCritical, kAvisoOperador);
 }
 
+// The first line of the per-voucher grid whose lot or serial entries do not make up its received
+// quantity once posted (a list left from an earlier quantity, or a quantity raised past the
+// note's without the dialog); after telling the operator which. The posting never invents an
+// entry, so the line is mended here, where the operator can still do it.
+bool LotesYSeriesCompletos(const controles::FlexGrid& g, ClsCmnCptes& listas) {
+    QString remito;
+    for (long r = 1; r < g.Rows(); ++r) {
+        const QString tipo = g.TextMatrix(r, col::Tipo).trimmed();
+        if (tipo.compare(QLatin1String("CPTE"), Qt::CaseInsensitive) == 0)
+            remito = g.TextMatrix(r, col::Numero);
+        if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) continue;
+        const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Recibida));
+        const double unidades = UnidadesDeEntradas(listas, g.TextMatrix(r, col::NroLote),
+                                                   g.TextMatrix(r, col::NroSerie), recibida.ToDouble());
+        if (ado::Currency::FromDouble(unidades) == recibida) continue;
+        operador::MsgBox(
+            QStringLiteral("Los lotes/series cargados para el artículo %1 - %2 del remito %3 no "
+                           "suman la cantidad recibida (%4).\r\nCorríjalos antes de grabar.")
+                .arg(g.TextMatrix(r, col::Codigo).trimmed(), g.TextMatrix(r, col::Descripcion).trimmed(),
+                     remito.trimmed(), TextoDeCantidad(recibida)),
+            operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GrabacionIngresorio::Datosvalidos() {
@@ -100,8 +128,9 @@ bool GrabacionIngresorio::Datosvalidos() {
         // and reload the list in the middle of the save.
         if (caja->DataField().compare(QLatin1String("Cuenta"), Qt::CaseInsensitive) == 0) continue;
         f_.CampoValida(*caja);
-        if (e.HuboError) break;
+        if (e.HuboError) return false;
     }
+    e.HuboError = !LotesYSeriesCompletos(*f_.MSFlexGrid1, CmnCptes());
     return !e.HuboError;
 }
 

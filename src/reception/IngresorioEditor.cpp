@@ -162,6 +162,11 @@ void Frm_Mv_Ingresorio::MsflexGridEdt(FlexGrid& MsFlexGrid, TextBox& Edt, int Ke
 void Frm_Mv_Ingresorio::EditKeyCode(FlexGrid& MsFlexGrid, TextBox& Edt, int KeyCode, int Shift) {
     Q_UNUSED(Shift);
     PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("EditKeyCode")));
+    // The value was checked: it goes into its cell now. Moving the focus would write it too, but
+    // not while the window is still inactive after a dialog the check opened (lots, expiry), and
+    // on the last row no cell is left either.
+    if (KeyCode == controles::vbKeyReturn || KeyCode == controles::vbKeyDown || KeyCode == controles::vbKeyUp)
+        paso([&] { Vuelca(MsFlexGrid, Edt); });
     // Enter lands on the next row whose cell in this column may be edited, or on the last row.
     dialogos::MueveConTecla(MsFlexGrid, Edt, KeyCode, std::ref(paso),
                             [&] { return !CeldaEditable(MsFlexGrid); });

@@ -39,7 +39,30 @@ bool Separa(const QString& entrada, QString& lote, QString& serie) {
     return true;
 }
 
+// An incoming line without flags: one entry per unit, none beyond the end of its lists, and a
+// single entry when its lists hold at most one distinct lot or serial.
+bool OtraEntradaPorUnidad(long hechas, double cantidad, long enListas, long distintas) {
+    return hechas < cantidad && hechas < enListas && distintas > 1;
+}
+
 }  // namespace
+
+double UnidadesDeEntradas(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series, double Cantidad) {
+    // A line without quantity posts nothing.
+    if (ado::Currency::FromDouble(Cantidad) == ado::Currency()) return 0;
+    const long distintas = Listas.Cuenta_Series_Lotes(Series, Lotes);
+    const long enListas = std::max(Listas.Cantidad_Series_Lotes(Lotes), Listas.Cantidad_Series_Lotes(Series));
+    double unidades = 0;
+    long hechas = 0;
+    do {
+        ++hechas;
+        const auto indice = static_cast<int16_t>(hechas);
+        const bool conDatos = !EnBlanco(Listas.ExtraeSerieLote(Lotes, indice).remove(kMarca)) ||
+                              !EnBlanco(Listas.ExtraeSerieLote(Series, indice));
+        unidades += distintas > 1 && conDatos ? 1 : Cantidad;
+    } while (OtraEntradaPorUnidad(hechas, Cantidad, enListas, distintas));
+    return unidades;
+}
 
 QString PosteoStock::Entrada(long columna) const {
     return cls_.ExtraeSerieLote(Celda(columna), static_cast<int16_t>(indiceEntrada_));
@@ -158,8 +181,7 @@ bool PosteoStock::SigueEntrada() const {
     const bool varias = cantEntradas_ > 1;
     if (signoPaso_ == 1) {
         if (talle_ || serie_) return indiceEntrada_ < cantEntradas_ && varias;
-        // One entry per unit of the line, and none beyond the end of its lists.
-        return indiceEntrada_ < cantidadGrilla_ && indiceEntrada_ < entradasEnListas_ && varias;
+        return OtraEntradaPorUnidad(indiceEntrada_, cantidadGrilla_, entradasEnListas_, cantEntradas_);
     }
     if (signoPaso_ == -1) return indiceEntrada_ < cantEntradas_ && varias;
     return false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class ClsCmnCptes;
 namespace controles {
 class FlexGrid;
 }
@@ -81,3 +82,12 @@ bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<CodigoCantida
 // USA_STK_STOCK_UDKG, the base-unit balance of the deposit). An empty article leaves Saldo alone.
 // Operator's error dialog.
 void ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Saldo);
+
+// ---- the entries of a line
+
+// The units the incoming posting writes for a line of Cantidad with these lot and serial lists
+// and none of the lot, serial, size or expiry flags set (a reception's lines): the whole quantity
+// for lists of at most one distinct entry, else one unit per entry that carries a lot or serial
+// and the whole quantity again per blank entry, up to the quantity or the end of the lists,
+// whichever comes first. A save compares it with the quantity before posting. No handler.
+double UnidadesDeEntradas(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series, double Cantidad);

@@ -7,6 +7,7 @@
 #include "outside/controls/TextBox.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -19,6 +20,10 @@ class TalleTest : public DialogosPrueba {
         DialogosPrueba::SetUp();
         PoneCfg("TallesHabilitados", "S,M,L");
         PoneCfg("ColoresHabilitados", "ROJO,AZUL");
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        DialogosPrueba::TearDown();
     }
     // Opens the dialog with a line's lists and quantity; `opera` works on the shown window.
     void Abre(FrmTalle& f, const QString& combinaciones, const QString& cantidades, double pedida,
@@ -132,6 +137,55 @@ TEST_F(TalleTest, SuprimirYCeroQuitanCombinaciones) {
         EXPECT_EQ(v.txtCantidad->Text(), "3");
         v.CmdCancelar->click();
     });
+}
+
+// Where the comma is the decimal separator the operator types either it or a point, in the quantity
+// box and in the grid; the lists carry a point.
+TEST_F(TalleTest, ConComaDecimalLasCantidadesTecleadasConservanSusDecimales) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    const struct {
+        const char* tecleado;
+        double pedida;
+        const char* cantidades;
+    } casos[] = {
+        {"2,5", 2.5, "|2.5|"},
+        {"2.5", 2.5, "|2.5|"},
+        {"0,75", 0.75, "|0.75|"},
+        {"3", 3, "|3|"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        {
+            // In the quantity box, then Enter.
+            FrmTalle f;
+            Abre(f, "", "", c.pedida, [&c](FrmTalle& v) {
+                v.txtCantidad->setFocus();
+                Teclea(c.tecleado);
+                Pulsa(Qt::Key_Return);
+                EXPECT_EQ(v.txtCantidad->Text(), "0");
+                Pulsa(Qt::Key_F2);
+            });
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_EQ(f.TalleColorSexo, "|S-ROJO-H|");
+            EXPECT_EQ(f.Cantidades, c.cantidades);
+        }
+        {
+            // Over the quantity of a combination in the grid.
+            FrmTalle f;
+            Abre(f, "|M-AZUL-U|", "|1|", c.pedida, [&c](FrmTalle& v) {
+                v.MSFlexGrid1->SetRow(1);
+                v.MSFlexGrid1->SetCol(1);
+                v.VistaGrilla->setFocus();
+                Teclea(c.tecleado);
+                Pulsa(Qt::Key_Return);
+                EXPECT_FALSE(v.HuboError);
+                EXPECT_EQ(v.txtCantidad->Text(), "0");
+                Pulsa(Qt::Key_F2);
+            });
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_EQ(f.Cantidades, c.cantidades);
+        }
+    }
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // announced to the scripted operator, and what the save left in the database read back.
 #include "ConsultasPrueba.h"
 #include "RecepcionPrueba.h"
+#include "TecleoPrueba.h"
 #include "dialogs/frmDifStock.h"
 #include "dialogs/frmDifStockGrilla.h"
 #include "reception/DetalleRecepcion.h"
+#include "vouchers/FormulariosCptes.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -130,16 +132,19 @@ class GrabacionPrueba : public RecepcionPrueba {
             "3|000100000102R|102|2|1",  "3|000100000102R|106|10|1",
         };
     }
-    // What the reception left: its stock rows, as "complement|note|article|quantity|deposit".
-    QStringList Movimientos(const QString& recepcion) {
+    // What the reception left: its stock rows, as "complement|note|article|quantity|deposit", or
+    // the columns given, each trimmed (Null as empty) and joined by "|".
+    QStringList Movimientos(const QString& recepcion, const QString& columnas =
+                                                          "IdComplemento, IdComprobante_Origen, IdArticulo, "
+                                                          "Cantidad, IdDeposito") {
         QStringList l;
         for (const auto& f :
-             LeeFilas("SELECT IdComplemento, IdComprobante_Origen, IdArticulo, Cantidad, IdDeposito "
-                      "FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
-                      recepcion + "' ORDER BY IdComplemento, Secuencia"))
-            l << QStringLiteral("%1|%2|%3|%4|%5")
-                     .arg(f[0].ToText(), f[1].ToText(), f[2].ToText().trimmed(), f[3].ToText(),
-                          f[4].ToText().trimmed());
+             LeeFilas("SELECT " + columnas + " FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                      recepcion + "' ORDER BY IdComplemento, Secuencia")) {
+            QStringList valores;
+            for (const auto& v : f) valores << (v.IsNull() ? QString() : v.ToText().trimmed());
+            l << valores.join('|');
+        }
         return l;
     }
     // The received marks of a note's lines.
@@ -163,6 +168,24 @@ class GrabacionPrueba : public RecepcionPrueba {
         return Valor("SELECT R_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  IR'");
     }
     static int FilasAuxErr() { return Cuenta("SELECT COUNT(*) FROM AUX_ERR"); }
+};
+
+// The save's tests that type the received quantities into the grid: the lot and serial dialog
+// registered, as the program registers it at start.
+class GrabacionTecleadaPrueba : public GrabacionPrueba {
+  protected:
+    void SetUp() override {
+        GrabacionPrueba::SetUp();
+        RegistraFrmCargaLotesySeries();
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries({});
+        GrabacionPrueba::TearDown();
+    }
+    // Types the received quantity of the row as the operator does; Enter checks it.
+    void TecleaRecibida(long fila, const QString& texto) {
+        TecleaCelda(*ventana->MSFlexGrid1, *ventana->txtEdit1, fila, recepcion::col::Recibida, texto);
+    }
 };
 
 }  // namespace prueba

@@ -4,9 +4,9 @@
 // quantity in sales units of a weighed line.
 #include "ConsultasPrueba.h"
 #include "RecepcionPrueba.h"
+#include "TecleoPrueba.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmPerecedero.h"
-#include "outside/controls/FlexGridVista.h"
 #include "reception/DetalleRecepcion.h"
 #include "vouchers/FormulariosCptes.h"
 
@@ -30,7 +30,6 @@ class CantidadesTest : public prueba::RecepcionPrueba {
         g1 = f.MSFlexGrid1;
         g2 = f.MSFlexGrid2;
         editor = f.txtEdit1;
-        vista = g1->Vista();
     }
     void TearDown() override {
         formularios::RegistraCargaLotesySeries({});
@@ -53,22 +52,9 @@ class CantidadesTest : public prueba::RecepcionPrueba {
         ADD_FAILURE() << codigo.toStdString() << " " << unidad.toStdString();
         return -1;
     }
-    // Types the text in the cell as the operator does (the first key opens the editor) and
-    // confirms it with Enter; an empty text empties the cell's value.
+    // Types the text in the cell as the operator does and confirms it with Enter.
     void Escribe(long fila, long columna, const QString& texto) {
-        g1->SetRow(fila);
-        g1->SetCol(columna);
-        vista->setFocus();
-        if (texto.isEmpty()) {
-            QTest::keyClick(vista, Qt::Key_Return);
-            editor->selectAll();
-            QTest::keyClick(editor, Qt::Key_Backspace);
-        } else {
-            QTest::keyClick(vista, texto.at(0).toLatin1());
-            QTest::keyClicks(editor, texto.mid(1));
-        }
-        ASSERT_TRUE(editor->isVisible());
-        QTest::keyClick(editor, Qt::Key_Return);
+        prueba::TecleaCelda(*g1, *editor, fila, columna, texto);
     }
     QString Celda(long fila, long columna) const { return g1->TextMatrix(fila, columna); }
 
@@ -77,11 +63,7 @@ class CantidadesTest : public prueba::RecepcionPrueba {
         prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", std::move(opera));
     }
     static void EscribeLote(FrmCargaLotesySeries& v, long fila, long columna, const QString& texto) {
-        v.MSFlexGrid1->SetRow(fila);
-        v.MSFlexGrid1->SetCol(columna);
-        v.VistaGrilla->setFocus();
-        for (const QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        prueba::TecleaLote(v, fila, columna, texto);
     }
     // The expiry date dialog: the date typed and accepted, or cancelled when empty.
     void EnVencimiento(const QString& fecha) {
@@ -100,7 +82,6 @@ class CantidadesTest : public prueba::RecepcionPrueba {
     controles::FlexGrid* g1 = nullptr;
     controles::FlexGrid* g2 = nullptr;
     controles::TextBox* editor = nullptr;
-    QWidget* vista = nullptr;
 };
 
 struct CasoUnidad {

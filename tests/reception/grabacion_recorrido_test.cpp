@@ -3,9 +3,6 @@
 // article with lots), GRABAR, the differences sent where the dialogs propose, and the database read
 // back. Pictures of each step go to the screenshots.
 #include "GrabacionPrueba.h"
-#include "dialogs/FrmCargaLotesySeries.h"
-#include "outside/controls/FlexGridVista.h"
-#include "vouchers/FormulariosCptes.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -15,30 +12,12 @@ namespace {
 using prueba::Remito;
 namespace col = recepcion::col;
 
-class RecorridoGrabacion : public prueba::GrabacionPrueba {
+class RecorridoGrabacion : public prueba::GrabacionTecleadaPrueba {
   protected:
-    void SetUp() override {
-        GrabacionPrueba::SetUp();
-        RegistraFrmCargaLotesySeries();
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries({});
-        GrabacionPrueba::TearDown();
-    }
-    // Types a received quantity as the operator does: the first key opens the cell's editor,
-    // Enter checks the value and writes it.
     void Escribe(long fila, const QString& texto) {
-        controles::FlexGrid& g = *ventana->MSFlexGrid1;
-        g.SetRow(fila);
-        g.SetCol(col::Recibida);
-        QWidget* vista = g.Vista();
-        vista->setFocus();
-        QTest::keyClick(vista, texto.at(0).toLatin1());
-        ASSERT_TRUE(ventana->txtEdit1->isVisible());
-        QTest::keyClicks(ventana->txtEdit1, texto.mid(1));
-        QTest::keyClick(ventana->txtEdit1, Qt::Key_Return);
+        TecleaRecibida(fila, texto);
         EXPECT_FALSE(ventana->Estado.HuboError);
-        EXPECT_EQ(g.TextMatrix(fila, col::Recibida), texto);
+        EXPECT_EQ(ventana->MSFlexGrid1->TextMatrix(fila, col::Recibida), texto);
     }
 };
 

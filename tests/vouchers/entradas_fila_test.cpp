@@ -2,6 +2,7 @@
 // and quantity, in both directions.
 #include "StockPrueba.h"
 #include "outside/controls/FlexGrid.h"
+#include "vouchers/Stock.h"
 
 #include <functional>
 
@@ -152,6 +153,45 @@ INSTANTIATE_TEST_SUITE_P(
                      {{7, "3"}, {21, "|L1|L2|"}, {22, "|1|2|"}},
                      [](Posteo& p) { p.SignoRemota = 2; },
                      {{{"NroLote", "NULL"}, {"Cantidad", "6"}}}}));
+
+// What a save checks before posting a line without flags is what the posting then writes: the
+// sum of the rows' quantities, for short, exact and long lists, blank and marked entries.
+TEST_F(StockPrueba, LasUnidadesDeLasEntradasSonLasQuePostaLaLinea) {
+    const struct {
+        const char* nombre;
+        QString lotes;
+        QString series;
+        QString cantidad;
+        double unidades;
+    } casos[] = {
+        {"sin_listas", "", "", "7", 7},
+        {"un_lote", "|L1|", "", "10", 10},
+        {"un_lote_repetido", "|L1|L1|L1|", "", "10", 10},
+        {"lotes_cortos", "|L1|L1|L2|", "", "10", 3},
+        {"lotes_justos", "|L1|L1|L2|", "", "3", 3},
+        {"lotes_de_mas", "|L1|L2|L3|", "", "2", 2},
+        {"lotes_para_decimales", "|L1|L2|L3|", "", "2.5", 3},
+        {"series_cortas", "", "|S1|S2|", "3", 2},
+        {"una_serie", "", "|S1|", "2", 2},
+        {"lotes_y_series", "|L1|L1|L1|", "|S1|S2|S3|", "3", 3},
+        {"entrada_en_blanco", "|L1||L2|", "", "3", 5},
+        {"lotes_marcados", "|L1" + kMarca + "|L2" + kMarca + "|", "", "2", 2},
+        {"sin_cantidad", "|L1|L2|", "", "0", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        controles::FlexGrid g("MsFlexGridStock");
+        const Posteo p =
+            PostaLinea(g, {{0, "A1"}, {5, "UN"}, {7, c.cantidad}, {21, c.lotes}, {22, c.series}}, "IR", {});
+        ASSERT_FALSE(p.HayError);
+        double posteadas = 0;
+        for (const prueba::Sentencia& fila : prueba::FilasStock(p.SQLTemp))
+            posteadas += fila["Cantidad"].toDouble();
+        ClsCmnCptes listas;
+        EXPECT_EQ(UnidadesDeEntradas(listas, c.lotes, c.series, c.cantidad.toDouble()), c.unidades);
+        EXPECT_EQ(posteadas, c.unidades);
+    }
+}
 
 TEST_F(StockPrueba, UnaFilaSalienteSinIndicadorDeTalleQuedaConCero) {
     controles::FlexGrid g("MsFlexGridStock");

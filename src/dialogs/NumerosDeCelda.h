@@ -1,6 +1,6 @@
 #pragma once
-// How the position and lot picker reads the numbers of its cells and of its editor. The picker
-// writes its numbers with a point; the editor types the locale's decimal separator.
+// How the dialogs read the numbers of their cells and editors: they write their numbers with a
+// point, and the operator types either a point or the locale's decimal separator.
 #include "outside/ado/Variant.h"
 
 #include <QLocale>
