@@ -13,8 +13,25 @@ namespace errnum = plataforma::errnum;
 
 const QString CRLF = QStringLiteral("\r\n");
 
-bool Contiene(const QString& texto, const char* parte) {
-    return texto.contains(QLatin1String(parte), Qt::CaseInsensitive);
+// Whether `texto` holds `parte` without regard to case, as QString::contains says, read at a
+// fraction of its cost (a save's batch is over a megabyte). ASCII characters are compared
+// directly (no other character folds to an ASCII one that differs); a place where a character
+// beyond ASCII comes before any difference is compared by Qt.
+bool Contiene(QStringView texto, const char* parte) {
+    const QLatin1String buscada(parte);
+    const qsizetype n = buscada.size();
+    if (n == 0) return texto.contains(buscada, Qt::CaseInsensitive);
+    const auto mayuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+    const char16_t* h = texto.utf16();
+    for (qsizetype i = 0; i + n <= texto.size(); ++i) {
+        qsizetype k = 0;
+        while (k < n && h[i + k] < 0x80 &&
+               mayuscula(h[i + k]) == mayuscula(static_cast<unsigned char>(parte[k])))
+            ++k;
+        if (k == n) return true;
+        if (h[i + k] >= 0x80 && texto.mid(i, n).compare(buscada, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
 }
 
 bool EsConexionPerdida(long numero, const ado::Connection& cnn) {
@@ -107,7 +124,7 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::
         if (Contiene(SentenciaSQL, "DROP") && Contiene(SentenciaSQL, "CREATE") &&
             !Contiene(SentenciaSQL, "DELETE") && !Contiene(SentenciaSQL, "@ADMIN_"))
             SentenciaSQL = SS_TSinonimos(SentenciaSQL);
-        else
+        else if (Contiene(SentenciaSQL, "@Admin_"))
             SentenciaSQL.remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
 
         if (Contiene(gCnn->ConnectionString(), "ORACLE")) {

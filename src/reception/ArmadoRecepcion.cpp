@@ -125,17 +125,28 @@ bool ArmadoRecepcion::Arma() {
 bool ArmadoRecepcion::LeeLineasRemito() {
     if (lineasLeidas_) return true;
     lineas_.clear();
+    lineasPorArticulo_.clear();
     usadas_.clear();
     ado::Recordset rs;
-    QString sql = ConsultaLineas(remito_.Tc, remito_.Numero);
+    // Only what the stock row takes: the note's lines have three dozen columns.
+    QString sql = ConsultaLineas(remito_.Tc, remito_.Numero,
+                                 QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo"));
     gDB->AbrirRecordset(sql, rs);
     // The data layer told the operator why it could not read them.
     if (rs.State() == ado::adStateClosed) return false;
-    for (; !rs.EOF(); rs.MoveNext())
-        lineas_.push_back({Utilidades::CampoATexto(rs("IdArticulo").Value()).trimmed().toUpper(),
-                           Utilidades::CampoATexto(rs("Importe").Value()),
-                           Utilidades::CampoATexto(rs("Impuestos").Value()),
-                           Moneda(rs("Importe_S_IVA").Value()), Moneda(rs("Costo").Value())});
+    // The fields found by name once, not on every line.
+    const ado::Field articulo = rs("IdArticulo");
+    const ado::Field importe = rs("Importe");
+    const ado::Field impuestos = rs("Impuestos");
+    const ado::Field importeSinIva = rs("Importe_S_IVA");
+    const ado::Field costo = rs("Costo");
+    for (; !rs.EOF(); rs.MoveNext()) {
+        lineas_.push_back({Utilidades::CampoATexto(articulo.Value()).trimmed().toUpper(),
+                           Utilidades::CampoATexto(importe.Value()),
+                           Utilidades::CampoATexto(impuestos.Value()), Moneda(importeSinIva.Value()),
+                           Moneda(costo.Value())});
+        lineasPorArticulo_[lineas_.back().articulo].push_back(lineas_.size() - 1);
+    }
     gDB->CierraRecordset(rs);
     lineasLeidas_ = true;
     return true;
@@ -190,12 +201,10 @@ bool ArmadoRecepcion::Linea(long r) {
         // The note's line of this row: the n-th row of an article is its n-th line.
         const QString clave = articulo.toUpper();
         const LineaRemito* linea = nullptr;
-        int vistas = 0;
-        for (const LineaRemito& l : lineas_)
-            if (l.articulo == clave && vistas++ == usadas_.value(clave)) {
-                linea = &l;
-                break;
-            }
+        const auto suyas = lineasPorArticulo_.constFind(clave);
+        const size_t usadas = static_cast<size_t>(usadas_.value(clave));
+        if (suyas != lineasPorArticulo_.constEnd() && usadas < suyas->size())
+            linea = &lineas_[(*suyas)[usadas]];
 
         const Currency enviada = CantidadDeCelda(celda(col::Enviada));
         const Currency recibida = CantidadDeCelda(celda(col::Recibida));

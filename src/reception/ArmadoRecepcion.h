@@ -100,6 +100,9 @@ class ArmadoRecepcion {
     RemitoRecepcion remito_;
     bool hayDiferencias_ = false;
     std::vector<LineaRemito> lineas_;
+    // Where each article's lines stand in lineas_, in their order: a row finds its line without
+    // going through all the note's lines.
+    QHash<QString, std::vector<size_t>> lineasPorArticulo_;
     bool lineasLeidas_ = false;
     QHash<QString, int> usadas_;
     QHash<QString, QString> unidades_;

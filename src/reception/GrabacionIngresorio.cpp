@@ -21,6 +21,7 @@
 #include "vouchers/ast.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace recepcion {
 
@@ -171,8 +172,12 @@ void GrabacionIngresorio::ActualizarDatos() {
     }
 
     QString movimientos;
-    for (const QString& s : armado.Sentencias()) movimientos += "\r" + s;
-    if (QString(movimientos).remove(u'\r').trimmed().isEmpty()) {
+    for (const QString& s : armado.Sentencias()) {
+        movimientos += u'\r';
+        movimientos += s;
+    }
+    // Nothing but line breaks and blanks (read in place: the text is over a megabyte).
+    if (std::all_of(movimientos.cbegin(), movimientos.cend(), [](QChar c) { return c.isSpace(); })) {
         e.HuboError = true;
         operador::MsgBox(
             QStringLiteral("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción."),
@@ -195,8 +200,15 @@ void GrabacionIngresorio::ActualizarDatos() {
     QString comprobaciones;
     for (const RemitoRecepcion& r : armado.Remitos())
         if (!r.Numero.trimmed().isEmpty()) comprobaciones += "\r" + CompruebaRemitoPendiente(r.Tc, r.Numero);
-    const QString lote =
-        "BEGIN TRANSACTION \r\r" + comprobaciones.mid(1) + movimientos + "\r\n" + numeracion + "\r";
+    // Put together in one buffer: each + of the long text would copy all of it again.
+    QString lote;
+    lote.reserve(movimientos.size() + comprobaciones.size() + numeracion.size() + 32);
+    lote += QLatin1String("BEGIN TRANSACTION \r\r");
+    lote += QStringView(comprobaciones).mid(1);
+    lote += movimientos;
+    lote += QLatin1String("\r\n");
+    lote += numeracion;
+    lote += u'\r';
 
     CorreRecepcion(lote, e);
 }

@@ -71,10 +71,10 @@ QString ConsultaBusqueda(const QString& Vista, const QString& Tc, const QString&
            " and idcomprobante = " + Literal(Numero);
 }
 
-QString ConsultaLineas(const QString& Tc, const QString& Numero) {
+QString ConsultaLineas(const QString& Tc, const QString& Numero, const QString& Columnas) {
     // An article repeated in a note keeps its lines in their order, so that the save finds each
     // grid row's own line again.
-    return "SELECT * FROM V_MV_CPTEINSUMOS WHERE TC = " + LiteralCodigo(Tc) +
+    return "SELECT " + Columnas + " FROM V_MV_CPTEINSUMOS WHERE TC = " + LiteralCodigo(Tc) +
            " AND IDCOMPROBANTE = " + Literal(Numero) + " ORDER BY IDARTICULO, SECUENCIA, ID";
 }
 

@@ -35,9 +35,10 @@ QString ConsultaRecepcionado(const QString& Tc, const QString& Numero);
 // The delivery note in the pending view, whatever its date and deposit.
 QString ConsultaBusqueda(const QString& Vista, const QString& Tc, const QString& Numero);
 
-// The article lines (by article, then in their order), tasks (by task) and observations of a
-// delivery note.
-QString ConsultaLineas(const QString& Tc, const QString& Numero);
+// The article lines (by article, then in their order; all their columns unless the caller names
+// the ones it reads), tasks (by task) and observations of a delivery note.
+QString ConsultaLineas(const QString& Tc, const QString& Numero,
+                       const QString& Columnas = QStringLiteral("*"));
 QString ConsultaTareas(const QString& Tc, const QString& Numero);
 QString ConsultaObservaciones(const QString& Tc, const QString& Numero);
 QString ConsultaArticulo(const QString& IdArticulo);

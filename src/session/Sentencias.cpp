@@ -8,6 +8,7 @@
 #include "session/ManejoErrores.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -93,18 +94,27 @@ void ArmaValores(QString& Texto, std::vector<CampoValor>& Campos, bool Borrar) {
     // Written in place: a save builds one of these for every stock row it posts.
     qsizetype largo = Texto.size() + 12 + 2 * static_cast<qsizetype>(Campos.size());
     for (const CampoValor& c : Campos) largo += c.Campo.size() + c.Valor.size();
-    Texto.reserve(largo);
-    Texto += u'(';
-    for (size_t i = 0; i < Campos.size(); ++i) {
-        if (i > 0) Texto += u',';
-        Texto += Campos[i].Campo;
-    }
-    Texto += QLatin1String(") VALUES (");
-    for (size_t i = 0; i < Campos.size(); ++i) {
-        if (i > 0) Texto += u',';
-        Texto += Campos[i].Valor;
-    }
-    Texto += u')';
+    // One resize and plain copies: appending each of the hundred pieces measured several times
+    // slower than the copies themselves.
+    qsizetype n = Texto.size();
+    Texto.resize(largo);
+    char16_t* d = reinterpret_cast<char16_t*>(Texto.data());
+    const auto pon = [&](QStringView v) {
+        std::copy(v.utf16(), v.utf16() + v.size(), d + n);
+        n += v.size();
+    };
+    const auto lista = [&](QString CampoValor::*miembro) {
+        for (size_t i = 0; i < Campos.size(); ++i) {
+            if (i > 0) d[n++] = u',';
+            pon(Campos[i].*miembro);
+        }
+    };
+    d[n++] = u'(';
+    lista(&CampoValor::Campo);
+    pon(u") VALUES (");
+    lista(&CampoValor::Valor);
+    d[n++] = u')';
+    Texto.truncate(n);
     if (Borrar) Campos.clear();
 }
 

@@ -78,19 +78,24 @@ void ClsCmnCptes::ActualizaStock(controles::FlexGrid& MSFlexGrid2, QString tc, Q
                       ArtMoneda,
                       ArtCotizacion};
     // A failed posting leaves the caller's batch as it was: nothing of it can be run by mistake.
-    const QString lote = SQLTemp;
+    // The posting only appends to it, so cutting it back is enough (a copy of a long batch would
+    // be copied again by the first append).
+    const qsizetype largo = SQLTemp.size();
     PosteoStock posteo(*this, a, PIVA, gLenDesc);
     HayError = !posteo.Ejecuta();
-    if (HayError && GeneraSentenciaSQL) SQLTemp = lote;
+    if (HayError && GeneraSentenciaSQL) SQLTemp.truncate(largo);
 }
 
 PosteoStock::PosteoStock(ClsCmnCptes& cls, ArgumentosStock& a, double PIVA, int16_t LargoDescripcion)
     : cls_(cls), a_(a), PIVA_(PIVA), largoDescripcion_(LargoDescripcion) {}
 
 bool PosteoStock::Ejecuta() {
-    // Room for the rows of both passes, so that the batch text is not copied as it grows.
-    if (a_.GeneraSentenciaSQL)
-        a_.SQLTemp.reserve(a_.SQLTemp.size() + a_.grilla.Rows() * (a_.EsTransferencia ? 1800 : 900));
+    // Room for the rows of both passes, so that the batch text is not copied as it grows; a
+    // caller that gathers many postings in one batch gets room that doubles, not a copy per call.
+    if (a_.GeneraSentenciaSQL) {
+        const qsizetype falta = a_.SQLTemp.size() + a_.grilla.Rows() * (a_.EsTransferencia ? 1800 : 900);
+        if (falta > a_.SQLTemp.capacity()) a_.SQLTemp.reserve(std::max(falta, 2 * a_.SQLTemp.capacity()));
+    }
     try {
         Prepara();
         Pasadas();

@@ -29,7 +29,8 @@ QString N(const QString& texto) {
     return N(Utilidades::TextoAMoneda(texto));
 }
 QString N(ado::Currency valor) {
-    return DB_Dll::SQLValue(valor, "@").ToText();
+    static const QString kNumero = QStringLiteral("@");
+    return DB_Dll::SQLValue(valor, kNumero).ToText();
 }
 QString N(double valor) {
     return N(ado::Currency::FromDouble(valor));

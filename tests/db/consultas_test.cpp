@@ -81,6 +81,28 @@ TEST_F(ConsultasTest, LaMarcaPideLaTablaBaseATodos) {
     EXPECT_EQ(Descripcion("   1"), "NUEVA");
 }
 
+// The mark and the script's words are found in any case, also among accented letters.
+TEST_F(ConsultasTest, LaMarcaSeReconoceEnCualquierEscritura) {
+    const struct {
+        const char* sql;
+        const char* enviado;
+    } casos[] = {
+        {"UPDATE @aDMIN_V_TA_Cajas SET DESCRIPCION = 'Ñandú' WHERE IDCAJAS = '   1'",
+         "UPDATE V_TA_Cajas SET DESCRIPCION = 'Ñandú' WHERE IDCAJAS = '   1'"},
+        {"UPDATE V_TA_Cajas SET DESCRIPCION = 'ÁDMIN_ @ADMIN' WHERE IDCAJAS = '   1'",
+         "UPDATE V_TA_Cajas SET DESCRIPCION = 'ÁDMIN_ @ADMIN' WHERE IDCAJAS = '   1'"},
+        {"drop view VT_CAJAS\r\ncreate view VT_CAJAS AS SELECT * FROM V_TA_CAJAS ",
+         "drop view VT_CAJAS\r\ncreate view VT_CAJAS AS SELECT * FROM SS_V_TA_CAJAS "},
+    };
+    QString vista = QStringLiteral("CREATE VIEW VT_CAJAS AS SELECT * FROM V_TA_CAJAS ");
+    gDB->EjecutaConsultaSQL(vista);
+    for (const auto& c : casos) {
+        QString sql = QString::fromUtf8(c.sql);
+        gDB->EjecutaConsultaSQL(sql);
+        EXPECT_EQ(sql, QString::fromUtf8(c.enviado));
+    }
+}
+
 TEST_F(ConsultasTest, UnGuionQueRehaceVistasSeEscribeSobreLasVistas) {
     QString sql = "CREATE VIEW VT_CAJAS AS SELECT * FROM V_TA_CAJAS ";
     gDB->EjecutaConsultaSQL(sql);

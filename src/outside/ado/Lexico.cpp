@@ -1,6 +1,7 @@
 #include "outside/ado/Lexico.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace ado {
@@ -107,9 +108,36 @@ constexpr Entrada kClaves[] = {
     {"WORK", Clave::Work},
 };
 
+// For each first letter, where its keywords stand in kClaves and which lengths they have: most
+// words of a batch are column names that no keyword could be, and leave at the first look.
+struct PorLetra {
+    uint16_t desde = 0;
+    uint16_t hasta = 0;
+    uint32_t largos = 0;  // bit n: a keyword of n letters
+};
+
+const std::array<PorLetra, 26>& IndicePorLetra() {
+    static const std::array<PorLetra, 26> indice = [] {
+        std::array<PorLetra, 26> r{};
+        for (size_t k = 0; k < std::size(kClaves); ++k) {
+            PorLetra& p = r[static_cast<size_t>(kClaves[k].texto[0] - 'A')];
+            if (p.hasta == 0) p.desde = static_cast<uint16_t>(k);
+            p.hasta = static_cast<uint16_t>(k + 1);
+            p.largos |= 1u << std::strlen(kClaves[k].texto);
+        }
+        return r;
+    }();
+    return indice;
+}
+
 Clave ClasificaPalabra(QStringView w) {
     constexpr int kMaximo = 12;
-    if (w.size() > kMaximo) return Clave::Ninguna;
+    if (w.isEmpty() || w.size() > kMaximo) return Clave::Ninguna;
+    char16_t primera = w[0].unicode();
+    if (primera >= 'a' && primera <= 'z') primera = static_cast<char16_t>(primera - 32);
+    if (primera < 'A' || primera > 'Z') return Clave::Ninguna;
+    const PorLetra& letra = IndicePorLetra()[static_cast<size_t>(primera - 'A')];
+    if (!(letra.largos & (1u << w.size()))) return Clave::Ninguna;
     char buf[kMaximo + 1];
     for (qsizetype i = 0; i < w.size(); ++i) {
         char16_t c = w[i].unicode();
@@ -118,15 +146,36 @@ Clave ClasificaPalabra(QStringView w) {
         buf[i] = static_cast<char>(c);
     }
     buf[w.size()] = 0;
-    auto fin = std::end(kClaves);
-    auto it = std::lower_bound(std::begin(kClaves), fin, buf,
-                               [](const Entrada& e, const char* b) { return std::strcmp(e.texto, b) < 0; });
+    const auto fin = std::begin(kClaves) + letra.hasta;
+    const auto it =
+        std::lower_bound(std::begin(kClaves) + letra.desde, fin, buf,
+                         [](const Entrada& e, const char* b) { return std::strcmp(e.texto, b) < 0; });
     if (it != fin && std::strcmp(it->texto, buf) == 0) return it->clave;
     return Clave::Ninguna;
 }
 
-bool EsLetraDePalabra(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@';
+// What an ASCII character is to the reader, looked up rather than worked out: a batch is read
+// character by character, over a megabyte of them for a save.
+enum : uint8_t { kEspacio = 1, kLetra = 2 };
+constexpr std::array<uint8_t, 128> kAscii = [] {
+    std::array<uint8_t, 128> t{};
+    for (int c = 0; c < 128; ++c) {
+        if (c == ' ' || (c >= '\t' && c <= '\r')) t[c] |= kEspacio;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+            c == '#' || c == '$' || c == '@')
+            t[c] |= kLetra;
+    }
+    return t;
+}();
+
+[[gnu::always_inline]] inline bool EsLetraDePalabra(QChar c) {
+    if (c.unicode() < 128) return kAscii[c.unicode()] & kLetra;
+    return c.isLetterOrNumber();
+}
+
+[[gnu::always_inline]] inline bool EsEspacio(QChar c) {
+    if (c.unicode() < 128) return kAscii[c.unicode()] & kEspacio;
+    return c.isSpace();
 }
 
 bool EsDigito(QChar c) {
@@ -161,15 +210,15 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
     tokens.reserve(static_cast<size_t>(n / 4 + 8));
     bool espacio = false;
     qsizetype i = 0;
-    auto agrega = [&](TipoToken tipo, qsizetype desde, qsizetype hasta) -> Token& {
-        Token t;
+    auto agrega = [&](TipoToken tipo, qsizetype desde, qsizetype hasta) __attribute__((always_inline))
+                      ->Token& {
+        Token& t = tokens.emplace_back();
         t.tipo = tipo;
         t.espacioAntes = espacio;
         t.inicio = static_cast<int>(desde);
         t.largo = static_cast<int>(hasta - desde);
-        tokens.push_back(t);
         espacio = false;
-        return tokens.back();
+        return t;
     };
     auto falla = [&](const QString& motivo) {
         if (error.isEmpty()) error = motivo;
@@ -182,7 +231,7 @@ Lexico::Lexico(QStringView texto) : fuente(texto) {
         QStringLiteral("Sintaxis incorrecta: la instrucción tiene un carácter nulo (código 0).");
     while (i < n) {
         const QChar c = texto[i];
-        if (c.isSpace()) {
+        if (EsEspacio(c)) {
             espacio = true;
             ++i;
             continue;
@@ -354,18 +403,6 @@ QString Lexico::Contenido(const Token& t) const {
         default:
             return crudo.toString();
     }
-}
-
-bool EsSimbolo(const Token& t, QStringView fuente, char16_t c) {
-    return t.tipo == TipoToken::Simbolo && t.largo == 1 && fuente[t.inicio] == c;
-}
-
-bool EsComparacion(const Token& t, QStringView fuente) {
-    if (t.tipo != TipoToken::Simbolo) return false;
-    const char16_t a = fuente[t.inicio].unicode();
-    if (t.largo == 1) return a == u'=' || a == u'<' || a == u'>';
-    const char16_t b = fuente[t.inicio + 1].unicode();
-    return (a == u'<' && (b == u'=' || b == u'>')) || (a == u'>' && b == u'=') || a == u'!';
 }
 
 bool EsNombre(const Token& t) {

@@ -151,9 +151,17 @@ struct Lexico {
     QStringView ContenidoCrudo(const Token& t) const;  // without the quotes, '' not undone
 };
 
-// Symbol tests on a token.
-bool EsSimbolo(const Token& t, QStringView fuente, char16_t c);
-bool EsComparacion(const Token& t, QStringView fuente);
+// Symbol tests on a token (inline: every rule asks them of nearly every token).
+inline bool EsSimbolo(const Token& t, QStringView fuente, char16_t c) {
+    return t.tipo == TipoToken::Simbolo && t.largo == 1 && fuente[t.inicio] == c;
+}
+inline bool EsComparacion(const Token& t, QStringView fuente) {
+    if (t.tipo != TipoToken::Simbolo) return false;
+    const char16_t a = fuente[t.inicio].unicode();
+    if (t.largo == 1) return a == u'=' || a == u'<' || a == u'>';
+    const char16_t b = fuente[t.inicio + 1].unicode();
+    return (a == u'<' && (b == u'=' || b == u'>')) || (a == u'>' && b == u'=') || a == u'!';
+}
 // A name that may stand for a column or a table: a plain word that is no keyword, or a quoted name.
 bool EsNombre(const Token& t);
 // Case-insensitive comparison of a word with an ASCII upper-case text.

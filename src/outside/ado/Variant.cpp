@@ -112,16 +112,27 @@ std::optional<Currency> Currency::FromText(const QString& text) {
 }
 
 QString Currency::ToString() const {
+    // Digits written backwards into a small buffer, one string made at the end: a save writes
+    // several amounts for every row it posts.
     // Unsigned, so that the most negative amount has a magnitude too.
     const uint64_t a = raw_ < 0 ? 0 - static_cast<uint64_t>(raw_) : static_cast<uint64_t>(raw_);
-    QString s = QString::number(a / kEscala);
-    const uint64_t frac = a % kEscala;
+    char buffer[32];
+    char* const fin = buffer + sizeof buffer;
+    char* p = fin;
+    uint64_t frac = a % kEscala;
     if (frac != 0) {
-        QString f = QString::number(frac).rightJustified(4, '0');
-        while (f.endsWith('0')) f.chop(1);
-        s += "." + f;
+        int digitos = 4;
+        for (; frac % 10 == 0; frac /= 10) --digitos;  // no trailing zeros
+        for (; digitos > 0; --digitos, frac /= 10) *--p = static_cast<char>('0' + frac % 10);
+        *--p = '.';
     }
-    return raw_ < 0 ? "-" + s : s;
+    uint64_t entero = a / kEscala;
+    do {
+        *--p = static_cast<char>('0' + entero % 10);
+        entero /= 10;
+    } while (entero != 0);
+    if (raw_ < 0) *--p = '-';
+    return QString::fromLatin1(p, fin - p);
 }
 
 Currency Currency::FromEntero(int64_t n) {
@@ -209,8 +220,8 @@ QString Variant::ToText() const {
         case Tipo::Text:
             return s_;
         case Tipo::Date:
-            if (t_.time() == QTime(0, 0)) return t_.toString("dd/MM/yyyy");
-            return t_.toString("dd/MM/yyyy HH:mm:ss");
+            if (t_->time() == QTime(0, 0)) return t_->toString("dd/MM/yyyy");
+            return t_->toString("dd/MM/yyyy HH:mm:ss");
     }
     return QString();
 }
@@ -278,7 +289,7 @@ bool Variant::ToBool() const {
 }
 
 QDateTime Variant::ToDate() const {
-    if (tipo_ == Tipo::Date) return t_;
+    if (tipo_ == Tipo::Date) return *t_;
     if (tipo_ == Tipo::Text) return FechaDesdeTexto(s_);
     return QDateTime();
 }
@@ -297,7 +308,7 @@ bool Variant::operator==(const Variant& o) const {
         case Tipo::Text:
             return s_ == o.s_;
         case Tipo::Date:
-            return t_ == o.t_;
+            return *t_ == *o.t_;
         default:
             return i_ == o.i_;
     }

@@ -95,7 +95,9 @@ class Variant {
     int64_t i_ = 0;
     double d_ = 0;
     QString s_;
-    QDateTime t_;
+    // Only a date holds one: most values are made, copied and dropped by the thousand (every
+    // field of every row read), and an empty optional costs nothing to make or drop.
+    std::optional<QDateTime> t_;
 };
 
 // The leading-number reading of a text: the number it begins with ("12abc" gives 12, " 3.5" 3.5,

@@ -1,5 +1,7 @@
 #include "outside/controls/Conversiones.h"
 
+#include "outside/platform/DecimalCorto.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -27,6 +29,10 @@ long ColorWindows(const QColor& color) {
 std::optional<double> NumeroDeTexto(const QString& texto) {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return std::nullopt;
+    // Digits with a point read the same in every locale: the point is either the locale's decimal
+    // separator or refused (as a group separator, or unknown) and read by the C locale.
+    const bool negativo = t.startsWith(u'-');
+    if (auto v = plataforma::DecimalCorto(QStringView(t).mid(negativo ? 1 : 0))) return negativo ? -*v : *v;
     QLocale local;
     local.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;

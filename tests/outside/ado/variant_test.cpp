@@ -45,6 +45,26 @@ TEST(Currency, AritmeticaYTexto) {
     EXPECT_THROW(a / Currency(), std::exception);
 }
 
+// The text of an amount is the literal the program writes into SQL: no trailing zeros, no point
+// for a whole amount, the sign in front, the whole range.
+TEST(Currency, TextoDeCadaForma) {
+    const struct {
+        int64_t crudo;
+        const char* texto;
+    } casos[] = {
+        {0, "0"},
+        {1, "0.0001"},
+        {-500, "-0.05"},
+        {10000, "1"},
+        {-1000000, "-100"},
+        {1005000, "100.5"},
+        {123456, "12.3456"},
+        {INT64_MAX, "922337203685477.5807"},
+        {INT64_MIN, "-922337203685477.5808"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Currency::FromRaw(c.crudo).ToString(), c.texto) << c.crudo;
+}
+
 TEST(Currency, FueraDeRangoEsDesbordamientoNoUnImporteDado) {
     EXPECT_THROW(Currency::FromText("922337203685478"), plataforma::RuntimeError);
     EXPECT_THROW(Currency::FromText("123456789012345678901234567890"), plataforma::RuntimeError);

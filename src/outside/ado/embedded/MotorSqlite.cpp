@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -99,6 +100,14 @@ struct MotorSqlite::Ejecucion {
     // A DDL statement of this batch ran: what follows it is translated again for the new schema.
     bool esquemaCambiado = false;
     Traduccion tr;
+    // The statements of the batch last translated from scratch, the most recent first: the ones of
+    // the same shape that follow take their translation.
+    struct Molde {
+        int traduccion;  // index into traducciones
+        int desde;
+        int hasta;
+    };
+    std::vector<Molde> moldes;
 };
 
 MotorSqlite::MotorSqlite(const QString& carpeta, const QString& base)
@@ -391,7 +400,7 @@ EngineResult MotorSqlite::Execute(const QString& sql, const std::vector<Variant>
         r.Errors.push_back(ErrorDeSintaxis(error));
         return r;
     }
-    Ejecucion e{lex, params, r, {}, false, {}};
+    Ejecucion e{lex, params, r, {}, false, {}, {}};
     if (Revisa(nodos, e)) EjecutaNodos(nodos, e);
     RevisaTransaccion();
     return r;
@@ -512,7 +521,72 @@ bool MotorSqlite::RevisaNodo(Nodo& n, Ejecucion& e) {
     return true;
 }
 
+namespace {
+
+constexpr size_t kMoldes = 8;
+
+// Whether the statement [desde, hasta) has the shape of the translated one [mDesde, ...): the same
+// tokens, spacing and words (in the same case), its literals differing only where the translation
+// made them parameters. The translation of such a statement is the same text with the same rules,
+// its token indexes moved; a batch of a thousand rows of one table is translated once.
+bool MismaForma(const Lexico& lex, int mDesde, const Traduccion& molde, int desde, int hasta) {
+    const std::vector<Token>& t = lex.tokens;
+    size_t p = 0;  // the molde's next parameter (in token order)
+    for (int k = 0; k < hasta - desde; ++k) {
+        const Token& a = t[static_cast<size_t>(mDesde + k)];
+        const Token& b = t[static_cast<size_t>(desde + k)];
+        if (a.tipo != b.tipo || a.espacioAntes != b.espacioAntes) return false;
+        if (p < molde.parametros.size() && molde.parametros[p] == mDesde + k) {
+            ++p;
+            continue;
+        }
+        if (a.largo != b.largo || a.prefijoN != b.prefijoN || a.comillasDobladas != b.comillasDobladas ||
+            lex.Texto(a) != lex.Texto(b))
+            return false;
+    }
+    return true;
+}
+
+// The molde's translation for the statement that starts at `desde`.
+Traduccion Desplazada(const Traduccion& molde, int mDesde, int desde) {
+    const int d = desde - mDesde;
+    const auto mueve = [d](int i) { return i >= 0 ? i + d : i; };
+    Traduccion tr;
+    tr.texto = molde.texto;
+    tr.verbo = molde.verbo;
+    tr.tabla = mueve(molde.tabla);
+    tr.finTabla = molde.finTabla;
+    tr.parametros.reserve(molde.parametros.size());
+    for (int i : molde.parametros) tr.parametros.push_back(i + d);
+    tr.destinos = molde.destinos;
+    for (Destino& x : tr.destinos) {
+        x.columna = mueve(x.columna);
+        x.calificador = mueve(x.calificador);
+    }
+    tr.columnasInsert.reserve(molde.columnasInsert.size());
+    for (int i : molde.columnasInsert) tr.columnasInsert.push_back(i + d);
+    return tr;
+}
+
+}  // namespace
+
 bool MotorSqlite::Compila(Nodo& n, Modo modo, Ejecucion& e) {
+    if (modo == Modo::Sentencia) {
+        for (size_t k = 0; k < e.moldes.size(); ++k) {
+            const Ejecucion::Molde m = e.moldes[k];
+            const Traduccion& molde = e.traducciones[static_cast<size_t>(m.traduccion)];
+            if (m.hasta - m.desde != n.hasta - n.desde ||
+                !MismaForma(e.lex, m.desde, molde, n.desde, n.hasta))
+                continue;
+            // Checked already: the molde was prepared (or its failure let pass) when it was compiled.
+            Traduccion tr = Desplazada(molde, m.desde, n.desde);
+            std::rotate(e.moldes.begin(), e.moldes.begin() + static_cast<long>(k),
+                        e.moldes.begin() + static_cast<long>(k) + 1);
+            n.traduccion = static_cast<int>(e.traducciones.size());
+            e.traducciones.push_back(std::move(tr));
+            return true;
+        }
+    }
     Traduccion tr;
     if (!Traduce(e.lex, n.desde, n.hasta, modo, tr)) {
         e.r.Errors.push_back(ErrorDeSintaxis(tr.error));
@@ -529,6 +603,10 @@ bool MotorSqlite::Compila(Nodo& n, Modo modo, Ejecucion& e) {
     }
     n.traduccion = static_cast<int>(e.traducciones.size());
     e.traducciones.push_back(std::move(tr));
+    if (modo == Modo::Sentencia) {
+        if (e.moldes.size() == kMoldes) e.moldes.pop_back();
+        e.moldes.insert(e.moldes.begin(), Ejecucion::Molde{n.traduccion, n.desde, n.hasta});
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "outside/ado/Tipos.h"
 #include "outside/ado/embedded/SentenciaSqlite.h"
+#include "outside/platform/DecimalCorto.h"
 
 #include <sqlite3.h>
 #include <cmath>
@@ -262,7 +263,8 @@ int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, C
         v = v * 10 + (ch.unicode() - u'0');
     }
     if (entero) return sqlite3_bind_int64(st, i, c == Conversion::Bit ? (v != 0) : v);
-    const double d = n.toDouble();
+    const std::optional<double> corto = plataforma::DecimalCorto(n);
+    const double d = corto ? *corto : n.toDouble();
     if (c == Conversion::Bit) return sqlite3_bind_int(st, i, d != 0 ? 1 : 0);
     return sqlite3_bind_double(st, i, d);
 }
