@@ -46,11 +46,6 @@ class ColectoraImportar : public prueba::ColectoraPrueba {
         for (qsizetype i = 0; i < lineas.size(); ++i) lineas[i].replace(62, 8, contadas[i]);
         EscribeColector(lineas, {"000101-00", "000102-00"});
     }
-    static long Fondo(controles::FlexGrid& g, long fila, long columna) {
-        g.SetRow(fila);
-        g.SetCol(columna);
-        return g.CellBackColor();
-    }
     static long Letra(controles::FlexGrid& g, long fila, long columna) {
         g.SetRow(fila);
         g.SetCol(columna);
@@ -89,12 +84,12 @@ TEST_F(ColectoraImportar, IdaYVueltaReconstruyeAmbasGrillasConLoContado) {
     ASSERT_EQ(g.Rows(), 1 + static_cast<long>(std::size(filas)));
     for (long r = 1; r < g.Rows(); ++r) EXPECT_EQ(FilaGrilla(g, r, 14), filas[r - 1]) << r;
     for (long c = 0; c < g.Cols(); ++c) {
-        EXPECT_EQ(Fondo(g, 1, c), colores::Articulos) << c;
+        EXPECT_EQ(ColorCelda(g, 1, c), colores::Articulos) << c;
         EXPECT_EQ(Letra(g, 1, c), colores::Blanco) << c;
     }
-    EXPECT_EQ(Fondo(g, 2, 0), colores::Articulos);
-    EXPECT_EQ(Fondo(g, 2, 1), colores::Articulos);
-    EXPECT_EQ(Fondo(g, 2, 6), colores::Editables);
+    EXPECT_EQ(ColorCelda(g, 2, 0), colores::Articulos);
+    EXPECT_EQ(ColorCelda(g, 2, 1), colores::Articulos);
+    EXPECT_EQ(ColorCelda(g, 2, 6), colores::Editables);
     EXPECT_EQ(g.ColWidth(7), 0);
 
     // The same article of both vouchers in one consolidated row.
@@ -110,7 +105,7 @@ TEST_F(ColectoraImportar, IdaYVueltaReconstruyeAmbasGrillasConLoContado) {
     };
     ASSERT_EQ(c.Rows(), 1 + static_cast<long>(std::size(consolidado)));
     for (long r = 1; r < c.Rows(); ++r) EXPECT_EQ(FilaGrilla(c, r, 7), consolidado[r - 1]) << r;
-    EXPECT_EQ(Fondo(c, 2, 6), colores::AutoActualizables);
+    EXPECT_EQ(ColorCelda(c, 2, 6), colores::AutoActualizables);
 
     // The header, the window on imported lines, and the database as it was.
     EXPECT_EQ(Campo("Cuenta").Text(), "1001");
