@@ -6,6 +6,7 @@
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
 #include "reception/SentenciasRecepcion.h"
@@ -22,6 +23,8 @@ using controles::FlexGrid;
 using Dovrant2::Utilidades;
 
 namespace {
+
+using textos::Iguales;
 
 const QString kIR = QStringLiteral("IR");
 const QString kTitulo = QStringLiteral("Grabando IR");
@@ -51,10 +54,6 @@ constexpr long InsumosPorPorcentaje = 68;
 constexpr long CantidadBase = 74;
 constexpr long Pesable = 76;
 }  // namespace art
-
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // A number as the posting reads it back: plain digits and a point.
 QString Numero(const Currency& c) {
@@ -106,14 +105,14 @@ bool ArmadoRecepcion::Arma() {
     for (long r = 1; r < filas; ++r) {
         QCoreApplication::processEvents();
         const QString tipo = detalle_.TextMatrix(r, col::Tipo);
-        if (Igual(tipo, QStringLiteral("CPTE"))) {
-            if (Igual(detalle_.TextMatrix(r, col::Numero), remito_.Numero)) continue;
+        if (Iguales(tipo, QStringLiteral("CPTE"))) {
+            if (Iguales(detalle_.TextMatrix(r, col::Numero), remito_.Numero)) continue;
             if (!PostaRemito()) return false;
             remito_ = {detalle_.TextMatrix(r, col::TC), detalle_.TextMatrix(r, col::Numero)};
             // A note's differences, and its lines, are its own.
             hayDiferencias_ = false;
             lineasLeidas_ = false;
-        } else if (Igual(tipo, QStringLiteral("A"))) {
+        } else if (Iguales(tipo, QStringLiteral("A"))) {
             Muestra(kTitulo, QStringLiteral("Espere un momento."), detalle_.TextMatrix(r, col::Descripcion));
             if (!Linea(r)) return false;
         }
@@ -210,7 +209,7 @@ bool ArmadoRecepcion::Linea(long r) {
         const Currency recibida = CantidadDeCelda(celda(col::Recibida));
         const Currency q = CantidadDeCelda(celda(col::CantidadVenta));
         const bool pesable = ConvierteBooleano(celda(col::Pesable).trimmed(), true);
-        const bool mismaUnidad = Igual(celda(col::Unidad).trimmed(), celda(col::UnidadVenta).trimmed());
+        const bool mismaUnidad = Iguales(celda(col::Unidad).trimmed(), celda(col::UnidadVenta).trimmed());
         const QString coeficiente = celda(col::Coeficiente).trimmed().isEmpty()
                                         ? QString()
                                         : Numero(CantidadDeCelda(celda(col::Coeficiente)));

@@ -41,11 +41,8 @@ QString R4(const QString& texto) {
 QString R25(const QString& texto) {
     return Utilidades::AlineaDerecha(texto, 25);
 }
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 bool EsSI(const QString& valor) {
-    return Igual(valor.trimmed(), QStringLiteral("SI"));
+    return Iguales(valor.trimmed(), QStringLiteral("SI"));
 }
 
 }  // namespace posteo
@@ -119,7 +116,8 @@ double PosteoStock::CantidadDeEntrada() {
         } else if (signoPaso_ == -1) {
             // A line in a unit other than its base unit, without a coefficient of 1 (a blank one
             // reads 0: unknown), keeps the base-unit quantity the caller worked out.
-            const bool convierte = !EnBlanco(Celda(41)) && !Igual(Celda(5).trimmed(), Celda(41).trimmed()) &&
+            const bool convierte = !EnBlanco(Celda(41)) &&
+                                   !Iguales(Celda(5).trimmed(), Celda(41).trimmed()) &&
                                    Moneda(Celda(8)) != ado::Currency::FromEntero(1);
             if ((cantidadEntrada_ > 0 || conLote || conSerie) && !convierte) {
                 q = cantidadEntrada_;
@@ -210,11 +208,11 @@ QString PosteoStock::ArmaMovimiento() {
     AgregaUnidades(pares, q);
 
     QString cuenta = a_.Cuenta.trimmed();
-    if (Igual(cuenta, QStringLiteral("PorDefault"))) {
+    if (Iguales(cuenta, QStringLiteral("PorDefault"))) {
         cuenta = Articulo(articulo).cuentaProveedor;
         if (cuenta.isEmpty()) cuenta = QStringLiteral("NULL");
     }
-    if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
+    if (!Iguales(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
 
     if (motivoDeGrilla_) a_.IdMotivoStock = Q(R4(Celda(86)));
     a_.IdMotivoStock = SinComillas(a_.IdMotivoStock);
