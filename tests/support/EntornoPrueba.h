@@ -48,6 +48,8 @@ class EntornoPrueba : public ::testing::Test {
     // Writes the program's own settings file (UTF-8) into the test's folder and points the program
     // at it, as an installation does; the test's end points it back.
     void EscribeAjustes(const QString& texto);
+    // Writes the installation's settings file, the one only an administrator can write.
+    void EscribeAjustesSistema(const QString& texto);
 
   private:
     QTemporaryDir dir_;
