@@ -185,13 +185,7 @@ TEST_F(AnchosConsultaTest, UnArchivoQueNoSePuedeLeerNoSeReemplaza) {
 // The file is written through a new file of its own: a link planted under a fixed temporary
 // name beside it is never written through.
 TEST_F(AnchosConsultaTest, GuardarNoEscribeAtravesDeUnEnlace) {
-    const QString victima = Carpeta() + "/victima.txt";
-    {
-        QFile f(victima);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("intacto");
-    }
-    ASSERT_TRUE(QFile::link(victima, Carpeta() + "/CONSULTASLEN.AUX"));
+    const QString victima = PlantaEnlace(Carpeta() + "/CONSULTASLEN.AUX");
     consultas::GuardaAnchos("V_TA_DEPOSITO", {15, 30});
     EXPECT_EQ(prueba::BytesDeArchivo(victima), "intacto");
     EXPECT_EQ(prueba::BytesDeArchivo(Archivo()), "\"V_TA_DEPOSITO\",\"15|30|\"\r\n");

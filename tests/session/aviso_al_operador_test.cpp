@@ -123,13 +123,7 @@ namespace {
 // The log stands in a folder every local user writes: a link planted under its name is never
 // written through (the message is still shown), and a plain log goes on growing.
 TEST_F(AvisoAlOperadorTest, ElLogNoSigueUnEnlace) {
-    const QString victima = Carpeta() + "/victima.txt";
-    {
-        QFile f(victima);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("intacto");
-    }
-    ASSERT_TRUE(QFile::link(victima, Carpeta() + "/KTERR.LOG"));
+    const QString victima = PlantaEnlace(Carpeta() + "/KTERR.LOG");
     Operador().EsperaMensajeQueContiene("(13)", operador::vbOK);
     EXPECT_EQ(AvisoAlOperador(ErrObj{13, "No coinciden los tipos", "ModGlobal"}, 16, QString("Cfg")),
               operador::vbOK);

@@ -127,6 +127,16 @@ void EntornoPrueba::EscribeAjustes(const QString& texto) {
     qputenv("DEPOSITO_AJUSTES", QFile::encodeName(ruta));
 }
 
+QString EntornoPrueba::PlantaEnlace(const QString& enlace) {
+    const QString victima = dir_.filePath("victima.txt");
+    QFile f(victima);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << victima.toStdString();
+    f.write("intacto");
+    f.close();
+    EXPECT_TRUE(QFile::link(victima, enlace)) << enlace.toStdString();
+    return victima;
+}
+
 void EntornoPrueba::EscribeAjustesSistema(const QString& texto) {
     const QString ruta = plataforma::ArchivoAjustesSistema();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));

@@ -150,13 +150,7 @@ TEST_F(ReportesTest, LaCarpetaDeLosPdfEsPorDefectoLaDelUsuario) {
 // the report takes the next name, readable by its user alone.
 TEST_F(ReportesTest, ElArchivoSeCreaNuevoSinSeguirEnlaces) {
     QDir().mkpath(Carpeta() + "/pdf");
-    const QString victima = Carpeta() + "/victima.txt";
-    {
-        QFile f(victima);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("intacto");
-    }
-    ASSERT_TRUE(QFile::link(victima, Carpeta() + "/pdf/RP_RECEPCIONDETALLADO_20261210_150409.pdf"));
+    const QString victima = PlantaEnlace(Carpeta() + "/pdf/RP_RECEPCIONDETALLADO_20261210_150409.pdf");
     ASSERT_TRUE(QFile::link(Carpeta() + "/no-existe",
                             Carpeta() + "/pdf/RP_RECEPCIONDETALLADO_20261210_150409_2.pdf"));
     reportes.Destino(Reportes::kArchivoPdf);
