@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class ClsCmnCptes;
@@ -176,6 +177,9 @@ class PosteoStock {
     std::map<QString, ArticuloStock> articulos_;  // by article code right-aligned to 25, upper case
     LiteralesFijos fijos_;
     QString clavePE_;  // the internal voucher of the components
+    // The internal voucher numbers this call recorded: a transfer's two runs of the components
+    // take the same one, recorded once; the save's batch learns them when the call succeeds.
+    std::set<QString> internosRegistrados_;
 
     // State of the current row and entry.
     bool talle_ = false;
