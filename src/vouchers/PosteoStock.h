@@ -129,6 +129,10 @@ class PosteoStock {
     QString ArmaMovimiento();
     double CantidadDeEntrada();
     void AgregaUnidades(std::vector<CampoValor>& pares, double q);
+    // What an entry of q line units (signed) takes of a quantity the line holds as a whole (its
+    // base or equivalent quantity): an entry of a lot or serial its share, converted once; the
+    // line's one entry all of it, with the pass's sign.
+    ado::Currency Parte(const ado::Currency& DeLaLinea, double q) const;
     QString LiteralDeLoteOSerie(const QString& valor, bool automatico, const char* que) const;
     QString LoteAutomaticoSQL() const;
     QString DepositoDeFila(long fila) const;
@@ -186,6 +190,11 @@ class PosteoStock {
     bool serie_ = false;
     bool lote_ = false;
     bool perecedero_ = false;
+    // The line is in a unit other than its base unit, without a coefficient of 1 (a blank one
+    // reads 0: unknown). Read when the row is first started, before the posting writes its
+    // coefficient back, and kept for the transfer's second pass.
+    bool enOtraUnidad_ = false;
+    std::map<long, bool> filasEnOtraUnidad_;
     long cantEntradas_ = 0;
     long entradasEnListas_ = 0;
     long indiceEntrada_ = 0;
