@@ -16,6 +16,22 @@ inline constexpr const char* kIntercalacion = "LATIN1_CI_AS";
 
 enum class Verbo : uint8_t { Otro, Select, Insert, Update, Delete };
 
+// The verb as an error message names the statement ("La instrucción INSERT ...").
+inline const char* TextoVerbo(Verbo v) {
+    switch (v) {
+        case Verbo::Select:
+            return "SELECT";
+        case Verbo::Insert:
+            return "INSERT";
+        case Verbo::Update:
+            return "UPDATE";
+        case Verbo::Delete:
+            return "DELETE";
+        default:
+            return "";
+    }
+}
+
 // The column a parameter goes into or is compared with (token indexes of the statement).
 struct Destino {
     int marca = 0;         // which ? of the translated text
