@@ -67,6 +67,10 @@ std::vector<Conversion> EsquemaSqlite::Conversiones(const Traduccion& tr, const 
     if (tr.destinos.empty()) return conv;
     const std::vector<TablaNombrada> tablas = TablasNombradas(lex, desde, hasta);
     for (const Destino& d : tr.destinos) {
+        if (d.fecha) {
+            conv[static_cast<size_t>(d.marca)] = Conversion::Fecha;
+            continue;
+        }
         QString tipo;
         if (d.posicion >= 0) {
             if (tr.tabla < 0) continue;

@@ -37,7 +37,8 @@ struct Destino {
     int marca = 0;         // which ? of the translated text
     int columna = -1;      // the column's name
     int calificador = -1;  // the table or alias written before it, when any
-    int posicion = -1;     // the value's place in an INSERT's VALUES row
+    int posicion = -1;     // the value's place in an INSERT's VALUES row or SELECT list
+    bool fecha = false;    // compared with a datetime expression that names no column (GETDATE())
 };
 
 struct Traduccion {
