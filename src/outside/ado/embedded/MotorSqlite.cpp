@@ -4,6 +4,7 @@
 #include "outside/ado/embedded/Errores.h"
 #include "outside/ado/embedded/Funciones.h"
 #include "outside/ado/embedded/Intercalacion.h"
+#include "outside/ado/embedded/Permisos.h"
 #include "outside/platform/RuntimeError.h"
 
 #include <sqlite3.h>
@@ -132,8 +133,13 @@ void MotorSqlite::Open() {
 }
 
 void MotorSqlite::AbreArchivo(const QString& archivo, bool crea) {
+    QString motivo = RevisaAntesDeAbrir(archivo);
+    if (motivo.isEmpty() && crea) CreaArchivoDeBase(archivo, &motivo);
+    if (!motivo.isEmpty()) throw EngineFailure(ErrorBaseInexistente(base_, motivo, esArchivo_));
+    AjustaPermisos(archivo);
     sqlite3* db = nullptr;
-    const int banderas = SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0);
+    // The file was checked to be no link; SQLite makes sure of it again as it opens it.
+    const int banderas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
     int rc = sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, banderas, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
