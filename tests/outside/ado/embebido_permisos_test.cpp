@@ -52,24 +52,26 @@ class PermisosEmbebidos : public prueba::EntornoPrueba {
     QString bases;
 };
 
-TEST_F(PermisosEmbebidos, LaHerramientaYElMotorCreanParaSuUsuario) {
-    CreaConLaHerramienta("PRUEBA");
-    EXPECT_EQ(Modo(bases), 0700);
-    EXPECT_EQ(Modo(bases + "/PRUEBA.db"), 0600);
-    Connection cn;
-    ASSERT_EQ(AbreYEscribe(cn, CadenaConexion()), "");
-    EXPECT_EQ(Modo(bases + "/PRUEBA.db-wal"), 0600);
-    EXPECT_EQ(Modo(bases + "/PRUEBA.db-shm"), 0600);
-}
-
-TEST_F(PermisosEmbebidos, UnaInstalacionDeGrupoCreaParaElGrupo) {
-    EscribeAjustes("[Embebida]\nInstalacionDeGrupo=Si\n");
-    CreaConLaHerramienta("PRUEBA");
-    EXPECT_EQ(Modo(bases), 0770);
-    EXPECT_EQ(Modo(bases + "/PRUEBA.db"), 0660);
-    Connection cn;
-    ASSERT_EQ(AbreYEscribe(cn, CadenaConexion()), "");
-    EXPECT_EQ(Modo(bases + "/PRUEBA.db-wal"), 0660);
+// The tool makes the folder and the database, the engine the logs (SQLite gives them the
+// database's mode): for their user alone, or for the group of a group install.
+TEST_F(PermisosEmbebidos, LaHerramientaYElMotorCreanParaSuUsuarioOSuGrupo) {
+    const struct {
+        const char* ajustes;
+        int carpeta;
+        int archivos;
+    } casos[] = {{"", 0700, 0600}, {"[Embebida]\nInstalacionDeGrupo=Si\n", 0770, 0660}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ajustes);
+        EscribeAjustes(c.ajustes);
+        QDir(bases).removeRecursively();
+        CreaConLaHerramienta("PRUEBA");
+        EXPECT_EQ(Modo(bases), c.carpeta);
+        EXPECT_EQ(Modo(bases + "/PRUEBA.db"), c.archivos);
+        Connection cn;
+        ASSERT_EQ(AbreYEscribe(cn, CadenaConexion()), "");
+        EXPECT_EQ(Modo(bases + "/PRUEBA.db-wal"), c.archivos);
+        EXPECT_EQ(Modo(bases + "/PRUEBA.db-shm"), c.archivos);
+    }
 }
 
 // A database made before the files were kept closed is closed to the others when it is opened.

@@ -13,21 +13,7 @@ class Operandos : private Cursor {
 
     // Whether token k ends an operand (so that a sign after it is a binary operator).
     bool TerminaOperando(int k) const {
-        if (!Dentro(k)) return false;
-        switch (T(k).tipo) {
-            case TipoToken::Texto:
-            case TipoToken::Numero:
-            case TipoToken::Marca:
-            case TipoToken::Variable:
-            case TipoToken::Corchetes:
-            case TipoToken::ComillasDobles:
-                return true;
-            case TipoToken::Palabra:
-                return EsNombre(T(k)) || T(k).clave == Clave::Null || T(k).clave == Clave::End;
-            case TipoToken::Simbolo:
-                return Sim(k, u')');
-        }
-        return false;
+        return Dentro(k) && (Valor(k) || Nom(k) || Pal(k, Clave::End) || Sim(k, u')'));
     }
 
     bool Aditivo(int k) const {
@@ -72,6 +58,33 @@ class Operandos : private Cursor {
         return k;
     }
 
+    // A value in one token: a literal, a number, a caller's mark, a variable, NULL.
+    bool Valor(int k) const {
+        switch (T(k).tipo) {
+            case TipoToken::Texto:
+            case TipoToken::Numero:
+            case TipoToken::Marca:
+            case TipoToken::Variable:
+                return true;
+            default:
+                return Pal(k, Clave::Null);
+        }
+    }
+
+    // The CASE of the END at k (paso -1), or the END of the CASE at k (paso 1), or -1.
+    int Pareja(int k, int paso) const {
+        const Clave propia = paso > 0 ? Clave::Case : Clave::End;
+        const Clave otra = paso > 0 ? Clave::End : Clave::Case;
+        int nivel = 0;
+        for (int j = k; Dentro(j); j += paso) {
+            if (Pal(j, propia))
+                ++nivel;
+            else if (Pal(j, otra) && --nivel == 0)
+                return j;
+        }
+        return -1;
+    }
+
     int InicioPrimario(int k) const {
         if (!Dentro(k)) return -1;
         if (Sim(k, u')')) {
@@ -79,51 +92,16 @@ class Operandos : private Cursor {
             if (abre < 0) return -1;
             return Funcion(abre - 1) ? InicioCalificado(abre - 1) : abre;
         }
-        if (Pal(k, Clave::End)) {
-            int nivel = 0;
-            for (int j = k; j >= Desde(); --j) {
-                if (Pal(j, Clave::End))
-                    ++nivel;
-                else if (Pal(j, Clave::Case) && --nivel == 0)
-                    return j;
-            }
-            return -1;
-        }
-        if (Pal(k, Clave::Null)) return k;
-        switch (T(k).tipo) {
-            case TipoToken::Texto:
-            case TipoToken::Numero:
-            case TipoToken::Marca:
-            case TipoToken::Variable:
-                return k;
-            default:
-                return Nom(k) ? InicioCalificado(k) : -1;
-        }
+        if (Pal(k, Clave::End)) return Pareja(k, -1);
+        if (Valor(k)) return k;
+        return Nom(k) ? InicioCalificado(k) : -1;
     }
 
     int FinPrimario(int k) const {
         if (!Dentro(k)) return -1;
         if (Sim(k, u'(')) return Cierre(k);
-        if (Pal(k, Clave::Case)) {
-            int nivel = 0;
-            for (int j = k; j < Hasta(); ++j) {
-                if (Pal(j, Clave::Case))
-                    ++nivel;
-                else if (Pal(j, Clave::End) && --nivel == 0)
-                    return j;
-            }
-            return -1;
-        }
-        if (Pal(k, Clave::Null)) return k;
-        switch (T(k).tipo) {
-            case TipoToken::Texto:
-            case TipoToken::Numero:
-            case TipoToken::Marca:
-            case TipoToken::Variable:
-                return k;
-            default:
-                break;
-        }
+        if (Pal(k, Clave::Case)) return Pareja(k, 1);
+        if (Valor(k)) return k;
         if (!Funcion(k)) return -1;
         int e = k;
         while (Sim(e + 1, u'.') && Nom(e + 2)) e += 2;
