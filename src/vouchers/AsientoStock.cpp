@@ -12,6 +12,7 @@
 #include "session/ModGlobal.h"
 #include "session/Sentencias.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/ast.h"
 #include "vouchers/ast_Comun.h"
 
@@ -21,10 +22,6 @@ using Dovrant2::Utilidades;
 using namespace numeracion;
 
 namespace {
-
-constexpr long kColumnaCosto = 38;
-constexpr long kColumnaPrecioSinIva = 17;
-constexpr long kColumnaCantidad = 7;
 
 bool EnLista(const QString& Texto, std::initializer_list<const char*> Lista) {
     std::vector<ado::Variant> lista;
@@ -75,7 +72,7 @@ QString ClsCmnCptes::GeneraAsientoStock(controles::FlexGrid& grid, QString& eMot
     auto motivoConfigurado = [&](const char* clave) {
         if (!esDiferencias) eMotivoStock = Cfg(clave);
     };
-    long columna = kColumnaCosto;
+    long columna = GrillaArticulos::Costo;
     QString tcOrigen;
     QString cpteOrigen;
     switch (TipoMov) {
@@ -117,7 +114,7 @@ QString ClsCmnCptes::GeneraAsientoStock(controles::FlexGrid& grid, QString& eMot
             if (tc.compare("RMC", Qt::CaseInsensitive) == 0) {
                 motivoConfigurado("MotivoStockRecepcionOC");
                 EsDebito = esDiferencias;
-                columna = kColumnaPrecioSinIva;
+                columna = GrillaArticulos::PrecioSinIva;
             } else if (EnLista(tc, {"IR", "AJP", "SI"})) {
                 EsDebito = false;
             } else if (EnLista(tc, {"VS", "AJN"})) {
@@ -174,8 +171,9 @@ QString ClsCmnCptes::GeneraAsientoStock(controles::FlexGrid& grid, QString& eMot
     for (long r = desde; r <= hasta; ++r) {
         grid.SetRow(r);
         const ado::Currency importe = Utilidades::TextoAMoneda(grid.TextMatrix(r, columna)) *
-                                      Utilidades::TextoAMoneda(grid.TextMatrix(r, kColumnaCantidad));
-        Suma(articulos, Utilidades::AlineaDerecha(grid.TextMatrix(r, 0).trimmed(), 25), importe);
+                                      Utilidades::TextoAMoneda(grid.TextMatrix(r, GrillaArticulos::Cantidad));
+        Suma(articulos, Utilidades::AlineaDerecha(grid.TextMatrix(r, GrillaArticulos::Codigo).trimmed(), 25),
+             importe);
     }
     if (articulos.empty()) return {};
 

@@ -196,7 +196,7 @@ class ClsCmnCptes {
     // TcOrigen and ComprobanteOrigen come back as the SQL literals the rows used ("ELDELGRID" takes
     // the value from each row); LoteFijo may receive the automatic lot. HayError is True when the
     // posting failed: then nothing of it must be run. Rows 1 to Rows - 1 are read; a few cells are
-    // written back (61, 8, 9, 74, 76).
+    // written back (the size flag, coefficient, equivalent unit, base quantity, weighed flag).
     void ActualizaStock(controles::FlexGrid& MSFlexGrid2, QString tc, QString SucNroLetra,
                         QString IdComplemento, const QString& Fecha, QString& IdDeposito,
                         QString& IdDepositoDestino, QString& IdMotivoStock, QString& TcOrigen,
@@ -253,7 +253,7 @@ class ClsCmnCptes {
                                const QString& CantidadANT, QString& SeriesLoteNvo, QString& CantidadesNvo,
                                bool Lote, bool Serie, bool Talle, QString* Deposito = nullptr,
                                bool MostrarForm = false);
-    // The lot lists (column 21) and serial lists (column 22) of the article's rows, joined. No handler.
+    // The lot lists and the serial lists of the article's rows, joined. No handler.
     void CuentaLotesEnGrilla(const controles::FlexGrid& Grilla, const QString& Articulo, QString& LotesEnGrid,
                              QString& CantidadesEnGrid);
     // The storage-position and lot picker; results trimmed. Operator's error dialog.
