@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 #include <algorithm>
+#include <cstring>
 
 namespace ado::embebido {
 
@@ -19,6 +20,7 @@ constexpr size_t kMoldes = 8;
 // its token indexes moved; a batch of a thousand rows of one table is translated once.
 bool MismaForma(const Lexico& lex, int mDesde, const Traduccion& molde, int desde, int hasta) {
     const std::vector<Token>& t = lex.tokens;
+    const QChar* f = lex.fuente.data();
     size_t p = 0;  // the molde's next parameter (in token order)
     for (int k = 0; k < hasta - desde; ++k) {
         const Token& a = t[static_cast<size_t>(mDesde + k)];
@@ -28,8 +30,9 @@ bool MismaForma(const Lexico& lex, int mDesde, const Traduccion& molde, int desd
             ++p;
             continue;
         }
+        // Same length already: the characters are compared as memory, in place.
         if (a.largo != b.largo || a.prefijoN != b.prefijoN || a.comillasDobladas != b.comillasDobladas ||
-            lex.Texto(a) != lex.Texto(b))
+            std::memcmp(f + a.inicio, f + b.inicio, static_cast<size_t>(a.largo) * sizeof(QChar)) != 0)
             return false;
     }
     return true;
