@@ -79,6 +79,8 @@ void ArmadoRecepcion::Muestra(const QString& L1, const QString& L2, const QStrin
 }
 
 bool ArmadoRecepcion::Arma() {
+    // The postings of the notes and their differences go into one batch.
+    const ClsCmnCptes::LoteDeGrabacion lote(comunes_);
     PasosConManejo paso(Manejo);
     if (!paso([&] { Dispone(stock_); }) || !paso([&] { Dispone(dif_); })) return false;
     gDisplay->CartelInicio(kTitulo, 0);

@@ -78,6 +78,12 @@ void UnidadVentaPorCantidad(FlexGrid& g, long fila, const Currency& Cantidad, bo
         return;
     }
     const QString operador = Celda(g, fila, col::TipoCoeficiente);
+    // Nothing received is nothing in sales units either: a weight typed before would be left for
+    // the differences to post.
+    if (Cantidad == Currency()) {
+        g.SetTextMatrix(fila, col::CantidadVenta, TextoDeCantidad(Cantidad));
+        return;
+    }
     // The operator types the sales quantity of a weighed line: it stands, and so it does while
     // saving.
     const bool tecleada = g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables;

@@ -175,7 +175,8 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
     const bool esTexto = Igual(CampoClave, QStringLiteral("Observacion"));
     for (long i = 1; i < g.Rows(); ++i) {
         g.SetRow(i);
-        g.SetCol(0);
+        // The row's kind is the colour of its first cell.
+        g.SetCol(GrillaConsolidado::TituloCptes);
         if (g.CellBackColor() != color) continue;
         if (esTexto) {
             if (Igual(clave, g.TextMatrix(i, GrillaConsolidado::Descripcion))) return true;

@@ -109,6 +109,8 @@ bool PosteoStock::Ejecuta() {
         }
         CartelCerrar();
         if (a_.GeneraSentenciaSQL) AsientoContable();
+        for (const QString& clave : internosRegistrados_)
+            cls_.RegistraInternoEnLote(QStringLiteral("PE"), clave);
         return true;
     } catch (const PosteoAbandonado&) {
         CartelCerrar(true);

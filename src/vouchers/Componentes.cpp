@@ -1,7 +1,7 @@
 // The components of the kits on the grid: after the voucher's own rows, an internal stock voucher
 // "PE" moves each component of every kit that is not itself produced, in the voucher's direction,
 // one row per component or per lot of it in the deposit; an article whose components are given
-// as percentages also moves itself. The PE voucher's number is recorded with it.
+// as percentages also moves itself. The PE voucher's number is recorded with it, once per batch.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
@@ -119,7 +119,13 @@ void PosteoStock::Componentes() {
         }
     }
 
-    if (secuencia_ > 0 && !clavePE.trimmed().isEmpty()) {
+    // Every run of one save takes the same number: the batch records it once, or its second
+    // control row would refuse the whole save.
+    const QString pe = clavePE.trimmed();
+    const bool registrado =
+        cls_.InternoRegistradoEnLote(QStringLiteral("PE"), pe) || internosRegistrados_.count(pe) > 0;
+    if (secuencia_ > 0 && !pe.isEmpty() && !registrado) {
+        internosRegistrados_.insert(pe);
         QString texto;
         QString letraPE = clavePE.mid(12, 1);
         const QString siguiente =
