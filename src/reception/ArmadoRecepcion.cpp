@@ -164,9 +164,8 @@ bool ArmadoRecepcion::Linea(long r) {
         celda(col::UnidadVenta).trimmed().size() > kLargoUnidad) {
         operador::MsgBox(QStringLiteral("El artículo \"%1\" del remito %2 tiene un código de más de %3 "
                                         "caracteres o una unidad de más de %4.\r\nNo se grabó la recepción.")
-                             .arg(articulo.left(40), remito_.Numero.trimmed())
-                             .arg(kLargoArticulo)
-                             .arg(kLargoUnidad),
+                             .arg(articulo.left(40), remito_.Numero.trimmed(),
+                                  QString::number(kLargoArticulo), QString::number(kLargoUnidad)),
                          operador::vbCritical, QStringLiteral("Aviso al operador"));
         return false;
     }
