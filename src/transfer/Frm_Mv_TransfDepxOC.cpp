@@ -1,6 +1,7 @@
 // The transfer window's controls as it was designed.
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 
+#include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/CommandButton.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -22,16 +23,9 @@
 
 namespace {
 
-// Width of a field of `caracteres` characters.
-int AnchoCampo(const QWidget& w, int caracteres) {
-    return w.fontMetrics().horizontalAdvance(QString(caracteres + 1, QLatin1Char('8'))) + 12;
-}
-
-QLabel* Etiqueta(const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
+using principal::AnchoCampo;
+using principal::Etiqueta;
+using principal::TituloPestana;
 
 // A description shown beside its field, sunken as a read-only box.
 QLabel* Descripcion(const char* nombre, QWidget* padre, int anchoMinimo = 120) {
@@ -43,36 +37,15 @@ QLabel* Descripcion(const char* nombre, QWidget* padre, int anchoMinimo = 120) {
     return l;
 }
 
-// A tab's title bar: white bold text on the colour the legend gives it.
-QLabel* TituloPestana(const char* nombre, QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setAutoFillBackground(true);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setMinimumHeight(20);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    return l;
-}
-
 }  // namespace
 
 Frm_Mv_TransfDepxOC::Frm_Mv_TransfDepxOC(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Frm_Mv_TransfDepxOC"));
     setWindowTitle(QStringLiteral("Transferencias entre Depósitos por Ordenes de Compra"));
     doc_ = std::make_unique<transferencia::DocumentoTransferencia>(*this);
-    // The window was designed in an 8-point sans serif: its column widths fit that letter.
-    const QFont letra(QStringLiteral("Liberation Sans"), 8);
-    setFont(letra);
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     CreaControles();
-    for (QWidget* w : findChildren<QWidget*>()) {
-        QFont propia = letra;
-        propia.setBold(w->font().bold());
-        w->setFont(propia);
-    }
+    principal::AplicaLetra(*this);
     ConectaEventos();
     Refleja();
 }
@@ -270,11 +243,7 @@ QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
     orden->addLayout(botones, 2, 0, 1, 3);
     horizontal->addWidget(Frame1, 0, Qt::AlignTop);
 
-    ImgHelp = new QLabel(fila);
-    ImgHelp->setObjectName(QStringLiteral("ImgHelp"));
-    ImgHelp->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
-    ImgHelp->setCursor(Qt::PointingHandCursor);
-    ImgHelp->setToolTip(QStringLiteral("Referencias de colores"));
+    ImgHelp = principal::ImagenAyuda(fila);
     horizontal->addWidget(ImgHelp, 0, Qt::AlignTop);
     return fila;
 }
@@ -282,20 +251,9 @@ QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
 QWidget* Frm_Mv_TransfDepxOC::CreaPestanas() {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    const auto pagina = [this](const QString& titulo, QLabel* etiqueta) {
-        auto* p = new QWidget(SSTab1);
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(2, 2, 2, 2);
-        v->setSpacing(2);
-        etiqueta->setParent(p);
-        v->addWidget(etiqueta);
-        SSTab1->addTab(p, titulo);
-        return std::make_pair(p, v);
-    };
-
     // The purchase orders.
     lblTab1 = TituloPestana("lblTab1", this);
-    auto [p0, v0] = pagina(QStringLiteral("Ordenes de Compra"), lblTab1);
+    auto [p0, v0] = principal::Pagina(*SSTab1, QStringLiteral("Ordenes de Compra"), lblTab1);
     LvwOC = new QTreeView(p0);
     LvwOC->setObjectName(QStringLiteral("LvwOC"));
     LvwOC->setRootIsDecorated(false);
@@ -312,27 +270,15 @@ QWidget* Frm_Mv_TransfDepxOC::CreaPestanas() {
     LvwOC->header()->setSectionsClickable(true);
     v0->addWidget(LvwOC, 1);
     // The tick-all box sits in the header cell of the tick column.
-    chkTodos = new QCheckBox(LvwOC->header());
-    chkTodos->setObjectName(QStringLiteral("chkTodos"));
-    chkTodos->setToolTip(QStringLiteral("Marcar o desmarcar todas"));
-    chkTodos->setFixedWidth(chkTodos->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2);
-    chkTodos->move(5, 3);
+    chkTodos = principal::MarcaTodas(*LvwOC->header(), QString(), QStringLiteral("Marcar o desmarcar todas"));
 
     // The two detail grids, each with its cell editor over it.
-    const auto detalle = [&](const QString& titulo, QLabel* etiqueta, controles::FlexGrid& g,
-                             controles::TextBox*& editor, const char* nombreEditor) {
-        auto [p, v] = pagina(titulo, etiqueta);
-        auto* vista = new controles::FlexGridVista(g, p);
-        vista->setObjectName(g.Name() + QStringLiteral("Vista"));
-        v->addWidget(vista, 1);
-        editor = new controles::TextBox(QString::fromLatin1(nombreEditor), p);
-        editor->setFrame(false);
-        editor->hide();
-    };
     lblTab2 = TituloPestana("lblTab2", this);
-    detalle(QStringLiteral("Detalle por Orden de Compra"), lblTab2, doc_->MSFlexGrid1, txtEdit1, "txtEdit1");
+    txtEdit1 = principal::PaginaDeGrilla(*SSTab1, QStringLiteral("Detalle por Orden de Compra"), lblTab2,
+                                         doc_->MSFlexGrid1, "txtEdit1");
     lblTab3 = TituloPestana("lblTab3", this);
-    detalle(QStringLiteral("Detalle Consolidado"), lblTab3, doc_->MSFlexGrid2, txtEdit2, "txtEdit2");
+    txtEdit2 = principal::PaginaDeGrilla(*SSTab1, QStringLiteral("Detalle Consolidado"), lblTab3,
+                                         doc_->MSFlexGrid2, "txtEdit2");
 
     // The hidden tab keeps the grids the save fills, and their editors.
     auto* oculta = new QWidget(SSTab1);
@@ -375,40 +321,14 @@ QWidget* Frm_Mv_TransfDepxOC::CreaPie() {
 }
 
 void Frm_Mv_TransfDepxOC::CreaLeyenda(QWidget* centro) {
-    // The colour legend floats over the bottom of the tabs; the picture shows and hides it.
-    FrmHelp = new QFrame(centro);
-    FrmHelp->setObjectName(QStringLiteral("FrmHelp"));
-    FrmHelp->setFrameShape(QFrame::StyledPanel);
-    FrmHelp->setAutoFillBackground(true);
-    auto* leyenda = new QGridLayout(FrmHelp);
-    leyenda->setContentsMargins(8, 6, 8, 6);
-    leyenda->setHorizontalSpacing(6);
-    leyenda->setVerticalSpacing(3);
-    const struct {
-        QLabel** muestra;
-        const char* nombre;
-        const char* texto;
-    } colores[] = {
-        {&lblColorArticulos, "lblColorArticulos", "Artículos"},
-        {&lblColorServicios, "lblColorServicios", "Servicios"},
-        {&lblColorOtros, "lblColorOtros", "Otros Conceptos"},
-        {&lblColorEditables, "lblColorEditables", "Campos Editables"},
-        {&lblColorSinDatos, "lblColorSinDatos", "Campos sin Datos"},
-        {&lblColorAutoActualizables, "lblColorAutoActualizables", "Campos de Actualización Automática"},
-    };
-    int fila = 0;
-    for (const auto& c : colores) {
-        *c.muestra = new QLabel(FrmHelp);
-        (*c.muestra)->setObjectName(QString::fromLatin1(c.nombre));
-        (*c.muestra)->setFixedSize(28, 14);
-        (*c.muestra)->setAutoFillBackground(true);
-        (*c.muestra)->setFrameShape(QFrame::Box);
-        leyenda->addWidget(*c.muestra, fila, 0);
-        leyenda->addWidget(new QLabel(QString::fromUtf8(c.texto), FrmHelp), fila, 1);
-        ++fila;
-    }
-    FrmHelp->adjustSize();
-    FrmHelp->hide();
+    const principal::Leyenda l = principal::CreaLeyenda(*centro);
+    FrmHelp = l.FrmHelp;
+    lblColorArticulos = l.lblColorArticulos;
+    lblColorServicios = l.lblColorServicios;
+    lblColorOtros = l.lblColorOtros;
+    lblColorEditables = l.lblColorEditables;
+    lblColorSinDatos = l.lblColorSinDatos;
+    lblColorAutoActualizables = l.lblColorAutoActualizables;
 }
 
 void Frm_Mv_TransfDepxOC::OrdenDeTabulacion() {

@@ -1,5 +1,6 @@
 // The transfer window's layout: it works maximised and sizes its tabs, list and grids to the
 // window; and its colour legend.
+#include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -44,12 +45,6 @@ constexpr long kEditables = 14737632;
 constexpr long kSinDatos = 8421504;
 constexpr long kAutoActualizables = 12632319;
 
-void PintaFondo(QLabel& etiqueta, long color) {
-    QPalette p = etiqueta.palette();
-    p.setColor(QPalette::Window, controles::ColorQt(color).value_or(p.color(QPalette::Window)));
-    etiqueta.setPalette(p);
-}
-
 }  // namespace
 
 void Frm_Mv_TransfDepxOC::PintarReferencias() {
@@ -64,7 +59,7 @@ void Frm_Mv_TransfDepxOC::PintarReferencias() {
         {lblTab2, kArticulos},
         {lblTab3, kArticulos},
     };
-    for (const auto& [etiqueta, color] : muestras) PintaFondo(*etiqueta, color);
+    for (const auto& [etiqueta, color] : muestras) principal::PintaFondo(*etiqueta, color);
 }
 
 void Frm_Mv_TransfDepxOC::ImgHelp_Click() {
@@ -96,19 +91,8 @@ void Frm_Mv_TransfDepxOC::Form_Resize() {
                 vista->setMaximumSize(TwipsAPixeles(m.AnchoLista), TwipsAPixeles(m.AltoLista));
         }
     }
-    // The legend stands at the bottom right of the tabs.
-    if (FrmHelp != nullptr && centralWidget() != nullptr) {
-        FrmHelp->adjustSize();
-        const QRect tabs = SSTab1->geometry();
-        FrmHelp->move(std::max(0, tabs.right() - FrmHelp->width() - 8),
-                      std::max(0, tabs.bottom() - FrmHelp->height() - 8));
-    }
-    // Restored to its normal size the window maximises itself again; minimised, it stays so.
-    if (!maximizando_ && isVisible() && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        maximizando_ = true;
-        setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
-        maximizando_ = false;
-    }
+    if (FrmHelp != nullptr && centralWidget() != nullptr) principal::UbicaLeyenda(*FrmHelp, *SSTab1);
+    principal::MantieneMaximizada(*this, maximizando_);
 }
 
 void Frm_Mv_TransfDepxOC::resizeEvent(QResizeEvent* evento) {

@@ -237,3 +237,42 @@ TEST_F(InicioTest, CerrarTerminaLaSesionYElProceso) {
 }
 
 }  // namespace
+
+namespace {
+
+// The operator's way through the list: the origin typed, F9, a tick on a red row, the combos.
+TEST_F(InicioTest, LaListaDeLaVentanaRehusaMarcarUnaOrdenRoja) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    controles::TextBox& origen = f.TxtFields(transferencia::campo::IdDepositoOrigen);
+    origen.setFocus();
+    QTest::keyClicks(&origen, "3");
+    QTest::keyClick(&origen, Qt::Key_Return);
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
+    QTest::keyClick(f.LvwOC, Qt::Key_F9);
+    ASSERT_EQ(f.LvwOC->model()->rowCount(), 2);
+    EXPECT_FALSE(origen.isEnabled());
+    EXPECT_EQ(f.lblTab1->text(), "   Ordenes de Compra Pendientes del Depósito: 3 - DEPOSITO ANEXO");
+
+    const int roja = d.LvwOC.Busca(2, prueba::kOC203);
+    const QRect celda = f.LvwOC->visualRect(d.LvwOC.index(roja, 0));
+    Operador().EsperaMensajeQueContiene("pertenece al viaje 000100000602X", operador::vbOK,
+                                        "KT - Aviso al Usuario");
+    QTest::mouseClick(f.LvwOC->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(celda.left() + 10, celda.center().y()));
+    EXPECT_EQ(d.LvwOC.data(d.LvwOC.index(roja, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    const int otra = d.LvwOC.Busca(2, prueba::kOC204);
+    const QRect celdaOtra = f.LvwOC->visualRect(d.LvwOC.index(otra, 0));
+    QTest::mouseClick(f.LvwOC->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(celdaOtra.left() + 10, celdaOtra.center().y()));
+    EXPECT_TRUE(d.LvwOC.At(otra).Marcada);
+    prueba::GuardaCaptura(f, "transferencia_ordenes");
+
+    // The order frame's combos take neither Delete nor typed characters.
+    f.cboLetra->setFocus();
+    QTest::keyClick(f.cboLetra, Qt::Key_Delete);
+    QTest::keyClicks(f.cboLetra, "a");
+    EXPECT_EQ(f.cboLetra->currentText(), "X");
+}
+
+}  // namespace

@@ -121,10 +121,16 @@ TEST_F(ViajesTest, LaUnidadDelViajeSeComparaSinBlancosNiMayusculas) {
 }
 
 TEST_F(ViajesTest, UnViajeConVariasTransferenciasSigueSiempreDeLaPrimera) {
-    // A second transfer on the open trip, from the annex into deposit 2, linked before the first.
+    // A second transfer on the open trip, from the annex into deposit 2, whose link row the
+    // database keeps before the first one's.
     Ejecuta(
         {"INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  TR', "
          "'000100000009X', '  VJ', '000100000602X')",
+         "DELETE FROM MV_APLICACION WHERE IDCOMPROBANTE = '000100000002X'",
+         "INSERT INTO MV_APLICACION (Cuenta, TC, Sucursal, Numero, Letra, IDCOMPROBANTE, TCO_ORIGEN, "
+         "Sucursal_Origen, Numero_Origen, Letra_Origen, IDCOMPROBANTE_ORIGEN) VALUES ('2001', '  TR', "
+         "'0001', "
+         "'00000002', 'X', '000100000002X', '  VJ', '0001', '00000602', 'X', '000100000602X')",
          "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
          "IdArticulo, "
          "Cantidad, Tc_Origen, IdComprobante_Origen) VALUES ('  TR', '000100000009X', 1, 2, '09/12/2026', '  "
