@@ -113,6 +113,11 @@ class TransferenciaPrueba : public SesionPrueba {
         CreaBase("KT_ESTADISTICAS", Esquema::Estadisticas, true);
     }
     void TearDown() override {
+        // Every test that opened the window leaves a picture of how it ended.
+        if (ventana && ventana->isVisible())
+            GuardaCaptura(*ventana, QStringLiteral("transferencia_") +
+                                        QString::fromLatin1(
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ventana.reset();
         doc.reset();
         SesionPrueba::TearDown();

@@ -98,6 +98,11 @@ TEST_F(InicioTest, LaCargaDejaUnaTransferenciaNuevaConSusNumeros) {
     EXPECT_FALSE(f.Pendrix1->Estado0F());
     EXPECT_FALSE(f.Pendrix1->Estado10());
     EXPECT_TRUE(f.Pendrix1->Estado11());
+
+    // Enter in the voucher/trip combo moves on to the next control.
+    f.CmbLista->setFocus();
+    QTest::keyClick(f.CmbLista, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &f.TxtFields(transferencia::campo::SUCURSAL));
 }
 
 TEST_F(InicioTest, NuevoVuelveATransferenciaNuevaDespuesDeVerUnaGrabada) {
@@ -228,6 +233,7 @@ TEST_F(InicioTest, RestauradaVuelveAMaximizarseYMinimizadaSeQuedaAsi) {
 
 TEST_F(InicioTest, CerrarTerminaLaSesionYElProceso) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    prueba::GuardaCaptura(f, "transferencia_antes_de_cerrar");
     EXPECT_THROW(f.Pendrix1_click("CERRAR"), plataforma::ProcesoTerminado);
     // The logout stamped on the login row.
     const prueba::Filas accesos = LeeFilas("SELECT Egreso FROM Control_Acceso");
