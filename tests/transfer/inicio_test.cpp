@@ -1,5 +1,6 @@
 // The transfer window's load, reset, keys, legend and unload on the demo data.
 #include "TransferenciaPrueba.h"
+#include "dialogs/FrmOcViewViajes.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/platform/Plataforma.h"
 
@@ -12,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -279,6 +281,29 @@ TEST_F(InicioTest, LaListaDeLaVentanaRehusaMarcarUnaOrdenRoja) {
     QTest::keyClick(f.cboLetra, Qt::Key_Delete);
     QTest::keyClicks(f.cboLetra, "a");
     EXPECT_EQ(f.cboLetra->currentText(), "X");
+}
+
+}  // namespace
+
+namespace {
+
+// "Ver" of the order frame opens the view of the typed order's transfers and trips.
+TEST_F(InicioTest, VerAbreLaVistaDeViajesDeLaOrdenTecleada) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    for (auto [campo, texto] : {std::pair{transferencia::campo::SUC, "2"}, std::pair{transferencia::campo::NRO, "203"},
+                                std::pair{transferencia::campo::LTR, "A"}})
+        f.TxtFields(campo).SetText(texto);
+    QStringList visto;
+    Operador().EsperaDialogo("FrmOcViewViajes", [&](QDialog& d) {
+        auto& v = static_cast<FrmOcViewViajes&>(d);
+        d.show();  // its load runs when it is first shown
+        visto << v.suc << v.Nro << v.Ltr;
+        for (int i = 0; i < v.LvwIRs->topLevelItemCount(); ++i) visto << v.LvwIRs->topLevelItem(i)->text(1);
+        prueba::GuardaCaptura(d, "transferencia_viajes_de_orden");
+        return static_cast<int>(QDialog::Accepted);
+    });
+    QTest::mouseClick(f.cmdVer, Qt::LeftButton);
+    EXPECT_EQ(visto, (QStringList{"0002", "00000203", "A", prueba::kVJ602}));
 }
 
 }  // namespace
