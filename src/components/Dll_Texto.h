@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -33,6 +34,16 @@ class Dll_Texto {
     // one whose text callers pass as gCnnString; no connection of its own is opened.
     void ClsLimitaTextos(controles::MatrizControles<controles::TextBox>& Texto, const QString& NombreTabla,
                          const QString& gCnnString);
+    // What ClsLimitaTextos gives a field of each column of the table, for a form that keeps its
+    // fields apart from its boxes: the column's name, the maximum length (0 no limit) and whether
+    // the field becomes a date ("FECHA" tag). Nothing for a table the database lacks; a failure is
+    // told as ClsLimitaTextos tells it.
+    struct LargoDeColumna {
+        QString Columna;
+        long Largo = 0;
+        bool EsFecha = false;
+    };
+    std::vector<LargoDeColumna> ClsLargosDeTabla(const QString& NombreTabla);
     // Clears the form's data controls: without SoloObjeto the "TxtFields" boxes from index Desde on,
     // the boxes "BrwTxt", "BrwtxtAux", "TxtTotal", "TxtFieldsAux", the labels "lblDesc",
     // "lblDetalle", "lblDescripcion" and NombreLabel; with it, only the controls of that name (boxes

@@ -421,8 +421,12 @@ void frmAcceso::CmdLineaComando_Click() {
         QCoreApplication::instance()
             ? QCoreApplication::applicationFilePath()
             : Utilidades::AgregaBarra(plataforma::CarpetaPrograma()) + plataforma::NombreEjecutable();
+    // The program opens the reception; its second launcher opens the transfers between deposits.
     const QString entrada = "[Desktop Entry]\nType=Application\nName=" + kProgramaMenu +
-                            "\nExec=" + ArgumentoExec(programa) + "\nIcon=" + programa + "\nTerminal=false\n";
+                            "\nExec=" + ArgumentoExec(programa) + "\nIcon=" + programa +
+                            "\nTerminal=false\nActions=transferencias;\n\n"
+                            "[Desktop Action transferencias]\nName=Transferencias entre Depósitos\nExec=" +
+                            ArgumentoExec(programa) + " transferencias\n";
     QFile f(archivo);
     const bool creado = !carpeta.isEmpty() && QDir().mkpath(carpeta) &&
                         f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

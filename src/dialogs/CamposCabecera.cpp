@@ -7,6 +7,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -89,6 +90,7 @@ void CamposCabecera::TxtFields_GotFocus(int16_t Index) {
         caja.SetSelStart(0);
         caja.SetSelLength(caja.Text().size());
     }
+    if (opciones_.AlEntrar) opciones_.AlEntrar(Index);
 }
 
 void CamposCabecera::TxtFields_KeyDown(int16_t Index, int& KeyCode, int) {
@@ -109,6 +111,7 @@ void CamposCabecera::TxtFields_KeyPress(int16_t Index, int& KeyAscii) {
 
 void CamposCabecera::TxtFields_LostFocus(int16_t Index) {
     PoneColor(TxtFields(Index), kColorSinFoco);
+    if (opciones_.AlSalir) opciones_.AlSalir(Index);
 }
 
 void CamposCabecera::TxtFields_MouseDown(int16_t Index, int Button) {
@@ -164,6 +167,20 @@ const Consulta* BuscaConsulta(const std::vector<Consulta>& Consultas, const QStr
     for (const Consulta& c : Consultas)
         if (c.Clave.compare(Clave.trimmed(), Qt::CaseInsensitive) == 0) return &c;
     return nullptr;
+}
+
+FocoSaliente::FocoSaliente() : ultimo_(QApplication::focusWidget()) {
+    // The change is announced once the new widget has its focus: until then the old one is the last.
+    conexion_ = QObject::connect(qApp, &QApplication::focusChanged,
+                                 [this](QWidget*, QWidget* ahora) { ultimo_ = ahora; });
+}
+
+FocoSaliente::~FocoSaliente() {
+    QObject::disconnect(conexion_);
+}
+
+bool FocoSaliente::Dejando(const QWidget& Caja) const {
+    return ultimo_ == &Caja && QApplication::focusWidget() != &Caja;
 }
 
 void AvisaFallaCampo(const QString& Mensaje) {

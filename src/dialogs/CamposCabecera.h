@@ -8,7 +8,9 @@
 #include "outside/controls/TextBox.h"
 #include "session/ManejoErrores.h"
 
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -29,6 +31,10 @@ struct Miembro {
     std::function<void(controles::TextBox&, int&)> FiltraTecla;
     // True while the check on leaving is skipped (a stored voucher shown read-only).
     std::function<bool()> SinValidar;
+    // What the window adds to entering a field (after its colour and selection) and to leaving it
+    // (after its check and colour); nothing when empty.
+    std::function<void(int16_t)> AlEntrar;
+    std::function<void(int16_t)> AlSalir;
 };
 
 // A lookup the window offers: the key it answers to (a field's tag, or the editor's data field),
@@ -89,6 +95,23 @@ class CamposCabecera : public QObject {
     std::function<void()> cmdConsultar_;
     std::vector<int16_t> pendientes_;
     int comprobando_ = 0;  // checks running
+};
+
+// Follows the focus of the application, so that a field check can tell that its box is being
+// left: the focus has already gone elsewhere but the change is not over yet. A refused box that is
+// being left lets the focus go; one checked from code gets it back.
+class FocoSaliente {
+  public:
+    FocoSaliente();
+    ~FocoSaliente();
+    FocoSaliente(const FocoSaliente&) = delete;
+    FocoSaliente& operator=(const FocoSaliente&) = delete;
+
+    bool Dejando(const QWidget& Caja) const;
+
+  private:
+    QPointer<QWidget> ultimo_;
+    QMetaObject::Connection conexion_;
 };
 
 // The message of a failed check: critical icon, title "Aviso al operador...".

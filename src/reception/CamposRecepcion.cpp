@@ -71,22 +71,6 @@ const std::vector<campos::Consulta>& Consultas() {
 
 }  // namespace
 
-// ---- which box is being left
-
-FocoSaliente::FocoSaliente() : ultimo_(QApplication::focusWidget()) {
-    // The change is announced once the new widget has its focus: until then the old one is the last.
-    conexion_ = QObject::connect(qApp, &QApplication::focusChanged,
-                                 [this](QWidget*, QWidget* ahora) { ultimo_ = ahora; });
-}
-
-FocoSaliente::~FocoSaliente() {
-    QObject::disconnect(conexion_);
-}
-
-bool FocoSaliente::Dejando(const QWidget& Caja) const {
-    return ultimo_ == &Caja && QApplication::focusWidget() != &Caja;
-}
-
 // ---- the check
 
 controles::TextBox& GrabacionIngresorio::Caja(const char* campo) {

@@ -2,14 +2,11 @@
 // What the reception's field checks work out on the detail grids, apart from the window: a typed
 // quantity, the sales-unit columns of a received line and the consolidated row of its article;
 // and which text box is being left while a check runs.
+#include "dialogs/CamposCabecera.h"
 #include "outside/ado/Variant.h"
 
-#include <QMetaObject>
-#include <QPointer>
 #include <QString>
 #include <optional>
-
-class QWidget;
 
 namespace controles {
 class FlexGrid;
@@ -38,21 +35,7 @@ void CoeficientePorUnidades(controles::FlexGrid& Detalle, long Fila, const ado::
 void ActualizaConsolidado(controles::FlexGrid& Detalle, controles::FlexGrid& Consolidado, long Fila,
                           const ado::Currency& Cantidad);
 
-// Follows the focus of the application, so that a field check can tell that its box is being
-// left: the focus has already gone elsewhere but the change is not over yet. A refused box that is
-// being left lets the focus go; one checked from code gets it back.
-class FocoSaliente {
-  public:
-    FocoSaliente();
-    ~FocoSaliente();
-    FocoSaliente(const FocoSaliente&) = delete;
-    FocoSaliente& operator=(const FocoSaliente&) = delete;
-
-    bool Dejando(const QWidget& Caja) const;
-
-  private:
-    QPointer<QWidget> ultimo_;
-    QMetaObject::Connection conexion_;
-};
+// Which box is being left while a check runs (the header fields' own tracker).
+using campos::FocoSaliente;
 
 }  // namespace recepcion

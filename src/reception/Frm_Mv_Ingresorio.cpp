@@ -4,6 +4,7 @@
 #include "components/Dll_Texto.h"
 #include "dialogs/CamposCabecera.h"
 #include "dialogs/Teclado.h"
+#include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/CommandButton.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
@@ -55,47 +56,18 @@ constexpr CampoDisenio kCampos[] = {
     {10, "BLETRA", "", 17},
 };
 
-// Width of a field of `caracteres` characters.
-int AnchoCampo(const QWidget& w, int caracteres) {
-    return w.fontMetrics().horizontalAdvance(QString(caracteres + 1, QLatin1Char('8'))) + 12;
-}
-
-QLabel* Etiqueta(const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-// A tab's title bar: white bold text on the colour the legend gives it.
-QLabel* TituloPestana(const char* nombre, QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setAutoFillBackground(true);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setMinimumHeight(20);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    return l;
-}
+using principal::AnchoCampo;
+using principal::Etiqueta;
+using principal::TituloPestana;
 
 }  // namespace
 
 Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Frm_Mv_Ingresorio"));
     setWindowTitle(QStringLiteral("Ingresorio"));
-    // The window was designed in an 8-point sans serif: its column widths fit that letter. Each
-    // control gets it too, since a skin's style sheet keeps controls from inheriting their window's.
-    const QFont letra(QStringLiteral("Liberation Sans"), 8);
-    setFont(letra);
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     CreaControles();
-    for (QWidget* w : findChildren<QWidget*>()) {
-        QFont propia = letra;
-        propia.setBold(w->font().bold());
-        w->setFont(propia);
-    }
+    principal::AplicaLetra(*this);
     detalle_ = std::make_unique<recepcion::DetalleRecepcion>(*MSFlexGrid1, *MSFlexGrid2, Estado);
     grabacion_ = recepcion::NuevaGrabacion(*this);
     ConectaEventos();
@@ -152,39 +124,14 @@ void Frm_Mv_Ingresorio::CreaControles() {
     setCentralWidget(centro);
 
     // The colour legend floats over the bottom of the tabs; the picture shows and hides it.
-    FrmHelp = new QFrame(centro);
-    FrmHelp->setObjectName(QStringLiteral("FrmHelp"));
-    FrmHelp->setFrameShape(QFrame::StyledPanel);
-    FrmHelp->setAutoFillBackground(true);
-    auto* leyenda = new QGridLayout(FrmHelp);
-    leyenda->setContentsMargins(8, 6, 8, 6);
-    leyenda->setHorizontalSpacing(6);
-    leyenda->setVerticalSpacing(3);
-    const struct {
-        QLabel** muestra;
-        const char* nombre;
-        const char* texto;
-    } colores[] = {
-        {&lblColorArticulos, "lblColorArticulos", "Artículos"},
-        {&lblColorServicios, "lblColorServicios", "Servicios"},
-        {&lblColorOtros, "lblColorOtros", "Otros Conceptos"},
-        {&lblColorEditables, "lblColorEditables", "Campos Editables"},
-        {&lblColorSinDatos, "lblColorSinDatos", "Campos sin Datos"},
-        {&lblColorAutoActualizables, "lblColorAutoActualizables", "Campos de Actualización Automática"},
-    };
-    int fila = 0;
-    for (const auto& c : colores) {
-        *c.muestra = new QLabel(FrmHelp);
-        (*c.muestra)->setObjectName(QString::fromLatin1(c.nombre));
-        (*c.muestra)->setFixedSize(28, 14);
-        (*c.muestra)->setAutoFillBackground(true);
-        (*c.muestra)->setFrameShape(QFrame::Box);
-        leyenda->addWidget(*c.muestra, fila, 0);
-        leyenda->addWidget(new QLabel(QString::fromUtf8(c.texto), FrmHelp), fila, 1);
-        ++fila;
-    }
-    FrmHelp->adjustSize();
-    FrmHelp->hide();
+    const principal::Leyenda leyenda = principal::CreaLeyenda(*centro);
+    FrmHelp = leyenda.FrmHelp;
+    lblColorArticulos = leyenda.lblColorArticulos;
+    lblColorServicios = leyenda.lblColorServicios;
+    lblColorOtros = leyenda.lblColorOtros;
+    lblColorEditables = leyenda.lblColorEditables;
+    lblColorSinDatos = leyenda.lblColorSinDatos;
+    lblColorAutoActualizables = leyenda.lblColorAutoActualizables;
 }
 
 QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
@@ -281,11 +228,7 @@ QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
     busca->addLayout(botones, 2, 0, 1, 4);
     horizontal->addWidget(FrmCR, 0, Qt::AlignTop);
 
-    ImgHelp = new QLabel(fila);
-    ImgHelp->setObjectName(QStringLiteral("ImgHelp"));
-    ImgHelp->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
-    ImgHelp->setCursor(Qt::PointingHandCursor);
-    ImgHelp->setToolTip(QStringLiteral("Referencias de colores"));
+    ImgHelp = principal::ImagenAyuda(fila);
     horizontal->addWidget(ImgHelp, 0, Qt::AlignTop);
 
     // The focus follows the design's tab positions.
@@ -300,47 +243,25 @@ QWidget* Frm_Mv_Ingresorio::CreaPestanas() {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
 
-    const auto pagina = [this](const QString& titulo, QLabel* etiqueta) {
-        auto* p = new QWidget(SSTab1);
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(2, 2, 2, 2);
-        v->setSpacing(2);
-        etiqueta->setParent(p);
-        v->addWidget(etiqueta);
-        SSTab1->addTab(p, titulo);
-        return std::make_pair(p, v);
-    };
-
     // Pending notes.
     lblTab1 = TituloPestana("lblTab1", this);
-    auto [p0, v0] = pagina(QStringLiteral("Pedidos"), lblTab1);
+    auto [p0, v0] = principal::Pagina(*SSTab1, QStringLiteral("Pedidos"), lblTab1);
     LvwOC = new controles::ListView(QStringLiteral("LvwOC"), p0);
     LvwOC->setAlternatingRowColors(true);
     // Every column click flips the order: the first one sorts ascending.
     LvwOC->SetSortOrder(controles::ListView::lvwDescending);
     v0->addWidget(LvwOC, 1);
     // The select-all box sits in the header cell of the check-box column.
-    chkTodos = new QCheckBox(QStringLiteral("Check1"), LvwOC->header());
-    chkTodos->setObjectName(QStringLiteral("chkTodos"));
-    chkTodos->setToolTip(QStringLiteral("Marcar o desmarcar todos"));
-    chkTodos->setFixedWidth(chkTodos->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2);
-    chkTodos->move(5, 3);
+    chkTodos = principal::MarcaTodas(*LvwOC->header(), QStringLiteral("Check1"),
+                                     QStringLiteral("Marcar o desmarcar todos"));
 
     // The two detail grids, each with its cell editor over it.
-    const auto detalle = [&](const QString& titulo, QLabel* etiqueta, controles::FlexGrid* g,
-                             controles::TextBox*& editor, const char* nombreEditor) {
-        auto [p, v] = pagina(titulo, etiqueta);
-        auto* vista = new controles::FlexGridVista(*g, p);
-        vista->setObjectName(g->Name() + QStringLiteral("Vista"));
-        v->addWidget(vista, 1);
-        editor = new controles::TextBox(QString::fromLatin1(nombreEditor), p);
-        editor->setFrame(false);
-        editor->hide();
-    };
     lblTab2 = TituloPestana("lblTab2", this);
-    detalle(QStringLiteral("Detalle por Comprobante"), lblTab2, MSFlexGrid1, txtEdit1, "txtEdit1");
+    txtEdit1 = principal::PaginaDeGrilla(*SSTab1, QStringLiteral("Detalle por Comprobante"), lblTab2,
+                                         *MSFlexGrid1, "txtEdit1");
     lblTab3 = TituloPestana("lblTab3", this);
-    detalle(QStringLiteral("Detalle Consolidado"), lblTab3, MSFlexGrid2, txtEdit2, "txtEdit2");
+    txtEdit2 = principal::PaginaDeGrilla(*SSTab1, QStringLiteral("Detalle Consolidado"), lblTab3,
+                                         *MSFlexGrid2, "txtEdit2");
 
     // The hidden tab keeps the editors of the save's grids.
     auto* oculta = new QWidget(SSTab1);

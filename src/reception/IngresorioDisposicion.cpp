@@ -1,5 +1,6 @@
 // The reception window's layout: it works maximised and sizes its tabs, list and grids to the
 // window; and its colour legend.
+#include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -19,12 +20,6 @@ using controles::PixelesATwips;
 using controles::TwipsAPixeles;
 
 namespace {
-
-void PintaFondo(QLabel& etiqueta, long color) {
-    QPalette p = etiqueta.palette();
-    p.setColor(QPalette::Window, controles::ColorQt(color).value_or(p.color(QPalette::Window)));
-    etiqueta.setPalette(p);
-}
 
 int Medida(long twips) {
     return TwipsAPixeles(twips);
@@ -59,7 +54,7 @@ void Frm_Mv_Ingresorio::PintarReferencias() {
         {lblTab2, recepcion::colores::Articulos},
         {lblTab3, recepcion::colores::Articulos},
     };
-    for (const auto& [etiqueta, color] : muestras) PintaFondo(*etiqueta, color);
+    for (const auto& [etiqueta, color] : muestras) principal::PintaFondo(*etiqueta, color);
 }
 
 void Frm_Mv_Ingresorio::ImgHelp_Click() {
@@ -94,17 +89,8 @@ void Frm_Mv_Ingresorio::Form_Resize() {
         }
     }
     // The legend stands at the bottom right of the tabs.
-    if (FrmHelp != nullptr && centralWidget() != nullptr) {
-        FrmHelp->adjustSize();
-        const QRect tabs = SSTab1->geometry();
-        FrmHelp->move(std::max(0, tabs.right() - FrmHelp->width() - 8),
-                      std::max(0, tabs.bottom() - FrmHelp->height() - 8));
-    }
-    if (!maximizando_ && isVisible() && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        maximizando_ = true;
-        setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
-        maximizando_ = false;
-    }
+    if (FrmHelp != nullptr && centralWidget() != nullptr) principal::UbicaLeyenda(*FrmHelp, *SSTab1);
+    principal::MantieneMaximizada(*this, maximizando_);
 }
 
 void Frm_Mv_Ingresorio::resizeEvent(QResizeEvent* evento) {

@@ -38,14 +38,6 @@ QString VistaValida(const QString& Vista) {
                                    QStringLiteral("Frm_Mv_Ingresorio"));
 }
 
-QString FormatoNumero(const QString& Texto, int Digitos) {
-    if (!Utilidades::EsNumero(ado::Variant(Texto))) return Texto;
-    const double numero = std::nearbyint(ado::NumeroInicial(Texto.trimmed()));
-    // A number no voucher number can hold stays as typed (its length refuses it).
-    if (!(std::fabs(numero) < 1e15)) return Texto;
-    return QStringLiteral("%1").arg(static_cast<long long>(numero), Digitos, 10, QLatin1Char('0'));
-}
-
 QDate FechaDesde(const QString& Texto) {
     const QDateTime d = ado::FechaDesdeTexto(Texto.trimmed());
     return d.isValid() ? d.date() : QDate(1950, 1, 1);

@@ -2,6 +2,8 @@
 // The SQL texts the reception reads with. Every value goes in through the data layer's literal
 // helper; voucher types, units, deposits and business units are right-aligned to 4 characters and
 // article codes to 25, as they are stored; the view of pending notes is one of the two known ones.
+#include "session/Formatos.h"
+
 #include <QDate>
 #include <QString>
 
@@ -19,9 +21,8 @@ QString LiteralCodigo(const QString& Codigo, int Ancho = 4);
 // otherwise, so that no other name reaches the SQL text.
 QString VistaValida(const QString& Vista);
 
-// A point of sale or number as the voucher number holds it: a number padded with zeros to
-// `Digitos` (7 gives 0007), any other text (or a number of 16 digits or more) as it is.
-QString FormatoNumero(const QString& Texto, int Digitos);
+// A point of sale or number as the voucher number holds it (the session's own padding).
+using ::FormatoNumero;
 
 // The from-date of the pending list: the typed date when it is one, else 01/01/1950.
 QDate FechaDesde(const QString& Texto);

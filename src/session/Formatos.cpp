@@ -196,3 +196,11 @@ void SeparaTexto(QString& Texto, const QString& Separador, std::vector<QString>&
         Partes.emplace_back();
     }
 }
+
+QString FormatoNumero(const QString& Texto, int Digitos) {
+    if (!Dovrant2::Utilidades::EsNumero(ado::Variant(Texto))) return Texto;
+    const double numero = std::nearbyint(ado::NumeroInicial(Texto.trimmed()));
+    // A number no voucher number can hold stays as typed (its length refuses it).
+    if (!(std::fabs(numero) < 1e15)) return Texto;
+    return QStringLiteral("%1").arg(static_cast<long long>(numero), Digitos, 10, QLatin1Char('0'));
+}

@@ -23,6 +23,10 @@ QString FmtHora();
 // digit.
 QString FmtMoneda(const QString& Importe, const ado::Variant& Decimales, bool Miles);
 
+// A point of sale or number as a voucher number holds it: a number padded with zeros to `Digitos`
+// (7 gives 0007), any other text (or a number of 16 digits or more) as it is.
+QString FormatoNumero(const QString& Texto, int Digitos);
+
 // Minutes of a time text ("1:30" 90, "7" 420); with an empty text, of the hours and minutes texts.
 double HoraAMinutos(const QString& Texto, const QString& HorasTexto, const QString& MinutosTexto,
                     bool SoloTexto);

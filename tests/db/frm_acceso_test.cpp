@@ -291,6 +291,11 @@ TEST_F(AccesoDirecto, CreaLaEntradaDelEscritorio) {
     const QByteArray entrada = Bytes(Escritorio() + "/Quelmar.desktop");
     EXPECT_TRUE(entrada.startsWith("[Desktop Entry]\nType=Application\nName=Quelmar\n"));
     EXPECT_TRUE(entrada.contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"));
+    // The second launcher opens the transfers.
+    EXPECT_TRUE(entrada.contains("\nActions=transferencias;\n"));
+    EXPECT_TRUE(
+        entrada.contains("\n[Desktop Action transferencias]\nName=Transferencias entre Depósitos\nExec=" +
+                         QCoreApplication::applicationFilePath().toUtf8() + " transferencias\n"));
 }
 
 TEST_F(AccesoDirecto, SiNoPuedeCrearlaLoDice) {

@@ -33,6 +33,21 @@ int ComparaValores(const std::optional<T>& a, const std::optional<T>& b) {
 
 }  // namespace
 
+int ComparaTextosDeLista(const QString& a, const QString& b, ListView::OrdenColumna orden) {
+    int r = 0;
+    switch (orden) {
+        case ListView::OrdenNumero:
+            r = ComparaValores(NumeroDeTexto(a.trimmed()), NumeroDeTexto(b.trimmed()));
+            break;
+        case ListView::OrdenFecha:
+            r = ComparaValores(FechaDeTexto(a), FechaDeTexto(b));
+            break;
+        case ListView::OrdenTexto:
+            break;
+    }
+    return r != 0 ? r : QString::compare(a, b, Qt::CaseInsensitive);
+}
+
 // A row that compares by the kind of its list's sort column.
 class ItemLista : public QTreeWidgetItem {
   public:
@@ -40,21 +55,7 @@ class ItemLista : public QTreeWidgetItem {
 
     bool operator<(const QTreeWidgetItem& otro) const override {
         const int c = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
-        const QString a = text(c);
-        const QString b = otro.text(c);
-        int r = 0;
-        switch (lista_->OrdenDe(c)) {
-            case ListView::OrdenNumero:
-                r = ComparaValores(NumeroDeTexto(a.trimmed()), NumeroDeTexto(b.trimmed()));
-                break;
-            case ListView::OrdenFecha:
-                r = ComparaValores(FechaDeTexto(a), FechaDeTexto(b));
-                break;
-            case ListView::OrdenTexto:
-                break;
-        }
-        if (r == 0) r = QString::compare(a, b, Qt::CaseInsensitive);
-        return r < 0;
+        return ComparaTextosDeLista(text(c), otro.text(c), lista_->OrdenDe(c)) < 0;
     }
 
   private:

@@ -94,4 +94,9 @@ class ListView : public QTreeWidget {
     std::map<int, OrdenColumna> ordenes_;
 };
 
+// How two cell texts of a list compare (below 0, 0, above 0) when the list sorts by a column of
+// that kind: by value for numbers and dates (a text that is none goes after those that are), then
+// as text without regard to letter case.
+int ComparaTextosDeLista(const QString& a, const QString& b, ListView::OrdenColumna orden);
+
 }  // namespace controles

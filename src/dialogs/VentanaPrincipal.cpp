@@ -1,0 +1,154 @@
+#include "dialogs/VentanaPrincipal.h"
+
+#include "outside/controls/Conversiones.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/controls/TextBox.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace principal {
+
+void AplicaLetra(QWidget& Ventana) {
+    const QFont letra(QStringLiteral("Liberation Sans"), 8);
+    Ventana.setFont(letra);
+    for (QWidget* w : Ventana.findChildren<QWidget*>()) {
+        QFont propia = letra;
+        propia.setBold(w->font().bold());
+        w->setFont(propia);
+    }
+}
+
+int AnchoCampo(const QWidget& Campo, int Caracteres) {
+    return Campo.fontMetrics().horizontalAdvance(QString(Caracteres + 1, QLatin1Char('8'))) + 12;
+}
+
+QLabel* Etiqueta(const QString& Texto, QWidget* Padre) {
+    auto* l = new QLabel(Texto, Padre);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* TituloPestana(const char* Nombre, QWidget* Padre) {
+    auto* l = new QLabel(Padre);
+    l->setObjectName(QString::fromLatin1(Nombre));
+    l->setAutoFillBackground(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setMinimumHeight(20);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+std::pair<QWidget*, QVBoxLayout*> Pagina(QTabWidget& Pestanas, const QString& Titulo, QLabel* TituloBarra) {
+    auto* p = new QWidget(&Pestanas);
+    auto* v = new QVBoxLayout(p);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->setSpacing(2);
+    TituloBarra->setParent(p);
+    v->addWidget(TituloBarra);
+    Pestanas.addTab(p, Titulo);
+    return {p, v};
+}
+
+controles::TextBox* PaginaDeGrilla(QTabWidget& Pestanas, const QString& Titulo, QLabel* TituloBarra,
+                                   controles::FlexGrid& Grilla, const char* NombreEditor) {
+    auto [p, v] = Pagina(Pestanas, Titulo, TituloBarra);
+    auto* vista = new controles::FlexGridVista(Grilla, p);
+    vista->setObjectName(Grilla.Name() + QStringLiteral("Vista"));
+    v->addWidget(vista, 1);
+    auto* editor = new controles::TextBox(QString::fromLatin1(NombreEditor), p);
+    editor->setFrame(false);
+    editor->hide();
+    return editor;
+}
+
+QCheckBox* MarcaTodas(QWidget& Cabecera, const QString& Texto, const QString& Ayuda) {
+    auto* c = new QCheckBox(Texto, &Cabecera);
+    c->setObjectName(QStringLiteral("chkTodos"));
+    c->setToolTip(Ayuda);
+    c->setFixedWidth(c->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2);
+    c->move(5, 3);
+    return c;
+}
+
+Leyenda CreaLeyenda(QWidget& Centro) {
+    Leyenda l;
+    l.FrmHelp = new QFrame(&Centro);
+    l.FrmHelp->setObjectName(QStringLiteral("FrmHelp"));
+    l.FrmHelp->setFrameShape(QFrame::StyledPanel);
+    l.FrmHelp->setAutoFillBackground(true);
+    auto* rejilla = new QGridLayout(l.FrmHelp);
+    rejilla->setContentsMargins(8, 6, 8, 6);
+    rejilla->setHorizontalSpacing(6);
+    rejilla->setVerticalSpacing(3);
+    const struct {
+        QLabel** muestra;
+        const char* nombre;
+        const char* texto;
+    } colores[] = {
+        {&l.lblColorArticulos, "lblColorArticulos", "Artículos"},
+        {&l.lblColorServicios, "lblColorServicios", "Servicios"},
+        {&l.lblColorOtros, "lblColorOtros", "Otros Conceptos"},
+        {&l.lblColorEditables, "lblColorEditables", "Campos Editables"},
+        {&l.lblColorSinDatos, "lblColorSinDatos", "Campos sin Datos"},
+        {&l.lblColorAutoActualizables, "lblColorAutoActualizables", "Campos de Actualización Automática"},
+    };
+    int fila = 0;
+    for (const auto& c : colores) {
+        *c.muestra = new QLabel(l.FrmHelp);
+        (*c.muestra)->setObjectName(QString::fromLatin1(c.nombre));
+        (*c.muestra)->setFixedSize(28, 14);
+        (*c.muestra)->setAutoFillBackground(true);
+        (*c.muestra)->setFrameShape(QFrame::Box);
+        rejilla->addWidget(*c.muestra, fila, 0);
+        rejilla->addWidget(new QLabel(QString::fromUtf8(c.texto), l.FrmHelp), fila, 1);
+        ++fila;
+    }
+    l.FrmHelp->adjustSize();
+    l.FrmHelp->hide();
+    return l;
+}
+
+QLabel* ImagenAyuda(QWidget* Padre) {
+    auto* i = new QLabel(Padre);
+    i->setObjectName(QStringLiteral("ImgHelp"));
+    i->setPixmap(Padre->style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
+    i->setCursor(Qt::PointingHandCursor);
+    i->setToolTip(QStringLiteral("Referencias de colores"));
+    return i;
+}
+
+void PintaFondo(QLabel& Etiqueta, long Color) {
+    QPalette p = Etiqueta.palette();
+    p.setColor(QPalette::Window, controles::ColorQt(Color).value_or(p.color(QPalette::Window)));
+    Etiqueta.setPalette(p);
+}
+
+void UbicaLeyenda(QFrame& FrmHelp, const QWidget& Pestanas) {
+    FrmHelp.adjustSize();
+    const QRect tabs = Pestanas.geometry();
+    FrmHelp.move(std::max(0, tabs.right() - FrmHelp.width() - 8),
+                 std::max(0, tabs.bottom() - FrmHelp.height() - 8));
+}
+
+void MantieneMaximizada(QWidget& Ventana, bool& Maximizando) {
+    if (Maximizando || !Ventana.isVisible() ||
+        (Ventana.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    Maximizando = true;
+    Ventana.setWindowState((Ventana.windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+    Maximizando = false;
+}
+
+}  // namespace principal

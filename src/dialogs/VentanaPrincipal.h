@@ -1,0 +1,64 @@
+#pragma once
+// What the two main windows (the reception and the transfer) share in how they are built and laid
+// out: their letter, field widths and captions, the tabs' title bars and pages, the detail grids'
+// pages, the colour legend with its help picture, and keeping the window maximised.
+#include <QString>
+#include <utility>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace controles {
+class FlexGrid;
+class TextBox;
+}  // namespace controles
+
+namespace principal {
+
+// The window was designed in an 8-point sans serif: its column widths fit that letter. Each control
+// gets it too (bold ones stay bold), since a skin's style sheet keeps controls from inheriting
+// their window's.
+void AplicaLetra(QWidget& Ventana);
+
+// Width of a field of `Caracteres` characters.
+int AnchoCampo(const QWidget& Campo, int Caracteres);
+// A field's caption, right-aligned beside it.
+QLabel* Etiqueta(const QString& Texto, QWidget* Padre);
+
+// A tab's title bar: white bold text on the colour the legend gives it.
+QLabel* TituloPestana(const char* Nombre, QWidget* Padre);
+// A page of the tab control with its title bar at the top; the caller adds the rest to the layout.
+std::pair<QWidget*, QVBoxLayout*> Pagina(QTabWidget& Pestanas, const QString& Titulo, QLabel* TituloBarra);
+// A detail page: the title bar over the grid's view, and the grid's cell editor on the page, hidden.
+controles::TextBox* PaginaDeGrilla(QTabWidget& Pestanas, const QString& Titulo, QLabel* TituloBarra,
+                                   controles::FlexGrid& Grilla, const char* NombreEditor);
+// The tick-all box in the header cell of a list's tick column.
+QCheckBox* MarcaTodas(QWidget& Cabecera, const QString& Texto, const QString& Ayuda);
+
+// The colour legend: a frame over the window's centre, hidden until the help picture shows it.
+struct Leyenda {
+    QFrame* FrmHelp = nullptr;
+    QLabel* lblColorArticulos = nullptr;
+    QLabel* lblColorServicios = nullptr;
+    QLabel* lblColorOtros = nullptr;
+    QLabel* lblColorEditables = nullptr;
+    QLabel* lblColorSinDatos = nullptr;
+    QLabel* lblColorAutoActualizables = nullptr;
+};
+Leyenda CreaLeyenda(QWidget& Centro);
+// The picture whose click shows and hides the legend.
+QLabel* ImagenAyuda(QWidget* Padre);
+// A label's back colour, a Windows colour value.
+void PintaFondo(QLabel& Etiqueta, long Color);
+// The legend at the bottom right of the tabs.
+void UbicaLeyenda(QFrame& FrmHelp, const QWidget& Pestanas);
+
+// A window restored to its normal size maximises itself again; a minimised one stays so.
+// `Maximizando` keeps the resize this causes from doing it again.
+void MantieneMaximizada(QWidget& Ventana, bool& Maximizando);
+
+}  // namespace principal

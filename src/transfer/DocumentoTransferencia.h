@@ -1,0 +1,258 @@
+#pragma once
+// The transfer of purchase-order goods between two deposits, without its window: the form's state,
+// its header and trip fields, the purchase-order list, the voucher/trip combo, the state of the
+// controls around them and the grids, with the procedures that reset, number, load and check
+// them. It reaches the operator only through its port; the window binds its controls to it and
+// shows what it holds whenever it announces a change.
+//
+// Split by concern: reset, numbering and toolbar (ReinicioTransferencia.cpp), the purchase-order
+// list (OrdenesTransferencia.cpp), open trips and stored transfers (ViajesTransferencia.cpp), the
+// field checks and the lookup (CamposTransferencia.cpp); the SQL texts are SentenciasTransferencia.
+#include "outside/ado/Recordset.h"
+#include "outside/controls/CommonDialog.h"
+#include "outside/controls/FlexGrid.h"
+#include "session/ManejoErrores.h"
+#include "transfer/ListaOrdenes.h"
+#include "transfer/PuertoTransferencia.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace transferencia {
+
+// The indexes of the header and trip fields (TxtFields), as the form was designed.
+namespace campo {
+constexpr int16_t Cuenta = 0;
+constexpr int16_t NUMERO = 1;
+constexpr int16_t LETRA = 2;
+constexpr int16_t FECHA = 3;
+constexpr int16_t IdDepositoOrigen = 4;
+constexpr int16_t SUCURSAL = 5;
+constexpr int16_t IdDepositoDestino = 6;
+constexpr int16_t SUCURSAL_REP = 7;
+constexpr int16_t NUMERO_REP = 8;
+constexpr int16_t LETRA_REP = 9;
+constexpr int16_t CHOFER = 10;
+constexpr int16_t NOMBRE_CHOFER = 11;
+constexpr int16_t VEHICULO = 12;
+constexpr int16_t Fecha_REP = 13;
+constexpr int16_t PRECINTO = 14;
+constexpr int16_t OBSERVACIONES = 15;
+constexpr int16_t LTR = 16;
+constexpr int16_t NRO = 17;
+constexpr int16_t SUC = 18;
+constexpr int16_t UnegocioDestino = 19;
+}  // namespace campo
+
+// One header field: its data field (what the checks know it by), its tag (its lookup and typing
+// mask), its maximum length (0 no limit), its text and whether it takes input.
+struct Campo {
+    QString DataField;
+    QString Tag;
+    long MaxLength = 0;
+    QString Texto;
+    bool Habilitado = true;
+};
+
+struct Boton {
+    bool Habilitado = true;
+    bool Visible = true;
+};
+
+// The toolbar's seven states (which buttons each governs is the toolbar's).
+struct EstadosBarra {
+    bool Estado07 = true;
+    bool Estado0A = true;
+    bool Estado0B = true;
+    bool Estado0C = true;
+    bool Estado0F = true;
+    bool Estado10 = true;
+    bool Estado11 = true;
+};
+
+// What the window shows besides the fields and the list.
+struct Controles {
+    Boton cmdCargar;
+    Boton cmdReporte;
+    Boton cmdReporteCons;
+    Boton cmdExportar{true, false};
+    Boton cmdImportar{true, false};
+    bool chkTodosVisible = true;
+    int chkTodos = 0;  // the box's value: 0 clear, 1 ticked
+    bool FrmEncHabilitado = true;
+    bool frmRepartoHabilitado = true;
+    // The voucher/trip combo: its items, the one chosen and whether it takes a choice.
+    QStringList CmbLista{QStringLiteral("TR - Transferencias entre Depósitos")};
+    int CmbListaIndice = 0;
+    bool CmbListaHabilitado = true;
+    // The purchase orders' points of sale and letters; the text each combo shows.
+    QStringList cboSuc;
+    QStringList cboLetra;
+    QString cboSucTexto;
+    QString cboLetraTexto;
+    // The tabs: the detail's (0 the order list, 3 hidden) and the header's (0 "General", 1 the trip).
+    int SSTab1 = 0;
+    std::array<bool, 4> SSTab1Habilitada{true, true, true, true};
+    int SSTab2 = 0;
+    // Labels.
+    QString lblProv = QStringLiteral("...");
+    QString LblDescDeposito = QStringLiteral("...");
+    QString lblDescDepDestino = QStringLiteral("...");
+    QString LblDescVehiculo = QStringLiteral("...");
+    QString lblTab1;
+    QString lblTab2;
+    QString lblTab3;
+    EstadosBarra Barra;
+};
+
+// What the form remembers between one event and the next.
+struct EstadoTransferencia {
+    QString TablaActiva;              // the table the header fields are sized from, "C_MV_CPTE"
+    bool HuboError = false;           // the last field check, check before saving or save step failed
+    bool Grabando = false;            // a save command is running
+    int16_t TextoActivo = -1;         // the header field being edited (-1: none)
+    bool Visualizando = false;        // a stored transfer is shown read-only
+    QString IdComprobanteActual;      // point of sale, number and letter of the transfer proposed or shown
+    bool NumeroDuplicado = false;     // the last save failed on a duplicate voucher number
+    bool ModificaNumeracion = false;  // the transfer book lets the operator type the number
+    bool ModificaNumeracionViaje = false;  // the trip book does
+    QDate FechaConsulta;                   // the date picker's last date
+    bool CargandoPendientes = false;       // the purchase-order list is being loaded
+};
+
+class DocumentoTransferencia : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit DocumentoTransferencia(PuertoTransferencia& Puerto, QObject* parent = nullptr);
+    ~DocumentoTransferencia() override;
+
+    EstadoTransferencia Estado;
+    Controles Ctl;
+    ListaOrdenes LvwOC;
+    // The per-order and consolidated detail grids, and the two the save fills without showing them.
+    controles::FlexGrid MSFlexGrid1{QStringLiteral("MSFlexGrid1")};
+    controles::FlexGrid MSFlexGrid2{QStringLiteral("MSFlexGrid2")};
+    controles::FlexGrid MSFlexGridDif{QStringLiteral("MSFlexGridDif")};
+    controles::FlexGrid MsFlexGridStock{QStringLiteral("MsFlexGridStock")};
+    // The rows the form keeps open on its active table.
+    std::unique_ptr<ado::Recordset> RsTablaActiva;
+    // The file dialog of the collector exchange.
+    controles::CommonDialog CD;
+
+    // ---- fields
+    const std::vector<Campo>& Campos() const { return campos_; }
+    Campo& CampoEn(int16_t Indice) { return campos_.at(static_cast<size_t>(Indice)); }
+    // The field of a data field (letter case ignored), as the text-field helper finds it; raises
+    // 340 when no field has it.
+    Campo& C(const QString& DataField);
+    int16_t Indice(const QString& DataField) const;
+    // What the operator typed into a field; announces nothing.
+    void PoneTextoTecleado(int16_t Indice, const QString& Texto);
+
+    // ---- reset and numbering
+    void Inicializa();
+    void DetalleOn(bool Off);
+    void ProponerNumeracion();
+    void CargarCombosSucursalLetra();
+    void AbrirRecordset(const QString& lTablaActiva);
+    // The toolbar's command words this form answers so far; CERRAR is the window's.
+    void Pendrix1_click(const QString& command);
+
+    // ---- the purchase-order list
+    void EncolumnarList();
+    void CargarPendientes(bool Grabado, const QString& IdOC);
+    // True when no open trip holds the order; otherwise false, with the trip's key in `Viaje`.
+    bool ObtenerViajeAbierto(const QString& IdOC, QString& Viaje);
+    // The operator changed the tick of row `Fila` (from 0).
+    void LvwOC_ItemCheck(int Fila);
+    void LvwOC_ColumnClick(int Columna);
+    // The operator (or code) set the tick-all box to `Valor`.
+    void chkTodos_Click(int Valor);
+    void cmdCargar_Click();
+    void cmdAgregar_Click();
+    void cmdVer_Click();
+    // A point of sale or letter chosen in its combo.
+    void cboSuc_Click(const QString& Texto);
+    void cboLetra_Click(const QString& Texto);
+    void RecargarLista();
+
+    // ---- open trips and stored transfers
+    // The item `Indice` of the voucher/trip combo chosen.
+    void CmbLista_Click(int Indice);
+    void CargarEncabezadoGrabado();
+    // The combo's text as it stands (the chosen item's).
+    QString TextoCmbLista() const;
+    // Whether an open trip is being continued (the combo's text begins with "VJ").
+    bool ModoViaje() const;
+
+    // ---- fields: checks and lookup
+    void CampoValida(int16_t Indice);
+    void cmdConsultar();
+    // The header tab follows the focus; the number fields are brought to their width on leaving.
+    void AlEntrarCampo(int16_t Indice);
+    void AlSalirCampo(int16_t Indice);
+    // The header tab chosen (also by code): the focus goes to its first field.
+    void SSTab2_Click(int Pestana);
+    // The detail tab chosen; false when it may not change now (a load is running).
+    bool SSTab1_Click(int Pestana);
+
+  signals:
+    // Something the window shows changed: fields, controls, labels or states.
+    void Cambio();
+
+  private:
+    // Announces a change once the outermost procedure running ends.
+    class Aviso {
+      public:
+        explicit Aviso(DocumentoTransferencia& d) : d_(d) { ++d_.anidados_; }
+        ~Aviso();
+        Aviso(const Aviso&) = delete;
+        Aviso& operator=(const Aviso&) = delete;
+
+      private:
+        DocumentoTransferencia& d_;
+    };
+    // Announces now: before the operator is asked something or events run.
+    void AvisaAhora() { emit Cambio(); }
+
+    // The port, with the window brought up to date first.
+    int MsgBox(const QString& Texto, int Estilo, const QString& Titulo);
+    void DejaCorrerEventos();
+
+    void PoneTexto(const QString& DataField, const QString& Texto);
+    QString Texto(const QString& DataField) const;
+    void CargarCmbLista();
+    void AplicaPermisosDeNumeracion();
+    // The origin deposit as stored (trimmed, right-aligned to 4).
+    QString CodigoOrigen() const;
+    // Adds the row of an order's header; its position.
+    int AgregaOrden(const ado::Recordset& Cabecera);
+    void CargaPendientesDeStock(const QString& IdOC, PasosConManejo& paso);
+    void CargaOrdenesGrabadas(PasosConManejo& paso);
+    // The trip frame from a trip's row.
+    void LlenaViaje(const ado::Recordset& Viaje, const QString& NumeroViaje);
+    void Cancelar();
+
+    // The checks of one field, each answering the message of its refusal (empty: accepted).
+    QString ChequeaUnidadNegocio(const QString& Valor, PasosConManejo& paso);
+    QString ChequeaLetra(PasosConManejo& paso);
+    QString ChequeaLetraViaje(PasosConManejo& paso);
+    QString ChequeaCuenta(Campo& Texto, const QString& Valor, PasosConManejo& paso);
+    QString ChequeaDeposito(const QString& Valor, bool Origen, PasosConManejo& paso);
+    QString ChequeaChofer(const QString& Valor, PasosConManejo& paso);
+    QString ChequeaVehiculo(const QString& Valor, PasosConManejo& paso);
+
+    PuertoTransferencia& puerto_;
+    std::vector<Campo> campos_;
+    int anidados_ = 0;
+    bool chkTodosPropio_ = false;  // the tick-all box is being put back by its own handler
+};
+
+}  // namespace transferencia

@@ -1,0 +1,156 @@
+#pragma once
+// "Transferencias entre Depósitos por Ordenes de Compra": the window of the transfer of purchase-
+// order goods between two deposits. It starts its own session, shows what its document holds
+// (header and trip fields, the purchase-order list, the voucher/trip combo, the detail grids) and
+// hands every event to the document; it is also the document's port to the operator. Closing it
+// ends the session and the process.
+//
+// Split by concern: the controls as designed (Frm_Mv_TransfDepxOC.cpp), load, unload, binding,
+// events and the port (TransfDepxOCEventos.cpp), layout and legend (TransfDepxOCDisposicion.cpp).
+#include "dialogs/CamposCabecera.h"
+#include "outside/controls/MatrizControles.h"
+#include "outside/controls/TextBox.h"
+#include "transfer/DocumentoTransferencia.h"
+#include "transfer/PuertoTransferencia.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStackedLayout;
+class QTabBar;
+class QTabWidget;
+class QTreeView;
+
+namespace Pendrix2021 {
+class Pendrix;
+}
+
+namespace transferencia {
+
+// The window's measures, in twips, once it is maximised: what the layout gives each control at most.
+struct MedidasTransferencia {
+    long AnchoBarra = 0;
+    long AnchoTab = 0;
+    long AltoTab = 0;
+    long AnchoLista = 0;
+    long AltoLista = 0;
+};
+MedidasTransferencia CalculaMedidas(long AnchoVentana, long AltoVentana, long AltoBarra, long AltoEncabezado);
+
+}  // namespace transferencia
+
+class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTransferencia {
+    Q_OBJECT
+
+  public:
+    explicit Frm_Mv_TransfDepxOC(QWidget* parent = nullptr);
+    ~Frm_Mv_TransfDepxOC() override;
+
+    // The session command line the load starts the session with; empty: the process's own.
+    QString LineaComando;
+
+    transferencia::DocumentoTransferencia& Documento() { return *doc_; }
+
+    // ---- controls
+    Pendrix2021::Pendrix* Pendrix1 = nullptr;
+    QTabBar* SSTab2 = nullptr;
+    QGroupBox* FrmEnc = nullptr;
+    QGroupBox* frmReparto = nullptr;
+    QComboBox* CmbLista = nullptr;
+    QGroupBox* frmSucyLetra = nullptr;
+    QComboBox* cboSuc = nullptr;
+    QComboBox* cboLetra = nullptr;
+    controles::MatrizControles<controles::TextBox> TxtFields{QStringLiteral("TxtFields")};
+    QLabel* LblDescDeposito = nullptr;
+    QLabel* lblDescDepDestino = nullptr;
+    QLabel* lblProv = nullptr;
+    QLabel* LblAnulado = nullptr;
+    QLabel* LblDescVehiculo = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* cmdAgregar = nullptr;
+    QPushButton* cmdVer = nullptr;
+    QPushButton* cmdCargar = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QLabel* lblTab1 = nullptr;
+    QLabel* lblTab2 = nullptr;
+    QLabel* lblTab3 = nullptr;
+    QTreeView* LvwOC = nullptr;
+    QCheckBox* chkTodos = nullptr;
+    controles::TextBox* txtEdit1 = nullptr;
+    controles::TextBox* txtEdit2 = nullptr;
+    controles::TextBox* txtEditDif = nullptr;
+    controles::TextBox* txtEditStock = nullptr;
+    QPushButton* cmdReporte = nullptr;
+    QPushButton* cmdExportar = nullptr;
+    QPushButton* cmdReporteCons = nullptr;
+    QPushButton* cmdImportar = nullptr;
+    QFrame* FrmHelp = nullptr;
+    QLabel* ImgHelp = nullptr;
+    QLabel* lblColorArticulos = nullptr;
+    QLabel* lblColorServicios = nullptr;
+    QLabel* lblColorOtros = nullptr;
+    QLabel* lblColorEditables = nullptr;
+    QLabel* lblColorSinDatos = nullptr;
+    QLabel* lblColorAutoActualizables = nullptr;
+
+    // ---- events
+    // The load: opens the session and prepares the window. False when the session did not start;
+    // the window must not be shown then.
+    bool Form_Load();
+    // The unload: ends the session and the process.
+    void Form_Unload(int& Cancel);
+    void Pendrix1_click(const QString& command);
+    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_Resize();
+    void ImgHelp_Click();
+
+    // The header fields' handlers (a lookup runs the Enter handling of its field).
+    campos::CamposCabecera& CamposEncabezado() { return *camposCabecera_; }
+
+    // ---- the document's port
+    int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override;
+    void CartelInicio(const QString& Titulo, bool PermiteCancelar) override;
+    bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override;
+    void CartelCerrar() override;
+    void DejaCorrerEventos() override;
+    QString Consulta(const QString& TablaOSentencia, const QString& Devuelto) override;
+    void PideFecha(QString& Fecha) override;
+    void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) override;
+    void EnfocaCampo(int16_t Indice) override;
+    void EnterEnCampo(int16_t Indice) override;
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    // Built in Frm_Mv_TransfDepxOC.cpp.
+    void CreaControles();
+    QWidget* CreaEncabezado();
+    QWidget* CreaPestanas();
+    QWidget* CreaPie();
+    void CreaLeyenda(QWidget* centro);
+    void OrdenDeTabulacion();
+    void ConectaEventos();
+    // Shows what the document holds.
+    void Refleja();
+    void AnchosDeLista();
+    void PintarReferencias();
+
+    std::unique_ptr<transferencia::DocumentoTransferencia> doc_;
+    std::unique_ptr<campos::CamposCabecera> camposCabecera_;
+    campos::FocoSaliente foco_;
+    QStackedLayout* paginasSSTab2_ = nullptr;
+    bool reflejando_ = false;
+    bool leyendaVisible_ = false;
+    bool maximizando_ = false;
+};

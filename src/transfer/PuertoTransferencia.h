@@ -1,0 +1,42 @@
+#pragma once
+// What the transfer's document asks of whoever shows it: messages and questions, the progress
+// board, the lookup list and the date picker, the view of an order's trips, and where the focus
+// goes. The window answers through the operator, the board and its own boxes; the tests answer
+// with a scripted port.
+#include <QString>
+#include <cstdint>
+
+namespace transferencia {
+
+class PuertoTransferencia {
+  public:
+    virtual ~PuertoTransferencia() = default;
+
+    // A message box with the operator's styles and answers (operador::vbYesNo ... vbYes ...).
+    virtual int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) = 0;
+
+    // The progress board: shown modeless, its three lines written (true once the operator pressed
+    // its Cancel button), closed. Closing a board that is not shown does nothing.
+    virtual void CartelInicio(const QString& Titulo, bool PermiteCancelar) = 0;
+    virtual bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) = 0;
+    virtual void CartelCerrar() = 0;
+    // Lets the window's pending events run once (a long load between its rows).
+    virtual void DejaCorrerEventos() = 0;
+
+    // The lookup list over a table or a SELECT statement: the trimmed value of `Devuelto` of the
+    // row picked, or an empty text when nothing was.
+    virtual QString Consulta(const QString& TablaOSentencia, const QString& Devuelto) = 0;
+    // The date picker opened on `Fecha`; the date chosen is left there as text (as it came when the
+    // operator closed the picker without a choice).
+    virtual void PideFecha(QString& Fecha) = 0;
+    // The read-only view of the transfers and trips of one purchase order.
+    virtual void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) = 0;
+
+    // The focus into the header field of that index (a refused check gives it back).
+    virtual void EnfocaCampo(int16_t Indice) = 0;
+    // The header field of that index handled as if Enter had been pressed in it: checked and, when
+    // it passes, the focus moves on.
+    virtual void EnterEnCampo(int16_t Indice) = 0;
+};
+
+}  // namespace transferencia

@@ -1,0 +1,128 @@
+#include "transfer/SentenciasTransferencia.h"
+
+#include "db/Literales.h"
+#include "outside/ado/Variant.h"
+
+#include <cmath>
+
+namespace transferencia {
+
+using literales::Codigo;
+using literales::Texto;
+
+namespace {
+
+const QString kTR = Codigo(QStringLiteral("TR"));
+const QString kVJ = Codigo(QStringLiteral("VJ"));
+const QString kOC = Codigo(QStringLiteral("OC"));
+constexpr long kLimitePorDefecto = 1000;
+
+}  // namespace
+
+long LimiteConsulta(const QString& TopDefault) {
+    const double n = std::floor(ado::NumeroInicial(TopDefault.trimmed()));
+    return n >= 1 && n <= 2147483647.0 ? static_cast<long>(n) : kLimitePorDefecto;
+}
+
+QString ConsultaListaOrdenes(long Limite) {
+    return "SELECT TOP " + QString::number(Limite) +
+           " FECHA, TC, IDCOMPROBANTE, CUENTA FROM C_MV_CPTE  with(nolock) WHERE TC =" + kOC +
+           " ORDER BY IDCOMPROBANTE DESC";
+}
+
+QString ConsultaViajesAbiertos() {
+    return "SELECT MV_APLICACION.*,MV_VIAJES.UNEGOCIO_DESTINO FROM MV_APLICACION  with(nolock) INNER JOIN "
+           "MV_VIAJES ON  MV_APLICACION.TCO_ORIGEN = MV_VIAJES.TC And MV_APLICACION.IDCOMPROBANTE_ORIGEN = "
+           "MV_VIAJES.IdComprobante  WHERE MV_APLICACION.TC = " +
+           kTR + " AND TCO_ORIGEN = " + kVJ +
+           " AND (MV_VIAJES.FECHA_FINALIZACION ='' OR MV_VIAJES.FECHA_FINALIZACION IS NULL) order by "
+           "UNEGOCIO_DESTINO, IdComprobante_ORIGEN, MV_APLICACION.IDCOMPROBANTE";
+}
+
+QString ConsultaSucursalesYLetras() {
+    return "SELECT SUBSTRING(IDCOMPROBANTE,1,4) AS SUCURSAL, SUBSTRING(IDCOMPROBANTE,13,1) AS LETRA , "
+           "COUNT(IDCOMPROBANTE) AS CANTIDAD FROM C_MV_CPTE  with(nolock) WHERE TC = " +
+           kOC +
+           " AND SUBSTRING(IDCOMPROBANTE,1,4) <> '9990' GROUP BY SUBSTRING(IDCOMPROBANTE,1,4), "
+           "SUBSTRING(IDCOMPROBANTE,13,1) ORDER BY CANTIDAD, SUCURSAL, LETRA";
+}
+
+QString ConsultaPendientes(const QString& Deposito, const QString* Proveedor, const QString* IdOC) {
+    QString sql =
+        "SELECT TC_ORIGEN,IDCOMPROBANTE_ORIGEN FROM Stk_Articulos_Depositos_OC WHERE IDDEPOSITO = " +
+        Codigo(Deposito);
+    if (Proveedor != nullptr) sql += " AND CUENTAPROVEEDOR = " + Texto(Proveedor->trimmed());
+    if (IdOC != nullptr) sql += " AND IDCOMPROBANTE_ORIGEN=" + Texto(*IdOC);
+    return sql +
+           " GROUP BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN HAVING SUM(CANTIDAD) > 0 ORDER BY TC_ORIGEN,"
+           "IDCOMPROBANTE_ORIGEN";
+}
+
+QString ConsultaCabeceraOrden(const QString& Tc, const QString& IdOC, const QString* Cuenta) {
+    QString sql = "SELECT * FROM C_MV_CPTE  with(nolock) WHERE TC = " + Codigo(Tc) +
+                  " AND IDCOMPROBANTE = " + Texto(IdOC);
+    if (Cuenta != nullptr) sql += "  AND CUENTA = " + Texto(*Cuenta);
+    return sql;
+}
+
+QString ConsultaOrdenesDeTransferencia(const QString& IdComprobante) {
+    return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
+           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + "  AND SECUENCIA = 1 ORDER BY IDCOMPLEMENTO, ID";
+}
+
+QString ConsultaUltimaEntradaDeOrden(const QString& IdOC, const QString& Deposito) {
+    return "SELECT TOP 1 * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR + " AND TC_ORIGEN = " + kOC +
+           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND IDDEPOSITO = " + Codigo(Deposito) +
+           " AND CANTIDAD >=0 ORDER BY IDCOMPROBANTE DESC";
+}
+
+QString CondicionViajeDeTransferencia(const QString& IdTransferencia) {
+    return " TC = " + kTR + " AND IDCOMPROBANTE = " + Texto(IdTransferencia) + " AND TCO_ORIGEN = " + kVJ;
+}
+
+QString CondicionViajeAbierto(const QString& Viaje) {
+    return "TC=" + kVJ + " AND IDCOMPROBANTE = " + Texto(Viaje) +
+           " AND (FECHA_FINALIZACION='' OR FECHA_FINALIZACION IS NULL)";
+}
+
+QString CondicionOrden(const QString& IdOC) {
+    return "TC=" + kOC + " AND IDCOMPROBANTE=" + Texto(IdOC);
+}
+
+QString CondicionTransferencia(const QString& IdComprobante) {
+    return " TC = " + kTR + " AND IDCOMPROBANTE = " + Texto(IdComprobante);
+}
+
+QString CondicionViaje(const QString& IdComprobante) {
+    return " TC = " + kVJ + " AND IDCOMPROBANTE = " + Texto(IdComprobante);
+}
+
+QString ConsultaViaje(const QString& Viaje) {
+    return "SELECT * FROM MV_VIAJES with(nolock) WHERE TC = " + kVJ + " AND IDCOMPROBANTE = " + Texto(Viaje);
+}
+
+QString ConsultaTransferenciaDeViaje(const QString& Viaje) {
+    return "SELECT TOP 1 IDCOMPROBANTE FROM MV_APLICACION  with(nolock) WHERE TC=" + kTR +
+           " AND TCO_ORIGEN = " + kVJ + " AND IDCOMPROBANTE_ORIGEN = " + Texto(Viaje) +
+           " ORDER BY IDCOMPROBANTE";
+}
+
+QString ConsultaEntradaDeTransferencia(const QString& IdComprobante) {
+    return "SELECT TOP 1 * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
+           " AND IDCOMPROBANTE = " + Texto(IdComprobante) +
+           " AND CANTIDAD > 0 ORDER BY IDCOMPROBANTE, SECUENCIA";
+}
+
+QString ConsultaFilasDeTransferencia(const QString& IdComprobante) {
+    return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
+           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " ORDER BY CANTIDAD, IDCOMPLEMENTO, SECUENCIA ";
+}
+
+QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante) {
+    return "SELECT * FROM MV_APLICACION  with(nolock) WHERE TC = " + kTR +
+           " AND SUCURSAL = " + Texto(IdComprobante.mid(0, 4)) +
+           " AND NUMERO = " + Texto(IdComprobante.mid(4, 8)) +
+           " AND LETRA = " + Texto(IdComprobante.mid(12, 1)) + " AND TCO_ORIGEN = " + kVJ + " ORDER BY ID";
+}
+
+}  // namespace transferencia

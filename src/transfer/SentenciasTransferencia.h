@@ -1,0 +1,52 @@
+#pragma once
+// The SQL texts the transfer reads with. Every value goes in through the data layer's literal
+// helper; voucher types and deposits are right-aligned to 4 characters, as they are stored; reads
+// that a form takes "the first row" of are ordered, so that the same data always gives the same row.
+#include <QString>
+
+namespace transferencia {
+
+// The row limit of the purchase-order lookup: the configured "Top_Default" read as a whole number
+// (1000 when it is none or not above 0).
+long LimiteConsulta(const QString& TopDefault);
+
+// The purchase orders of the lookup: the latest `Limite` by number.
+QString ConsultaListaOrdenes(long Limite);
+
+// The open trips that carry a transfer, one row per link, by destination unit and trip.
+QString ConsultaViajesAbiertos();
+// The points of sale and letters of the purchase orders, the most used pair last.
+QString ConsultaSucursalesYLetras();
+
+// The orders with stock still tied to them in the deposit (a code as typed), optionally of one
+// supplier (trimmed) and of one order.
+QString ConsultaPendientes(const QString& Deposito, const QString* Proveedor, const QString* IdOC);
+// The header of an order of that type (as read from the stock rows), optionally of that supplier
+// (as typed).
+QString ConsultaCabeceraOrden(const QString& Tc, const QString& IdOC, const QString* Cuenta);
+// The first stock row of each order a stored transfer moved.
+QString ConsultaOrdenesDeTransferencia(const QString& IdComprobante);
+// The latest transfer that brought the order's goods into the deposit.
+QString ConsultaUltimaEntradaDeOrden(const QString& IdOC, const QString& Deposito);
+// The condition of the link of a transfer to its trip.
+QString CondicionViajeDeTransferencia(const QString& IdTransferencia);
+// The condition of a trip still open.
+QString CondicionViajeAbierto(const QString& Viaje);
+// The condition of a purchase order by its key.
+QString CondicionOrden(const QString& IdOC);
+// The condition of a stored transfer, and of a stored trip, by their keys.
+QString CondicionTransferencia(const QString& IdComprobante);
+QString CondicionViaje(const QString& IdComprobante);
+
+// A trip's row.
+QString ConsultaViaje(const QString& Viaje);
+// The first transfer a trip carries, by its link rows.
+QString ConsultaTransferenciaDeViaje(const QString& Viaje);
+// The first row of a stored transfer that took goods into a deposit.
+QString ConsultaEntradaDeTransferencia(const QString& IdComprobante);
+// The rows of a stored transfer, the smallest quantity first.
+QString ConsultaFilasDeTransferencia(const QString& IdComprobante);
+// The link of a stored transfer (by its number's parts) to its trip.
+QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante);
+
+}  // namespace transferencia

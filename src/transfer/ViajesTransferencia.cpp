@@ -1,0 +1,173 @@
+// The voucher/trip combo's choice (continuing an open trip) and the view of a stored transfer with
+// its trip.
+#include "db/Instancias.h"
+#include "outside/ado/Tipos.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "session/DepositoUsuario.h"
+#include "session/ModGlobal.h"
+#include "transfer/DocumentoTransferencia.h"
+#include "transfer/SentenciasTransferencia.h"
+
+namespace transferencia {
+
+using Dovrant2::Utilidades;
+
+namespace {
+
+QString Valor(const ado::Recordset& rs, const char* campo) {
+    return Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value());
+}
+
+void Abre(QString sql, ado::Recordset& rs) {
+    gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+}
+
+// A description of a master table by its code (empty when none has it).
+QString Descripcion(const QString& Tabla, const QString& Codigo, const QString& Devuelto,
+                    const QString& Campo) {
+    return gDB
+        ->DatosTabla(Tabla, Codigo, Devuelto, Campo, ado::Variant(static_cast<int>(ado::adBSTR)), QString(),
+                     true, false)
+        .ToText();
+}
+
+}  // namespace
+
+void DocumentoTransferencia::LlenaViaje(const ado::Recordset& Viaje, const QString& NumeroViaje) {
+    PoneTexto(QStringLiteral("SUCURSAL_REP"), NumeroViaje.mid(0, 4));
+    PoneTexto(QStringLiteral("NUMERO_REP"), NumeroViaje.mid(4, 8));
+    PoneTexto(QStringLiteral("LETRA_REP"), NumeroViaje.mid(12, 1));
+    PoneTexto(QStringLiteral("Fecha_REP"), Valor(Viaje, "Fecha"));
+    PoneTexto(QStringLiteral("CHOFER"), Valor(Viaje, "CHOFER"));
+    PoneTexto(QStringLiteral("NOMBRE_CHOFER"), Valor(Viaje, "NOMBRE_CHOFER"));
+    PoneTexto(QStringLiteral("VEHICULO"), Valor(Viaje, "VEHICULO"));
+    Ctl.LblDescVehiculo = Descripcion(QStringLiteral("MA_VEHICULOS"), Valor(Viaje, "VEHICULO"),
+                                      QStringLiteral("TIPO_VEHICULO"), QStringLiteral("PATENTE"));
+    PoneTexto(QStringLiteral("PRECINTO"), Valor(Viaje, "PRECINTO"));
+    PoneTexto(QStringLiteral("OBSERVACIONES"), Valor(Viaje, "Observaciones"));
+}
+
+void DocumentoTransferencia::CmbLista_Click(int Indice) {
+    Aviso aviso(*this);
+    Ctl.CmbListaIndice = Indice;
+    const QString texto = TextoCmbLista();
+    if (texto.left(2).compare(QLatin1String("TR"), Qt::CaseInsensitive) == 0) return;
+
+    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    const QString viaje = texto.mid(3, 13);
+    QString unidad = texto.mid(17);
+    unidad.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    if (unidad.trimmed().compare(gUNegocio.trimmed(), Qt::CaseInsensitive) != 0 &&
+        !unidad.trimmed().isEmpty()) {
+        MsgBox("El viaje que intenta seleccionar está destinado a la unidad de negocio (" + unidad.toUpper() +
+                   ") y usted representa a la unidad de negocio (" + gUNegocio.toUpper() +
+                   ")\r\nNo puede utilizar dicho viaje",
+               operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+        return;
+    }
+    paso([&] {
+        ado::Recordset rs;
+        Abre(ConsultaViaje(viaje), rs);
+        if (!rs.BOF()) LlenaViaje(rs, Valor(rs, "IdComprobante"));
+        gDB->CierraRecordset(rs);
+    });
+    // The transfer the trip carries, read through its link; the first by number when it carries
+    // several, so that the same trip always continues from the same transfer.
+    QString transferencia;
+    paso([&] {
+        ado::Recordset rs;
+        Abre(ConsultaTransferenciaDeViaje(viaje), rs);
+        if (!rs.BOF()) transferencia = Valor(rs, "IDCOMPROBANTE");
+        gDB->CierraRecordset(rs);
+    });
+    paso([&] {
+        ado::Recordset rs;
+        Abre(ConsultaEntradaDeTransferencia(transferencia), rs);
+        if (!rs.BOF()) {
+            PoneTexto(QStringLiteral("IdDepositoOrigen"), Valor(rs, "IdDeposito").trimmed());
+            Ctl.LblDescDeposito = Descripcion(QStringLiteral("V_TA_DEPOSITO"), Valor(rs, "IdDeposito"),
+                                              QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"));
+        }
+        gDB->CierraRecordset(rs);
+    });
+    paso([&] { Estado.IdComprobanteActual = transferencia; });
+    paso([&] { DejaCorrerEventos(); });
+    paso([&] { CargarEncabezadoGrabado(); });
+    // The stored transfer's header is where the next transfer on the trip starts, not a view.
+    paso([&] { Estado.Visualizando = false; });
+    paso([&] {
+        C(QStringLiteral("IdDepositoOrigen")).Habilitado = false;
+        C(QStringLiteral("Cuenta")).Habilitado = false;
+    });
+    paso([&] {
+        AvisaAhora();
+        puerto_.EnfocaCampo(campo::IdDepositoDestino);
+    });
+    paso([&] {
+        Ctl.cmdReporte.Visible = Ctl.cmdReporteCons.Visible = false;
+        Ctl.cmdExportar.Visible = Ctl.cmdImportar.Visible = true;
+    });
+    paso([&] { Ctl.CmbListaHabilitado = false; });
+}
+
+void DocumentoTransferencia::CargarEncabezadoGrabado() {
+    Aviso aviso(*this);
+    Estado.Visualizando = true;
+    ado::Recordset rs;
+    Abre(ConsultaFilasDeTransferencia(Estado.IdComprobanteActual), rs);
+    if (!rs.BOF()) {
+        rs.MoveFirst();
+        const QString idViaje = Valor(rs, "IdViaje");
+        if (!idViaje.isEmpty()) {
+            PoneTexto(QStringLiteral("SUCURSAL_REP"), idViaje.mid(0, 4));
+            PoneTexto(QStringLiteral("NUMERO_REP"), idViaje.mid(4, 8));
+            PoneTexto(QStringLiteral("LETRA_REP"), idViaje.mid(12, 1));
+        }
+        PoneTexto(QStringLiteral("FECHA"), Valor(rs, "Fecha").trimmed());
+        if (ModoViaje()) {
+            // A continued trip: from the deposit the stored transfer delivered into, to the
+            // operator's own.
+            QString motivo;
+            bool bloqueado = false;
+            PoneTexto(QStringLiteral("IdDepositoDestino"),
+                      ObtieneDepositoUsuario(gUsuarioLogeado, false, motivo, bloqueado));
+            rs.MoveLast();
+            PoneTexto(QStringLiteral("IdDepositoOrigen"), Valor(rs, "IdDeposito").trimmed());
+            Abre(ConsultaEntradaDeTransferencia(Estado.IdComprobanteActual), rs);
+            if (!rs.BOF()) PoneTexto(QStringLiteral("IdDepositoOrigen"), Valor(rs, "IdDeposito").trimmed());
+        } else {
+            PoneTexto(QStringLiteral("IdDepositoOrigen"), Valor(rs, "IdDeposito").trimmed());
+            rs.MoveLast();
+            PoneTexto(QStringLiteral("IdDepositoDestino"), Valor(rs, "IdDeposito").trimmed());
+        }
+        Ctl.LblDescDeposito =
+            Descripcion(QStringLiteral("V_TA_DEPOSITO"),
+                        Utilidades::AlineaDerecha(Texto(QStringLiteral("IdDepositoOrigen")), 4),
+                        QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"));
+        Ctl.lblDescDepDestino =
+            Descripcion(QStringLiteral("V_TA_DEPOSITO"),
+                        Utilidades::AlineaDerecha(Texto(QStringLiteral("IdDepositoDestino")), 4),
+                        QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"));
+    }
+    gDB->CierraRecordset(rs);
+    Ctl.chkTodosVisible = false;
+    LvwOC.PoneConCasillas(false);
+    Ctl.cmdCargar.Habilitado = false;
+
+    Abre(ConsultaEnlaceDeTransferencia(Estado.IdComprobanteActual), rs);
+    if (!rs.BOF()) {
+        const QString viaje =
+            Valor(rs, "SUCURSAL_ORIGEN") + Valor(rs, "NUMERO_ORIGEN") + Valor(rs, "LETRA_ORIGEN");
+        Abre(ConsultaViaje(viaje), rs);
+        if (!rs.BOF()) LlenaViaje(rs, viaje);
+    }
+    Ctl.cmdReporte.Habilitado = Ctl.cmdReporteCons.Habilitado = true;
+    gDB->CierraRecordset(rs);
+
+    CargarPendientes(true, QString());
+    if (!ModoViaje()) Ctl.FrmEncHabilitado = false;
+    Ctl.frmRepartoHabilitado = false;
+}
+
+}  // namespace transferencia

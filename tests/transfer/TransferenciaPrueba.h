@@ -1,0 +1,190 @@
+#pragma once
+// The transfer's tests: the demo databases (the main one with the demo rows, the statistics one),
+// the document on the session a window's load opens, answered by a scripted port, or the real
+// window opened as the program opens it. Every message must be announced to the scripted operator;
+// every lookup and date the port is asked for must have been given to it.
+#include "SesionPrueba.h"
+#include "outside/ado/Tipos.h"
+#include "session/Sesion.h"
+#include "transfer/DocumentoTransferencia.h"
+#include "transfer/Frm_Mv_TransfDepxOC.h"
+
+#include <QApplication>
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace prueba {
+
+inline const QString kLineaDemo =
+    "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;@Caja=1;@Menu=;"
+    "@ParametroAdicional=;zorp@";
+
+// The demo's purchase orders, stored transfers and trips.
+inline const QString kOC201 = QStringLiteral("000100000201X");  // deposit 1, supplier 2001
+inline const QString kOC202 = QStringLiteral("000100000202X");  // deposit 1, supplier 2002
+inline const QString kOC203 = QStringLiteral("000200000203A");  // deposit 3, held by the open trip
+inline const QString kOC204 = QStringLiteral("000100000204X");  // deposits 1 and 3, supplier 2002
+inline const QString kOC205 = QStringLiteral("000100000205X");  // not received yet
+inline const QString kTR1 = QStringLiteral("000100000001X");    // on the finished trip 601
+inline const QString kTR2 = QStringLiteral("000100000002X");    // on the open trip 602
+inline const QString kVJ601 = QStringLiteral("000100000601X");
+inline const QString kVJ602 = QStringLiteral("000100000602X");
+
+// The port of the tests: messages go to the scripted operator; lookups and the date picker answer
+// what the test gave them; the board, the focus, the Enter of a field and the trips view are
+// written down. A lookup nobody announced fails the test.
+class PuertoGuionado : public transferencia::PuertoTransferencia {
+  public:
+    transferencia::DocumentoTransferencia* Doc = nullptr;
+
+    std::deque<QString> Consultas;  // the answers of the lookups, in order
+    QStringList Consultado;         // what each lookup listed
+    std::deque<QString> Fechas;     // the dates the picker leaves
+    int CancelaEnLinea = 0;         // the board's Cancel is pressed when it shows this line (from 1)
+    QStringList Cartel;             // "inicio <title> <cancel>", the lines shown, "cierre"
+    bool CartelAbierto = false;
+    std::vector<int16_t> Focos;
+    std::vector<int16_t> Enters;
+    QStringList Vistas;  // the orders whose trips were shown
+    int Eventos = 0;
+    // What the operator does the first time the document lets the window's events run.
+    std::function<void()> AlCorrerEventos;
+
+    int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
+        return operador::MsgBox(Texto, Estilo, Titulo);
+    }
+    void CartelInicio(const QString& Titulo, bool PermiteCancelar) override {
+        Cartel << QStringLiteral("inicio %1 %2").arg(Titulo).arg(PermiteCancelar);
+        CartelAbierto = true;
+        lineas_ = 0;
+    }
+    bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override {
+        Cartel << L1 + " | " + L2 + " | " + L3;
+        return ++lineas_ == CancelaEnLinea;
+    }
+    void CartelCerrar() override {
+        if (CartelAbierto) Cartel << QStringLiteral("cierre");
+        CartelAbierto = false;
+    }
+    void DejaCorrerEventos() override {
+        ++Eventos;
+        if (auto accion = std::exchange(AlCorrerEventos, nullptr)) accion();
+    }
+    QString Consulta(const QString& TablaOSentencia, const QString&) override {
+        Consultado << TablaOSentencia;
+        if (Consultas.empty()) {
+            ADD_FAILURE() << "unexpected lookup: " << TablaOSentencia.toStdString();
+            return QString();
+        }
+        const QString r = Consultas.front();
+        Consultas.pop_front();
+        return r;
+    }
+    void PideFecha(QString& Fecha) override {
+        if (Fechas.empty()) {
+            ADD_FAILURE() << "unexpected date picker";
+            return;
+        }
+        Fecha = Fechas.front();
+        Fechas.pop_front();
+    }
+    void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) override {
+        Vistas << Sucursal + Numero + Letra;
+    }
+    void EnfocaCampo(int16_t Indice) override { Focos.push_back(Indice); }
+    // Enter in a field checks it.
+    void EnterEnCampo(int16_t Indice) override {
+        Enters.push_back(Indice);
+        Doc->CampoValida(Indice);
+    }
+
+  private:
+    int lineas_ = 0;
+};
+
+class TransferenciaPrueba : public SesionPrueba {
+  protected:
+    void SetUp() override {
+        SesionPrueba::SetUp();
+        CreaBase("PRUEBA", Esquema::Principal, true);
+        CreaBase("KT_ESTADISTICAS", Esquema::Estadisticas, true);
+    }
+    void TearDown() override {
+        // Every test that opened the window leaves a picture of how it ended.
+        if (ventana && ventana->isVisible())
+            GuardaCaptura(*ventana, QStringLiteral("transferencia_") +
+                                        QString::fromLatin1(
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ventana.reset();
+        doc.reset();
+        SesionPrueba::TearDown();
+    }
+
+    // The document on the session the window's load opens, reset as the load leaves it.
+    transferencia::DocumentoTransferencia& Documento() {
+        QString oracle;
+        EXPECT_TRUE(IniciaSesion(false, kLineaDemo, oracle, ado::adUseClient));
+        doc = std::make_unique<transferencia::DocumentoTransferencia>(puerto);
+        puerto.Doc = doc.get();
+        doc->Estado.TablaActiva = QStringLiteral("C_MV_CPTE");
+        doc->AbrirRecordset(doc->Estado.TablaActiva);
+        doc->Inicializa();
+        doc->CargarCombosSucursalLetra();
+        return *doc;
+    }
+
+    // The window after its load, on the demo data.
+    Frm_Mv_TransfDepxOC& Abre(const QString& linea = kLineaDemo) {
+        ventana = std::make_unique<Frm_Mv_TransfDepxOC>();
+        ventana->LineaComando = linea;
+        EXPECT_TRUE(ventana->Form_Load());
+        return *ventana;
+    }
+    // Shown as the program shows it, and active.
+    Frm_Mv_TransfDepxOC& AbreYMuestra(const QString& linea = kLineaDemo) {
+        Frm_Mv_TransfDepxOC& f = Abre(linea);
+        f.showMaximized();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+
+    transferencia::DocumentoTransferencia& D() { return ventana ? ventana->Documento() : *doc; }
+    QString Texto(const QString& dataField) { return D().C(dataField).Texto; }
+    bool Habilitado(const QString& dataField) { return D().C(dataField).Habilitado; }
+    // Types a value into a field and checks it, as Enter does.
+    void Valida(const QString& dataField, const QString& valor) {
+        D().C(dataField).Texto = valor;
+        D().CampoValida(D().Indice(dataField));
+    }
+
+    // The list's order numbers (column 2), in the order shown.
+    QStringList Numeros() {
+        QStringList l;
+        for (int i = 0; i < D().LvwOC.Filas(); ++i) l << D().LvwOC.At(i).Textos.at(2);
+        return l;
+    }
+    int Fila(const QString& numero) { return D().LvwOC.Busca(2, numero); }
+    // The order list of an origin deposit (and supplier), as F9 loads it.
+    void Lista(const QString& deposito, const QString& proveedor = QString()) {
+        D().C(QStringLiteral("IdDepositoOrigen")).Texto = deposito;
+        D().C(QStringLiteral("Cuenta")).Texto = proveedor;
+        D().cmdCargar_Click();
+    }
+    // The operator ticks or clears a row in the list.
+    void Marca(int fila, bool marcada) {
+        D().LvwOC.setData(D().LvwOC.index(fila, 0), marcada ? Qt::Checked : Qt::Unchecked,
+                          Qt::CheckStateRole);
+    }
+
+    static int Cuenta(const QString& sql) { return LeeFilas(sql)[0][0].ToText().toInt(); }
+
+    PuertoGuionado puerto;
+    std::unique_ptr<transferencia::DocumentoTransferencia> doc;
+    std::unique_ptr<Frm_Mv_TransfDepxOC> ventana;
+};
+
+}  // namespace prueba

@@ -1,0 +1,267 @@
+// The purchase-order list of the transfer on the demo data: which orders each load lists, the
+// orders an open trip holds, the ticks, sorting and the view of one order's trips.
+#include "TransferenciaPrueba.h"
+
+namespace {
+
+using prueba::TransferenciaPrueba;
+
+class OrdenesTest : public TransferenciaPrueba {};
+
+TEST_F(OrdenesTest, ListaLasOrdenesConStockPendienteDelDeposito) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    struct Caso {
+        const char* deposito;
+        const char* proveedor;
+        QStringList ordenes;
+    };
+    const Caso casos[] = {
+        // The order received without a header (777X) is passed over; 203 left for the annex.
+        {"1", "", {prueba::kOC201, prueba::kOC202, prueba::kOC204}},
+        {"   1", "", {prueba::kOC201, prueba::kOC202, prueba::kOC204}},
+        {"1", "2001", {prueba::kOC201}},
+        {"1", " 2002 ", {}},  // the header's supplier is compared as typed
+        {"1", "2002", {prueba::kOC202, prueba::kOC204}},
+        {"3", "", {prueba::kOC204, prueba::kOC203}},
+        {"2", "", {}},
+        // A supplier with a quote finds nothing and breaks no statement.
+        {"1", "O'Brien", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.deposito) + "/" + c.proveedor);
+        Lista(c.deposito, c.proveedor);
+        EXPECT_EQ(Numeros(), c.ordenes);
+        // A loaded list locks the origin deposit.
+        EXPECT_FALSE(Habilitado("IdDepositoOrigen"));
+        EXPECT_TRUE(puerto.Cartel.startsWith("inicio Cargando Datos 1"));
+        EXPECT_EQ(puerto.Cartel.last(), "cierre");
+        puerto.Cartel.clear();
+        d.DetalleOn(false);
+    }
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_ERR"), 0);
+}
+
+TEST_F(OrdenesTest, LaFilaMuestraLaCabeceraDeLaOrden) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    Lista("1");
+    ASSERT_EQ(Fila(prueba::kOC201), 0);
+    EXPECT_EQ(d.LvwOC.At(0).Textos,
+              (std::vector<QString>{"", "  OC", prueba::kOC201, "01/12/2026", "31/12/2026", "2001",
+                                    "REPOSICION", "ALMACEN Y ELECTRO", "188200.50"}));
+    // An order without a known motive leaves it empty.
+    EXPECT_EQ(d.LvwOC.At(Fila(prueba::kOC204)).Textos.at(6), "");
+    EXPECT_EQ(d.Ctl.lblTab1, "   Ordenes de Compra Pendientes del Depósito: 1 - ...");
+    const QStringList titulos{"",          "TC",     "Número",   "Fecha",  "Vencimiento",
+                              "Proveedor", "Motivo", "Concepto", "Importe"};
+    const long anchos[] = {400, 500, 1400, 1100, 1100, 1300, 2000, 3000, 1000};
+    for (int c = 0; c < 9; ++c) {
+        EXPECT_EQ(d.LvwOC.TituloColumna(c), titulos[c]);
+        EXPECT_EQ(d.LvwOC.AnchoColumna(c), anchos[c]);
+    }
+}
+
+TEST_F(OrdenesTest, UnaOrdenDeUnViajeAbiertoSaleEnRojoYNoSeMarca) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    d.Ctl.chkTodos = 1;  // every row listed comes ticked
+    Lista("3");
+    const int roja = Fila(prueba::kOC203);
+    const int otra = Fila(prueba::kOC204);
+    ASSERT_GE(roja, 0);
+    EXPECT_TRUE(d.LvwOC.At(roja).Roja);
+    EXPECT_FALSE(d.LvwOC.At(roja).Marcada);
+    EXPECT_EQ(d.LvwOC.data(d.LvwOC.index(roja, 5), Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    // 204 came into the annex on a trip that is finished.
+    EXPECT_FALSE(d.LvwOC.At(otra).Roja);
+    EXPECT_TRUE(d.LvwOC.At(otra).Marcada);
+
+    Operador().EsperaMensaje(
+        "La OC 000200000203A pertenece al viaje 000100000602X.\r\nPara hacer uso de ella debe "
+        "seleccionar dicho viaje.",
+        operador::vbOK, "KT - Aviso al Usuario");
+    Marca(roja, true);
+    EXPECT_FALSE(d.LvwOC.At(roja).Marcada);
+    // Other rows take and lose their tick freely.
+    Marca(otra, false);
+    EXPECT_FALSE(d.LvwOC.At(otra).Marcada);
+}
+
+TEST_F(OrdenesTest, MarcarTodasPreguntaYPasaPorAltoLasRojas) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    // With an empty list the box changes without a question.
+    d.chkTodos_Click(1);
+    EXPECT_EQ(d.Ctl.chkTodos, 1);
+    d.chkTodos_Click(0);
+    Lista("3");
+    const int roja = Fila(prueba::kOC203);
+    const int otra = Fila(prueba::kOC204);
+    const QString marcar = "Esta Acción Marcará todas las Ordenes de Compra.\r\n¿Confirma?";
+    const QString desmarcar = "Esta Acción Desmarcará todas las Ordenes de Compra.\r\n¿Confirma?";
+
+    Operador().EsperaMensaje(marcar, operador::vbNo, "ATENCIÓN");
+    d.chkTodos_Click(1);
+    EXPECT_EQ(d.Ctl.chkTodos, 0);  // put back
+    EXPECT_FALSE(d.LvwOC.At(otra).Marcada);
+
+    Operador().EsperaMensaje(marcar, operador::vbYes, "ATENCIÓN");
+    d.chkTodos_Click(1);
+    EXPECT_EQ(d.Ctl.chkTodos, 1);
+    EXPECT_TRUE(d.LvwOC.At(otra).Marcada);
+    EXPECT_FALSE(d.LvwOC.At(roja).Marcada);
+
+    Operador().EsperaMensaje(desmarcar, operador::vbNo, "ATENCIÓN");
+    d.chkTodos_Click(0);
+    EXPECT_EQ(d.Ctl.chkTodos, 1);
+    EXPECT_TRUE(d.LvwOC.At(otra).Marcada);
+
+    Operador().EsperaMensaje(desmarcar, operador::vbYes, "ATENCIÓN");
+    d.chkTodos_Click(0);
+    EXPECT_FALSE(d.LvwOC.At(otra).Marcada);
+}
+
+TEST_F(OrdenesTest, UnaOrdenTecleadaSeAgregaALaLista) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    // Without an origin deposit: told, and the rows stay.
+    d.C("SUC").Texto = "1";
+    d.C("NRO").Texto = "202";
+    d.C("LTR").Texto = "X";
+    Operador().EsperaMensaje("Debe informar Depósito Origen - Destino", operador::vbOK, "Aviso al Usuario");
+    d.cmdAgregar_Click();
+    EXPECT_TRUE(Numeros().isEmpty());
+
+    // One supplier's orders, then the other supplier's order typed: appended, once.
+    Lista("1", "2001");
+    d.C("Cuenta").Texto = "";
+    d.DetalleOn(false);
+    d.cmdAgregar_Click();
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202}));
+    EXPECT_FALSE(Habilitado("IdDepositoOrigen"));
+    d.cmdAgregar_Click();
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202}));
+
+    // An order with nothing pending in the deposit: the question; No changes nothing, Yes shows
+    // the order's trips.
+    d.C("NRO").Texto = "205";
+    const QString pregunta = "La OC ingresada no se encontró!!!\r\n¿Desea ver las posibles causas?";
+    Operador().EsperaMensaje(pregunta, operador::vbNo, "Atención");
+    d.cmdAgregar_Click();
+    EXPECT_TRUE(puerto.Vistas.isEmpty());
+    Operador().EsperaMensaje(pregunta, operador::vbYes, "Atención");
+    d.cmdAgregar_Click();
+    EXPECT_EQ(puerto.Vistas, QStringList{prueba::kOC205});
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202}));
+
+    // One that does not exist at all.
+    d.C("NRO").Texto = "999";
+    Operador().EsperaMensaje(pregunta, operador::vbYes, "Atención");
+    Operador().EsperaMensaje("La Orden de Compra ingresada es inexistente", operador::vbOK,
+                             "Aviso al usuario");
+    d.cmdAgregar_Click();
+    EXPECT_EQ(puerto.Vistas, QStringList{prueba::kOC205});
+}
+
+TEST_F(OrdenesTest, VerMuestraLosViajesDeUnaOrdenExistente) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    d.C("SUC").Texto = " 2";
+    d.C("NRO").Texto = "203 ";
+    d.C("LTR").Texto = "A";
+    d.cmdVer_Click();
+    EXPECT_EQ(puerto.Vistas, QStringList{prueba::kOC203});
+    // A quote in a typed part reaches no statement as SQL.
+    d.C("LTR").Texto = "'";
+    Operador().EsperaMensaje("La Orden de Compra ingresada es inexistente", operador::vbOK,
+                             "Aviso al usuario");
+    d.cmdVer_Click();
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_ERR"), 0);
+}
+
+TEST_F(OrdenesTest, CancelarLaCargaDejaLoListadoHastaAhi) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    puerto.CancelaEnLinea = 2;
+    Lista("1");
+    EXPECT_EQ(Numeros(), QStringList{prueba::kOC201});
+    // The load still ends as a load does: the origin locked, the detail on.
+    EXPECT_FALSE(Habilitado("IdDepositoOrigen"));
+    EXPECT_TRUE(d.Ctl.Barra.Estado0C);
+    EXPECT_FALSE(puerto.CartelAbierto);
+}
+
+TEST_F(OrdenesTest, SinDepositoOrigenLaCargaVaciaLaListaSinDecirNada) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    Lista("1");
+    ASSERT_EQ(d.LvwOC.Filas(), 3);
+    d.C("IdDepositoOrigen").Texto = "";
+    d.cmdCargar_Click();
+    EXPECT_EQ(d.LvwOC.Filas(), 0);
+    EXPECT_EQ(d.LvwOC.columnCount(), 9);
+    EXPECT_TRUE(Habilitado("IdDepositoOrigen"));
+    EXPECT_TRUE(d.Ctl.Barra.Estado0A);
+}
+
+TEST_F(OrdenesTest, CadaClicEnUnaColumnaInvierteElOrden) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    Lista("1");
+    const auto columna = [&](int c) {
+        QStringList l;
+        for (int i = 0; i < d.LvwOC.Filas(); ++i) l << d.LvwOC.At(i).Textos.at(static_cast<size_t>(c));
+        return l;
+    };
+    d.LvwOC_ColumnClick(8);  // amounts by value, the first click ascending
+    EXPECT_EQ(columna(8), (QStringList{"7200.00", "180800.00", "188200.50"}));
+    d.LvwOC_ColumnClick(8);
+    EXPECT_EQ(columna(8), (QStringList{"188200.50", "180800.00", "7200.00"}));
+    d.LvwOC_ColumnClick(2);  // another column goes on from the last sense
+    EXPECT_EQ(columna(2), (QStringList{prueba::kOC201, prueba::kOC202, prueba::kOC204}));
+    // Rows added later find their place by the chosen column.
+    d.LvwOC_ColumnClick(2);
+    d.C("IdDepositoOrigen").Texto = "3";
+    d.C("SUC").Texto = "2";
+    d.C("NRO").Texto = "203";
+    d.C("LTR").Texto = "A";
+    d.cmdAgregar_Click();
+    EXPECT_EQ(columna(2), (QStringList{prueba::kOC203, prueba::kOC204, prueba::kOC202, prueba::kOC201}));
+}
+
+TEST_F(OrdenesTest, LosCombosDeLaOrdenRecarganLaLista) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    d.C("IdDepositoOrigen").Texto = "1";
+    d.cboSuc_Click("0002");
+    EXPECT_EQ(d.Ctl.cboSucTexto, "0002");
+    EXPECT_EQ(d.LvwOC.Filas(), 3);
+    // With the load button off, nothing reloads.
+    d.Ctl.cmdCargar.Habilitado = false;
+    d.EncolumnarList();
+    d.cboLetra_Click("A");
+    EXPECT_EQ(d.LvwOC.Filas(), 0);
+}
+
+TEST_F(OrdenesTest, UnaCargaEnCursoNoEmpiezaOtraNiDejaReiniciarNiCambiarDePestana) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    d.C("IdDepositoOrigen").Texto = "1";
+    // While the load lets the window's events run, the operator presses F9 again, NUEVO and the
+    // detail's tab.
+    bool pestana = true;
+    puerto.AlCorrerEventos = [&] {
+        d.cmdCargar_Click();
+        d.Pendrix1_click("NUEVO");
+        pestana = d.SSTab1_Click(1);
+    };
+    d.cmdCargar_Click();
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202, prueba::kOC204}));
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "1");
+    EXPECT_FALSE(pestana);
+    EXPECT_EQ(d.Ctl.SSTab1, 0);
+    EXPECT_FALSE(d.Estado.CargandoPendientes);
+    EXPECT_TRUE(d.SSTab1_Click(1));
+}
+
+TEST_F(OrdenesTest, UnaCargaQueFallaCierraElCartel) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    Ejecuta("DROP VIEW STK_ARTICULOS_DEPOSITOS_OC");
+    Operador().EsperaMensajeQueContiene("Stk_Articulos_Depositos_OC", operador::vbAbort);
+    Lista("1");
+    EXPECT_FALSE(puerto.CartelAbierto);
+    EXPECT_FALSE(d.Estado.CargandoPendientes);
+    EXPECT_EQ(d.LvwOC.Filas(), 0);
+}
+
+}  // namespace
