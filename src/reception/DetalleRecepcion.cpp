@@ -10,6 +10,7 @@
 #include "vouchers/Stock.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -111,6 +112,7 @@ QString HorasDeMinutos(const QString& Minutos) {
 
 void DetalleRecepcion::EncolumnarGrillas() {
     articulos_.clear();
+    OlvidaConsolidado();
     const long oculta = estado_.Visualizando ? 0 : 1000;
     struct Columna {
         const char* titulo;
@@ -160,6 +162,51 @@ void DetalleRecepcion::EncolumnarGrillas() {
 
 // ---- the consolidated merge
 
+namespace {
+
+// The index's key of a consolidated row: its kind and, without regard to case, its code (or its
+// text, for a text line).
+QString ClaveConsolidada(long Color, bool EsTexto, const QString& Clave) {
+    return QString::number(Color) + (EsTexto ? u'T' : u'C') + Clave.toCaseFolded();
+}
+
+}  // namespace
+
+void DetalleRecepcion::OlvidaConsolidado() {
+    consolidadas_.clear();
+    consolidadasHasta_ = 1;
+}
+
+void DetalleRecepcion::IndexaConsolidado(long Hasta) {
+    const FlexGrid& g = MSFlexGrid2;
+    for (long i = consolidadasHasta_; i < Hasta; ++i) {
+        const long color = g.Celda(i, 0).colorFondo;
+        consolidadas_[ClaveConsolidada(color, false, g.TextMatrix(i, col::Codigo))].push_back(i);
+        consolidadas_[ClaveConsolidada(color, true, g.TextMatrix(i, col::Descripcion))].push_back(i);
+    }
+    consolidadasHasta_ = std::max(consolidadasHasta_, Hasta);
+}
+
+const std::vector<long>& DetalleRecepcion::FilasConsolidadas(long Color, bool EsTexto, const QString& Clave) {
+    static const std::vector<long> ninguna;
+    const FlexGrid& g = MSFlexGrid2;
+    const long col = EsTexto ? col::Descripcion : col::Codigo;
+    const auto sigueIgual = [&](const std::vector<long>& filas) {
+        return std::all_of(filas.begin(), filas.end(), [&](long i) {
+            return i < g.Rows() && g.Celda(i, 0).colorFondo == Color && Igual(Clave, g.TextMatrix(i, col));
+        });
+    };
+    if (g.Rows() < consolidadasHasta_) OlvidaConsolidado();
+    IndexaConsolidado(g.Rows());
+    auto it = consolidadas_.constFind(ClaveConsolidada(Color, EsTexto, Clave));
+    if (it != consolidadas_.cend() && !sigueIgual(*it)) {
+        OlvidaConsolidado();
+        IndexaConsolidado(g.Rows());
+        it = consolidadas_.constFind(ClaveConsolidada(Color, EsTexto, Clave));
+    }
+    return it == consolidadas_.cend() ? ninguna : *it;
+}
+
 bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QString& CampoClave,
                                              const QString& CampoCantidad, const QString& ColorFila,
                                              const Currency& CantidadRecibida,
@@ -168,15 +215,9 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
     const long color = ColorFila.toLong();
     const QString clave = Utilidades::CampoATexto(Rs(CampoClave).Value()).trimmed();
     const bool esTexto = Igual(CampoClave, QStringLiteral("Observacion"));
-    for (long i = 1; i < g.Rows(); ++i) {
-        g.SetRow(i);
-        g.SetCol(0);
-        if (g.CellBackColor() != color) continue;
-        if (esTexto) {
-            if (Igual(clave, g.TextMatrix(i, col::Descripcion))) return true;
-            continue;
-        }
-        if (!Igual(clave, g.TextMatrix(i, col::Codigo))) continue;
+    // Rows of the same kind and key, first to last.
+    for (const long i : FilasConsolidadas(color, esTexto, clave)) {
+        if (esTexto) return true;
         if (Igual(CampoCantidad, QStringLiteral("Cantidad"))) {
             const QString unidad = Texto(Rs, "IdUnidad").trimmed();
             if (!Igual(unidad, g.TextMatrix(i, col::Unidad).trimmed()) ||
@@ -412,6 +453,7 @@ bool DetalleRecepcion::CierraCarga(PasosConManejo& paso) {
                MSFlexGrid2.SetCol(col::TipoConsolidado);
                MSFlexGrid2.SetRow(1);
                MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
+               OlvidaConsolidado();
                MSFlexGrid2.SetCol(col::Recibida);
                MSFlexGrid2.SetRow(MSFlexGrid2.Rows() > 2 ? 2 : 1);
            });
@@ -455,6 +497,7 @@ bool DetalleRecepcion::CierraCargaGrabada(PasosConManejo& paso) {
         MSFlexGrid2.SetCol(col::TipoConsolidado);
         MSFlexGrid2.SetRow(1);
         MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
+        OlvidaConsolidado();
     });
 }
 
