@@ -6,6 +6,7 @@
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "reception/CamposRecepcion.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
@@ -22,13 +23,10 @@ namespace {
 
 using ado::Currency;
 using controles::FlexGrid;
+using textos::IgualesRecortados;
 
 // The largest quantity a cell can hold (fixed point, four decimals).
 constexpr double kMayorCantidad = 922337203685477.0;
-
-bool Igual(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 QString Celda(const FlexGrid& g, long fila, long col) {
     return g.TextMatrix(fila, col);
@@ -54,7 +52,7 @@ std::optional<double> CoeficienteDe(const QString& Operador, const Currency& Can
 }
 
 bool MismaUnidad(const FlexGrid& g, long fila) {
-    return Igual(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
+    return IgualesRecortados(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
 }
 
 // Hands control to the event loop between the rows of a scan; what the operator does meanwhile
@@ -78,6 +76,12 @@ void UnidadVentaPorCantidad(FlexGrid& g, long fila, const Currency& Cantidad, bo
         return;
     }
     const QString operador = Celda(g, fila, col::TipoCoeficiente);
+    // Nothing received is nothing in sales units either: a weight typed before would be left for
+    // the differences to post.
+    if (Cantidad == Currency()) {
+        g.SetTextMatrix(fila, col::CantidadVenta, TextoDeCantidad(Cantidad));
+        return;
+    }
     // The operator types the sales quantity of a weighed line: it stands, and so it does while
     // saving.
     const bool tecleada = g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables;
@@ -98,26 +102,29 @@ void CoeficientePorUnidades(FlexGrid& g, long fila, const Currency& Unidades) {
         return;
     }
     const auto c = CoeficienteDe(Celda(g, fila, col::TipoCoeficiente),
-                                 CantidadDeCelda(Celda(g, fila, col::Recibida)), Unidades);
+                                 CantidadDeCelda(Celda(g, fila, col::Cantidad)), Unidades);
     if (c) g.SetTextMatrix(fila, col::Coeficiente, NumeroATexto(*c));
 }
 
 void ActualizaConsolidado(FlexGrid& Detalle, FlexGrid& Consolidado, long Fila, const Currency& Cantidad) {
     const QString codigo = Celda(Detalle, Fila, col::Codigo).trimmed();
     const QString unidad = Celda(Detalle, Fila, col::Unidad).trimmed();
-    const auto esDelArticulo = [&](const FlexGrid& g, long r, long colTipo) {
-        return Igual(Celda(g, r, col::Codigo), codigo) && Igual(Celda(g, r, col::Unidad), unidad) &&
-               Igual(Celda(g, r, colTipo), QStringLiteral("A"));
+    // An article row of the same article and unit, in either grid by its own columns.
+    const auto esDelArticulo = [&](const FlexGrid& g, long r, long colCodigo, long colUnidad, long colTipo) {
+        return IgualesRecortados(Celda(g, r, colCodigo), codigo) &&
+               IgualesRecortados(Celda(g, r, colUnidad), unidad) &&
+               IgualesRecortados(Celda(g, r, colTipo), QStringLiteral("A"));
     };
     Currency total = Cantidad;
     for (long r = 1; r < Detalle.Rows(); ++r) {
-        if (r != Fila && esDelArticulo(Detalle, r, col::Tipo))
-            total = total + CantidadDeCelda(Celda(Detalle, r, col::Recibida));
+        if (r != Fila && esDelArticulo(Detalle, r, col::Codigo, col::Unidad, col::Tipo))
+            total = total + CantidadDeCelda(Celda(Detalle, r, col::Cantidad));
         CedeElControl();
     }
     for (long r = 1; r < Consolidado.Rows(); ++r) {
-        if (esDelArticulo(Consolidado, r, col::TipoConsolidado)) {
-            Consolidado.SetTextMatrix(r, col::Recibida, TextoDeCantidad(total));
+        if (esDelArticulo(Consolidado, r, GrillaConsolidado::Codigo, GrillaConsolidado::Unidad,
+                          GrillaConsolidado::Tipo)) {
+            Consolidado.SetTextMatrix(r, GrillaConsolidado::Cantidad, TextoDeCantidad(total));
             return;
         }
         CedeElControl();
@@ -147,7 +154,7 @@ QString GrabacionIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QS
     const long fila = g.Row();
     if (!Valor.isEmpty()) {
         bool grande = false;
-        paso([&] { grande = CantidadDeCelda(Celda(g, fila, col::Enviada)) < q; });
+        paso([&] { grande = CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < q; });
         // More than the note sent asks no lots, serials or expiry date.
         if (!grande) PideLotesSeriesYVencimiento(fila, q, paso);
         paso([&] { UnidadVentaPorCantidad(g, fila, q, f_.Estado.Grabando); });
@@ -195,7 +202,7 @@ QString GrabacionIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const
     if (!unidades) return QStringLiteral("Debe Ingresar un Valor Numérico.");
     const long fila = g.Row();
     Currency recibida;
-    if (!paso([&] { recibida = CantidadDeCelda(Celda(g, fila, col::Recibida)); })) return QString();
+    if (!paso([&] { recibida = CantidadDeCelda(Celda(g, fila, col::Cantidad)); })) return QString();
     if (!(recibida > Currency())) return QStringLiteral("Debe confirmar la cantidad ingresada.");
     if (!(*unidades > Currency())) return QStringLiteral("La cantidad debe ser mayor a 0.");
     // The editor writes the quantity itself; the consolidated grid counts received quantities only.

@@ -5,6 +5,7 @@
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "reception/EstadoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
 #include "vouchers/Stock.h"
@@ -23,9 +24,7 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using textos::Iguales;
 
 QString Texto(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(campo).Value());
@@ -84,12 +83,17 @@ void PintaFila(FlexGrid& g, long fila, long fondo, long texto) {
     for (long c = 0; c < g.Cols(); ++c) Pinta(g, fila, c, fondo, texto);
 }
 
+// Both grids keep their kind colours and their received quantity in the same columns.
+static_assert(col::TC == GrillaConsolidado::TituloCptes &&
+              col::Numero == GrillaConsolidado::TituloConsolidado &&
+              col::Cantidad == GrillaConsolidado::Cantidad);
+
 long NuevaFila(FlexGrid& g, long colorTipo, long colorCantidad) {
     g.SetRows(g.Rows() + 1);
     const long r = g.Rows() - 1;
     Pinta(g, r, col::TC, colorTipo);
     Pinta(g, r, col::Numero, colorTipo);
-    Pinta(g, r, col::Recibida, colorCantidad);
+    Pinta(g, r, col::Cantidad, colorCantidad);
     g.SetRow(r);
     return r;
 }
@@ -142,7 +146,7 @@ void DetalleRecepcion::EncolumnarGrillas() {
         {"Cant.Ud.Vta", 1000},
         {"Pesable", 0},
     };
-    const Columna consolidado[col::ColumnasConsolidado] = {
+    const Columna consolidado[GrillaConsolidado::Columnas] = {
         {"", 500},   {"", 1300},           {"Código", 1800},   {"Descripción", 4500},
         {"UD", 500}, {"Cantidad", oculta}, {"Cantidad", 1000}, {"Tipo", 0},
     };
@@ -157,7 +161,7 @@ void DetalleRecepcion::EncolumnarGrillas() {
         }
     };
     dispone(MSFlexGrid1, detalle, col::Columnas);
-    dispone(MSFlexGrid2, consolidado, col::ColumnasConsolidado);
+    dispone(MSFlexGrid2, consolidado, GrillaConsolidado::Columnas);
 }
 
 // ---- the consolidated merge
@@ -180,9 +184,12 @@ void DetalleRecepcion::OlvidaConsolidado() {
 void DetalleRecepcion::IndexaConsolidado(long Hasta) {
     const FlexGrid& g = MSFlexGrid2;
     for (long i = consolidadasHasta_; i < Hasta; ++i) {
-        const long color = g.Celda(i, 0).colorFondo;
-        consolidadas_[ClaveConsolidada(color, false, g.TextMatrix(i, col::Codigo))].push_back(i);
-        consolidadas_[ClaveConsolidada(color, true, g.TextMatrix(i, col::Descripcion))].push_back(i);
+        // The row's kind is the colour of its first cell.
+        const long color = g.Celda(i, GrillaConsolidado::TituloCptes).colorFondo;
+        consolidadas_[ClaveConsolidada(color, false, g.TextMatrix(i, GrillaConsolidado::Codigo))].push_back(
+            i);
+        consolidadas_[ClaveConsolidada(color, true, g.TextMatrix(i, GrillaConsolidado::Descripcion))]
+            .push_back(i);
     }
     consolidadasHasta_ = std::max(consolidadasHasta_, Hasta);
 }
@@ -190,10 +197,11 @@ void DetalleRecepcion::IndexaConsolidado(long Hasta) {
 const std::vector<long>& DetalleRecepcion::FilasConsolidadas(long Color, bool EsTexto, const QString& Clave) {
     static const std::vector<long> ninguna;
     const FlexGrid& g = MSFlexGrid2;
-    const long col = EsTexto ? col::Descripcion : col::Codigo;
+    const long columna = EsTexto ? GrillaConsolidado::Descripcion : GrillaConsolidado::Codigo;
     const auto sigueIgual = [&](const std::vector<long>& filas) {
         return std::all_of(filas.begin(), filas.end(), [&](long i) {
-            return i < g.Rows() && g.Celda(i, 0).colorFondo == Color && Igual(Clave, g.TextMatrix(i, col));
+            return i < g.Rows() && g.Celda(i, GrillaConsolidado::TituloCptes).colorFondo == Color &&
+                   Iguales(Clave, g.TextMatrix(i, columna));
         });
     };
     if (g.Rows() < consolidadasHasta_) OlvidaConsolidado();
@@ -214,32 +222,34 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
     FlexGrid& g = MSFlexGrid2;
     const long color = ColorFila.toLong();
     const QString clave = Utilidades::CampoATexto(Rs(CampoClave).Value()).trimmed();
-    const bool esTexto = Igual(CampoClave, QStringLiteral("Observacion"));
+    const bool esTexto = Iguales(CampoClave, QStringLiteral("Observacion"));
     // Rows of the same kind and key, first to last.
     for (const long i : FilasConsolidadas(color, esTexto, clave)) {
         if (esTexto) return true;
-        if (Igual(CampoCantidad, QStringLiteral("Cantidad"))) {
+        if (Iguales(CampoCantidad, QStringLiteral("Cantidad"))) {
             const QString unidad = Texto(Rs, "IdUnidad").trimmed();
-            if (!Igual(unidad, g.TextMatrix(i, col::Unidad).trimmed()) ||
-                !Igual(CampoClave, QStringLiteral("IdArticulo")))
+            if (!Iguales(unidad, g.TextMatrix(i, GrillaConsolidado::Unidad).trimmed()) ||
+                !Iguales(CampoClave, QStringLiteral("IdArticulo")))
                 continue;
             const Currency cantidad = Utilidades::TextoAMoneda(Texto(Rs, "Cantidad"));
             const auto suma = [&](long c, const Currency& mas) {
                 g.SetTextMatrix(i, c, TextoDeCantidad(CantidadDeCelda(g.TextMatrix(i, c)) + mas));
             };
             if (estado_.Visualizando) {
-                suma(col::Recibida, cantidad);
+                suma(GrillaConsolidado::Cantidad, cantidad);
             } else {
-                suma(col::Enviada, CantidadEnviada != Currency() ? CantidadEnviada : cantidad);
-                suma(col::Recibida, CantidadRecibida);
+                suma(GrillaConsolidado::CantidadCpte,
+                     CantidadEnviada != Currency() ? CantidadEnviada : cantidad);
+                suma(GrillaConsolidado::Cantidad, CantidadRecibida);
             }
             return true;
         }
-        if (Igual(CampoCantidad, QStringLiteral("Horas"))) {
+        if (Iguales(CampoCantidad, QStringLiteral("Horas"))) {
             const double horas = Utilidades::TextoAMoneda(Texto(Rs, "Horas")).ToDouble() / 60;
-            g.SetTextMatrix(i, col::Enviada,
-                            TextoDeCantidad(CantidadDeCelda(g.TextMatrix(i, col::Enviada)) +
-                                            Currency::FromDouble(horas)));
+            g.SetTextMatrix(
+                i, GrillaConsolidado::CantidadCpte,
+                TextoDeCantidad(CantidadDeCelda(g.TextMatrix(i, GrillaConsolidado::CantidadCpte)) +
+                                Currency::FromDouble(horas)));
         }
         return true;
     }
@@ -250,7 +260,7 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
 
 bool DetalleRecepcion::HayRemitos() const {
     for (long r = 1; r < MSFlexGrid1.Rows(); ++r)
-        if (Igual(MSFlexGrid1.TextMatrix(r, col::Tipo), QStringLiteral("CPTE"))) return true;
+        if (Iguales(MSFlexGrid1.TextMatrix(r, col::Tipo), QStringLiteral("CPTE"))) return true;
     return false;
 }
 
@@ -270,8 +280,8 @@ void DetalleRecepcion::FilaDeRemito(const QString& Tc, const QString& Numero) {
 
 void DetalleRecepcion::CaptionConsolidado() {
     PintaFila(MSFlexGrid2, 1, colores::Articulos, colores::Blanco);
-    MSFlexGrid2.SetTextMatrix(1, 0, QStringLiteral("RMs"));
-    MSFlexGrid2.SetTextMatrix(1, 1, QStringLiteral("Consolidado"));
+    MSFlexGrid2.SetTextMatrix(1, GrillaConsolidado::TituloCptes, QStringLiteral("RMs"));
+    MSFlexGrid2.SetTextMatrix(1, GrillaConsolidado::TituloConsolidado, QStringLiteral("Consolidado"));
 }
 
 void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
@@ -287,8 +297,8 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     const QString cantidad = Texto(Lineas, "Cantidad");
     pon(col::Descripcion, Texto(Lineas, "Descripcion").trimmed());
     pon(col::Unidad, Texto(Lineas, "IdUnidad").trimmed());
-    pon(col::Enviada, cantidad);
-    pon(col::Recibida, cantidad);
+    pon(col::CantidadCpte, cantidad);
+    pon(col::Cantidad, cantidad);
     pon(col::Importe, Texto(Lineas, "Importe").trimmed());
     pon(col::Tipo, QStringLiteral("A"));
     pon(col::PideLote, articulo->usaLote);
@@ -303,7 +313,7 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     const QString unidadVenta = Texto(Lineas, "IdUnidadBase");
     const Currency cantidadUd = Utilidades::TextoAMoneda(Texto(Lineas, "CantidadUd"));
     const Currency equivalencia = Utilidades::TextoAMoneda(Texto(Lineas, "Equiv_UDBase"));
-    const bool mismaUnidad = Igual(unidadVenta.trimmed(), g.TextMatrix(r, col::Unidad).trimmed());
+    const bool mismaUnidad = Iguales(unidadVenta.trimmed(), g.TextMatrix(r, col::Unidad).trimmed());
     pon(col::UnidadVenta, unidadVenta);
     pon(col::Coeficiente, Texto(Lineas, "Equiv_UDBase"));
     pon(col::CantidadVenta, Texto(Lineas, "CantidadUd"));
@@ -369,7 +379,7 @@ void DetalleRecepcion::AgregaTarea(const ado::Recordset& Tareas) {
     g.SetTextMatrix(r, col::Codigo, Texto(Tareas, "IDTAREA").trimmed());
     g.SetTextMatrix(r, col::Descripcion, Texto(Tareas, "Descripcion").trimmed());
     g.SetTextMatrix(r, col::Unidad, QString());
-    g.SetTextMatrix(r, col::Enviada, HorasDeMinutos(Texto(Tareas, "Horas")));
+    g.SetTextMatrix(r, col::CantidadCpte, HorasDeMinutos(Texto(Tareas, "Horas")));
     g.SetTextMatrix(r, col::Importe, Texto(Tareas, "ValorHora").trimmed());
     g.SetTextMatrix(r, col::Tipo, QStringLiteral("S"));
 }
@@ -380,7 +390,7 @@ void DetalleRecepcion::AgregaObservacion(const ado::Recordset& Observaciones) {
     g.SetTextMatrix(r, col::Codigo, QString());
     g.SetTextMatrix(r, col::Descripcion, Texto(Observaciones, "Observacion").trimmed());
     g.SetTextMatrix(r, col::Unidad, QString());
-    g.SetTextMatrix(r, col::Enviada, QString());
+    g.SetTextMatrix(r, col::CantidadCpte, QString());
     g.SetTextMatrix(r, col::Importe, Texto(Observaciones, "Importe").trimmed());
     g.SetTextMatrix(r, col::Tipo, QStringLiteral("T"));
 }
@@ -393,19 +403,19 @@ void DetalleRecepcion::Consolida(const ado::Recordset& Rs, const QString& CampoC
     const bool articulo = Color == colores::Articulos;
     const long r = NuevaFila(g, Color, articulo ? colores::AutoActualizables : colores::SinDatos);
     if (articulo) {
-        g.SetTextMatrix(r, col::Codigo, Texto(Rs, "IdArticulo").trimmed());
-        g.SetTextMatrix(r, col::Descripcion, Texto(Rs, "Descripcion").trimmed());
-        g.SetTextMatrix(r, col::Unidad, Texto(Rs, "IdUnidad").trimmed());
-        g.SetTextMatrix(r, col::Enviada, Texto(Rs, "Cantidad"));
-        g.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("A"));
+        g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(Rs, "IdArticulo").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Descripcion").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(Rs, "IdUnidad").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, Texto(Rs, "Cantidad"));
+        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
     } else if (Color == colores::Servicios) {
-        g.SetTextMatrix(r, col::Codigo, Texto(Rs, "IDTAREA").trimmed());
-        g.SetTextMatrix(r, col::Descripcion, Texto(Rs, "Descripcion").trimmed());
-        g.SetTextMatrix(r, col::Enviada, HorasDeMinutos(Texto(Rs, "Horas")));
-        g.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("S"));
+        g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(Rs, "IDTAREA").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Descripcion").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, HorasDeMinutos(Texto(Rs, "Horas")));
+        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("S"));
     } else {
-        g.SetTextMatrix(r, col::Descripcion, Texto(Rs, "Observacion").trimmed());
-        g.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("T"));
+        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Observacion").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("T"));
     }
 }
 
@@ -445,16 +455,16 @@ bool DetalleRecepcion::CargaRemito(const QString& Tc, const QString& Numero, Pas
 
 bool DetalleRecepcion::CierraCarga(PasosConManejo& paso) {
     return paso([&] {
-               MSFlexGrid1.SetCol(col::Recibida);
+               MSFlexGrid1.SetCol(col::Cantidad);
                MSFlexGrid1.SetRow(MSFlexGrid1.Rows() > 2 ? 2 : 1);
            }) &&
            paso([&] {
                // Articles, then tasks, then observations; the caption row, without a kind, stays first.
-               MSFlexGrid2.SetCol(col::TipoConsolidado);
+               MSFlexGrid2.SetCol(GrillaConsolidado::Tipo);
                MSFlexGrid2.SetRow(1);
                MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
                OlvidaConsolidado();
-               MSFlexGrid2.SetCol(col::Recibida);
+               MSFlexGrid2.SetCol(GrillaConsolidado::Cantidad);
                MSFlexGrid2.SetRow(MSFlexGrid2.Rows() > 2 ? 2 : 1);
            });
 }
@@ -472,7 +482,7 @@ bool DetalleRecepcion::CargaRemitoGrabado(const QString& IdComprobante, const QS
             g.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
             g.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
             g.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
-            g.SetTextMatrix(r, col::Recibida, Texto(rs, "Cantidad"));
+            g.SetTextMatrix(r, col::Cantidad, Texto(rs, "Cantidad"));
             g.SetTextMatrix(r, col::Tipo, QStringLiteral("A"));
         }))
         return false;
@@ -484,17 +494,17 @@ bool DetalleRecepcion::CargaRemitoGrabado(const QString& IdComprobante, const QS
                                          QString::number(colores::Articulos), Currency(), Currency()))
                    return;
                const long r = NuevaFila(c, colores::Articulos, colores::AutoActualizables);
-               c.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
-               c.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
-               c.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
-               c.SetTextMatrix(r, col::Recibida, Texto(rs, "Cantidad").trimmed());
-               c.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("A"));
+               c.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(rs, "IdArticulo").trimmed());
+               c.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(rs, "Descripcion").trimmed());
+               c.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(rs, "IdUnidad").trimmed());
+               c.SetTextMatrix(r, GrillaConsolidado::Cantidad, Texto(rs, "Cantidad").trimmed());
+               c.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
            });
 }
 
 bool DetalleRecepcion::CierraCargaGrabada(PasosConManejo& paso) {
     return paso([&] {
-        MSFlexGrid2.SetCol(col::TipoConsolidado);
+        MSFlexGrid2.SetCol(GrillaConsolidado::Tipo);
         MSFlexGrid2.SetRow(1);
         MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
         OlvidaConsolidado();

@@ -15,6 +15,7 @@
 #include "session/ModGlobal.h"
 #include "session/Sentencias.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/PosteoStock.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ bool EsDelGrid(const QString& valor) {
 }
 
 using posteo::EsSI;
-using posteo::Igual;
+using posteo::Iguales;
 
 using literales::Texto;
 
@@ -108,6 +109,8 @@ bool PosteoStock::Ejecuta() {
         }
         CartelCerrar();
         if (a_.GeneraSentenciaSQL) AsientoContable();
+        for (const QString& clave : internosRegistrados_)
+            cls_.RegistraInternoEnLote(QStringLiteral("PE"), clave);
         return true;
     } catch (const PosteoAbandonado&) {
         CartelCerrar(true);
@@ -155,7 +158,7 @@ void PosteoStock::Prepara() {
     });
     CartelInicio();
     cuentaOriginal_ = a_.Cuenta;
-    esOP_ = Igual(a_.tc.trimmed(), QStringLiteral("OP"));
+    esOP_ = Iguales(a_.tc.trimmed(), QStringLiteral("OP"));
     if (esOP_) Paso([&] { tieneSPNL_ = cls_.TieneSPNL(a_.tc, a_.SucNroLetra); });
     PreparaOrigen();
 
@@ -175,8 +178,8 @@ void PosteoStock::Prepara() {
                       Texto(a_.tc.trimmed());
         ado::Recordset rs;
         gDB->AbrirRecordset(sql, rs);
-        sistemaCompras_ = !rs.EOF() && Igual(Utilidades::CampoATexto(rs("SISTEMA").Value()).trimmed(),
-                                             QStringLiteral("COMPRAS"));
+        sistemaCompras_ = !rs.EOF() && Iguales(Utilidades::CampoATexto(rs("SISTEMA").Value()).trimmed(),
+                                               QStringLiteral("COMPRAS"));
         gDB->CierraRecordset(rs);
     });
     PreparaDepositosYMotivo();
@@ -210,12 +213,12 @@ void PosteoStock::PreparaLiterales() {
     gCaja = Utilidades::QuitaCaracteres(gCaja, "'");
     fijos_.idCaja = gCaja.trimmed().isEmpty() ? QString() : Q(R4(gCaja));
     fijos_.idTecnico =
-        Igual(a_.IdTecnico.trimmed(), QStringLiteral("NULL")) ? QString() : Q(R4(a_.IdTecnico));
+        Iguales(a_.IdTecnico.trimmed(), QStringLiteral("NULL")) ? QString() : Q(R4(a_.IdTecnico));
     fijos_.idVendedor = Q(a_.IdVendedor);
     // A user without a business unit stores none, never the word.
     const QString unegocio = gUNegocio.trimmed();
-    fijos_.unegocio = unegocio.isEmpty() || Igual(unegocio, QStringLiteral("Null")) ? QStringLiteral("NULL")
-                                                                                    : Q(R4(unegocio));
+    fijos_.unegocio = unegocio.isEmpty() || Iguales(unegocio, QStringLiteral("Null")) ? QStringLiteral("NULL")
+                                                                                      : Q(R4(unegocio));
     fijos_.artMoneda = Q(R4(a_.ArtMoneda));
     fijos_.artCotizacion = N(a_.ArtCotizacion);
 }
@@ -237,11 +240,11 @@ void PosteoStock::PreparaOrigen() {
     bool irObligatorio = false;
     Paso([&] {
         const QString valor = Cfg("IR_Oblig").trimmed();
-        irObligatorio = !valor.isEmpty() && !Igual(valor, QStringLiteral("NO"));
+        irObligatorio = !valor.isEmpty() && !Iguales(valor, QStringLiteral("NO"));
     });
-    const bool compra = Igual(a_.tc, QStringLiteral("FCC")) || Igual(a_.tc, QStringLiteral("RMC"));
+    const bool compra = Iguales(a_.tc, QStringLiteral("FCC")) || Iguales(a_.tc, QStringLiteral("RMC"));
     if (!compra || irObligatorio || tipoOrigenDeGrilla_ ||
-        !Igual(Utilidades::QuitaCaracteres(a_.TcOrigen, "'").trimmed(), QStringLiteral("OC")))
+        !Iguales(Utilidades::QuitaCaracteres(a_.TcOrigen, "'").trimmed(), QStringLiteral("OC")))
         return;
     const QString condicion = " where TC=" + a_.TcOrigen + " and IDCOMPROBANTE=" + a_.ComprobanteOrigen;
     Escribe("if exists(select * from c_mv_cpte  with(nolock) " + condicion + " and fecharecepcion is null) " +
@@ -287,7 +290,7 @@ void PosteoStock::PreparaDepositosYMotivo() {
 void PosteoStock::CargaArticulos() {
     std::vector<QString> codigos;
     for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
-        const QString codigo = a_.grilla.TextMatrix(fila, 0).trimmed();
+        const QString codigo = a_.grilla.TextMatrix(fila, GrillaArticulos::Codigo).trimmed();
         if (codigo.isEmpty()) continue;
         const QString clave = Clave(codigo);
         if (articulos_.count(clave) || std::find(codigos.begin(), codigos.end(), clave) != codigos.end())
@@ -342,10 +345,13 @@ void PosteoStock::Pasadas() {
         const long filas = a_.grilla.Rows();
         for (long fila = 1; fila < filas; ++fila) {
             fila_ = fila;
-            const bool conCantidad = Utilidades::TextoAMoneda(Celda(7)) != ado::Currency() ||
-                                     Utilidades::TextoAMoneda(Celda(63)) != ado::Currency();
-            if (!conCantidad || Celda(0).trimmed().isEmpty()) continue;
-            if (esOP_ && (Celda(28) == QLatin1String("-1")) != (pasoActual_ == 1)) continue;
+            const bool conCantidad =
+                Utilidades::TextoAMoneda(Celda(GrillaArticulos::Cantidad)) != ado::Currency() ||
+                Utilidades::TextoAMoneda(Celda(GrillaArticulos::CantidadBultos)) != ado::Currency();
+            if (!conCantidad || Celda(GrillaArticulos::Codigo).trimmed().isEmpty()) continue;
+            if (esOP_ &&
+                (Celda(GrillaArticulos::CantidadInsumo) == QLatin1String("-1")) != (pasoActual_ == 1))
+                continue;
             if (a_.EsTransferencia && !esOP_ && pasoActual_ == 2)
                 RepiteFila(fila);
             else
@@ -361,7 +367,7 @@ void PosteoStock::PasaFila(long fila) {
     do {
         secuencia_ += 1;
         indiceEntrada_ += 1;
-        cantidadEntrada_ = Utilidades::TextoADoble(Celda(7));
+        cantidadEntrada_ = Utilidades::TextoADoble(Celda(GrillaArticulos::Cantidad));
         if (!CalculaEntrada()) {
             secuencia_ -= 1;
             continue;
@@ -415,7 +421,7 @@ void PosteoStock::Escribe(const QString& sentencia, long fila) {
 
 int16_t PosteoStock::TipoMov() {
     const QString origen = Utilidades::NormalizaCodigo(a_.TcOrigen);
-    const auto es = [](const QString& a, const char* b) { return Igual(a.trimmed(), QLatin1String(b)); };
+    const auto es = [](const QString& a, const char* b) { return Iguales(a.trimmed(), QLatin1String(b)); };
     if (es(a_.tc, "IR") && es(origen, "OC")) return 5;
     if (es(a_.tc, "RMC")) return 5;
     if (es(a_.tc, "IR") && es(origen, "RM")) return 4;
@@ -424,7 +430,7 @@ int16_t PosteoStock::TipoMov() {
     QString ctroDist;
     Paso([&] { ctroDist = Cfg("CuentaCtroDist").trimmed(); });
     // A blank account is nobody's distribution centre.
-    if (!ctroDist.isEmpty() && Igual(cuentaOriginal_.trimmed(), ctroDist)) return 3;
+    if (!ctroDist.isEmpty() && Iguales(cuentaOriginal_.trimmed(), ctroDist)) return 3;
     return 1;
 }
 
@@ -438,7 +444,7 @@ void PosteoStock::AsientoContable() {
     // per motive, with that motive's lines, in the order the motives first appear.
     std::vector<QString> motivos;
     for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
-        const QString motivo = posteo::R4(a_.grilla.TextMatrix(fila, 86).trimmed());
+        const QString motivo = posteo::R4(a_.grilla.TextMatrix(fila, GrillaArticulos::MotivoStock).trimmed());
         if (std::find(motivos.begin(), motivos.end(), motivo) == motivos.end()) motivos.push_back(motivo);
     }
     QString asientos;
@@ -448,7 +454,8 @@ void PosteoStock::AsientoContable() {
         parte.SetRows(1);
         for (long c = 0; c < a_.grilla.Cols(); ++c) parte.SetTextMatrix(0, c, a_.grilla.TextMatrix(0, c));
         for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
-            if (posteo::R4(a_.grilla.TextMatrix(fila, 86).trimmed()) != motivo) continue;
+            if (posteo::R4(a_.grilla.TextMatrix(fila, GrillaArticulos::MotivoStock).trimmed()) != motivo)
+                continue;
             const long r = parte.Rows();
             parte.SetRows(r + 1);
             for (long c = 0; c < a_.grilla.Cols(); ++c)
@@ -485,9 +492,10 @@ void PosteoStock::CartelMostrar(long fila, long filas) {
     if (!a_.MuestraCartel) return;
     // The board has no Cancel button here: what it would say is not read.
     bool cancelado = false;
-    gDisplay->CartelMostrar(cancelado, ado::Variant(QStringLiteral("Grabando Stock...")),
-                            ado::Variant(Celda(0).trimmed() + "  " + Celda(1)),
-                            ado::Variant(QString::number(fila) + " de " + QString::number(filas)));
+    gDisplay->CartelMostrar(
+        cancelado, ado::Variant(QStringLiteral("Grabando Stock...")),
+        ado::Variant(Celda(GrillaArticulos::Codigo).trimmed() + "  " + Celda(GrillaArticulos::Descripcion)),
+        ado::Variant(QString::number(fila) + " de " + QString::number(filas)));
 }
 
 // A posting that fails closes the board whoever opened it; one that ends well only its own, so

@@ -109,7 +109,9 @@ TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
         const char* motivo;
     } casos[] = {
         {"cantidad de cinco cifras con decimales",
-         [](Frm_Mv_Ingresorio& f) { f.MSFlexGrid1->SetTextMatrix(2, recepcion::col::Enviada, "12345.5"); },
+         [](Frm_Mv_Ingresorio& f) {
+             f.MSFlexGrid1->SetTextMatrix(2, recepcion::col::CantidadCpte, "12345.5");
+         },
          "artículo 100: la cantidad 12345.5 no cabe en las 8 posiciones"},
         {"depósito de dos cifras", [this](Frm_Mv_Ingresorio&) { Campo("IdDepositoOrigen").SetText("  10"); },
          "El depósito 10 no cabe"},
@@ -123,6 +125,14 @@ TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
                  "'                      101'");
          },
          "su código de barras 123456789012345 no cabe en las 14 posiciones"},
+        // A code's own "%1" is text of the message, not a place for the next value.
+        {"código de barras con %1",
+         [](Frm_Mv_Ingresorio&) {
+             Ejecuta(
+                 "UPDATE V_MA_ARTICULOS SET CODIGOBARRADUN = '%1%1%1%1%1%1%1%2' WHERE IDARTICULO = "
+                 "'                      101'");
+         },
+         "su código de barras %1%1%1%1%1%1%1%2 no cabe en las 14 posiciones"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -77,9 +77,9 @@ TEST_F(GrabacionGrabar, MientrasGrabaNingunaOrdenNiTeclaLlegaALaVentana) {
     Recibe(101, "100", "20");
     QWidget* grilla = f.MSFlexGrid1->Vista();
     const long fila = FilaDe(101, "101");
-    const QString recibida = f.MSFlexGrid1->TextMatrix(fila, recepcion::col::Recibida);
+    const QString recibida = f.MSFlexGrid1->TextMatrix(fila, recepcion::col::Cantidad);
     f.MSFlexGrid1->SetRow(fila);
-    f.MSFlexGrid1->SetCol(recepcion::col::Recibida);
+    f.MSFlexGrid1->SetCol(recepcion::col::Cantidad);
     grilla->setFocus();
     const auto intenta = [&] {
         for (const char* comando : {"CONSULTAR", "NUEVO", "GRABAR", "CANCELAR", "CERRAR", "OTRA"}) {
@@ -106,7 +106,7 @@ TEST_F(GrabacionGrabar, MientrasGrabaNingunaOrdenNiTeclaLlegaALaVentana) {
         intenta();
         QTest::keyClick(grilla, Qt::Key_5);
         EXPECT_FALSE(f.txtEdit1->isVisible());
-        EXPECT_EQ(f.MSFlexGrid1->TextMatrix(fila, recepcion::col::Recibida), recibida);
+        EXPECT_EQ(f.MSFlexGrid1->TextMatrix(fila, recepcion::col::Cantidad), recibida);
         EXPECT_EQ(f.SSTab1->currentIndex(), 1);
     });
     EsperaReporte();
