@@ -12,11 +12,13 @@ class Informe : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& corridas) override {
         for (const Run& r : corridas)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tiempos_[r.run_name.function_name] = r.GetAdjustedRealTime();
+                tiempos_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
+                    r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(corridas);
     }
 
-    // The time of `a` over that of `b`; 0 when either did not run.
+    // The time of `a` over that of `b` (a benchmark with arguments named "BM_Nombre/arg"); 0 when
+    // either did not run.
     double Proporcion(const std::string& a, const std::string& b) const {
         auto ta = tiempos_.find(a);
         auto tb = tiempos_.find(b);

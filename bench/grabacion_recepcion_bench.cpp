@@ -1,9 +1,14 @@
-// The reception window on the embedded engine, with 100 delivery notes of 100 lines pending:
-// - a reception of 20 of them saved through the window's own save (the walk over the detail grid,
-//   the postings, the received marks, the pending checks and the numbering in one batch, run in
-//   one transaction), against the same rows written through SQLite directly; goal: at most 3
-//   times the direct figure, and statements that grow with what is written, not with lookups;
-// - the pending list, and the detail of all 100 notes (10,000 lines); goal: under 1 second each.
+// The reception window on the embedded engine, with 5,000 delivery notes pending (the first 400
+// of them with 100 lines each), each figure at four sizes, so that a cost that grows faster than
+// its work shows as a time per line (or per note) that rises with the size:
+// - a reception of 5, 10, 20 and 40 notes saved through the window's own save (the walk over the
+//   detail grid, the postings, the received marks, the pending checks and the numbering in one
+//   batch, run in one transaction), against the same rows written through SQLite directly; goal:
+//   at most 3 times the direct figure, and statements that grow with what is written, not with
+//   lookups;
+// - the pending list of 625, 1,250, 2,500 and 5,000 notes; goal: 5,000 notes under 0.5 seconds;
+// - the detail of 25, 50, 100 and 400 notes (2,500 to 40,000 lines); goal: 40,000 lines under
+//   1 second, at a time per line that stays flat.
 #include "components/Dll_Texto.h"
 #include "db/Instancias.h"
 #include "outside/controls/FlexGrid.h"
@@ -25,14 +30,33 @@
 #include <QDialog>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
-constexpr int kNotas = 100;
-constexpr int kNotasGrabadas = 20;
+constexpr int kNotas = 5000;          // pending
+constexpr int kNotasConLineas = 400;  // the first ones
 constexpr int kLineas = 100;
 const QString kRecepcion = QStringLiteral("000100000004R");
+
+// The notes are dated so that a from-date lists the newest 625, 1,250, 2,500 or all 5,000; the
+// notes with lines are among the newest.
+struct Tramo {
+    int hasta;          // notes up to this one ...
+    const char* fecha;  // ... are dated on this day, and listed ...
+    const char* desde;  // ... from this one on
+};
+constexpr Tramo kTramos[] = {{625, "15/11/2026", "01/11/2026"},
+                             {1250, "15/09/2026", "01/09/2026"},
+                             {2500, "15/06/2026", "01/06/2026"},
+                             {5000, "15/01/2026", "01/01/2026"}};
+const Tramo& TramoDe(int n) {
+    for (const Tramo& t : kTramos)
+        if (n <= t.hasta) return t;
+    return kTramos[std::size(kTramos) - 1];
+}
 
 QString Nota(int n) {
     return QStringLiteral("0001%1B").arg(5000 + n, 8, 10, QLatin1Char('0'));
@@ -66,11 +90,11 @@ struct Entorno {
                 QStringLiteral(
                     "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, UNEGOCIO, "
                     "UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) VALUES ('  RM', '%1', "
-                    "'09/12/2026', '1001', 'SUCURSAL NORTE', 0, '   2', '   1', '  10', '   1', '   1')\n"
+                    "'%2', '1001', 'SUCURSAL NORTE', 0, '   2', '   1', '  10', '   1', '   1')\n"
                     "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES "
                     "('  VJ', '000100009000X', '  RM', '%1')\n")
-                    .arg(Nota(n));
-            for (int l = 1; l <= kLineas; ++l)
+                    .arg(Nota(n), QLatin1String(TramoDe(n).fecha));
+            for (int l = 1; n <= kNotasConLineas && l <= kLineas; ++l)
                 datos += QStringLiteral(
                              "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, "
                              "Descripcion, "
@@ -108,10 +132,20 @@ struct Entorno {
         plataforma::Restablece();
     }
 
+    // A new reception whose list will show the newest `listadas` notes.
+    void Nueva(int listadas) {
+        f->Inicializa();
+        for (auto [i, caja] : f->TxtFields.Elementos())
+            if (caja->DataField().compare(QLatin1String("FECHADESDE"), Qt::CaseInsensitive) == 0)
+                caja->SetText(QLatin1String(TramoDe(listadas).desde));
+    }
+    void Lista(int listadas) {
+        Nueva(listadas);
+        f->cmdCargar_Click();
+    }
     // The list loaded and the first `notas` of the benchmark's notes ticked (the list is left).
     void Marca(int notas) {
-        f->Inicializa();
-        f->cmdCargar_Click();
+        Lista(notas);
         for (long i = 1; i <= f->LvwOC->ListItemsCount(); ++i) {
             controles::ListItem fila = f->LvwOC->ListItems(i);
             const QString numero = fila.SubItems(2);
@@ -122,14 +156,16 @@ struct Entorno {
     // The database as before the save.
     static void Deshace() {
         Ejecuta("DELETE FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + kRecepcion + "'");
-        Ejecuta("UPDATE V_MV_CPTEINSUMOS SET CONTROLADOPOR = NULL WHERE IDCOMPROBANTE LIKE '0001000050%B'");
+        Ejecuta(
+            "UPDATE V_MV_CPTEINSUMOS SET CONTROLADOPOR = NULL WHERE CONTROLADOPOR IS NOT NULL AND "
+            "IDCOMPROBANTE LIKE '%B'");
         Ejecuta("DELETE FROM V_MV_CTROL_CPTE WHERE TC = '  IR'");
         Ejecuta("UPDATE V_TA_CPTE SET R_ULTIMO_NRO = 4 WHERE CODIGO = '  IR'");
     }
 };
 
 Entorno* gEntorno = nullptr;
-long gSentencias = 0;
+std::map<int, long> gSentencias;  // by notes saved
 
 // The statements of the save's batch, as the save builds them.
 long CuentaSentencias(Frm_Mv_Ingresorio& f) {
@@ -153,11 +189,18 @@ long CuentaSentencias(Frm_Mv_Ingresorio& f) {
     return n;
 }
 
+// The time per unit of work (a line, a note) among the counters.
+void PorUnidad(benchmark::State& state, const char* nombre, double unidades) {
+    state.counters[nombre] = benchmark::Counter(
+        unidades, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_GrabacionRecepcion(benchmark::State& state) {
     Entorno& e = *gEntorno;
-    e.Marca(kNotasGrabadas);
+    const int notas = static_cast<int>(state.range(0));
+    e.Marca(notas);
     e.f->SSTab1->setCurrentIndex(1);
-    gSentencias = CuentaSentencias(*e.f);
+    gSentencias[notas] = CuentaSentencias(*e.f);
     for (auto _ : state) {
         state.PauseTiming();
         Entorno::Deshace();
@@ -169,12 +212,13 @@ void BM_GrabacionRecepcion(benchmark::State& state) {
         }
     }
     Entorno::Deshace();
-    state.SetItemsProcessed(state.iterations() * kNotasGrabadas * kLineas);
+    PorUnidad(state, "por_linea", notas * kLineas);
 }
 
 // The same rows, marks and number, values already in their stored forms, through prepared
 // statements in one transaction.
 void BM_SqliteDirecto(benchmark::State& state) {
+    const int notas = static_cast<int>(state.range(0));
     StockDirecto directo(gEntorno->dir.filePath("PRUEBA.db"));
     sqlite3_stmt* marca = nullptr;
     sqlite3_prepare_v2(
@@ -185,7 +229,7 @@ void BM_SqliteDirecto(benchmark::State& state) {
                                      QString("100").rightJustified(25).toStdString()};
     for (auto _ : state) {
         sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (int n = 1; n <= kNotasGrabadas; ++n) {
+        for (int n = 1; n <= notas; ++n) {
             const std::string nota = Nota(n).toStdString();
             for (int l = 1; l <= kLineas; ++l)
                 if (!directo.Fila(kRecepcion.toStdString(), n, nota, l, articulos[l % 2], "LINEA", "",
@@ -209,35 +253,56 @@ void BM_SqliteDirecto(benchmark::State& state) {
         state.ResumeTiming();
     }
     sqlite3_finalize(marca);
-    state.SetItemsProcessed(state.iterations() * kNotasGrabadas * kLineas);
+    PorUnidad(state, "por_linea", notas * kLineas);
 }
 
 void BM_CargaPendientes(benchmark::State& state) {
     Entorno& e = *gEntorno;
+    const int notas = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        e.f->Inicializa();
+        e.Nueva(notas);
         state.ResumeTiming();
         e.f->cmdCargar_Click();
     }
-    state.counters["remitos"] = static_cast<double>(e.f->LvwOC->ListItemsCount());
+    const long listadas = e.f->LvwOC->ListItemsCount();
+    state.counters["remitos"] = static_cast<double>(listadas);
+    PorUnidad(state, "por_remito", static_cast<double>(listadas));
 }
 
 void BM_CargaDetalle(benchmark::State& state) {
     Entorno& e = *gEntorno;
+    const int notas = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        e.Marca(kNotas);
+        e.Marca(notas);
         state.ResumeTiming();
         e.f->SSTab1->setCurrentIndex(1);
     }
-    state.counters["filas"] = static_cast<double>(e.f->MSFlexGrid1->Rows() - 1);
+    const long filas = e.f->MSFlexGrid1->Rows() - 1;
+    state.counters["filas"] = static_cast<double>(filas);
+    PorUnidad(state, "por_linea", static_cast<double>(filas));
 }
 
-BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GrabacionRecepcion)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CargaPendientes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_CargaDetalle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// The four sizes of each figure.
+constexpr int kGrabadas[] = {5, 10, 20, 40};
+constexpr int kListadas[] = {625, 1250, 2500, 5000};
+constexpr int kDetalladas[] = {25, 50, 100, 400};
+
+template <size_t N>
+void Tamanos(benchmark::internal::Benchmark* b, const int (&tamanos)[N]) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (int t : tamanos) b->Arg(t);
+}
+
+BENCHMARK(BM_SqliteDirecto)->Apply([](benchmark::internal::Benchmark* b) { Tamanos(b, kGrabadas); });
+BENCHMARK(BM_GrabacionRecepcion)->Apply([](benchmark::internal::Benchmark* b) { Tamanos(b, kGrabadas); });
+BENCHMARK(BM_CargaPendientes)->Iterations(3)->Apply([](benchmark::internal::Benchmark* b) {
+    Tamanos(b, kListadas);
+});
+BENCHMARK(BM_CargaDetalle)->Iterations(3)->Apply([](benchmark::internal::Benchmark* b) {
+    Tamanos(b, kDetalladas);
+});
 
 }  // namespace
 
@@ -248,12 +313,18 @@ int main(int argc, char** argv) {
     gEntorno = &entorno;
     Informe informe;
     if (!CorreBenchmarks(argc, argv, informe)) return 1;
-    const double proporcion = informe.Proporcion("BM_GrabacionRecepcion", "BM_SqliteDirecto");
-    if (proporcion > 0)
-        std::printf(
-            "\nGrabación de la recepción / SQLite directo (%d remitos de %d líneas): %.2f (objetivo: 3 o "
-            "menos)\nSentencias del lote: %ld (%.3f por línea)\n",
-            kNotasGrabadas, kLineas, proporcion, gSentencias,
-            static_cast<double>(gSentencias) / (kNotasGrabadas * kLineas));
+    std::printf("\nGrabación de la recepción / SQLite directo (objetivo: 3 o menos):\n");
+    for (const int notas : kGrabadas) {
+        const std::string arg = "/" + std::to_string(notas);
+        const double proporcion = informe.Proporcion("BM_GrabacionRecepcion" + arg, "BM_SqliteDirecto" + arg);
+        if (proporcion <= 0) continue;
+        const long sentencias = gSentencias[notas];
+        std::printf("  %3d remitos de %d líneas: %.2f; sentencias del lote: %ld (%.3f por línea)\n", notas,
+                    kLineas, proporcion, sentencias, static_cast<double>(sentencias) / (notas * kLineas));
+    }
+    std::printf(
+        "Objetivos: lista de %d remitos en menos de 0,5 s; detalle de %d líneas en menos de 1 s, con el "
+        "tiempo por línea parejo.\n",
+        kListadas[3], kDetalladas[3] * kLineas);
     return 0;
 }

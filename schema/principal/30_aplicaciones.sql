@@ -21,6 +21,11 @@ CREATE TABLE dbo.MV_APLICACION (
 )
 GO
 
+-- The vouchers a voucher was applied to, found by the origin: the list of pending delivery notes
+-- asks for every note whether a trip carries it.
+CREATE INDEX IX_MV_APLICACION_ORIGEN ON dbo.MV_APLICACION (TCO_ORIGEN, IDCOMPROBANTE_ORIGEN)
+GO
+
 -- A trip: open while FECHA_FINALIZACION is empty or NULL. Later changes add the columns they need
 -- here.
 CREATE TABLE dbo.MV_VIAJES (

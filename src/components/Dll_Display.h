@@ -8,6 +8,7 @@
 #include "outside/ado/Variant.h"
 #include "outside/platform/AutoInstancia.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -46,3 +47,15 @@ class Dll_Display {
 
 // The session's progress board, created on first use and released at session end.
 extern plataforma::AutoInstancia<Dll_Display> gDisplay;
+
+// When a long loop shows its lines on the board: the first time, then at most every tenth of a
+// second. Painting the board for every row costs more than most rows do, and nobody reads faster;
+// a Cancel pressed meanwhile is told at the next showing.
+class CartelEspaciado {
+  public:
+    static constexpr qint64 kIntervalo = 100;  // milliseconds
+    bool Toca();
+
+  private:
+    QElapsedTimer reloj_;
+};

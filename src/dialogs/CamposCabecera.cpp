@@ -139,8 +139,9 @@ void CamposCabecera::Comprueba(TextBox& Caja) {
     CampoValida_(Caja);
 }
 
-bool CamposCabecera::Datosvalidos() {
+bool CamposCabecera::Datosvalidos(const std::function<bool(const TextBox&)>& Omite) {
     for (auto [indice, caja] : TxtFields.Elementos()) {
+        if (Omite && Omite(*caja)) continue;
         Comprueba(*caja);
         if (HuboError_()) return false;
     }

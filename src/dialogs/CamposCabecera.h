@@ -69,8 +69,10 @@ class CamposCabecera : public QObject {
     void TxtFields_MouseDown(int16_t Index, int Button);
     void TxtFields_Validate(int16_t Index);
 
-    // Checks every field from the lowest index, stopping at the first that fails.
-    bool Datosvalidos();
+    // Checks every field from the lowest index, stopping at the first that fails; a field `Omite`
+    // names is passed over. A failed check gives its field the focus without running the check of
+    // the field the focus leaves.
+    bool Datosvalidos(const std::function<bool(const controles::TextBox&)>& Omite = {});
     // Whether the field still waits for its check (entered and not yet checked by Enter).
     bool Pendiente(int16_t Index) const;
 

@@ -30,7 +30,6 @@ using textos::Iguales;
 const QString kIR = QStringLiteral("IR");
 const QString kTitulo = QStringLiteral("Grabando IR");
 const QString kDelGrid = QStringLiteral("ELDELGRID");
-constexpr qint64 kIntervaloCartel = 100;  // milliseconds between two lines shown on the board
 
 // Longest codes the stock rows keep: a longer one would be cut, or take another article's place.
 constexpr int kLargoArticulo = 25;
@@ -69,10 +68,7 @@ ArmadoRecepcion::ArmadoRecepcion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& D
     : detalle_(Detalle), stock_(Stock), dif_(Diferencias), comunes_(Comunes), cab_(Cabecera) {}
 
 void ArmadoRecepcion::Muestra(const QString& L1, const QString& L2, const QString& L3) {
-    // Painting the board for every line would cost more than posting it: the board shows the line
-    // being saved a few times a second, which is as fast as anyone reads it.
-    if (reloj_.isValid() && reloj_.elapsed() < kIntervaloCartel) return;
-    reloj_.start();
+    if (!cartel_.Toca()) return;
     bool cancelado = false;
     gDisplay->CartelMostrar(cancelado, ado::Variant(L1), ado::Variant(L2), ado::Variant(L3));
 }

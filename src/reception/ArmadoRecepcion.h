@@ -4,9 +4,9 @@
 // the note, and the received mark of the note's lines. The walk works on the grids as models; what
 // needs the window (laying out the hidden grids, asking where the differences go) comes from its
 // caller.
+#include "components/Dll_Display.h"
 #include "session/ManejoErrores.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -93,8 +93,8 @@ class ArmadoRecepcion {
     std::vector<QString> sentencias_{QString()};
     std::vector<RemitoRecepcion> remitos_;
     int complemento_ = 0;
-    QString ultimoTexto_;  // what the last posting call wrote
-    QElapsedTimer reloj_;  // since the board last showed a line
+    QString ultimoTexto_;     // what the last posting call wrote
+    CartelEspaciado cartel_;  // the line being saved, a few times a second
     // The current note: its differences, and its lines as the database holds them (each grid row
     // finds its own line: the n-th row of an article is the note's n-th line of it).
     RemitoRecepcion remito_;

@@ -252,20 +252,19 @@ void GrabacionIngresorio::cmdConsultar() {
         if (fecha.trimmed().isEmpty()) return;
         e.FechaConsulta = ado::FechaDesdeTexto(fecha).date();
         texto->SetText(e.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy")));
-    } else if (const campos::Consulta* c = campos::BuscaConsulta(Consultas(), tag)) {
-        QString valor;
-        if (!paso([&] { valor = campos::ConsultaTabla(c->Tabla, c->Devuelto); })) return;
-        // Nothing picked empties the field, and its check says what it lacks.
-        texto->SetText(valor);
-    } else {
-        texto->SetText(QString());
+        // A header field is checked at once and, when it passes, the focus moves on.
+        const auto indice = texto->Index();
+        if (indice && texto->Name().compare(QLatin1String("txtfields"), Qt::CaseInsensitive) == 0) {
+            int tecla = controles::vbKeyReturn;
+            paso([&] { f_.CamposEncabezado().TxtFields_KeyDown(*indice, tecla, 0); });
+        }
+        return;
     }
-    // A header field is checked at once and, when it passes, the focus moves on.
-    const auto indice = texto->Index();
-    if (indice && texto->Name().compare(QLatin1String("txtfields"), Qt::CaseInsensitive) == 0) {
-        int tecla = controles::vbKeyReturn;
-        paso([&] { f_.CamposEncabezado().TxtFields_KeyDown(*indice, tecla, 0); });
-    }
+    // The lists, as every window's header fields have them: nothing picked (or a tag that names no
+    // list) leaves what the operator typed, unchecked.
+    campos::CamposCabecera& cabecera = f_.CamposEncabezado();
+    cabecera.TextoActivo = texto;
+    paso([&] { cabecera.ConsultaCampo(Consultas()); });
 }
 
 }  // namespace recepcion

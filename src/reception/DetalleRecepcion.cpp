@@ -11,6 +11,7 @@
 #include "vouchers/Stock.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -115,6 +116,7 @@ QString HorasDeMinutos(const QString& Minutos) {
 
 void DetalleRecepcion::EncolumnarGrillas() {
     articulos_.clear();
+    OlvidaConsolidado();
     const long oculta = estado_.Visualizando ? 0 : 1000;
     struct Columna {
         const char* titulo;
@@ -164,6 +166,55 @@ void DetalleRecepcion::EncolumnarGrillas() {
 
 // ---- the consolidated merge
 
+namespace {
+
+// The index's key of a consolidated row: its kind and, without regard to case, its code (or its
+// text, for a text line).
+QString ClaveConsolidada(long Color, bool EsTexto, const QString& Clave) {
+    return QString::number(Color) + (EsTexto ? u'T' : u'C') + Clave.toCaseFolded();
+}
+
+}  // namespace
+
+void DetalleRecepcion::OlvidaConsolidado() {
+    consolidadas_.clear();
+    consolidadasHasta_ = 1;
+}
+
+void DetalleRecepcion::IndexaConsolidado(long Hasta) {
+    const FlexGrid& g = MSFlexGrid2;
+    for (long i = consolidadasHasta_; i < Hasta; ++i) {
+        // The row's kind is the colour of its first cell.
+        const long color = g.Celda(i, GrillaConsolidado::TituloCptes).colorFondo;
+        consolidadas_[ClaveConsolidada(color, false, g.TextMatrix(i, GrillaConsolidado::Codigo))].push_back(
+            i);
+        consolidadas_[ClaveConsolidada(color, true, g.TextMatrix(i, GrillaConsolidado::Descripcion))]
+            .push_back(i);
+    }
+    consolidadasHasta_ = std::max(consolidadasHasta_, Hasta);
+}
+
+const std::vector<long>& DetalleRecepcion::FilasConsolidadas(long Color, bool EsTexto, const QString& Clave) {
+    static const std::vector<long> ninguna;
+    const FlexGrid& g = MSFlexGrid2;
+    const long columna = EsTexto ? GrillaConsolidado::Descripcion : GrillaConsolidado::Codigo;
+    const auto sigueIgual = [&](const std::vector<long>& filas) {
+        return std::all_of(filas.begin(), filas.end(), [&](long i) {
+            return i < g.Rows() && g.Celda(i, GrillaConsolidado::TituloCptes).colorFondo == Color &&
+                   Iguales(Clave, g.TextMatrix(i, columna));
+        });
+    };
+    if (g.Rows() < consolidadasHasta_) OlvidaConsolidado();
+    IndexaConsolidado(g.Rows());
+    auto it = consolidadas_.constFind(ClaveConsolidada(Color, EsTexto, Clave));
+    if (it != consolidadas_.cend() && !sigueIgual(*it)) {
+        OlvidaConsolidado();
+        IndexaConsolidado(g.Rows());
+        it = consolidadas_.constFind(ClaveConsolidada(Color, EsTexto, Clave));
+    }
+    return it == consolidadas_.cend() ? ninguna : *it;
+}
+
 bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QString& CampoClave,
                                              const QString& CampoCantidad, const QString& ColorFila,
                                              const Currency& CantidadRecibida,
@@ -172,16 +223,9 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
     const long color = ColorFila.toLong();
     const QString clave = Utilidades::CampoATexto(Rs(CampoClave).Value()).trimmed();
     const bool esTexto = Iguales(CampoClave, QStringLiteral("Observacion"));
-    for (long i = 1; i < g.Rows(); ++i) {
-        g.SetRow(i);
-        // The row's kind is the colour of its first cell.
-        g.SetCol(GrillaConsolidado::TituloCptes);
-        if (g.CellBackColor() != color) continue;
-        if (esTexto) {
-            if (Iguales(clave, g.TextMatrix(i, GrillaConsolidado::Descripcion))) return true;
-            continue;
-        }
-        if (!Iguales(clave, g.TextMatrix(i, GrillaConsolidado::Codigo))) continue;
+    // Rows of the same kind and key, first to last.
+    for (const long i : FilasConsolidadas(color, esTexto, clave)) {
+        if (esTexto) return true;
         if (Iguales(CampoCantidad, QStringLiteral("Cantidad"))) {
             const QString unidad = Texto(Rs, "IdUnidad").trimmed();
             if (!Iguales(unidad, g.TextMatrix(i, GrillaConsolidado::Unidad).trimmed()) ||
@@ -419,6 +463,7 @@ bool DetalleRecepcion::CierraCarga(PasosConManejo& paso) {
                MSFlexGrid2.SetCol(GrillaConsolidado::Tipo);
                MSFlexGrid2.SetRow(1);
                MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
+               OlvidaConsolidado();
                MSFlexGrid2.SetCol(GrillaConsolidado::Cantidad);
                MSFlexGrid2.SetRow(MSFlexGrid2.Rows() > 2 ? 2 : 1);
            });
@@ -462,6 +507,7 @@ bool DetalleRecepcion::CierraCargaGrabada(PasosConManejo& paso) {
         MSFlexGrid2.SetCol(GrillaConsolidado::Tipo);
         MSFlexGrid2.SetRow(1);
         MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
+        OlvidaConsolidado();
     });
 }
 

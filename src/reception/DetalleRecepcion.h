@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace ado {
 class Currency;
@@ -111,10 +112,20 @@ class DetalleRecepcion {
     // The article of the master, read once per load; nothing for an article the master lacks.
     const std::optional<ArticuloLeido>& Articulo(const QString& IdArticulo);
 
+    // The consolidated rows of a kind (its colour) with this key (the code, or the text of a text
+    // line), in row order: a line finds its row without going through the whole grid. Rows added
+    // since the last look, by whoever added them, are taken in; a grid laid out again, sorted or
+    // otherwise changed under the index is read again.
+    const std::vector<long>& FilasConsolidadas(long Color, bool EsTexto, const QString& Clave);
+    void IndexaConsolidado(long Hasta);
+    void OlvidaConsolidado();
+
     controles::FlexGrid& MSFlexGrid1;
     controles::FlexGrid& MSFlexGrid2;
     const EstadoIngresorio& estado_;
     QHash<QString, std::optional<ArticuloLeido>> articulos_;
+    QHash<QString, std::vector<long>> consolidadas_;
+    long consolidadasHasta_ = 1;  // the rows before it are in consolidadas_
 };
 
 }  // namespace recepcion

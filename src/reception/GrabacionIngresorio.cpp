@@ -4,6 +4,7 @@
 #include "components/Dll_Display.h"
 #include "components/Dll_Texto.h"
 #include "components/ReportesFormulario.h"
+#include "dialogs/CamposCabecera.h"
 #include "dialogs/frmDifStock.h"
 #include "outside/ado/Error.h"
 #include "outside/controls/FlexGrid.h"
@@ -123,13 +124,12 @@ bool LotesYSeriesCompletos(const controles::FlexGrid& g, ClsCmnCptes& listas) {
 bool GrabacionIngresorio::Datosvalidos() {
     EstadoIngresorio& e = f_.Estado;
     e.HuboError = false;
-    for (auto [i, caja] : f_.TxtFields.Elementos()) {
-        // The account only chooses what the pending list shows: its check would set today's date
-        // and reload the list in the middle of the save.
-        if (caja->DataField().compare(QLatin1String("Cuenta"), Qt::CaseInsensitive) == 0) continue;
-        f_.CampoValida(*caja);
-        if (e.HuboError) return false;
-    }
+    // The account only chooses what the pending list shows: its check would set today's date and
+    // reload the list in the middle of the save.
+    if (!f_.CamposEncabezado().Datosvalidos([](const controles::TextBox& caja) {
+            return caja.DataField().compare(QLatin1String("Cuenta"), Qt::CaseInsensitive) == 0;
+        }))
+        return false;
     e.HuboError = !LotesYSeriesCompletos(*f_.MSFlexGrid1, CmnCptes());
     return !e.HuboError;
 }

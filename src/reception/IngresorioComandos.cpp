@@ -8,22 +8,61 @@
 #include "reception/GrabacionRecepcion.h"
 #include "reception/ManejoIngresorio.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QPushButton>
 
 namespace {
 // A save tries the proposed number and at most this many further numbers after duplicates.
 constexpr int kReintentosPorDuplicado = 20;
+
+// While a save runs, the operator's keys and clicks on the window are dropped: the save lets the
+// window's events run (the progress board repaints) and an edit or a command in the middle of it
+// would change what is being saved. Its own dialogs and the board are windows of their own.
+class EntradaRetenida : public QObject {
+  public:
+    explicit EntradaRetenida(QWidget& Ventana) : ventana_(Ventana) { qApp->installEventFilter(this); }
+    ~EntradaRetenida() override { qApp->removeEventFilter(this); }
+    EntradaRetenida(const EntradaRetenida&) = delete;
+    EntradaRetenida& operator=(const EntradaRetenida&) = delete;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        switch (evento->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::InputMethod: {
+                const auto* w = qobject_cast<QWidget*>(objeto);
+                return w != nullptr && w->window() == &ventana_;
+            }
+            default:
+                return false;
+        }
+    }
+
+  private:
+    QWidget& ventana_;
+};
+
 }  // namespace
 
 void Frm_Mv_Ingresorio::Pendrix1_click(const QString& command) {
+    // While a save runs no command runs, nor the closing steps that would tell the window the save
+    // is over (a further GRABAR would then start a save inside it).
+    if (Estado.Grabando) return;
     const QString comando = command.toUpper();
-    // A reset or a save in the middle of a load would leave the list and the grids apart; in the
-    // middle of a save (which lets the window's events run while it walks the notes), it would
-    // change the grids being saved or save them twice.
+    // A reset or a save in the middle of a load would leave the list and the grids apart.
     const bool reiniciaOGraba = comando == QLatin1String("NUEVO") || comando == QLatin1String("GRABAR") ||
                                 comando == QLatin1String("CANCELAR");
-    if (reiniciaOGraba && (Estado.CargaEnCurso() || Estado.Grabando)) return;
+    if (reiniciaOGraba && Estado.CargaEnCurso()) return;
 
     PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("Pendrix1_click")));
     if (comando == QLatin1String("NUEVO")) {
@@ -47,6 +86,7 @@ void Frm_Mv_Ingresorio::Pendrix1_click(const QString& command) {
 
 void Frm_Mv_Ingresorio::Grabar(PasosConManejo& paso) {
     Estado.Grabando = true;
+    const EntradaRetenida entrada(*this);
     bool validos = false;
     paso([&] { validos = Datosvalidos(); });
     if (validos && !paso.Salio()) {
@@ -97,6 +137,11 @@ void Frm_Mv_Ingresorio::Cancelar(PasosConManejo& paso) {
 
 void Frm_Mv_Ingresorio::Form_KeyDown(int& KeyCode, int Shift) {
     Q_UNUSED(Shift);
+    // No list load, report or command starts while a save runs.
+    if (Estado.Grabando) {
+        KeyCode = 0;
+        return;
+    }
     switch (KeyCode) {
         case controles::vbKeyF9:
             if (cmdCargar->isEnabled()) cmdCargar_Click();

@@ -43,6 +43,10 @@ void Frm_Mv_Ingresorio::BloqueaLista(bool Bloquea) {
     listaBloqueada_ = Bloquea;
     for (const char* campo : {"Cuenta", "IdDepositoOrigen", "FECHADESDE"})
         Campo(QString::fromLatin1(campo)).setEnabled(!Bloquea);
+    // A stored reception shown over the notes would take the list from them: the number is typed
+    // before the detail is opened, or after a reset. Free, it is typed as the numbered book says.
+    for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"})
+        Campo(QString::fromLatin1(campo)).setEnabled(!Bloquea && Estado.ModificaNumeracion);
     chkFiltraDep->setEnabled(!Bloquea);
     FrmCR->setEnabled(!Bloquea);
     // The list tab answers no click while the grids hold its notes (the window still selects it).
@@ -89,21 +93,29 @@ void Frm_Mv_Ingresorio::CargarDetalleComprobantes() {
     Estado.CargandoDetalle = true;
     PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
     bool cargado = false;
-    // Every row when the voucher kind is a trip ("VJ"); the ticked ones otherwise.
-    const bool todas = CmbLista->currentText().left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
-    const long filas = LvwOC->ListItemsCount();
-    for (long i = 1; i <= filas && !paso.Salio(); ++i) {
-        QString tc;
-        QString numero;
-        bool elegida = false;
-        paso([&] {
-            controles::ListItem fila = LvwOC->ListItems(i);
-            elegida = todas || fila.Checked();
-            tc = fila.SubItems(1);
-            numero = fila.SubItems(2);
-        });
-        if (elegida && !paso.Salio() && detalle_->CargaRemito(tc, numero, paso)) cargado = true;
-        QApplication::processEvents();
+    {
+        // The grids are shown once they are full: a view that follows each row added lays out all
+        // the rows before it again.
+        const controles::SinRedibujar sinRedibujar{MSFlexGrid1, MSFlexGrid2};
+        // Every row when the voucher kind is a trip ("VJ"); the ticked ones otherwise.
+        const bool todas =
+            CmbLista->currentText().left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
+        const long filas = LvwOC->ListItemsCount();
+        for (long i = 1; i <= filas && !paso.Salio(); ++i) {
+            QString tc;
+            QString numero;
+            bool elegida = false;
+            paso([&] {
+                controles::ListItem fila = LvwOC->ListItems(i);
+                elegida = todas || fila.Checked();
+                tc = fila.SubItems(1);
+                numero = fila.SubItems(2);
+            });
+            if (elegida && !paso.Salio() && detalle_->CargaRemito(tc, numero, paso)) cargado = true;
+            QApplication::processEvents();
+        }
+        // The current cells and the consolidated order, before the views show the grids.
+        if (cargado && !paso.Salio()) detalle_->CierraCarga(paso);
     }
     Estado.CargandoDetalle = false;
     if (paso.Salio()) {
@@ -116,10 +128,10 @@ void Frm_Mv_Ingresorio::CargarDetalleComprobantes() {
                                         "instancia del proceso de Recepción."),
                          operador::vbInformation, QStringLiteral("Aviso al Usuario"));
         VuelveALista();
+        detalle_->CierraCarga(paso);
     } else {
         Estado.DetalleCargado = true;
     }
-    detalle_->CierraCarga(paso);
 }
 
 void Frm_Mv_Ingresorio::VuelveALista() {
@@ -171,13 +183,16 @@ void Frm_Mv_Ingresorio::CargarDetalleGrabado() {
     PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
     const QString id = Estado.IdComprobanteActual;
     Estado.CargandoDetalle = true;
-    const long filas = LvwOC->ListItemsCount();
-    for (long i = 1; i <= filas && !paso.Salio(); ++i) {
-        QString numero;
-        paso([&] { numero = LvwOC->ListItems(i).SubItems(2); });
-        if (!paso.Salio()) detalle_->CargaRemitoGrabado(id, numero, paso);
-        QApplication::processEvents();
+    {
+        const controles::SinRedibujar sinRedibujar{MSFlexGrid1, MSFlexGrid2};
+        const long filas = LvwOC->ListItemsCount();
+        for (long i = 1; i <= filas && !paso.Salio(); ++i) {
+            QString numero;
+            paso([&] { numero = LvwOC->ListItems(i).SubItems(2); });
+            if (!paso.Salio()) detalle_->CargaRemitoGrabado(id, numero, paso);
+            QApplication::processEvents();
+        }
+        if (!paso.Salio()) detalle_->CierraCargaGrabada(paso);
     }
     Estado.CargandoDetalle = false;
-    if (!paso.Salio()) detalle_->CierraCargaGrabada(paso);
 }

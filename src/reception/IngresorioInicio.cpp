@@ -105,7 +105,9 @@ void Frm_Mv_Ingresorio::Inicializa() {
     });
     paso([&] {
         Estado.Visualizando = false;
-        // The grids no longer hold the list's notes: the list may be reloaded.
+        // The grids no longer hold the list's notes: they are laid out empty (a save takes what
+        // they hold), and the list may be reloaded.
+        detalle_->EncolumnarGrillas();
         Estado.DetalleCargado = false;
         BloqueaLista(false);
     });
@@ -173,6 +175,11 @@ void Frm_Mv_Ingresorio::Form_Unload(int& Cancel) {
 }
 
 void Frm_Mv_Ingresorio::closeEvent(QCloseEvent* evento) {
+    // A save runs to its end: ending the session under it would leave it half done.
+    if (Estado.Grabando) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
     int cancelar = 0;
     Form_Unload(cancelar);

@@ -52,8 +52,10 @@ void Frm_Mv_Ingresorio::CargarPendientes(bool Grabado) {
 
     PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
     bool cancelado = false;
+    CartelEspaciado cartel;
     // The board shows the next row to be read, and the operator may stop the load there.
     const auto muestra = [&](const ado::Recordset& rs) {
+        if (!cartel.Toca()) return !paso.Salio();
         paso([&] {
             const QString siguiente = rs.EOF() ? QString() : Texto(rs, "IdComprobante");
             gDisplay->CartelMostrar(cancelado, ado::Variant(QStringLiteral("Cargando Información")),

@@ -1,7 +1,7 @@
 // The header fields' lookup on the shown window: F3 (the toolbar's CONSULTAR), the right button and
 // the toolbar button open the list the field's tag names; the value picked in the real lookup
-// window is written into the field and checked at once; nothing picked empties the field and
-// checks it; the date fields take the date picker.
+// window is written into the field and checked at once; nothing picked leaves the field as it
+// was; the date fields take the date picker.
 #include "ConsultasPrueba.h"
 #include "RecepcionPrueba.h"
 #include "components/Lib_FrmCons3.h"
@@ -88,28 +88,29 @@ TEST_F(ConsultasCamposTest, ClicDerechoEnElDepositoEligeYRecargaLaListaFiltrada)
     prueba::GuardaCaptura(f, "recepcion_deposito_consultado");
 }
 
-TEST_F(ConsultasCamposTest, ConsultarSinElegirVaciaElCampoYLoControla) {
+// As in every window's header fields: closing the list without a choice leaves what the operator
+// typed, unchecked; a field whose tag names no list is left alone.
+TEST_F(ConsultasCamposTest, ConsultarSinElegirDejaLoTecleado) {
     Frm_Mv_Ingresorio& f = *ventana;
-    Campo("IdDepositoOrigen").setFocus();
+    controles::TextBox& deposito = Campo("IdDepositoOrigen");
+    deposito.setFocus();
+    deposito.selectAll();
+    QTest::keyClicks(&deposito, "9");
     EnConsulta([](Lib_FrmCons3& c) { QTest::keyClick(c.ListView1, Qt::Key_Escape); });
-    Operador().EsperaMensaje("Debe ingresar un depósito!!!", operador::vbOK, "Aviso al operador...");
+    // An unexpected message (the check of the field) fails the test.
     f.Pendrix1_click("CONSULTAR");
     EXPECT_FALSE(Operador().Pendientes());
-    EXPECT_EQ(Campo("IdDepositoOrigen").Text(), "");
-    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_EQ(deposito.Text(), "9");
+    EXPECT_FALSE(f.Estado.HuboError);
     Reactiva();
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
+    EXPECT_EQ(QApplication::focusWidget(), &deposito);
 }
 
-TEST_F(ConsultasCamposTest, SinConsultaElTipoSeVaciaYElNumeroNoHaceNada) {
+TEST_F(ConsultasCamposTest, SinConsultaElCampoQuedaComoEsta) {
     Campo("BSUCURSAL").SetText("0001");
-    // The voucher type has no list: emptied, and on to the next field.
-    QTest::mouseClick(&Campo("BTC"), Qt::RightButton);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Campo("BTC").Text(), "");
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("BSUCURSAL"));
-    // The reception's number has no tag: nothing at all (an unexpected window fails the test).
-    for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"}) {
+    // The voucher type and the reception's number have no list: nothing at all (an unexpected
+    // window fails the test).
+    for (const char* campo : {"BTC", "SUCURSAL", "NUMERO", "LETRA"}) {
         const QString antes = Campo(campo).Text();
         QTest::mouseClick(&Campo(campo), Qt::RightButton);
         QCoreApplication::processEvents();

@@ -241,6 +241,26 @@ TEST_F(CamposTest, AlSalirDeUnCampoSeControlaPeroElFocoSeVa) {
     EXPECT_FALSE(Operador().Pendientes());
 }
 
+// The checks before a save stop at the first field refused and give it the focus; the field the
+// focus leaves for it, typed and not yet confirmed, is not checked on the way (its message would
+// follow the first, and its result replace it).
+TEST_F(CamposTest, AlGrabarUnCampoRechazadoNoControlaElQueDejaElFoco) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    Campo("FECHA").SetText("");
+    controles::TextBox& deposito = Campo("IdDepositoOrigen");
+    deposito.setFocus();
+    deposito.selectAll();
+    QTest::keyClicks(&deposito, "9");
+    Operador().EsperaMensaje("Debe Ingresar una Fecha!!!", operador::vbOK, kTitulo);
+    QTest::keyClick(&deposito, Qt::Key_F5);
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_FALSE(f.Estado.Grabando);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHA"));
+    EXPECT_EQ(deposito.Text(), "9");
+}
+
 TEST_F(CamposTest, UnNumeroLeidoDeUnaVezBusca) {
     AbreYMuestra();
     Escribe("BTC", "RM000100000101R");

@@ -2,6 +2,8 @@
 // toolbar states, and leaving the list for the detail tabs.
 #include "RecepcionPrueba.h"
 #include "outside/controls/Pendrix.h"
+#include "outside/maker/OpcionesReporte.h"
+#include "outside/maker/Reportes.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -154,6 +157,55 @@ TEST_F(ComandosTest, ElReporteDetalladoDeLosRemitosMarcados) {
     f.cmdReporte_Click();
 }
 
+// The reception report's layout, with the selection it is asked for kept aside; the program's own
+// layout again afterwards.
+class ReporteObservado {
+  public:
+    ReporteObservado() : original_(*Dovrant2::Reportes::BuscaReporte(kNombre)) {
+        Dovrant2::DefinicionReporte d = original_;
+        d.Compone = [this](const Dovrant2::PedidoReporte& p) {
+            Seleccion = p.Seleccion;
+            return original_.Compone(p);
+        };
+        Dovrant2::Reportes::RegistraReporte(kNombre, d);
+    }
+    ~ReporteObservado() { Dovrant2::Reportes::RegistraReporte(kNombre, original_); }
+    ReporteObservado(const ReporteObservado&) = delete;
+    ReporteObservado& operator=(const ReporteObservado&) = delete;
+
+    std::optional<Dovrant2::CondicionSQL> Seleccion;
+
+  private:
+    static inline const QString kNombre = QStringLiteral("RP_RECEPCIONDETALLADO");
+    Dovrant2::DefinicionReporte original_;
+};
+
+TEST_F(ComandosTest, ElReporteSeleccionaLosRemitosMarcadosPorSuTipoYNumero) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    f.cmdCargar_Click();
+    Marca({103, 101});
+    ReporteObservado reporte;
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbYes,
+                             "ATENCIÓN");
+    Operador().EsperaDialogo("FrmOpcionesReporte", [](QDialog& d) {
+        auto& opciones = dynamic_cast<Dovrant2::FrmOpcionesReporte&>(d);
+        opciones.Elige(Dovrant2::Reportes::kPantalla);
+        opciones.cmdAceptar->click();
+        return opciones.result();
+    });
+    Operador().EsperaDialogo("VistaPreviaReporte", [](QDialog&) { return int(QDialog::Rejected); });
+    f.LvwOC->setFocus();
+    QTest::keyClick(f.LvwOC, Qt::Key_F11);
+    EXPECT_FALSE(Operador().Pendientes());
+    // Each ticked note of the list, in the list's order, by the type and number its row shows.
+    ASSERT_TRUE(reporte.Seleccion.has_value());
+    QStringList valores;
+    for (const ado::Variant& v : reporte.Seleccion->Parametros) valores << v.ToText();
+    EXPECT_EQ(valores, (QStringList{Fila(Remito(101)).SubItems(1), Remito(101), Fila(Remito(103)).SubItems(1),
+                                    Remito(103)}));
+    EXPECT_EQ(Fila(Remito(101)).SubItems(1).trimmed(), "RM");
+}
+
 TEST_F(ComandosTest, NiNuevoNiGrabarMientrasCargaLaLista) {
     Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
@@ -178,7 +230,7 @@ TEST_F(ComandosTest, SinDepositoNoSeDejaLaLista) {
     f.SSTab1->setCurrentIndex(1);
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 1 + 1);
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 0), "");
+    EXPECT_FALSE(f.Detalle().HayRemitos());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
 }
@@ -212,7 +264,7 @@ TEST_F(ComandosTest, ConElDetalleCargadoLaListaQuedaComoEsta) {
     EXPECT_FALSE(f.cmdCargar->isEnabled());
     EXPECT_TRUE(f.Pendrix1->Estado0B());
     EXPECT_TRUE(f.Pendrix1->Estado0C());
-    for (const char* campo : {"Cuenta", "IdDepositoOrigen", "FECHADESDE"})
+    for (const char* campo : {"Cuenta", "IdDepositoOrigen", "FECHADESDE", "SUCURSAL", "NUMERO", "LETRA"})
         EXPECT_FALSE(Campo(campo).isEnabled()) << campo;
     EXPECT_FALSE(f.chkFiltraDep->isEnabled());
     EXPECT_FALSE(f.FrmCR->isEnabled());
@@ -236,12 +288,46 @@ TEST_F(ComandosTest, ConElDetalleCargadoLaListaQuedaComoEsta) {
     // A new reception frees it all.
     f.Pendrix1_click("NUEVO");
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
-    EXPECT_TRUE(Campo("IdDepositoOrigen").isEnabled());
+    for (const char* campo : {"IdDepositoOrigen", "SUCURSAL", "NUMERO", "LETRA"})
+        EXPECT_TRUE(Campo(campo).isEnabled()) << campo;
     EXPECT_TRUE(f.FrmCR->isEnabled());
     EXPECT_TRUE(f.cmdCargar->isEnabled());
     Ejecuta("DELETE FROM V_MV_CPTE WHERE IDCOMPROBANTE = '" + Remito(80) + "'");
     f.cmdCargar_Click();
     EXPECT_EQ(Numeros().size(), 6);
+}
+
+// Typing the number of a stored reception shows it, with its own notes in the list: not while the
+// grids hold other notes, which a save would take while the list showed the stored ones.
+TEST_F(ComandosTest, ConElDetalleCargadoNoSeTecleaUnaRecepcionGuardada) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    ASSERT_TRUE(Campo("NUMERO").isEnabled());  // the demo's book lets the number be typed
+    // The demo's stored reception 0001-00000001-R, typed as the operator does.
+    const auto tecleaGuardada = [&] {
+        for (const auto& [campo, texto] : {std::pair{"NUMERO", "00000001"}, std::pair{"LETRA", "R"}}) {
+            QTest::mouseClick(&Campo(campo), Qt::LeftButton);
+            Campo(campo).selectAll();
+            QTest::keyClicks(&Campo(campo), texto);
+            QTest::keyClick(&Campo(campo), Qt::Key_Return);
+        }
+    };
+    CargaDetalle();
+    ASSERT_TRUE(f.Estado.DetalleCargado);
+    // An unexpected question fails the test.
+    tecleaGuardada();
+    EXPECT_FALSE(f.Estado.Visualizando);
+    EXPECT_EQ(Campo("NUMERO").Text(), "00000004");
+    EXPECT_TRUE(Fila(Remito(101)).Checked());
+    EXPECT_TRUE(Fila(Remito(102)).Checked());
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 1), Remito(101));
+    // After a reset the number is typed again, and the stored reception shown.
+    f.Pendrix1_click("NUEVO");
+    Operador().EsperaMensaje("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?",
+                             operador::vbYes, "ATENCIÓN");
+    tecleaGuardada();
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_TRUE(f.Estado.Visualizando);
+    EXPECT_FALSE(f.Detalle().HayRemitos());
 }
 
 TEST_F(ComandosTest, UnaCargaAbandonadaNoDejaMediosRemitos) {

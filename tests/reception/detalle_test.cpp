@@ -234,9 +234,14 @@ TEST_F(AcumulaTest, SumaPorTipoClaveYUnidad) {
     Carga({101});
     const QString aceite = "SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" + Remito(102) +
                            "' AND IDARTICULO = '                      100'";
-    // The sent quantity of the line, or the one given instead of it; the received one added.
+    // The sent quantity of the line, or the one given instead of it; the received one added. The
+    // row is found without moving the grid's current cell.
+    g2.SetRow(1);
+    g2.SetCol(3);
     EXPECT_TRUE(Ofrece(aceite, "IdArticulo", "Cantidad", colores::Articulos));
     EXPECT_EQ(g2.TextMatrix(FilaConsolidada("100", "UN"), 5), "36");
+    EXPECT_EQ(g2.Row(), 1);
+    EXPECT_EQ(g2.Col(), 3);
     EXPECT_TRUE(Ofrece(aceite, "IdArticulo", "Cantidad", colores::Articulos, ado::Currency::FromEntero(3),
                        ado::Currency::FromEntero(7)));
     EXPECT_EQ(g2.TextMatrix(FilaConsolidada("100", "UN"), 5), "43");
@@ -258,6 +263,17 @@ TEST_F(AcumulaTest, SumaPorTipoClaveYUnidad) {
         "'  mercaderia con pallet retornable ')");
     EXPECT_TRUE(Ofrece("SELECT * FROM V_MV_CPTE_OBSERV WHERE IDCOMPROBANTE = 'X'", "Observacion", "",
                        colores::OtrosConceptos));
+
+    // A row another writer added (the collector's import adds its own) takes the next line.
+    const long r = recepcion::NuevaFila(g2, colores::Articulos, colores::AutoActualizables);
+    g2.SetTextMatrix(r, 2, "2");
+    g2.SetTextMatrix(r, 4, "UN");
+    g2.SetTextMatrix(r, 5, "1");
+    EXPECT_TRUE(
+        Ofrece("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000100000090R' AND IDARTICULO = "
+               "'                        2'",
+               "IdArticulo", "Cantidad", colores::Articulos));
+    EXPECT_EQ(g2.TextMatrix(r, 5), "51");
 }
 
 TEST_F(AcumulaTest, AlVerUnaRecepcionSoloCreceLaCantidadRecibida) {

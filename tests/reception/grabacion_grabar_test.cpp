@@ -2,6 +2,11 @@
 // took meanwhile, which is saved again, whole, under the next number without a word.
 #include "GrabacionPrueba.h"
 
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTabBar>
+
 namespace {
 
 using prueba::Remito;
@@ -64,22 +69,101 @@ TEST_F(GrabacionGrabar, NumeroTomadoSeGrabaEnteraConElSiguiente) {
     EXPECT_TRUE(aux[0][1].ToText().contains("'000100000004R'"));
 }
 
-// The save lets the window's events run; a command pressed meanwhile neither resets the window
-// under it nor starts a second save.
-TEST_F(GrabacionGrabar, MientrasGrabaNiNuevoNiOtraGrabacion) {
-    Frm_Mv_Ingresorio& f = Prepara({101});
+// The save lets the window's events run (the progress board repaints): nothing the operator does
+// on the window meanwhile reaches it. No command runs, none ends the save for the window (a further
+// GRABAR would save inside it), no key or click edits the grid being saved, the window stays open.
+TEST_F(GrabacionGrabar, MientrasGrabaNingunaOrdenNiTeclaLlegaALaVentana) {
+    Frm_Mv_Ingresorio& f = Prepara({101}, true);
     Recibe(101, "100", "20");
-    EsperaConfirmacion();
-    EsperaDiferencias([&f](frmDifStockGrilla&) {
-        for (const char* comando : {"NUEVO", "GRABAR", "CANCELAR"}) f.Pendrix1_click(comando);
-        EXPECT_TRUE(f.Estado.Grabando);
+    QWidget* grilla = f.MSFlexGrid1->Vista();
+    const long fila = FilaDe(101, "101");
+    const QString recibida = f.MSFlexGrid1->TextMatrix(fila, recepcion::col::Cantidad);
+    f.MSFlexGrid1->SetRow(fila);
+    f.MSFlexGrid1->SetCol(recepcion::col::Cantidad);
+    grilla->setFocus();
+    const auto intenta = [&] {
+        for (const char* comando : {"CONSULTAR", "NUEVO", "GRABAR", "CANCELAR", "CERRAR", "OTRA"}) {
+            f.Pendrix1_click(comando);
+            EXPECT_TRUE(f.Estado.Grabando) << comando;
+        }
+        for (const Qt::Key tecla : {Qt::Key_F3, Qt::Key_F5, Qt::Key_F9, Qt::Key_F11})
+            QTest::keyClick(grilla, tecla);
+        QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, {}, f.SSTab1->tabBar()->tabRect(0).center());
+        f.close();
+        EXPECT_TRUE(f.isVisible());
+    };
+    // Typed while the save starts, the keys wait for the walk over the grid to let events run.
+    Operador()
+        .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la IR", operador::vbYes, "ATENCIÓN")
+        .Haciendo([&] {
+            intenta();
+            QCoreApplication::postEvent(grilla,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
+            QCoreApplication::postEvent(grilla,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        });
+    EsperaDiferencias([&](frmDifStockGrilla&) {
+        intenta();
+        QTest::keyClick(grilla, Qt::Key_5);
+        EXPECT_FALSE(f.txtEdit1->isVisible());
+        EXPECT_EQ(f.MSFlexGrid1->TextMatrix(fila, recepcion::col::Cantidad), recibida);
+        EXPECT_EQ(f.SSTab1->currentIndex(), 1);
     });
     EsperaReporte();
     f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes());
     EXPECT_FALSE(f.Estado.Grabando);
     EXPECT_FALSE(f.Estado.HuboError);
     EXPECT_EQ(Movimientos("000100000004R").size(), 4);
+    EXPECT_EQ(Movimientos("000100000004R", "IdArticulo, Cantidad").filter(QRegularExpression("^101\\|")),
+              QStringList{"101|" + recibida});
     EXPECT_EQ(UltimoNumero(), "5");
+}
+
+// A save with no note in the grids (none loaded, or the notes of a reception left with NUEVO or
+// CANCELAR, the list by then showing others) says so and saves nothing.
+TEST_F(GrabacionGrabar, SinRemitosEnLasGrillasNoSeGrabaNada) {
+    const struct {
+        const char* nombre;
+        const char* comando;  // after the detail of note 101 was loaded; none: the window just opened
+        int respuesta;        // to the question of CANCELAR
+    } casos[] = {
+        {"recien_abierta", nullptr, 0},
+        {"nuevo", "NUEVO", 0},
+        {"cancelar", "CANCELAR", operador::vbYes},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Frm_Mv_Ingresorio& f = AbreYMuestra();
+        if (c.comando) {
+            AbreDetalle({101});
+            if (c.respuesta)
+                Operador().EsperaMensaje("¿Realmente desea abandonar la carga de datos?", c.respuesta,
+                                         "Aviso al Operador");
+            f.Pendrix1_click(c.comando);
+            EXPECT_EQ(f.MSFlexGrid1->Rows(), 2);
+            EXPECT_EQ(f.MSFlexGrid2->Rows(), 2);
+            EXPECT_FALSE(f.Detalle().HayRemitos());
+            // The list of another deposit: another note, not ticked.
+            Campo("IdDepositoOrigen").SetText("3");
+            f.chkFiltraDep->setChecked(true);
+            ASSERT_EQ(Numeros(), QStringList{Remito(105)});
+            EXPECT_FALSE(Fila(Remito(105)).Checked());
+        }
+        const QString ultimo = UltimoNumero();
+        const int movimientos = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK");
+        EsperaConfirmacion();
+        Operador().EsperaMensaje(
+            "No se detectaron movimientos.\r\nImposible generar el Informe de Recepción.", operador::vbOK,
+            "Aviso al Usuario");
+        f.Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_FALSE(f.Estado.Grabando);
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK"), movimientos);
+        EXPECT_EQ(Marcas(101).filter("RECEPCIONADO").size(), 0);
+        EXPECT_EQ(UltimoNumero(), ultimo);
+        EXPECT_EQ(FilasAuxErr(), 0);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "outside/controls/FlexGridVista.h"
 #include "vouchers/FormulariosCptes.h"
 
+#include <optional>
+
 namespace {
 
 using prueba::Remito;
@@ -28,6 +30,9 @@ struct Caso {
     std::function<void(GrabacionTextos&, const QString&)> pone;
     // What the database keeps of it after a save, when the field goes into the reception.
     std::function<QString(GrabacionTextos&)> guardado;
+    // A header field's outcome, the same for both texts: the message that refuses the text before
+    // the save, or empty when the reception is saved with it. None for the other cases.
+    std::optional<QString> rechazo = std::nullopt;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) {
@@ -96,6 +101,14 @@ TEST_P(GrabacionTextos, NadaCambiaDeSentidoYNadaSeCorta) {
     if (!grabada) {
         EXPECT_FALSE(conforme.Mensajes.isEmpty()) << "sin grabar y sin aviso";
     }
+    // A header field's text is saved as the reception's, or refused by its own message alone.
+    if (c.rechazo) {
+        EXPECT_EQ(grabada, c.rechazo->isEmpty()) << conforme.Mensajes.join(" / ").toStdString();
+        EXPECT_EQ(conforme.Mensajes, c.rechazo->isEmpty() ? QStringList() : QStringList{*c.rechazo});
+        if (grabada) {
+            EXPECT_EQ(recepcion, "000100000004R");
+        }
+    }
     // A text that belongs in its field is saved as typed (at most as long as the field takes it).
     if (c.guardado && !largo) {
         EXPECT_TRUE(grabada) << conforme.Mensajes.join(" / ").toStdString();
@@ -117,18 +130,21 @@ TEST_P(GrabacionTextos, NadaCambiaDeSentidoYNadaSeCorta) {
 
 using G = GrabacionTextos;
 
-// Every header field, by its data field.
-Caso Cabecera(const char* campo) {
-    return {campo, [campo](G& t, const QString& texto) { t.Campo(campo).SetText(texto); }, {}};
+// Every header field, by its data field, with what becomes of the text: refused by this message,
+// or (empty) saved, the field being one the reception does not keep or a save does not check. The
+// number's fields take only their stored width (4, 8, 1), so what is left of the text is refused
+// as no number, or as no letter of the book.
+Caso Cabecera(const char* campo, const QString& rechazo = {}) {
+    return {campo, [campo](G& t, const QString& texto) { t.Campo(campo).SetText(texto); }, {}, rechazo};
 }
 
 const Caso kCasos[] = {
     Cabecera("Cuenta"),
-    Cabecera("NUMERO"),
-    Cabecera("LETRA"),
-    Cabecera("FECHA"),
-    Cabecera("IdDepositoOrigen"),
-    Cabecera("SUCURSAL"),
+    Cabecera("NUMERO", "EL CAMPO NUMERO DEBE SER NUMERICO"),
+    Cabecera("LETRA", " La letra Informada no es Valida, la misma debe ser A,B,C,E,R,X,M"),
+    Cabecera("FECHA", "Debe Ingresar un Formato de Fecha Válido!!!"),
+    Cabecera("IdDepositoOrigen", "El depósito ingresado no existe!!!"),
+    Cabecera("SUCURSAL", "EL CAMPO SUCURSAL DEBE SER NUMERICO"),
     Cabecera("FECHADESDE"),
     Cabecera("BTC"),
     Cabecera("BSUCURSAL"),

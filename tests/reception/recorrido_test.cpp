@@ -5,6 +5,7 @@
 #include "reception/DetalleRecepcion.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -63,6 +64,32 @@ TEST_F(RecorridoTest, ListaMarcaDosRemitosYEditaUnaCantidad) {
     QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(2).center());
     ASSERT_EQ(f.SSTab1->currentIndex(), 2);
     prueba::GuardaCaptura(f, "recepcion_consolidado");
+}
+
+// The grids are shown once they are full: the views do not follow each row the load adds (every
+// move of a view's current cell lays out the rows before it again), and show all of it at the end,
+// on the first line's received quantity.
+TEST_F(RecorridoTest, ElDetalleSeMuestraUnaVezCargado) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    f.cmdCargar_Click();
+    Marca({101, 102, 103});
+    int movidas = 0;
+    for (controles::FlexGrid* g : {f.MSFlexGrid1, f.MSFlexGrid2})
+        QObject::connect(g->Vista()->selectionModel(), &QItemSelectionModel::currentChanged,
+                         [&movidas] { ++movidas; });
+    QTabBar* pestanas = f.SSTab1->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(1).center());
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_LE(movidas, 4);
+    for (controles::FlexGrid* g : {f.MSFlexGrid1, f.MSFlexGrid2}) {
+        const controles::FlexGridVista* vista = g->Vista();
+        EXPECT_EQ(vista->model()->rowCount(), g->Rows() - 1) << g->Name().toStdString();
+        EXPECT_EQ(vista->currentIndex().row(), 1) << g->Name().toStdString();
+        EXPECT_EQ(vista->currentIndex().column(), 6) << g->Name().toStdString();
+        EXPECT_EQ(vista->model()->index(g->Rows() - 2, 2).data().toString(), g->TextMatrix(g->Rows() - 1, 2));
+    }
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 6),
+              f.MSFlexGrid1->Vista()->model()->index(1, 6).data().toString());
 }
 
 }  // namespace

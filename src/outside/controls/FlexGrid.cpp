@@ -323,6 +323,12 @@ void FlexGrid::Refresh() {
     emit refrescoPedido();
 }
 
+void FlexGrid::SetRedraw(bool Redibuja) {
+    if (Redibuja == redibuja_) return;
+    redibuja_ = Redibuja;
+    emit redibujoCambiado(Redibuja);
+}
+
 void FlexGrid::SetFocus() {
     if (!vista_) Falla(errgrilla::LlamadaInvalida, QStringLiteral("Invalid procedure call or argument"));
     vista_->setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace controles {
@@ -149,6 +150,11 @@ class FlexGrid : public QObject {
 
     void Clear();
     void Refresh();
+    // Off, a view goes on showing the grid as it stood and follows none of its changes; back on,
+    // it shows the whole grid at once. A long fill turns it off so that the view does not lay its
+    // rows out again for every row added and every move of the current cell.
+    bool Redraw() const { return redibuja_; }
+    void SetRedraw(bool Redibuja);
     // Raises 5 for a grid that has no view, as focusing a hidden control does.
     void SetFocus();
 
@@ -191,6 +197,7 @@ class FlexGrid : public QObject {
     void celdaActualCambiada();
     void filaSuperiorCambiada();
     void refrescoPedido();
+    void redibujoCambiado(bool redibuja);
 
   private:
     friend class FlexGridVista;
@@ -225,6 +232,7 @@ class FlexGrid : public QObject {
     long colSel_ = 1;
     long filaSuperior_ = 1;
     bool fijandoFilaSuperior_ = false;
+    bool redibuja_ = true;
     std::vector<long> anchos_;
     std::vector<int> alineaciones_;
     long left_ = 0;
@@ -232,6 +240,22 @@ class FlexGrid : public QObject {
     long width_ = 4800;
     long height_ = 3000;
     QPointer<FlexGridVista> vista_;
+};
+
+// Redraw off for the grids given while it lives, and back on however the scope ends.
+class SinRedibujar {
+  public:
+    SinRedibujar(std::initializer_list<FlexGrid*> Grillas) : grillas_(Grillas) {
+        for (FlexGrid* g : grillas_) g->SetRedraw(false);
+    }
+    ~SinRedibujar() {
+        for (FlexGrid* g : grillas_) g->SetRedraw(true);
+    }
+    SinRedibujar(const SinRedibujar&) = delete;
+    SinRedibujar& operator=(const SinRedibujar&) = delete;
+
+  private:
+    std::vector<FlexGrid*> grillas_;
 };
 
 }  // namespace controles

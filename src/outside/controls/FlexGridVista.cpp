@@ -67,28 +67,46 @@ FlexGridVista::FlexGridVista(FlexGrid& grid, QWidget* parent) : QTableView(paren
     modelo_ = new ModeloFlexGrid(grid, this);
 
     // The model follows a change first; the view then puts back what a change of rows resets.
-    auto marca = [this] { sincronizando_ = true; };
+    // While the grid's Redraw is off the view follows nothing, and shows it all once it is back on.
+    auto sigue = [this] { return grid_ && grid_->Redraw(); };
+    auto marca = [this, sigue] {
+        if (sigue()) sincronizando_ = true;
+    };
     connect(&grid, &FlexGrid::filasPorInsertar, this, marca);
     connect(&grid, &FlexGrid::filasPorQuitar, this, marca);
     connect(&grid, &FlexGrid::estructuraPorCambiar, this, marca);
-    auto sigueFilas = [this] {
+    auto sigueFilas = [this, sigue] {
+        if (!sigue()) return;
         sincronizando_ = false;
         AplicaCeldaActual();
     };
     connect(&grid, &FlexGrid::filasInsertadas, this, sigueFilas);
     connect(&grid, &FlexGrid::filasQuitadas, this, sigueFilas);
-    connect(&grid, &FlexGrid::estructuraCambiada, this, [this] {
+    connect(&grid, &FlexGrid::estructuraCambiada, this, [this, sigue] {
+        if (!sigue()) return;
         sincronizando_ = false;
         AplicaTodo();
     });
-    connect(&grid, &FlexGrid::columnasCambiadas, this,
-            [this](long desde, long hasta) { AplicaAnchos(desde, hasta); });
-    connect(&grid, &FlexGrid::altosCambiados, this, [this] { AplicaAltos(); });
-    connect(&grid, &FlexGrid::celdaActualCambiada, this, [this] { AplicaCeldaActual(); });
-    connect(&grid, &FlexGrid::filaSuperiorCambiada, this, [this] { AplicaFilaSuperior(); });
-    connect(&grid, &FlexGrid::refrescoPedido, this, [this] {
+    connect(&grid, &FlexGrid::columnasCambiadas, this, [this, sigue](long desde, long hasta) {
+        if (sigue()) AplicaAnchos(desde, hasta);
+    });
+    connect(&grid, &FlexGrid::altosCambiados, this, [this, sigue] {
+        if (sigue()) AplicaAltos();
+    });
+    connect(&grid, &FlexGrid::celdaActualCambiada, this, [this, sigue] {
+        if (sigue()) AplicaCeldaActual();
+    });
+    connect(&grid, &FlexGrid::filaSuperiorCambiada, this, [this, sigue] {
+        if (sigue()) AplicaFilaSuperior();
+    });
+    connect(&grid, &FlexGrid::refrescoPedido, this, [this, sigue] {
+        if (!sigue()) return;
         viewport()->update();
         horizontalHeader()->viewport()->update();
+    });
+    // The model has started afresh by now (it was connected first).
+    connect(&grid, &FlexGrid::redibujoCambiado, this, [this](bool redibuja) {
+        if (redibuja) AplicaTodo();
     });
 
     setModel(modelo_);

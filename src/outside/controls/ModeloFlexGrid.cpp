@@ -40,23 +40,55 @@ Qt::Alignment Alineacion(int alineacion, const QString& texto) {
 
 ModeloFlexGrid::ModeloFlexGrid(FlexGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid) {
     auto fijas = [this] { return grid_ ? grid_->FixedRows() : 0L; };
-    connect(&grid, &FlexGrid::filasPorInsertar, this, [this, fijas](long desde, long hasta) {
-        beginInsertRows(QModelIndex(), static_cast<int>(desde - fijas()), static_cast<int>(hasta - fijas()));
+    // Nothing is announced while the grid's Redraw is off (the pairs of a change alike).
+    auto sigue = [this] { return !retenido_; };
+    connect(&grid, &FlexGrid::filasPorInsertar, this, [this, fijas, sigue](long desde, long hasta) {
+        if (sigue())
+            beginInsertRows(QModelIndex(), static_cast<int>(desde - fijas()),
+                            static_cast<int>(hasta - fijas()));
     });
-    connect(&grid, &FlexGrid::filasInsertadas, this, [this] { endInsertRows(); });
-    connect(&grid, &FlexGrid::filasPorQuitar, this, [this, fijas](long desde, long hasta) {
-        beginRemoveRows(QModelIndex(), static_cast<int>(desde - fijas()), static_cast<int>(hasta - fijas()));
+    connect(&grid, &FlexGrid::filasInsertadas, this, [this, sigue] {
+        if (sigue()) endInsertRows();
     });
-    connect(&grid, &FlexGrid::filasQuitadas, this, [this] { endRemoveRows(); });
-    connect(&grid, &FlexGrid::estructuraPorCambiar, this, [this] { beginResetModel(); });
-    connect(&grid, &FlexGrid::estructuraCambiada, this, [this] { endResetModel(); });
-    connect(&grid, &FlexGrid::celdasCambiadas, this, &ModeloFlexGrid::CeldasCambiadas);
-    connect(&grid, &FlexGrid::columnasCambiadas, this, [this](long desde, long hasta) {
-        if (rowCount() > 0) {
+    connect(&grid, &FlexGrid::filasPorQuitar, this, [this, fijas, sigue](long desde, long hasta) {
+        if (sigue())
+            beginRemoveRows(QModelIndex(), static_cast<int>(desde - fijas()),
+                            static_cast<int>(hasta - fijas()));
+    });
+    connect(&grid, &FlexGrid::filasQuitadas, this, [this, sigue] {
+        if (sigue()) endRemoveRows();
+    });
+    connect(&grid, &FlexGrid::estructuraPorCambiar, this, [this, sigue] {
+        if (sigue()) beginResetModel();
+    });
+    connect(&grid, &FlexGrid::estructuraCambiada, this, [this, sigue] {
+        if (sigue()) endResetModel();
+    });
+    connect(&grid, &FlexGrid::celdasCambiadas, this, [this, sigue](long f1, long c1, long f2, long c2) {
+        if (sigue()) CeldasCambiadas(f1, c1, f2, c2);
+    });
+    connect(&grid, &FlexGrid::columnasCambiadas, this, [this, sigue](long desde, long hasta) {
+        if (sigue() && rowCount() > 0) {
             emit dataChanged(index(0, static_cast<int>(desde)),
                              index(rowCount() - 1, static_cast<int>(hasta)), {Qt::TextAlignmentRole});
         }
     });
+    connect(&grid, &FlexGrid::redibujoCambiado, this, [this](bool redibuja) {
+        if (!redibuja) {
+            filasRetenidas_ = rowCount();
+            columnasRetenidas_ = columnCount();
+            retenido_ = true;
+            return;
+        }
+        beginResetModel();
+        retenido_ = false;
+        endResetModel();
+    });
+    if (!grid.Redraw()) {
+        filasRetenidas_ = rowCount();
+        columnasRetenidas_ = columnCount();
+        retenido_ = true;
+    }
 }
 
 long ModeloFlexGrid::FilaDeGrilla(int filaModelo) const {
@@ -70,11 +102,13 @@ QModelIndex ModeloFlexGrid::IndiceDe(long fila, long columna) const {
 
 int ModeloFlexGrid::rowCount(const QModelIndex& padre) const {
     if (padre.isValid() || !grid_) return 0;
+    if (retenido_) return filasRetenidas_;
     return static_cast<int>(grid_->Rows() - grid_->FixedRows());
 }
 
 int ModeloFlexGrid::columnCount(const QModelIndex& padre) const {
     if (padre.isValid() || !grid_) return 0;
+    if (retenido_) return columnasRetenidas_;
     return static_cast<int>(grid_->Cols());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The item model a FlexGridVista shows: the grid's non-fixed rows as the table's rows, its fixed
 // rows as the column headers, every column as a table column (fixed columns painted as headers
-// and never current).
+// and never current). While the grid's Redraw is off the model keeps its size and announces
+// nothing; turned on again, it starts afresh.
 #include "outside/controls/FlexGrid.h"
 
 #include <QAbstractTableModel>
@@ -30,6 +31,10 @@ class ModeloFlexGrid : public QAbstractTableModel {
     void CeldasCambiadas(long fila1, long col1, long fila2, long col2);
 
     QPointer<FlexGrid> grid_;
+    // While the grid's Redraw is off: the table's size as the view last saw it, which stays.
+    bool retenido_ = false;
+    int filasRetenidas_ = 0;
+    int columnasRetenidas_ = 0;
 };
 
 }  // namespace controles

@@ -10,9 +10,6 @@ namespace Dovrant2 {
 
 namespace {
 
-// The mark a received note line carries, followed by the reception's 13-character number.
-const QString kMarcaRecibido = QStringLiteral("RECEPCIONADO|");
-
 struct Linea {
     QString articulo;
     QString descripcion;
@@ -92,8 +89,8 @@ void LeeLineas(const PedidoReporte& p, Nota& n) {
     std::map<QString, std::size_t> porClave;
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
         const QString marca = Texto(rs, "CONTROLADOPOR");
-        if (n.recepcion.isEmpty() && marca.startsWith(kMarcaRecibido, Qt::CaseInsensitive))
-            n.recepcion = marca.mid(kMarcaRecibido.size()).trimmed();
+        if (n.recepcion.isEmpty() && marca.startsWith(kMarcaRecepcionado, Qt::CaseInsensitive))
+            n.recepcion = marca.mid(kMarcaRecepcionado.size()).trimmed();
         Linea l{Texto(rs, "IdArticulo"),
                 Texto(rs, "Descripcion"),
                 Texto(rs, "IdUnidad"),

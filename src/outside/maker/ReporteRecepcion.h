@@ -5,6 +5,10 @@
 
 namespace Dovrant2 {
 
+// The received status of a delivery-note line, in CONTROLADOPOR: this text and then the key of the
+// reception that took the line in. The reception's save writes it; the report reads it back.
+inline const QString kMarcaRecepcionado = QStringLiteral("RECEPCIONADO|");
+
 // Its selection formula names the note by {v_mv_cpte.TC} and {v_mv_cpte.idcomprobante}; its
 // heading shows the named formulas NombreEmpresa, Direccion, Localidad, Telefono and Parametros.
 DefinicionReporte DefinicionRecepcionDetallado();

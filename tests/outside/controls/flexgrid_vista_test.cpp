@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -76,6 +77,43 @@ TEST_F(GrillaEnPantalla, WidthsInTwipsBecomePixelsAndFixedRowsTheHeader) {
     g.SetFixedRows(0);
     EXPECT_TRUE(vista->horizontalHeader()->isHidden());
     EXPECT_EQ(vista->model()->rowCount(), 31);
+}
+
+// A long fill turns Redraw off: the view keeps showing the grid as it stood, follows neither the
+// rows added nor the current cell, and shows all of it (widths, hidden columns, current cell) once
+// Redraw is back on.
+TEST_F(GrillaEnPantalla, RedrawOffHoldsTheViewUntilItIsBackOn) {
+    g.SetRow(2);
+    g.SetCol(1);
+    int movidas = 0;
+    QObject::connect(vista->selectionModel(), &QItemSelectionModel::currentChanged, vista,
+                     [&movidas] { ++movidas; });
+    g.SetRedraw(false);
+    EXPECT_FALSE(g.Redraw());
+    for (int i = 0; i < 10; ++i) {
+        g.SetRows(g.Rows() + 1);
+        g.SetRow(g.Rows() - 1);
+        g.SetCol(4);
+        g.SetCellBackColor(255);
+        g.SetTextMatrix(g.Rows() - 1, 1, QStringLiteral("nueva %1").arg(i));
+    }
+    g.SetColWidth(4, 3000);
+    QCoreApplication::processEvents();  // a repaint meanwhile reads the rows it knows
+    EXPECT_EQ(vista->model()->rowCount(), 29);
+    EXPECT_EQ(vista->currentIndex().row(), 1);
+    EXPECT_EQ(vista->columnWidth(4), 100);
+    EXPECT_EQ(movidas, 0);
+
+    g.SetRedraw(true);
+    EXPECT_EQ(vista->model()->rowCount(), 39);
+    EXPECT_EQ(vista->currentIndex().row(), 38);
+    EXPECT_EQ(vista->currentIndex().column(), 4);
+    EXPECT_EQ(vista->columnWidth(4), 200);
+    EXPECT_TRUE(vista->isColumnHidden(3));
+    EXPECT_EQ(vista->model()->index(38, 1).data().toString(), QStringLiteral("nueva 9"));
+    // And follows the grid again.
+    g.SetRows(g.Rows() + 1);
+    EXPECT_EQ(vista->model()->rowCount(), 40);
 }
 
 TEST_F(GrillaEnPantalla, CellColoursAndBoldArePainted) {
