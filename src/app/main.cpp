@@ -4,6 +4,7 @@
 #include "dialogs/FrmConsComprobantes.h"
 #include "dialogs/FrmLoteyPosicion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
+#include "reception/ReporteRecepcion.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     RegistraFrmCargaLotesySeries();
     RegistraFrmLoteyPosicion();
     RegistraFrmConsComprobantes();
+    // The reports the forms print.
+    recepcion::RegistraReporteRecepcion();
     // The window lives until the process ends (its unload ends it).
     auto* formulario = new Frm_Mv_Ingresorio;
     if (!formulario->Form_Load()) return 1;

@@ -1,17 +1,19 @@
-#include "outside/maker/ReporteRecepcion.h"
+#include "reception/ReporteRecepcion.h"
 
 #include "outside/ado/Recordset.h"
 #include "outside/platform/Plataforma.h"
+#include "reception/SentenciasGrabacion.h"
 
 #include <map>
 #include <optional>
 
-namespace Dovrant2 {
+namespace recepcion {
+
+using Dovrant2::Compaginador;
+using Dovrant2::DocumentoReporte;
+using Dovrant2::PedidoReporte;
 
 namespace {
-
-// The mark a received note line carries, followed by the reception's 13-character number.
-const QString kMarcaRecibido = QStringLiteral("RECEPCIONADO|");
 
 struct Linea {
     QString articulo;
@@ -92,8 +94,8 @@ void LeeLineas(const PedidoReporte& p, Nota& n) {
     std::map<QString, std::size_t> porClave;
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
         const QString marca = Texto(rs, "CONTROLADOPOR");
-        if (n.recepcion.isEmpty() && marca.startsWith(kMarcaRecibido, Qt::CaseInsensitive))
-            n.recepcion = marca.mid(kMarcaRecibido.size()).trimmed();
+        if (n.recepcion.isEmpty() && marca.startsWith(kMarcaRecepcionado, Qt::CaseInsensitive))
+            n.recepcion = marca.mid(kMarcaRecepcionado.size()).trimmed();
         Linea l{Texto(rs, "IdArticulo"),
                 Texto(rs, "Descripcion"),
                 Texto(rs, "IdUnidad"),
@@ -217,10 +219,15 @@ DocumentoReporte Compone(const PedidoReporte& p) {
 
 }  // namespace
 
-DefinicionReporte DefinicionRecepcionDetallado() {
+Dovrant2::DefinicionReporte DefinicionRecepcionDetallado() {
     return {{{QStringLiteral("v_mv_cpte.tc"), QStringLiteral("C.TC")},
              {QStringLiteral("v_mv_cpte.idcomprobante"), QStringLiteral("C.IDCOMPROBANTE")}},
             &Compone};
 }
 
-}  // namespace Dovrant2
+void RegistraReporteRecepcion() {
+    Dovrant2::Reportes::RegistraReporte(QStringLiteral("RP_RECEPCIONDETALLADO"),
+                                        DefinicionRecepcionDetallado());
+}
+
+}  // namespace recepcion

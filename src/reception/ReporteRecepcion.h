@@ -3,10 +3,13 @@
 // its article lines, the quantity sent, the quantity its reception took in and the difference.
 #include "outside/maker/Reportes.h"
 
-namespace Dovrant2 {
+namespace recepcion {
 
 // Its selection formula names the note by {v_mv_cpte.TC} and {v_mv_cpte.idcomprobante}; its
 // heading shows the named formulas NombreEmpresa, Direccion, Localidad, Telefono and Parametros.
-DefinicionReporte DefinicionRecepcionDetallado();
+Dovrant2::DefinicionReporte DefinicionRecepcionDetallado();
 
-}  // namespace Dovrant2
+// Puts the layout in the report library's registry under its name; the program does it at start.
+void RegistraReporteRecepcion();
+
+}  // namespace recepcion
