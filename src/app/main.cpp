@@ -3,6 +3,7 @@
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmConsComprobantes.h"
 #include "dialogs/FrmLoteyPosicion.h"
+#include "outside/controls/Aplicacion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ReporteRecepcion.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    controles::PreparaAplicacion(app);
     // The dialogs the voucher code opens.
     RegistraFrmCargaLotesySeries();
     RegistraFrmLoteyPosicion();
