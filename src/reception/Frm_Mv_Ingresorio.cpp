@@ -86,16 +86,8 @@ QLabel* TituloPestana(const char* nombre, QWidget* padre) {
 Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Frm_Mv_Ingresorio"));
     setWindowTitle(QStringLiteral("Ingresorio"));
-    // The window was designed in an 8-point sans serif: its column widths fit that letter. Each
-    // control gets it too, since a skin's style sheet keeps controls from inheriting their window's.
-    const QFont letra(QStringLiteral("Liberation Sans"), 8);
-    setFont(letra);
+    // Its letter is the program's, as every dialog's (controles::PreparaAplicacion).
     CreaControles();
-    for (QWidget* w : findChildren<QWidget*>()) {
-        QFont propia = letra;
-        propia.setBold(w->font().bold());
-        w->setFont(propia);
-    }
     detalle_ = std::make_unique<recepcion::DetalleRecepcion>(*MSFlexGrid1, *MSFlexGrid2, Estado);
     grabacion_ = recepcion::NuevaGrabacion(*this);
     ConectaEventos();
