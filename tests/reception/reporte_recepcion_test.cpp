@@ -1,13 +1,10 @@
 // The detailed reception report: the notes its selection names, laid out from the database as the
 // reception left them (what was sent and taken in, per unit; the lots and serials; the differences
 // with their deposit, motive and observation), and the PDF file an operator reads.
-#include "EntornoPrueba.h"
 #include "GrabacionPrueba.h"
-#include "NotasRecepcionPrueba.h"
 #include "PdfPrueba.h"
+#include "ReportesPrueba.h"
 #include "outside/maker/OpcionesReporte.h"
-#include "outside/maker/Reportes.h"
-#include "outside/platform/Ajustes.h"
 #include "reception/ReporteRecepcion.h"
 
 #include <QDir>
@@ -18,23 +15,13 @@ namespace {
 using Dovrant2::Reportes;
 using Dovrant2::Utilidades;
 
-class ReporteRecepcionTest : public prueba::EntornoPrueba {
+class ReporteRecepcionTest : public prueba::ReportesPrueba {
   protected:
     void SetUp() override {
-        EntornoPrueba::SetUp();
+        ReportesPrueba::SetUp();
         recepcion::RegistraReporteRecepcion();
-        CreaBase();
-        cnn.Open(CadenaConexion());
-        prueba::AgregaNotasDeEjemplo(cnn);
-        prueba::AgregaNota(cnn, "RM", "000100000003R", QDate(2026, 12, 3), {{"ART4", "Clavo", "UN", 7}});
-        reportes.Conexion(cnn);
-        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
     }
 
-    static QStringList Formulas() {
-        return {"NombreEmpresa = 'D'Angelo Hnos. S.A.'", "Direccion = 'Av. Mitre 120  '",
-                "Localidad = 'Rosario'", "Telefono = '341-5550101'", "Parametros = 'Detallado'"};
-    }
     // The notes as the reception's list names them: the type as stored, right-aligned.
     static QString Notas(std::initializer_list<const char*> numeros) {
         QStringList condiciones;
@@ -52,9 +39,7 @@ class ReporteRecepcionTest : public prueba::EntornoPrueba {
     QString Pdf(const QString& seleccion) {
         reportes.Destino(Reportes::kArchivoPdf);
         Operador().EsperaMensajeQueContiene(".pdf", operador::vbOK);
-        QStringList f = Formulas();
-        reportes.EjecutaReporte("RP_RECEPCIONDETALLADO", {QString()}, seleccion, "", f[0], f[1], f[2], f[3],
-                                f[4]);
+        Ejecuta("RP_RECEPCIONDETALLADO", seleccion);
         return prueba::TextoDePdf(reportes.UltimoArchivo());
     }
     // A stock row of the reception 000200000009R from note `nota`, as stock posting writes it.
@@ -74,9 +59,6 @@ class ReporteRecepcionTest : public prueba::EntornoPrueba {
              Utilidades::AlineaDerecha(unidad, 4), cantidad, nulo(lote, 25), nulo(serie, 25), nulo(motivo, 4),
              nulo(observacion), nota});
     }
-
-    ado::Connection cnn;
-    Reportes reportes;
 };
 
 TEST_F(ReporteRecepcionTest, MuestraLasNotasElegidasConLoEnviadoYLoRecibido) {

@@ -1,9 +1,8 @@
 // The report runner: a registered layout given the rows its selection formula names, laid out and
 // sent to a PDF file, the printer and the preview; its refusals.
 #include "outside/maker/Reportes.h"
-#include "EntornoPrueba.h"
-#include "NotasRecepcionPrueba.h"
 #include "PdfPrueba.h"
+#include "ReportesPrueba.h"
 #include "outside/ado/Recordset.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/RuntimeError.h"
@@ -47,30 +46,11 @@ Dovrant2::DefinicionReporte ListadoDeNotas() {
             }};
 }
 
-class ReportesTest : public prueba::EntornoPrueba {
+class ReportesTest : public prueba::ReportesPrueba {
   protected:
     void SetUp() override {
-        EntornoPrueba::SetUp();
-        CreaBase();
-        cnn.Open(CadenaConexion());
-        prueba::AgregaNotasDeEjemplo(cnn);
-        prueba::AgregaNota(cnn, "RM", "000100000003R", QDate(2026, 12, 3), {{"ART4", "Clavo", "UN", 7}});
-        reportes.Conexion(cnn);
-        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
+        ReportesPrueba::SetUp();
         Reportes::RegistraReporte("RP_NOTAS", ListadoDeNotas());
-    }
-
-    void Ejecuta(const QString& nombre, const QString& seleccion) {
-        QString f1 = "NombreEmpresa = 'D'Angelo Hnos. S.A.'", f2 = "Direccion = 'Av. Mitre 120  '",
-                f3 = "Localidad = 'Rosario'", f4 = "Telefono = '341-5550101'",
-                f5 = "Parametros = 'Detallado'";
-        reportes.EjecutaReporte(nombre, {QString()}, seleccion, "DSN=PRUEBA; UID=sa; PWD=", f1, f2, f3, f4,
-                                f5, "", "", "");
-    }
-
-    QStringList Formulas() const {
-        return {"NombreEmpresa = 'D'Angelo Hnos. S.A.'", "Direccion = 'Av. Mitre 120  '",
-                "Localidad = 'Rosario'", "Telefono = '341-5550101'", "Parametros = 'Detallado'"};
     }
 
     // The notes as the reception's list names them: the type as stored, right-aligned.
@@ -82,9 +62,6 @@ class ReportesTest : public prueba::EntornoPrueba {
     QStringList ArchivosPdf() const {
         return QDir(Carpeta() + "/pdf").entryList({"*.pdf"}, QDir::Files, QDir::Name);
     }
-
-    ado::Connection cnn;
-    Reportes reportes;
 };
 
 TEST_F(ReportesTest, ElDisenioRecibeLasNotasElegidasYLasFormulas) {
