@@ -14,6 +14,7 @@
 #include "outside/maker/Utilidades.h"
 #include "session/Decoracion.h"
 #include "session/ManejoErrores.h"
+#include "vouchers/GrillaArticulos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,13 +27,13 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-// Columns of the grid and of the save's differences grid.
+// Columns of the grid; the save's differences grid is an article grid.
+constexpr long kCodigo = 0;
+constexpr long kDescripcion = 1;
+constexpr long kCantidad = 2;
 constexpr long kMotivo = 3;
 constexpr long kDeposito = 4;
 constexpr long kObservacion = 5;
-constexpr long kDifMotivo = 86;
-constexpr long kDifDeposito = 6;
-constexpr long kDifObservacion = 87;
 
 }  // namespace
 
@@ -123,9 +124,10 @@ void frmDifStockGrilla::CargaDiferencias() {
     long i = 1;
     if (MSFlexGridDif) {
         for (; i <= MSFlexGridDif->Rows() - 2; ++i) {
-            MSFlexGrid1->SetTextMatrix(i, 0, MSFlexGridDif->TextMatrix(i, 0));
-            MSFlexGrid1->SetTextMatrix(i, 1, MSFlexGridDif->TextMatrix(i, 1));
-            MSFlexGrid1->SetTextMatrix(i, 2, MSFlexGridDif->TextMatrix(i, 7));
+            MSFlexGrid1->SetTextMatrix(i, kCodigo, MSFlexGridDif->TextMatrix(i, GrillaArticulos::Codigo));
+            MSFlexGrid1->SetTextMatrix(i, kDescripcion,
+                                       MSFlexGridDif->TextMatrix(i, GrillaArticulos::Descripcion));
+            MSFlexGrid1->SetTextMatrix(i, kCantidad, MSFlexGridDif->TextMatrix(i, GrillaArticulos::Cantidad));
             MSFlexGrid1->SetTextMatrix(i, kMotivo, dif_.Motivo);
             MSFlexGrid1->SetTextMatrix(i, kDeposito, dif_.Deposito);
             MSFlexGrid1->SetRows(MSFlexGrid1->Rows() + 1);
@@ -223,9 +225,10 @@ void frmDifStockGrilla::CmdAceptar_Click() {
 void frmDifStockGrilla::DevuelveDiferencias() {
     if (!MSFlexGridDif) return;
     for (long i = 1; i < MSFlexGrid1->Rows(); ++i) {
-        MSFlexGridDif->SetTextMatrix(i, kDifMotivo, MSFlexGrid1->TextMatrix(i, kMotivo));
-        MSFlexGridDif->SetTextMatrix(i, kDifDeposito, MSFlexGrid1->TextMatrix(i, kDeposito));
-        MSFlexGridDif->SetTextMatrix(i, kDifObservacion, MSFlexGrid1->TextMatrix(i, kObservacion));
+        MSFlexGridDif->SetTextMatrix(i, GrillaArticulos::MotivoStock, MSFlexGrid1->TextMatrix(i, kMotivo));
+        MSFlexGridDif->SetTextMatrix(i, GrillaArticulos::Deposito, MSFlexGrid1->TextMatrix(i, kDeposito));
+        MSFlexGridDif->SetTextMatrix(i, GrillaArticulos::Observacion,
+                                     MSFlexGrid1->TextMatrix(i, kObservacion));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "reception/SentenciasRecepcion.h"
 #include "session/Formatos.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/Stock.h"
 
 #include <QCoreApplication>
@@ -31,26 +32,6 @@ constexpr qint64 kIntervaloCartel = 100;  // milliseconds between two lines show
 // Longest codes the stock rows keep: a longer one would be cut, or take another article's place.
 constexpr int kLargoArticulo = 25;
 constexpr int kLargoUnidad = 4;
-
-// Columns of the hidden grids (the article grid's layout).
-namespace art {
-constexpr long Articulo = 0;
-constexpr long Descripcion = 1;
-constexpr long Unidad = 5;
-constexpr long Cantidad = 7;
-constexpr long Coeficiente = 8;
-constexpr long Precio = 14;
-constexpr long PrecioSinIva = 17;
-constexpr long Lotes = 21;
-constexpr long Series = 22;
-constexpr long TipoCoeficiente = 30;
-constexpr long Costo = 38;
-constexpr long Impuestos = 40;
-constexpr long UnidadBase = 41;
-constexpr long InsumosPorPorcentaje = 68;
-constexpr long CantidadBase = 74;
-constexpr long Pesable = 76;
-}  // namespace art
 
 bool Igual(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -98,6 +79,8 @@ void ArmadoRecepcion::Muestra(const QString& L1, const QString& L2, const QStrin
 }
 
 bool ArmadoRecepcion::Arma() {
+    // The postings of the notes and their differences go into one batch.
+    const ClsCmnCptes::LoteDeGrabacion lote(comunes_);
     PasosConManejo paso(Manejo);
     if (!paso([&] { Dispone(stock_); }) || !paso([&] { Dispone(dif_); })) return false;
     gDisplay->CartelInicio(kTitulo, 0);
@@ -206,8 +189,8 @@ bool ArmadoRecepcion::Linea(long r) {
         if (suyas != lineasPorArticulo_.constEnd() && usadas < suyas->size())
             linea = &lineas_[(*suyas)[usadas]];
 
-        const Currency enviada = CantidadDeCelda(celda(col::Enviada));
-        const Currency recibida = CantidadDeCelda(celda(col::Recibida));
+        const Currency enviada = CantidadDeCelda(celda(col::CantidadCpte));
+        const Currency recibida = CantidadDeCelda(celda(col::Cantidad));
         const Currency q = CantidadDeCelda(celda(col::CantidadVenta));
         const bool pesable = ConvierteBooleano(celda(col::Pesable).trimmed(), true);
         const bool mismaUnidad = Igual(celda(col::Unidad).trimmed(), celda(col::UnidadVenta).trimmed());
@@ -228,48 +211,49 @@ bool ArmadoRecepcion::Linea(long r) {
         };
         unidadBase = q == Currency() ? UnidadDeStock(articulo) : celda(col::UnidadVenta);
 
-        s.Pon(art::Articulo, celda(col::Codigo));
-        s.Pon(art::Descripcion, celda(col::Descripcion));
-        s.Pon(art::Unidad, celda(col::Unidad));
-        s.Pon(art::Cantidad, Numero(recibida));
-        s.Pon(art::Lotes, celda(col::NroLote));
-        s.Pon(art::Series, celda(col::NroSerie));
-        s.Pon(art::Pesable, celda(col::Pesable));
-        s.Pon(art::UnidadBase, unidadBase);
-        s.Pon(art::CantidadBase, Numero(enBase(recibida)));
-        s.Pon(art::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
-        s.Pon(art::Coeficiente, celda(col::Coeficiente));
-        s.Pon(art::TipoCoeficiente, celda(col::TipoCoeficiente));
+        s.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+        s.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+        s.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+        s.Pon(GrillaArticulos::Cantidad, Numero(recibida));
+        s.Pon(GrillaArticulos::NroLote, celda(col::NroLote));
+        s.Pon(GrillaArticulos::NroSerie, celda(col::NroSerie));
+        s.Pon(GrillaArticulos::Pesable, celda(col::Pesable));
+        s.Pon(GrillaArticulos::UnidadBase, unidadBase);
+        s.Pon(GrillaArticulos::CantidadBase, Numero(enBase(recibida)));
+        s.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+        s.Pon(GrillaArticulos::Coeficiente, celda(col::Coeficiente));
+        s.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
         if (linea) {
-            s.Pon(art::Precio, linea->importe);
-            s.Pon(art::Impuestos, linea->impuestos);
-            s.Pon(art::PrecioSinIva, linea->importeSinIva);
-            s.Pon(art::Costo, linea->costo);
+            s.Pon(GrillaArticulos::Precio, linea->importe);
+            s.Pon(GrillaArticulos::Impuestos, linea->impuestos);
+            s.Pon(GrillaArticulos::PrecioSinIva, linea->importeSinIva);
+            s.Pon(GrillaArticulos::Costo, linea->costo);
         }
 
         difiere = enviada != recibida;
         if (!difiere) return;
         // What was sent and not received (or received beyond what was sent, negative).
         const Currency diferencia = enviada - recibida;
-        d.Pon(art::Articulo, celda(col::Codigo));
-        d.Pon(art::Descripcion, celda(col::Descripcion));
-        d.Pon(art::Unidad, celda(col::Unidad));
-        d.Pon(art::Cantidad, Numero(diferencia));
+        d.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+        d.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+        d.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+        d.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
         // The lists name the units received; a difference they cannot make up would post fewer
         // units than went missing, so it goes without lots or serials (none are known for it).
         const bool listasCubren =
             Currency::FromDouble(UnidadesDeEntradas(comunes_, celda(col::NroLote), celda(col::NroSerie),
                                                     diferencia.ToDouble())) == diferencia;
-        d.Pon(art::Lotes, listasCubren ? celda(col::NroLote) : QString());
-        d.Pon(art::Series, listasCubren ? celda(col::NroSerie) : QString());
-        d.Pon(art::Precio, Numero(Utilidades::TextoAMoneda(s.De(art::Precio))));
-        d.Pon(art::Impuestos, Numero(Utilidades::TextoAMoneda(s.De(art::Impuestos))));
-        d.Pon(art::PrecioSinIva, Numero(Utilidades::TextoAMoneda(s.De(art::PrecioSinIva))));
-        d.Pon(art::UnidadBase, unidadBase);
-        d.Pon(art::CantidadBase, Numero(enBase(diferencia)));
-        d.Pon(art::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
-        d.Pon(art::Coeficiente, coeficiente.isEmpty() ? QStringLiteral("0") : coeficiente);
-        d.Pon(art::TipoCoeficiente, celda(col::TipoCoeficiente));
+        d.Pon(GrillaArticulos::NroLote, listasCubren ? celda(col::NroLote) : QString());
+        d.Pon(GrillaArticulos::NroSerie, listasCubren ? celda(col::NroSerie) : QString());
+        d.Pon(GrillaArticulos::Precio, Numero(Utilidades::TextoAMoneda(s.De(GrillaArticulos::Precio))));
+        d.Pon(GrillaArticulos::Impuestos, Numero(Utilidades::TextoAMoneda(s.De(GrillaArticulos::Impuestos))));
+        d.Pon(GrillaArticulos::PrecioSinIva,
+              Numero(Utilidades::TextoAMoneda(s.De(GrillaArticulos::PrecioSinIva))));
+        d.Pon(GrillaArticulos::UnidadBase, unidadBase);
+        d.Pon(GrillaArticulos::CantidadBase, Numero(enBase(diferencia)));
+        d.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+        d.Pon(GrillaArticulos::Coeficiente, coeficiente.isEmpty() ? QStringLiteral("0") : coeficiente);
+        d.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
     });
     if (!siguio || !leidas) return false;
     usadas_[articulo.toUpper()] += 1;

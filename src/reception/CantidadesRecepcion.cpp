@@ -78,6 +78,12 @@ void UnidadVentaPorCantidad(FlexGrid& g, long fila, const Currency& Cantidad, bo
         return;
     }
     const QString operador = Celda(g, fila, col::TipoCoeficiente);
+    // Nothing received is nothing in sales units either: a weight typed before would be left for
+    // the differences to post.
+    if (Cantidad == Currency()) {
+        g.SetTextMatrix(fila, col::CantidadVenta, TextoDeCantidad(Cantidad));
+        return;
+    }
     // The operator types the sales quantity of a weighed line: it stands, and so it does while
     // saving.
     const bool tecleada = g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables;
@@ -98,26 +104,28 @@ void CoeficientePorUnidades(FlexGrid& g, long fila, const Currency& Unidades) {
         return;
     }
     const auto c = CoeficienteDe(Celda(g, fila, col::TipoCoeficiente),
-                                 CantidadDeCelda(Celda(g, fila, col::Recibida)), Unidades);
+                                 CantidadDeCelda(Celda(g, fila, col::Cantidad)), Unidades);
     if (c) g.SetTextMatrix(fila, col::Coeficiente, NumeroATexto(*c));
 }
 
 void ActualizaConsolidado(FlexGrid& Detalle, FlexGrid& Consolidado, long Fila, const Currency& Cantidad) {
     const QString codigo = Celda(Detalle, Fila, col::Codigo).trimmed();
     const QString unidad = Celda(Detalle, Fila, col::Unidad).trimmed();
-    const auto esDelArticulo = [&](const FlexGrid& g, long r, long colTipo) {
-        return Igual(Celda(g, r, col::Codigo), codigo) && Igual(Celda(g, r, col::Unidad), unidad) &&
+    // An article row of the same article and unit, in either grid by its own columns.
+    const auto esDelArticulo = [&](const FlexGrid& g, long r, long colCodigo, long colUnidad, long colTipo) {
+        return Igual(Celda(g, r, colCodigo), codigo) && Igual(Celda(g, r, colUnidad), unidad) &&
                Igual(Celda(g, r, colTipo), QStringLiteral("A"));
     };
     Currency total = Cantidad;
     for (long r = 1; r < Detalle.Rows(); ++r) {
-        if (r != Fila && esDelArticulo(Detalle, r, col::Tipo))
-            total = total + CantidadDeCelda(Celda(Detalle, r, col::Recibida));
+        if (r != Fila && esDelArticulo(Detalle, r, col::Codigo, col::Unidad, col::Tipo))
+            total = total + CantidadDeCelda(Celda(Detalle, r, col::Cantidad));
         CedeElControl();
     }
     for (long r = 1; r < Consolidado.Rows(); ++r) {
-        if (esDelArticulo(Consolidado, r, col::TipoConsolidado)) {
-            Consolidado.SetTextMatrix(r, col::Recibida, TextoDeCantidad(total));
+        if (esDelArticulo(Consolidado, r, GrillaConsolidado::Codigo, GrillaConsolidado::Unidad,
+                          GrillaConsolidado::Tipo)) {
+            Consolidado.SetTextMatrix(r, GrillaConsolidado::Cantidad, TextoDeCantidad(total));
             return;
         }
         CedeElControl();
@@ -147,7 +155,7 @@ QString GrabacionIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QS
     const long fila = g.Row();
     if (!Valor.isEmpty()) {
         bool grande = false;
-        paso([&] { grande = CantidadDeCelda(Celda(g, fila, col::Enviada)) < q; });
+        paso([&] { grande = CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < q; });
         // More than the note sent asks no lots, serials or expiry date.
         if (!grande) PideLotesSeriesYVencimiento(fila, q, paso);
         paso([&] { UnidadVentaPorCantidad(g, fila, q, f_.Estado.Grabando); });
@@ -195,7 +203,7 @@ QString GrabacionIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const
     if (!unidades) return QStringLiteral("Debe Ingresar un Valor Numérico.");
     const long fila = g.Row();
     Currency recibida;
-    if (!paso([&] { recibida = CantidadDeCelda(Celda(g, fila, col::Recibida)); })) return QString();
+    if (!paso([&] { recibida = CantidadDeCelda(Celda(g, fila, col::Cantidad)); })) return QString();
     if (!(recibida > Currency())) return QStringLiteral("Debe confirmar la cantidad ingresada.");
     if (!(*unidades > Currency())) return QStringLiteral("La cantidad debe ser mayor a 0.");
     // The editor writes the quantity itself; the consolidated grid counts received quantities only.

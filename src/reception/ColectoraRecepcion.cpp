@@ -175,7 +175,7 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
                    QStringLiteral("su código de barras %1 no cabe en las %2 posiciones de la Colectora.")
                        .arg(CodigoDeBarras(codigo))
                        .arg(colectora::campo::CodigoBarra.Ancho);
-        const QString cantidad = g.TextMatrix(r, col::Enviada);
+        const QString cantidad = g.TextMatrix(r, col::CantidadCpte);
         const auto campoCantidad =
             colectora::CantidadColectora(cantidad, colectora::campo::CantidadVenta.Ancho, 3);
         if (!campoCantidad)
@@ -338,8 +338,8 @@ void ArticuloImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l, QString& A
     pon(col::Codigo, l.idArticulo);
     pon(col::Descripcion, l.descripcion);
     pon(col::Unidad, l.idUnidad);
-    pon(col::Enviada, TextoDeCantidad(l.enviada));
-    pon(col::Recibida, TextoDeCantidad(l.contada));
+    pon(col::CantidadCpte, TextoDeCantidad(l.enviada));
+    pon(col::Cantidad, TextoDeCantidad(l.contada));
     pon(col::Importe, QString());
     pon(col::Tipo, QStringLiteral("A"));
     pon(col::PideLote, l.usaLote);
@@ -351,8 +351,8 @@ void ArticuloImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l, QString& A
 void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
     FlexGrid& g = *f.MSFlexGrid2;
     PintaFila(g, 1, colores::Articulos, colores::Blanco);
-    g.SetTextMatrix(1, 0, QStringLiteral("OCs"));
-    g.SetTextMatrix(1, 1, QStringLiteral("Consolidado"));
+    g.SetTextMatrix(1, GrillaConsolidado::TituloCptes, QStringLiteral("OCs"));
+    g.SetTextMatrix(1, GrillaConsolidado::TituloConsolidado, QStringLiteral("Consolidado"));
 
     ado::Recordset rs;
     QString sql = ConsultaLineaColectora(l.clave, l.codigoBarra, true);
@@ -361,12 +361,12 @@ void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
         !f.Detalle().AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
                                            QString::number(colores::Articulos), l.contada, l.enviada)) {
         const long r = NuevaFila(g, colores::Articulos, colores::AutoActualizables);
-        g.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
-        g.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
-        g.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
-        g.SetTextMatrix(r, col::Enviada, TextoDeCantidad(l.enviada));
-        g.SetTextMatrix(r, col::Recibida, TextoDeCantidad(l.contada));
-        g.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("A"));
+        g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(rs, "IdArticulo").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(rs, "Descripcion").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(rs, "IdUnidad").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, TextoDeCantidad(l.enviada));
+        g.SetTextMatrix(r, GrillaConsolidado::Cantidad, TextoDeCantidad(l.contada));
+        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
     }
     gDB->CierraRecordset(rs);
 }

@@ -83,12 +83,17 @@ void PintaFila(FlexGrid& g, long fila, long fondo, long texto) {
     for (long c = 0; c < g.Cols(); ++c) Pinta(g, fila, c, fondo, texto);
 }
 
+// Both grids keep their kind colours and their received quantity in the same columns.
+static_assert(col::TC == GrillaConsolidado::TituloCptes &&
+              col::Numero == GrillaConsolidado::TituloConsolidado &&
+              col::Cantidad == GrillaConsolidado::Cantidad);
+
 long NuevaFila(FlexGrid& g, long colorTipo, long colorCantidad) {
     g.SetRows(g.Rows() + 1);
     const long r = g.Rows() - 1;
     Pinta(g, r, col::TC, colorTipo);
     Pinta(g, r, col::Numero, colorTipo);
-    Pinta(g, r, col::Recibida, colorCantidad);
+    Pinta(g, r, col::Cantidad, colorCantidad);
     g.SetRow(r);
     return r;
 }
@@ -140,7 +145,7 @@ void DetalleRecepcion::EncolumnarGrillas() {
         {"Cant.Ud.Vta", 1000},
         {"Pesable", 0},
     };
-    const Columna consolidado[col::ColumnasConsolidado] = {
+    const Columna consolidado[GrillaConsolidado::Columnas] = {
         {"", 500},   {"", 1300},           {"Código", 1800},   {"Descripción", 4500},
         {"UD", 500}, {"Cantidad", oculta}, {"Cantidad", 1000}, {"Tipo", 0},
     };
@@ -155,7 +160,7 @@ void DetalleRecepcion::EncolumnarGrillas() {
         }
     };
     dispone(MSFlexGrid1, detalle, col::Columnas);
-    dispone(MSFlexGrid2, consolidado, col::ColumnasConsolidado);
+    dispone(MSFlexGrid2, consolidado, GrillaConsolidado::Columnas);
 }
 
 // ---- the consolidated merge
@@ -170,16 +175,17 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
     const bool esTexto = Igual(CampoClave, QStringLiteral("Observacion"));
     for (long i = 1; i < g.Rows(); ++i) {
         g.SetRow(i);
-        g.SetCol(0);
+        // The row's kind is the colour of its first cell.
+        g.SetCol(GrillaConsolidado::TituloCptes);
         if (g.CellBackColor() != color) continue;
         if (esTexto) {
-            if (Igual(clave, g.TextMatrix(i, col::Descripcion))) return true;
+            if (Igual(clave, g.TextMatrix(i, GrillaConsolidado::Descripcion))) return true;
             continue;
         }
-        if (!Igual(clave, g.TextMatrix(i, col::Codigo))) continue;
+        if (!Igual(clave, g.TextMatrix(i, GrillaConsolidado::Codigo))) continue;
         if (Igual(CampoCantidad, QStringLiteral("Cantidad"))) {
             const QString unidad = Texto(Rs, "IdUnidad").trimmed();
-            if (!Igual(unidad, g.TextMatrix(i, col::Unidad).trimmed()) ||
+            if (!Igual(unidad, g.TextMatrix(i, GrillaConsolidado::Unidad).trimmed()) ||
                 !Igual(CampoClave, QStringLiteral("IdArticulo")))
                 continue;
             const Currency cantidad = Utilidades::TextoAMoneda(Texto(Rs, "Cantidad"));
@@ -187,18 +193,20 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
                 g.SetTextMatrix(i, c, TextoDeCantidad(CantidadDeCelda(g.TextMatrix(i, c)) + mas));
             };
             if (estado_.Visualizando) {
-                suma(col::Recibida, cantidad);
+                suma(GrillaConsolidado::Cantidad, cantidad);
             } else {
-                suma(col::Enviada, CantidadEnviada != Currency() ? CantidadEnviada : cantidad);
-                suma(col::Recibida, CantidadRecibida);
+                suma(GrillaConsolidado::CantidadCpte,
+                     CantidadEnviada != Currency() ? CantidadEnviada : cantidad);
+                suma(GrillaConsolidado::Cantidad, CantidadRecibida);
             }
             return true;
         }
         if (Igual(CampoCantidad, QStringLiteral("Horas"))) {
             const double horas = Utilidades::TextoAMoneda(Texto(Rs, "Horas")).ToDouble() / 60;
-            g.SetTextMatrix(i, col::Enviada,
-                            TextoDeCantidad(CantidadDeCelda(g.TextMatrix(i, col::Enviada)) +
-                                            Currency::FromDouble(horas)));
+            g.SetTextMatrix(
+                i, GrillaConsolidado::CantidadCpte,
+                TextoDeCantidad(CantidadDeCelda(g.TextMatrix(i, GrillaConsolidado::CantidadCpte)) +
+                                Currency::FromDouble(horas)));
         }
         return true;
     }
@@ -229,8 +237,8 @@ void DetalleRecepcion::FilaDeRemito(const QString& Tc, const QString& Numero) {
 
 void DetalleRecepcion::CaptionConsolidado() {
     PintaFila(MSFlexGrid2, 1, colores::Articulos, colores::Blanco);
-    MSFlexGrid2.SetTextMatrix(1, 0, QStringLiteral("RMs"));
-    MSFlexGrid2.SetTextMatrix(1, 1, QStringLiteral("Consolidado"));
+    MSFlexGrid2.SetTextMatrix(1, GrillaConsolidado::TituloCptes, QStringLiteral("RMs"));
+    MSFlexGrid2.SetTextMatrix(1, GrillaConsolidado::TituloConsolidado, QStringLiteral("Consolidado"));
 }
 
 void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
@@ -246,8 +254,8 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     const QString cantidad = Texto(Lineas, "Cantidad");
     pon(col::Descripcion, Texto(Lineas, "Descripcion").trimmed());
     pon(col::Unidad, Texto(Lineas, "IdUnidad").trimmed());
-    pon(col::Enviada, cantidad);
-    pon(col::Recibida, cantidad);
+    pon(col::CantidadCpte, cantidad);
+    pon(col::Cantidad, cantidad);
     pon(col::Importe, Texto(Lineas, "Importe").trimmed());
     pon(col::Tipo, QStringLiteral("A"));
     pon(col::PideLote, articulo->usaLote);
@@ -328,7 +336,7 @@ void DetalleRecepcion::AgregaTarea(const ado::Recordset& Tareas) {
     g.SetTextMatrix(r, col::Codigo, Texto(Tareas, "IDTAREA").trimmed());
     g.SetTextMatrix(r, col::Descripcion, Texto(Tareas, "Descripcion").trimmed());
     g.SetTextMatrix(r, col::Unidad, QString());
-    g.SetTextMatrix(r, col::Enviada, HorasDeMinutos(Texto(Tareas, "Horas")));
+    g.SetTextMatrix(r, col::CantidadCpte, HorasDeMinutos(Texto(Tareas, "Horas")));
     g.SetTextMatrix(r, col::Importe, Texto(Tareas, "ValorHora").trimmed());
     g.SetTextMatrix(r, col::Tipo, QStringLiteral("S"));
 }
@@ -339,7 +347,7 @@ void DetalleRecepcion::AgregaObservacion(const ado::Recordset& Observaciones) {
     g.SetTextMatrix(r, col::Codigo, QString());
     g.SetTextMatrix(r, col::Descripcion, Texto(Observaciones, "Observacion").trimmed());
     g.SetTextMatrix(r, col::Unidad, QString());
-    g.SetTextMatrix(r, col::Enviada, QString());
+    g.SetTextMatrix(r, col::CantidadCpte, QString());
     g.SetTextMatrix(r, col::Importe, Texto(Observaciones, "Importe").trimmed());
     g.SetTextMatrix(r, col::Tipo, QStringLiteral("T"));
 }
@@ -352,19 +360,19 @@ void DetalleRecepcion::Consolida(const ado::Recordset& Rs, const QString& CampoC
     const bool articulo = Color == colores::Articulos;
     const long r = NuevaFila(g, Color, articulo ? colores::AutoActualizables : colores::SinDatos);
     if (articulo) {
-        g.SetTextMatrix(r, col::Codigo, Texto(Rs, "IdArticulo").trimmed());
-        g.SetTextMatrix(r, col::Descripcion, Texto(Rs, "Descripcion").trimmed());
-        g.SetTextMatrix(r, col::Unidad, Texto(Rs, "IdUnidad").trimmed());
-        g.SetTextMatrix(r, col::Enviada, Texto(Rs, "Cantidad"));
-        g.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("A"));
+        g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(Rs, "IdArticulo").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Descripcion").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(Rs, "IdUnidad").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, Texto(Rs, "Cantidad"));
+        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
     } else if (Color == colores::Servicios) {
-        g.SetTextMatrix(r, col::Codigo, Texto(Rs, "IDTAREA").trimmed());
-        g.SetTextMatrix(r, col::Descripcion, Texto(Rs, "Descripcion").trimmed());
-        g.SetTextMatrix(r, col::Enviada, HorasDeMinutos(Texto(Rs, "Horas")));
-        g.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("S"));
+        g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(Rs, "IDTAREA").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Descripcion").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, HorasDeMinutos(Texto(Rs, "Horas")));
+        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("S"));
     } else {
-        g.SetTextMatrix(r, col::Descripcion, Texto(Rs, "Observacion").trimmed());
-        g.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("T"));
+        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Observacion").trimmed());
+        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("T"));
     }
 }
 
@@ -404,15 +412,15 @@ bool DetalleRecepcion::CargaRemito(const QString& Tc, const QString& Numero, Pas
 
 bool DetalleRecepcion::CierraCarga(PasosConManejo& paso) {
     return paso([&] {
-               MSFlexGrid1.SetCol(col::Recibida);
+               MSFlexGrid1.SetCol(col::Cantidad);
                MSFlexGrid1.SetRow(MSFlexGrid1.Rows() > 2 ? 2 : 1);
            }) &&
            paso([&] {
                // Articles, then tasks, then observations; the caption row, without a kind, stays first.
-               MSFlexGrid2.SetCol(col::TipoConsolidado);
+               MSFlexGrid2.SetCol(GrillaConsolidado::Tipo);
                MSFlexGrid2.SetRow(1);
                MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
-               MSFlexGrid2.SetCol(col::Recibida);
+               MSFlexGrid2.SetCol(GrillaConsolidado::Cantidad);
                MSFlexGrid2.SetRow(MSFlexGrid2.Rows() > 2 ? 2 : 1);
            });
 }
@@ -430,7 +438,7 @@ bool DetalleRecepcion::CargaRemitoGrabado(const QString& IdComprobante, const QS
             g.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
             g.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
             g.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
-            g.SetTextMatrix(r, col::Recibida, Texto(rs, "Cantidad"));
+            g.SetTextMatrix(r, col::Cantidad, Texto(rs, "Cantidad"));
             g.SetTextMatrix(r, col::Tipo, QStringLiteral("A"));
         }))
         return false;
@@ -442,17 +450,17 @@ bool DetalleRecepcion::CargaRemitoGrabado(const QString& IdComprobante, const QS
                                          QString::number(colores::Articulos), Currency(), Currency()))
                    return;
                const long r = NuevaFila(c, colores::Articulos, colores::AutoActualizables);
-               c.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
-               c.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
-               c.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
-               c.SetTextMatrix(r, col::Recibida, Texto(rs, "Cantidad").trimmed());
-               c.SetTextMatrix(r, col::TipoConsolidado, QStringLiteral("A"));
+               c.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(rs, "IdArticulo").trimmed());
+               c.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(rs, "Descripcion").trimmed());
+               c.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(rs, "IdUnidad").trimmed());
+               c.SetTextMatrix(r, GrillaConsolidado::Cantidad, Texto(rs, "Cantidad").trimmed());
+               c.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
            });
 }
 
 bool DetalleRecepcion::CierraCargaGrabada(PasosConManejo& paso) {
     return paso([&] {
-        MSFlexGrid2.SetCol(col::TipoConsolidado);
+        MSFlexGrid2.SetCol(GrillaConsolidado::Tipo);
         MSFlexGrid2.SetRow(1);
         MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
     });

@@ -8,6 +8,7 @@
 // The loaders run their steps under the caller's handler (retry, go on, leave): each returns
 // false when the handler said to leave.
 #include "session/ManejoErrores.h"
+#include "vouchers/GrillasDetalle.h"
 
 #include <QHash>
 #include <QString>
@@ -35,35 +36,8 @@ constexpr long AutoActualizables = 12632319;
 constexpr long Blanco = 16777215;
 }  // namespace colores
 
-// Columns of the per-voucher grid.
-namespace col {
-constexpr long TC = 0;
-constexpr long Numero = 1;
-constexpr long Codigo = 2;
-constexpr long Descripcion = 3;
-constexpr long Unidad = 4;
-constexpr long Enviada = 5;
-constexpr long Recibida = 6;
-constexpr long Importe = 7;
-constexpr long Tipo = 8;
-constexpr long PideLote = 9;
-constexpr long PideSerie = 10;
-constexpr long NroLote = 11;
-constexpr long NroSerie = 12;
-constexpr long Perecedero = 13;
-constexpr long Proveedor = 14;
-constexpr long PideTalle = 15;
-constexpr long InsumosPorPorcentaje = 16;
-constexpr long UnidadVenta = 17;
-constexpr long TipoCoeficiente = 18;
-constexpr long Coeficiente = 19;
-constexpr long CantidadVenta = 20;
-constexpr long Pesable = 21;
-constexpr long Columnas = 22;
-// The consolidated grid's row kind.
-constexpr long TipoConsolidado = 7;
-constexpr long ColumnasConsolidado = 8;
-}  // namespace col
+// The columns of the per-voucher grid as the reception arranges them.
+namespace col = ::GrillaDetalleRecepcion;
 
 // Colours a cell: its back colour, and its text colour unless `texto` is 0.
 void Pinta(controles::FlexGrid& g, long fila, long columna, long fondo, long texto = 0);

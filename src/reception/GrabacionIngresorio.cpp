@@ -103,7 +103,7 @@ bool LotesYSeriesCompletos(const controles::FlexGrid& g, ClsCmnCptes& listas) {
         if (tipo.compare(QLatin1String("CPTE"), Qt::CaseInsensitive) == 0)
             remito = g.TextMatrix(r, col::Numero);
         if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) continue;
-        const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Recibida));
+        const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
         const double unidades = UnidadesDeEntradas(listas, g.TextMatrix(r, col::NroLote),
                                                    g.TextMatrix(r, col::NroSerie), recibida.ToDouble());
         if (ado::Currency::FromDouble(unidades) == recibida) continue;

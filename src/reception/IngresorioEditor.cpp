@@ -127,10 +127,10 @@ bool Frm_Mv_Ingresorio::FocoEditor(TextBox& Editor, QEvent* Evento) {
 }
 
 void Frm_Mv_Ingresorio::TextPropiedades(TextBox& Texto, long Columna) {
-    if (Columna != recepcion::col::Recibida && Columna != recepcion::col::CantidadVenta) return;
+    if (Columna != recepcion::col::Cantidad && Columna != recepcion::col::CantidadVenta) return;
     // Setting the limit again would drop the operator's selection at every key.
     if (Texto.MaxLength() != 0) Texto.SetMaxLength(0);
-    Texto.SetDataField(Columna == recepcion::col::Recibida ? QStringLiteral("Cantidad")
+    Texto.SetDataField(Columna == recepcion::col::Cantidad ? QStringLiteral("Cantidad")
                                                            : QStringLiteral("CantidadUds"));
 }
 

@@ -7,6 +7,7 @@
 #include "session/Configuracion.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/FormulariosCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/ManejoErroresCptes.h"
 
 #include <functional>
@@ -112,9 +113,10 @@ void ClsCmnCptes::CuentaLotesEnGrilla(const controles::FlexGrid& Grilla, const Q
         lista += lista.isEmpty() ? celda : celda.mid(1);
     };
     for (long fila = 1; fila < Grilla.Rows(); ++fila) {
-        if (Grilla.TextMatrix(fila, 0).compare(Articulo, Qt::CaseInsensitive) != 0) continue;
-        agrega(LotesEnGrid, Grilla.TextMatrix(fila, 21));
-        agrega(CantidadesEnGrid, Grilla.TextMatrix(fila, 22));
+        if (Grilla.TextMatrix(fila, GrillaArticulos::Codigo).compare(Articulo, Qt::CaseInsensitive) != 0)
+            continue;
+        agrega(LotesEnGrid, Grilla.TextMatrix(fila, GrillaArticulos::NroLote));
+        agrega(CantidadesEnGrid, Grilla.TextMatrix(fila, GrillaArticulos::NroSerie));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "session/ModGlobal.h"
 #include "session/Sentencias.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/PosteoStock.h"
 
 #include <algorithm>
@@ -108,6 +109,8 @@ bool PosteoStock::Ejecuta() {
         }
         CartelCerrar();
         if (a_.GeneraSentenciaSQL) AsientoContable();
+        for (const QString& clave : internosRegistrados_)
+            cls_.RegistraInternoEnLote(QStringLiteral("PE"), clave);
         return true;
     } catch (const PosteoAbandonado&) {
         CartelCerrar(true);
@@ -287,7 +290,7 @@ void PosteoStock::PreparaDepositosYMotivo() {
 void PosteoStock::CargaArticulos() {
     std::vector<QString> codigos;
     for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
-        const QString codigo = a_.grilla.TextMatrix(fila, 0).trimmed();
+        const QString codigo = a_.grilla.TextMatrix(fila, GrillaArticulos::Codigo).trimmed();
         if (codigo.isEmpty()) continue;
         const QString clave = Clave(codigo);
         if (articulos_.count(clave) || std::find(codigos.begin(), codigos.end(), clave) != codigos.end())
@@ -342,10 +345,13 @@ void PosteoStock::Pasadas() {
         const long filas = a_.grilla.Rows();
         for (long fila = 1; fila < filas; ++fila) {
             fila_ = fila;
-            const bool conCantidad = Utilidades::TextoAMoneda(Celda(7)) != ado::Currency() ||
-                                     Utilidades::TextoAMoneda(Celda(63)) != ado::Currency();
-            if (!conCantidad || Celda(0).trimmed().isEmpty()) continue;
-            if (esOP_ && (Celda(28) == QLatin1String("-1")) != (pasoActual_ == 1)) continue;
+            const bool conCantidad =
+                Utilidades::TextoAMoneda(Celda(GrillaArticulos::Cantidad)) != ado::Currency() ||
+                Utilidades::TextoAMoneda(Celda(GrillaArticulos::CantidadBultos)) != ado::Currency();
+            if (!conCantidad || Celda(GrillaArticulos::Codigo).trimmed().isEmpty()) continue;
+            if (esOP_ &&
+                (Celda(GrillaArticulos::CantidadInsumo) == QLatin1String("-1")) != (pasoActual_ == 1))
+                continue;
             if (a_.EsTransferencia && !esOP_ && pasoActual_ == 2)
                 RepiteFila(fila);
             else
@@ -361,7 +367,7 @@ void PosteoStock::PasaFila(long fila) {
     do {
         secuencia_ += 1;
         indiceEntrada_ += 1;
-        cantidadEntrada_ = Utilidades::TextoADoble(Celda(7));
+        cantidadEntrada_ = Utilidades::TextoADoble(Celda(GrillaArticulos::Cantidad));
         if (!CalculaEntrada()) {
             secuencia_ -= 1;
             continue;
@@ -438,7 +444,7 @@ void PosteoStock::AsientoContable() {
     // per motive, with that motive's lines, in the order the motives first appear.
     std::vector<QString> motivos;
     for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
-        const QString motivo = posteo::R4(a_.grilla.TextMatrix(fila, 86).trimmed());
+        const QString motivo = posteo::R4(a_.grilla.TextMatrix(fila, GrillaArticulos::MotivoStock).trimmed());
         if (std::find(motivos.begin(), motivos.end(), motivo) == motivos.end()) motivos.push_back(motivo);
     }
     QString asientos;
@@ -448,7 +454,8 @@ void PosteoStock::AsientoContable() {
         parte.SetRows(1);
         for (long c = 0; c < a_.grilla.Cols(); ++c) parte.SetTextMatrix(0, c, a_.grilla.TextMatrix(0, c));
         for (long fila = 1; fila < a_.grilla.Rows(); ++fila) {
-            if (posteo::R4(a_.grilla.TextMatrix(fila, 86).trimmed()) != motivo) continue;
+            if (posteo::R4(a_.grilla.TextMatrix(fila, GrillaArticulos::MotivoStock).trimmed()) != motivo)
+                continue;
             const long r = parte.Rows();
             parte.SetRows(r + 1);
             for (long c = 0; c < a_.grilla.Cols(); ++c)
@@ -485,9 +492,10 @@ void PosteoStock::CartelMostrar(long fila, long filas) {
     if (!a_.MuestraCartel) return;
     // The board has no Cancel button here: what it would say is not read.
     bool cancelado = false;
-    gDisplay->CartelMostrar(cancelado, ado::Variant(QStringLiteral("Grabando Stock...")),
-                            ado::Variant(Celda(0).trimmed() + "  " + Celda(1)),
-                            ado::Variant(QString::number(fila) + " de " + QString::number(filas)));
+    gDisplay->CartelMostrar(
+        cancelado, ado::Variant(QStringLiteral("Grabando Stock...")),
+        ado::Variant(Celda(GrillaArticulos::Codigo).trimmed() + "  " + Celda(GrillaArticulos::Descripcion)),
+        ado::Variant(QString::number(fila) + " de " + QString::number(filas)));
 }
 
 // A posting that fails closes the board whoever opened it; one that ends well only its own, so

@@ -1,7 +1,7 @@
 // The components of the kits on the grid: after the voucher's own rows, an internal stock voucher
 // "PE" moves each component of every kit that is not itself produced, in the voucher's direction,
 // one row per component or per lot of it in the deposit; an article whose components are given
-// as percentages also moves itself. The PE voucher's number is recorded with it.
+// as percentages also moves itself. The PE voucher's number is recorded with it, once per batch.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
@@ -13,6 +13,7 @@
 #include "session/ModGlobal.h"
 #include "session/Sentencias.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/PosteoStock.h"
 #include "vouchers/Stock.h"
 #include "vouchers/ast.h"
@@ -48,12 +49,16 @@ void PosteoStock::Componentes() {
     const long filas = a_.grilla.Rows();
     for (long fila = 1; fila < filas; ++fila) {
         fila_ = fila;
-        const QString articulo = Celda(0).trimmed();
-        if (Utilidades::TextoAMoneda(Celda(7)) == ado::Currency() || articulo.isEmpty()) continue;
-        double cantidadFila = Numero(Celda(7));
+        const QString articulo = Celda(GrillaArticulos::Codigo).trimmed();
+        if (Utilidades::TextoAMoneda(Celda(GrillaArticulos::Cantidad)) == ado::Currency() ||
+            articulo.isEmpty())
+            continue;
+        double cantidadFila = Numero(Celda(GrillaArticulos::Cantidad));
         const bool porcentaje =
-            !Celda(68).trimmed().isEmpty() && ConvierteBooleano(Celda(68).trimmed(), true);
-        if (porcentaje && Numero(Celda(74)) > 0) cantidadFila = Numero(Celda(74));
+            !Celda(GrillaArticulos::InsumosPorPorcentaje).trimmed().isEmpty() &&
+            ConvierteBooleano(Celda(GrillaArticulos::InsumosPorPorcentaje).trimmed(), true);
+        if (porcentaje && Numero(Celda(GrillaArticulos::CantidadBase)) > 0)
+            cantidadFila = Numero(Celda(GrillaArticulos::CantidadBase));
         // A produced article brings its components with it already.
         if (Igual(Articulo(articulo).procedencia, QStringLiteral("PRODUCCION"))) continue;
         // The article query said which articles are kits; one the master lacks is asked anyway.
@@ -114,7 +119,13 @@ void PosteoStock::Componentes() {
         }
     }
 
-    if (secuencia_ > 0 && !clavePE.trimmed().isEmpty()) {
+    // Every run of one save takes the same number: the batch records it once, or its second
+    // control row would refuse the whole save.
+    const QString pe = clavePE.trimmed();
+    const bool registrado =
+        cls_.InternoRegistradoEnLote(QStringLiteral("PE"), pe) || internosRegistrados_.count(pe) > 0;
+    if (secuencia_ > 0 && !pe.isEmpty() && !registrado) {
+        internosRegistrados_.insert(pe);
         QString texto;
         QString letraPE = clavePE.mid(12, 1);
         const QString siguiente =
@@ -146,7 +157,7 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     par(QStringLiteral("IdDeposito"), pasoActual_ == 3 ? R4(a_.IdDepositoDestino) : DepositoDeFila(fila));
     par(QStringLiteral("IdArticulo"), Q(R25(producido ? articuloFila : codigo.trimmed())));
     if (producido)
-        par(QStringLiteral("Descripcion"), Q(Celda(1).trimmed()));
+        par(QStringLiteral("Descripcion"), Q(Celda(GrillaArticulos::Descripcion).trimmed()));
     else if (codigo == QLatin1String("*"))
         par(QStringLiteral("Descripcion"), Q(descripcion));
     else
@@ -158,9 +169,9 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
         par(QStringLiteral("NroLote"),
             nroLote.trimmed().isEmpty() ? QStringLiteral("NULL") : Q(R25(nroLote)));
     }
-    const QString unidadFila = Celda(5).trimmed();
+    const QString unidadFila = Celda(GrillaArticulos::Unidad).trimmed();
     if (producido) {
-        par(QStringLiteral("IdUnidad"), Q(R4(Celda(5))));
+        par(QStringLiteral("IdUnidad"), Q(R4(Celda(GrillaArticulos::Unidad))));
     } else {
         const QString unidad = LimpiaTexto(insumo->Unidad);
         par(QStringLiteral("IdUnidad"), unidad.isEmpty() ? QStringLiteral("NULL") : Q(R4(unidad)));
@@ -170,15 +181,16 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     const double q = cantidad * signo;
     double coeficiente = 0;
     if (producido) {
-        if (!Celda(76).trimmed().isEmpty() && ConvierteBooleano(Celda(76).trimmed(), true)) {
-            par(QStringLiteral("CantidadUD"), N(Numero(Celda(74)) * signo));
-            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(41).trimmed())));
+        if (!Celda(GrillaArticulos::Pesable).trimmed().isEmpty() &&
+            ConvierteBooleano(Celda(GrillaArticulos::Pesable).trimmed(), true)) {
+            par(QStringLiteral("CantidadUD"), N(Numero(Celda(GrillaArticulos::CantidadBase)) * signo));
+            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(GrillaArticulos::UnidadBase).trimmed())));
         } else if (confirmaUDEquiv_) {
-            par(QStringLiteral("CantidadUD"), N(Numero(Celda(10)) * signo));
-            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(9).trimmed())));
+            par(QStringLiteral("CantidadUD"), N(Numero(Celda(GrillaArticulos::CantidadEquivalente)) * signo));
+            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(GrillaArticulos::UnidadEquivalente).trimmed())));
         } else {
-            par(QStringLiteral("CantidadUd"), N(Numero(Celda(7)) * signo));
-            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(41).trimmed())));
+            par(QStringLiteral("CantidadUd"), N(Numero(Celda(GrillaArticulos::Cantidad)) * signo));
+            par(QStringLiteral("IdUnidadBase"), Q(R4(Celda(GrillaArticulos::UnidadBase).trimmed())));
         }
     } else {
         double enUnidadFila = q;
@@ -210,7 +222,8 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     if (Igual(cuenta, QStringLiteral("PorDefault"))) {
         // Components by percentage are bought as the article itself.
         const bool porcentaje =
-            !Celda(68).trimmed().isEmpty() && ConvierteBooleano(Celda(68).trimmed(), true);
+            !Celda(GrillaArticulos::InsumosPorPorcentaje).trimmed().isEmpty() &&
+            ConvierteBooleano(Celda(GrillaArticulos::InsumosPorPorcentaje).trimmed(), true);
         const QString porCuenta = porcentaje ? articuloFila : codigoInsumo;
         cuenta = Articulo(porCuenta).cuentaProveedor;
         if (cuenta.isEmpty()) cuenta = QStringLiteral("NULL");
@@ -220,8 +233,9 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     par(QStringLiteral("IdMotivoStock"), Q(R4(a_.IdMotivoStock.trimmed())));
     par(QStringLiteral("PrecioVenta"), N(QStringLiteral("0")));
     par(QStringLiteral("Importe_S_iva"), N(QStringLiteral("0")));
-    par(QStringLiteral("Costo"), producido ? N(Celda(38)) : N(Articulo(codigoInsumo).costo));
-    if (tipoOrigenDeGrilla_) a_.TcOrigen = Q(Celda(34).left(4).trimmed());
+    par(QStringLiteral("Costo"),
+        producido ? N(Celda(GrillaArticulos::Costo)) : N(Articulo(codigoInsumo).costo));
+    if (tipoOrigenDeGrilla_) a_.TcOrigen = Q(Celda(GrillaArticulos::CpteOrigen).left(4).trimmed());
     par(QStringLiteral("Tc_Origen"), Q(a_.tc));
     par(QStringLiteral("IdComprobante_Origen"), Q(a_.SucNroLetra));
     par(QStringLiteral("ControladoPor"), Q(articuloFila));

@@ -4,6 +4,7 @@
 #include "outside/maker/Utilidades.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/NumerosCptes.h"
 
 namespace {
@@ -36,8 +37,8 @@ void ClsCmnCptes::MuestraDetalleArticulos(const controles::FlexGrid& MSFlexGrid2
         });
         if (!esStock) continue;
         paso([&] {
-            const double stock =
-                Dovrant2::Utilidades::TextoADoble(MSFlexGrid2.TextMatrix(MSFlexGrid2.Row(), 31).trimmed());
+            const double stock = Dovrant2::Utilidades::TextoADoble(
+                MSFlexGrid2.TextMatrix(MSFlexGrid2.Row(), GrillaArticulos::StockDisponible).trimmed());
             MuestraDetalle("Stock: " + NumeroATexto(stock), StatB, static_cast<int32_t>(i));
         });
         break;

@@ -1,11 +1,12 @@
-// The entries a grid line stands for: one per lot, serial or size entry of its lists (column 21
-// lots, sizes or an expiry date; column 22 serials or the entries' quantities), each with its
+// The entries a grid line stands for: one per lot, serial or size entry of its lists (NroLote:
+// lots, sizes or an expiry date; NroSerie: serials or the entries' quantities), each with its
 // lot, serial and quantity, and when the next entry follows. An entry may join a lot and a serial
 // with Chr(255).
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
 #include "session/Formatos.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/PosteoStock.h"
 
 #include <algorithm>
@@ -73,12 +74,22 @@ void PosteoStock::IniciaFila(long fila) {
     loteActual_.clear();
     serieActual_.clear();
     loteDeFijo_ = false;
-    talle_ = Bandera(Celda(61));
-    serie_ = Bandera(Celda(19));
-    lote_ = Bandera(Celda(20));
-    perecedero_ = Bandera(Celda(46));
-    const QString lotes = Celda(21);
-    const QString series = Celda(22);
+    talle_ = Bandera(Celda(GrillaArticulos::PideTalle));
+    serie_ = Bandera(Celda(GrillaArticulos::PideSerie));
+    lote_ = Bandera(Celda(GrillaArticulos::PideLote));
+    perecedero_ = Bandera(Celda(GrillaArticulos::Perecedero));
+    auto enOtraUnidad = filasEnOtraUnidad_.find(fila);
+    if (enOtraUnidad == filasEnOtraUnidad_.end()) {
+        const QString base = Celda(GrillaArticulos::UnidadBase).trimmed();
+        const bool otra =
+            !base.isEmpty() &&
+            Celda(GrillaArticulos::Unidad).trimmed().compare(base, Qt::CaseInsensitive) != 0 &&
+            Utilidades::TextoAMoneda(Celda(GrillaArticulos::Coeficiente)) != ado::Currency::FromEntero(1);
+        enOtraUnidad = filasEnOtraUnidad_.emplace(fila, otra).first;
+    }
+    enOtraUnidad_ = enOtraUnidad->second;
+    const QString lotes = Celda(GrillaArticulos::NroLote);
+    const QString series = Celda(GrillaArticulos::NroSerie);
     if (signoPaso_ == 1) {
         if (talle_ || (serie_ && a_.EsTransferencia))
             cantEntradas_ = cls_.Cuenta_Series_Lotes(lotes, QString());
@@ -91,7 +102,7 @@ void PosteoStock::IniciaFila(long fila) {
     }
     entradasEnListas_ = std::max(cls_.Cantidad_Series_Lotes(lotes), cls_.Cantidad_Series_Lotes(series));
     indiceEntrada_ = 0;
-    cantidadGrilla_ = Utilidades::TextoAMoneda(Celda(7)).ToDouble();
+    cantidadGrilla_ = Utilidades::TextoAMoneda(Celda(GrillaArticulos::Cantidad)).ToDouble();
 }
 
 bool PosteoStock::CalculaEntrada() {
@@ -103,8 +114,8 @@ bool PosteoStock::CalculaEntrada() {
 
 bool PosteoStock::CalculaEntradaEntrante() {
     loteDeFijo_ = false;
-    loteActual_ = AD25(Entrada(21));
-    serieActual_ = AD25(Entrada(22));
+    loteActual_ = AD25(Entrada(GrillaArticulos::NroLote));
+    serieActual_ = AD25(Entrada(GrillaArticulos::NroSerie));
     const auto loteFijo = [&] {
         if (!EnBlanco(loteActual_) || EnBlanco(a_.LoteFijo)) return;
         loteActual_ = AD25(a_.LoteFijo);
@@ -112,7 +123,7 @@ bool PosteoStock::CalculaEntradaEntrante() {
     };
     if (perecedero_) {
         // The expiry date ("YYYYMMDD") is the lot.
-        loteActual_ = AD25(Celda(21));
+        loteActual_ = AD25(Celda(GrillaArticulos::NroLote));
         loteFijo();
         return true;
     }
@@ -127,18 +138,19 @@ bool PosteoStock::CalculaEntradaEntrante() {
     }
     loteFijo();
     if (serie_) {
-        const QString e = Entrada(a_.EsTransferencia ? 21 : 22);
+        const QString e = Entrada(a_.EsTransferencia ? GrillaArticulos::NroLote : GrillaArticulos::NroSerie);
         if (EnBlanco(e)) return true;
         QString lote = loteActual_;
         QString serie = serieActual_;
         if (Separa(e, lote, serie)) loteDeFijo_ = false;
         loteActual_ = AD25(lote);
         serieActual_ = AD25(serie);
-        cantidadEntrada_ = a_.EsTransferencia ? Utilidades::TextoADoble(Entrada(22)) : 1;
+        cantidadEntrada_ =
+            a_.EsTransferencia ? Utilidades::TextoADoble(Entrada(GrillaArticulos::NroSerie)) : 1;
         return cantidadEntrada_ != 0;
     }
     if (a_.LoteFijo.isEmpty() && indiceEntrada_ > 1) {
-        cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
+        cantidadEntrada_ = Utilidades::TextoADoble(Entrada(GrillaArticulos::NroSerie));
         if (cantidadEntrada_ == 0 && (talle_ || serie_ || lote_)) return false;
     }
     // A serial is one unit, never a quantity: a line whose serials were entered without its serial
@@ -148,16 +160,17 @@ bool PosteoStock::CalculaEntradaEntrante() {
 }
 
 bool PosteoStock::CalculaEntradaSaliente() {
-    if (Celda(61).trimmed().isEmpty()) a_.grilla.SetTextMatrix(fila_, 61, QStringLiteral("0"));
+    if (Celda(GrillaArticulos::PideTalle).trimmed().isEmpty())
+        a_.grilla.SetTextMatrix(fila_, GrillaArticulos::PideTalle, QStringLiteral("0"));
     // Each entry carries its own lot and serial, never those of the entry before it.
     loteActual_.clear();
     serieActual_.clear();
     loteDeFijo_ = false;
-    if (ConvierteBooleano(Celda(61).trimmed(), true)) {
-        loteActual_ = AD25(Entrada(21));
+    if (ConvierteBooleano(Celda(GrillaArticulos::PideTalle).trimmed(), true)) {
+        loteActual_ = AD25(Entrada(GrillaArticulos::NroLote));
         // Only the entry's mark goes, never a character of the lot itself.
         if (loteActual_.endsWith(kMarca)) loteActual_ = AD25(loteActual_.chopped(1));
-        cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
+        cantidadEntrada_ = Utilidades::TextoADoble(Entrada(GrillaArticulos::NroSerie));
         return cantidadEntrada_ != 0;
     }
     return EntradaConCantidad(true);
@@ -166,14 +179,14 @@ bool PosteoStock::CalculaEntradaSaliente() {
 // An entry of the lot list (a lot, or a lot·serial pair) with its quantity in the second list; a
 // blank entry keeps the line's quantity, and one of quantity 0 is skipped.
 bool PosteoStock::EntradaConCantidad(bool conSerie) {
-    const QString e = Entrada(21);
+    const QString e = Entrada(GrillaArticulos::NroLote);
     if (EnBlanco(e)) return true;
     QString lote = e;
     QString serie;
     Separa(e, lote, serie);
     loteActual_ = AD25(lote);
     serieActual_ = conSerie ? AD25(serie) : QString();
-    cantidadEntrada_ = Utilidades::TextoADoble(Entrada(22));
+    cantidadEntrada_ = Utilidades::TextoADoble(Entrada(GrillaArticulos::NroSerie));
     return cantidadEntrada_ != 0;
 }
 

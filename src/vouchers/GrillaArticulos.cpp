@@ -1,6 +1,8 @@
 // The voucher grids' layout for a voucher type, and above all the article grid: 101 text columns
-// with a fixed meaning each, which whoever fills or reads an article grid addresses by number.
-// Stock posting runs on hidden article grids, so the column numbers matter more than the looks.
+// with a fixed meaning each (GrillaArticulos.h names them), which whoever fills or reads an article
+// grid addresses by those names. Stock posting runs on hidden article grids, so the columns matter
+// more than the looks.
+#include "vouchers/GrillaArticulos.h"
 #include "db/Instancias.h"
 #include "db/Literales.h"
 #include "outside/ado/Recordset.h"
@@ -59,6 +61,7 @@ QString SistemaDelComprobante(const QString& tc) {
 
 // ---- the article grid, one row per column
 
+namespace GA = GrillaArticulos;
 using M = ModosGrilla;
 using A = AnchosGrilla;
 using CabeceraSegun = QString (*)(const M&);
@@ -89,78 +92,78 @@ long AnchoDescripcion(const M& m, const A& a) {
 }
 
 const ColumnaArticulos kColumnasArticulos[] = {
-    {0, "", [](const M& m) { return m.cabeceraCodigo; },
+    {GA::Codigo, "", [](const M& m) { return m.cabeceraCodigo; },
      [](const M& m, const A& a) -> std::optional<long> {
          return a.X(15) - (m.listaPorItem ? a.X(1) : 0) - (m.descuentoLinea ? a.X(1) : 0);
      }},
-    {1, "Descripción", nullptr,
+    {GA::Descripcion, "Descripción", nullptr,
      [](const M& m, const A& a) -> std::optional<long> { return AnchoDescripcion(m, a); }},
-    {2, "Lista", nullptr,
+    {GA::Lista, "Lista", nullptr,
      [](const M& m, const A& a) -> std::optional<long> { return m.listaPorItem ? a.X(4) : 0; }},
-    {3, "", [](const M& m) { return QString(m.medidas ? "Espesor" : ""); },
+    {GA::Espesor, "", [](const M& m) { return QString(m.medidas ? "Espesor" : ""); },
      [](const M& m, const A& a) -> std::optional<long> { return m.medidas ? a.De("XXXXXXX") : 0; }},
-    {4, "", [](const M& m) { return QString(m.medidas ? "Ancho" : ""); },
+    {GA::Posicion, "", [](const M& m) { return QString(m.medidas ? "Ancho" : ""); },
      [](const M& m, const A& a) -> std::optional<long> { return m.medidas ? a.De("XXXXXXX") : 0; }},
-    {5, "UD", nullptr,
+    {GA::Unidad, "UD", nullptr,
      [](const M& m, const A& a) -> std::optional<long> { return a.X(4) + (m.stock ? a.De("XXXX") : 0); }},
-    {6, "Dep.", nullptr,
+    {GA::Deposito, "Dep.", nullptr,
      [](const M& m, const A& a) -> std::optional<long> { return m.depositoVisible ? a.X(4) : 0; }},
-    {7, "Cant.", nullptr,
+    {GA::Cantidad, "Cant.", nullptr,
      [](const M& m, const A& a) -> std::optional<long> { return a.X(6) + (m.stock ? a.De("XXXXXXX") : 0); }},
-    {8, "", [](const M& m) { return QString(m.medidas ? "Largo" : "AuxCoeficiente"); },
+    {GA::Coeficiente, "", [](const M& m) { return QString(m.medidas ? "Largo" : "AuxCoeficiente"); },
      [](const M& m, const A& a) -> std::optional<long> { return m.medidas ? a.De("XXXXXXX") : 0; }},
-    {9, "", [](const M& m) { return QString(m.equivalencia ? "UDEquiv" : ""); },
+    {GA::UnidadEquivalente, "", [](const M& m) { return QString(m.equivalencia ? "UDEquiv" : ""); },
      [](const M& m, const A& a) -> std::optional<long> { return m.equivalencia ? a.X(7) : 0; }},
-    {10, "", [](const M& m) { return QString(m.equivalencia ? "Cant. Equiv" : ""); },
+    {GA::CantidadEquivalente, "", [](const M& m) { return QString(m.equivalencia ? "Cant. Equiv" : ""); },
      [](const M& m, const A& a) -> std::optional<long> { return m.equivalencia ? a.X(9) : 0; }},
-    {11, "", [](const M& m) { return QString(m.stock ? "" : "% Dto."); },
+    {GA::PorcentajeDescuento, "", [](const M& m) { return QString(m.stock ? "" : "% Dto."); },
      [](const M& m, const A& a) -> std::optional<long> { return !m.stock && m.descuentoLinea ? a.X(5) : 0; }},
-    {12, "", [](const M& m) { return QString(m.medidas ? "UD" : ""); },
+    {GA::UnidadPrecio, "", [](const M& m) { return QString(m.medidas ? "UD" : ""); },
      [](const M& m, const A& a) -> std::optional<long> { return m.medidas ? a.De("XXXX") : 0; }},
-    {13, "", [](const M& m) { return QString(m.medidas ? "Importe" : ""); },
+    {GA::ImportePorUnidad, "", [](const M& m) { return QString(m.medidas ? "Importe" : ""); },
      [](const M& m, const A& a) -> std::optional<long> { return m.medidas ? a.De("XXXXXXXXX") : 0; }},
-    {14, "Importe", nullptr,
+    {GA::Precio, "Importe", nullptr,
      [](const M& m, const A& a) -> std::optional<long> {
          return m.importesOcultos || m.stock || m.medidas ? 0 : AnchoImporte(m, a);
      }},
-    {15, "Total", nullptr, nullptr},
-    {16, "AuxEsExento", nullptr, nullptr},
-    {17, "AuxPrecioSinIVA", nullptr, nullptr},
-    {18, "", [](const M& m) { return QString(m.stock ? "" : "TOTAL"); },
+    {GA::Total, "Total", nullptr, nullptr},
+    {GA::EsExento, "AuxEsExento", nullptr, nullptr},
+    {GA::PrecioSinIva, "AuxPrecioSinIVA", nullptr, nullptr},
+    {GA::TotalLinea, "", [](const M& m) { return QString(m.stock ? "" : "TOTAL"); },
      [](const M& m, const A& a) -> std::optional<long> {
          return !m.stock && !m.importesOcultos ? a.X(10) : 0;
      }},
-    {19, "AuxPideSerie", nullptr, nullptr},
-    {20, "AuxPidelote", nullptr, nullptr},
-    {21, "", [](const M& m) { return QString(m.lotesSeries ? "Nro. Lote" : "AuxNroLote"); },
+    {GA::PideSerie, "AuxPideSerie", nullptr, nullptr},
+    {GA::PideLote, "AuxPidelote", nullptr, nullptr},
+    {GA::NroLote, "", [](const M& m) { return QString(m.lotesSeries ? "Nro. Lote" : "AuxNroLote"); },
      [](const M& m, const A& a) -> std::optional<long> { return m.lotesSeries ? a.De("Nro. de Lote") : 0; }},
-    {22, "", [](const M& m) { return QString(m.lotesSeries ? "Nro. Serie" : "AuxNroSerie"); },
+    {GA::NroSerie, "", [](const M& m) { return QString(m.lotesSeries ? "Nro. Serie" : "AuxNroSerie"); },
      [](const M& m, const A& a) -> std::optional<long> { return m.lotesSeries ? a.De("Nro. de Serie") : 0; }},
-    {23, "AuxRestoPorAplicar", nullptr, nullptr},
-    {24, "AuxTipoArticulo", nullptr, nullptr},
-    {25, "AuxRubroArticulo", nullptr, nullptr},
-    {26, "AuxListaConIVA", nullptr, nullptr},
-    {27, "AuxPrecioConIVA", nullptr, nullptr},
-    {28, "AuxCantidadInsumo", nullptr, nullptr},
-    {29, "AuxImporteDescuentoArticulo", nullptr, nullptr},
-    {30, "AuxTipoCoeficiente", nullptr, nullptr},
-    {31, "AuxStockDisponible", nullptr, nullptr},
-    {32, "AuxStockMinimo", nullptr, nullptr},
-    {33, "IVA", nullptr, [](const M&, const A& a) -> std::optional<long> { return a.X(10); }},
-    {34, "AuxCpteOrigen", nullptr, nullptr},
-    {35, "AuxIdCpteOrigen", nullptr, nullptr},
-    {36, "Lote_Origen", nullptr, nullptr},
-    {37, "Lote_Aduana", nullptr, nullptr},
-    {38, "", nullptr, nullptr},  // cost
-    {39, "", nullptr, nullptr},  // accounting account
-    {40, "", [](const M& m) { return QString(m.stock ? "" : "Impuestos"); },
+    {GA::RestoPorAplicar, "AuxRestoPorAplicar", nullptr, nullptr},
+    {GA::TipoArticulo, "AuxTipoArticulo", nullptr, nullptr},
+    {GA::RubroArticulo, "AuxRubroArticulo", nullptr, nullptr},
+    {GA::ListaConIva, "AuxListaConIVA", nullptr, nullptr},
+    {GA::PrecioConIva, "AuxPrecioConIVA", nullptr, nullptr},
+    {GA::CantidadInsumo, "AuxCantidadInsumo", nullptr, nullptr},
+    {GA::ImporteDescuentoArticulo, "AuxImporteDescuentoArticulo", nullptr, nullptr},
+    {GA::TipoCoeficiente, "AuxTipoCoeficiente", nullptr, nullptr},
+    {GA::StockDisponible, "AuxStockDisponible", nullptr, nullptr},
+    {GA::StockMinimo, "AuxStockMinimo", nullptr, nullptr},
+    {GA::Iva, "IVA", nullptr, [](const M&, const A& a) -> std::optional<long> { return a.X(10); }},
+    {GA::CpteOrigen, "AuxCpteOrigen", nullptr, nullptr},
+    {GA::IdCpteOrigen, "AuxIdCpteOrigen", nullptr, nullptr},
+    {GA::LoteOrigen, "Lote_Origen", nullptr, nullptr},
+    {GA::LoteAduana, "Lote_Aduana", nullptr, nullptr},
+    {GA::Costo, "", nullptr, nullptr},
+    {GA::CuentaContable, "", nullptr, nullptr},
+    {GA::Impuestos, "", [](const M& m) { return QString(m.stock ? "" : "Impuestos"); },
      [](const M& m, const A& a) -> std::optional<long> { return m.stock ? 0 : a.X(10); }},
-    {41, "", nullptr, nullptr},  // base unit
+    {GA::UnidadBase, "", nullptr, nullptr},
     {42, "", nullptr, nullptr},
     {43, "", nullptr, nullptr},
     {44, "", nullptr, nullptr},
-    {45, "", nullptr, nullptr},  // second VAT value
-    {46, "", nullptr, nullptr},  // perishable: the lot is an expiry date
+    {GA::IvaNoInscripto, "", nullptr, nullptr},
+    {GA::Perecedero, "", nullptr, nullptr},
     {47, "", nullptr, nullptr},
     {48, "", nullptr, nullptr},
     {49, "", nullptr, nullptr},
@@ -173,59 +176,59 @@ const ColumnaArticulos kColumnasArticulos[] = {
     {56, "", nullptr, nullptr},
     {57, "", nullptr, nullptr},
     {58, "", nullptr, nullptr},
-    {59, "", nullptr, nullptr},  // article type description
-    {60, "", nullptr, nullptr},  // presentation
-    {61, "", nullptr, nullptr},  // takes sizes
-    {62, "", nullptr, nullptr},  // cubic metres
-    {63, "Bl/Pq", nullptr, [](const M&, const A& a) -> std::optional<long> { return a.De("XXXXX"); }},
-    {64, "", nullptr, nullptr},  // kilograms
+    {GA::DescripcionTipoArticulo, "", nullptr, nullptr},
+    {GA::Presentacion, "", nullptr, nullptr},
+    {GA::PideTalle, "", nullptr, nullptr},
+    {GA::CantidadM3, "", nullptr, nullptr},
+    {GA::CantidadBultos, "Bl/Pq", nullptr,
+     [](const M&, const A& a) -> std::optional<long> { return a.De("XXXXX"); }},
+    {GA::CantidadKg, "", nullptr, nullptr},
     {65, "", nullptr, nullptr},
     {66, "", nullptr, nullptr},
-    {67, "", nullptr, nullptr},  // unit of the stored line
-    {68, "", nullptr, nullptr},  // components consumed by percentage
+    {GA::UnidadLineaGrabada, "", nullptr, nullptr},
+    {GA::InsumosPorPorcentaje, "", nullptr, nullptr},
     {69, "", nullptr, nullptr},
     {70, "", nullptr, nullptr},
     {71, "", nullptr, nullptr},
     {72, "", nullptr, nullptr},
     {73, "", nullptr, nullptr},
-    {74, "", nullptr, nullptr},  // quantity in the base unit
-    {75, "", nullptr, nullptr},  // supplier's article code
-    {76, "", nullptr, nullptr},  // weighed
-    {77, "", nullptr, nullptr},  // bar code
-    {78, "", nullptr, nullptr},  // price without VAT as stored
-    {79, "", nullptr, nullptr},  // list price
-    {80, "", nullptr, nullptr},  // IDINSERT
-    {81, "", nullptr, nullptr},  // IDCOMPULSA
+    {GA::CantidadBase, "", nullptr, nullptr},
+    {GA::ArticuloProveedor, "", nullptr, nullptr},
+    {GA::Pesable, "", nullptr, nullptr},
+    {GA::CodigoBarras, "", nullptr, nullptr},
+    {GA::PrecioSinIvaGrabado, "", nullptr, nullptr},
+    {GA::PrecioLista, "", nullptr, nullptr},
+    {GA::IdInsert, "", nullptr, nullptr},
+    {GA::IdCompulsa, "", nullptr, nullptr},
     {82, "", nullptr, nullptr},
-    {83, "PideMedidas", nullptr, nullptr},
-    {84, "LargoAnt", nullptr, nullptr},
-    {85, "", nullptr, nullptr},  // offer mark
-    {86, "", nullptr, nullptr},  // stock motive of the line
-    {87, "", [](const M& m) { return QString(m.medidas ? "ML/M2" : ""); },
+    {GA::PideMedidas, "PideMedidas", nullptr, nullptr},
+    {GA::LargoAnterior, "LargoAnt", nullptr, nullptr},
+    {GA::Oferta, "", nullptr, nullptr},
+    {GA::MotivoStock, "", nullptr, nullptr},
+    {GA::Observacion, "", [](const M& m) { return QString(m.medidas ? "ML/M2" : ""); },
      [](const M& m, const A& a) -> std::optional<long> { return m.medidas ? a.X(10) : 0; }},
-    {88, "EnComodato", nullptr, nullptr},
-    {89, "MKBaseFamilia", nullptr, nullptr},
-    {90, "CodError", nullptr, nullptr},
-    {91, "Moneda", nullptr, nullptr},
-    {92, "Cotizacion", nullptr, nullptr},
+    {GA::EnComodato, "EnComodato", nullptr, nullptr},
+    {GA::MKBaseFamilia, "MKBaseFamilia", nullptr, nullptr},
+    {GA::CodError, "CodError", nullptr, nullptr},
+    {GA::Moneda, "Moneda", nullptr, nullptr},
+    {GA::Cotizacion, "Cotizacion", nullptr, nullptr},
     // In STOCK the fuel tax column keeps whatever width it had.
-    {93, "", [](const M& m) { return QString(m.stock ? "" : "ITC"); },
+    {GA::Itc, "", [](const M& m) { return QString(m.stock ? "" : "ITC"); },
      [](const M& m, const A& a) -> std::optional<long> {
          if (m.stock) return std::nullopt;
          return m.combustible ? a.X(10) : 0;
      }},
-    {94, "", nullptr, nullptr},  // asks for a unit equivalence
-    {95, "AuxSecuenciaOrigen", nullptr, nullptr},
-    {96, "AuxRedondeoLinea", nullptr, nullptr},
-    {97, "Cod.Proveedor", nullptr,
+    {GA::PideEquivalencia, "", nullptr, nullptr},
+    {GA::SecuenciaOrigen, "AuxSecuenciaOrigen", nullptr, nullptr},
+    {GA::RedondeoLinea, "AuxRedondeoLinea", nullptr, nullptr},
+    {GA::CodProveedor, "Cod.Proveedor", nullptr,
      [](const M&, const A& a) -> std::optional<long> { return a.De("XXXXXXXXXXX"); }},
-    {98, "ColorDefault", nullptr, nullptr},
-    {99, "SexoDefault", nullptr, nullptr},
-    {100, "AuxCodigoPercepcion", nullptr, nullptr},
+    {GA::ColorDefault, "ColorDefault", nullptr, nullptr},
+    {GA::SexoDefault, "SexoDefault", nullptr, nullptr},
+    {GA::CodigoPercepcion, "AuxCodigoPercepcion", nullptr, nullptr},
 };
 
-constexpr long kColumnasGrillaArticulos = static_cast<long>(std::size(kColumnasArticulos));
-static_assert(std::size(kColumnasArticulos) == 101);
+static_assert(std::size(kColumnasArticulos) == GA::Columnas);
 
 }  // namespace
 
@@ -265,15 +268,15 @@ void DisponeGrillaArticulos(controles::FlexGrid& grilla, const ModosGrilla& modo
                             const AnchosGrilla& anchos) {
     grilla.Clear();
     grilla.SetRows(2);
-    grilla.SetCols(kColumnasGrillaArticulos);
+    grilla.SetCols(GA::Columnas);
     for (const ColumnaArticulos& c : kColumnasArticulos) {
         const QString cabecera = c.cabeceraSegun ? c.cabeceraSegun(modos) : QString::fromUtf8(c.cabecera);
         grilla.SetTextArray(c.col, cabecera);
         const std::optional<long> ancho = c.ancho ? c.ancho(modos, anchos) : std::optional<long>(0);
         if (ancho) grilla.SetColWidth(c.col, *ancho);
     }
-    grilla.SetColAlignment(0, controles::flexAlignLeftCenter);
-    grilla.SetColAlignment(1, controles::flexAlignLeftCenter);
+    grilla.SetColAlignment(GA::Codigo, controles::flexAlignLeftCenter);
+    grilla.SetColAlignment(GA::Descripcion, controles::flexAlignLeftCenter);
     grilla.Refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/RuntimeError.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/ManejoErroresCptes.h"
 
 #include <algorithm>
@@ -121,7 +122,8 @@ int32_t ClsCmnCptes::CuentaItems(const controles::FlexGrid* MSFlexGrid1,
             informa();
             return paso([&] {
                 // Money keeps four decimals at every partial sum.
-                unidades += Utilidades::TextoAMoneda(MSFlexGrid2->TextMatrix(fila, 7).trimmed());
+                unidades += Utilidades::TextoAMoneda(
+                    MSFlexGrid2->TextMatrix(fila, GrillaArticulos::Cantidad).trimmed());
                 informa();
             });
         }))

@@ -1,7 +1,8 @@
 // The stock row of one entry: the INSERT INTO V_MV_STOCK of its column and value pairs, in the
 // fixed order of the family's stock table, every value an SQL literal. The row's quantity carries
 // the pass's sign; its quantity in the base unit follows the unit rules. A few cells are written
-// back into the grid row for later passes and the accounting entry (8, 9, 38, 74, 76).
+// back into the grid row for later passes and the accounting entry (coefficient, equivalent unit,
+// cost, base quantity, weighed flag).
 #include "db/DB_Dll.h"
 #include "db/Literales.h"
 #include "outside/ado/Variant.h"
@@ -11,6 +12,7 @@
 #include "session/ModGlobal.h"
 #include "session/Sentencias.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/NumerosCptes.h"
 #include "vouchers/PosteoStock.h"
 
@@ -87,22 +89,22 @@ QString PosteoStock::LiteralDeLoteOSerie(const QString& valor, bool automatico, 
     // Cutting a longer one would merge two lots into one.
     if (valor.trimmed().size() > 25)
         Rechaza(QStringLiteral("El %1 \"%2\" del artículo %3 tiene más de 25 caracteres.")
-                    .arg(QLatin1String(que), valor.trimmed(), Celda(0).trimmed()));
+                    .arg(QLatin1String(que), valor.trimmed(), Celda(GrillaArticulos::Codigo).trimmed()));
     return Q(valor);
 }
 
 QString PosteoStock::DepositoDeFila(long fila) const {
-    const QString deposito = a_.grilla.TextMatrix(fila, 6).trimmed();
+    const QString deposito = a_.grilla.TextMatrix(fila, GrillaArticulos::Deposito).trimmed();
     if (!deposito.isEmpty()) return Q(R4(deposito));
     if (depositoDeGrilla_)
         Rechaza(QStringLiteral("La línea %1 (artículo %2) no tiene depósito.")
                     .arg(fila)
-                    .arg(a_.grilla.TextMatrix(fila, 0).trimmed()));
+                    .arg(a_.grilla.TextMatrix(fila, GrillaArticulos::Codigo).trimmed()));
     return a_.IdDeposito;
 }
 
 double PosteoStock::CantidadDeEntrada() {
-    cantidadGrilla_ = Moneda(Celda(7)).ToDouble();
+    cantidadGrilla_ = Moneda(Celda(GrillaArticulos::Cantidad)).ToDouble();
     double q = cantidadGrilla_;
     if (cantidadRepetida_) {
         q = *cantidadRepetida_;
@@ -117,13 +119,14 @@ double PosteoStock::CantidadDeEntrada() {
             else if ((conLote || conSerie) && cantEntradas_ > 1)
                 q = 1;
         } else if (signoPaso_ == -1) {
-            // A line in a unit other than its base unit, without a coefficient of 1 (a blank one
-            // reads 0: unknown), keeps the base-unit quantity the caller worked out.
-            const bool convierte = !EnBlanco(Celda(41)) && !Igual(Celda(5).trimmed(), Celda(41).trimmed()) &&
-                                   Moneda(Celda(8)) != ado::Currency::FromEntero(1);
-            if ((cantidadEntrada_ > 0 || conLote || conSerie) && !convierte) {
+            // Each entry goes out with its own quantity, in the line's unit. A line in its base
+            // unit has that same quantity in the base unit; one in another unit keeps the base
+            // quantity its caller worked out, which its entries share.
+            if (cantidadEntrada_ > 0 || conLote || conSerie) {
                 q = cantidadEntrada_;
-                a_.grilla.SetTextMatrix(fila_, 74, NumeroParaCelda(q));
+                if (!enOtraUnidad_)
+                    a_.grilla.SetTextMatrix(fila_, GrillaArticulos::CantidadBase,
+                                            NumeroParaCelda(cantidadGrilla_));
             }
         }
         q *= signoPaso_;
@@ -132,32 +135,43 @@ double PosteoStock::CantidadDeEntrada() {
     return q;
 }
 
+ado::Currency PosteoStock::Parte(const ado::Currency& DeLaLinea, double q) const {
+    const bool conLoteOSerie = !EnBlanco(loteActual_) || !EnBlanco(serieActual_);
+    if (!conLoteOSerie || cantidadGrilla_ == 0) return DeLaLinea * ado::Currency::FromEntero(signoPaso_);
+    return ado::Currency::FromDouble(DeLaLinea.ToDouble() * q / cantidadGrilla_);
+}
+
 void PosteoStock::AgregaUnidades(std::vector<CampoValor>& pares, double q) {
-    a_.grilla.SetTextMatrix(fila_, 9, R4(Celda(9).trimmed()));
-    if (EnBlanco(Celda(76))) a_.grilla.SetTextMatrix(fila_, 76, QStringLiteral("0"));
+    a_.grilla.SetTextMatrix(fila_, GrillaArticulos::UnidadEquivalente,
+                            R4(Celda(GrillaArticulos::UnidadEquivalente).trimmed()));
+    if (EnBlanco(Celda(GrillaArticulos::Pesable)))
+        a_.grilla.SetTextMatrix(fila_, GrillaArticulos::Pesable, QStringLiteral("0"));
     const ado::Currency signo = ado::Currency::FromEntero(signoPaso_);
     const bool conLoteOSerie = !EnBlanco(loteActual_) || !EnBlanco(serieActual_);
-    const QString base = Celda(41).trimmed();
+    const QString base = Celda(GrillaArticulos::UnidadBase).trimmed();
     const auto agrega = [&](const QString& cantidad, const QString& unidad) {
         pares.push_back({QStringLiteral("CantidadUD"), cantidad});
         pares.push_back({QStringLiteral("IdUnidadBase"), Q(R4(unidad))});
     };
-    if (ConvierteBooleano(Celda(76).trimmed(), true)) {
+    if (ConvierteBooleano(Celda(GrillaArticulos::Pesable).trimmed(), true)) {
         // Weighed: the base-unit quantity is the weight, when the article has a base unit.
-        if (!base.isEmpty()) agrega(N(Moneda(Celda(74)) * signo), base);
+        if (!base.isEmpty()) agrega(N(Parte(Moneda(Celda(GrillaArticulos::CantidadBase)), q)), base);
     } else if (confirmaUDEquiv_) {
-        agrega(N(Moneda(Celda(10)) * signo), Celda(9).trimmed());
+        agrega(N(Parte(Moneda(Celda(GrillaArticulos::CantidadEquivalente)), q)),
+               Celda(GrillaArticulos::UnidadEquivalente).trimmed());
     } else if (!base.isEmpty()) {
-        const ado::Currency enBase = Moneda(Celda(74));
+        const ado::Currency enBase = Moneda(Celda(GrillaArticulos::CantidadBase));
         if (conLoteOSerie)
-            agrega(N(q), base);
+            // Without a base quantity the entry's own quantity stands in for it.
+            agrega(enOtraUnidad_ && enBase != ado::Currency() ? N(Parte(enBase, q)) : N(q), base);
         else if (signoPaso_ == -1)
             agrega(N(enBase * signo), base);
         else
             // Without a quantity in the base unit the line's own quantity stands in for it.
             agrega(enBase == ado::Currency() && q != 0 ? N(q) : N(enBase * signo), base);
     } else {
-        agrega(conLoteOSerie ? N(q) : N(Moneda(Celda(7)) * signo), Celda(5).trimmed());
+        agrega(conLoteOSerie ? N(q) : N(Moneda(Celda(GrillaArticulos::Cantidad)) * signo),
+               Celda(GrillaArticulos::Unidad).trimmed());
     }
 }
 
@@ -165,7 +179,7 @@ QString PosteoStock::ArmaMovimiento() {
     std::vector<CampoValor> pares;
     pares.reserve(46);
     const auto par = [&](const QString& campo, const QString& valor) { pares.push_back({campo, valor}); };
-    const QString articulo = Celda(0).trimmed();
+    const QString articulo = Celda(GrillaArticulos::Codigo).trimmed();
 
     par(QStringLiteral("TC"), Q(R4(a_.tc)));
     par(QStringLiteral("IdComprobante"), fijos_.idComprobante);
@@ -187,22 +201,25 @@ QString PosteoStock::ArmaMovimiento() {
         par(QStringLiteral("IDDEPOSITO_DESTINO"), EnBlanco(otro) ? QStringLiteral("null") : R4(otro));
     }
 
-    par(QStringLiteral("IdPosicion"), Q(SinComillas(Celda(4).trimmed())));
+    par(QStringLiteral("IdPosicion"), Q(SinComillas(Celda(GrillaArticulos::Posicion).trimmed())));
     par(QStringLiteral("IdArticulo"), Q(R25(articulo)));
-    par(QStringLiteral("Descripcion"), Q(SinComillas(Celda(1).trimmed().left(largoDescripcion_))));
+    par(QStringLiteral("Descripcion"),
+        Q(SinComillas(Celda(GrillaArticulos::Descripcion).trimmed().left(largoDescripcion_))));
     par(QStringLiteral("NroLote"), LiteralDeLoteOSerie(loteActual_, loteDeFijo_, "lote"));
-    if (!EnBlanco(Celda(87)))
-        par(QStringLiteral("ControladoPor"), Q(Celda(87).trimmed()));
-    else if (EnBlanco(Celda(37)))
+    if (!EnBlanco(Celda(GrillaArticulos::Observacion)))
+        par(QStringLiteral("ControladoPor"), Q(Celda(GrillaArticulos::Observacion).trimmed()));
+    else if (EnBlanco(Celda(GrillaArticulos::LoteAduana)))
         par(QStringLiteral("ControladoPor"), Q(SinComillas(a_.Aduana.trimmed())));
     else
-        par(QStringLiteral("ControladoPor"), Q(SinComillas(Celda(37).trimmed())));
-    if (!EnBlanco(Celda(36)))
-        par(QStringLiteral("IdOrigen"), Q(R4(Celda(36).trimmed())));
+        par(QStringLiteral("ControladoPor"), Q(SinComillas(Celda(GrillaArticulos::LoteAduana).trimmed())));
+    if (!EnBlanco(Celda(GrillaArticulos::LoteOrigen)))
+        par(QStringLiteral("IdOrigen"), Q(R4(Celda(GrillaArticulos::LoteOrigen).trimmed())));
     else if (!EnBlanco(a_.LoteOrigen))
         par(QStringLiteral("IdOrigen"), Q(R4(a_.LoteOrigen.trimmed())));
     par(QStringLiteral("NroSerie"), LiteralDeLoteOSerie(serieActual_, false, "número de serie"));
-    par(QStringLiteral("IdUnidad"), EnBlanco(Celda(5)) ? QStringLiteral("NULL") : Q(R4(Celda(5).trimmed())));
+    par(QStringLiteral("IdUnidad"), EnBlanco(Celda(GrillaArticulos::Unidad))
+                                        ? QStringLiteral("NULL")
+                                        : Q(R4(Celda(GrillaArticulos::Unidad).trimmed())));
 
     const double q = CantidadDeEntrada();
     cantidadEscrita_ = q;
@@ -216,48 +233,56 @@ QString PosteoStock::ArmaMovimiento() {
     }
     if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
 
-    if (motivoDeGrilla_) a_.IdMotivoStock = Q(R4(Celda(86)));
+    if (motivoDeGrilla_) a_.IdMotivoStock = Q(R4(Celda(GrillaArticulos::MotivoStock)));
     a_.IdMotivoStock = SinComillas(a_.IdMotivoStock);
     par(QStringLiteral("IdMotivoStock"), Q(R4(a_.IdMotivoStock.trimmed())));
-    par(QStringLiteral("PrecioVenta"), N(Celda(14)));
-    par(QStringLiteral("Importe_S_Iva"), N(Celda(17)));
-    ado::Currency costo = Moneda(Celda(38));
+    par(QStringLiteral("PrecioVenta"), N(Celda(GrillaArticulos::Precio)));
+    par(QStringLiteral("Importe_S_Iva"), N(Celda(GrillaArticulos::PrecioSinIva)));
+    ado::Currency costo = Moneda(Celda(GrillaArticulos::Costo));
     if (costo == ado::Currency()) {
         costo = Articulo(articulo).costo;
         // The accounting entry values the line at the cost the row stored.
-        if (costo != ado::Currency()) a_.grilla.SetTextMatrix(fila_, 38, costo.ToString());
+        if (costo != ado::Currency())
+            a_.grilla.SetTextMatrix(fila_, GrillaArticulos::Costo, costo.ToString());
     }
     par(QStringLiteral("Costo"), N(costo));
-    par(QStringLiteral("Impuestos"), N(Moneda(Celda(40)) + Moneda(Celda(93))));
-    par(QStringLiteral("DtoItem"), N(Celda(11)));
+    par(QStringLiteral("Impuestos"),
+        N(Moneda(Celda(GrillaArticulos::Impuestos)) + Moneda(Celda(GrillaArticulos::Itc))));
+    par(QStringLiteral("DtoItem"), N(Celda(GrillaArticulos::PorcentajeDescuento)));
 
-    if (tipoOrigenDeGrilla_) a_.TcOrigen = Celda(34).left(4).trimmed();
+    if (tipoOrigenDeGrilla_) a_.TcOrigen = Celda(GrillaArticulos::CpteOrigen).left(4).trimmed();
     a_.TcOrigen = SinComillas(a_.TcOrigen);
     par(QStringLiteral("Tc_Origen"),
         a_.TcOrigen == QLatin1String("NULL") ? QStringLiteral("NULL") : Q(a_.TcOrigen));
-    if (cpteOrigenDeGrilla_) a_.ComprobanteOrigen = Q(Celda(34).mid(4, 13).trimmed());
+    if (cpteOrigenDeGrilla_)
+        a_.ComprobanteOrigen = Q(Celda(GrillaArticulos::CpteOrigen).mid(4, 13).trimmed());
     par(QStringLiteral("IdComprobante_Origen"), a_.ComprobanteOrigen);
-    par(QStringLiteral("Id_Origen"), N(Celda(35)));
-    const bool exento = ado::DivideRedondeoPar(Moneda(Celda(16)).Raw(), ado::Currency::kEscala) == -1;
-    par(QStringLiteral("IVARI"), Moneda(Celda(33)) == ado::Currency() && !exento ? N(PIVA_) : N(Celda(33)));
-    par(QStringLiteral("IVARNI"), N(Celda(45)));
+    par(QStringLiteral("Id_Origen"), N(Celda(GrillaArticulos::IdCpteOrigen)));
+    const bool exento =
+        ado::DivideRedondeoPar(Moneda(Celda(GrillaArticulos::EsExento)).Raw(), ado::Currency::kEscala) == -1;
+    par(QStringLiteral("IVARI"), Moneda(Celda(GrillaArticulos::Iva)) == ado::Currency() && !exento
+                                     ? N(PIVA_)
+                                     : N(Celda(GrillaArticulos::Iva)));
+    par(QStringLiteral("IVARNI"), N(Celda(GrillaArticulos::IvaNoInscripto)));
     if (!fijos_.idTecnico.isEmpty()) par(QStringLiteral("IdTecnico"), fijos_.idTecnico);
-    if (EnBlanco(Celda(8))) a_.grilla.SetTextMatrix(fila_, 8, QStringLiteral("1"));
-    par(QStringLiteral("EQUIV_UDBASE"), N(Celda(8)));
-    par(QStringLiteral("IDINSERT"), N(Celda(80)));
-    par(QStringLiteral("IDCOMPULSA"), N(Celda(81)));
-    par(QStringLiteral("Oferta"), N(Celda(85)));
+    if (EnBlanco(Celda(GrillaArticulos::Coeficiente)))
+        a_.grilla.SetTextMatrix(fila_, GrillaArticulos::Coeficiente, QStringLiteral("1"));
+    par(QStringLiteral("EQUIV_UDBASE"), N(Celda(GrillaArticulos::Coeficiente)));
+    par(QStringLiteral("IDINSERT"), N(Celda(GrillaArticulos::IdInsert)));
+    par(QStringLiteral("IDCOMPULSA"), N(Celda(GrillaArticulos::IdCompulsa)));
+    par(QStringLiteral("Oferta"), N(Celda(GrillaArticulos::Oferta)));
     par(QStringLiteral("IdVendedor"), fijos_.idVendedor);
-    par(QStringLiteral("Importe_Ud"), N(Celda(13)));
-    par(QStringLiteral("Ud_Pr"), Q(R4(Celda(12))));
+    par(QStringLiteral("Importe_Ud"), N(Celda(GrillaArticulos::ImportePorUnidad)));
+    par(QStringLiteral("Ud_Pr"), Q(R4(Celda(GrillaArticulos::UnidadPrecio))));
     par(QStringLiteral("UNEGOCIO"), fijos_.unegocio);
     par(QStringLiteral("ARTMONEDA"), fijos_.artMoneda);
     par(QStringLiteral("ARTCOTIZACION"), fijos_.artCotizacion);
-    par(QStringLiteral("EnComodato"), N(Celda(88)));
-    if (!comodato_ && Moneda(Celda(88)) == ado::Currency::FromEntero(1)) comodato_ = true;
-    par(QStringLiteral("CANT_BL"), N(Entero(Celda(63)) * signoPaso_));
-    par(QStringLiteral("CANT_KG"), N(Entero(Celda(64)) * signoPaso_));
-    par("CANT_M3", N(Entero(Celda(62)) * signoPaso_));
+    par(QStringLiteral("EnComodato"), N(Celda(GrillaArticulos::EnComodato)));
+    if (!comodato_ && Moneda(Celda(GrillaArticulos::EnComodato)) == ado::Currency::FromEntero(1))
+        comodato_ = true;
+    par(QStringLiteral("CANT_BL"), N(Entero(Celda(GrillaArticulos::CantidadBultos)) * signoPaso_));
+    par(QStringLiteral("CANT_KG"), N(Entero(Celda(GrillaArticulos::CantidadKg)) * signoPaso_));
+    par("CANT_M3", N(Entero(Celda(GrillaArticulos::CantidadM3)) * signoPaso_));
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
     ArmaValores(sentencia, pares, true);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class ClsCmnCptes;
@@ -128,6 +129,10 @@ class PosteoStock {
     QString ArmaMovimiento();
     double CantidadDeEntrada();
     void AgregaUnidades(std::vector<CampoValor>& pares, double q);
+    // What an entry of q line units (signed) takes of a quantity the line holds as a whole (its
+    // base or equivalent quantity): an entry of a lot or serial its share, converted once; the
+    // line's one entry all of it, with the pass's sign.
+    ado::Currency Parte(const ado::Currency& DeLaLinea, double q) const;
     QString LiteralDeLoteOSerie(const QString& valor, bool automatico, const char* que) const;
     QString LoteAutomaticoSQL() const;
     QString DepositoDeFila(long fila) const;
@@ -176,12 +181,20 @@ class PosteoStock {
     std::map<QString, ArticuloStock> articulos_;  // by article code right-aligned to 25, upper case
     LiteralesFijos fijos_;
     QString clavePE_;  // the internal voucher of the components
+    // The internal voucher numbers this call recorded: a transfer's two runs of the components
+    // take the same one, recorded once; the save's batch learns them when the call succeeds.
+    std::set<QString> internosRegistrados_;
 
     // State of the current row and entry.
     bool talle_ = false;
     bool serie_ = false;
     bool lote_ = false;
     bool perecedero_ = false;
+    // The line is in a unit other than its base unit, without a coefficient of 1 (a blank one
+    // reads 0: unknown). Read when the row is first started, before the posting writes its
+    // coefficient back, and kept for the transfer's second pass.
+    bool enOtraUnidad_ = false;
+    std::map<long, bool> filasEnOtraUnidad_;
     long cantEntradas_ = 0;
     long entradasEnListas_ = 0;
     long indiceEntrada_ = 0;

@@ -49,7 +49,7 @@ double ConvierteCantidadUnidad(const QString& IdArticulo, QString& UnidadOrigen,
 double ConvierteCantidadUnidadInversa(const QString& IdArticulo, QString& UnidadOrigen, double Cantidad,
                                       const QString& UnidadDestino);
 
-// The bundle (63, unless column 94 is "-1"), cubic-metre (62) and kilogram (64) quantities of the
+// The bundle (unless PideEquivalencia is "-1"), cubic-metre and kilogram quantities of the article
 // grid's current row, from its quantity and units. No handler.
 void RecalculaEquivalenciasFila(controles::FlexGrid& Grilla);
 

@@ -7,6 +7,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/RuntimeError.h"
 #include "session/ModGlobal.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/ManejoErroresCptes.h"
 #include "vouchers/NumerosCptes.h"
 #include "vouchers/Stock.h"
@@ -123,21 +124,29 @@ void RecalculaEquivalenciasFila(controles::FlexGrid& Grilla) {
     const auto igual = [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) == 0;
     };
-    const double cantidad = Utilidades::TextoAMoneda(celda(7)).ToDouble();
+    const double cantidad = Utilidades::TextoAMoneda(celda(GrillaArticulos::Cantidad)).ToDouble();
     const auto convertida = [&](const QString& unidad) {
-        QString origen = celda(5).trimmed();
-        return NumeroParaCelda(ConvierteCantidadUnidadInversa(celda(0), origen, cantidad, unidad));
+        QString origen = celda(GrillaArticulos::Unidad).trimmed();
+        return NumeroParaCelda(
+            ConvierteCantidadUnidadInversa(celda(GrillaArticulos::Codigo), origen, cantidad, unidad));
     };
-    if (celda(94) != QLatin1String("-1"))
-        Grilla.SetTextMatrix(r, 63, igual(celda(9), gUnidadBL) ? celda(10) : convertida(gUnidadBL));
+    if (celda(GrillaArticulos::PideEquivalencia) != QLatin1String("-1"))
+        Grilla.SetTextMatrix(r, GrillaArticulos::CantidadBultos,
+                             igual(celda(GrillaArticulos::UnidadEquivalente), gUnidadBL)
+                                 ? celda(GrillaArticulos::CantidadEquivalente)
+                                 : convertida(gUnidadBL));
     // Cubic metres and kilograms: a line kept in that very unit gives its own quantity.
     const struct {
         long columna;
         const QString& unidad;
-    } medidas[] = {{62, gUnidadM3}, {64, gUnidadKG}};
+    } medidas[] = {{GrillaArticulos::CantidadM3, gUnidadM3}, {GrillaArticulos::CantidadKg, gUnidadKG}};
     for (const auto& m : medidas) {
-        if (igual(celda(9), m.unidad))
-            Grilla.SetTextMatrix(r, m.columna, igual(celda(5), celda(9)) ? celda(7) : celda(10));
+        if (igual(celda(GrillaArticulos::UnidadEquivalente), m.unidad))
+            Grilla.SetTextMatrix(
+                r, m.columna,
+                igual(celda(GrillaArticulos::Unidad), celda(GrillaArticulos::UnidadEquivalente))
+                    ? celda(GrillaArticulos::Cantidad)
+                    : celda(GrillaArticulos::CantidadEquivalente));
         else
             Grilla.SetTextMatrix(r, m.columna, convertida(m.unidad));
     }

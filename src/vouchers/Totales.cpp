@@ -6,6 +6,7 @@
 #include "session/Formatos.h"
 #include "session/ModGlobal.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/ManejoErroresCptes.h"
 #include "vouchers/NumerosCptes.h"
 
@@ -88,9 +89,10 @@ void ClsCmnCptes::TotalizadorControl(const controles::FlexGrid* MSFlexGrid1,
     // Articles: the quantities added up, per grouping key in the order the keys first appear.
     if (!miraPestana(1)) return;
     if (visible) {
-        const Apertura apertura = AbiertoPorRubro  ? Apertura{25, "V_ta_Rubros", "IdRubro"}
-                                  : AbiertoPorTipo ? Apertura{24, "V_ta_TipoArticulo", "Tipo"}
-                                                   : Apertura{0, nullptr, nullptr};
+        const Apertura apertura =
+            AbiertoPorRubro  ? Apertura{GrillaArticulos::RubroArticulo, "V_ta_Rubros", "IdRubro"}
+            : AbiertoPorTipo ? Apertura{GrillaArticulos::TipoArticulo, "V_ta_TipoArticulo", "Tipo"}
+                             : Apertura{GrillaArticulos::Codigo, nullptr, nullptr};
         // Entry 0 is the bucket of the articles without a key; it is always listed.
         gAcumulados.assign(1, CampoValor{});
         // The sums are kept as numbers beside their texts: reading a text back would lose the
@@ -103,7 +105,10 @@ void ClsCmnCptes::TotalizadorControl(const controles::FlexGrid* MSFlexGrid1,
                 double cantidad = 0;
                 if (!paso([&] { clave = MSFlexGrid2->TextMatrix(fila, apertura.columna).trimmed(); }))
                     return false;
-                if (!paso([&] { cantidad = Utilidades::TextoADoble(MSFlexGrid2->TextMatrix(fila, 7)); }))
+                if (!paso([&] {
+                        cantidad =
+                            Utilidades::TextoADoble(MSFlexGrid2->TextMatrix(fila, GrillaArticulos::Cantidad));
+                    }))
                     return false;
                 if (!paso([&] {
                         const int32_t i = IndiceAcumulado(clave);

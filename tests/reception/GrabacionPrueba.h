@@ -184,7 +184,7 @@ class GrabacionTecleadaPrueba : public GrabacionPrueba {
     }
     // Types the received quantity of the row as the operator does; Enter checks it.
     void TecleaRecibida(long fila, const QString& texto) {
-        TecleaCelda(*ventana->MSFlexGrid1, *ventana->txtEdit1, fila, recepcion::col::Recibida, texto);
+        TecleaCelda(*ventana->MSFlexGrid1, *ventana->txtEdit1, fila, recepcion::col::Cantidad, texto);
     }
 };
 

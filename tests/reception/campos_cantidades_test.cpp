@@ -47,7 +47,8 @@ class CantidadesTest : public prueba::RecepcionPrueba {
     }
     long FilaConsolidada(const QString& codigo, const QString& unidad) const {
         for (long r = 1; r < g2->Rows(); ++r)
-            if (g2->TextMatrix(r, col::Codigo) == codigo && g2->TextMatrix(r, col::Unidad) == unidad)
+            if (g2->TextMatrix(r, GrillaConsolidado::Codigo) == codigo &&
+                g2->TextMatrix(r, GrillaConsolidado::Unidad) == unidad)
                 return r;
         ADD_FAILURE() << codigo.toStdString() << " " << unidad.toStdString();
         return -1;
@@ -111,10 +112,10 @@ TEST_F(CantidadesTest, LaCantidadRecibidaLlevaConsigoLaUnidadDeVenta) {
         SCOPED_TRACE(std::string(c.codigo) + " de " + std::to_string(c.nota));
         const long r = FilaDe(c.nota, c.codigo);
         ASSERT_GT(r, 0);
-        Escribe(r, col::Recibida, c.recibida);
+        Escribe(r, col::Cantidad, c.recibida);
         EXPECT_FALSE(ventana->Estado.HuboError);
         EXPECT_FALSE(editor->isVisible());
-        EXPECT_EQ(Celda(r, col::Recibida), c.recibida);
+        EXPECT_EQ(Celda(r, col::Cantidad), c.recibida);
         EXPECT_EQ(Celda(r, col::Coeficiente), c.coeficiente);
         EXPECT_EQ(Celda(r, col::CantidadVenta), c.venta);
     }
@@ -129,39 +130,39 @@ TEST_F(CantidadesTest, UnaCantidadQueNoEsNumeroONegativaSeRechaza) {
     };
     for (const auto& [texto, mensaje, corregido] : casos) {
         SCOPED_TRACE(texto);
-        const QString antes = Celda(r, col::Recibida);
+        const QString antes = Celda(r, col::Cantidad);
         Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
-        Escribe(r, col::Recibida, texto);
+        Escribe(r, col::Cantidad, texto);
         EXPECT_TRUE(ventana->Estado.HuboError);
         // The box stays on its cell with what was typed; the cell keeps its value.
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->Text(), texto);
         EXPECT_EQ(QApplication::focusWidget(), editor);
-        EXPECT_EQ(Celda(r, col::Recibida), antes);
+        EXPECT_EQ(Celda(r, col::Cantidad), antes);
         EXPECT_EQ(Celda(r, col::CantidadVenta), antes);
         // Typed over, it is taken.
         editor->selectAll();
         QTest::keyClicks(editor, corregido);
         QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_FALSE(ventana->Estado.HuboError);
-        EXPECT_EQ(Celda(r, col::Recibida), corregido);
+        EXPECT_EQ(Celda(r, col::Cantidad), corregido);
         EXPECT_EQ(Celda(r, col::CantidadVenta), corregido);
     }
 }
 
 TEST_F(CantidadesTest, ElConsolidadoSumaLasLineasDelArticuloYSuUnidad) {
     const long aceite = FilaConsolidada("100", "UN");
-    Escribe(FilaDe(101, "100"), col::Recibida, "20");
-    EXPECT_EQ(g2->TextMatrix(aceite, col::Recibida), "32");
+    Escribe(FilaDe(101, "100"), col::Cantidad, "20");
+    EXPECT_EQ(g2->TextMatrix(aceite, GrillaConsolidado::Cantidad), "32");
     // An emptied quantity counts as none.
-    Escribe(FilaDe(102, "100"), col::Recibida, "");
-    EXPECT_EQ(Celda(FilaDe(102, "100"), col::Recibida), "");
-    EXPECT_EQ(g2->TextMatrix(aceite, col::Recibida), "20");
+    Escribe(FilaDe(102, "100"), col::Cantidad, "");
+    EXPECT_EQ(Celda(FilaDe(102, "100"), col::Cantidad), "");
+    EXPECT_EQ(g2->TextMatrix(aceite, GrillaConsolidado::Cantidad), "20");
     // The yerba by the box has a row of its own.
-    const QString unidades = g2->TextMatrix(FilaConsolidada("1", "UN"), col::Recibida);
-    Escribe(FilaDe(103, "1"), col::Recibida, "4.5");
-    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("1", "CJ"), col::Recibida), "4.5");
-    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("1", "UN"), col::Recibida), unidades);
+    const QString unidades = g2->TextMatrix(FilaConsolidada("1", "UN"), GrillaConsolidado::Cantidad);
+    Escribe(FilaDe(103, "1"), col::Cantidad, "4.5");
+    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("1", "CJ"), GrillaConsolidado::Cantidad), "4.5");
+    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("1", "UN"), GrillaConsolidado::Cantidad), unidades);
     ventana->SSTab1->setCurrentIndex(2);
     prueba::GuardaCaptura(*ventana, "recepcion_consolidado_editado");
 }
@@ -176,10 +177,10 @@ TEST_F(CantidadesTest, UnArticuloConLotesPideSusLotes) {
         prueba::GuardaCaptura(v, "recepcion_lotes");
         QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
     });
-    Escribe(r, col::Recibida, "6");
+    Escribe(r, col::Cantidad, "6");
     EXPECT_FALSE(Operador().Pendientes());
     EXPECT_FALSE(ventana->Estado.HuboError);
-    EXPECT_EQ(Celda(r, col::Recibida), "6");
+    EXPECT_EQ(Celda(r, col::Cantidad), "6");
     EXPECT_EQ(Celda(r, col::NroLote), "|L7|L7|L7|L7|L7|L7|");
     EXPECT_EQ(Celda(r, col::NroSerie), "");
     EXPECT_EQ(Celda(r, col::CantidadVenta), "6");
@@ -208,7 +209,7 @@ TEST_F(CantidadesTest, SeriesYLotesConSeriesVuelvenALaGrilla) {
             for (const auto& [fila, columna, texto] : c.celdas) EscribeLote(v, fila, columna, texto);
             QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
         });
-        Escribe(r, col::Recibida, c.recibida);
+        Escribe(r, col::Cantidad, c.recibida);
         EXPECT_FALSE(Operador().Pendientes());
         EXPECT_EQ(Celda(r, col::NroLote), c.lotes);
         EXPECT_EQ(Celda(r, col::NroSerie), c.series);
@@ -218,11 +219,11 @@ TEST_F(CantidadesTest, SeriesYLotesConSeriesVuelvenALaGrilla) {
 TEST_F(CantidadesTest, LotesCanceladosYCantidadCero) {
     const long r = FilaDe(101, "101");
     EnLotes([](FrmCargaLotesySeries& v) { v.CmdCancelar->click(); });
-    Escribe(r, col::Recibida, "6");
-    EXPECT_EQ(Celda(r, col::Recibida), "6");
+    Escribe(r, col::Cantidad, "6");
+    EXPECT_EQ(Celda(r, col::Cantidad), "6");
     EXPECT_EQ(Celda(r, col::NroLote), "|L2411|");
     // Nothing received: no dialog, no lots.
-    Escribe(r, col::Recibida, "0");
+    Escribe(r, col::Cantidad, "0");
     EXPECT_EQ(Celda(r, col::NroLote), "");
     EXPECT_EQ(Celda(r, col::NroSerie), "");
     EXPECT_FALSE(Operador().Pendientes());
@@ -231,7 +232,7 @@ TEST_F(CantidadesTest, LotesCanceladosYCantidadCero) {
 TEST_F(CantidadesTest, UnPerecederoPideSuVencimiento) {
     const long queso = FilaDe(101, "105");
     EnVencimiento("31122026");
-    Escribe(queso, col::Recibida, "8");
+    Escribe(queso, col::Cantidad, "8");
     EXPECT_EQ(Celda(queso, col::NroLote), "20261231");
     // Weighed: the kilograms stand, the coefficient follows (45 kg in 8 cheeses).
     EXPECT_EQ(Celda(queso, col::CantidadVenta), "45");
@@ -240,8 +241,22 @@ TEST_F(CantidadesTest, UnPerecederoPideSuVencimiento) {
     // Cancelled: the column keeps what it had.
     const long yogur = FilaDe(103, "104");
     EnVencimiento("");
-    Escribe(yogur, col::Recibida, "30");
+    Escribe(yogur, col::Cantidad, "30");
     EXPECT_EQ(Celda(yogur, col::NroLote), "");
+    EXPECT_FALSE(Operador().Pendientes());
+}
+
+// A weighed line set back to nothing received keeps no weight: its sales quantity follows to 0,
+// so the save's differences row converts what went missing instead of posting that weight.
+TEST_F(CantidadesTest, UnPesableSinRecibirNoGuardaSuPeso) {
+    const long queso = FilaDe(101, "105");
+    Escribe(queso, col::CantidadVenta, "36");
+    EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
+    EnVencimiento("");
+    Escribe(queso, col::Cantidad, "0");
+    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_EQ(Celda(queso, col::Cantidad), "0");
+    EXPECT_EQ(Celda(queso, col::CantidadVenta), "0");
     EXPECT_FALSE(Operador().Pendientes());
 }
 
@@ -256,7 +271,7 @@ TEST_F(CantidadesTest, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
     Escribe(fideos, col::CantidadVenta, "16");
     EXPECT_EQ(Celda(fideos, col::Coeficiente), "0.625");
     // The consolidated grid counts the received quantity only.
-    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("105", "UN"), col::Recibida), "");
+    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("105", "UN"), GrillaConsolidado::Cantidad), "");
 
     const std::pair<const char*, const char*> casos[] = {
         {"-", "Debe Ingresar un Valor Numérico."},
@@ -272,7 +287,7 @@ TEST_F(CantidadesTest, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
     }
     // The received quantity comes first.
     EnVencimiento("");
-    Escribe(queso, col::Recibida, "0");
+    Escribe(queso, col::Cantidad, "0");
     Operador().EsperaMensaje("Debe confirmar la cantidad ingresada.", operador::vbOK, kTitulo);
     Escribe(queso, col::CantidadVenta, "40");
     EXPECT_TRUE(ventana->Estado.HuboError);

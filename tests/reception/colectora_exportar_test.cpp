@@ -109,7 +109,9 @@ TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
         const char* motivo;
     } casos[] = {
         {"cantidad de cinco cifras con decimales",
-         [](Frm_Mv_Ingresorio& f) { f.MSFlexGrid1->SetTextMatrix(2, recepcion::col::Enviada, "12345.5"); },
+         [](Frm_Mv_Ingresorio& f) {
+             f.MSFlexGrid1->SetTextMatrix(2, recepcion::col::CantidadCpte, "12345.5");
+         },
          "artículo 100: la cantidad 12345.5 no cabe en las 8 posiciones"},
         {"depósito de dos cifras", [this](Frm_Mv_Ingresorio&) { Campo("IdDepositoOrigen").SetText("  10"); },
          "El depósito 10 no cabe"},

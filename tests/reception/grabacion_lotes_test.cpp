@@ -86,7 +86,7 @@ TEST_P(GrabacionLotes, LosLotesYSeriesDebenSumarLaCantidadRecibida) {
         EXPECT_EQ(UltimoNumero(), ultimo);
         EXPECT_EQ(FilasAuxErr(), 0);
         EXPECT_EQ(Numero(), numero);
-        EXPECT_EQ(g.TextMatrix(r, col::Recibida), c.recibida);
+        EXPECT_EQ(g.TextMatrix(r, col::Cantidad), c.recibida);
         EXPECT_EQ(g.TextMatrix(r, col::NroLote), c.lotes);
         return;
     }

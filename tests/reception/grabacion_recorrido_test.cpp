@@ -17,7 +17,7 @@ class RecorridoGrabacion : public prueba::GrabacionTecleadaPrueba {
     void Escribe(long fila, const QString& texto) {
         TecleaRecibida(fila, texto);
         EXPECT_FALSE(ventana->Estado.HuboError);
-        EXPECT_EQ(ventana->MSFlexGrid1->TextMatrix(fila, col::Recibida), texto);
+        EXPECT_EQ(ventana->MSFlexGrid1->TextMatrix(fila, col::Cantidad), texto);
     }
 };
 

@@ -136,7 +136,7 @@ const Caso kCasos[] = {
     Cabecera("BLETRA"),
     {"cantidad_recibida",
      [](G& t, const QString& texto) {
-         G::EnCelda(*t.ventana->MSFlexGrid1, t.FilaDe(101, "100"), col::Recibida, texto);
+         G::EnCelda(*t.ventana->MSFlexGrid1, t.FilaDe(101, "100"), col::Cantidad, texto);
      },
      {}},
     {"lote",
@@ -149,7 +149,7 @@ const Caso kCasos[] = {
              v.CmdAceptar->click();
              return v.result();
          };
-         G::EnCelda(*t.ventana->MSFlexGrid1, t.FilaDe(101, "101"), col::Recibida, "2");
+         G::EnCelda(*t.ventana->MSFlexGrid1, t.FilaDe(101, "101"), col::Cantidad, "2");
      },
      [](G& t) {
          return t.Valor(

@@ -83,8 +83,9 @@ int main(int argc, char* argv[]) {
         controles::FlexGrid& g = *f.MSFlexGrid1;
         for (long r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, recepcion::col::Tipo) == QLatin1String("A")) {
-                g.SetTextMatrix(r, recepcion::col::Recibida,
-                                QString::number(g.TextMatrix(r, recepcion::col::Enviada).toDouble() - 1));
+                g.SetTextMatrix(
+                    r, recepcion::col::Cantidad,
+                    QString::number(g.TextMatrix(r, recepcion::col::CantidadCpte).toDouble() - 1));
                 break;
             }
     }

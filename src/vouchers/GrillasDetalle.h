@@ -1,0 +1,61 @@
+#pragma once
+// The columns of the two detail grids both main forms show: the per-voucher grid (a header row per
+// voucher, then its article, task and observation rows) and the consolidated grid (one row per
+// article and unit, per task and per observation). Columns 0 to 13 of the per-voucher grid and the
+// whole consolidated grid are alike in both forms; each form arranges columns 14 to 21 its own way.
+
+namespace GrillaDetalleCptes {
+
+constexpr long TC = 0;           // on the voucher's header row
+constexpr long Numero = 1;       // the 13-character voucher number, on the header row
+constexpr long Codigo = 2;       // article or task code
+constexpr long Descripcion = 3;  // the text itself on an observation row
+constexpr long Unidad = 4;
+constexpr long CantidadCpte = 5;  // the line's quantity as the voucher gives it; hours on a task row
+constexpr long Cantidad = 6;      // the quantity the operator takes in or sends: the editable cell
+constexpr long Importe = 7;
+constexpr long Tipo = 8;  // the row kind: "CPTE", "A", "S", "T"
+constexpr long PideLote = 9;
+constexpr long PideSerie = 10;
+constexpr long NroLote = 11;   // lots as a pipe list, the expiry date "YYYYMMDD", or the sizes
+constexpr long NroSerie = 12;  // serials as a pipe list, or the quantities of the sizes
+constexpr long Perecedero = 13;
+
+constexpr long Columnas = 22;
+
+}  // namespace GrillaDetalleCptes
+
+// Columns 14 to 21 as the reception arranges them; 0 to 13 through the shared names.
+namespace GrillaDetalleRecepcion {
+using namespace GrillaDetalleCptes;
+
+constexpr long Proveedor = 14;  // the supplier account a collector import brings
+constexpr long PideTalle = 15;
+constexpr long InsumosPorPorcentaje = 16;
+constexpr long UnidadVenta = 17;
+constexpr long TipoCoeficiente = 18;  // "*", "/" or "1": how a line unit becomes sales units
+constexpr long Coeficiente = 19;
+constexpr long CantidadVenta = 20;  // the quantity in sales units
+constexpr long Pesable = 21;
+
+}  // namespace GrillaDetalleRecepcion
+
+// Columns 14 to 21 as the transfer arranges them; 0 to 13 through the shared names.
+namespace GrillaDetalleTransferencia {
+using namespace GrillaDetalleCptes;
+}  // namespace GrillaDetalleTransferencia
+
+namespace GrillaConsolidado {
+
+constexpr long TituloCptes = 0;        // "RMs" or "OCs" on the caption row; its colour, the row kind
+constexpr long TituloConsolidado = 1;  // "Consolidado" on the caption row
+constexpr long Codigo = 2;
+constexpr long Descripcion = 3;
+constexpr long Unidad = 4;
+constexpr long CantidadCpte = 5;  // summed over the vouchers
+constexpr long Cantidad = 6;      // summed over the vouchers
+constexpr long Tipo = 7;          // "A", "S", "T"
+
+constexpr long Columnas = 8;
+
+}  // namespace GrillaConsolidado
