@@ -4,6 +4,7 @@
 #include "dialogs/FrmConsComprobantes.h"
 #include "dialogs/FrmLoteyPosicion.h"
 #include "outside/controls/Aplicacion.h"
+#include "outside/platform/Argumentos.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ReporteRecepcion.h"
 
@@ -12,6 +13,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     controles::PreparaAplicacion(app);
+    // Session start overwrites the password in them once it has read it.
+    plataforma::RegistraArgumentos(argc, argv);
     // The dialogs the voucher code opens.
     RegistraFrmCargaLotesySeries();
     RegistraFrmLoteyPosicion();

@@ -11,6 +11,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
 #include "outside/platform/RuntimeError.h"
+#include "outside/platform/Textos.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "session/Sentencias.h"
@@ -27,14 +28,12 @@ using namespace numeracion;
 
 namespace {
 
+using textos::IgualesRecortados;
+
 bool EnLista(const QString& Texto, std::initializer_list<const char*> Lista) {
     std::vector<ado::Variant> lista;
     for (const char* l : Lista) lista.emplace_back(l);
     return Utilidades::EstaEnLista(Texto, lista);
-}
-
-bool Igual(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 struct Importe {
@@ -52,7 +51,7 @@ struct Linea {
 
 void Suma(std::vector<Importe>& lista, const QString& codigo, ado::Currency importe) {
     for (Importe& i : lista) {
-        if (Igual(i.codigo, codigo)) {
+        if (IgualesRecortados(i.codigo, codigo)) {
             i.importe += importe;
             return;
         }
@@ -261,9 +260,9 @@ void ArmadoAsiento::ImportesDeCuentas() {
         const QString codigo = Campo(rs, "idarticulo");
         const QString cuenta = Campo(rs, "cuentacontableC");
         for (const Importe& a : articulos_) {
-            if (!Igual(a.codigo, codigo)) continue;
+            if (!IgualesRecortados(a.codigo, codigo)) continue;
             for (Importe& c : cuentas_)
-                if (Igual(c.codigo, cuenta)) c.importe += a.importe;
+                if (IgualesRecortados(c.codigo, cuenta)) c.importe += a.importe;
         }
     }
     gDB->CierraRecordset(rs);

@@ -43,11 +43,8 @@ QString R4(const QString& texto) {
 QString R25(const QString& texto) {
     return Utilidades::AlineaDerecha(texto, 25);
 }
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 bool EsSI(const QString& valor) {
-    return Igual(valor.trimmed(), QStringLiteral("SI"));
+    return Iguales(valor.trimmed(), QStringLiteral("SI"));
 }
 
 }  // namespace posteo
@@ -227,11 +224,11 @@ QString PosteoStock::ArmaMovimiento() {
     AgregaUnidades(pares, q);
 
     QString cuenta = a_.Cuenta.trimmed();
-    if (Igual(cuenta, QStringLiteral("PorDefault"))) {
+    if (Iguales(cuenta, QStringLiteral("PorDefault"))) {
         cuenta = Articulo(articulo).cuentaProveedor;
         if (cuenta.isEmpty()) cuenta = QStringLiteral("NULL");
     }
-    if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
+    if (!Iguales(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
 
     if (motivoDeGrilla_) a_.IdMotivoStock = Q(R4(Celda(GrillaArticulos::MotivoStock)));
     a_.IdMotivoStock = SinComillas(a_.IdMotivoStock);

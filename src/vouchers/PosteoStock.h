@@ -4,6 +4,7 @@
 // the entries a grid row stands for, the stock row of an entry, and the components of kits.
 // Internal to the voucher folder.
 #include "outside/ado/Variant.h"
+#include "outside/platform/Textos.h"
 #include "vouchers/Stock.h"
 
 #include <QString>
@@ -81,8 +82,8 @@ QString N(ado::Currency valor);
 QString N(double valor);
 QString R4(const QString& texto);
 QString R25(const QString& texto);
-bool Igual(const QString& a, const QString& b);  // without regard to case
-bool EsSI(const QString& valor);                 // a configuration flag that is on
+using textos::Iguales;            // without regard to case
+bool EsSI(const QString& valor);  // a configuration flag that is on
 }  // namespace posteo
 
 // Raised to abandon a posting once the operator has been told why.
