@@ -4,8 +4,10 @@
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmConsComprobantes.h"
 #include "dialogs/FrmLoteyPosicion.h"
+#include "outside/controls/Aplicacion.h"
 #include "outside/platform/Argumentos.h"
 #include "reception/Frm_Mv_Ingresorio.h"
+#include "reception/ReporteRecepcion.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 
 #include <strings.h>
@@ -21,6 +23,7 @@ int main(int argc, char* argv[]) {
     int cuantos = static_cast<int>(argumentos.size());
     argumentos.push_back(nullptr);
     QApplication app(cuantos, argumentos.data());
+    controles::PreparaAplicacion(app);
     // Session start overwrites the password in them once it has read it: the process's own
     // argument memory, which the process list shows.
     plataforma::RegistraArgumentos(argc, argv);
@@ -28,6 +31,8 @@ int main(int argc, char* argv[]) {
     RegistraFrmCargaLotesySeries();
     RegistraFrmLoteyPosicion();
     RegistraFrmConsComprobantes();
+    // The reports the forms print.
+    recepcion::RegistraReporteRecepcion();
     // The window lives until the process ends (its unload ends it).
     if (transferencias) {
         auto* formulario = new Frm_Mv_TransfDepxOC;

@@ -1,5 +1,6 @@
 #include "dialogs/VentanaPrincipal.h"
 
+#include "outside/controls/Aplicacion.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -17,7 +18,7 @@
 namespace principal {
 
 void AplicaLetra(QWidget& Ventana) {
-    const QFont letra(QStringLiteral("Liberation Sans"), 8);
+    const QFont letra = controles::LetraDelPrograma();
     Ventana.setFont(letra);
     for (QWidget* w : Ventana.findChildren<QWidget*>()) {
         QFont propia = letra;

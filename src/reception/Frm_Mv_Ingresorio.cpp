@@ -65,9 +65,8 @@ using principal::TituloPestana;
 Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Frm_Mv_Ingresorio"));
     setWindowTitle(QStringLiteral("Ingresorio"));
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    // Its letter is the program's, as every dialog's (controles::PreparaAplicacion).
     CreaControles();
-    principal::AplicaLetra(*this);
     detalle_ = std::make_unique<recepcion::DetalleRecepcion>(*MSFlexGrid1, *MSFlexGrid2, Estado);
     grabacion_ = recepcion::NuevaGrabacion(*this);
     ConectaEventos();

@@ -2,13 +2,11 @@
 // The SQL texts a reception's save adds to its batch, besides the stock rows and the numbering:
 // the check that a delivery note is still pending, and the received mark of its lines. Every value
 // goes in through the literal helper; voucher types right-aligned to 4 characters, as stored.
-#include "outside/maker/ReporteRecepcion.h"
+#include "reception/ReporteRecepcion.h"
 
 #include <QString>
 
 namespace recepcion {
-
-using Dovrant2::kMarcaRecepcionado;
 
 // Stops the batch with a message naming the note when a reception that is not annulled took it in
 // already (another workstation's, committed meanwhile). Run first in the batch, it keeps the note's

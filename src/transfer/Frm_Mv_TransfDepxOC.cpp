@@ -43,7 +43,6 @@ Frm_Mv_TransfDepxOC::Frm_Mv_TransfDepxOC(QWidget* parent) : QMainWindow(parent) 
     setObjectName(QStringLiteral("Frm_Mv_TransfDepxOC"));
     setWindowTitle(QStringLiteral("Transferencias entre Depósitos por Ordenes de Compra"));
     doc_ = std::make_unique<transferencia::DocumentoTransferencia>(*this);
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     CreaControles();
     principal::AplicaLetra(*this);
     ConectaEventos();

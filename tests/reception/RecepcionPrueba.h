@@ -9,6 +9,7 @@
 #include "outside/controls/ListView.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/GrabacionRecepcion.h"
+#include "reception/ReporteRecepcion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,8 @@ class RecepcionPrueba : public SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
+        // As the program does at start.
+        recepcion::RegistraReporteRecepcion();
         CreaBase("PRUEBA", Esquema::Principal, true);
         CreaBase("KT_ESTADISTICAS", Esquema::Estadisticas, true);
         const QString origen = QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles");

@@ -2,17 +2,25 @@
 
 #include "outside/platform/DecimalCorto.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <cmath>
 
 namespace controles {
 
+double TwipsPorPixel() {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const double ppp = pantalla ? pantalla->logicalDotsPerInchX() : 96.0;
+    return ppp > 0 ? 1440.0 / ppp : 15.0;
+}
+
 int TwipsAPixeles(long twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPorPixel));
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPorPixel()));
 }
 
 long PixelesATwips(int pixeles) {
-    return static_cast<long>(pixeles) * TwipsPorPixel;
+    return std::lround(static_cast<double>(pixeles) * TwipsPorPixel());
 }
 
 std::optional<QColor> ColorQt(long colorWindows) {

@@ -7,8 +7,9 @@
 
 namespace controles {
 
-// 1440 twips to the inch at 96 dots per inch.
-constexpr long TwipsPorPixel = 15;
+// 1440 twips to the inch, at the screen's logical dots per inch (15 twips a pixel at 96): the
+// resolution the program's letter is drawn at, so that widths in twips keep to the letter.
+double TwipsPorPixel();
 
 int TwipsAPixeles(long twips);
 long PixelesATwips(int pixeles);

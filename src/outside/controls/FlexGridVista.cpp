@@ -135,6 +135,18 @@ FlexGridVista::FlexGridVista(FlexGrid& grid, QWidget* parent) : QTableView(paren
         if (grid_) emit grid_->Scroll();
     });
 
+    // What the rows on view show may have changed: the columns are fitted again before painting.
+    connect(modelo_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& desde, const QModelIndex& hasta) {
+                MarcaSiSeVe(desde.row(), hasta.row());
+            });
+    connect(modelo_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int desde, int) { MarcaSiSeVe(desde, modelo_->rowCount() - 1); });
+    connect(modelo_, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int desde, int) { MarcaSiSeVe(desde, modelo_->rowCount()); });
+    connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { porAjustar_ = true; });
+    connect(modelo_, &QAbstractItemModel::headerDataChanged, this, [this] { porAjustar_ = true; });
+
     grid.vista_ = this;
     AplicaTodo();
 }
@@ -154,6 +166,7 @@ void FlexGridVista::AplicaTodo() {
 
 void FlexGridVista::AplicaAnchos(long desde, long hasta) {
     if (!grid_) return;
+    anchosDados_.resize(static_cast<std::size_t>(std::max(0L, grid_->Cols())), 0);
     for (long c = std::max(0L, desde); c <= hasta && c < grid_->Cols(); ++c) {
         const long ancho = grid_->ColWidth(c);
         const int columna = static_cast<int>(c);
@@ -162,8 +175,65 @@ void FlexGridVista::AplicaAnchos(long desde, long hasta) {
             continue;
         }
         setColumnHidden(columna, false);
-        setColumnWidth(columna, std::max(1, TwipsAPixeles(ancho)));
+        anchosDados_[static_cast<std::size_t>(c)] = std::max(1, TwipsAPixeles(ancho));
+        setColumnWidth(columna, anchosDados_[static_cast<std::size_t>(c)]);
     }
+    porAjustar_ = true;
+}
+
+std::pair<int, int> FlexGridVista::FilasALaVista() const {
+    const int filas = modelo_->rowCount();
+    if (filas == 0) return {0, -1};
+    const int primera = std::max(0, rowAt(0));
+    const int ultima = rowAt(viewport()->height() - 1);
+    return {primera, ultima < 0 ? filas - 1 : ultima};
+}
+
+void FlexGridVista::MarcaSiSeVe(int desde, int hasta) {
+    if (porAjustar_) return;
+    const auto [primera, ultima] = FilasALaVista();
+    if (desde <= ultima && hasta >= primera) porAjustar_ = true;
+}
+
+void FlexGridVista::AjustaAlContenido() {
+    porAjustar_ = false;
+    if (!grid_) return;
+    const bool conTitulos = grid_->FixedRows() > 0;
+    const auto [primera, ultima] = FilasALaVista();
+    QStyleOptionViewItem opcion;
+    initViewItemOption(&opcion);
+    const int linea = showGrid() ? 1 : 0;
+    for (int c = 0; c < modelo_->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const std::size_t i = static_cast<std::size_t>(c);
+        const int dado = i < anchosDados_.size() && anchosDados_[i] > 0 ? anchosDados_[i] : columnWidth(c);
+        int contenido = 0;
+        for (int f = primera; f <= ultima; ++f) {
+            const QModelIndex celda = modelo_->index(f, c);
+            if (modelo_->data(celda, Qt::DisplayRole).toString().isEmpty()) continue;
+            contenido =
+                std::max(contenido, itemDelegateForIndex(celda)->sizeHint(opcion, celda).width() + linea);
+        }
+        // One long text does not push the other columns out of view.
+        int necesario = std::min(contenido, dado + dado / 2);
+        if (conTitulos) necesario = std::max(necesario, horizontalHeader()->sectionSizeHint(c));
+        if (necesario > columnWidth(c)) setColumnWidth(c, necesario);
+    }
+}
+
+void FlexGridVista::paintEvent(QPaintEvent* evento) {
+    if (porAjustar_) AjustaAlContenido();
+    QTableView::paintEvent(evento);
+}
+
+void FlexGridVista::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0) porAjustar_ = true;
+}
+
+void FlexGridVista::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    porAjustar_ = true;
 }
 
 int FlexGridVista::AltoFilasFijas() const {

@@ -1,13 +1,17 @@
 #pragma once
 // Shows a FlexGrid on a form: widths and heights converted from twips, the cells' colours and
-// bold font, the fixed rows as column headers. The grid's current cell follows the operator's
-// moves and the operator's clicks, keys, focus and scrolling reach the grid's events. Only a
-// grid that is on screen has a view; hidden grids have none.
+// bold font, the fixed rows as column headers. A shown column is at least as wide as its caption
+// and, up to half again its width, as the texts of the rows on view: the forms' widths were made
+// for another letter and narrower cell margins. The grid's own widths stay as the program set them. The
+// grid's current cell follows the operator's moves and the operator's clicks, keys, focus and scrolling reach
+// the grid's events. Only a grid that is on screen has a view; hidden grids have none.
 #include "outside/controls/FlexGrid.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QTableView>
+#include <utility>
+#include <vector>
 
 namespace controles {
 
@@ -34,6 +38,9 @@ class FlexGridVista : public QTableView {
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
   private:
     void AplicaTodo();
@@ -42,6 +49,11 @@ class FlexGridVista : public QTableView {
     void AplicaCeldaActual();
     void AplicaFilaSuperior();
     int AltoFilasFijas() const;
+    // Widens the shown columns to what their caption and the rows on view need.
+    void AjustaAlContenido();
+    // Rows of the model on view, first and last; last < first when none.
+    std::pair<int, int> FilasALaVista() const;
+    void MarcaSiSeVe(int desde, int hasta);
 
     QPointer<FlexGrid> grid_;
     ModeloFlexGrid* modelo_;
@@ -49,6 +61,10 @@ class FlexGridVista : public QTableView {
     bool sincronizando_ = false;
     // Set by a double click until its button is released.
     bool dobleClic_ = false;
+    // The width in pixels the program gave each column; a column grows from it.
+    std::vector<int> anchosDados_;
+    // Something on view changed since the columns were last fitted.
+    bool porAjustar_ = true;
 };
 
 }  // namespace controles

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -103,6 +104,49 @@ void Compaginador::Renglon(const QString& texto, double puntos, bool negrita, Qt
     Reserva(Alto(puntos));
     if (!texto.isEmpty()) Texto(Izquierda(), Ancho(), texto, alineacion, puntos, negrita);
     y_ += Alto(puntos);
+}
+
+double Compaginador::AnchoTexto(const QString& texto, double puntos, bool negrita) {
+    // Measured at a printer's resolution, where the letter is drawn as it will be printed.
+    constexpr double kPuntosPorPulgada = 1200;
+    static const QImage lienzo = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(kPuntosPorPulgada / 0.0254));
+        i.setDotsPerMeterY(qRound(kPuntosPorPulgada / 0.0254));
+        return i;
+    }();
+    return QFontMetricsF(Letra(puntos, negrita), &lienzo).horizontalAdvance(texto) / kPuntosPorPulgada * 25.4;
+}
+
+void Compaginador::Parrafo(double x, double ancho, const QString& texto, double puntos, bool negrita) {
+    // A little room, so that a row measured to fit is never cut on another device.
+    const double cabe = ancho * 0.97;
+    QString renglon;
+    const auto baja = [&] {
+        Reserva(Alto(puntos));
+        Texto(x, ancho, renglon, Qt::AlignLeft, puntos, negrita);
+        y_ += Alto(puntos);
+        renglon.clear();
+    };
+    // Split at each blank, so that blanks set between the parts of a row stay.
+    for (QString palabra : texto.split(QLatin1Char(' '))) {
+        if (palabra.isEmpty() && renglon.isEmpty()) continue;
+        const QString junto = renglon.isEmpty() ? palabra : renglon + QLatin1Char(' ') + palabra;
+        if (AnchoTexto(junto, puntos, negrita) <= cabe) {
+            renglon = junto;
+            continue;
+        }
+        if (!renglon.isEmpty()) baja();
+        while (palabra.size() > 1 && AnchoTexto(palabra, puntos, negrita) > cabe) {
+            qsizetype n = palabra.size() - 1;
+            while (n > 1 && AnchoTexto(palabra.left(n), puntos, negrita) > cabe) --n;
+            renglon = palabra.left(n);
+            baja();
+            palabra = palabra.mid(n);
+        }
+        renglon = palabra;
+    }
+    if (!renglon.isEmpty()) baja();
 }
 
 void Compaginador::Raya() {

@@ -71,6 +71,11 @@ class Compaginador {
     // A full-width row of text (an empty one leaves the row blank); then moves down a row.
     void Renglon(const QString& texto, double puntos = 9, bool negrita = false,
                  Qt::Alignment alineacion = Qt::AlignLeft);
+    // A text on as many rows as it needs, `ancho` mm wide from `x`, broken at blanks (a word too
+    // long for a row is broken where it fills it); then moves down past it.
+    void Parrafo(double x, double ancho, const QString& texto, double puntos = 9, bool negrita = false);
+    // The width of a text in the report's letter, in mm.
+    static double AnchoTexto(const QString& texto, double puntos, bool negrita = false);
     // A rule across the width at the current height.
     void Raya();
     void Baja(double mm) { y_ += mm; }

@@ -1,6 +1,5 @@
 #include "outside/maker/Reportes.h"
 
-#include "outside/maker/ReporteRecepcion.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
@@ -23,9 +22,7 @@ namespace {
 const QString kOrigen = QStringLiteral("Dovrant2.Reportes");
 
 std::map<QString, DefinicionReporte>& Registro() {
-    static std::map<QString, DefinicionReporte> registro = {
-        {QStringLiteral("RP_RECEPCIONDETALLADO"), DefinicionRecepcionDetallado()},
-    };
+    static std::map<QString, DefinicionReporte> registro;
     return registro;
 }
 

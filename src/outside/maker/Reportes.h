@@ -76,8 +76,8 @@ class Reportes {
     // The PDF file the last report to a file wrote; empty until then.
     QString UltimoArchivo() const { return ultimoArchivo_; }
 
-    // The registry of layouts, by report name without regard to case. The program's own reports
-    // are there from the start; registering a name again replaces its layout.
+    // The registry of layouts, by report name without regard to case. Each form registers its own
+    // reports when the program starts; registering a name again replaces its layout.
     static void RegistraReporte(const QString& Nombre, DefinicionReporte Definicion);
     static const DefinicionReporte* BuscaReporte(const QString& Nombre);
     // The folder PDF files go to: setting "Reportes/CarpetaPdf", by default the TEMP folder.

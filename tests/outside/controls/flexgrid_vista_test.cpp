@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -217,7 +218,7 @@ TEST_F(GrillaEnPantalla, CellPlaceForTheEditorAndScrolling) {
     const QPoint origen = vista->viewport()->geometry().topLeft();
     EXPECT_EQ(g.CellLeft(), controles::PixelesATwips(origen.x() + r.x()));
     EXPECT_EQ(g.CellTop(), controles::PixelesATwips(origen.y() + r.y()));
-    EXPECT_NEAR(g.CellWidth(), 1000, controles::TwipsPorPixel);  // whole pixels on screen
+    EXPECT_NEAR(g.CellWidth(), 1000, controles::TwipsPorPixel());  // whole pixels on screen
     EXPECT_EQ(g.CellHeight(), FlexGrid::AltoPorDefecto);
     EXPECT_EQ(g.Height(), controles::PixelesATwips(vista->height()));
     EXPECT_EQ(g.Left(), controles::PixelesATwips(vista->x()));
@@ -294,4 +295,39 @@ TEST(FlexGridVista, AViewDestroyedBeforeItsGridLeavesTheGridWorking) {
     g.SetRows(5);
     g.SetTextMatrix(4, 1, QStringLiteral("x"));
     EXPECT_EQ(g.CellWidth(), FlexGrid::AnchoPorDefecto);
+}
+
+// A column narrower than its caption or than the texts on view is shown wider: the caption whole,
+// a text up to half again the width the program gave; the grid keeps the program's width.
+TEST_F(GrillaEnPantalla, ColumnsShowTheirCaptionAndTextsOnView) {
+    g.SetTextArray(0, QStringLiteral("Ud.Vta"));
+    g.SetTextArray(2, QStringLiteral("Observaciones"));
+    g.SetColWidth(2, 600);
+    g.SetTextMatrix(1, 4, QStringLiteral("ACEITE DE GIRASOL 1.5 L"));  // column 4: 1500 twips
+    g.SetTextMatrix(2, 5, QString(80, QLatin1Char('W')));              // far longer than its column
+    g.SetTextMatrix(28, 1, QString(30, QLatin1Char('W')));             // not on view
+    vista->viewport()->grab();
+
+    const QHeaderView& cabecera = *vista->horizontalHeader();
+    const QFontMetrics letra(cabecera.font());
+    const int margenes = 2 * vista->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecera);
+    for (const char* titulo : {"Ud.Vta", "Observaciones"}) {
+        const int c = titulo[0] == 'U' ? 0 : 2;
+        EXPECT_GE(vista->columnWidth(c), letra.horizontalAdvance(titulo) + margenes) << titulo;
+    }
+    EXPECT_GE(vista->columnWidth(4), vista->fontMetrics().horizontalAdvance("ACEITE DE GIRASOL 1.5 L"));
+    const int dado = controles::TwipsAPixeles(1000);
+    EXPECT_EQ(vista->columnWidth(5), dado + dado / 2);
+    EXPECT_EQ(g.ColWidth(0), 500);
+    EXPECT_EQ(g.ColWidth(2), 600);
+
+    // Scrolled down to it, the row not on view before widens its column too.
+    EXPECT_EQ(vista->columnWidth(1), controles::TwipsAPixeles(1300));
+    vista->scrollToBottom();
+    vista->viewport()->grab();
+    EXPECT_GT(vista->columnWidth(1), controles::TwipsAPixeles(1300));
+    // The program's width again, and the caption still whole.
+    g.SetColWidth(0, 500);
+    vista->viewport()->grab();
+    EXPECT_GE(vista->columnWidth(0), letra.horizontalAdvance("Ud.Vta") + margenes);
 }

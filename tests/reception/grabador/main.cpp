@@ -10,6 +10,7 @@
 // "LOTE_FIN" when it has ended; "MENSAJE|text" for every message it was shown; "FIN|HuboError"
 // at the end. --diferencia receives one unit less of the first line of the first note.
 #include "../OperadorConforme.h"
+#include "outside/controls/Aplicacion.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/ListView.h"
 #include "reception/DetalleRecepcion.h"
@@ -48,6 +49,7 @@ class VigilaLote : public QObject {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    controles::PreparaAplicacion(app);
     bool espera = false;
     bool diferencia = false;
     QStringList notas;

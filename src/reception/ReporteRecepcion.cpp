@@ -1,0 +1,417 @@
+#include "reception/ReporteRecepcion.h"
+
+#include "outside/ado/Recordset.h"
+#include "outside/platform/Plataforma.h"
+#include "reception/SentenciasGrabacion.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace recepcion {
+
+using Dovrant2::Compaginador;
+using Dovrant2::DocumentoReporte;
+using Dovrant2::PedidoReporte;
+
+namespace {
+
+// A lot or a serial of a line, and the quantity it holds.
+struct Entrada {
+    QString lote;
+    QString serie;
+    ado::Currency cantidad;
+};
+
+struct Linea {
+    QString articulo;
+    QString descripcion;
+    QString unidad;
+    ado::Currency enviado;
+    ado::Currency recibido;
+    // As the reception took them in; while the note is pending, the lot the note sent.
+    std::vector<Entrada> entradas;
+};
+
+// What the differences posting sent elsewhere, per article, unit, deposit, motive and observation.
+struct Diferencia {
+    QString articulo;
+    QString descripcion;
+    QString unidad;
+    ado::Currency cantidad;
+    QString deposito;
+    QString motivo;
+    QString observacion;
+    std::vector<Entrada> entradas;
+};
+
+struct Nota {
+    QString tc;
+    QString tcGuardado;  // as the row holds it (right-aligned): the lines are read with it
+    QString numero;
+    QString fecha;
+    QString unegocio;
+    QString unegocioDestino;
+    QString recepcion;  // the reception's number, empty while the note is pending
+    std::vector<Linea> lineas;
+    std::vector<Diferencia> diferencias;
+    // Where each article and unit, and each article's first line, stand in `lineas`.
+    std::map<QString, std::size_t> porClave;
+    std::map<QString, std::size_t> porArticulo;
+
+    // The line of the article in that unit, or the article's first when the unit is empty.
+    Linea* LineaDe(const QString& articulo, const QString& unidad) {
+        const auto& indice = unidad.isEmpty() ? porArticulo : porClave;
+        const auto it = indice.find(unidad.isEmpty() ? articulo.toUpper() : Clave(articulo, unidad));
+        return it == indice.end() ? nullptr : &lineas[it->second];
+    }
+    static QString Clave(const QString& articulo, const QString& unidad) {
+        return articulo.toUpper() + u'|' + unidad.toUpper();
+    }
+};
+
+QString Texto(const ado::Recordset& rs, const char* campo) {
+    return rs.Fields()[campo].Value().ToText().trimmed();
+}
+
+// "000100000001R" as "0001-00000001-R"; any other text as it is.
+QString Numero(const QString& n) {
+    return n.size() == 13 ? n.left(4) + "-" + n.mid(4, 8) + "-" + n.right(1) : n;
+}
+
+// A quantity with at least two decimals and at most the four it is stored with.
+QString Cantidad(ado::Currency c) {
+    QString s = c.ToString();
+    const qsizetype punto = s.indexOf(u'.');
+    if (punto < 0) return s + ".00";
+    if (s.size() - punto - 1 < 2) s += "0";
+    return s;
+}
+
+bool Iguales(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+std::vector<Nota> LeeNotas(const PedidoReporte& p) {
+    QString sql = QStringLiteral(
+        "SELECT C.TC, C.IDCOMPROBANTE, C.FECHA, C.UNEGOCIO, C.UNEGOCIO_DESTINO FROM V_MV_CPTE C");
+    if (!p.Seleccion.Where.isEmpty()) sql += " WHERE " + p.Seleccion.Where;
+    sql += QStringLiteral(" ORDER BY C.TC, C.IDCOMPROBANTE, C.IDCOMPLEMENTO");
+    ado::Connection c = p.Conexion;
+    ado::Recordset rs = c.ExecuteParams(sql, p.Seleccion.Parametros);
+    std::vector<Nota> notas;
+    for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
+        Nota n;
+        n.tcGuardado = rs.Fields()["TC"].Value().ToText();
+        n.tc = n.tcGuardado.trimmed();
+        n.numero = Texto(rs, "IDCOMPROBANTE");
+        // A note of several complements is one note.
+        if (!notas.empty() && Iguales(notas.back().tc, n.tc) && Iguales(notas.back().numero, n.numero))
+            continue;
+        const QDateTime fecha = rs.Fields()["FECHA"].Value().ToDate();
+        n.fecha = fecha.isValid() ? fecha.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        n.unegocio = Texto(rs, "UNEGOCIO");
+        n.unegocioDestino = Texto(rs, "UNEGOCIO_DESTINO");
+        notas.push_back(n);
+    }
+    return notas;
+}
+
+// Adds a lot or serial to a list, a lot met again summing its quantity.
+void Agrega(std::vector<Entrada>& entradas, const QString& lote, const QString& serie,
+            ado::Currency cantidad) {
+    if (lote.isEmpty() && serie.isEmpty()) return;
+    if (serie.isEmpty()) {
+        for (Entrada& e : entradas) {
+            if (e.serie.isEmpty() && Iguales(e.lote, lote)) {
+                e.cantidad += cantidad;
+                return;
+            }
+        }
+    }
+    entradas.push_back({lote, serie, cantidad});
+}
+
+// The note's lines, one per article and unit (an article the note repeats is summed), in the
+// order the program loads them; and the reception that took the note in, from the lines' mark.
+void LeeLineas(const PedidoReporte& p, Nota& n) {
+    ado::Connection c = p.Conexion;
+    ado::Recordset rs = c.ExecuteParams(
+        QStringLiteral("SELECT IdArticulo, Descripcion, IdUnidad, Cantidad, Nro_Lote, CONTROLADOPOR FROM "
+                       "V_MV_CPTEINSUMOS WHERE TC = ? AND IDCOMPROBANTE = ? ORDER BY IDARTICULO"),
+        {n.tcGuardado, n.numero});
+    for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
+        const QString marca = Texto(rs, "CONTROLADOPOR");
+        if (n.recepcion.isEmpty() && marca.startsWith(kMarcaRecepcionado, Qt::CaseInsensitive))
+            n.recepcion = marca.mid(kMarcaRecepcionado.size()).trimmed();
+        Linea l{Texto(rs, "IdArticulo"),
+                Texto(rs, "Descripcion"),
+                Texto(rs, "IdUnidad"),
+                rs.Fields()["Cantidad"].Value().ToCurrency(),
+                {},
+                {}};
+        Linea* igual = n.LineaDe(l.articulo, l.unidad);
+        if (igual) {
+            igual->enviado += l.enviado;
+        } else {
+            n.porClave[Nota::Clave(l.articulo, l.unidad)] = n.lineas.size();
+            n.porArticulo.try_emplace(l.articulo.toUpper(), n.lineas.size());
+            n.lineas.push_back(l);
+            igual = &n.lineas.back();
+        }
+        Agrega(igual->entradas, Texto(rs, "Nro_Lote"), QString(), l.enviado);
+    }
+}
+
+// What the reception did with the note: its first movement took the note in (the stock posting,
+// with the lots and serials); the movements after it, under the next complements, sent the
+// differences to their deposit with their motive and observation.
+void LeeRecepcion(const PedidoReporte& p, Nota& n) {
+    if (n.recepcion.isEmpty()) return;
+    for (Linea& l : n.lineas) l.entradas.clear();
+    ado::Connection c = p.Conexion;
+    ado::Recordset rs = c.ExecuteParams(
+        QStringLiteral(
+            "SELECT IdComplemento, IdArticulo, Descripcion, IdUnidad, Cantidad, NroLote, NroSerie, "
+            "IdDeposito, IdMotivoStock, ControladoPor FROM V_MV_STOCK WHERE LTRIM(TC) = ? AND "
+            "IdComprobante = ? AND LTRIM(Tc_Origen) = ? AND IdComprobante_Origen = ? "
+            "ORDER BY IdComplemento, Secuencia, Id"),
+        {QStringLiteral("IR"), n.recepcion, n.tc, n.numero});
+    std::optional<QString> primero;
+    for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
+        const QString complemento = Texto(rs, "IdComplemento");
+        if (!primero) primero = complemento;
+        const QString articulo = Texto(rs, "IdArticulo");
+        const QString unidadFila = Texto(rs, "IdUnidad");
+        const ado::Currency cantidad = rs.Fields()["Cantidad"].Value().ToCurrency();
+        const QString lote = Texto(rs, "NroLote");
+        const QString serie = Texto(rs, "NroSerie");
+        // A movement without unit was made in its line's.
+        Linea* linea = n.LineaDe(articulo, unidadFila);
+        if (complemento == *primero) {
+            if (!linea) continue;
+            linea->recibido += cantidad;
+            Agrega(linea->entradas, lote, serie, cantidad);
+            continue;
+        }
+        Diferencia d{articulo,
+                     linea ? linea->descripcion : Texto(rs, "Descripcion"),
+                     unidadFila.isEmpty() && linea ? linea->unidad : unidadFila,
+                     cantidad,
+                     Texto(rs, "IdDeposito"),
+                     Texto(rs, "IdMotivoStock"),
+                     Texto(rs, "ControladoPor"),
+                     {}};
+        auto igual = std::find_if(n.diferencias.begin(), n.diferencias.end(), [&d](const Diferencia& o) {
+            return Iguales(o.articulo, d.articulo) && Iguales(o.unidad, d.unidad) &&
+                   Iguales(o.deposito, d.deposito) && Iguales(o.motivo, d.motivo) &&
+                   o.observacion == d.observacion;
+        });
+        if (igual == n.diferencias.end()) {
+            n.diferencias.push_back(d);
+            igual = n.diferencias.end() - 1;
+        } else {
+            igual->cantidad += cantidad;
+        }
+        Agrega(igual->entradas, lote, serie, cantidad);
+    }
+}
+
+// The descriptions of deposits and motives, each read once per report.
+class Descripciones {
+  public:
+    explicit Descripciones(const ado::Connection& c) : c_(c) {}
+    QString Deposito(const QString& codigo) {
+        return Lee(depositos_,
+                   QStringLiteral("SELECT Descripcion FROM V_TA_DEPOSITO WHERE LTRIM(IdDeposito) = ?"),
+                   codigo);
+    }
+    QString Motivo(const QString& codigo) {
+        return Lee(motivos_,
+                   QStringLiteral("SELECT Descripcion FROM V_TA_MOTIVOSTOCK WHERE LTRIM(IDMOTIVOSTOCK) = ?"),
+                   codigo);
+    }
+
+  private:
+    // "code description", or the code alone when the table does not know it.
+    QString Lee(std::map<QString, QString>& leidos, const QString& sql, const QString& codigo) {
+        if (codigo.isEmpty()) return codigo;
+        const auto it = leidos.find(codigo);
+        if (it != leidos.end()) return it->second;
+        ado::Recordset rs = c_.ExecuteParams(sql, {codigo});
+        QString texto = codigo;
+        if (rs.State() == ado::adStateOpen && !rs.EOF()) {
+            const QString descripcion = rs.Fields()[0L].Value().ToText().trimmed();
+            if (!descripcion.isEmpty()) texto += " " + descripcion;
+        }
+        return leidos[codigo] = texto;
+    }
+
+    ado::Connection c_;
+    std::map<QString, QString> depositos_;
+    std::map<QString, QString> motivos_;
+};
+
+// "Lotes: L1 (2.00), L2 (3.00)" and "Series: S1, S2", as they apply.
+QStringList TextosDeEntradas(const std::vector<Entrada>& entradas) {
+    QStringList lotes, series;
+    for (const Entrada& e : entradas) {
+        if (!e.serie.isEmpty()) {
+            series << (e.lote.isEmpty() ? e.serie : QStringLiteral("%1 (lote %2)").arg(e.serie, e.lote));
+        } else {
+            lotes << QStringLiteral("%1 (%2)").arg(e.lote, Cantidad(e.cantidad));
+        }
+    }
+    QStringList r;
+    if (!lotes.isEmpty()) r << QStringLiteral("Lotes: ") + lotes.join(QStringLiteral(", "));
+    if (!series.isEmpty()) r << QStringLiteral("Series: ") + series.join(QStringLiteral(", "));
+    return r;
+}
+
+const std::vector<Compaginador::Columna>& Columnas() {
+    static const std::vector<Compaginador::Columna> columnas = {
+        {35, Qt::AlignLeft},  {65, Qt::AlignLeft},  {12, Qt::AlignLeft},
+        {22, Qt::AlignRight}, {23, Qt::AlignRight}, {23, Qt::AlignRight},
+    };
+    return columnas;
+}
+
+// Where the lots, serials and observations of a line are written: under its description.
+constexpr double kSangria = 35;
+
+// Stands in the heading for the page number until every page is laid out.
+const QString kMarcaPagina = QStringLiteral("\x01pagina");
+
+void Encabezado(Compaginador& c, const PedidoReporte& p) {
+    c.Texto(c.Izquierda(), c.Ancho(), kMarcaPagina, Qt::AlignRight, 8);
+    c.Renglon(p.Formula(QStringLiteral("NombreEmpresa")).trimmed(), 13, true);
+    c.Renglon(p.Formula(QStringLiteral("Direccion")).trimmed());
+    c.Renglon(p.Formula(QStringLiteral("Localidad")).trimmed());
+    const QString telefono = p.Formula(QStringLiteral("Telefono")).trimmed();
+    c.Renglon(telefono.isEmpty() ? QString() : QStringLiteral("Tel.: ") + telefono);
+    c.Baja(2);
+    c.Renglon(QStringLiteral("INFORME DE RECEPCIÓN"), 12, true, Qt::AlignHCenter);
+    c.Texto(c.Izquierda(), c.Ancho(),
+            QStringLiteral("Emitido: ") + plataforma::Ahora().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+            Qt::AlignRight, 8);
+    c.Renglon(p.Formula(QStringLiteral("Parametros")).trimmed(), 9, false, Qt::AlignHCenter);
+    c.Baja(1);
+    c.Raya();
+    c.Baja(2);
+}
+
+// What the note's lines add up to, per unit: units and kilograms are never one sum.
+struct TotalUnidad {
+    QString unidad;
+    ado::Currency enviado;
+    ado::Currency recibido;
+};
+
+void ImprimeLineas(Compaginador& c, const Nota& n) {
+    const bool recibida = !n.recepcion.isEmpty();
+    c.Renglon(Columnas(),
+              {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("UD"),
+               QStringLiteral("Enviado"), QStringLiteral("Recibido"), QStringLiteral("Diferencia")},
+              9, true);
+    c.Raya();
+    std::vector<TotalUnidad> totales;
+    for (const Linea& l : n.lineas) {
+        c.Renglon(Columnas(), {l.articulo, l.descripcion, l.unidad, Cantidad(l.enviado),
+                               recibida ? Cantidad(l.recibido) : QString(),
+                               recibida ? Cantidad(l.enviado - l.recibido) : QString()});
+        for (const QString& t : TextosDeEntradas(l.entradas))
+            c.Parrafo(c.Izquierda() + kSangria, c.Ancho() - kSangria, t, 8);
+        auto total = std::find_if(totales.begin(), totales.end(),
+                                  [&l](const TotalUnidad& t) { return Iguales(t.unidad, l.unidad); });
+        if (total == totales.end()) {
+            totales.push_back({l.unidad, {}, {}});
+            total = totales.end() - 1;
+        }
+        total->enviado += l.enviado;
+        total->recibido += l.recibido;
+    }
+    c.Raya();
+    for (const TotalUnidad& t : totales)
+        c.Renglon(Columnas(),
+                  {QStringLiteral("Total"), QString(), t.unidad, Cantidad(t.enviado),
+                   recibida ? Cantidad(t.recibido) : QString(),
+                   recibida ? Cantidad(t.enviado - t.recibido) : QString()},
+                  9, true);
+}
+
+void ImprimeDiferencias(Compaginador& c, const Nota& n, Descripciones& descripciones) {
+    if (n.diferencias.empty()) return;
+    c.Baja(2);
+    c.Reserva(4 * Compaginador::Alto(9));
+    c.Renglon(QStringLiteral("Diferencias"), 9, true);
+    c.Renglon(Columnas(),
+              {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("UD"),
+               QStringLiteral("Cantidad")},
+              9, true);
+    c.Raya();
+    for (const Diferencia& d : n.diferencias) {
+        c.Renglon(Columnas(), {d.articulo, d.descripcion, d.unidad, Cantidad(d.cantidad)});
+        QStringList notas{QStringLiteral("Depósito: %1    Motivo: %2")
+                              .arg(descripciones.Deposito(d.deposito), descripciones.Motivo(d.motivo))};
+        notas << TextosDeEntradas(d.entradas);
+        if (!d.observacion.isEmpty()) notas << QStringLiteral("Observación: ") + d.observacion;
+        for (const QString& t : notas) c.Parrafo(c.Izquierda() + kSangria, c.Ancho() - kSangria, t, 8);
+    }
+}
+
+void ImprimeNota(Compaginador& c, const Nota& n, Descripciones& descripciones) {
+    // The note's heading, its column titles and a first line stay together.
+    c.Reserva(4 * Compaginador::Alto(10) + 6);
+    QString titulo = QStringLiteral("Remito %1 %2").arg(n.tc, Numero(n.numero));
+    if (!n.fecha.isEmpty()) titulo += QStringLiteral("    Fecha: ") + n.fecha;
+    if (!n.unegocio.isEmpty() || !n.unegocioDestino.isEmpty())
+        titulo += QStringLiteral("    Unidad de negocio: %1 a %2").arg(n.unegocio, n.unegocioDestino);
+    c.Renglon(titulo, 10, true);
+    c.Renglon(n.recepcion.isEmpty() ? QStringLiteral("Sin recepción registrada")
+                                    : QStringLiteral("Recepción: IR ") + Numero(n.recepcion));
+    c.Baja(1);
+    ImprimeLineas(c, n);
+    ImprimeDiferencias(c, n, descripciones);
+    c.Baja(4);
+}
+
+// "Página x de y" in every heading, once the number of pages is known.
+void NumeraPaginas(DocumentoReporte& d) {
+    const QString total = QString::number(d.Paginas.size());
+    for (std::size_t i = 0; i < d.Paginas.size(); ++i)
+        for (Dovrant2::TextoReporte& t : d.Paginas[i].Textos)
+            if (t.Texto == kMarcaPagina) t.Texto = QStringLiteral("Página %1 de %2").arg(i + 1).arg(total);
+}
+
+DocumentoReporte Compone(const PedidoReporte& p) {
+    std::vector<Nota> notas = LeeNotas(p);
+    for (Nota& n : notas) {
+        LeeLineas(p, n);
+        LeeRecepcion(p, n);
+    }
+    Descripciones descripciones(p.Conexion);
+    DocumentoReporte d;
+    d.Titulo = QStringLiteral("Informe de Recepción");
+    Compaginador c(d, [&p](Compaginador& c, int) { Encabezado(c, p); });
+    for (const Nota& n : notas) ImprimeNota(c, n, descripciones);
+    c.Renglon(notas.empty() ? QStringLiteral("No hay comprobantes para la selección.")
+                            : QStringLiteral("Comprobantes: %1").arg(notas.size()),
+              9, true);
+    NumeraPaginas(d);
+    return d;
+}
+
+}  // namespace
+
+Dovrant2::DefinicionReporte DefinicionRecepcionDetallado() {
+    return {{{QStringLiteral("v_mv_cpte.tc"), QStringLiteral("C.TC")},
+             {QStringLiteral("v_mv_cpte.idcomprobante"), QStringLiteral("C.IDCOMPROBANTE")}},
+            &Compone};
+}
+
+void RegistraReporteRecepcion() {
+    Dovrant2::Reportes::RegistraReporte(QStringLiteral("RP_RECEPCIONDETALLADO"),
+                                        DefinicionRecepcionDetallado());
+}
+
+}  // namespace recepcion

@@ -1,0 +1,257 @@
+// The detailed reception report: the notes its selection names, laid out from the database as the
+// reception left them (what was sent and taken in, per unit; the lots and serials; the differences
+// with their deposit, motive and observation), and the PDF file an operator reads.
+#include "GrabacionPrueba.h"
+#include "PdfPrueba.h"
+#include "ReportesPrueba.h"
+#include "outside/maker/OpcionesReporte.h"
+#include "reception/ReporteRecepcion.h"
+
+#include <QDir>
+#include <QRadioButton>
+
+namespace {
+
+using Dovrant2::Reportes;
+using Dovrant2::Utilidades;
+
+class ReporteRecepcionTest : public prueba::ReportesPrueba {
+  protected:
+    void SetUp() override {
+        ReportesPrueba::SetUp();
+        recepcion::RegistraReporteRecepcion();
+    }
+
+    // The notes as the reception's list names them: the type as stored, right-aligned.
+    static QString Notas(std::initializer_list<const char*> numeros) {
+        QStringList condiciones;
+        for (const char* n : numeros)
+            condiciones << QString(" ({v_mv_cpte.TC} = '  RM' AND {v_mv_cpte.idcomprobante} = '%1')").arg(n);
+        return condiciones.join(" or ");
+    }
+    QStringList Textos(const QString& seleccion) {
+        const Dovrant2::DocumentoReporte d = reportes.Compone("RP_RECEPCIONDETALLADO", seleccion, Formulas());
+        QStringList t;
+        for (std::size_t p = 0; p < d.Paginas.size(); ++p) t << d.TextosDePagina(p);
+        return t;
+    }
+    // The report sent to a PDF file, as the operator reads it.
+    QString Pdf(const QString& seleccion) {
+        reportes.Destino(Reportes::kArchivoPdf);
+        Operador().EsperaMensajeQueContiene(".pdf", operador::vbOK);
+        Ejecuta("RP_RECEPCIONDETALLADO", seleccion);
+        return prueba::TextoDePdf(reportes.UltimoArchivo());
+    }
+    // A stock row of the reception 000200000009R from note `nota`, as stock posting writes it.
+    void Movimiento(const QString& nota, int complemento, const QString& articulo, const QString& unidad,
+                    double cantidad, const QString& deposito, const QString& lote = {},
+                    const QString& serie = {}, const QString& motivo = {}, const QString& observacion = {}) {
+        const auto nulo = [](const QString& t, int ancho = 0) {
+            return t.isEmpty() ? ado::Variant::Null()
+                               : ado::Variant(ancho ? Utilidades::AlineaDerecha(t, ancho) : t);
+        };
+        cnn.ExecuteParams(
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, IdDeposito, "
+            "IdArticulo, IdUnidad, Cantidad, NroLote, NroSerie, IdMotivoStock, ControladoPor, "
+            "Tc_Origen, IdComprobante_Origen) VALUES ('  IR', '000200000009R', ?, 1, ?, ?, ?, ?, "
+            "?, ?, ?, ?, '  RM', ?)",
+            {complemento, Utilidades::AlineaDerecha(deposito, 4), Utilidades::AlineaDerecha(articulo, 25),
+             Utilidades::AlineaDerecha(unidad, 4), cantidad, nulo(lote, 25), nulo(serie, 25), nulo(motivo, 4),
+             nulo(observacion), nota});
+    }
+};
+
+TEST_F(ReporteRecepcionTest, MuestraLasNotasElegidasConLoEnviadoYLoRecibido) {
+    const Dovrant2::DocumentoReporte d =
+        reportes.Compone("RP_RECEPCIONDETALLADO", Notas({"000100000002R", "000100000001R"}), Formulas());
+    ASSERT_EQ(d.Paginas.size(), 1u);
+    const QStringList t = d.TextosDePagina(0);
+    // The heading from the named formulas, the company name whole with its apostrophe.
+    for (const char* s : {"D'Angelo Hnos. S.A.", "Av. Mitre 120", "Rosario", "Tel.: 341-5550101",
+                          "INFORME DE RECEPCIÓN", "Detallado", "Emitido: 10/12/2026 15:04", "Página 1 de 1"})
+        EXPECT_TRUE(t.contains(s)) << s;
+    // The notes in voucher order, whatever the formula's order.
+    const qsizetype primera =
+        t.indexOf("Remito RM 0001-00000001-R    Fecha: 01/12/2026    Unidad de negocio: 1 a 2");
+    const qsizetype segunda =
+        t.indexOf("Remito RM 0001-00000002-R    Fecha: 02/12/2026    Unidad de negocio: 1 a 2");
+    ASSERT_GE(primera, 0) << t.join(" | ").toStdString();
+    ASSERT_GT(segunda, primera);
+    EXPECT_EQ(t[primera + 1], "Recepción: IR 0002-00000009-R");
+    // Code, description, unit, sent, received (the first movement only), difference.
+    EXPECT_EQ(t.mid(primera + 8, 6), QStringList({"ART1", "Tornillo 6mm", "UN", "10.00", "8.00", "2.00"}));
+    EXPECT_EQ(t.mid(primera + 14, 6), QStringList({"ART2", "Tuerca", "UN", "5.00", "5.00", "0.00"}));
+    EXPECT_EQ(t.mid(primera + 20, 5), QStringList({"Total", "UN", "15.00", "13.00", "2.00"}));
+    // The second movement sent the 2 missing to deposit 9.
+    EXPECT_EQ(t.mid(primera + 25, 5),
+              QStringList({"Diferencias", "Código", "Descripción", "UD", "Cantidad"}));
+    EXPECT_EQ(t.mid(primera + 30, 5),
+              QStringList({"ART1", "Tornillo 6mm", "UN", "2.00", "Depósito: 9    Motivo: "}));
+    // A pending note shows what was sent and nothing received.
+    EXPECT_EQ(t[segunda + 1], "Sin recepción registrada");
+    EXPECT_EQ(t.mid(segunda + 8, 4), QStringList({"ART3", "Arandela", "CJ", "3.00"}));
+    EXPECT_EQ(t.mid(segunda + 12, 3), QStringList({"Total", "CJ", "3.00"}));
+    EXPECT_EQ(t.last(), "Comprobantes: 2");
+    EXPECT_FALSE(t.join(" ").contains("Clavo"));
+}
+
+TEST_F(ReporteRecepcionTest, TotalesPorUnidadLotesSeriesYDiferencias) {
+    cnn.Execute("INSERT INTO V_TA_DEPOSITO (IdDeposito, Descripcion) VALUES ('   7', 'ROTURAS')");
+    cnn.Execute(
+        "INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion) VALUES ('   3', 'MERMA EN VIAJE')");
+    prueba::AgregaNota(
+        cnn, "RM", "000100000004R", QDate(2026, 12, 4),
+        {{"V1", "Vino en cajas", "UN", 6}, {"Q1", "Queso", "KG", 12.5}, {"H1", "Heladera", "UN", 2}},
+        "000200000009R");
+    const QString nota = "000100000004R";
+    Movimiento(nota, 1, "V1", "UN", 2, "1", "L1");
+    Movimiento(nota, 1, "V1", "UN", 1, "1", "L2");
+    Movimiento(nota, 1, "V1", "UN", 2, "1", "L1");
+    Movimiento(nota, 1, "Q1", "KG", 12, "1");
+    Movimiento(nota, 1, "H1", "UN", 1, "1", "H7", "S-1");
+    Movimiento(nota, 1, "H1", "UN", 1, "1", "H7", "S-2");
+    Movimiento(nota, 2, "V1", "UN", 1, "7", "L2", "", "3", "CAJA ROTA EN LA DESCARGA");
+    Movimiento(nota, 2, "Q1", "KG", 0.5, "7", "", "", "3");
+
+    const QString texto = Pdf(Notas({"000100000004R"}));
+    for (const char* s : {
+             "V1 Vino en cajas UN 6.00 5.00 1.00",
+             "Lotes: L1 (4.00), L2 (1.00)",
+             "Q1 Queso KG 12.50 12.00 0.50",
+             "H1 Heladera UN 2.00 2.00 0.00",
+             "Series: S-1 (lote H7), S-2 (lote H7)",
+             // Units and kilograms are never one sum.
+             "Total UN 8.00 7.00 1.00",
+             "Total KG 12.50 12.00 0.50",
+             "Diferencias",
+             "V1 Vino en cajas UN 1.00",
+             "Depósito: 7 ROTURAS Motivo: 3 MERMA EN VIAJE",
+             "Lotes: L2 (1.00)",
+             "Observación: CAJA ROTA EN LA DESCARGA",
+             "Q1 Queso KG 0.50",
+             "Página 1 de 1",
+         })
+        EXPECT_TRUE(texto.contains(s)) << s << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Total UN 20.50")) << texto.toStdString();
+}
+
+TEST_F(ReporteRecepcionTest, UnaNotaPendienteMuestraElLoteQueEnvio) {
+    prueba::AgregaNota(cnn, "RM", "000100000005R", QDate(2026, 12, 5), {{"V1", "Vino en cajas", "UN", 6}});
+    cnn.Execute("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = 'L8' WHERE IDCOMPROBANTE = '000100000005R'");
+    const QStringList t = Textos(Notas({"000100000005R"}));
+    EXPECT_TRUE(t.contains("Sin recepción registrada"));
+    EXPECT_TRUE(t.contains("Lotes: L8 (6.00)")) << t.join(" | ").toStdString();
+}
+
+TEST_F(ReporteRecepcionTest, UnaListaLargaDeSeriesOcupaLosRenglonesQueNecesita) {
+    prueba::AgregaNota(cnn, "RM", "000100000006R", QDate(2026, 12, 6), {{"T1", "Televisor", "UN", 30}},
+                       "000200000009R");
+    QStringList series;
+    for (int i = 1; i <= 30; ++i) {
+        series << QString("SERIE-%1").arg(i, 6, 10, QChar('0'));
+        Movimiento("000100000006R", 1, "T1", "UN", 1, "1", "", series.last());
+    }
+    const Dovrant2::DocumentoReporte d =
+        reportes.Compone("RP_RECEPCIONDETALLADO", Notas({"000100000006R"}), Formulas());
+    QStringList renglones;
+    for (const Dovrant2::TextoReporte& r : d.Paginas[0].Textos) {
+        if (!r.Texto.startsWith("Series: ") && !(!renglones.isEmpty() && r.Texto.startsWith("SERIE-")))
+            continue;
+        renglones << r.Texto;
+        // Every row fits its box: nothing is cut when printed.
+        EXPECT_LE(Dovrant2::Compaginador::AnchoTexto(r.Texto, r.Puntos), r.Caja.width())
+            << r.Texto.toStdString();
+    }
+    EXPECT_GE(renglones.size(), 3) << renglones.join(" | ").toStdString();
+    EXPECT_EQ(renglones.join(" "), "Series: " + series.join(", "));
+}
+
+TEST_F(ReporteRecepcionTest, CadaPaginaDiceSuNumeroYCuantasSon) {
+    QStringList numeros;
+    for (int i = 1; i <= 30; ++i) {
+        const QString numero = QString("0003%1R").arg(i, 8, 10, QChar('0'));
+        prueba::AgregaNota(cnn, "RM", numero, QDate(2026, 12, 4),
+                           {{"A1", "Uno", "UN", 1}, {"A2", "Dos", "UN", 2}, {"A3", "Tres", "UN", 3}});
+        numeros << numero;
+    }
+    QString seleccion;
+    for (const QString& n : numeros)
+        seleccion += QString(seleccion.isEmpty() ? "" : " or ") + "({v_mv_cpte.idcomprobante} = '" + n + "')";
+    const Dovrant2::DocumentoReporte d = reportes.Compone("RP_RECEPCIONDETALLADO", seleccion, Formulas());
+    const std::size_t paginas = d.Paginas.size();
+    ASSERT_GT(paginas, 2u);
+    int notas = 0;
+    for (std::size_t p = 0; p < paginas; ++p) {
+        const QStringList t = d.TextosDePagina(p);
+        EXPECT_EQ(t[0], QString("Página %1 de %2").arg(p + 1).arg(paginas));
+        EXPECT_TRUE(t.contains("D'Angelo Hnos. S.A.")) << p;
+        for (const QString& s : t) notas += s.startsWith("Remito ") ? 1 : 0;
+        // Nothing laid below the bottom margin.
+        for (const auto& texto : d.Paginas[p].Textos)
+            EXPECT_LE(texto.Caja.bottom(), 297 - 15 + 0.01) << texto.Texto.toStdString();
+    }
+    EXPECT_EQ(notas, 30);
+    EXPECT_EQ(d.TextosDePagina(paginas - 1).last(), "Comprobantes: 30");
+}
+
+// A reception saved from the window on the demo data, and its report, as the operator asks for
+// it after the save and reads it in the PDF file.
+class ReporteDeLaGrabacion : public prueba::GrabacionTecleadaPrueba {};
+
+TEST_F(ReporteDeLaGrabacion, ElReporteDeUnaRecepcionRecienGrabada) {
+    plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
+    Frm_Mv_Ingresorio& f = Prepara({101, 102}, true);
+    // Four of the 24 bottles of oil did not come; of the wine, 10 of 12, all of lot L9.
+    TecleaRecibida(FilaDe(101, "100"), "20");
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        for (long fila = 1; fila < v.MSFlexGrid1->Rows(); ++fila) v.MSFlexGrid1->SetTextMatrix(fila, 1, "L9");
+        v.CmdAceptar->click();
+    });
+    TecleaRecibida(FilaDe(101, "101"), "10");
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    EsperaDiferencias(
+        [](frmDifStockGrilla& g) { g.MSFlexGrid1->SetTextMatrix(1, 5, "CAJA ROTA, 4 BOTELLAS"); });
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbYes,
+                             "ATENCIÓN");
+    Operador().EsperaDialogo("FrmOpcionesReporte", [](QDialog& d) {
+        auto& o = dynamic_cast<Dovrant2::FrmOpcionesReporte&>(d);
+        o.findChild<QRadioButton*>("optArchivo")->setChecked(true);
+        o.cmdAceptar->click();
+        return d.result();
+    });
+    Operador().EsperaMensajeQueContiene(".pdf", operador::vbOK);
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+
+    const QString texto = prueba::TextoDePdf(gReportes->UltimoArchivo());
+    for (const QString& s : {
+             // The demo company's letterhead.
+             QString("DISTRIBUIDORA DEL LITORAL S.A."),
+             QString("Av. Pellegrini 1250 PB"),
+             QString("Rosario, Santa Fe"),
+             QString("Tel.: (0341) 555-0100"),
+             QString("Página 1 de "),
+             QString("Remito RM 0001-00000101-R Fecha: 01/12/2026 Unidad de negocio: 2 a 1"),
+             "Recepción: IR " + numero.left(4) + "-" + numero.mid(4, 8) + "-" + numero.right(1),
+             QString("100 ACEITE DE GIRASOL 1.5 L UN 24.00 20.00 4.00"),
+             QString("101 VINO TINTO MALBEC 750 CC UN 12.00 10.00 2.00"),
+             QString("Lotes: L9 (10.00)"),
+             QString("105 QUESO CREMOSO HORMA UN 10.00 10.00 0.00"),
+             QString("Total UN 46.00 40.00 6.00"),
+             // Note 102 holds units and kilograms: a total for each.
+             QString("Remito RM 0001-00000102-R"),
+             QString("106 FIDEOS SUELTOS KG 10.00 10.00 0.00"),
+             QString("Total UN 54.00 54.00 0.00"),
+             QString("Total KG 10.00 10.00 0.00"),
+             QString("Diferencias"),
+             QString("100 ACEITE DE GIRASOL 1.5 L UN 4.00"),
+             QString("Depósito: 2 DEPOSITO DE DIFERENCIAS Motivo: 2 DIFERENCIAS DE RECEPCION"),
+             QString("Observación: CAJA ROTA, 4 BOTELLAS"),
+             QString("101 VINO TINTO MALBEC 750 CC UN 2.00"),
+         })
+        EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
+}
+
+}  // namespace
