@@ -1,6 +1,8 @@
 // deposito-crea-base: creates an embedded database file from the schema folder, for the demo
-// and the tests. The program itself never creates databases.
+// and the tests. The program itself never creates databases. The folder and the file are made
+// for their user alone (or the group of a group install).
 #include "outside/ado/embedded/MotorEmbebido.h"
+#include "outside/ado/embedded/Permisos.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -91,8 +93,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir destino(p.value(carpeta));
-    if (!destino.exists() && !QDir().mkpath(destino.path())) {
-        Escribe(stderr, QStringLiteral("No se pudo crear la carpeta \"%1\".").arg(destino.path()));
+    QString error;
+    if (!ado::embebido::CreaCarpetaDeBases(destino.path(), &error)) {
+        Escribe(stderr, error);
         return 1;
     }
     const QString archivo = destino.absoluteFilePath(nombre + QStringLiteral(".db"));
@@ -106,7 +109,6 @@ int main(int argc, char* argv[]) {
     const QDir raiz(p.value(esquema));
     const bool esEstadisticas = p.isSet(estadisticas);
     QStringList textos;
-    QString error;
     if (!LeeCarpeta(raiz, esEstadisticas ? QStringLiteral("estadisticas") : QStringLiteral("principal"),
                     &textos, &error) ||
         (p.isSet(demo) &&

@@ -3,12 +3,15 @@
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmConsComprobantes.h"
 #include "dialogs/FrmLoteyPosicion.h"
+#include "outside/platform/Argumentos.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Session start overwrites the password in them once it has read it.
+    plataforma::RegistraArgumentos(argc, argv);
     // The dialogs the voucher code opens.
     RegistraFrmCargaLotesySeries();
     RegistraFrmLoteyPosicion();

@@ -8,9 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 namespace consultas {
@@ -45,12 +45,23 @@ QString LeeCampo(const QString& linea, qsizetype& pos) {
     return campo;
 }
 
-std::vector<Registro> LeeRegistros(bool* existe) {
-    bool ok = false;
-    const QString texto = plataforma::LeeArchivoCp1252(ArchivoAnchos(), &ok);
-    if (existe) *existe = ok;
+// The file's records; an empty list when there is no file, nothing when a file stands there but
+// cannot be read (`error` says why): its records are not known, so it must not be replaced.
+std::optional<std::vector<Registro>> LeeRegistros(QString* error = nullptr) {
     std::vector<Registro> registros;
-    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+    const QFileInfo info(ArchivoAnchos());
+    if (!info.exists() && !info.isSymLink()) return registros;
+    QFile archivo(ArchivoAnchos());
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        if (error) *error = archivo.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) {
+        if (error) *error = archivo.errorString();
+        return std::nullopt;
+    }
+    for (const QString& linea : plataforma::DesdeCp1252(bytes).split(QLatin1Char('\n'))) {
         const QString l = QString(linea).remove(QLatin1Char('\r'));
         if (l.trimmed().isEmpty()) continue;
         qsizetype pos = 0;
@@ -77,15 +88,10 @@ QString ArchivoAnchos() {
     return Utilidades::AgregaBarra(plataforma::CarpetaPrograma()) + QStringLiteral("CONSULTASLEN.QDX");
 }
 
-QString ArchivoAnchosTemporal() {
-    return Utilidades::AgregaBarra(plataforma::CarpetaPrograma()) + QStringLiteral("CONSULTASLEN.AUX");
-}
-
 void LeeAnchos(const QString& Tabla, int Columnas, const std::function<void(int, long)>& Aplica) {
-    bool existe = false;
-    const std::vector<Registro> registros = LeeRegistros(&existe);
-    if (!existe) return;
-    for (const Registro& r : registros) {
+    const auto registros = LeeRegistros();
+    if (!registros) return;
+    for (const Registro& r : *registros) {
         if (r.tabla.compare(Tabla, Qt::CaseInsensitive) != 0) continue;
         QString resto = r.anchos;
         for (int i = 0; i < Columnas; ++i) {
@@ -100,27 +106,24 @@ void LeeAnchos(const QString& Tabla, int Columnas, const std::function<void(int,
 }
 
 void GuardaAnchos(const QString& Tabla, const std::vector<long>& Anchos) {
+    // The other tables' lines are kept: a file that cannot be read is left as it is.
+    QString causa;
+    const auto registros = LeeRegistros(&causa);
+    if (!registros) Falla(ArchivoAnchos(), causa);
     QString texto;
-    for (const Registro& r : LeeRegistros(nullptr))
+    for (const Registro& r : *registros)
         if (r.tabla.compare(Tabla, Qt::CaseInsensitive) != 0) texto += Linea(r);
     Registro propio{Tabla, QString()};
     for (long ancho : Anchos) propio.anchos += QString::number(std::max(0L, ancho)) + QLatin1Char('|');
     texto += Linea(propio);
 
-    // Written beside the file and renamed over it: a reader sees the old file or the new one.
-    const QString temporal = ArchivoAnchosTemporal();
-    QFile archivo(temporal);
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) Falla(temporal, archivo.errorString());
+    // Written to a new file of its own beside it and renamed over it: a reader sees the old file
+    // or the new one, and nothing already standing there is written through.
+    QSaveFile archivo(ArchivoAnchos());
+    if (!archivo.open(QIODevice::WriteOnly)) Falla(ArchivoAnchos(), archivo.errorString());
     const QByteArray bytes = plataforma::ACp1252(texto);
-    if (archivo.write(bytes) != bytes.size() || !archivo.flush()) Falla(temporal, archivo.errorString());
-    archivo.close();
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporal).toStdString(),
-                            QFile::encodeName(ArchivoAnchos()).toStdString(), error);
-    if (error) {
-        QFile::remove(temporal);
-        Falla(ArchivoAnchos(), QString::fromStdString(error.message()));
-    }
+    if (archivo.write(bytes) != bytes.size() || !archivo.commit())
+        Falla(ArchivoAnchos(), archivo.errorString());
 }
 
 }  // namespace consultas

@@ -8,7 +8,6 @@
 namespace consultas {
 
 QString ArchivoAnchos();
-QString ArchivoAnchosTemporal();
 
 // Applies the widths saved for `Tabla` (case ignored) to the first `Columnas` columns:
 // `Aplica(i, twips)` for column i = 0 ... of every matching line in file order, so a later line
@@ -17,7 +16,8 @@ QString ArchivoAnchosTemporal();
 void LeeAnchos(const QString& Tabla, int Columnas, const std::function<void(int, long)>& Aplica);
 
 // Saves the widths of `Tabla`: every other table's line kept, this table's line written last.
-// The file is replaced whole, never left half written; a failure raises a run-time error.
+// The file is replaced whole, never left half written; a file that stands there but cannot be
+// read is never replaced. A failure raises a run-time error.
 void GuardaAnchos(const QString& Tabla, const std::vector<long>& Anchos);
 
 }  // namespace consultas

@@ -52,9 +52,9 @@ std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo
     for (const CampoNombrado& c : kCampos) {
         const QString& valor = Linea.*c.valor;
         if (valor.size() != c.campo.Ancho) {
+            // All at once: a value's own "%1" is text, never a place for the next argument.
             Motivo = QStringLiteral("El campo %1 (\"%2\") no ocupa las %3 posiciones que le corresponden.")
-                         .arg(QString::fromUtf8(c.nombre), valor)
-                         .arg(c.campo.Ancho);
+                         .arg(QString::fromUtf8(c.nombre), valor, QString::number(c.campo.Ancho));
             return std::nullopt;
         }
         texto += valor;

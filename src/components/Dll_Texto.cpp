@@ -7,6 +7,7 @@
 #include "outside/controls/Teclas.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@ plataforma::AutoInstancia<Dll_Texto> gTexto;
 
 namespace {
 
+using textos::Iguales;
 using controles::MatrizControles;
 using controles::TextBox;
 
@@ -30,10 +32,6 @@ using controles::TextBox;
 const bool registrado = (RegistraLiberacionSesion([] { gTexto.Libera(); }), true);
 
 constexpr long kLargoMaximo = 50000;
-
-bool Iguales(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // The box sized by the column's type; the "FECHA" tag, once given, stays.
 void AjustaPorColumna(TextBox& caja, const ado::CatalogColumn& columna) {

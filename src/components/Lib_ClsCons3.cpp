@@ -7,6 +7,7 @@
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "session/Configuracion.h"
 #include "session/ManejoErrores.h"
 #include "session/ModGlobal.h"
@@ -17,15 +18,9 @@
 
 namespace {
 
+using textos::Contiene;
+using textos::IgualesRecortados;
 using Dovrant2::Utilidades;
-
-bool Igual(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-bool Contiene(const QString& texto, const char* parte) {
-    return texto.contains(QLatin1String(parte), Qt::CaseInsensitive);
-}
 
 // A field of a mask record as the reader compares it: without Chr(0) and Chr(255), trimmed.
 QString Limpia(const QString& campo) {
@@ -54,7 +49,7 @@ Lib_ClsCons3::Lib_ClsCons3()
     paso([&] { StkNivel2 = NivelDeStock(QStringLiteral("Stk_Nivel2")); });
     paso([&] { StkNivel3 = NivelDeStock(QStringLiteral("Stk_Nivel3")); });
     paso([&] { StkNivel4 = NivelDeStock(QStringLiteral("Stk_Nivel4")); });
-    paso([&] { CfgUsaConsultaLIKE = Igual(Cfg(QStringLiteral("UsaConsultaLike")), "SI"); });
+    paso([&] { CfgUsaConsultaLIKE = IgualesRecortados(Cfg(QStringLiteral("UsaConsultaLike")), "SI"); });
 }
 
 Lib_ClsCons3::Mascara Lib_ClsCons3::SentenciaDeMascara(const QString& SQL, long Filas, QString& CampoBusqueda,
@@ -92,9 +87,9 @@ Lib_ClsCons3::Mascara Lib_ClsCons3::SentenciaDeMascara(const QString& SQL, long 
     // The mask's own filter takes the place of the caller's condition.
     QString filtro = Limpia(mascara_.FiltroConsulta);
     if (filtro.isEmpty() && !Where.trimmed().isEmpty()) filtro = Where;
-    if (Igual(tabla, "VT_PROVEEDORES") || Igual(tabla, "VT_CLIENTES")) {
+    if (IgualesRecortados(tabla, "VT_PROVEEDORES") || IgualesRecortados(tabla, "VT_CLIENTES")) {
         if (filtro.isEmpty()) filtro = QStringLiteral("Dada_De_Baja = 0");
-    } else if (Igual(tabla, "V_MA_ARTICULOS")) {
+    } else if (IgualesRecortados(tabla, "V_MA_ARTICULOS")) {
         tabla = QStringLiteral("VT_MA_ARTICULOS");
         if (filtro.isEmpty()) filtro = QStringLiteral("SUSPENDIDO = 0");
     }
@@ -119,7 +114,7 @@ QString Lib_ClsCons3::SentenciaDeColumnas(const QString& SQL, long Filas, QStrin
                                           const QString& Where) {
     QString columnas;
     PasosConManejo paso(IgnoraErrores);
-    if (Igual(SQL, "V_TA_DEPOSITO")) {
+    if (IgualesRecortados(SQL, "V_TA_DEPOSITO")) {
         columnas = QStringLiteral("Descripcion,IdDeposito,UnidadNegocio,");
         CampoBusqueda = QStringLiteral("IDDEPOSITO");
     } else {
@@ -129,12 +124,13 @@ QString Lib_ClsCons3::SentenciaDeColumnas(const QString& SQL, long Filas, QStrin
             gDB->AbrirRecordset(prueba, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
         });
         paso([&] {
-            const bool conIdentificador = Igual(SQL, "v_mv_mutuales") || Igual(SQL, "V_MV_TROPA_STOCK");
+            const bool conIdentificador =
+                IgualesRecortados(SQL, "v_mv_mutuales") || IgualesRecortados(SQL, "V_MV_TROPA_STOCK");
             const ado::Fields campos = rs.Fields();
             for (long i = 0; i < campos.Count(); ++i) {
                 const QString nombre = campos.Item(i).Name();
-                if (Igual(nombre, "ID") || Igual(nombre, "FECHAHORA_MODIFICACION") ||
-                    Igual(nombre, "FECHAHORA_GRABACION")) {
+                if (IgualesRecortados(nombre, "ID") || IgualesRecortados(nombre, "FECHAHORA_MODIFICACION") ||
+                    IgualesRecortados(nombre, "FECHAHORA_GRABACION")) {
                     if (!conIdentificador) continue;
                     columnas = nombre + "," + columnas;
                     CampoBusqueda = nombre;
@@ -142,8 +138,8 @@ QString Lib_ClsCons3::SentenciaDeColumnas(const QString& SQL, long Filas, QStrin
                 }
                 const bool primera = columnas.isEmpty();
                 columnas = nombre + "," + columnas;
-                if (primera || Igual(nombre, "DESCRIPCION") || Igual(nombre, "NOMBRE") ||
-                    Igual(nombre, "DETALLE"))
+                if (primera || IgualesRecortados(nombre, "DESCRIPCION") ||
+                    IgualesRecortados(nombre, "NOMBRE") || IgualesRecortados(nombre, "DETALLE"))
                     CampoBusqueda = nombre;
             }
         });

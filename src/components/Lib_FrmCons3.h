@@ -4,6 +4,7 @@
 // variables once it hides, and releases it. It runs one SELECT statement and shows one column per
 // field, with a search box above every column: typing selects the first row that starts with the
 // text, F5 asks the server again with one more condition. Article rows take stock colours.
+#include "components/SentenciasConsulta.h"
 #include "components/VentanasConsulta.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Variant.h"
@@ -122,7 +123,8 @@ class Lib_FrmCons3 : public QDialog, public ContratoConsulta {
     bool descargada_ = false;
     bool esConsultaArticulos_ = false;
     QString sqlInicial_;
-    QString sqlBase_;
+    // The statement's base and tail between server searches.
+    consultas::EstadoBusqueda busqueda_;
     QString nombreTabla_;
     int indiceFoco_ = 0;
     std::vector<QString> camposCombo_;

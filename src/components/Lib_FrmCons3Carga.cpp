@@ -10,6 +10,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/Textos.h"
 #include "session/AvisoAlOperador.h"
 #include "session/Configuracion.h"
 #include "session/ManejoErrores.h"
@@ -24,15 +25,12 @@
 
 namespace {
 
+using textos::Contiene;
 using controles::PixelesATwips;
 using controles::TwipsAPixeles;
 using Dovrant2::Utilidades;
 
 constexpr int kAnchoMaximo = 60;
-
-bool Contiene(const QString& texto, const char* parte) {
-    return texto.contains(QLatin1String(parte), Qt::CaseInsensitive);
-}
 
 int AvisoDeCarga(const plataforma::ErrObj& e) {
     return AvisoAlOperador(e, std::nullopt, QStringLiteral("FORM_LOAD"));
@@ -67,7 +65,6 @@ void Lib_FrmCons3::Form_Load() {
     paso([&] { nombreTabla_ = consultas::NombreTablaDe(SQL); });
     paso([&] {
         if (sqlInicial_.isEmpty()) sqlInicial_ = SQL;
-        sqlBase_ = SQL;
     });
     DB_Dll& base = UsarUDBC ? *gDBUDBC : *gDB;
     paso([&] {

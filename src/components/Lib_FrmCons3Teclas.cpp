@@ -9,6 +9,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/Textos.h"
 #include "session/AvisoAlOperador.h"
 #include "session/Lanzador.h"
 #include "session/ManejoErrores.h"
@@ -19,14 +20,11 @@
 
 namespace {
 
+using textos::IgualesRecortados;
 using Dovrant2::Utilidades;
 using namespace controles;
 
 const QString kColumnaCantidad = QStringLiteral("**Cantidad**");
-
-bool Igual(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 // The family's maintenance programs that Nuevo starts; their file names are the installation's.
 QString ProgramaTablasGenerales() {
@@ -54,7 +52,7 @@ long Lib_FrmCons3::Busqueda(long Clave, const QString& QueValor) const {
 int16_t Lib_FrmCons3::IndiceColumna(const QString& Columna) const {
     const QTreeWidgetItem* cabecera = ListView1->headerItem();
     for (int k = 0; k < ListView1->columnCount(); ++k)
-        if (Igual(cabecera->text(k), Columna)) return static_cast<int16_t>(k + 1);
+        if (IgualesRecortados(cabecera->text(k), Columna)) return static_cast<int16_t>(k + 1);
     return 0;
 }
 
@@ -74,12 +72,11 @@ void Lib_FrmCons3::TipeoAdelantado(int Indice) {
 
 void Lib_FrmCons3::BuscaEnServidor(int Indice) {
     QComboBox* combo = CmbSearch[Indice];
-    const consultas::BusquedaServidor b =
-        consultas::AgregaBusqueda(SQL, camposCombo_[Indice], combo->currentText(), CfgUsaConsultaLIKE);
+    const consultas::BusquedaServidor b = consultas::AgregaBusqueda(busqueda_, SQL, camposCombo_[Indice],
+                                                                    combo->currentText(), CfgUsaConsultaLIKE);
     if (!CfgUsaConsultaLIKE) combo->setEditText(b.TextoBusqueda);
     SQL = b.SQL;
     combo->setEditText(QString());
-    sqlBase_ = SQL;
     Form_Load();
 }
 

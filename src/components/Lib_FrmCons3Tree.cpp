@@ -8,6 +8,7 @@
 #include "outside/controls/Teclas.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "session/AvisoAlOperador.h"
 #include "session/ManejoErrores.h"
 
@@ -21,6 +22,7 @@
 
 namespace {
 
+using textos::IgualesRecortados;
 using Dovrant2::Utilidades;
 
 constexpr int kNivelesDeMarca = 6;
@@ -41,10 +43,6 @@ const QString kSentenciaFamilias =
 PasosConManejo ConAviso(const QString& rutina) {
     return PasosConManejo(
         [rutina](const plataforma::ErrObj& e) { return AvisoAlOperador(e, std::nullopt, rutina); });
-}
-
-bool Es(const QString& texto, const char* nombre) {
-    return texto.trimmed().compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -241,7 +239,7 @@ bool Lib_FrmCons3Tree::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Lib_FrmCons3Tree::BuscaEnServidor() {
     PasosConManejo paso(IgnoraErrores);
-    paso([&] { SQL = consultas::AgregaBusquedaArbol(SQL, CmbSearch[0]->currentText()); });
+    paso([&] { SQL = consultas::AgregaBusquedaArbol(busqueda_, SQL, CmbSearch[0]->currentText()); });
     paso([&] {
         const QSignalBlocker bloqueo(CmbSearch[0]);
         CmbSearch[0]->setEditText(QString());
@@ -302,11 +300,11 @@ void Lib_FrmCons3Tree::CmdAceptar_Click() {
         if (!nodo || !nodo->isSelected()) return;
         const QString codigo = CodigoDe(nodo);
         paso([&] {
-            if (Es(CampoDevuelto, "IDFAMILIA")) {
+            if (IgualesRecortados(CampoDevuelto, "IDFAMILIA")) {
                 ValorDevuelto = BuscaCodigo(QStringLiteral("@admin_V_TA_FAMILIAS"), codigo);
-            } else if (Es(CampoDevuelto, "IDPOSICION")) {
+            } else if (IgualesRecortados(CampoDevuelto, "IDPOSICION")) {
                 ValorDevuelto = BuscaCodigo(QStringLiteral("MA_POSICIONES"), codigo);
-            } else if (Es(CampoDevuelto, "CODIGO")) {
+            } else if (IgualesRecortados(CampoDevuelto, "CODIGO")) {
                 // A cost centre first, then an account.
                 QString valor = BuscaCodigo(QStringLiteral("TA_CCOSTO"), codigo);
                 if (valor.isEmpty()) valor = BuscaCodigo(QStringLiteral("MA_CUENTAS"), codigo);
@@ -319,9 +317,10 @@ void Lib_FrmCons3Tree::CmdAceptar_Click() {
             if (nodo->checkState(0) != Qt::Checked) continue;
             paso([&] {
                 const QString codigo = CodigoDe(nodo);
-                if (Es(CampoDevuelto, "IDFAMILIA") || Es(CampoDevuelto, "CODIGO")) {
+                if (IgualesRecortados(CampoDevuelto, "IDFAMILIA") ||
+                    IgualesRecortados(CampoDevuelto, "CODIGO")) {
                     Valores->append(codigo.trimmed());
-                } else if (Es(CampoDevuelto, "IDPOSICION")) {
+                } else if (IgualesRecortados(CampoDevuelto, "IDPOSICION")) {
                     const QString valor = BuscaCodigo(QStringLiteral("MA_POSICIONES"), codigo);
                     if (!valor.isEmpty()) Valores->append(valor);
                 }

@@ -4,6 +4,7 @@
 // parent, or any statement by nesting each code under the longest code that begins it. The
 // operator finds a node by typing or by F5, and the window returns the chosen code, or the codes
 // of the checked nodes, to the lookup service.
+#include "components/SentenciasConsulta.h"
 #include "components/VentanasConsulta.h"
 
 #include <QDialog>
@@ -70,6 +71,8 @@ class Lib_FrmCons3Tree : public QDialog, public ContratoConsulta {
 
     bool cargada_ = false;
     bool propagando_ = false;
+    // The statement's base and ORDER BY tail between server searches.
+    consultas::EstadoBusqueda busqueda_;
     std::vector<QTreeWidgetItem*> nodos_;
     QHash<QString, QTreeWidgetItem*> porClave_;  // keys in lower case
 };

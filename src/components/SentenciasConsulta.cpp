@@ -3,6 +3,7 @@
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
 #include "outside/ado/Catalog.h"
+#include "outside/ado/Lexico.h"
 #include "outside/ado/Variant.h"
 #include "outside/platform/RuntimeError.h"
 
@@ -17,16 +18,49 @@ qsizetype Busca(const QString& texto, const QString& parte, qsizetype desde = 0)
     return texto.indexOf(parte, desde, Qt::CaseInsensitive);
 }
 
-bool Contiene(const QString& texto, const QString& parte) {
-    return Busca(texto, parte) >= 0;
+// Whether the statement's own level (outside parentheses) has a WHERE after its last SELECT: the
+// condition a search adds then joins it with AND.
+bool TieneWhere(const QString& SQL) {
+    const ado::Lexico lex(SQL);
+    const ado::Cursor c(lex);
+    bool where = false;
+    for (int i = c.Desde(), nivel = 0; i < c.Hasta(); ++i) {
+        if (c.Sim(i, u'(')) {
+            ++nivel;
+        } else if (c.Sim(i, u')')) {
+            if (nivel > 0) --nivel;
+        } else if (nivel == 0 && c.Pal(i, ado::Clave::Select)) {
+            where = false;
+        } else if (nivel == 0 && c.Pal(i, ado::Clave::Where)) {
+            where = true;
+        }
+    }
+    return where;
 }
 
-// The statement split before its first "order by": the base with the blank in front of it, and
-// the tail. A statement without one is all base.
-std::pair<QString, QString> SeparaOrden(const QString& SQL) {
-    const qsizetype orden = Busca(SQL, QStringLiteral("order by"));
-    if (orden < 0) return {SQL, QString()};
-    return {SQL.left(orden), SQL.mid(orden)};
+// Whether the statement names a column through the table `tabla` ("tabla.columna").
+bool CalificaCon(const QString& SQL, const char* tabla) {
+    const ado::Lexico lex(SQL);
+    const ado::Cursor c(lex);
+    for (int i = c.Desde(); i < c.Hasta(); ++i)
+        if (c.PalTexto(i, tabla) && c.Sim(i + 1, u'.')) return true;
+    return false;
+}
+
+// The search's condition added to the base; the tail stays.
+QString Agrega(EstadoBusqueda& e, const QString& Condicion) {
+    const QString union_ = TieneWhere(e.Partes.Base) ? QStringLiteral(" and ") : QStringLiteral(" where ");
+    e.Partes.Base += union_ + Condicion + QLatin1Char(' ');
+    e.Sentencia = e.Partes.Base + e.Partes.Cola;
+    return e.Sentencia;
+}
+
+// The parts of the window's statement: the ones kept when it is the statement the last search
+// made (the list window adds blanks at the end of every load), else cut anew.
+void Actualiza(EstadoBusqueda& e, const QString& SQL, bool ConGrupo) {
+    const bool propia = !e.Sentencia.isEmpty() && SQL.startsWith(e.Sentencia) &&
+                        QStringView(SQL).mid(e.Sentencia.size()).trimmed().isEmpty();
+    if (!propia) e = EstadoBusqueda{SeparaCola(SQL, ConGrupo), QString()};
 }
 
 }  // namespace
@@ -65,40 +99,55 @@ QString LiteralLike(const QString& Texto, bool Contiene, const QString& Comodine
     return DB_Dll::SQLValue(patron, QStringLiteral("'")).ToText();
 }
 
-BusquedaServidor AgregaBusqueda(const QString& SQL, const QString& Campo, const QString& Texto,
-                                bool UsaLike) {
-    auto [base, cola] = SeparaOrden(SQL);
-    // With both, the tail runs from GROUP BY on.
-    const qsizetype grupo = Busca(SQL, QStringLiteral("group by"));
-    if (grupo >= 0 && !SQL.mid(grupo).trimmed().isEmpty()) {
-        cola = SQL.mid(grupo);
-        base = SQL.left(grupo);
+PartesSentencia SeparaCola(const QString& SQL, bool ConGrupo) {
+    const ado::Lexico lex(SQL);
+    const ado::Cursor c(lex);
+    for (int i = c.Desde(), nivel = 0; i < c.Hasta(); ++i) {
+        if (c.Sim(i, u'(')) {
+            ++nivel;
+        } else if (c.Sim(i, u')')) {
+            if (nivel > 0) --nivel;
+        } else if (nivel == 0 && c.Pal(i + 1, ado::Clave::By) &&
+                   (c.Pal(i, ado::Clave::Order) || (ConGrupo && c.Pal(i, ado::Clave::Group)))) {
+            return {SQL.left(c.PosInicio(i)), SQL.mid(c.PosInicio(i))};
+        }
     }
+    return {SQL, QString()};
+}
+
+BusquedaServidor AgregaBusqueda(EstadoBusqueda& Estado, const QString& SQL, const QString& Campo,
+                                const QString& Texto, bool UsaLike) {
+    Actualiza(Estado, SQL, true);
     QString prefijo;
-    if (Contiene(base, QStringLiteral("stk_ma_articulos."))) prefijo = QStringLiteral("stk_ma_articulos.");
-    if (Contiene(base, QStringLiteral("v_ma_articulos."))) prefijo = QStringLiteral("v_ma_articulos.");
-    const QString union_ =
-        Contiene(SQL, QStringLiteral("where")) ? QStringLiteral(" and ") : QStringLiteral(" where ");
+    if (CalificaCon(Estado.Partes.Base, "STK_MA_ARTICULOS")) prefijo = QStringLiteral("stk_ma_articulos.");
+    if (CalificaCon(Estado.Partes.Base, "V_MA_ARTICULOS")) prefijo = QStringLiteral("v_ma_articulos.");
 
     BusquedaServidor r;
     if (UsaLike) {
         r.TextoBusqueda = Texto;
-        r.SQL = base + union_ + prefijo + Campo + " like " + LiteralLike(Texto, true, QStringLiteral(" ")) +
-                " " + cola;
+        r.SQL = Agrega(Estado, prefijo + Campo + " like " + LiteralLike(Texto, true, QStringLiteral(" ")));
     } else {
         r.TextoBusqueda = QString(Texto).replace(QLatin1Char('*'), QLatin1Char('%'));
         // The asterisks the operator typed, and the percent signs they became, stand for any text.
-        r.SQL = base + union_ + prefijo + Campo + " like " + LiteralLike(Texto, false, QStringLiteral("*")) +
-                " " + cola;
+        r.SQL = Agrega(Estado, prefijo + Campo + " like " + LiteralLike(Texto, false, QStringLiteral("*")));
     }
     return r;
 }
 
+BusquedaServidor AgregaBusqueda(const QString& SQL, const QString& Campo, const QString& Texto,
+                                bool UsaLike) {
+    EstadoBusqueda estado;
+    return AgregaBusqueda(estado, SQL, Campo, Texto, UsaLike);
+}
+
+QString AgregaBusquedaArbol(EstadoBusqueda& Estado, const QString& SQL, const QString& Texto) {
+    Actualiza(Estado, SQL, false);
+    return Agrega(Estado, "Descripcion like " + LiteralLike(Texto, true));
+}
+
 QString AgregaBusquedaArbol(const QString& SQL, const QString& Texto) {
-    const auto [base, cola] = SeparaOrden(SQL);
-    const QString union_ =
-        Contiene(SQL, QStringLiteral("where")) ? QStringLiteral(" and ") : QStringLiteral(" where ");
-    return base + union_ + "Descripcion like " + LiteralLike(Texto, true) + " " + cola;
+    EstadoBusqueda estado;
+    return AgregaBusquedaArbol(estado, SQL, Texto);
 }
 
 QString NombreTablaDe(const QString& SQL) {

@@ -25,6 +25,25 @@ QString EnvuelveCondicion(const QString& Where);
 // literal helper. "O'Brien" finds O'Brien and never breaks the statement.
 QString LiteralLike(const QString& Texto, bool Contiene, const QString& Comodines = QString());
 
+// A lookup statement cut before its tail: the ORDER BY (and, when `ConGrupo`, the GROUP BY)
+// that stands at the statement's own level, read through the SQL token cursor, so that the words
+// inside a literal (what an earlier search wrote), a bracketed name, a comment or a subquery never
+// cut it. `Base` keeps the blanks in front of the tail. A statement without one is all base.
+struct PartesSentencia {
+    QString Base;
+    QString Cola;
+};
+PartesSentencia SeparaCola(const QString& SQL, bool ConGrupo = true);
+
+// What a lookup window keeps between its server searches: the base and the tail worked out once
+// from the statement it was given; every search adds its condition to the base and keeps the
+// tail. `Sentencia` is the statement the last search made: a window statement that is another
+// one (a new load, "Nueva Busqueda") is cut anew.
+struct EstadoBusqueda {
+    PartesSentencia Partes;
+    QString Sentencia;
+};
+
 // The server-side search of the list window: the statement with one more condition
 // `Prefijo``Campo` LIKE pattern, placed before its ORDER BY or GROUP BY tail. The text of the
 // search box is rewritten as the window shows it ("*" become "%" without `UsaLike`).
@@ -32,9 +51,12 @@ struct BusquedaServidor {
     QString SQL;
     QString TextoBusqueda;
 };
+BusquedaServidor AgregaBusqueda(EstadoBusqueda& Estado, const QString& SQL, const QString& Campo,
+                                const QString& Texto, bool UsaLike);
 BusquedaServidor AgregaBusqueda(const QString& SQL, const QString& Campo, const QString& Texto, bool UsaLike);
 
 // The tree window's search: Descripcion LIKE '%text%' before the ORDER BY tail.
+QString AgregaBusquedaArbol(EstadoBusqueda& Estado, const QString& SQL, const QString& Texto);
 QString AgregaBusquedaArbol(const QString& SQL, const QString& Texto);
 
 // The table or view named after the first "from": the text from the letter after it up to the

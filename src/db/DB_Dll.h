@@ -56,6 +56,14 @@ class DB_Dll {
     // retry. The caller reads gOpenFlag, True only when the connection is open.
     void OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString& ConnString, bool ValidaAdmin,
                          bool MuestraError);
+    // The connection texts of a SQL Server and an Oracle connection. Every value goes in as a value
+    // of its own (braced when it holds ";", "=" or a brace), so that none can add an item.
+    static QString CadenaSqlServer(const QString& Proveedor, const QString& Servidor, const QString& Base,
+                                   const QString& Usuario, const QString& Clave);
+    static QString CadenaOracle(const QString& Base, const QString& Usuario, const QString& Clave);
+    // Why a server or database name cannot be used ("" when it can): names with ";", "{", "}" or
+    // "=" are refused wherever they come from (typed, the connection list, the command line).
+    static QString ErrorEnNombres(const QString& Servidor, const QString& Base);
     // Reopens gCnn on its own connection text after a lost connection; gOpenFlag tells the outcome.
     // The command time-out in force before the call is put back afterwards.
     void ReintentaConectar();
@@ -78,8 +86,11 @@ class DB_Dll {
 
     // ------------------------------------------------------------------ row security
     // The text with the tables that have a row-security view replaced by their "SS_" view, unless
-    // the user is an administrator; every "@Admin_" marker removed.
+    // the user is an administrator; every "@Admin_" marker removed. Only names are read: literals
+    // and comments stay as written.
     QString SS_TSinonimos(const QString& SQL) const;
+    // The text with every "@Admin_" marker in front of a name removed; literals and comments stay.
+    static QString QuitaMarcasAdmin(const QString& SQL);
 
     // ------------------------------------------------------------------ literals and lookups
     // A value as an SQL literal: Tipo "@" a number, "'" a text (quotes doubled), anything else

@@ -4,6 +4,7 @@
 #include "db/Instancias.h"
 #include "db/Pasos.h"
 #include "db/frmAcceso.h"
+#include "outside/ado/Engine.h"
 #include "outside/ado/Tipos.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
@@ -39,12 +40,35 @@ QString DB_Dll::NumeroDeError(long Numero) {
     return QString::number(Numero);
 }
 
+QString DB_Dll::CadenaSqlServer(const QString& Proveedor, const QString& Servidor, const QString& Base,
+                                const QString& Usuario, const QString& Clave) {
+    using ado::ValorOdbc;
+    return "PROVIDER=" + ValorOdbc(Proveedor) + ";" + "Server=" + ValorOdbc(Servidor) + ";" +
+           "Database =" + ValorOdbc(Base) + ";" + "UId=" + ValorOdbc(Usuario) + ";" +
+           "Pwd=" + ValorOdbc(Clave) + ";";
+}
+
+QString DB_Dll::CadenaOracle(const QString& Base, const QString& Usuario, const QString& Clave) {
+    using ado::ValorOdbc;
+    return "Provider=OraOLEDB.Oracle.1;Data Source=" + ValorOdbc(Base) + ";User Id=" + ValorOdbc(Usuario) +
+           ";Password=" + ValorOdbc(Clave) + ";";
+}
+
+QString DB_Dll::ErrorEnNombres(const QString& Servidor, const QString& Base) {
+    const auto prohibido = [](const QString& nombre) {
+        for (QChar c : nombre)
+            if (c == u';' || c == u'{' || c == u'}' || c == u'=') return true;
+        return false;
+    };
+    const QString caracteres = QStringLiteral(" no puede contener los caracteres ; { } =");
+    if (prohibido(Servidor)) return "El nombre del servidor \"" + Servidor + "\"" + caracteres;
+    if (prohibido(Base)) return "El nombre de la base de datos \"" + Base + "\"" + caracteres;
+    return QString();
+}
+
 QString DB_Dll::ArmaCadenaConexion() const {
-    if (gServidor.contains('#'))
-        return "Provider=OraOLEDB.Oracle.1;Data Source=" + gDBName + ";User Id=" + gUsuario +
-               ";Password=" + gUserPassWord + ";";
-    return "PROVIDER=" + pSQLOLEDB() + ";" + "Server=" + gServidor + ";" + "Database =" + gDBName + ";" +
-           "UId=" + gUsuario + ";" + "Pwd=" + gUserPassWord + ";" + gExtended;
+    if (gServidor.contains('#')) return CadenaOracle(gDBName, gUsuario, gUserPassWord);
+    return CadenaSqlServer(pSQLOLEDB(), gServidor, gDBName, gUsuario, gUserPassWord) + gExtended;
 }
 
 void DB_Dll::PideConexion() {
@@ -74,6 +98,17 @@ void DB_Dll::PideConexion() {
 
 void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString& ConnString,
                              bool ValidaAdmin, bool MuestraError) {
+    // A name that could carry items of its own into the connection text is refused before anything
+    // is tried, however it came.
+    const auto nombresValidos = [&] {
+        const QString error = ErrorEnNombres(gServidor, gDBName);
+        if (error.isEmpty()) return true;
+        if (MuestraError)
+            operador::MsgBox(error, operador::vbOKOnly + operador::vbExclamation,
+                             QStringLiteral("AVISO AL OPERADOR"));
+        gOpenFlag = false;
+        return false;
+    };
     gOpenFlag = true;
     bool reabierta = false;
     if (gProveedor.isEmpty()) gProveedor = pSQLOLEDB();
@@ -83,83 +118,82 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
         if (!gOpenFlag) return;
         gConnString = ArmaCadenaConexion();
     }
+    if (!nombresValidos()) return;
 
-    enum class Paso { Abrir, BaseDeDatos, Administrador, Listo };
-    Paso paso = Paso::Abrir;
-    while (paso != Paso::Listo) {
-        try {
-            switch (paso) {
-                case Paso::Abrir:
-                    gCnn->SetCursorLocation(lCursor);
-                    gCnn->Open(gConnString, QString(), QString(), -1);
-                    paso = Paso::BaseDeDatos;
-                    break;
-                case Paso::BaseDeDatos:
-                    if (!ValidaAdmin) {
-                        gEsAdmin = true;
-                        paso = Paso::Listo;
-                    } else if (gDBName.trimmed().isEmpty()) {
-                        // Nothing to check the user against: not an administrator.
-                        gEsAdmin = false;
-                        paso = Paso::Listo;
-                    } else {
-                        gCnn->SetDefaultDatabase(gDBName);
-                        paso = Paso::Administrador;
-                    }
-                    break;
-                case Paso::Administrador:
-                    if (gDB->ExisteTablaDB(QStringLiteral("TA_USUARIOS"))) {
-                        if (!MuestraError) {
-                            gEsAdmin = true;
-                        } else {
-                            const ado::Variant v = DatosTabla("ta_usuarios", gUsuario, "Administrador",
-                                                              "nombre", ado::adBSTR, QString(), true, false);
-                            gEsAdmin = ado::NumeroInicial(v.ToText()) == 1;
-                        }
-                    } else {
-                        // Without the user table nobody can be shown to be an administrator.
-                        gEsAdmin = false;
-                    }
-                    paso = Paso::Listo;
-                    break;
-                case Paso::Listo:
-                    break;
-            }
-        } catch (const RuntimeError& e) {
-            // Already open: close it and open again, once, without a word.
-            if (e.Number() == errnum::ConnectionAlreadyOpen && !reabierta) {
-                reabierta = true;
-                try {
-                    gCnn->Close();
-                } catch (const RuntimeError&) {
+    enum Paso { Abrir, BaseDeDatos, Administrador, Listo };
+    // The connection-error dialog's Yes asks the values again and opens them from the start,
+    // whichever step failed.
+    bool deNuevo = false;
+    const auto paso = [&](int p) -> int {
+        switch (p) {
+            case Abrir:
+                gCnn->SetCursorLocation(lCursor);
+                gCnn->Open(gConnString, QString(), QString(), -1);
+                return BaseDeDatos;
+            case BaseDeDatos:
+                if (!ValidaAdmin) {
+                    gEsAdmin = true;
+                    return Listo;
                 }
-                continue;
-            }
-            if (!MuestraError) {
-                gOpenFlag = false;
-                return;
-            }
-            if (gCnn->Errors().Count() == 0) {
-                operador::MsgBox(e.Err().Description, operador::vbOKOnly, plataforma::TituloAplicacion());
-                gOpenFlag = gCnn->State() == ado::adStateOpen;
-                return;
-            }
-            const int respuesta = operador::MsgBox(TextoErrorDeConexion(gCnn->Errors().Item(0)),
-                                                   operador::vbYesNo + operador::vbCritical,
-                                                   QStringLiteral(" Error de Conexion a Base de Datos"));
-            if (respuesta != operador::vbYes) {
-                gOpenFlag = false;
-                return;
-            }
-            gCnn->Errors().Clear();
-            PideConexion();
-            if (!gOpenFlag) return;
-            gConnString = ArmaCadenaConexion();
-            // The new values are opened from the start, whichever step failed.
-            if (gCnn->State() == ado::adStateOpen) gCnn->Close();
-            paso = Paso::Abrir;
+                if (gDBName.trimmed().isEmpty()) {
+                    // Nothing to check the user against: not an administrator.
+                    gEsAdmin = false;
+                    return Listo;
+                }
+                gCnn->SetDefaultDatabase(gDBName);
+                return Administrador;
+            default:
+                if (!gDB->ExisteTablaDB(QStringLiteral("TA_USUARIOS"))) {
+                    // Without the user table nobody can be shown to be an administrator.
+                    gEsAdmin = false;
+                } else if (!MuestraError) {
+                    gEsAdmin = true;
+                } else {
+                    const ado::Variant v = DatosTabla("ta_usuarios", gUsuario, "Administrador", "nombre",
+                                                      ado::adBSTR, QString(), true, false);
+                    gEsAdmin = ado::NumeroInicial(v.ToText()) == 1;
+                }
+                return Listo;
         }
-    }
+    };
+    const auto trata = [&](const RuntimeError& e, int) -> int {
+        // Already open: close it and open again, once, without a word.
+        if (e.Number() == errnum::ConnectionAlreadyOpen && !reabierta) {
+            reabierta = true;
+            try {
+                gCnn->Close();
+            } catch (const RuntimeError&) {
+            }
+            return pasos::Reintentar;
+        }
+        if (!MuestraError) {
+            gOpenFlag = false;
+            return pasos::Abandonar;
+        }
+        if (gCnn->Errors().Count() == 0) {
+            operador::MsgBox(e.Err().Description, operador::vbOKOnly, plataforma::TituloAplicacion());
+            gOpenFlag = gCnn->State() == ado::adStateOpen;
+            return pasos::Abandonar;
+        }
+        const int respuesta = operador::MsgBox(TextoErrorDeConexion(gCnn->Errors().Item(0)),
+                                               operador::vbYesNo + operador::vbCritical,
+                                               QStringLiteral(" Error de Conexion a Base de Datos"));
+        if (respuesta != operador::vbYes) {
+            gOpenFlag = false;
+            return pasos::Abandonar;
+        }
+        gCnn->Errors().Clear();
+        PideConexion();
+        if (!gOpenFlag || !nombresValidos()) return pasos::Abandonar;
+        gConnString = ArmaCadenaConexion();
+        if (gCnn->State() == ado::adStateOpen) gCnn->Close();
+        deNuevo = true;
+        return pasos::Abandonar;
+    };
+    do {
+        deNuevo = false;
+        EjecutaPasos(Listo, paso, trata);
+    } while (deNuevo);
 }
 
 void DB_Dll::ReintentaConectar() {

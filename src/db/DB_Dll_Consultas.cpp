@@ -125,7 +125,7 @@ void DB_Dll::EjecutaConsulta(QString& SentenciaSQL, long* RecordsAffected, ado::
             !Contiene(SentenciaSQL, "DELETE") && !Contiene(SentenciaSQL, "@ADMIN_"))
             SentenciaSQL = SS_TSinonimos(SentenciaSQL);
         else if (Contiene(SentenciaSQL, "@Admin_"))
-            SentenciaSQL.remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
+            SentenciaSQL = QuitaMarcasAdmin(SentenciaSQL);
 
         if (Contiene(gCnn->ConnectionString(), "ORACLE")) {
             oracle = true;

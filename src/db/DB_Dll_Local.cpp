@@ -1,6 +1,7 @@
 // A local database file instead of a server (on this platform a file of the embedded engine), the
 // provider names and the helpers that take object and file names apart.
 #include "db/DB_Dll.h"
+#include "outside/ado/Engine.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
 
@@ -41,9 +42,12 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
     bool claveGuardadaProbada = false;
     for (;;) {
         if (gDBName.trimmed().isEmpty() && !eligeArchivo()) return;
+        // Every value as a value of its own: none can add an item to the text.
         QString texto = ConnString.isEmpty()
-                            ? "PROVIDER=" + gProveedor + ";" + "Data Source =" + gDBName + ";" + CadenaID +
-                                  "=" + gUsuario + ";" + CadenaPWD + "=" + gUserPassWord + ";" + gExtended
+                            ? "PROVIDER=" + ado::ValorOdbc(gProveedor) + ";" +
+                                  "Data Source =" + ado::ValorOdbc(gDBName) + ";" + CadenaID + "=" +
+                                  ado::ValorOdbc(gUsuario) + ";" + CadenaPWD + "=" +
+                                  ado::ValorOdbc(gUserPassWord) + ";" + gExtended
                             : ConnString;
         texto += itemClave;
         try {
@@ -60,13 +64,14 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
                 // The stored password is tried once; after that the operator is asked.
                 if (gIgnoraPassWord && !claveGuardadaProbada) {
                     claveGuardadaProbada = true;
-                    itemClave = "Jet OLEDB:Database Password=" + gUserPassWord + ";";
+                    itemClave = "Jet OLEDB:Database Password=" + ado::ValorOdbc(gUserPassWord) + ";";
                     continue;
                 }
-                const QString clave = operador::InputBox(QStringLiteral("ingrese el password:"),
-                                                         QStringLiteral("Password Access"));
+                // Typed unseen, as any password.
+                const QString clave = operador::InputBoxClave(QStringLiteral("ingrese el password:"),
+                                                              QStringLiteral("Password Access"));
                 if (clave.isEmpty()) return;
-                itemClave = " Jet OLEDB:Database Password=" + clave + ";";
+                itemClave = " Jet OLEDB:Database Password=" + ado::ValorOdbc(clave) + ";";
                 continue;
             }
             operador::MsgBox(DB_Dll::NumeroDeError(e.Number()) + "  " + e.Err().Description,

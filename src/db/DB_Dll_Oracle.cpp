@@ -252,6 +252,38 @@ QString TraduceVacios(const QString& s) {
     });
 }
 
+// A LIKE pattern whose wildcards are escaped the server's way ([%], [_], [[], as the lookups write
+// typed text) matches them as themselves on Oracle through an ESCAPE clause: Oracle reads the
+// brackets as plain characters. The escape character itself, when the pattern holds it, is doubled.
+QString TraduceEscapesLike(const QString& s) {
+    return Pasada(s, [](const Cursor& c, int i, Reescritura& r) {
+        const ado::Token& t = c.T(i);
+        if (t.tipo != TipoToken::Texto || !c.Pal(i - 1, Clave::Like) || c.Pal(i + 1, Clave::Escape))
+            return i + 1;
+        const QStringView crudo = c.Lex().ContenidoCrudo(t);
+        QString patron;
+        bool escapado = false;
+        for (qsizetype k = 0; k < crudo.size(); ++k) {
+            const QChar ch = crudo[k];
+            const bool clase = ch == u'[' && k + 2 < crudo.size() && crudo[k + 2] == u']' &&
+                               (crudo[k + 1] == u'%' || crudo[k + 1] == u'_' || crudo[k + 1] == u'[');
+            if (clase) {
+                escapado = true;
+                if (crudo[k + 1] != u'[') patron += u'\\';
+                patron += crudo[k + 1];
+                k += 2;
+            } else {
+                if (ch == u'\\') patron += u'\\';
+                patron += ch;
+            }
+        }
+        if (!escapado) return i + 1;
+        // The span is the quoted text; an N in front of it stays where it is.
+        r.Reemplaza(c.PosInicio(i), c.PosFin(i), "'" + patron + QStringLiteral("' ESCAPE '\\'"));
+        return i + 1;
+    });
+}
+
 // Style 103 of a date turned to text is the mask DD/MM/YYYY.
 QString TraduceEstilo103(const QString& s) {
     return Pasada(s, [](const Cursor& c, int i, Reescritura& r) {
@@ -380,6 +412,7 @@ QString DB_Dll::ORACLE_Dicc(const QString& Valor) const {
     }
     S = RenombraFuncion(S, "LEN", QStringLiteral("LENGTH"));
     S = TraduceCorchetes(S);
+    S = TraduceEscapesLike(S);
     S = TraduceFechas(S);
     S = TraduceCharindex(S);
     S = TraduceConvert(S, "NVARCHAR", QStringLiteral("TO_CHAR"));

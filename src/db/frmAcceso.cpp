@@ -254,6 +254,8 @@ void frmAcceso::AsignarDatosBase() {
 }
 
 void frmAcceso::bcAceptar_Click() {
+    // A name that cannot be used is told here, and the dialog stays for the operator to mend it.
+    if (!NombresValidos()) return;
     Aceptar = true;
     done(QDialog::Accepted);
 }
@@ -272,9 +274,8 @@ bool frmAcceso::ExisteBaseDeDatos(const QString& Servidor, const QString& Dbname
     } catch (const RuntimeError&) {
         existe = false;
     }
-    const QString texto = "PROVIDER=" + Proveedor + ";" +
-                          "Server=" + (ServidorAlternativo.isEmpty() ? Servidor : ServidorAlternativo) + ";" +
-                          "Database =" + Dbname + ";" + "UId=" + Usuario + ";" + "Pwd=" + Password + ";";
+    const QString texto = DB_Dll::CadenaSqlServer(
+        Proveedor, ServidorAlternativo.isEmpty() ? Servidor : ServidorAlternativo, Dbname, Usuario, Password);
     try {
         cnn.Open(texto, QString(), QString(), -1);
     } catch (const RuntimeError&) {
@@ -291,116 +292,126 @@ bool frmAcceso::ExisteBaseDeDatos(const QString& Servidor, const QString& Dbname
 }
 
 void frmAcceso::CmdRegistrar_Click() {
-    enum class Paso {
-        Clave,
-        Buscar,
-        Recortar,
-        Probar,
-        Abrir,
-        Verificar,
-        Grabar,
-        Externo,
-        Cerrar,
-        Llenar,
-        Listo
-    };
-    auto siguiente = [](Paso p) { return static_cast<Paso>(static_cast<int>(p) + 1); };
+    enum PasoRegistro { Clave, Buscar, Nombres, Recortar, Probar, Abrir, Verificar, Grabar, Registrado };
+    enum PasoCierre { Externo, Cerrar, Llenar, Cerrado };
     QString clave, servidor;
-    Paso paso = Paso::Clave;
-    while (paso != Paso::Listo) {
-        try {
-            switch (paso) {
-                case Paso::Clave:
-                    clave = ClaveConexion(ValorDe(TxtDbName), ValorDe(TxtServidor));
-                    break;
-                case Paso::Buscar:
-                    DatosBase(clave);
-                    if (!BaseEncontrada.Servidor.trimmed().isEmpty()) {
-                        operador::MsgBox(QStringLiteral("La conexion que intenta registrar ya existe "),
-                                         operador::vbOKOnly + operador::vbInformation,
-                                         QStringLiteral("Atencion"));
-                        return;
-                    }
-                    break;
-                case Paso::Recortar:
-                    for (QLineEdit* c : {TxtServidor, TxtUserId, TxtUserPassword, TxtDbName})
-                        c->setText(ValorDe(c).trimmed());
-                    servidor = TxtServidor->text();
-                    break;
-                case Paso::Probar:
-                    // Tried with what the operator typed; a connection that opens is registered at once.
-                    if (ExisteBaseDeDatos(servidor, TxtDbName->text().toUpper(), TxtUserId->text(),
-                                          TxtUserPassword->text(), DB_Dll::pSQLOLEDB()))
-                        paso = Paso::Verificar;
-                    break;
-                case Paso::Abrir:
-                    if (gDB->gOpenFlag && gDB->gCnn->State() == ado::adStateOpen) gDB->gCnn->Close();
-                    gDB->gServidor =
-                        ServidorAlternativo.isEmpty() ? TxtServidor->text() : ServidorAlternativo;
-                    gDB->gUsuario = TxtUserId->text();
-                    gDB->gUserPassWord = TxtUserPassword->text();
-                    gDB->gDBName = TxtDbName->text();
-                    gDB->OpenServerADODB(false, ado::adUseClient, QString(), true, true);
-                    if (!gDB->gOpenFlag) {
-                        operador::MsgBox("NO SE PUDO CONECTAR AL SERVIDOR " + TxtServidor->text() +
-                                             " VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO",
-                                         operador::vbOKOnly + operador::vbInformation,
-                                         QStringLiteral("AVISO AL OPERADOR"));
-                        return;
-                    }
-                    if (gDB->gServidor !=
-                            (ServidorAlternativo.isEmpty() ? TxtServidor->text() : ServidorAlternativo) ||
-                        gDB->gDBName != TxtDbName->text() || gDB->gUsuario != TxtUserId->text() ||
-                        gDB->gUserPassWord != TxtUserPassword->text()) {
-                        // The retry prompt of the failed open took other values: what is registered
-                        // is the connection that opened, never the one that failed.
-                        TxtServidor->setText(gDB->gServidor);
-                        TxtDbName->setText(gDB->gDBName);
-                        TxtUserId->setText(gDB->gUsuario);
-                        TxtUserPassword->setText(gDB->gUserPassWord);
-                        gDB->gCnn->Close();
-                        gDB->gOpenFlag = false;
-                        paso = Paso::Clave;
-                        continue;
-                    }
-                    break;
-                case Paso::Verificar:
-                    break;
-                case Paso::Grabar:
-                    LBM_Common::GrabaConexion(clave, TxtDbName->text(), TxtDbName->text(), TxtDbName->text(),
-                                              TxtServidor->text(), ServidorAlternativo, false);
-                    break;
-                case Paso::Externo: {
-                    // Started only when present, with its values as one argument and no shell between.
-                    const QString odbc =
-                        Utilidades::AgregaBarra(plataforma::CarpetaPrograma()) + QStringLiteral("ODBC.exe");
-                    if (QFileInfo::exists(odbc))
-                        QProcess::startDetached(odbc,
-                                                {"Server=" + servidor + ";DB=" + TxtDbName->text() + ";"});
-                    break;
+    bool termina = false;  // left before the closing steps: nothing was tried
+    const auto paso = [&](int p) -> int {
+        switch (p) {
+            case Clave:
+                clave = ClaveConexion(ValorDe(TxtDbName), ValorDe(TxtServidor));
+                break;
+            case Buscar:
+                DatosBase(clave);
+                if (!BaseEncontrada.Servidor.trimmed().isEmpty()) {
+                    operador::MsgBox(QStringLiteral("La conexion que intenta registrar ya existe "),
+                                     operador::vbOKOnly + operador::vbInformation,
+                                     QStringLiteral("Atencion"));
+                    termina = true;
+                    return Registrado;
                 }
-                case Paso::Cerrar:
-                    if (gDB->gCnn->State() == ado::adStateOpen) gDB->gCnn->Close();
+                break;
+            case Nombres:
+                if (!NombresValidos()) {
+                    termina = true;
+                    return Registrado;
+                }
+                break;
+            case Recortar:
+                for (QLineEdit* c : {TxtServidor, TxtUserId, TxtUserPassword, TxtDbName})
+                    c->setText(ValorDe(c).trimmed());
+                servidor = TxtServidor->text();
+                break;
+            case Probar:
+                // Tried with what the operator typed; a connection that opens is registered at once.
+                if (ExisteBaseDeDatos(servidor, TxtDbName->text().toUpper(), TxtUserId->text(),
+                                      TxtUserPassword->text(), DB_Dll::pSQLOLEDB()))
+                    return Verificar;
+                break;
+            case Abrir:
+                if (gDB->gOpenFlag && gDB->gCnn->State() == ado::adStateOpen) gDB->gCnn->Close();
+                gDB->gServidor = ServidorAlternativo.isEmpty() ? TxtServidor->text() : ServidorAlternativo;
+                gDB->gUsuario = TxtUserId->text();
+                gDB->gUserPassWord = TxtUserPassword->text();
+                gDB->gDBName = TxtDbName->text();
+                gDB->OpenServerADODB(false, ado::adUseClient, QString(), true, true);
+                if (!gDB->gOpenFlag) {
+                    operador::MsgBox("NO SE PUDO CONECTAR AL SERVIDOR " + TxtServidor->text() +
+                                         " VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO",
+                                     operador::vbOKOnly + operador::vbInformation,
+                                     QStringLiteral("AVISO AL OPERADOR"));
+                    termina = true;
+                    return Registrado;
+                }
+                if (gDB->gServidor !=
+                        (ServidorAlternativo.isEmpty() ? TxtServidor->text() : ServidorAlternativo) ||
+                    gDB->gDBName != TxtDbName->text() || gDB->gUsuario != TxtUserId->text() ||
+                    gDB->gUserPassWord != TxtUserPassword->text()) {
+                    // The retry prompt of the failed open took other values: what is registered is
+                    // the connection that opened, never the one that failed.
+                    TxtServidor->setText(gDB->gServidor);
+                    TxtDbName->setText(gDB->gDBName);
+                    TxtUserId->setText(gDB->gUsuario);
+                    TxtUserPassword->setText(gDB->gUserPassWord);
+                    gDB->gCnn->Close();
                     gDB->gOpenFlag = false;
-                    break;
-                case Paso::Llenar:
-                    llenarlist();
-                    break;
-                case Paso::Listo:
-                    break;
-            }
-            paso = siguiente(paso);
-        } catch (const RuntimeError& e) {
-            if (ErrorPasable(e.Number())) {
-                paso = siguiente(paso);
-                continue;
-            }
-            operador::MsgBox("SQL Server start failed.  \rSQL-DMO error:  " + NumeroConSigno(e.Number()) +
-                                 " " + e.Err().Description,
-                             operador::vbOKOnly, plataforma::TituloAplicacion());
-            paso = Paso::Externo;
+                    return Clave;
+                }
+                break;
+            case Grabar:
+                LBM_Common::GrabaConexion(clave, TxtDbName->text(), TxtDbName->text(), TxtDbName->text(),
+                                          TxtServidor->text(), ServidorAlternativo, false);
+                break;
+            default:
+                break;
         }
-    }
+        return p + 1;
+    };
+    const auto cierre = [&](int p) -> int {
+        switch (p) {
+            case Externo: {
+                // Started only when present, with its values as one argument and no shell between.
+                const QString odbc =
+                    Utilidades::AgregaBarra(plataforma::CarpetaPrograma()) + QStringLiteral("ODBC.exe");
+                if (QFileInfo::exists(odbc))
+                    QProcess::startDetached(odbc, {"Server=" + servidor + ";DB=" + TxtDbName->text() + ";"});
+                break;
+            }
+            case Cerrar:
+                if (gDB->gCnn->State() == ado::adStateOpen) gDB->gCnn->Close();
+                gDB->gOpenFlag = false;
+                break;
+            case Llenar:
+                llenarlist();
+                break;
+            default:
+                break;
+        }
+        return p + 1;
+    };
+    // Some errors are passed over; any other is told, and the closing steps run all the same.
+    const auto trata = [](const RuntimeError& e, int) -> int {
+        if (ErrorPasable(e.Number())) return pasos::Continuar;
+        operador::MsgBox("SQL Server start failed.  \rSQL-DMO error:  " + NumeroConSigno(e.Number()) + " " +
+                             e.Err().Description,
+                         operador::vbOKOnly, plataforma::TituloAplicacion());
+        return pasos::Abandonar;
+    };
+    EjecutaPasos(Registrado, paso, trata);
+    if (termina) return;
+    EjecutaPasos(Cerrado, cierre, [&](const RuntimeError& e, int i) {
+        trata(e, i);
+        return pasos::Continuar;
+    });
+}
+
+bool frmAcceso::NombresValidos() {
+    const QString error =
+        DB_Dll::ErrorEnNombres(ValorDe(TxtServidor).trimmed(), ValorDe(TxtDbName).trimmed());
+    if (error.isEmpty()) return true;
+    operador::MsgBox(error, operador::vbOKOnly + operador::vbExclamation,
+                     QStringLiteral("AVISO AL OPERADOR"));
+    return false;
 }
 
 void frmAcceso::CmdLineaComando_Click() {

@@ -76,4 +76,6 @@ class frmAcceso : public QDialog {
 
   private:
     void ArmaVentana();
+    // The server and database boxes hold names a connection can take; else the operator is told.
+    bool NombresValidos();
 };

@@ -19,8 +19,8 @@
 
 using Dovrant2::Utilidades;
 
-using conscptes::Es;
 using conscptes::EsUnoDe;
+using conscptes::Iguales;
 
 namespace {
 
@@ -132,13 +132,13 @@ void FrmConsComprobantes::AgregaFila(const ado::Recordset& rs) {
     int imagen = 0;
     const auto conImagen = [&](const QString& clave) { imagen = ObtieneIndiceImagen(clave); };
 
-    if (Es(tc, "RM") && seleccion_.Transporte) {
+    if (Iguales(tc, "RM") && seleccion_.Transporte) {
         fila->setText(0, QString());
         pon(Texto(rs, "IdComprobante"));
         pon(Texto(rs, "IdComplemento"));
         pon(Fecha(rs, "Fecha"));
         pon(Texto(rs, "CuentaProveedor"));
-    } else if (Es(tc, "T3")) {
+    } else if (Iguales(tc, "T3")) {
         fila->setText(0, Texto(rs, "id"));
         pon(Fecha(rs, "Fecha"));
         pon(Texto(rs, "IdComprobante"));
@@ -164,7 +164,7 @@ void FrmConsComprobantes::AgregaFila(const ado::Recordset& rs) {
                 .ToText());
         pon(Texto(rs, "Detalle"));
         pon(Texto(rs, "Importe"));
-    } else if (Es(tc, "PR")) {
+    } else if (Iguales(tc, "PR")) {
         conImagen(tc);
         if (Marca(rs, "Anulada")) conImagen(QStringLiteral("Anulado"));
         fila->setText(0, Fecha(rs, "Fecha"));
@@ -173,7 +173,7 @@ void FrmConsComprobantes::AgregaFila(const ado::Recordset& rs) {
         pon(QString());
         pon(Texto(rs, "COMENTARIOS"));
         pon(Texto(rs, "Importe"));
-    } else if (Es(tc, "OC")) {
+    } else if (Iguales(tc, "OC")) {
         conImagen(tc);
         if (Marca(rs, "Garantia")) conImagen(QStringLiteral("OCG"));
         if (Marca(rs, "Anulada")) conImagen(QStringLiteral("Anulado"));
@@ -198,7 +198,7 @@ void FrmConsComprobantes::AgregaFila(const ado::Recordset& rs) {
         else if (Marca(rs, "APROBADO"))
             conImagen(QStringLiteral("Aprobado"));
         // The pending orders: only those prepared, shown as approved.
-        if (Es(tc, "NP") && seleccion_.Pendientes && Es(Texto(rs, "TC").trimmed(), "NP")) {
+        if (Iguales(tc, "NP") && seleccion_.Pendientes && Iguales(Texto(rs, "TC").trimmed(), "NP")) {
             if (Campo(rs, QStringLiteral("FechaPreparacion")).IsNull() ||
                 Campo(rs, QStringLiteral("FechaPreparacion")).IsEmpty())
                 return;

@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <initializer_list>
 
-using conscptes::Es;
 using conscptes::EsUnoDe;
+using conscptes::Iguales;
 
 namespace {
 
@@ -113,13 +113,13 @@ void FrmConsComprobantes::CmdAceptar_Click() {
     } else if (EsUnoDe(tc, conscptes::kTiposProveedor)) {
         NroComprobante = elegida->text(1);
         Proveedor = elegida->text(2);
-    } else if (Es(tc, "PR")) {
+    } else if (Iguales(tc, "PR")) {
         NroComprobante = elegida->text(1);
         IdComplemento = QStringLiteral("0");
-    } else if (Es(tc, "T3")) {
+    } else if (Iguales(tc, "T3")) {
         NroComprobante = elegida->text(0);
         IdComplemento = QStringLiteral("0");
-    } else if (Es(tc, "OC")) {
+    } else if (Iguales(tc, "OC")) {
         // Several orders may be taken: the checked rows in list order, else the selected one.
         NroComprobante.clear();
         IdComplemento = QStringLiteral("0");

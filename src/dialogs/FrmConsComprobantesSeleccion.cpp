@@ -9,13 +9,13 @@
 #include <QStringList>
 #include <initializer_list>
 
-using conscptes::Es;
 using conscptes::EsUnoDe;
+using conscptes::Iguales;
 
 namespace {
 
 bool EsSI(const QString& clave) {
-    return Es(Cfg(clave), "SI");
+    return Iguales(Cfg(clave), "SI");
 }
 
 }  // namespace
@@ -34,22 +34,22 @@ SeleccionCptes InterpretaSeleccion(const QString& Seleccion) {
     SeleccionCptes s;
     s.tc = Seleccion;
     for (const Modo& m : kModos) {
-        if (!Es(Seleccion, m.texto)) continue;
+        if (!Iguales(Seleccion, m.texto)) continue;
         s.tc = QLatin1String(m.tc);
         s.Pendientes = m.pendientes;
     }
-    if (Es(Seleccion, "RM/TRANSPORTE")) {
+    if (Iguales(Seleccion, "RM/TRANSPORTE")) {
         s.tc = QStringLiteral("RM");
         s.Transporte = true;
     }
-    s.Casillas = Es(Seleccion, "OC");
+    s.Casillas = Iguales(Seleccion, "OC");
     s.tcColumnas = s.Transporte ? QStringLiteral("RM-T") : s.tc;
     return s;
 }
 
 QString ClausulaBusqueda(const QString& TextoNombre, const QString& TextoNumero) {
     const auto clausula = [](const QString& texto, const char* inicial, const char* columna) {
-        if (texto.isEmpty() || Es(texto, inicial)) return QString();
+        if (texto.isEmpty() || Iguales(texto, inicial)) return QString();
         return QStringLiteral("AND ") + QLatin1String(columna) + QStringLiteral(" LIKE ") +
                consultas::LiteralLike(texto.trimmed(), true) + QStringLiteral(" ");
     };
@@ -72,12 +72,12 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
             Filtro.remove(QLatin1String("where"), Qt::CaseInsensitive);
     };
 
-    if (Es(tc, "RMC") && pendientes) {
+    if (Iguales(tc, "RMC") && pendientes) {
         return " SELECT CUENTA , ANULADA, Nombre, TC,IDCOMPROBANTE, ID,FECHA, Importe FROM "
                "C_RemitosPendientes with(nolock) WHERE TC = " +
                tipo + " " + busqueda + " AND " + Filtro + " ORDER BY IDCOMPROBANTE DESC";
     }
-    if (Es(tc, "RM") && pendientes) {
+    if (Iguales(tc, "RM") && pendientes) {
         const bool contado = EsSI(QStringLiteral("UsaRemitoContado"));
         if (!enBlanco()) {
             if (contado) {
@@ -102,7 +102,7 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
                "COMPLEMENTARIO = 0 AND TC = " +
                tipo + busqueda + " AND FINALIZADA = 0 AND BLOQUEADA = 0 ORDER BY IDCOMPROBANTE DESC";
     }
-    if (Es(tc, "T3")) {
+    if (Iguales(tc, "T3")) {
         return QStringLiteral(
             "SELECT * FROM V_MV_CPTETERCEROS  with(nolock)  ORDER BY ID,IDCOMPROBANTE, IDCOMPLEMENTO");
     }
@@ -122,7 +122,7 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
         return "SELECT * FROM C_MV_CPTE  with(nolock)  WHERE TC = " + tipo + busqueda +
                " ORDER BY IDCOMPROBANTE DESC";
     }
-    if (Es(tc, "OT")) {
+    if (Iguales(tc, "OT")) {
         if (pendientes) {
             return " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, IDCOMPlemento,ID,FECHA, "
                    "Importe,FechaHora_Grabacion,FechaHOra_Modificacion FROM V_OT_Pendientes with(nolock) "
@@ -142,7 +142,7 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
                "FROM V_OT_Pendientes with(nolock) WHERE TC = " +
                tipo + busqueda + "  ORDER BY IDCOMPROBANTE DESC";
     }
-    if (Es(tc, "NP") && pendientes) {
+    if (Iguales(tc, "NP") && pendientes) {
         if (!enBlanco()) {
             return " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE,IDCOMPLEMENTO, ID,FECHA, "
                    "Importe, "
@@ -157,7 +157,7 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
                "fechahora_modificacion FROM V_MV_CPTE with(nolock) WHERE TC = " +
                tipo + busqueda + " AND FINALIZADA = 0 and anulada = 0 ORDER BY IDCOMPROBANTE DESC";
     }
-    if (Es(tc, "PR") && pendientes) {
+    if (Iguales(tc, "PR") && pendientes) {
         if (!enBlanco()) {
             return " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe, "
                    "comentarios,Fechahora_grabacion,fechahora_modificacion FROM V_MV_CPTE with(nolock) WHERE "
@@ -169,7 +169,7 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
                "FROM V_PR_PENDIENTES with(nolock)  WHERE TC = " +
                tipo + busqueda + " AND APROBADO = 1 ORDER BY IDCOMPROBANTE DESC";
     }
-    if (Es(tc, "OC")) {
+    if (Iguales(tc, "OC")) {
         quitaWhere();
         return " SELECT FECHA, CUENTA , NOMBRE, ANULADA, APROBADO, TC,IDCOMPROBANTE, ID,Importe, "
                "comentarios, "
@@ -177,13 +177,13 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
                tipo + busqueda + " AND (APROBADO = 1) AND (FINALIZADO = 0) AND (ANULADA = 0)" + yFiltro() +
                " ORDER BY IDCOMPROBANTE DESC";
     }
-    if (Es(tc, "FP")) {
+    if (Iguales(tc, "FP")) {
         quitaWhere();
         return " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, "
                "Importe,Fechahora_grabacion,fechahora_modificacion FROM V_MV_CPTE with(nolock) WHERE TC = " +
                tipo + " " + yFiltro() + " " + busqueda + "  AND FINALIZADA = 0 ORDER BY IDCOMPROBANTE DESC";
     }
-    if (Es(tc, "RM") && Seleccion.Transporte) {
+    if (Iguales(tc, "RM") && Seleccion.Transporte) {
         quitaWhere();
         return "SELECT dbo.V_MV_Stock.TC, dbo.V_MV_Stock.IDCOMPROBANTE, dbo.V_MV_Stock.IDCOMPLEMENTO, "
                "dbo.V_MV_Stock.FECHA,dbo.V_MV_Stock.CUENTAPROVEEDOR "
@@ -204,11 +204,12 @@ QString SentenciaConsultaCptes(const SeleccionCptes& Seleccion, QString& Filtro,
                "DESC,dbo.V_MV_Stock.IDCOMPROBANTE,dbo.V_MV_Stock.IDCOMPLEMENTO";
     }
     if (!enBlanco()) {
-        return (Es(tc, "RM") ? "SELECT * FROM V_MV_CPTE  with(nolock)  WHERE COMPLEMENTARIO = 0 AND TC = "
-                             : "SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TC = ") +
+        return (Iguales(tc, "RM")
+                    ? "SELECT * FROM V_MV_CPTE  with(nolock)  WHERE COMPLEMENTARIO = 0 AND TC = "
+                    : "SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TC = ") +
                tipo + busqueda + " AND " + Filtro + " ORDER BY  IDCOMPROBANTE DESC, IDCOMPLEMENTO ASC  ";
     }
-    return (Es(tc, "RM")
+    return (Iguales(tc, "RM")
                 ? "SELECT * FROM V_MV_CPTE  with(nolock)  WHERE COMPLEMENTARIO = 0 AND BLOQUEADA = 0 "
                   "AND TC = "
                 : "SELECT * FROM V_MV_CPTE  with(nolock)  WHERE   TC = ") +

@@ -1,18 +1,18 @@
 #pragma once
 // The voucher picker's comparisons of voucher types (letter case ignored) and the families of
 // types that share a statement, a row layout, columns and a choice.
+#include "outside/platform/Textos.h"
+
 #include <QString>
 #include <initializer_list>
 
 namespace conscptes {
 
-inline bool Es(const QString& texto, const char* valor) {
-    return texto.compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
-}
+using textos::Iguales;
 
 inline bool EsUnoDe(const QString& texto, std::initializer_list<const char*> valores) {
     for (const char* v : valores)
-        if (Es(texto, v)) return true;
+        if (Iguales(texto, v)) return true;
     return false;
 }
 

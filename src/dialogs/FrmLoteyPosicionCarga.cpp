@@ -9,6 +9,7 @@
 #include "outside/ado/Tipos.h"
 #include "outside/controls/MedidaTexto.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/Decoracion.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/ManejoErroresCptes.h"
@@ -22,11 +23,8 @@ using Dovrant2::Utilidades;
 
 namespace {
 
+using textos::Iguales;
 using literales::Texto;
-
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
@@ -155,8 +153,8 @@ void FrmLoteyPosicion::PoneAnteriores(bool ConLotes) {
         const QString lote = i < lotes.size() ? lotes[i] : QString();
         const QString& cantidad = i < cantidades.size() ? cantidades[i] : QString();
         for (long fila = 1; fila < MSFlexGrid1.Rows(); ++fila) {
-            if (Igual(MSFlexGrid1.TextMatrix(fila, 0), posiciones[i]) &&
-                (!ConLotes || Igual(MSFlexGrid1.TextMatrix(fila, 1), lote))) {
+            if (Iguales(MSFlexGrid1.TextMatrix(fila, 0), posiciones[i]) &&
+                (!ConLotes || Iguales(MSFlexGrid1.TextMatrix(fila, 1), lote))) {
                 MSFlexGrid1.SetTextMatrix(fila, 4, cantidad);
                 break;
             }

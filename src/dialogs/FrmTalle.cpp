@@ -140,6 +140,9 @@ FrmTalle::FrmTalle(QWidget* parent) : DialogoConCarga(parent) {
 }
 
 void FrmTalle::Form_Load() {
+    // What a Cancel hands back: the line's lists as the opener gave them.
+    talleColorSexoDeLaLinea_ = TalleColorSexo;
+    cantidadesDeLaLinea_ = Cantidades;
     AplicaIconoYBarras(*this);
     InicializaGrilla();
     AsignarDatos();
@@ -238,9 +241,9 @@ void FrmTalle::AgregaCombinacion(const QString& Talle, const QString& Color, con
     const QString clave = Talle + "-" + Color + "-" + Sexo;
     long fila = -1;
     if (ExisteEnGrid(clave, -1, &fila)) {
-        MSFlexGrid1->SetTextMatrix(
-            fila, 1,
-            TextoDeCantidad(CantidadDeTexto(MSFlexGrid1->TextMatrix(fila, 1)) + CantidadDeTexto(Cantidad)));
+        const ado::Currency suma =
+            CantidadDeCelda(MSFlexGrid1->TextMatrix(fila, 1).trimmed()) + CantidadDeCelda(Cantidad.trimmed());
+        MSFlexGrid1->SetTextMatrix(fila, 1, TextoDeCantidad(suma.ToDouble()));
         return;
     }
     if (MSFlexGrid1->Rows() == 2 && MSFlexGrid1->TextMatrix(1, 0).trimmed().isEmpty()) {
@@ -254,17 +257,23 @@ void FrmTalle::AgregaCombinacion(const QString& Talle, const QString& Color, con
     MSFlexGrid1->SetTextMatrix(fila, 1, TextoDeCantidad(CantidadDeTexto(Cantidad)));
 }
 
-double FrmTalle::CantidadEnGrilla() {
-    double total = 0;
+// Summed to four decimals, as stock quantities are kept: three tenths make the three tenths asked.
+ado::Currency FrmTalle::TotalDeGrilla() {
+    ado::Currency total;
     for (long r = 1; r < MSFlexGrid1->Rows(); ++r)
         if (!MSFlexGrid1->TextMatrix(r, 0).trimmed().isEmpty())
-            total += CantidadDeTexto(MSFlexGrid1->TextMatrix(r, 1));
+            total += CantidadDeCelda(MSFlexGrid1->TextMatrix(r, 1).trimmed());
     return total;
 }
 
+double FrmTalle::CantidadEnGrilla() {
+    return TotalDeGrilla().ToDouble();
+}
+
 void FrmTalle::ProponerCantidad() {
-    CantidadRestante = CantidadPedida - CantidadEnGrilla();
-    txtCantidad->SetText(TextoDeCantidad(CantidadRestante >= 0 ? CantidadRestante : 0));
+    const ado::Currency resto = ado::Currency::FromDouble(CantidadPedida) - TotalDeGrilla();
+    CantidadRestante = resto.ToDouble();
+    txtCantidad->SetText(TextoDeCantidad(resto >= ado::Currency() ? CantidadRestante : 0));
 }
 
 void FrmTalle::AgregaDesdeCampos() {
@@ -298,21 +307,23 @@ void FrmTalle::BorraDatos() {
     Talle.clear();
     Color.clear();
     Sexo.clear();
-    TalleColorSexo.clear();
-    Cantidades = QStringLiteral("0");
+    // The opener writes both lists back into its line: a Cancel leaves the line as it was.
+    TalleColorSexo = talleColorSexoDeLaLinea_;
+    Cantidades = cantidadesDeLaLinea_;
 }
 
 void FrmTalle::CmdAceptar_Click() {
-    const double total = CantidadEnGrilla();
-    if (total != CantidadPedida) {
+    const ado::Currency total = TotalDeGrilla();
+    const ado::Currency pedida = ado::Currency::FromDouble(CantidadPedida);
+    if (total != pedida) {
         const QString primera =
-            total > CantidadPedida
+            total > pedida
                 ? QStringLiteral("Las Cantidades informadas superan a las pedidas en el formulario.")
                 : QStringLiteral("Las Cantidades informadas son inferiores a las pedidas en el formulario.");
         if (!ePermiteModificarCantidades) {
             operador::MsgBox(primera + "\r\nAjuste la Cantidades Informadas !\r\nCantidad Pedida= " +
                                  TextoDeCantidad(CantidadPedida) +
-                                 "\r\nCantidad Informada= " + TextoDeCantidad(total),
+                                 "\r\nCantidad Informada= " + TextoDeCantidad(total.ToDouble()),
                              operador::vbOKOnly | operador::vbExclamation, plataforma::TituloAplicacion());
             return;
         }
@@ -320,7 +331,7 @@ void FrmTalle::CmdAceptar_Click() {
                              operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton2,
                              plataforma::TituloAplicacion()) != operador::vbYes)
             return;
-        CantidadPedida = total;
+        CantidadPedida = total.ToDouble();
     }
     TomarDatos();
     if (!HuboError) done(QDialog::Accepted);

@@ -3,6 +3,7 @@
 // size, colour and sex, each with its own quantity, handed back as two parallel pipe lists. The
 // enabled sizes and colours come from the configuration, the article's defaults from its master.
 #include "dialogs/Ventana.h"
+#include "outside/ado/Variant.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ class FrmTalle : public dialogos::DialogoConCarga {
     QString Talle;
     QString Color;
     QString Sexo;
-    QString TalleColorSexo;  // in: the line's combinations; out: the accepted ones
+    QString TalleColorSexo;  // in: the line's combinations; out: the accepted ones (a Cancel: as in)
     QString Cantidades;      // in and out, parallel to TalleColorSexo
     double CantidadPedida = 0;
     double CantidadRestante = 0;
@@ -70,9 +71,13 @@ class FrmTalle : public dialogos::DialogoConCarga {
 
   private:
     void InicializaGrilla();
+    ado::Currency TotalDeGrilla();
     void ProponerCantidad();
     void AgregaCombinacion(const QString& Talle, const QString& Color, const QString& Sexo,
                            const QString& Cantidad);
     void AgregaDesdeCampos();
     void LlenaLista(QComboBox& Lista, const QString& Clave);
+
+    QString talleColorSexoDeLaLinea_;
+    QString cantidadesDeLaLinea_;
 };

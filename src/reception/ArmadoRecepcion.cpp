@@ -6,6 +6,7 @@
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
 #include "reception/SentenciasRecepcion.h"
@@ -24,6 +25,8 @@ using Dovrant2::Utilidades;
 
 namespace {
 
+using textos::Iguales;
+
 const QString kIR = QStringLiteral("IR");
 const QString kTitulo = QStringLiteral("Grabando IR");
 const QString kDelGrid = QStringLiteral("ELDELGRID");
@@ -32,10 +35,6 @@ constexpr qint64 kIntervaloCartel = 100;  // milliseconds between two lines show
 // Longest codes the stock rows keep: a longer one would be cut, or take another article's place.
 constexpr int kLargoArticulo = 25;
 constexpr int kLargoUnidad = 4;
-
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // A number as the posting reads it back: plain digits and a point.
 QString Numero(const Currency& c) {
@@ -79,6 +78,8 @@ void ArmadoRecepcion::Muestra(const QString& L1, const QString& L2, const QStrin
 }
 
 bool ArmadoRecepcion::Arma() {
+    // The postings of the notes and their differences go into one batch.
+    const ClsCmnCptes::LoteDeGrabacion lote(comunes_);
     PasosConManejo paso(Manejo);
     if (!paso([&] { Dispone(stock_); }) || !paso([&] { Dispone(dif_); })) return false;
     gDisplay->CartelInicio(kTitulo, 0);
@@ -87,14 +88,14 @@ bool ArmadoRecepcion::Arma() {
     for (long r = 1; r < filas; ++r) {
         QCoreApplication::processEvents();
         const QString tipo = detalle_.TextMatrix(r, col::Tipo);
-        if (Igual(tipo, QStringLiteral("CPTE"))) {
-            if (Igual(detalle_.TextMatrix(r, col::Numero), remito_.Numero)) continue;
+        if (Iguales(tipo, QStringLiteral("CPTE"))) {
+            if (Iguales(detalle_.TextMatrix(r, col::Numero), remito_.Numero)) continue;
             if (!PostaRemito()) return false;
             remito_ = {detalle_.TextMatrix(r, col::TC), detalle_.TextMatrix(r, col::Numero)};
             // A note's differences, and its lines, are its own.
             hayDiferencias_ = false;
             lineasLeidas_ = false;
-        } else if (Igual(tipo, QStringLiteral("A"))) {
+        } else if (Iguales(tipo, QStringLiteral("A"))) {
             Muestra(kTitulo, QStringLiteral("Espere un momento."), detalle_.TextMatrix(r, col::Descripcion));
             if (!Linea(r)) return false;
         }
@@ -163,9 +164,8 @@ bool ArmadoRecepcion::Linea(long r) {
         celda(col::UnidadVenta).trimmed().size() > kLargoUnidad) {
         operador::MsgBox(QStringLiteral("El artículo \"%1\" del remito %2 tiene un código de más de %3 "
                                         "caracteres o una unidad de más de %4.\r\nNo se grabó la recepción.")
-                             .arg(articulo.left(40), remito_.Numero.trimmed())
-                             .arg(kLargoArticulo)
-                             .arg(kLargoUnidad),
+                             .arg(articulo.left(40), remito_.Numero.trimmed(),
+                                  QString::number(kLargoArticulo), QString::number(kLargoUnidad)),
                          operador::vbCritical, QStringLiteral("Aviso al operador"));
         return false;
     }
@@ -191,7 +191,7 @@ bool ArmadoRecepcion::Linea(long r) {
         const Currency recibida = CantidadDeCelda(celda(col::Cantidad));
         const Currency q = CantidadDeCelda(celda(col::CantidadVenta));
         const bool pesable = ConvierteBooleano(celda(col::Pesable).trimmed(), true);
-        const bool mismaUnidad = Igual(celda(col::Unidad).trimmed(), celda(col::UnidadVenta).trimmed());
+        const bool mismaUnidad = Iguales(celda(col::Unidad).trimmed(), celda(col::UnidadVenta).trimmed());
         const QString coeficiente = celda(col::Coeficiente).trimmed().isEmpty()
                                         ? QString()
                                         : Numero(CantidadDeCelda(celda(col::Coeficiente)));

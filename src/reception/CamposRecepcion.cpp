@@ -12,6 +12,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/Textos.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/GrabacionIngresorio.h"
 #include "reception/ManejoIngresorio.h"
@@ -26,22 +27,19 @@ namespace recepcion {
 
 namespace {
 
+using textos::Iguales;
 using Dovrant2::Utilidades;
 
 // While saving, a number another workstation took is replaced by the next proposal at most this
 // many times.
 constexpr int kRenumeracionesAlGrabar = 20;
 
-bool Es(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 // The widths of the fields whose text is stored as typed: the reception's key (point of sale,
 // number, letter) and the deposit's code. Longer is refused before any save cuts or shifts it.
 int AnchoGuardado(const QString& Campo) {
-    if (Es(Campo, "SUCURSAL") || Es(Campo, "IdDepositoOrigen")) return 4;
-    if (Es(Campo, "NUMERO")) return 8;
-    if (Es(Campo, "LETRA")) return 1;
+    if (Iguales(Campo, "SUCURSAL") || Iguales(Campo, "IdDepositoOrigen")) return 4;
+    if (Iguales(Campo, "NUMERO")) return 8;
+    if (Iguales(Campo, "LETRA")) return 1;
     return 0;
 }
 
@@ -109,26 +107,27 @@ void GrabacionIngresorio::CampoValida(controles::TextBox& Texto) {
     if (!campo.isEmpty() && QStringLiteral("IdLista , Nombre").contains(campo, Qt::CaseInsensitive) &&
         valor.isEmpty())
         mensaje = "Se debe informar el Campo: " + campo;
-    else if (Es(campo, "BTC") || Es(campo, "BSUCURSAL") || Es(campo, "BNUMERO") || Es(campo, "BLETRA"))
+    else if (Iguales(campo, "BTC") || Iguales(campo, "BSUCURSAL") || Iguales(campo, "BNUMERO") ||
+             Iguales(campo, "BLETRA"))
         mensaje = ChequeaBusqueda(valor, paso);
-    else if (Es(campo, "SUCURSAL"))
+    else if (Iguales(campo, "SUCURSAL"))
         paso([&] { Texto.SetText(FormatoNumero(valor, 4)); });
-    else if (Es(campo, "NUMERO"))
+    else if (Iguales(campo, "NUMERO"))
         paso([&] { Texto.SetText(FormatoNumero(valor, 8)); });
-    else if (Es(campo, "LETRA"))
+    else if (Iguales(campo, "LETRA"))
         mensaje = ChequeaLetra(paso);
-    else if (Es(campo, "Cuenta"))
+    else if (Iguales(campo, "Cuenta"))
         mensaje = ChequeaCuenta(Texto, valor, paso);
-    else if (Es(campo, "FECHA")) {
+    else if (Iguales(campo, "FECHA")) {
         if (valor.isEmpty())
             mensaje = QStringLiteral("Debe Ingresar una Fecha!!!");
         else if (!mascaras::EsFecha(valor))
             mensaje = QStringLiteral("Debe Ingresar un Formato de Fecha Válido!!!");
-    } else if (Es(campo, "IdDepositoOrigen"))
+    } else if (Iguales(campo, "IdDepositoOrigen"))
         mensaje = ChequeaDeposito(valor, paso);
-    else if (Es(campo, "Cantidad"))
+    else if (Iguales(campo, "Cantidad"))
         mensaje = ChequeaCantidad(Texto, valor, paso);
-    else if (Es(campo, "CantidadUds"))
+    else if (Iguales(campo, "CantidadUds"))
         mensaje = ChequeaCantidadUds(Texto, valor, paso);
 
     if (const int ancho = AnchoGuardado(campo);
@@ -260,7 +259,7 @@ void GrabacionIngresorio::cmdConsultar() {
     if (texto == nullptr || !texto->isEnabled()) return;
     const QString tag = texto->Tag().trimmed();
     if (tag.isEmpty()) return;
-    if (Es(tag, "Fecha")) {
+    if (Iguales(tag, "Fecha")) {
         EstadoIngresorio& e = f_.Estado;
         QString fecha =
             e.FechaConsulta.isValid() ? e.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy")) : QString();

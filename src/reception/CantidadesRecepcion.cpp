@@ -6,6 +6,7 @@
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "reception/CamposRecepcion.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
@@ -22,13 +23,10 @@ namespace {
 
 using ado::Currency;
 using controles::FlexGrid;
+using textos::IgualesRecortados;
 
 // The largest quantity a cell can hold (fixed point, four decimals).
 constexpr double kMayorCantidad = 922337203685477.0;
-
-bool Igual(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 QString Celda(const FlexGrid& g, long fila, long col) {
     return g.TextMatrix(fila, col);
@@ -54,7 +52,7 @@ std::optional<double> CoeficienteDe(const QString& Operador, const Currency& Can
 }
 
 bool MismaUnidad(const FlexGrid& g, long fila) {
-    return Igual(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
+    return IgualesRecortados(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
 }
 
 // Hands control to the event loop between the rows of a scan; what the operator does meanwhile
@@ -78,6 +76,12 @@ void UnidadVentaPorCantidad(FlexGrid& g, long fila, const Currency& Cantidad, bo
         return;
     }
     const QString operador = Celda(g, fila, col::TipoCoeficiente);
+    // Nothing received is nothing in sales units either: a weight typed before would be left for
+    // the differences to post.
+    if (Cantidad == Currency()) {
+        g.SetTextMatrix(fila, col::CantidadVenta, TextoDeCantidad(Cantidad));
+        return;
+    }
     // The operator types the sales quantity of a weighed line: it stands, and so it does while
     // saving.
     const bool tecleada = g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables;
@@ -107,8 +111,9 @@ void ActualizaConsolidado(FlexGrid& Detalle, FlexGrid& Consolidado, long Fila, c
     const QString unidad = Celda(Detalle, Fila, col::Unidad).trimmed();
     // An article row of the same article and unit, in either grid by its own columns.
     const auto esDelArticulo = [&](const FlexGrid& g, long r, long colCodigo, long colUnidad, long colTipo) {
-        return Igual(Celda(g, r, colCodigo), codigo) && Igual(Celda(g, r, colUnidad), unidad) &&
-               Igual(Celda(g, r, colTipo), QStringLiteral("A"));
+        return IgualesRecortados(Celda(g, r, colCodigo), codigo) &&
+               IgualesRecortados(Celda(g, r, colUnidad), unidad) &&
+               IgualesRecortados(Celda(g, r, colTipo), QStringLiteral("A"));
     };
     Currency total = Cantidad;
     for (long r = 1; r < Detalle.Rows(); ++r) {

@@ -13,6 +13,7 @@
 #include "outside/controls/Pendrix.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/GrabacionIngresorio.h"
@@ -34,6 +35,8 @@ using controles::FlexGrid;
 using Dovrant2::Utilidades;
 
 namespace {
+
+using textos::Iguales;
 
 // The process named in the error row of a failed export.
 const QString kProceso = QStringLiteral("INGRESORIO");
@@ -67,10 +70,6 @@ controles::TextBox& Caja(Frm_Mv_Ingresorio& f, const char* campo) {
 
 QString Texto(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(campo).Value());
-}
-
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 void Aviso(const QString& texto) {
@@ -151,11 +150,11 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
     for (long r = 1; r < filas; ++r) {
         QApplication::processEvents();
         const QString tipo = g.TextMatrix(r, col::Tipo);
-        if (Igual(tipo, QStringLiteral("CPTE"))) {
+        if (Iguales(tipo, QStringLiteral("CPTE"))) {
             clave = g.TextMatrix(r, col::Numero);
             continue;
         }
-        if (!Igual(tipo, QStringLiteral("A"))) continue;
+        if (!Iguales(tipo, QStringLiteral("A"))) continue;
 
         const QString codigo = g.TextMatrix(r, col::Codigo);
         const QString donde = QStringLiteral("Comprobante %1, artículo %2: ").arg(clave, codigo.trimmed());
@@ -164,7 +163,7 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
         const QString seis = clave.mid(6, 6);
         const QString leida =
             colectora::ClaveDesdeReferencia(seis, talonario.SucursalDefecto, talonario.Letras);
-        if (clave.size() != 13 || !Igual(leida, clave))
+        if (clave.size() != 13 || !Iguales(leida, clave))
             return donde + QStringLiteral(
                                "la Colectora sólo lleva seis cifras del número, y al importarlo se "
                                "leería como el comprobante %1.")
@@ -173,15 +172,13 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
         if (!barras)
             return donde +
                    QStringLiteral("su código de barras %1 no cabe en las %2 posiciones de la Colectora.")
-                       .arg(CodigoDeBarras(codigo))
-                       .arg(colectora::campo::CodigoBarra.Ancho);
+                       .arg(CodigoDeBarras(codigo), QString::number(colectora::campo::CodigoBarra.Ancho));
         const QString cantidad = g.TextMatrix(r, col::CantidadCpte);
         const auto campoCantidad =
             colectora::CantidadColectora(cantidad, colectora::campo::CantidadVenta.Ancho, 3);
         if (!campoCantidad)
             return donde + QStringLiteral("la cantidad %1 no cabe en las %2 posiciones de la Colectora.")
-                               .arg(cantidad)
-                               .arg(colectora::campo::CantidadVenta.Ancho);
+                               .arg(cantidad, QString::number(colectora::campo::CantidadVenta.Ancho));
 
         colectora::LineaOCDETA linea;
         linea.Referencia = colectora::ReferenciaDetalle(seis);
@@ -313,7 +310,7 @@ void DepositoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
 
 void ArticuloImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l, QString& Anterior) {
     FlexGrid& g = *f.MSFlexGrid1;
-    if (!Igual(l.clave, Anterior)) {
+    if (!Iguales(l.clave, Anterior)) {
         // The layout's empty row takes the first voucher.
         if (g.Rows() > 2) g.SetRows(g.Rows() + 1);
         const long r = g.Rows() - 1;

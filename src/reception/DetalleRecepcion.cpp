@@ -5,6 +5,7 @@
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "reception/EstadoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
 #include "vouchers/Stock.h"
@@ -22,9 +23,7 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using textos::Iguales;
 
 QString Texto(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(campo).Value());
@@ -172,20 +171,21 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
     FlexGrid& g = MSFlexGrid2;
     const long color = ColorFila.toLong();
     const QString clave = Utilidades::CampoATexto(Rs(CampoClave).Value()).trimmed();
-    const bool esTexto = Igual(CampoClave, QStringLiteral("Observacion"));
+    const bool esTexto = Iguales(CampoClave, QStringLiteral("Observacion"));
     for (long i = 1; i < g.Rows(); ++i) {
         g.SetRow(i);
-        g.SetCol(0);
+        // The row's kind is the colour of its first cell.
+        g.SetCol(GrillaConsolidado::TituloCptes);
         if (g.CellBackColor() != color) continue;
         if (esTexto) {
-            if (Igual(clave, g.TextMatrix(i, GrillaConsolidado::Descripcion))) return true;
+            if (Iguales(clave, g.TextMatrix(i, GrillaConsolidado::Descripcion))) return true;
             continue;
         }
-        if (!Igual(clave, g.TextMatrix(i, GrillaConsolidado::Codigo))) continue;
-        if (Igual(CampoCantidad, QStringLiteral("Cantidad"))) {
+        if (!Iguales(clave, g.TextMatrix(i, GrillaConsolidado::Codigo))) continue;
+        if (Iguales(CampoCantidad, QStringLiteral("Cantidad"))) {
             const QString unidad = Texto(Rs, "IdUnidad").trimmed();
-            if (!Igual(unidad, g.TextMatrix(i, GrillaConsolidado::Unidad).trimmed()) ||
-                !Igual(CampoClave, QStringLiteral("IdArticulo")))
+            if (!Iguales(unidad, g.TextMatrix(i, GrillaConsolidado::Unidad).trimmed()) ||
+                !Iguales(CampoClave, QStringLiteral("IdArticulo")))
                 continue;
             const Currency cantidad = Utilidades::TextoAMoneda(Texto(Rs, "Cantidad"));
             const auto suma = [&](long c, const Currency& mas) {
@@ -200,7 +200,7 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
             }
             return true;
         }
-        if (Igual(CampoCantidad, QStringLiteral("Horas"))) {
+        if (Iguales(CampoCantidad, QStringLiteral("Horas"))) {
             const double horas = Utilidades::TextoAMoneda(Texto(Rs, "Horas")).ToDouble() / 60;
             g.SetTextMatrix(
                 i, GrillaConsolidado::CantidadCpte,
@@ -216,7 +216,7 @@ bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QSt
 
 bool DetalleRecepcion::HayRemitos() const {
     for (long r = 1; r < MSFlexGrid1.Rows(); ++r)
-        if (Igual(MSFlexGrid1.TextMatrix(r, col::Tipo), QStringLiteral("CPTE"))) return true;
+        if (Iguales(MSFlexGrid1.TextMatrix(r, col::Tipo), QStringLiteral("CPTE"))) return true;
     return false;
 }
 
@@ -269,7 +269,7 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     const QString unidadVenta = Texto(Lineas, "IdUnidadBase");
     const Currency cantidadUd = Utilidades::TextoAMoneda(Texto(Lineas, "CantidadUd"));
     const Currency equivalencia = Utilidades::TextoAMoneda(Texto(Lineas, "Equiv_UDBase"));
-    const bool mismaUnidad = Igual(unidadVenta.trimmed(), g.TextMatrix(r, col::Unidad).trimmed());
+    const bool mismaUnidad = Iguales(unidadVenta.trimmed(), g.TextMatrix(r, col::Unidad).trimmed());
     pon(col::UnidadVenta, unidadVenta);
     pon(col::Coeficiente, Texto(Lineas, "Equiv_UDBase"));
     pon(col::CantidadVenta, Texto(Lineas, "CantidadUd"));

@@ -7,6 +7,7 @@
 #include "outside/controls/ListView.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/SentenciasRecepcion.h"
 #include "session/ModGlobal.h"
@@ -15,9 +16,7 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-bool Igual(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
+using textos::IgualesRecortados;
 
 QString Texto(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(campo).Value());
@@ -43,7 +42,7 @@ void Frm_Mv_Ingresorio::CmdBuscar_Click() {
         const long filas = LvwOC->ListItemsCount();
         for (long i = 1; i <= filas; ++i) {
             controles::ListItem fila = LvwOC->ListItems(i);
-            if (Igual(fila.SubItems(1), tipo) && Igual(fila.SubItems(2), numero)) {
+            if (IgualesRecortados(fila.SubItems(1), tipo) && IgualesRecortados(fila.SubItems(2), numero)) {
                 fila.SetChecked(true);
                 enLaLista = true;
             }
@@ -58,11 +57,11 @@ void Frm_Mv_Ingresorio::CmdBuscar_Click() {
             gDB->AbrirRecordset(sql, rs);
             if (rs.EOF()) {
                 mensaje = QStringLiteral("El comprobante inexistente o ya fue recepcionado!");
-            } else if (!Igual(gUNegocio, Texto(rs, "Unegocio_Destino"))) {
+            } else if (!IgualesRecortados(gUNegocio, Texto(rs, "Unegocio_Destino"))) {
                 mensaje = QStringLiteral("El comprobante buscado pertenece a otra unidad de negocio. ");
             } else if (EstaRecepcionado(Texto(rs, "tc"), Texto(rs, "IdComprobante"))) {
                 mensaje = QStringLiteral("El comprobante ya fue recepcionado");
-            } else if (Igual(Texto(rs, "Unegocio_Destino"), Texto(rs, "UNegocio"))) {
+            } else if (IgualesRecortados(Texto(rs, "Unegocio_Destino"), Texto(rs, "UNegocio"))) {
                 mensaje = QStringLiteral("No es un remito de transferencia!");
             } else {
                 CargarList1(rs, true);

@@ -6,6 +6,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
 
 #include <QStringList>
@@ -13,6 +14,7 @@
 
 namespace {
 
+using textos::Iguales;
 using Dovrant2::Utilidades;
 using plataforma::RuntimeError;
 
@@ -21,10 +23,6 @@ constexpr long kDivisionPorCero = 11;
 const QString kPorId = QStringLiteral("SELECT *,IDUNIDAD AS UDBASE  FROM V_MA_ARTICULOS WHERE IDARTICULO = ");
 const QString kPorProveedor =
     QStringLiteral("SELECT *,IDUNIDAD AS UDBASE  FROM V_MA_ARTICULOS WHERE CodigoArtProveedor = ");
-
-bool Iguales(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
 
 // Whether the running program is one the installation lists in the setting (executable names
 // separated by commas). The family's article-master program takes its codes as typed; its sales

@@ -6,6 +6,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/Textos.h"
 #include "session/Formatos.h"
 #include "session/Lote.h"
 #include "session/ManejoErrores.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-bool Iguales(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+using textos::Iguales;
 
 // The family's sibling programs are the installation's business: variants recorded under the
 // program they derive from ("variante=programa"), programs recorded without a task, programs
@@ -39,7 +38,8 @@ Hermano ClasificaProceso(const QString& proceso) {
         }
     }
     if (plataforma::EstaEnAjuste("Auditoria/ProgramasSinTarea", proceso)) h.buscaTarea = false;
-    if (plataforma::EstaEnAjuste("Auditoria/ProgramasSinRegistro", proceso)) h.registra = false;
+    // Leaving no login row is a security switch: only the installation's settings can set it.
+    if (plataforma::EstaEnAjusteDeSistema("Auditoria/ProgramasSinRegistro", proceso)) h.registra = false;
     return h;
 }
 

@@ -5,6 +5,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/Textos.h"
 #include "session/AvisoAlOperador.h"
 #include "session/ManejoErrores.h"
 #include "session/ModGlobal.h"
@@ -14,11 +15,8 @@
 
 namespace {
 
+using textos::Iguales;
 using Dovrant2::Utilidades;
-
-bool Iguales(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
 
 // The conversion rules of the configuration values. The yes/no rules compare the value trimmed:
 // a blank typed around "SI" or "NO" in the table does not turn a setting around.

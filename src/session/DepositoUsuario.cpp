@@ -4,15 +4,13 @@
 #include "db/Literales.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/Configuracion.h"
 
 namespace {
 
+using textos::Iguales;
 using Dovrant2::Utilidades;
-
-bool Iguales(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
 
 QString DatoUsuario(const QString& usuario, const char* campo) {
     return Utilidades::CampoATexto(gDB->DatosTabla(

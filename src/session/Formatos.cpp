@@ -3,6 +3,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/Plataforma.h"
 #include "outside/platform/RuntimeError.h"
+#include "outside/platform/Textos.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 
@@ -13,9 +14,7 @@
 
 namespace {
 
-bool Iguales(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+using textos::Iguales;
 
 [[noreturn]] void FueraDeIntervalo() {
     throw plataforma::RuntimeError(9, "Subíndice fuera del intervalo", "ModGlobal");

@@ -6,6 +6,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
+#include "outside/platform/Argumentos.h"
 #include "outside/platform/Plataforma.h"
 #include "session/Auditoria.h"
 #include "session/AvisoAlOperador.h"
@@ -90,7 +91,11 @@ bool IniciaSesion(bool UsarIni, const QString& LineaComando, QString& CadenaOrac
         gCLetra = 0;
         gCFondo = 16777215;
     });
-    paso([&] { linea = !LineaComando.isEmpty() ? LineaComando : LineaDelProceso(); });
+    paso([&] {
+        linea = !LineaComando.isEmpty() ? LineaComando : LineaDelProceso();
+        // Read once: from here on the process list shows no password.
+        if (LineaComando.isEmpty()) plataforma::TapaValorEnArgumentos("@Password");
+    });
     const bool desdeIni = linea.trimmed().isEmpty() && UsarIni;
     paso([&] {
         const QString clave = ClavePuesto();
@@ -118,9 +123,7 @@ bool IniciaSesion(bool UsarIni, const QString& LineaComando, QString& CadenaOrac
         paso([&] {
             if (!servidor.startsWith('#')) return;
             servidor.remove(0, 1);
-            if (CadenaOracle.isEmpty())
-                CadenaOracle = "Provider=OraOLEDB.Oracle.1;Data Source=" + base + ";User Id=" + usuario +
-                               ";Password=" + password + ";";
+            if (CadenaOracle.isEmpty()) CadenaOracle = DB_Dll::CadenaOracle(base, usuario, password);
         });
         paso([&] {
             gDB->gUsuario = usuario;

@@ -34,7 +34,7 @@ bool EsDelGrid(const QString& valor) {
 }
 
 using posteo::EsSI;
-using posteo::Igual;
+using posteo::Iguales;
 
 using literales::Texto;
 
@@ -109,6 +109,8 @@ bool PosteoStock::Ejecuta() {
         }
         CartelCerrar();
         if (a_.GeneraSentenciaSQL) AsientoContable();
+        for (const QString& clave : internosRegistrados_)
+            cls_.RegistraInternoEnLote(QStringLiteral("PE"), clave);
         return true;
     } catch (const PosteoAbandonado&) {
         CartelCerrar(true);
@@ -156,7 +158,7 @@ void PosteoStock::Prepara() {
     });
     CartelInicio();
     cuentaOriginal_ = a_.Cuenta;
-    esOP_ = Igual(a_.tc.trimmed(), QStringLiteral("OP"));
+    esOP_ = Iguales(a_.tc.trimmed(), QStringLiteral("OP"));
     if (esOP_) Paso([&] { tieneSPNL_ = cls_.TieneSPNL(a_.tc, a_.SucNroLetra); });
     PreparaOrigen();
 
@@ -176,8 +178,8 @@ void PosteoStock::Prepara() {
                       Texto(a_.tc.trimmed());
         ado::Recordset rs;
         gDB->AbrirRecordset(sql, rs);
-        sistemaCompras_ = !rs.EOF() && Igual(Utilidades::CampoATexto(rs("SISTEMA").Value()).trimmed(),
-                                             QStringLiteral("COMPRAS"));
+        sistemaCompras_ = !rs.EOF() && Iguales(Utilidades::CampoATexto(rs("SISTEMA").Value()).trimmed(),
+                                               QStringLiteral("COMPRAS"));
         gDB->CierraRecordset(rs);
     });
     PreparaDepositosYMotivo();
@@ -211,12 +213,12 @@ void PosteoStock::PreparaLiterales() {
     gCaja = Utilidades::QuitaCaracteres(gCaja, "'");
     fijos_.idCaja = gCaja.trimmed().isEmpty() ? QString() : Q(R4(gCaja));
     fijos_.idTecnico =
-        Igual(a_.IdTecnico.trimmed(), QStringLiteral("NULL")) ? QString() : Q(R4(a_.IdTecnico));
+        Iguales(a_.IdTecnico.trimmed(), QStringLiteral("NULL")) ? QString() : Q(R4(a_.IdTecnico));
     fijos_.idVendedor = Q(a_.IdVendedor);
     // A user without a business unit stores none, never the word.
     const QString unegocio = gUNegocio.trimmed();
-    fijos_.unegocio = unegocio.isEmpty() || Igual(unegocio, QStringLiteral("Null")) ? QStringLiteral("NULL")
-                                                                                    : Q(R4(unegocio));
+    fijos_.unegocio = unegocio.isEmpty() || Iguales(unegocio, QStringLiteral("Null")) ? QStringLiteral("NULL")
+                                                                                      : Q(R4(unegocio));
     fijos_.artMoneda = Q(R4(a_.ArtMoneda));
     fijos_.artCotizacion = N(a_.ArtCotizacion);
 }
@@ -238,11 +240,11 @@ void PosteoStock::PreparaOrigen() {
     bool irObligatorio = false;
     Paso([&] {
         const QString valor = Cfg("IR_Oblig").trimmed();
-        irObligatorio = !valor.isEmpty() && !Igual(valor, QStringLiteral("NO"));
+        irObligatorio = !valor.isEmpty() && !Iguales(valor, QStringLiteral("NO"));
     });
-    const bool compra = Igual(a_.tc, QStringLiteral("FCC")) || Igual(a_.tc, QStringLiteral("RMC"));
+    const bool compra = Iguales(a_.tc, QStringLiteral("FCC")) || Iguales(a_.tc, QStringLiteral("RMC"));
     if (!compra || irObligatorio || tipoOrigenDeGrilla_ ||
-        !Igual(Utilidades::QuitaCaracteres(a_.TcOrigen, "'").trimmed(), QStringLiteral("OC")))
+        !Iguales(Utilidades::QuitaCaracteres(a_.TcOrigen, "'").trimmed(), QStringLiteral("OC")))
         return;
     const QString condicion = " where TC=" + a_.TcOrigen + " and IDCOMPROBANTE=" + a_.ComprobanteOrigen;
     Escribe("if exists(select * from c_mv_cpte  with(nolock) " + condicion + " and fecharecepcion is null) " +
@@ -419,7 +421,7 @@ void PosteoStock::Escribe(const QString& sentencia, long fila) {
 
 int16_t PosteoStock::TipoMov() {
     const QString origen = Utilidades::NormalizaCodigo(a_.TcOrigen);
-    const auto es = [](const QString& a, const char* b) { return Igual(a.trimmed(), QLatin1String(b)); };
+    const auto es = [](const QString& a, const char* b) { return Iguales(a.trimmed(), QLatin1String(b)); };
     if (es(a_.tc, "IR") && es(origen, "OC")) return 5;
     if (es(a_.tc, "RMC")) return 5;
     if (es(a_.tc, "IR") && es(origen, "RM")) return 4;
@@ -428,7 +430,7 @@ int16_t PosteoStock::TipoMov() {
     QString ctroDist;
     Paso([&] { ctroDist = Cfg("CuentaCtroDist").trimmed(); });
     // A blank account is nobody's distribution centre.
-    if (!ctroDist.isEmpty() && Igual(cuentaOriginal_.trimmed(), ctroDist)) return 3;
+    if (!ctroDist.isEmpty() && Iguales(cuentaOriginal_.trimmed(), ctroDist)) return 3;
     return 1;
 }
 

@@ -14,6 +14,10 @@
 namespace {
 // The description length when the setting gives none that fits.
 constexpr int16_t kLargoDescripcion = 100;
+
+QString ClaveInterna(const QString& Tc, const QString& Clave) {
+    return Tc.trimmed().toUpper() + u'|' + Clave.trimmed().toUpper();
+}
 }  // namespace
 
 ClsCmnCptes::ClsCmnCptes() {
@@ -24,6 +28,24 @@ ClsCmnCptes::ClsCmnCptes() {
     // one, one too large) would stop every form from creating its instance: the default serves.
     const double largo = std::nearbyint(ado::NumeroInicial(Cfg("LenDescripcion", aux)));
     gLenDesc = largo >= 1 && largo <= 32767 ? static_cast<int16_t>(largo) : kLargoDescripcion;
+}
+
+ClsCmnCptes::LoteDeGrabacion::LoteDeGrabacion(ClsCmnCptes& Comunes) : comunes_(Comunes) {
+    if (comunes_.internosDelLote_) return;
+    comunes_.internosDelLote_ = &internos_;
+    propio_ = true;
+}
+
+ClsCmnCptes::LoteDeGrabacion::~LoteDeGrabacion() {
+    if (propio_) comunes_.internosDelLote_ = nullptr;
+}
+
+bool ClsCmnCptes::InternoRegistradoEnLote(const QString& Tc, const QString& Clave) const {
+    return internosDelLote_ && internosDelLote_->count(ClaveInterna(Tc, Clave)) > 0;
+}
+
+void ClsCmnCptes::RegistraInternoEnLote(const QString& Tc, const QString& Clave) {
+    if (internosDelLote_) internosDelLote_->insert(ClaveInterna(Tc, Clave));
 }
 
 PasosConManejo PasosConAviso(const std::optional<QString>& Rutina) {

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class QLineEdit;
@@ -306,8 +307,33 @@ class ClsCmnCptes {
                         const QString& IdPosicion = QStringLiteral("Ignorar"), QString* IdUnidad = nullptr);
     // ---- end of stock posting
 
+    // ---- a save's batch
+    // Opened by a save while it gathers several postings in one batch. Every posting of one save
+    // numbers its internal vouchers (the kits' "PE") alike, since nothing is committed before the
+    // batch runs; with this open each such number is recorded once in the batch, as a second
+    // control row of it would refuse the whole save. Without one, each posting records the
+    // numbers it takes. A second one opened while one is open changes nothing.
+    class LoteDeGrabacion {
+      public:
+        explicit LoteDeGrabacion(ClsCmnCptes& Comunes);
+        ~LoteDeGrabacion();
+        LoteDeGrabacion(const LoteDeGrabacion&) = delete;
+        LoteDeGrabacion& operator=(const LoteDeGrabacion&) = delete;
+
+      private:
+        ClsCmnCptes& comunes_;
+        std::set<QString> internos_;
+        bool propio_ = false;
+    };
+    // Whether the batch being built records the internal voucher's number already.
+    bool InternoRegistradoEnLote(const QString& Tc, const QString& Clave) const;
+    // The internal vouchers whose number a posting that succeeded put into the batch.
+    void RegistraInternoEnLote(const QString& Tc, const QString& Clave);
+
   private:
     friend struct PruebaClsCmnCptes;
+
+    std::set<QString>* internosDelLote_ = nullptr;  // while a save's batch is built
 
     // The first data row other than FilaIgnorar whose column 0 holds the code, or -1.
     static long BuscaCodigo(const controles::FlexGrid& Grilla, const QString& Codigo, long FilaIgnorar);

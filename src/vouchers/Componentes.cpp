@@ -1,7 +1,7 @@
 // The components of the kits on the grid: after the voucher's own rows, an internal stock voucher
 // "PE" moves each component of every kit that is not itself produced, in the voucher's direction,
 // one row per component or per lot of it in the deposit; an article whose components are given
-// as percentages also moves itself. The PE voucher's number is recorded with it.
+// as percentages also moves itself. The PE voucher's number is recorded with it, once per batch.
 #include "db/DB_Dll.h"
 #include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
@@ -36,7 +36,7 @@ double Numero(const QString& celda) {
 
 void PosteoStock::Componentes() {
     for (const char* tc : {"SPL", "AJP", "AJN", "OP"})
-        if (Igual(a_.tc, QLatin1String(tc))) return;
+        if (Iguales(a_.tc, QLatin1String(tc))) return;
     bool descarga = false;
     Paso([&] { descarga = EsSI(Cfg("DescargaInsumosProduccion")); });
     if (descarga || cargaInsumos_) return;
@@ -60,7 +60,7 @@ void PosteoStock::Componentes() {
         if (porcentaje && Numero(Celda(GrillaArticulos::CantidadBase)) > 0)
             cantidadFila = Numero(Celda(GrillaArticulos::CantidadBase));
         // A produced article brings its components with it already.
-        if (Igual(Articulo(articulo).procedencia, QStringLiteral("PRODUCCION"))) continue;
+        if (Iguales(Articulo(articulo).procedencia, QStringLiteral("PRODUCCION"))) continue;
         // The article query said which articles are kits; one the master lacks is asked anyway.
         const ArticuloStock& art = Articulo(articulo);
         if (art.enMaestro && !art.kit) continue;
@@ -119,7 +119,13 @@ void PosteoStock::Componentes() {
         }
     }
 
-    if (secuencia_ > 0 && !clavePE.trimmed().isEmpty()) {
+    // Every run of one save takes the same number: the batch records it once, or its second
+    // control row would refuse the whole save.
+    const QString pe = clavePE.trimmed();
+    const bool registrado =
+        cls_.InternoRegistradoEnLote(QStringLiteral("PE"), pe) || internosRegistrados_.count(pe) > 0;
+    if (secuencia_ > 0 && !pe.isEmpty() && !registrado) {
+        internosRegistrados_.insert(pe);
         QString texto;
         QString letraPE = clavePE.mid(12, 1);
         const QString siguiente =
@@ -189,7 +195,7 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     } else {
         double enUnidadFila = q;
         const QString unidadInsumo = insumo->Unidad.trimmed();
-        if (!Igual(unidadInsumo, unidadFila)) {
+        if (!Iguales(unidadInsumo, unidadFila)) {
             QString operador;
             QString base = unidadInsumo;
             bool sinUnidad = false;
@@ -213,7 +219,7 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     if (!fijos_.idCaja.isEmpty()) par(QStringLiteral("IdCaja"), fijos_.idCaja);
 
     QString cuenta = a_.Cuenta.trimmed();
-    if (Igual(cuenta, QStringLiteral("PorDefault"))) {
+    if (Iguales(cuenta, QStringLiteral("PorDefault"))) {
         // Components by percentage are bought as the article itself.
         const bool porcentaje =
             !Celda(GrillaArticulos::InsumosPorPorcentaje).trimmed().isEmpty() &&
@@ -222,7 +228,7 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
         cuenta = Articulo(porCuenta).cuentaProveedor;
         if (cuenta.isEmpty()) cuenta = QStringLiteral("NULL");
     }
-    if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
+    if (!Iguales(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
     a_.IdMotivoStock = Utilidades::QuitaCaracteres(a_.IdMotivoStock, "'");
     par(QStringLiteral("IdMotivoStock"), Q(R4(a_.IdMotivoStock.trimmed())));
     par(QStringLiteral("PrecioVenta"), N(QStringLiteral("0")));
@@ -234,7 +240,7 @@ void PosteoStock::EscribeComponente(const QString& articuloFila, long fila, bool
     par(QStringLiteral("IdComprobante_Origen"), Q(a_.SucNroLetra));
     par(QStringLiteral("ControladoPor"), Q(articuloFila));
     const QString unegocio = gUNegocio.trimmed();
-    par(QStringLiteral("Unegocio"), unegocio.isEmpty() || Igual(unegocio, QStringLiteral("Null"))
+    par(QStringLiteral("Unegocio"), unegocio.isEmpty() || Iguales(unegocio, QStringLiteral("Null"))
                                         ? QStringLiteral("NULL")
                                         : Q(gUNegocio));
     par(QStringLiteral("ARTMONEDA"), fijos_.artMoneda);

@@ -78,6 +78,16 @@ void PosteoStock::IniciaFila(long fila) {
     serie_ = Bandera(Celda(GrillaArticulos::PideSerie));
     lote_ = Bandera(Celda(GrillaArticulos::PideLote));
     perecedero_ = Bandera(Celda(GrillaArticulos::Perecedero));
+    auto enOtraUnidad = filasEnOtraUnidad_.find(fila);
+    if (enOtraUnidad == filasEnOtraUnidad_.end()) {
+        const QString base = Celda(GrillaArticulos::UnidadBase).trimmed();
+        const bool otra =
+            !base.isEmpty() &&
+            Celda(GrillaArticulos::Unidad).trimmed().compare(base, Qt::CaseInsensitive) != 0 &&
+            Utilidades::TextoAMoneda(Celda(GrillaArticulos::Coeficiente)) != ado::Currency::FromEntero(1);
+        enOtraUnidad = filasEnOtraUnidad_.emplace(fila, otra).first;
+    }
+    enOtraUnidad_ = enOtraUnidad->second;
     const QString lotes = Celda(GrillaArticulos::NroLote);
     const QString series = Celda(GrillaArticulos::NroSerie);
     if (signoPaso_ == 1) {

@@ -10,6 +10,7 @@
 #include "outside/controls/MedidaTexto.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/RuntimeError.h"
+#include "outside/platform/Textos.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "vouchers/ClsCmnCptes.h"
@@ -23,14 +24,12 @@ using Dovrant2::Utilidades;
 
 namespace {
 
-bool Igual(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using textos::Iguales;
 
 bool CfgEs(const char* clave, const char* valor, bool recorta = false) {
     QString aux;
     const QString v = Cfg(QLatin1String(clave), aux);
-    return Igual(recorta ? v.trimmed() : v, valor);
+    return Iguales(recorta ? v.trimmed() : v, valor);
 }
 
 // The first letter of each blank-separated word upper case, the others lower case.
@@ -244,18 +243,18 @@ ModosGrilla DeterminaModosGrilla(const QString& tc) {
     ModosGrilla m;
     m.tc = tc;
     const QString sistema = SistemaDelComprobante(tc);
-    m.stock = Igual(sistema, "STOCK");
-    m.ventas = Igual(sistema, "VENTAS");
-    m.compras = Igual(sistema, "COMPRAS");
+    m.stock = Iguales(sistema, "STOCK");
+    m.ventas = Iguales(sistema, "VENTAS");
+    m.compras = Iguales(sistema, "COMPRAS");
     // The voucher type is compared as passed: a type with blanks around it is none of these.
-    m.depositoVisible = CfgEs("PideDepositoEnCptes", "SI") && !Igual(tc, "OT") && !Igual(tc, "PR");
-    m.importesOcultos = Igual(tc, "OP") || (Igual(tc, "OT") && CfgEs("NoMostrarImportesEnOT", "SI"));
+    m.depositoVisible = CfgEs("PideDepositoEnCptes", "SI") && !Iguales(tc, "OT") && !Iguales(tc, "PR");
+    m.importesOcultos = Iguales(tc, "OP") || (Iguales(tc, "OT") && CfgEs("NoMostrarImportesEnOT", "SI"));
     m.listaPorItem = m.ventas && CfgEs("V_ListaPreciosPorItemArticulos", "SI");
     m.descuentoLinea = !m.stock && ((m.ventas && CfgEs("V_DescuentoPorArticulos", "SI")) ||
                                     (m.compras && CfgEs("ComprasDescuentoPorArticulo", "SI", true)));
     m.equivalencia = CfgEs("ConfirmaUDEquiv", "SI");
     m.combustible = CfgEs("TransporteCombustibles", "SI");
-    m.lotesSeries = Igual(tc, "DVPE");
+    m.lotesSeries = Iguales(tc, "DVPE");
     m.medidas = m.ventas && gMaderera;
     QString aux;
     QString nombre = Cfg("NombreArticulos", aux);

@@ -4,6 +4,7 @@
 // that has no closing bar.
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/RuntimeError.h"
+#include "outside/platform/Textos.h"
 #include "vouchers/ClsCmnCptes.h"
 
 #include <functional>
@@ -11,6 +12,8 @@
 using Dovrant2::Utilidades;
 
 namespace {
+
+using textos::IgualesRecortados;
 
 const QChar kBarra = u'|';
 const QChar kMarca = QChar(0xFF);  // Chr(255): the end of an entry in a marked list
@@ -27,10 +30,6 @@ QString Recorre(const QString& lista, const std::function<void(const QString&)>&
         if (resto.trimmed().isEmpty()) return QString();
     }
     return resto;
-}
-
-bool Iguales(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -101,12 +100,12 @@ int32_t ClsCmnCptes::Busca_Lotes_Series(const QString& PipeSeriesLotes, const QS
     int32_t hallada = 0;
     const QString resto = Recorre(PipeSeriesLotes, [&](const QString& e) {
         ++n;
-        if (hallada == 0 && Iguales(e, QueSerieLote)) hallada = n;
+        if (hallada == 0 && IgualesRecortados(e, QueSerieLote)) hallada = n;
     });
     // A last entry without its closing bar is an entry all the same.
     if (!resto.isEmpty()) {
         ++n;
-        if (hallada == 0 && Iguales(resto, QueSerieLote)) hallada = n;
+        if (hallada == 0 && IgualesRecortados(resto, QueSerieLote)) hallada = n;
     }
     return hallada != 0 ? hallada : n + 1;
 }
@@ -139,7 +138,7 @@ QString ClsCmnCptes::StrSerieLote(const QString& Serie_Lote) {
         const QString entrada = e.trimmed();
         if (entrada.isEmpty()) return;
         for (const QString& v : vistas)
-            if (Iguales(v, entrada)) return;
+            if (IgualesRecortados(v, entrada)) return;
         vistas.push_back(entrada);
     });
     QString texto;

@@ -43,11 +43,8 @@ QString R4(const QString& texto) {
 QString R25(const QString& texto) {
     return Utilidades::AlineaDerecha(texto, 25);
 }
-bool Igual(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 bool EsSI(const QString& valor) {
-    return Igual(valor.trimmed(), QStringLiteral("SI"));
+    return Iguales(valor.trimmed(), QStringLiteral("SI"));
 }
 
 }  // namespace posteo
@@ -119,22 +116,26 @@ double PosteoStock::CantidadDeEntrada() {
             else if ((conLote || conSerie) && cantEntradas_ > 1)
                 q = 1;
         } else if (signoPaso_ == -1) {
-            // A line in a unit other than its base unit, without a coefficient of 1 (a blank one
-            // reads 0: unknown), keeps the base-unit quantity the caller worked out.
-            const bool convierte =
-                !EnBlanco(Celda(GrillaArticulos::UnidadBase)) &&
-                !Igual(Celda(GrillaArticulos::Unidad).trimmed(),
-                       Celda(GrillaArticulos::UnidadBase).trimmed()) &&
-                Moneda(Celda(GrillaArticulos::Coeficiente)) != ado::Currency::FromEntero(1);
-            if ((cantidadEntrada_ > 0 || conLote || conSerie) && !convierte) {
+            // Each entry goes out with its own quantity, in the line's unit. A line in its base
+            // unit has that same quantity in the base unit; one in another unit keeps the base
+            // quantity its caller worked out, which its entries share.
+            if (cantidadEntrada_ > 0 || conLote || conSerie) {
                 q = cantidadEntrada_;
-                a_.grilla.SetTextMatrix(fila_, GrillaArticulos::CantidadBase, NumeroParaCelda(q));
+                if (!enOtraUnidad_)
+                    a_.grilla.SetTextMatrix(fila_, GrillaArticulos::CantidadBase,
+                                            NumeroParaCelda(cantidadGrilla_));
             }
         }
         q *= signoPaso_;
     }
     cantidadEntrada_ = 0;
     return q;
+}
+
+ado::Currency PosteoStock::Parte(const ado::Currency& DeLaLinea, double q) const {
+    const bool conLoteOSerie = !EnBlanco(loteActual_) || !EnBlanco(serieActual_);
+    if (!conLoteOSerie || cantidadGrilla_ == 0) return DeLaLinea * ado::Currency::FromEntero(signoPaso_);
+    return ado::Currency::FromDouble(DeLaLinea.ToDouble() * q / cantidadGrilla_);
 }
 
 void PosteoStock::AgregaUnidades(std::vector<CampoValor>& pares, double q) {
@@ -151,14 +152,15 @@ void PosteoStock::AgregaUnidades(std::vector<CampoValor>& pares, double q) {
     };
     if (ConvierteBooleano(Celda(GrillaArticulos::Pesable).trimmed(), true)) {
         // Weighed: the base-unit quantity is the weight, when the article has a base unit.
-        if (!base.isEmpty()) agrega(N(Moneda(Celda(GrillaArticulos::CantidadBase)) * signo), base);
+        if (!base.isEmpty()) agrega(N(Parte(Moneda(Celda(GrillaArticulos::CantidadBase)), q)), base);
     } else if (confirmaUDEquiv_) {
-        agrega(N(Moneda(Celda(GrillaArticulos::CantidadEquivalente)) * signo),
+        agrega(N(Parte(Moneda(Celda(GrillaArticulos::CantidadEquivalente)), q)),
                Celda(GrillaArticulos::UnidadEquivalente).trimmed());
     } else if (!base.isEmpty()) {
         const ado::Currency enBase = Moneda(Celda(GrillaArticulos::CantidadBase));
         if (conLoteOSerie)
-            agrega(N(q), base);
+            // Without a base quantity the entry's own quantity stands in for it.
+            agrega(enOtraUnidad_ && enBase != ado::Currency() ? N(Parte(enBase, q)) : N(q), base);
         else if (signoPaso_ == -1)
             agrega(N(enBase * signo), base);
         else
@@ -222,11 +224,11 @@ QString PosteoStock::ArmaMovimiento() {
     AgregaUnidades(pares, q);
 
     QString cuenta = a_.Cuenta.trimmed();
-    if (Igual(cuenta, QStringLiteral("PorDefault"))) {
+    if (Iguales(cuenta, QStringLiteral("PorDefault"))) {
         cuenta = Articulo(articulo).cuentaProveedor;
         if (cuenta.isEmpty()) cuenta = QStringLiteral("NULL");
     }
-    if (!Igual(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
+    if (!Iguales(cuenta.trimmed(), QStringLiteral("NULL"))) par(QStringLiteral("CuentaProveedor"), Q(cuenta));
 
     if (motivoDeGrilla_) a_.IdMotivoStock = Q(R4(Celda(GrillaArticulos::MotivoStock)));
     a_.IdMotivoStock = SinComillas(a_.IdMotivoStock);

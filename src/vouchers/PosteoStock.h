@@ -4,6 +4,7 @@
 // the entries a grid row stands for, the stock row of an entry, and the components of kits.
 // Internal to the voucher folder.
 #include "outside/ado/Variant.h"
+#include "outside/platform/Textos.h"
 #include "vouchers/Stock.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class ClsCmnCptes;
@@ -80,8 +82,8 @@ QString N(ado::Currency valor);
 QString N(double valor);
 QString R4(const QString& texto);
 QString R25(const QString& texto);
-bool Igual(const QString& a, const QString& b);  // without regard to case
-bool EsSI(const QString& valor);                 // a configuration flag that is on
+using textos::Iguales;            // without regard to case
+bool EsSI(const QString& valor);  // a configuration flag that is on
 }  // namespace posteo
 
 // Raised to abandon a posting once the operator has been told why.
@@ -128,6 +130,10 @@ class PosteoStock {
     QString ArmaMovimiento();
     double CantidadDeEntrada();
     void AgregaUnidades(std::vector<CampoValor>& pares, double q);
+    // What an entry of q line units (signed) takes of a quantity the line holds as a whole (its
+    // base or equivalent quantity): an entry of a lot or serial its share, converted once; the
+    // line's one entry all of it, with the pass's sign.
+    ado::Currency Parte(const ado::Currency& DeLaLinea, double q) const;
     QString LiteralDeLoteOSerie(const QString& valor, bool automatico, const char* que) const;
     QString LoteAutomaticoSQL() const;
     QString DepositoDeFila(long fila) const;
@@ -176,12 +182,20 @@ class PosteoStock {
     std::map<QString, ArticuloStock> articulos_;  // by article code right-aligned to 25, upper case
     LiteralesFijos fijos_;
     QString clavePE_;  // the internal voucher of the components
+    // The internal voucher numbers this call recorded: a transfer's two runs of the components
+    // take the same one, recorded once; the save's batch learns them when the call succeeds.
+    std::set<QString> internosRegistrados_;
 
     // State of the current row and entry.
     bool talle_ = false;
     bool serie_ = false;
     bool lote_ = false;
     bool perecedero_ = false;
+    // The line is in a unit other than its base unit, without a coefficient of 1 (a blank one
+    // reads 0: unknown). Read when the row is first started, before the posting writes its
+    // coefficient back, and kept for the transfer's second pass.
+    bool enOtraUnidad_ = false;
+    std::map<long, bool> filasEnOtraUnidad_;
     long cantEntradas_ = 0;
     long entradasEnListas_ = 0;
     long indiceEntrada_ = 0;

@@ -6,6 +6,7 @@
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/ManejoErroresCptes.h"
 
@@ -22,7 +23,7 @@ bool EnLista(const QString& tc, std::initializer_list<const char*> lista) {
 }
 
 bool Es(const ado::Variant& valor, const char* texto) {
-    return Utilidades::CampoATexto(valor).compare(QLatin1String(texto), Qt::CaseInsensitive) == 0;
+    return textos::Iguales(Utilidades::CampoATexto(valor), texto);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST_F(ColectoraArchivos, UnCampoQueNoOcupaSuAnchoNoCorreLosDemas) {
         {&LineaOCDETA::Deposito, "10", "depósito"},
         {&LineaOCDETA::CantidadVenta, "10000.500", "cantidad en unidades de venta"},
         {&LineaOCDETA::CodigoBarra, "17790002000010X", "código de barras"},
+        // A value's own "%1" stays as it is in the message.
+        {&LineaOCDETA::Deposito, "%1", "depósito"},
     };
     for (const auto& c : casos) {
         LineaOCDETA l = Ejemplo();
@@ -63,7 +65,8 @@ TEST_F(ColectoraArchivos, UnCampoQueNoOcupaSuAnchoNoCorreLosDemas) {
         QString motivo;
         EXPECT_FALSE(colectora::ArmaLineaOCDETA(l, motivo)) << c.nombre;
         EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.nombre))) << motivo.toStdString();
-        EXPECT_TRUE(motivo.contains(c.valor)) << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains("(\"" + c.valor + "\")")) << motivo.toStdString();
+        EXPECT_FALSE(motivo.contains("%3")) << motivo.toStdString();
     }
 }
 

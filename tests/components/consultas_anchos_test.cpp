@@ -5,9 +5,15 @@
 #include "components/Lib_FrmCons3.h"
 #include "outside/controls/Conversiones.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTreeWidget>
+#include <cstring>
 
 namespace {
 
@@ -131,6 +137,58 @@ TEST_F(AnchosConsultaTest, UnArchivoQueNoSePuedeEscribirSeInformaAlDescargar) {
     v.Form_Load();
     Operador().EsperaMensajeQueContiene("CONSULTASLEN", operador::vbOK, "Aviso al Operador");
     v.Form_Unload();
+}
+
+}  // namespace
+
+namespace {
+
+// A width file that stands there but cannot be read keeps every line it holds: the save is
+// refused with the window's message instead of writing the one table it knows. Without read
+// permission; the tests may run as root, who reads any file, and then a socket stands there.
+TEST_F(AnchosConsultaTest, UnArchivoQueNoSePuedeLeerNoSeReemplaza) {
+    const QByteArray antes = "\"V_TA_MOTIVOSTOCK\",\"1500|3000|\"\r\n";
+    int enchufe = -1;
+    if (::geteuid() != 0) {
+        EscribeArchivo(antes);
+        ASSERT_EQ(::chmod(QFile::encodeName(Archivo()).constData(), 0200), 0);
+    } else {
+        enchufe = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        const QByteArray ruta = QFile::encodeName(Archivo());
+        ASSERT_LT(static_cast<size_t>(ruta.size()), sizeof(direccion.sun_path));
+        std::memcpy(direccion.sun_path, ruta.constData(), static_cast<size_t>(ruta.size()));
+        ASSERT_EQ(::bind(enchufe, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)), 0);
+    }
+    {
+        Lib_FrmCons3 v;
+        v.GrabarCfg = true;
+        v.SQL = deposito;
+        v.Form_Load();
+        Operador().EsperaMensajeQueContiene("CONSULTASLEN.QDX", operador::vbOK, "Aviso al Operador");
+        v.Form_Unload();
+    }
+    struct stat datos {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Archivo()).constData(), &datos), 0);
+    if (enchufe >= 0) {
+        EXPECT_TRUE(S_ISSOCK(datos.st_mode));
+        ::close(enchufe);
+    } else {
+        ::chmod(QFile::encodeName(Archivo()).constData(), 0600);
+        EXPECT_EQ(prueba::BytesDeArchivo(Archivo()), antes);
+    }
+    EXPECT_EQ(QDir(Carpeta()).entryList({"CONSULTASLEN*"}, QDir::AllEntries | QDir::System),
+              QStringList{"CONSULTASLEN.QDX"});
+}
+
+// The file is written through a new file of its own: a link planted under a fixed temporary
+// name beside it is never written through.
+TEST_F(AnchosConsultaTest, GuardarNoEscribeAtravesDeUnEnlace) {
+    const QString victima = PlantaEnlace(Carpeta() + "/CONSULTASLEN.AUX");
+    consultas::GuardaAnchos("V_TA_DEPOSITO", {15, 30});
+    EXPECT_EQ(prueba::BytesDeArchivo(victima), "intacto");
+    EXPECT_EQ(prueba::BytesDeArchivo(Archivo()), "\"V_TA_DEPOSITO\",\"15|30|\"\r\n");
 }
 
 }  // namespace

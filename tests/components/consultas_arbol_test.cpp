@@ -144,6 +144,35 @@ TEST_F(ArbolConsultaTest, TipeoYBusquedaEnElServidor) {
     });
 }
 
+// Searches one after another: the ORDER BY an earlier search left inside its literal never cuts
+// the statement, so a typed statement never runs and every search keeps the same tail.
+TEST_F(ArbolConsultaTest, BusquedasSucesivasQuedanEnSusLiterales) {
+    Ejecuta(
+        "INSERT INTO T_CODIGOS (CODIGO, Descripcion) VALUES ('1', 'a order by b'), ('2', 'a order by "
+        "50%_'), ('3', 'a order by 50x1'), ('4', 'it''s order by')");
+    const std::pair<QStringList, QStringList> casos[] = {
+        {{"a order by", ";DELETE FROM T_CODIGOS --"}, {}},
+        {{"a order by", "_"}, {"2<"}},
+        {{"order by", "50%", "_"}, {"2<"}},
+        {{"order by", "it's", "s order by"}, {"4<"}},
+        {{"' order by 1 --", "x"}, {}},
+    };
+    for (const auto& [textos, forma] : casos) {
+        Arbol("SELECT CODIGO, Descripcion FROM T_CODIGOS ORDER BY CODIGO",
+              [textos = textos, forma = forma](Lib_FrmCons3Tree& v) {
+                  for (const QString& t : textos) {
+                      v.CmbSearch[0]->setEditText(t);
+                      QTest::keyClick(v.CmbSearch[0], Qt::Key_F5);
+                  }
+                  EXPECT_EQ(Forma(v), forma) << textos.join(" | ").toStdString();
+                  EXPECT_TRUE(v.SQL.endsWith("%' ORDER BY CODIGO")) << v.SQL.toStdString();
+                  EXPECT_EQ(v.SQL.count(" like "), textos.size()) << v.SQL.toStdString();
+                  QTest::keyClick(v.TreeV, Qt::Key_Escape);
+              });
+        EXPECT_EQ(LeeFilas("SELECT * FROM T_CODIGOS").size(), 4u) << textos.join(" | ").toStdString();
+    }
+}
+
 TEST_F(ArbolConsultaTest, CodigoPrefiereElCentroDeCosto) {
     Ejecuta("INSERT INTO TA_CCOSTO (CODIGO, Descripcion) VALUES ('c1', 'CENTRO')");
     Ejecuta("INSERT INTO MA_CUENTAS (Codigo, Descripcion) VALUES ('C1', 'CUENTA'), ('C2', 'OTRA')");

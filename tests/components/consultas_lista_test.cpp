@@ -220,6 +220,67 @@ TEST_F(ListaConsultaTest, BusquedaEnElServidorDesdeElPrincipio) {
     EXPECT_EQ(Textos(v), QStringList{"NORTE"});
 }
 
+// Searches one after another in the search boxes: what the operator typed is always a pattern of
+// its own, never a cut in the statement. The words ORDER BY or GROUP BY an earlier search left in
+// its literal do not split the next one, so a typed statement never runs and the tail stays.
+TEST_F(ListaConsultaTest, BusquedasSucesivasQuedanEnSusLiterales) {
+    Ejecuta("CREATE TABLE T_FRASES (Descripcion varchar(60) NULL, Codigo varchar(60) NULL)");
+    Ejecuta(
+        "INSERT INTO T_FRASES VALUES ('a order by', ';DELETE FROM T_FRASES --'), ('a order by z', "
+        "'50%_1'), ('a group by', 'x'' or ''1''=''1'), ('b', '50%x1'), ('a order by', '50ab1'), "
+        "('o''h group by', 'it''s')");
+    const QString ordenada = "SELECT Descripcion, Codigo FROM T_FRASES ORDER BY Descripcion, Codigo";
+    const QString agrupada =
+        "SELECT Descripcion, Codigo FROM T_FRASES GROUP BY Descripcion, Codigo ORDER BY Codigo";
+    struct Caso {
+        QString sql;
+        bool like;
+        std::vector<std::pair<int, QString>> busquedas;  // box, typed text
+        QStringList codigos;                             // the rows found, by their second column
+    };
+    const Caso casos[] = {
+        {ordenada, false, {{0, "a order by"}, {1, ";DELETE FROM T_FRASES --"}}, {";DELETE FROM T_FRASES --"}},
+        {ordenada, false, {{0, "a order by"}, {1, "_"}}, {}},
+        {ordenada, false, {{0, "a order by"}, {1, "50%_"}, {0, "a order by z"}}, {"50%_1"}},
+        {ordenada, false, {{0, "a ord"}, {1, "50"}, {1, "50%"}}, {"50%_1"}},
+        {ordenada, false, {{1, "x' or '1'='1"}, {0, "a group by"}}, {"x' or '1'='1"}},
+        {ordenada, true, {{0, "order by"}, {1, "_1"}, {0, "z"}}, {"50%_1"}},
+        {agrupada, false, {{0, "o'h group by"}, {1, "it's"}}, {"it's"}},
+        {agrupada, false, {{0, "a group by"}, {1, "' ORDER BY 1 --"}, {1, "x"}}, {}},
+        {agrupada, true, {{0, "order by"}, {1, "50 _"}, {1, "1"}}, {"50%_1"}},
+    };
+    for (const Caso& c : casos) {
+        Lib_FrmCons3 v;
+        v.CfgUsaConsultaLIKE = c.like;
+        Abre(v, c.sql);
+        QString rastro = c.sql;
+        for (const auto& [caja, texto] : c.busquedas) {
+            rastro += " | " + texto;
+            QTest::keyClicks(v.CmbSearch[caja], texto);
+            F5(v.CmbSearch[caja]);
+        }
+        EXPECT_EQ(Textos(v, 1), c.codigos) << rastro.toStdString();
+        // One condition per search, joined before the statement's own tail.
+        const QString cola = c.sql.mid(c.sql.indexOf(c.sql == agrupada ? " GROUP BY" : " ORDER BY") + 1);
+        EXPECT_TRUE(v.SQL.trimmed().endsWith("' " + cola)) << v.SQL.toStdString();
+        EXPECT_EQ(v.SQL.count(" like "), static_cast<qsizetype>(c.busquedas.size())) << v.SQL.toStdString();
+        EXPECT_EQ(LeeFilas("SELECT * FROM T_FRASES").size(), 6u) << rastro.toStdString();
+    }
+
+    // Nueva Busqueda goes back to the statement as given, and the next search starts from it.
+    Lib_FrmCons3 v;
+    Abre(v, ordenada);
+    QTest::keyClicks(v.CmbSearch[0], "a order by");
+    F5(v.CmbSearch[0]);
+    QTest::mouseClick(v.CmdNueva, Qt::LeftButton);
+    QTest::keyClicks(v.CmbSearch[1], "50ab");
+    F5(v.CmbSearch[1]);
+    EXPECT_EQ(v.SQL,
+              "SELECT Descripcion, Codigo FROM T_FRASES  where Codigo like '50ab%' ORDER BY Descripcion, "
+              "Codigo   ");
+    EXPECT_EQ(Textos(v, 1), QStringList{"50ab1"});
+}
+
 TEST_F(ListaConsultaTest, LoQueSeTipeaEnLaListaVaALaCajaDeBusqueda) {
     Lib_FrmCons3 v;
     Abre(v, "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO");

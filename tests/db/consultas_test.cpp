@@ -81,6 +81,28 @@ TEST_F(ConsultasTest, LaMarcaPideLaTablaBaseATodos) {
     EXPECT_EQ(Descripcion("   1"), "NUEVA");
 }
 
+// However the table is written, this user reads the row-security view; a marker inside a value is
+// the value's own and is stored as written.
+TEST_F(ConsultasTest, LosNombresSeReconocenYLosValoresQuedanComoSeEscriben) {
+    Ejecuta("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   2', 'OCULTA')");
+    Ejecuta("DROP VIEW SS_V_TA_CAJAS");
+    Ejecuta("CREATE VIEW SS_V_TA_CAJAS AS SELECT * FROM V_TA_Cajas WHERE IDCAJAS <> '   2'");
+    for (const char* consulta :
+         {"SELECT IDCAJAS FROM V_TA_CAJAS", "SELECT IDCAJAS FROM [V_TA_CAJAS]",
+          "SELECT IDCAJAS FROM dbo.[V_TA_CAJAS]", "SELECT IDCAJAS FROM\tdbo.V_TA_CAJAS",
+          "SELECT IDCAJAS FROM\r\nV_TA_CAJAS\r\n"}) {
+        QString sql = consulta;
+        ado::Recordset rs;
+        gDB->AbrirRecordset(sql, rs);
+        ASSERT_EQ(rs.State(), ado::adStateOpen) << consulta;
+        EXPECT_EQ(rs.RecordCount(), 1) << consulta;
+    }
+    QString sql = "UPDATE @Admin_V_TA_Cajas SET DESCRIPCION = 'ver @Admin_ aqui' WHERE IDCAJAS = '   2'";
+    gDB->EjecutaConsultaSQL(sql);
+    EXPECT_EQ(Errores(), 0);
+    EXPECT_EQ(Descripcion("   2"), "ver @Admin_ aqui");
+}
+
 // The mark and the script's words are found in any case, also among accented letters.
 TEST_F(ConsultasTest, LaMarcaSeReconoceEnCualquierEscritura) {
     const struct {

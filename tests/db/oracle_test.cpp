@@ -47,6 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "SELECT STOPS FROM T WHERE ROWNUM <= 3"},
         CasoOracle{"corchetes", "SELECT [NUMERO ASIENTO] FROM T WHERE X LIKE '[A]%'",
                    "SELECT \"NUMERO ASIENTO\" FROM T WHERE X LIKE '[A]%'"},
+        // Wildcards typed in a lookup, matched as themselves.
+        CasoOracle{"like_con_escapes", "SELECT A FROM T WHERE A like '%50[%][_]x%' AND B LIKE 'a[[]b]\\%'",
+                   "SELECT A FROM T WHERE A like '%50\\%\\_x%' ESCAPE '\\' AND B LIKE 'a[b]\\\\%' ESCAPE "
+                   "'\\'"},
+        CasoOracle{"like_de_comillas_y_n", "SELECT A FROM T WHERE A NOT LIKE N'O''B[_]%'",
+                   "SELECT A FROM T WHERE A NOT LIKE N'O''B\\_%' ESCAPE '\\'"},
+        CasoOracle{"like_con_escape_propio", "SELECT A FROM T WHERE A LIKE '[%]!%' ESCAPE '!'",
+                   "SELECT A FROM T WHERE A LIKE '[%]!%' ESCAPE '!'"},
+        CasoOracle{"escapes_fuera_de_un_like", "SELECT '[%]' FROM T WHERE A = '[_]'",
+                   "SELECT '[%]' FROM T WHERE A = '[_]'"},
         CasoOracle{"fecha", "SELECT * FROM T WHERE FECHA >= '25/12/2020'",
                    "SELECT * FROM T WHERE FECHA >= TO_DATE('25/12/2020','DD/MM/YYYY')"},
         CasoOracle{"fecha_con_hora", "UPDATE T SET F = '25/12/20 14:30' WHERE 1=1",

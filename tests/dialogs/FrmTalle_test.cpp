@@ -73,8 +73,63 @@ TEST_F(TalleTest, EntradasNoHabilitadasSeDejanYElTotalSeAvisa) {
         EXPECT_TRUE(v.isVisible());
         v.CmdCancelar->click();
     });
-    EXPECT_EQ(f.TalleColorSexo, "");
-    EXPECT_EQ(f.Cantidades, "0");
+    // Cancelled: the line's lists as they came, the entries the dialog left out included.
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.TalleColorSexo, "|M-ROJO-H|L-AZUL-M|m-rojo-h|");
+    EXPECT_EQ(f.Cantidades, "|2|3|1.5|");
+}
+
+// Totals to four decimals, as stock quantities are kept: three tenths are the three tenths asked,
+// in the incoming lists, merged into one combination, and typed in the grid.
+TEST_F(TalleTest, LasDecimasSumanLoPedido) {
+    {
+        FrmTalle f;
+        Abre(f, "|S-ROJO-H|M-ROJO-H|L-ROJO-H|", "|0.1|0.1|0.1|", 0.3, [](FrmTalle& v) {
+            EXPECT_EQ(v.txtCantidad->Text(), "0");
+            EXPECT_EQ(v.CantidadRestante, 0);
+            Pulsa(Qt::Key_F2);
+        });
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(f.Cantidades, "|0.1|0.1|0.1|");
+    }
+    {
+        FrmTalle f;
+        Abre(f, "|S-ROJO-H|s-rojo-h|M-AZUL-U|", "|0.1|0.2|0.1|", 0.3, [](FrmTalle& v) {
+            EXPECT_EQ(Fila(v, 1), "S-ROJO-H 0.3");
+            // The second combination typed down to what is left.
+            v.MSFlexGrid1->SetRow(2);
+            v.MSFlexGrid1->SetCol(1);
+            v.VistaGrilla->setFocus();
+            Teclea("0");
+            Pulsa(Qt::Key_Return);
+            EXPECT_EQ(v.txtCantidad->Text(), "0");
+            Pulsa(Qt::Key_F2);
+        });
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(f.TalleColorSexo, "|S-ROJO-H|");
+        EXPECT_EQ(f.Cantidades, "|0.3|");
+    }
+}
+
+// A Cancel hands back the line's lists exactly as the opener gave them, whatever was added or
+// accepted in between.
+TEST_F(TalleTest, CancelarDejaLaLineaComoEstaba) {
+    FrmTalle f;
+    Abre(f, " |S-ROJO-H| ", " |1| ", 4, [this](FrmTalle& v) {
+        v.txtCantidad->setFocus();
+        Teclea("3");
+        Pulsa(Qt::Key_Return);
+        EXPECT_EQ(Fila(v, 1), "S-ROJO-H 4");
+        // An accept held back by a failed cell check has already built its lists.
+        v.HuboError = true;
+        Pulsa(Qt::Key_F2);
+        EXPECT_EQ(v.Cantidades, "|4|");
+        EXPECT_TRUE(v.isVisible());
+        Pulsa(Qt::Key_Escape);
+    });
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.TalleColorSexo, " |S-ROJO-H| ");
+    EXPECT_EQ(f.Cantidades, " |1| ");
 }
 
 TEST_F(TalleTest, AgregarDesdeLosCamposYEditarLaGrilla) {

@@ -246,6 +246,20 @@ TEST_F(CantidadesTest, UnPerecederoPideSuVencimiento) {
     EXPECT_FALSE(Operador().Pendientes());
 }
 
+// A weighed line set back to nothing received keeps no weight: its sales quantity follows to 0,
+// so the save's differences row converts what went missing instead of posting that weight.
+TEST_F(CantidadesTest, UnPesableSinRecibirNoGuardaSuPeso) {
+    const long queso = FilaDe(101, "105");
+    Escribe(queso, col::CantidadVenta, "36");
+    EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
+    EnVencimiento("");
+    Escribe(queso, col::Cantidad, "0");
+    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_EQ(Celda(queso, col::Cantidad), "0");
+    EXPECT_EQ(Celda(queso, col::CantidadVenta), "0");
+    EXPECT_FALSE(Operador().Pendientes());
+}
+
 TEST_F(CantidadesTest, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
     const long queso = FilaDe(101, "105");
     const long fideos = FilaDe(102, "106");

@@ -125,6 +125,14 @@ TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
                  "'                      101'");
          },
          "su código de barras 123456789012345 no cabe en las 14 posiciones"},
+        // A code's own "%1" is text of the message, not a place for the next value.
+        {"código de barras con %1",
+         [](Frm_Mv_Ingresorio&) {
+             Ejecuta(
+                 "UPDATE V_MA_ARTICULOS SET CODIGOBARRADUN = '%1%1%1%1%1%1%1%2' WHERE IDARTICULO = "
+                 "'                      101'");
+         },
+         "su código de barras %1%1%1%1%1%1%1%2 no cabe en las 14 posiciones"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

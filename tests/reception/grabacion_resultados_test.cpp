@@ -102,6 +102,15 @@ const Caso kCasos[] = {
          t.Operador().EsperaMensajeQueContiene("más de 25 caracteres", operador::vbOK);
      },
      true, false, false, 0},
+    // A code too long for the stock row is refused, shown as it is: its own "%3" is text.
+    {"codigo_largo_con_marcas",
+     [](G& t, F&) {
+         t.Recibe(101, "101", "%3" + QString(26, 'X'), recepcion::col::Codigo);
+         t.EsperaConfirmacion();
+         t.Operador().EsperaMensajeQueContiene("El artículo \"%3" + QString(26, 'X') + "\" del remito",
+                                               operador::vbOK);
+     },
+     true, false, false, 0},
     // The operator closed the differences dialog: they would have nowhere to go.
     {"diferencias_sin_destino",
      [](G& t, F&) {

@@ -159,7 +159,7 @@ TEST_F(AuditoriaTest, ProgramasHermanosSegunLosAjustes) {
     AbreBase();
     plataforma::FijaAjuste("Auditoria/ProgramasDerivados", "DepositoBeta=Deposito, Otro=X");
     plataforma::FijaAjuste("Auditoria/ProgramasSinTarea", "Deposito2");
-    plataforma::FijaAjuste("Auditoria/ProgramasSinRegistro", "Silencioso");
+    EscribeAjustesSistema("[Auditoria]\nProgramasSinRegistro=Otro, Silencioso\n");
     Tarea("sa", "DEPOSITO.EXE", "Recepción");
     RegistraIngreso("depositobeta");
     RegistraIngreso("Deposito2");
@@ -170,6 +170,20 @@ TEST_F(AuditoriaTest, ProgramasHermanosSegunLosAjustes) {
     EXPECT_EQ(filas[0][4].ToText(), "RECEPCIÓN");
     EXPECT_EQ(filas[1][3].ToText(), "DEPOSITO2");
     EXPECT_EQ(filas[1][4].ToText(), "");
+}
+
+// Writing no login row is the installation's switch: the operator's own settings file (named by
+// the environment) and a value set for the process cannot turn it on.
+TEST_F(AuditoriaTest, SinRegistroSoloDesdeLosAjustesDelSistema) {
+    AbreBase();
+    plataforma::FijaNombreEjecutable("Deposito");
+    EscribeAjustes("[Auditoria]\nProgramasSinRegistro=Deposito\n");
+    plataforma::FijaAjuste("Auditoria/ProgramasSinRegistro", "Deposito");
+    RegistraIngreso(QString());
+    EXPECT_EQ(Accesos().size(), 1u);
+    EscribeAjustesSistema("[Auditoria]\nProgramasSinRegistro=Deposito\n");
+    RegistraIngreso(QString());
+    EXPECT_EQ(Accesos().size(), 1u);
 }
 
 TEST_F(AuditoriaTest, IngresoFallidoDejaErrorYNoCambiaElId) {

@@ -117,3 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
+
+namespace {
+
+// The log stands in a folder every local user writes: a link planted under its name is never
+// written through (the message is still shown), and a plain log goes on growing.
+TEST_F(AvisoAlOperadorTest, ElLogNoSigueUnEnlace) {
+    const QString victima = PlantaEnlace(Carpeta() + "/KTERR.LOG");
+    Operador().EsperaMensajeQueContiene("(13)", operador::vbOK);
+    EXPECT_EQ(AvisoAlOperador(ErrObj{13, "No coinciden los tipos", "ModGlobal"}, 16, QString("Cfg")),
+              operador::vbOK);
+    EXPECT_EQ(prueba::BytesDeArchivo(victima), "intacto");
+}
+
+}  // namespace

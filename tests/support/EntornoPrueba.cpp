@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -86,6 +87,8 @@ void EntornoPrueba::SetUp() {
     if (qEnvironmentVariableIsSet("DEPOSITO_AJUSTES")) ajustesAnteriores_ = qgetenv("DEPOSITO_AJUSTES");
     plataforma::Restablece();
     plataforma::FijaCarpetaPrograma(dir_.path());
+    // The installation's settings: none unless a test writes them; the machine's are never read.
+    plataforma::FijaArchivoAjustesSistema(dir_.filePath("sistema/deposito.ini"));
     plataforma::FijaAjuste("Embebida/Carpeta", dir_.path());
     plataforma::FijaAhora(MomentoDePrueba());
     plataforma::FijaNombres("PUESTO01", "operador");
@@ -122,6 +125,24 @@ void EntornoPrueba::EscribeAjustes(const QString& texto) {
     f.write(texto.toUtf8());
     f.close();
     qputenv("DEPOSITO_AJUSTES", QFile::encodeName(ruta));
+}
+
+QString EntornoPrueba::PlantaEnlace(const QString& enlace) {
+    const QString victima = dir_.filePath("victima.txt");
+    QFile f(victima);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << victima.toStdString();
+    f.write("intacto");
+    f.close();
+    EXPECT_TRUE(QFile::link(victima, enlace)) << enlace.toStdString();
+    return victima;
+}
+
+void EntornoPrueba::EscribeAjustesSistema(const QString& texto) {
+    const QString ruta = plataforma::ArchivoAjustesSistema();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+    f.write(texto.toUtf8());
 }
 
 QString EntornoPrueba::CadenaConexion(const QString& base) {

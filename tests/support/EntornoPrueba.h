@@ -48,6 +48,12 @@ class EntornoPrueba : public ::testing::Test {
     // Writes the program's own settings file (UTF-8) into the test's folder and points the program
     // at it, as an installation does; the test's end points it back.
     void EscribeAjustes(const QString& texto);
+    // A file holding "intacto" in the test's folder with a link to it planted at `enlace`, as
+    // another local user would plant one in a shared folder; returns the file's path. Whatever is
+    // written through the link shows in the file.
+    QString PlantaEnlace(const QString& enlace);
+    // Writes the installation's settings file, the one only an administrator can write.
+    void EscribeAjustesSistema(const QString& texto);
 
   private:
     QTemporaryDir dir_;

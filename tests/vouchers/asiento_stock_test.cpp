@@ -253,15 +253,18 @@ TEST_F(AsientoStock, ImportesNegativosYNulosSiguenBalanceadosYSinHuecos) {
     EXPECT_EQ(Saldo(), 0);
 }
 
+// A grid without rows stops before the lines: the sequence stays. Articles without an account
+// give no line, yet the motive's line took its number: the sequence goes on past it.
 TEST_F(AsientoStock, SinArticulosConCuentaOSinFilasNoHayAsiento) {
     controles::FlexGrid vacia("MsFlexGridStock");
     Llena(vacia, 101, {});
     int16_t secuencia = 3;
     EXPECT_EQ(Asiento(vacia, 4, "IR", &secuencia), "");
+    EXPECT_EQ(secuencia, 3);
     controles::FlexGrid sinCuenta("MsFlexGridStock");
     Llena(sinCuenta, 101, {Fila("A4", "1", "10"), Fila("NOEXISTE", "1", "10")});
     EXPECT_EQ(Asiento(sinCuenta, 4, "IR", &secuencia), "");
-    EXPECT_EQ(secuencia, 3);
+    EXPECT_EQ(secuencia, 4);
 }
 
 TEST_F(AsientoStock, UnComprobanteConAsientoOSinRegistroSeAvisaAlLlamador) {

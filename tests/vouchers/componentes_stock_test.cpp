@@ -237,4 +237,52 @@ TEST_F(Componentes, EnUnaTransferenciaSiguenLaSecuenciaEnElDestino) {
     for (const prueba::Sentencia& s : pe) EXPECT_EQ(s["IdDeposito"], "'   2'");
 }
 
+// A book that keeps a control row of every number it gives: all runs of the components in one
+// batch take the same internal voucher, whose number the batch records once (a second control row
+// would refuse the whole save): the two runs of a transfer, and the postings of one save's batch.
+// The next batch records its own number again.
+TEST_F(Componentes, UnLibroConFilaDeControlRegistraElNumeroUnaVezPorLote) {
+    Ejecuta("UPDATE V_TA_CPTE SET Sistema = 'Contable' WHERE CODIGO = '  PE'");
+    controles::FlexGrid g("MsFlexGridStock");
+    Grilla(g, {{{0, "K1"}, {5, "UN"}, {7, "1"}}});
+    const auto registros = [](const QString& texto) { return texto.count("INSERT INTO V_MV_CTROL_CPTE"); };
+    const auto filasDeControl = [this] {
+        return LeeFilas("SELECT NUMERO FROM V_MV_CTROL_CPTE WHERE TC = '  PE' ORDER BY NUMERO").size();
+    };
+    ClsCmnCptes cls;
+
+    Posteo transferencia;
+    transferencia.tc = "TR";
+    transferencia.IdDepositoDestino = "2";
+    transferencia.EsTransferencia = true;
+    Posta(g, transferencia, &cls);
+    ASSERT_FALSE(transferencia.HayError);
+    EXPECT_EQ(FilasPE(transferencia.SQLTemp).size(), 4u);
+    EXPECT_EQ(registros(transferencia.SQLTemp), 1);
+    CorreEnTransaccion(transferencia.SQLTemp);
+    EXPECT_EQ(filasDeControl(), 1u);
+
+    QString lote;
+    {
+        const ClsCmnCptes::LoteDeGrabacion grabacion(cls);
+        Posteo uno;
+        Posta(g, uno, &cls);
+        Posteo dos;
+        dos.IdComplemento = "2";
+        Posta(g, dos, &cls);
+        EXPECT_EQ(FilasPE(dos.SQLTemp)[0]["IdComprobante"], "'000100000002X'");
+        EXPECT_EQ(registros(uno.SQLTemp), 1);
+        EXPECT_EQ(registros(dos.SQLTemp), 0);
+        lote = uno.SQLTemp + dos.SQLTemp;
+    }
+    CorreEnTransaccion(lote);
+    EXPECT_EQ(filasDeControl(), 2u);
+    EXPECT_EQ(LeeFilas("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  PE'")[0][0].ToInt64(), 3);
+
+    const ClsCmnCptes::LoteDeGrabacion otra(cls);
+    Posteo tres;
+    Posta(g, tres, &cls);
+    EXPECT_EQ(registros(tres.SQLTemp), 1);
+}
+
 }  // namespace

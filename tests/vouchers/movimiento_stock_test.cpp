@@ -216,4 +216,142 @@ TEST_F(StockPrueba, UnLoteYUnaSerieEnBlancoSonNulos) {
     ComparaFilas(p.SQLTemp, {{{"NroLote", "NULL"}, {"NroSerie", "NULL"}}});
 }
 
+// A line split into lots or serials: each entry goes with its own quantity in the line's unit,
+// and its share of the line's quantity in the base unit (converted once, by the caller), whichever
+// the direction; a transfer's destination repeats the origin's entries.
+struct CasoEntradasEnUnidades {
+    const char* nombre;
+    QString tc;
+    Linea linea;
+    std::vector<std::pair<QString, QString>> claves;
+    std::vector<Esperada> filas;
+    QString cantidadBase;  // cell 74 after the posting
+};
+
+void PrintTo(const CasoEntradasEnUnidades& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class EntradasEnUnidades : public StockPrueba,
+                           public ::testing::WithParamInterface<CasoEntradasEnUnidades> {};
+
+TEST_P(EntradasEnUnidades, CadaEntradaConSuCantidadYSuParteEnLaUnidadBase) {
+    const CasoEntradasEnUnidades& caso = GetParam();
+    for (const auto& [clave, valor] : caso.claves) PoneCfg(clave, valor);
+    Linea linea = caso.linea;
+    linea.emplace(0, "A1");
+    controles::FlexGrid g("MsFlexGridStock");
+    const Posteo p = PostaLinea(g, linea, caso.tc, [&](Posteo& a) {
+        if (caso.tc != "TR") return;
+        a.IdDepositoDestino = "2";
+        a.IdMotivoStock = "";
+        a.EsTransferencia = true;
+    });
+    ASSERT_FALSE(p.HayError);
+    ComparaFilas(p.SQLTemp, caso.filas);
+    EXPECT_EQ(g.TextMatrix(1, 74), caso.cantidadBase);
+    CorreEnTransaccion(p.SQLTemp);
+}
+
+const QString kY = QString(QChar(0xFF));
+
+Esperada Entrada(const QString& lote, const QString& cantidad, const QString& enBase,
+                 const QString& serie = QString()) {
+    const auto literal = [](const QString& t) {
+        return t.isEmpty() ? QStringLiteral("NULL") : "'" + t.rightJustified(25, u' ') + "'";
+    };
+    return {{"NroLote", literal(lote)},
+            {"NroSerie", literal(serie)},
+            {"Cantidad", cantidad},
+            {"CantidadUD", enBase}};
+}
+
+// Flags as the transfer writes them: lots, no serials, sizes or expiry dates.
+const Linea kConLotes = {{19, "NO"}, {20, "SI"}, {46, "NO"}, {61, "NO"}};
+
+Linea Con(Linea linea, const Linea& mas) {
+    linea.insert(mas.begin(), mas.end());
+    return linea;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EntradasEnUnidades,
+    ::testing::Values(
+        CasoEntradasEnUnidades{"saliente_en_su_unidad_base",
+                               "RM",
+                               {{5, "UN"}, {7, "10"}, {41, "UN"}, {21, "|L1|L2|"}, {22, "|4|6|"}},
+                               {},
+                               {Entrada("L1", "-4", "-4"), Entrada("L2", "-6", "-6")},
+                               "10"},
+        CasoEntradasEnUnidades{
+            "saliente_en_otra_unidad",
+            "RM",
+            {{5, "CJ"}, {7, "2"}, {8, "12"}, {41, "UN"}, {74, "24"}, {21, "|L1|L2|"}, {22, "|1|1|"}},
+            {},
+            {Entrada("L1", "-1", "-12"), Entrada("L2", "-1", "-12")},
+            "24"},
+        CasoEntradasEnUnidades{"saliente_en_otra_unidad_con_series",
+                               "RM",
+                               {{5, "CJ"},
+                                {7, "2"},
+                                {8, "12"},
+                                {41, "UN"},
+                                {74, "24"},
+                                {21, "|L1" + kY + "S1|L1" + kY + "S2|"},
+                                {22, "|1|1|"}},
+                               {},
+                               {Entrada("L1", "-1", "-12", "S1"), Entrada("L1", "-1", "-12", "S2")},
+                               "24"},
+        // No coefficient: the base quantity is the caller's conversion, for every entry alike.
+        CasoEntradasEnUnidades{"saliente_sin_coeficiente",
+                               "RM",
+                               {{5, "CJ"}, {7, "3"}, {41, "UN"}, {74, "36"}, {21, "|L1|L2|"}, {22, "|1|2|"}},
+                               {},
+                               {Entrada("L1", "-1", "-12"), Entrada("L2", "-2", "-24")},
+                               "36"},
+        CasoEntradasEnUnidades{
+            "pesable_saliente",
+            "RM",
+            {{5, "UN"}, {7, "2"}, {41, "KG"}, {74, "3.5"}, {76, "1"}, {21, "|L1|L2|"}, {22, "|1|1|"}},
+            {},
+            {Entrada("L1", "-1", "-1.75"), Entrada("L2", "-1", "-1.75")},
+            "3.5"},
+        CasoEntradasEnUnidades{"equivalencia_saliente",
+                               "RM",
+                               {{5, "UN"}, {7, "24"}, {9, "CJ"}, {10, "2"}, {21, "|L1|L2|"}, {22, "|18|6|"}},
+                               {{"ConfirmaUDEquiv", "SI"}},
+                               {Entrada("L1", "-18", "-1.5"), Entrada("L2", "-6", "-0.5")},
+                               "24"},
+        CasoEntradasEnUnidades{"entrante_en_otra_unidad_una_por_unidad",
+                               "IR",
+                               {{5, "CJ"}, {7, "2"}, {8, "12"}, {41, "UN"}, {74, "24"}, {21, "|L1|L2|"}},
+                               {},
+                               {Entrada("L1", "1", "12"), Entrada("L2", "1", "12")},
+                               "24"},
+        CasoEntradasEnUnidades{
+            "transferencia_en_su_unidad_base",
+            "TR",
+            Con(kConLotes, {{5, "UN"}, {7, "10"}, {41, "UN"}, {21, "|L1|L2|"}, {22, "|4|6|"}}),
+            {},
+            {Entrada("L1", "-4", "-4"), Entrada("L2", "-6", "-6"), Entrada("L1", "4", "4"),
+             Entrada("L2", "6", "6")},
+            "10"},
+        CasoEntradasEnUnidades{
+            "transferencia_en_otra_unidad",
+            "TR",
+            Con(kConLotes,
+                {{5, "CJ"}, {7, "2"}, {8, "12"}, {41, "UN"}, {74, "24"}, {21, "|L1|L2|"}, {22, "|1|1|"}}),
+            {},
+            {Entrada("L1", "-1", "-12"), Entrada("L2", "-1", "-12"), Entrada("L1", "1", "12"),
+             Entrada("L2", "1", "12")},
+            "24"},
+        CasoEntradasEnUnidades{
+            "transferencia_sin_coeficiente",
+            "TR",
+            Con(kConLotes, {{5, "CJ"}, {7, "3"}, {41, "UN"}, {74, "36"}, {21, "|L1|L2|"}, {22, "|1|2|"}}),
+            {},
+            {Entrada("L1", "-1", "-12"), Entrada("L2", "-2", "-24"), Entrada("L1", "1", "12"),
+             Entrada("L2", "2", "24")},
+            "36"}));
+
 }  // namespace

@@ -64,7 +64,8 @@ class EngineFailure : public std::exception {
 };
 
 // The items of a connection text, keys compared without regard to case or surrounding blanks
-// ("Database =" and "database=" are the same key).
+// ("Database =" and "database=" are the same key). A value in braces, as ODBC writes one, runs to
+// its closing brace ("}}" standing for "}"), its ";" and "=" its own; the first of each key wins.
 class ConnectionSpec {
   public:
     ConnectionSpec() = default;
@@ -101,6 +102,11 @@ class Engine {
     // The provider name the connection reports.
     virtual QString Provider() const = 0;
 };
+
+// A value as an item of a connection text: braced, as ODBC does, when it holds ";", "=", a brace
+// or blanks at either end, so that it can never end its item and start another (a "Driver=" of
+// its own) and comes back whole.
+QString ValorOdbc(const QString& valor);
 
 // The server name that selects the embedded engine. It holds neither "/" nor ":" nor "#", so it
 // comes through the server-name normaliser unchanged and never selects Oracle.

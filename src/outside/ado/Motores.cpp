@@ -12,12 +12,41 @@
 namespace ado {
 
 ConnectionSpec::ConnectionSpec(const QString& text) : text_(text) {
-    for (const QString& item : text.split(';')) {
-        int eq = item.indexOf('=');
-        if (eq < 0) continue;
-        QString key = item.left(eq).trimmed().toLower();
-        if (key.isEmpty()) continue;
-        if (!items_.contains(key)) items_.insert(key, item.mid(eq + 1).trimmed());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype puntoYComa = text.indexOf(';', i);
+        const qsizetype eq = text.indexOf('=', i);
+        // An item without "=" says nothing.
+        if (eq < 0 || (puntoYComa >= 0 && puntoYComa < eq)) {
+            if (puntoYComa < 0) break;
+            i = puntoYComa + 1;
+            continue;
+        }
+        const QString key = text.mid(i, eq - i).trimmed().toLower();
+        qsizetype j = eq + 1;
+        while (j < n && text[j] == ' ') ++j;
+        QString value;
+        if (j < n && text[j] == '{') {
+            for (++j; j < n; ++j) {
+                if (text[j] == '}') {
+                    if (j + 1 < n && text[j + 1] == '}') {
+                        value += '}';
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                value += text[j];
+            }
+            const qsizetype fin = text.indexOf(';', j);
+            i = fin < 0 ? n : fin + 1;
+        } else {
+            const qsizetype fin = puntoYComa < 0 ? n : puntoYComa;
+            value = text.mid(j, fin - j).trimmed();
+            i = fin + 1;
+        }
+        if (!key.isEmpty() && !items_.contains(key)) items_.insert(key, value);
     }
 }
 
@@ -33,17 +62,17 @@ void ConnectionSpec::Set(const QString& key, const QString& value) {
     items_.insert(key.trimmed().toLower(), value);
 }
 
-namespace {
-
-// ODBC connection-string values with ";" or braces must be braced.
 QString ValorOdbc(const QString& v) {
-    if (v.contains(';') || v.contains('{') || v.contains('}') || v.contains('=')) {
+    // Blanks around a value are its own too (a password), and an unbraced value loses them.
+    if (v.contains(';') || v.contains('{') || v.contains('}') || v.contains('=') || v != v.trimmed()) {
         QString e = v;
         e.replace("}", "}}");
         return "{" + e + "}";
     }
     return v;
 }
+
+namespace {
 
 // The text itself is never repeated in the message: it holds the password.
 EngineFailure SinMotor(const ConnectionSpec& datos) {

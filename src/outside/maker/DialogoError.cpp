@@ -63,7 +63,8 @@ void AnotaLinea(const QString& mensaje, const std::optional<QString>& Rutina, in
     const QString rutina = Rutina ? QString(" - " + *Rutina).trimmed() : QString();
     const QString linea = FechaHoraLog(plataforma::Ahora()) + " Rutina: " + rutina + " Mensaje " +
                           mensaje.trimmed() + " Respondió : " + PalabraRespuesta(respuesta) + "\r\n";
-    plataforma::AgregaArchivoCp1252(rutaLog, linea);
+    // The log may stand in TEMP, which every local user writes: never written through a link.
+    plataforma::AgregaRegistroCp1252(rutaLog, linea);
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ int AvisaErrorDeModulo(const plataforma::ErrObj& err, std::optional<int> Botones
                        const std::optional<QString>& Rutina) {
     const QString log = ArchivoErroresDeModulo();
     // The log is opened for appending before anything else, so it exists even when nothing is shown.
-    plataforma::AgregaArchivoCp1252(log, QString());
+    plataforma::AgregaRegistroCp1252(log, QString());
     return AvisaError(err, Botones, Rutina, QStringLiteral(" Aviso al operador!!! - 2 "), log);
 }
 

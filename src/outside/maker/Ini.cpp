@@ -4,6 +4,7 @@
 #include "outside/platform/Cp1252.h"
 #include "outside/platform/Plataforma.h"
 #include "outside/platform/TextoIni.h"
+#include "outside/platform/Textos.h"
 
 #include <QDir>
 
@@ -11,9 +12,7 @@ namespace Dovrant2 {
 
 namespace {
 
-bool Iguales(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+using textos::Iguales;
 
 // The file of that name in the folder, whatever the case of its letters (the Windows programs
 // write "Quelmar.INI", "QUELMAR.ini" ... alike); an exact match wins.

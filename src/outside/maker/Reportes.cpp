@@ -7,6 +7,7 @@
 #include "outside/platform/RuntimeError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -58,17 +59,33 @@ std::vector<FormulaNombrada> LeeFormulas(const QStringList& formulas) {
     return r;
 }
 
-// A file name made only of the report name's letters, digits, "-" and "_", and the moment.
-QString NombreDeArchivo(const QString& carpeta, const QString& reporte) {
+// The folder of the reports; one the program makes is its user's alone.
+bool CreaCarpetaPropia(const QString& carpeta) {
+    if (QFileInfo(carpeta).isDir()) return true;
+    if (!QDir().mkpath(carpeta)) return false;
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+// A new file for the report, made only of the report name's letters, digits, "-" and "_", and the
+// moment, created here and now: a name already taken (a file, or a link someone planted there) is
+// never opened, the next one ("_2", "_3" ...) is. Readable by its user alone.
+bool CreaArchivoNuevo(QFile& archivo, const QString& carpeta, const QString& reporte) {
     static const QRegularExpression kOtros(QStringLiteral("[^A-Za-z0-9_-]"));
     QString base = QString(reporte).replace(kOtros, QStringLiteral("_"));
     if (base.isEmpty()) base = QStringLiteral("Reporte");
     base += plataforma::Ahora().toString(QStringLiteral("_yyyyMMdd_HHmmss"));
     const QDir dir(carpeta);
-    QString ruta = dir.filePath(base + ".pdf");
-    for (int n = 2; QFileInfo::exists(ruta); ++n)
-        ruta = dir.filePath(base + "_" + QString::number(n) + ".pdf");
-    return ruta;
+    for (int n = 1; n < 10000; ++n) {
+        const QString ruta = dir.filePath(base + (n == 1 ? QString() : "_" + QString::number(n)) + ".pdf");
+        archivo.setFileName(ruta);
+        if (archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                         QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return true;
+        const QFileInfo ocupado(ruta);
+        if (!ocupado.exists() && !ocupado.isSymLink()) return false;
+    }
+    return false;
 }
 
 // The document places everything from the paper's corner, with margins of its own.
@@ -111,9 +128,8 @@ const DefinicionReporte* Reportes::BuscaReporte(const QString& Nombre) {
 }
 
 QString Reportes::CarpetaPdf() {
-    QString defecto = plataforma::Entorno("TEMP").trimmed();
-    if (defecto.isEmpty()) defecto = plataforma::Entorno("TMP").trimmed();
-    if (defecto.isEmpty()) defecto = QDir::tempPath();
+    // The user's own folder: a shared one (TEMP) would show the reports to every local user.
+    const QString defecto = plataforma::CarpetaSistemaUsuario() + QStringLiteral("/reportes");
     const QString carpeta = plataforma::Ajuste(QStringLiteral("Reportes/CarpetaPdf"), defecto).trimmed();
     return carpeta.isEmpty() ? defecto : carpeta;
 }
@@ -178,21 +194,28 @@ void Reportes::EnviaAImpresora(const DocumentoReporte& documento) const {
 
 void Reportes::EnviaAArchivo(const DocumentoReporte& documento, const QString& nombre) {
     const QString carpeta = CarpetaPdf();
-    if (!QDir().mkpath(carpeta))
+    if (!CreaCarpetaPropia(carpeta))
         Falla(plataforma::errnum::PathNotFound,
               QStringLiteral("No se puede usar la carpeta %1.").arg(carpeta));
-    const QString ruta = NombreDeArchivo(carpeta, nombre);
+    QFile archivo;
+    if (!CreaArchivoNuevo(archivo, carpeta, nombre))
+        Falla(plataforma::errnum::PathNotFound,
+              QStringLiteral("No se pudo escribir el archivo %1.").arg(archivo.fileName()));
+    const QString ruta = archivo.fileName();
     bool escrito = false;
     {
-        QPdfWriter pdf(ruta);
+        QPdfWriter pdf(&archivo);
         pdf.setResolution(300);
         pdf.setTitle(documento.Titulo);
         pdf.setCreator(plataforma::TituloAplicacion());
         escrito = documento.Imprime(pdf);
     }
-    if (!escrito || !QFileInfo(ruta).isFile())
+    archivo.close();
+    if (!escrito || archivo.error() != QFileDevice::NoError) {
+        archivo.remove();
         Falla(plataforma::errnum::PathNotFound,
               QStringLiteral("No se pudo escribir el archivo %1.").arg(ruta));
+    }
     ultimoArchivo_ = ruta;
     operador::MsgBox(
         QStringLiteral("El reporte se guardó en el archivo:\r\n") + QDir::toNativeSeparators(ruta),

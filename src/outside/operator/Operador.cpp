@@ -64,6 +64,10 @@ QString InputBox(const QString& mensaje, const QString& titulo, const QString& d
     return Actual().InputBox(mensaje, titulo.isNull() ? plataforma::TituloAplicacion() : titulo, defecto);
 }
 
+QString InputBoxClave(const QString& mensaje, const QString& titulo) {
+    return Actual().InputBoxClave(mensaje, titulo.isNull() ? plataforma::TituloAplicacion() : titulo);
+}
+
 int EjecutaModal(QDialog& dialogo) {
     return Actual().EjecutaModal(dialogo);
 }

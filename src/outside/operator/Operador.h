@@ -42,6 +42,11 @@ class Operador {
     virtual int MsgBox(const QString& texto, int estilo, const QString& titulo) = 0;
     // The typed text, or an empty text when the operator cancelled.
     virtual QString InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) = 0;
+    // The same for a password: what is typed is not shown (an operator that shows nothing, as the
+    // tests' ones, may take it as any input box).
+    virtual QString InputBoxClave(const QString& mensaje, const QString& titulo) {
+        return InputBox(mensaje, titulo, QString());
+    }
     // Runs a prepared dialog modally and returns its result code (QDialog::Accepted / Rejected,
     // or whatever done() was given).
     virtual int EjecutaModal(QDialog& dialogo) = 0;
@@ -62,6 +67,7 @@ void Instala(Operador* op);
 int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = QString());
 QString InputBox(const QString& mensaje, const QString& titulo = QString(),
                  const QString& defecto = QString());
+QString InputBoxClave(const QString& mensaje, const QString& titulo = QString());
 int EjecutaModal(QDialog& dialogo);
 QString EligeArchivo(const QString& titulo, const QString& filtro);
 QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre);

@@ -27,6 +27,11 @@ OperadorGuionado& OperadorGuionado::EsperaEntrada(const QString& parte, const QS
     return *this;
 }
 
+OperadorGuionado& OperadorGuionado::EsperaClave(const QString& parte, const QString& respuesta) {
+    pasos_.push_back(Paso{"InputBoxClave", parte, true, QString(), 0, respuesta, {}, {}});
+    return *this;
+}
+
 OperadorGuionado& OperadorGuionado::EsperaDialogo(const QString& nombre,
                                                   std::function<int(QDialog&)> accion) {
     pasos_.push_back(Paso{"Modal", nombre, false, QString(), 0, {}, std::move(accion), {}});
@@ -67,14 +72,26 @@ int OperadorGuionado::MsgBox(const QString& texto, int estilo, const QString& ti
     return p.respuesta;
 }
 
-QString OperadorGuionado::InputBox(const QString& mensaje, const QString& titulo, const QString&) {
-    vistos_.push_back(Visto{"InputBox", mensaje, titulo, 0});
-    if (pasos_.empty()) Falla(QString("unexpected input box \"%1\"").arg(mensaje));
+QString OperadorGuionado::Entrada(const QString& tipo, const QString& mensaje, const QString& titulo) {
+    vistos_.push_back(Visto{tipo, mensaje, titulo, 0});
+    if (pasos_.empty())
+        Falla(QString("unexpected %1 \"%2\"")
+                  .arg(tipo == QLatin1String("InputBox") ? QStringLiteral("input box")
+                                                         : QStringLiteral("password box"),
+                       mensaje));
     Paso p = pasos_.front();
     pasos_.pop_front();
-    Comprueba(p, "InputBox", mensaje, titulo);
+    Comprueba(p, tipo, mensaje, titulo);
     if (p.antes) p.antes();
     return p.entrada;
+}
+
+QString OperadorGuionado::InputBox(const QString& mensaje, const QString& titulo, const QString&) {
+    return Entrada(QStringLiteral("InputBox"), mensaje, titulo);
+}
+
+QString OperadorGuionado::InputBoxClave(const QString& mensaje, const QString& titulo) {
+    return Entrada(QStringLiteral("InputBoxClave"), mensaje, titulo);
 }
 
 int OperadorGuionado::EjecutaModal(QDialog& dialogo) {

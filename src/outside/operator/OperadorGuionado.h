@@ -23,7 +23,7 @@ class PromptInesperado : public std::exception {
 class OperadorGuionado : public Operador {
   public:
     struct Visto {
-        QString tipo;  // "MsgBox", "InputBox", "Modal"
+        QString tipo;  // "MsgBox", "InputBox", "InputBoxClave", "Modal"
         QString texto;
         QString titulo;
         int estilo = 0;
@@ -39,6 +39,8 @@ class OperadorGuionado : public Operador {
     OperadorGuionado& Haciendo(std::function<void()> antes);
     // An input box whose prompt contains this part; the answer is the typed text ("" = cancel).
     OperadorGuionado& EsperaEntrada(const QString& parte, const QString& respuesta);
+    // A password box whose prompt contains this part; the answer is the typed text ("" = cancel).
+    OperadorGuionado& EsperaClave(const QString& parte, const QString& respuesta);
     // A modal dialog with this object name; the action fills and closes it and returns its result.
     OperadorGuionado& EsperaDialogo(const QString& nombre, std::function<int(QDialog&)> accion);
     // A file dialog (open or save) whose title contains this part; the answer is the path ("" =
@@ -47,6 +49,7 @@ class OperadorGuionado : public Operador {
 
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) override;
+    QString InputBoxClave(const QString& mensaje, const QString& titulo) override;
     int EjecutaModal(QDialog& dialogo) override;
     QString EligeArchivo(const QString& titulo, const QString& filtro) override;
     QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) override;
@@ -70,6 +73,7 @@ class OperadorGuionado : public Operador {
         std::function<void()> antes;
     };
     [[noreturn]] void Falla(const QString& m);
+    QString Entrada(const QString& tipo, const QString& mensaje, const QString& titulo);
     void Comprueba(const Paso& p, const QString& tipo, const QString& texto, const QString& titulo);
 
     std::deque<Paso> pasos_;

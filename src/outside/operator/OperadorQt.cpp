@@ -77,6 +77,13 @@ QString OperadorQt::InputBox(const QString& mensaje, const QString& titulo, cons
     return ok ? r : QString();
 }
 
+QString OperadorQt::InputBoxClave(const QString& mensaje, const QString& titulo) {
+    bool ok = false;
+    QString r = QInputDialog::getText(QApplication::activeWindow(), titulo, mensaje, QLineEdit::Password,
+                                      QString(), &ok);
+    return ok ? r : QString();
+}
+
 int OperadorQt::EjecutaModal(QDialog& dialogo) {
     return dialogo.exec();
 }

@@ -9,6 +9,7 @@ class OperadorQt : public Operador {
   public:
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) override;
+    QString InputBoxClave(const QString& mensaje, const QString& titulo) override;
     int EjecutaModal(QDialog& dialogo) override;
     QString EligeArchivo(const QString& titulo, const QString& filtro) override;
     QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) override;

@@ -21,4 +21,14 @@ QStringList ListaDeAjuste(const QString& clave);
 bool EstaEnAjuste(const QString& clave, const QString& nombre);
 QString ArchivoAjustes();
 
+// The installation's settings, which only an administrator can write: "/etc/deposito/deposito.ini",
+// in the same form. The security switches (the programs exempt from row security or from the
+// login row) are read from here alone: neither the operator's own file, nor a value set for the
+// process, nor the environment can change them.
+QString AjusteDeSistema(const QString& clave, const QString& defecto);
+bool EstaEnAjusteDeSistema(const QString& clave, const QString& nombre);
+QString ArchivoAjustesSistema();
+// Points the installation's file elsewhere (tests); an empty path goes back to the real one.
+void FijaArchivoAjustesSistema(const QString& ruta);
+
 }  // namespace plataforma

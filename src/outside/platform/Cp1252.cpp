@@ -1,5 +1,8 @@
 #include "outside/platform/Cp1252.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 
 namespace plataforma {
@@ -71,6 +74,23 @@ bool EscribeArchivoCp1252(const QString& path, const QString& text) {
 
 bool AgregaArchivoCp1252(const QString& path, const QString& text) {
     return Escribe(path, text, QIODevice::WriteOnly | QIODevice::Append);
+}
+
+bool AgregaRegistroCp1252(const QString& path, const QString& text) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat datos {};
+    bool ok = ::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode);
+    const QByteArray bytes = ACp1252(text);
+    for (qsizetype escrito = 0; ok && escrito < bytes.size();) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + escrito, static_cast<size_t>(bytes.size() - escrito));
+        ok = n > 0;
+        if (ok) escrito += n;
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace plataforma

@@ -14,5 +14,8 @@ QByteArray ACp1252(const QString& text);
 QString LeeArchivoCp1252(const QString& path, bool* ok = nullptr);
 bool EscribeArchivoCp1252(const QString& path, const QString& text);
 bool AgregaArchivoCp1252(const QString& path, const QString& text);
+// The same for a log that may stand in a folder other users write (TEMP): a link or anything but
+// a plain file at the path is never written through, and nothing waits on it.
+bool AgregaRegistroCp1252(const QString& path, const QString& text);
 
 }  // namespace plataforma

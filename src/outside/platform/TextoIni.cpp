@@ -1,13 +1,12 @@
 #include "outside/platform/TextoIni.h"
+#include "outside/platform/Textos.h"
 
 #include <QRegularExpression>
 
 namespace plataforma {
 
 namespace {
-bool Iguales(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+using textos::Iguales;
 }  // namespace
 
 std::optional<QString> ValorDeIni(const QString& texto, const QString& seccion, const QString& clave) {

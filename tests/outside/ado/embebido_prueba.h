@@ -57,4 +57,24 @@ class MotorEmbebidoPrueba : public EntornoPrueba {
     std::unique_ptr<ado::Engine> motor;
 };
 
+// A small fixture table of every kind of column, with its three rows.
+class ConTablaPrueba : public MotorEmbebidoPrueba {
+  protected:
+    void SetUp() override {
+        MotorEmbebidoPrueba::SetUp();
+        Bien(
+            "CREATE TABLE dbo.MV_PRUEBA (Id int IDENTITY(1,1) NOT NULL, Codigo varchar(10) NOT NULL,\r\n"
+            "  [NUMERO ASIENTO] int NULL, Fecha datetime NULL, Texto varchar(20) NULL, Importe money "
+            "NULL,\r\n"
+            "  Activo bit NULL, CONSTRAINT PK_MV_PRUEBA PRIMARY KEY CLUSTERED (Id))");
+        Bien(
+            "INSERT INTO MV_PRUEBA (Codigo, [NUMERO ASIENTO], Fecha, Texto, Importe, Activo) "
+            "VALUES ('A', 10, '01/12/26', 'uno', 12.5, 1)\r"
+            "INSERT INTO MV_PRUEBA (Codigo, [NUMERO ASIENTO], Fecha, Texto, Importe, Activo) "
+            "VALUES ('B', 20, '05/12/26 10:30', NULL, 3.25, 0)\r"
+            "INSERT INTO MV_PRUEBA (Codigo, [NUMERO ASIENTO], Fecha, Texto, Importe, Activo) "
+            "VALUES ('   C', 30, '10/12/2026', 'Ñandú', NULL, NULL)");
+    }
+};
+
 }  // namespace prueba

@@ -5,6 +5,7 @@
 #include "NotasRecepcionPrueba.h"
 #include "PdfPrueba.h"
 #include "outside/platform/Ajustes.h"
+#include "outside/platform/Plataforma.h"
 #include "outside/platform/RuntimeError.h"
 
 #include <QApplication>
@@ -128,12 +129,39 @@ TEST_F(ReportesTest, ArchivoPdfConElTextoDelReporte) {
                                           "RP_RECEPCIONDETALLADO_20261210_150409_2.pdf"}));
 }
 
-TEST_F(ReportesTest, LaCarpetaDeLosPdfEsPorDefectoLaTemporal) {
+// The reports go by default to a folder of the user's own, which the program makes for its user
+// alone; never to TEMP, shared by every local user.
+TEST_F(ReportesTest, LaCarpetaDeLosPdfEsPorDefectoLaDelUsuario) {
     plataforma::RestableceAjustes();
     plataforma::FijaAjuste("Embebida/Carpeta", Carpeta());
-    EXPECT_EQ(Reportes::CarpetaPdf(), Carpeta());  // TEMP of the test ground
+    const QString propia = plataforma::CarpetaSistemaUsuario() + "/reportes";
+    EXPECT_EQ(Reportes::CarpetaPdf(), propia);
     plataforma::FijaAjuste("Reportes/CarpetaPdf", "  ");
-    EXPECT_EQ(Reportes::CarpetaPdf(), Carpeta());
+    EXPECT_EQ(Reportes::CarpetaPdf(), propia);
+    reportes.Destino(Reportes::kArchivoPdf);
+    Operador().EsperaMensajeQueContiene(propia, operador::vbOK);
+    Ejecuta("RP_RECEPCIONDETALLADO", DosNotas());
+    EXPECT_EQ(QFileInfo(propia).permissions() & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(QFileInfo(reportes.UltimoArchivo()).isFile());
+}
+
+// The file's name is known to the second: a link planted under it is never written through, and
+// the report takes the next name, readable by its user alone.
+TEST_F(ReportesTest, ElArchivoSeCreaNuevoSinSeguirEnlaces) {
+    QDir().mkpath(Carpeta() + "/pdf");
+    const QString victima = PlantaEnlace(Carpeta() + "/pdf/RP_RECEPCIONDETALLADO_20261210_150409.pdf");
+    ASSERT_TRUE(QFile::link(Carpeta() + "/no-existe",
+                            Carpeta() + "/pdf/RP_RECEPCIONDETALLADO_20261210_150409_2.pdf"));
+    reportes.Destino(Reportes::kArchivoPdf);
+    Operador().EsperaMensajeQueContiene("RP_RECEPCIONDETALLADO_20261210_150409_3.pdf", operador::vbOK);
+    Ejecuta("RP_RECEPCIONDETALLADO", DosNotas());
+    EXPECT_EQ(prueba::BytesDeArchivo(victima), "intacto");
+    EXPECT_FALSE(QFile::exists(Carpeta() + "/no-existe"));
+    const QFileInfo pdf(reportes.UltimoArchivo());
+    EXPECT_FALSE(pdf.isSymLink());
+    EXPECT_EQ(pdf.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(prueba::TextoDePdf(pdf.filePath()).contains("INFORME DE RECEPCIÓN"));
 }
 
 TEST_F(ReportesTest, MuchasNotasOcupanVariasPaginasCadaUnaConSuEncabezado) {

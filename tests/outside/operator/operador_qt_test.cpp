@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -133,6 +135,29 @@ TEST(CajaDeMensajeQt, EscNoCierraUnaCajaSinCancelar) {
         });
         EXPECT_EQ(OperadorQt().MsgBox("Texto", estilo, "Título"), boton) << estilo;
     }
+}
+
+// The password box shows dots, never what is typed, and gives back what was typed.
+TEST(CajaDeEntradaQt, LaClaveNoSeMuestra) {
+    bool vista = false;
+    auto* reloj = new QTimer(qApp);
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [&vista, reloj] {
+        auto* dialogo = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        reloj->stop();
+        reloj->deleteLater();
+        vista = true;
+        auto* caja = dialogo->findChild<QLineEdit*>();
+        ASSERT_NE(caja, nullptr);
+        QTest::keyClicks(caja, "Secreta.9");
+        EXPECT_EQ(caja->echoMode(), QLineEdit::Password);
+        EXPECT_NE(caja->displayText(), "Secreta.9");
+        dialogo->accept();
+    });
+    reloj->start();
+    EXPECT_EQ(OperadorQt().InputBoxClave("ingrese el password:", "Password Access"), "Secreta.9");
+    EXPECT_TRUE(vista);
 }
 
 }  // namespace

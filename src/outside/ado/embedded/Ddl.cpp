@@ -4,6 +4,7 @@
 #include "outside/ado/embedded/Errores.h"
 #include "outside/ado/embedded/SentenciaSqlite.h"
 #include "outside/ado/embedded/Traductor.h"
+#include "outside/ado/embedded/Valores.h"
 
 #include <sqlite3.h>
 #include <QStringList>
@@ -111,6 +112,22 @@ class TraductorDdl : private Cursor {
         if (!Traduce(lex_, desde, hasta, Modo::SinParametros, tr)) return Falla(tr.error);
         *texto = tr.texto;
         return true;
+    }
+
+    // A datetime column's default written as the program writes dates ('01/01/1900') is stored as
+    // every date of the column is, or the column's guard would refuse each row that takes it.
+    void FechaPorDefecto(int desde, int hasta, QString* texto) const {
+        int literal = -1;
+        for (int k = desde; k < hasta; ++k) {
+            if (Sim(k, u'(') || Sim(k, u')')) continue;
+            if (literal >= 0 || T(k).tipo != TipoToken::Texto) return;
+            literal = k;
+        }
+        if (literal < 0) return;
+        const QString valor = lex_.Contenido(T(literal));
+        const QString fecha =
+            valor.trimmed().isEmpty() ? QStringLiteral("1900-01-01 00:00:00") : FechaAlmacenada(valor);
+        if (!fecha.isEmpty()) *texto = Literal(fecha);
     }
 
     // (a ASC, [b]) -> ("a" ASC, "b"); the names also into `nombres`.
@@ -229,6 +246,7 @@ class TraductorDdl : private Cursor {
                 if (fin <= desde || fin > b) return Falla("Valor por defecto no válido" + Cerca(desde) + ".");
                 QString expr;
                 if (!Expresion(desde, fin, &expr)) return false;
+                if (EsTipoFecha(TipoDesdeDeclaracion(c.tipo).tipo)) FechaPorDefecto(desde, fin, &expr);
                 c.restricciones << pendiente + "DEFAULT (" + expr + u')';
                 c.tieneDefault = true;
                 pendiente.clear();
@@ -622,6 +640,18 @@ bool GeneraDisparadores(sqlite3* db, const QString& tabla, QString* error) {
     while (st.Fila()) {
         const QString nombre = st.Texto(1);
         const TipoDeclarado d = TipoDesdeDeclaracion(st.Texto(2));
+        if (EsTipoFecha(d.tipo)) {
+            // Every date reaches the column in the stored form; any other text (one an expression
+            // gave, in whatever form) is refused as the server refuses a text that is no date.
+            const QString condicion =
+                QStringLiteral("typeof(NEW.%1) = 'text' AND datetime(NEW.%1) IS NOT NEW.%1")
+                    .arg(Entrecomillado(nombre));
+            condiciones << u'(' + condicion + u')';
+            avisos << QStringLiteral("SELECT RAISE(ABORT, %1) WHERE %2;")
+                          .arg(Literal(MarcaFechaNoValida(tabla, nombre)), condicion);
+            columnas << Entrecomillado(nombre);
+            continue;
+        }
         if (d.tipo != adChar && d.tipo != adVarChar && d.tipo != adWChar && d.tipo != adVarWChar) continue;
         if (d.tamano <= 0 || d.tamano >= 2147483647L) continue;
         // Trailing blanks beyond the size are let through, as the server does.

@@ -1,8 +1,10 @@
 #pragma once
 // The shared database's SQL Server DDL turned into the embedded schema: declared type names
 // kept (so that a column reads back with its type and size), the collation added to text
-// columns, IDENTITY made an auto-increment key, primary-key columns made NOT NULL, and the
-// triggers generated that refuse a text longer than its column's declared size.
+// columns, IDENTITY made an auto-increment key, primary-key columns made NOT NULL, a datetime
+// column's default in the program's date form stored as its dates are, and the triggers generated
+// that refuse a text longer than its column's declared size or a text that is no date in a
+// datetime column.
 #include "outside/ado/Lexico.h"
 
 #include <QString>
@@ -14,7 +16,7 @@ namespace ado::embebido {
 
 struct PlanDdl {
     std::vector<QString> sentencias;  // SQLite statements, run in order
-    QString tablaDisparadores;        // the table whose size triggers are made again afterwards
+    QString tablaDisparadores;        // the table whose guard triggers are made again afterwards
     bool quitaDisparadoresAntes = false;
     std::vector<QString> columnasSinNulos;  // columns added NOT NULL without a default
     QString error;                          // not empty: the statement cannot be taken
@@ -28,7 +30,8 @@ bool EsDdl(const Lexico& lex, int desde);
 // only checked, as a batch is before any of it runs.
 bool TraduceDdl(sqlite3* db, const Lexico& lex, int desde, int hasta, PlanDdl& plan);
 
-// Drops and makes again the size triggers of `tabla`; false and SQLite's message on failure.
+// Drops and makes again the size and date triggers of `tabla` (one pair, named for the sizes they
+// first guarded); false and SQLite's message on failure.
 bool GeneraDisparadores(sqlite3* db, const QString& tabla, QString* error);
 bool QuitaDisparadores(sqlite3* db, const QString& tabla, QString* error);
 // The triggers that refuse NULL in a column added NOT NULL to a table without a default.

@@ -87,6 +87,15 @@ const ReglaTexto kReglas[] = {
      true},
     {SQLITE_CONSTRAINT, R"(^E515\|([^|]*)\|([^|]*)$)", IntegrityViolation, nativo::NoPermiteNulos, "23000",
      kNulo, true},
+    {SQLITE_CONSTRAINT, R"(^E241\|([^|]*)\|([^|]*)$)", kConversion, 241, "22007",
+     "Error de conversión al convertir una cadena de caracteres en fecha y hora: la columna '{2}' de la "
+     "tabla '{1}' admite solo fechas.",
+     false},
+    // The mark of the server's "+" (mas()) on a text that is no number.
+    {0, R"(^E245\|(.*)$)", kConversion, 245, "22018",
+     "Error de conversión al convertir el valor varchar '{1}' al tipo de datos int.", false},
+    {0, R"(^E8114\|(.*)$)", kConversion, 8114, "22018",
+     "Error al convertir el tipo de datos varchar a float ('{1}').", false},
     {SQLITE_CONSTRAINT_PRIMARYKEY, kRestriccion, IntegrityViolation, nativo::ClaveDuplicada, "23000",
      "Infracción de la restricción PRIMARY KEY: no se puede insertar una clave duplicada en el objeto "
      "'{tablaFila}' (columnas {columnas}).",
@@ -177,6 +186,15 @@ QString MarcaTruncado(const QString& tabla, const QString& columna, long tamano)
 
 QString MarcaNulo(const QString& tabla, const QString& columna) {
     return QStringLiteral("E515|%1|%2").arg(tabla, columna);
+}
+
+QString MarcaFechaNoValida(const QString& tabla, const QString& columna) {
+    return QStringLiteral("E241|%1|%2").arg(tabla, columna);
+}
+
+QString MarcaConversionSuma(const QString& valor, bool entero) {
+    const QString v = valor.size() > 40 ? valor.left(37) + QStringLiteral("...") : valor;
+    return (entero ? QStringLiteral("E245|") : QStringLiteral("E8114|")) + v;
 }
 
 std::vector<Error> ErroresDeSqlite(int codigo, const QString& mensaje, const QString& verbo,

@@ -31,8 +31,11 @@ Error ErrorConversion(bool fecha, const QString& valor);
 // Parameters missing for the ? marks of a statement.
 Error ErrorFaltanParametros(int marcas, int dados);
 
-// The marks that the size and null triggers of the schema raise with, read by ErroresDeSqlite.
+// The marks that the size, null and date triggers of the schema raise with, read by ErroresDeSqlite.
 QString MarcaTruncado(const QString& tabla, const QString& columna, long tamano);
 QString MarcaNulo(const QString& tabla, const QString& columna);
+QString MarcaFechaNoValida(const QString& tabla, const QString& columna);
+// The mark of mas() when a text added to a number is no number (`entero`: the number is an int).
+QString MarcaConversionSuma(const QString& valor, bool entero);
 
 }  // namespace ado::embebido

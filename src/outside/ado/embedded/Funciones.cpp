@@ -1,12 +1,15 @@
 #include "outside/ado/embedded/Funciones.h"
 
+#include "outside/ado/embedded/Errores.h"
 #include "outside/ado/embedded/Intercalacion.h"
+#include "outside/ado/embedded/Valores.h"
 #include "outside/platform/Plataforma.h"
 
 #include <sqlite3.h>
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace ado::embebido {
@@ -139,6 +142,100 @@ void FnStr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     ResultadoTexto(ctx, texto.rightJustified(static_cast<qsizetype>(largo), ' '));
 }
 
+// A text as the server converts it to a number for "+": blanks around it ignored, a blank text
+// is 0; false when it is no number.
+bool LeeNumero(std::string_view s, bool* entero, long long* i, double* d) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    *entero = true;
+    *i = 0;
+    if (s.empty()) return true;
+    size_t k = 0;
+    if (s[k] == '+' || s[k] == '-') ++k;
+    const auto digitos = [&] {
+        const size_t desde = k;
+        while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
+        return k - desde;
+    };
+    size_t cifras = digitos();
+    if (k < s.size() && s[k] == '.') {
+        *entero = false;
+        ++k;
+        cifras += digitos();
+    }
+    if (cifras == 0) return false;
+    if (k < s.size() && (s[k] == 'e' || s[k] == 'E')) {
+        *entero = false;
+        ++k;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+        if (digitos() == 0) return false;
+    }
+    if (k != s.size()) return false;
+    const QByteArray texto(s.data(), static_cast<qsizetype>(s.size()));
+    if (*entero) {
+        bool cabe = false;
+        *i = texto.toLongLong(&cabe);
+        if (cabe) return true;
+        *entero = false;
+    }
+    *d = texto.toDouble();
+    return true;
+}
+
+void ResultadoSuma(sqlite3_context* ctx, bool enteros, long long a, long long b, double x, double y) {
+    long long suma = 0;
+    if (enteros && !__builtin_add_overflow(a, b, &suma)) return sqlite3_result_int64(ctx, suma);
+    sqlite3_result_double(ctx, enteros ? static_cast<double>(a) + static_cast<double>(b) : x + y);
+}
+
+// The server's "+": texts join, numbers add, a number and a text convert the text to a number (a
+// text that is none is a conversion error), a date and a number add days.
+void FnMas(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const int ta = sqlite3_value_type(argv[0]);
+    const int tb = sqlite3_value_type(argv[1]);
+    if (ta == SQLITE_NULL || tb == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const bool numeroA = ta == SQLITE_INTEGER || ta == SQLITE_FLOAT;
+    const bool numeroB = tb == SQLITE_INTEGER || tb == SQLITE_FLOAT;
+    if (!numeroA && !numeroB) {
+        std::string_view a = Texto(argv[0]);
+        std::string_view b = Texto(argv[1]);
+        QByteArray junto;
+        junto.reserve(static_cast<qsizetype>(a.size() + b.size()));
+        junto.append(a.data(), static_cast<qsizetype>(a.size()))
+            .append(b.data(), static_cast<qsizetype>(b.size()));
+        return ResultadoTexto(ctx, junto);
+    }
+    if (numeroA && numeroB) {
+        return ResultadoSuma(ctx, ta == SQLITE_INTEGER && tb == SQLITE_INTEGER, sqlite3_value_int64(argv[0]),
+                             sqlite3_value_int64(argv[1]), sqlite3_value_double(argv[0]),
+                             sqlite3_value_double(argv[1]));
+    }
+    sqlite3_value* numero = numeroA ? argv[0] : argv[1];
+    const std::string_view texto = Texto(numeroA ? argv[1] : argv[0]);
+    const bool enteroN = sqlite3_value_type(numero) == SQLITE_INTEGER;
+    // A datetime column keeps the stored form "yyyy-mm-dd hh:mm:ss": the number is days.
+    if (texto.size() == 19) {
+        const QDateTime fecha = FechaLeida(QString::fromLatin1(texto.data(), 19));
+        if (fecha.isValid()) {
+            const double dias = sqlite3_value_double(numero);
+            const QDateTime r = fecha.addMSecs(static_cast<qint64>(std::llround(dias * 86400.0) * 1000));
+            return ResultadoTexto(ctx, FechaAlmacenada(r).toLatin1());
+        }
+    }
+    bool entero = false;
+    long long i = 0;
+    double d = 0;
+    if (!LeeNumero(texto, &entero, &i, &d)) {
+        const QByteArray marca =
+            MarcaConversionSuma(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())),
+                                enteroN)
+                .toUtf8();
+        return sqlite3_result_error(ctx, marca.constData(), static_cast<int>(marca.size()));
+    }
+    if (entero && enteroN) return ResultadoSuma(ctx, true, sqlite3_value_int64(numero), i, 0, 0);
+    return ResultadoSuma(ctx, false, 0, 0, sqlite3_value_double(numero), entero ? static_cast<double>(i) : d);
+}
+
 }  // namespace
 
 bool RegistraFunciones(sqlite3* db, const long* transacciones) {
@@ -168,6 +265,7 @@ bool RegistraFunciones(sqlite3* db, const long* transacciones) {
         {"str", 1, puro, FnStr, nullptr},
         {"str", 2, puro, FnStr, nullptr},
         {"str", 3, puro, FnStr, nullptr},
+        {"mas", 2, puro, FnMas, nullptr},
     };
     for (const Funcion& f : funciones)
         if (sqlite3_create_function_v2(db, f.nombre, f.argumentos, f.banderas, f.datos, f.fn, nullptr,

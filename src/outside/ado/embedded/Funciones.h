@@ -2,7 +2,7 @@
 // The functions of the server's dialect that SQLite lacks or spells differently, registered on each
 // connection: like() with the server's collation, len(), getdate(), upper(), lower(),
 // scope_identity(), trancount(), izquierda() and derecha() (LEFT( and RIGHT( as the translation
-// writes them), charindex() and str().
+// writes them), charindex(), str() and mas() (the server's "+", as the translation writes it).
 struct sqlite3;
 
 namespace ado::embebido {

@@ -1,29 +1,19 @@
 #pragma once
-#include <optional>
-// The embedded engine on one SQLite file: runs the program's SQL Server text through the
-// translation, one statement of a batch at a time on the same connection, counting
-// transactions as the server does (BEGIN nests, the outermost COMMIT commits, ROLLBACK undoes
-// everything). Statements of one shape share one prepared statement from a small cache.
+// The embedded engine on one SQLite file: finds and opens the file, keeps its identity (a file
+// moved or replaced under the connection is a lost connection) and hands each batch to the batch
+// runner (CorredorLote) with the connection's transactions, prepared statements and schema.
 #include "outside/ado/Engine.h"
-#include "outside/ado/embedded/Valores.h"
+#include "outside/ado/embedded/CacheSentencias.h"
+#include "outside/ado/embedded/EsquemaSqlite.h"
+#include "outside/ado/embedded/Transacciones.h"
 
-#include <QHash>
 #include <QString>
 #include <memory>
-#include <unordered_map>
+#include <optional>
 
 struct sqlite3;
-struct sqlite3_stmt;
-
-namespace ado {
-struct Lexico;
-}
 
 namespace ado::embebido {
-
-struct Nodo;
-struct Traduccion;
-enum class Modo;
 
 class MotorSqlite : public Engine {
   public:
@@ -47,8 +37,8 @@ class MotorSqlite : public Engine {
     void SetIsolationLevel(long) override {}
     QString DefaultDatabase() override { return base_; }
     void SetDefaultDatabase(const QString& name) override;
-    std::vector<TableInfo> Tables() override;
-    std::vector<ColumnSchema> Columns(const QString& table) override;
+    std::vector<TableInfo> Tables() override { return esquema_.Tablas(); }
+    std::vector<ColumnSchema> Columns(const QString& table) override { return esquema_.Columnas(table); }
     QString Provider() const override { return QStringLiteral("SQLOLEDB"); }
 
     QString Archivo() const { return archivo_; }
@@ -63,43 +53,12 @@ class MotorSqlite : public Engine {
     std::optional<Error> Perdida() const;
 
   private:
-    struct Preparada;
-    struct Ejecucion;
-
     MotorSqlite() = default;
     QString Localiza(const QString& base, QString* detalle) const;
     void AbreArchivo(const QString& archivo, bool crea);
     void Configura();
-    void LimpiaCaches();
-
-    enum class Clase { Inicia, Confirma, Deshace, Nada, Ddl, Consulta, Aviso };
-    static Clase Clasifica(const Lexico& lex, int desde, int hasta, QString* error);
-    bool Revisa(std::vector<Nodo>& nodos, Ejecucion& e);
-    bool RevisaNodo(Nodo& nodo, Ejecucion& e);
-    bool Compila(Nodo& nodo, Modo modo, Ejecucion& e);
-    bool EjecutaNodos(const std::vector<Nodo>& nodos, Ejecucion& e);
-    bool EjecutaNodo(const Nodo& nodo, Ejecucion& e);
-    bool EjecutaSimple(const Nodo& nodo, Ejecucion& e);
-    bool EjecutaDdl(int desde, int hasta, Ejecucion& e);
-    // Runs a statement (or an IF's condition, whose answer goes to `condicion`).
-    bool Corre(const Nodo& nodo, Ejecucion& e, bool* condicion);
-    Preparada* Prepara(const Traduccion& tr, int desde, int hasta, const Lexico& lex,
-                       std::vector<Error>& errores);
-    std::vector<Conversion> Conversiones(const Traduccion& tr, const Lexico& lex, int desde, int hasta);
-    struct EsquemaTabla {
-        std::vector<std::pair<QString, QString>> columnas;  // name, declared type
-        int identidad = -1;                                 // the IDENTITY column, when any
-    };
-    const EsquemaTabla& EsquemaDe(const QString& tabla);
-    QString TipoDeColumna(const QString& tabla, const QString& columna);
-    QString ColumnaEnPosicion(const QString& tabla, int posicion);
-    void AgregaColumnasInsert(Traduccion& tr, const Lexico& lex);
-
-    bool Inicia(std::vector<Error>& errores);
-    bool Confirma(std::vector<Error>& errores);
-    bool Deshace(std::vector<Error>& errores);
-    bool EjecutaDirecto(const char* sql, std::vector<Error>& errores);
-    void RevisaTransaccion();
+    // Refuses a call on a closed or lost connection.
+    void RevisaAbierta() const;
 
     QString carpeta_;
     QString base_;        // the database's name, as DefaultDatabase answers it
@@ -108,11 +67,10 @@ class MotorSqlite : public Engine {
     bool esArchivo_ = false;
     Identidad identidad_;  // of archivo_ when it was opened
     sqlite3* db_ = nullptr;
-    long transacciones_ = 0;
     long tiempoEspera_ = 30;
-    uint64_t usos_ = 0;
-    std::unordered_map<QString, std::unique_ptr<Preparada>> preparadas_;
-    QHash<QString, EsquemaTabla> esquemas_;  // by table name in small letters
+    Transacciones transacciones_;
+    CachePreparadas preparadas_;
+    EsquemaSqlite esquema_;
 };
 
 }  // namespace ado::embebido

@@ -1,5 +1,7 @@
 #include "outside/ado/embedded/Traductor.h"
 
+#include "outside/ado/embedded/Sumas.h"
+
 namespace ado::embebido {
 
 void Traduccion::Limpia() {
@@ -35,6 +37,7 @@ struct Marco {
     bool filaValues = false;
     bool columnasInsert = false;
     int elemento = 0;
+    int elementoSelect = 0;  // the place in the select list, counted by its commas
     int colIn = -1;
     int calIn = -1;
     int colEntre = -1;
@@ -65,6 +68,7 @@ class Traductor : private Cursor {
 
     bool Ejecuta() {
         s_.Limpia();
+        sumas_ = PlanificaSumas(lex_, desde_, hasta_);
         marcos_.clear();
         marcos_.push_back(Marco{});
         if (modo_ == Modo::Condicion) {
@@ -197,8 +201,15 @@ class Traductor : private Cursor {
 
     void Token1(int& i) {
         const int k = i;
+        const size_t n = static_cast<size_t>(k - desde_);
+        if (!sumas_.Vacio() && sumas_.abre[n] > 0) {
+            QString abre;
+            for (int j = 0; j < sumas_.abre[n]; ++j) abre += kFuncionMas;
+            Agrega(abre, T(k).espacioAntes);
+        }
         Despacha(i);
         if (k == s_.tabla) s_.finTabla = static_cast<int>(s_.texto.size());
+        if (!sumas_.Vacio() && sumas_.cierra[n] > 0) s_.texto += QString(sumas_.cierra[n], u')');
     }
 
     void Despacha(int& i) {
@@ -293,6 +304,7 @@ class Traductor : private Cursor {
             }
             case Clave::Select:
                 m.clausula = Clausula::ListaSelect;
+                m.elementoSelect = 0;
                 break;
             case Clave::From:
             case Clave::Join:
@@ -388,6 +400,10 @@ class Traductor : private Cursor {
     void Simbolo(int& i) {
         const Token& t = T(i);
         const char16_t c = f_[t.inicio].unicode();
+        if (c == u'+' && !sumas_.Vacio() && sumas_.coma[static_cast<size_t>(i - desde_)]) {
+            EmiteComo(i, u",");
+            return;
+        }
         if (t.largo == 1 && c == u'(') {
             const Marco& padre = marcos_.back();
             // A table hint in the old form: T (NOLOCK).
@@ -423,6 +439,7 @@ class Traductor : private Cursor {
         if (t.largo == 1 && c == u',') {
             Marco& m = marcos_.back();
             if (m.filaValues) ++m.elemento;
+            if (m.clausula == Clausula::ListaSelect) ++m.elementoSelect;
             Emite(i);
             return;
         }
@@ -456,35 +473,98 @@ class Traductor : private Cursor {
             s_.error = QStringLiteral("Esta instrucción no admite parámetros.");
             return;
         }
-        const bool parametro =
-            esMarca ||
-            (modo_ != Modo::SinParametros && !m.sinParametros && m.clausula != Clausula::ListaSelect &&
-             m.clausula != Clausula::GroupBy && m.clausula != Clausula::OrderBy && !Pal(i - 1, Clave::As));
+        const bool puede = modo_ != Modo::SinParametros && !m.sinParametros && !Pal(i - 1, Clave::As);
+        const bool enLista = m.clausula == Clausula::ListaSelect || m.clausula == Clausula::GroupBy ||
+                             m.clausula == Clausula::OrderBy;
+        Destino d;
+        bool conDestino = false;
+        bool parametro = esMarca || (puede && !enLista);
+        if (parametro) {
+            conDestino = DestinoDe(i, m, d);
+        } else if (puede && t.tipo == TipoToken::Texto) {
+            // A text of the select list stays in the text (it names its column, a number in ORDER BY
+            // is a place), unless its place gives it a column's type: then it is converted as any
+            // value for that column is.
+            conDestino = DestinoDe(i, m, d) || DestinoEnSelectDeInsert(i, m, d);
+            parametro = conDestino;
+        }
         if (parametro) {
             EmiteComo(i, u"?");
-            Destino d;
             d.marca = static_cast<int>(s_.parametros.size());
             s_.parametros.push_back(i);
-            if (DestinoDe(i, m, d)) s_.destinos.push_back(d);
+            if (conDestino) s_.destinos.push_back(d);
         } else if (t.tipo == TipoToken::Texto) {
             Agrega(lex_.Texto(t), t.espacioAntes);
         } else {
             Emite(i);
         }
-        // A text compared with a function's result (LTRIM(RTRIM(x)) = 'a') takes the collation of
-        // the text columns: a function's result has none of its own.
-        if (t.tipo != TipoToken::Numero && Dentro(i - 1) && EsComparacion(T(i - 1), f_) && Sim(i - 2, u')')) {
+        // A text compared with a function's result (LTRIM(RTRIM(x)) = 'a', a + b = 'ab') takes the
+        // collation of the text columns: a function's result has none of its own.
+        if (t.tipo != TipoToken::Numero && Dentro(i - 1) && EsComparacion(T(i - 1), f_) &&
+            (Sim(i - 2, u')') || CierraSuma(i - 2))) {
             s_.texto += QLatin1String(" COLLATE ");
             s_.texto += QLatin1String(kIntercalacion);
         }
     }
 
+    // Whether a "+" written as mas(...) ends after token k.
+    bool CierraSuma(int k) const {
+        return !sumas_.Vacio() && Dentro(k) && sumas_.cierra[static_cast<size_t>(k - desde_)] > 0;
+    }
+
+    // INSERT INTO T (...) SELECT 2, '15/03/2024': a whole item of the select list goes into the
+    // column of its place.
+    bool DestinoEnSelectDeInsert(int i, const Marco& m, Destino& d) const {
+        if (s_.verbo != Verbo::Insert || marcos_.size() != 1 || m.clausula != Clausula::ListaSelect)
+            return false;
+        const bool solo = Pal(i - 1, Clave::Select) || Pal(i - 1, Clave::Distinct) ||
+                          Pal(i - 1, Clave::All) || Sim(i - 1, u',');
+        const bool hasta = !Dentro(i + 1) || Sim(i + 1, u',') || Pal(i + 1, Clave::From) ||
+                           Pal(i + 1, Clave::As) || Pal(i + 1, Clave::Where) || Pal(i + 1, Clave::Union) ||
+                           Pal(i + 1, Clave::Except) || Pal(i + 1, Clave::Intersect);
+        if (!solo || !hasta) return false;
+        d.posicion = m.elementoSelect;
+        return true;
+    }
+
+    // The value of a function whose call starts at `nombre`, when it has a column's type (ISNULL,
+    // COALESCE, MAX, MIN of a column) or is a date (GETDATE, DATEADD, CAST or CONVERT to a date).
+    bool DestinoDeFuncion(int nombre, Destino& d) const {
+        if (!Sim(nombre + 1, u'(') || !Dentro(nombre) || T(nombre).tipo != TipoToken::Palabra) return false;
+        const QStringView w = lex_.Texto(nombre);
+        if (Igual(w, "ISNULL") || Igual(w, "IFNULL") || Igual(w, "COALESCE") || Igual(w, "MAX") ||
+            Igual(w, "MIN")) {
+            int k = nombre + 2;
+            if (Sim(k + 1, u'.')) k += 2;
+            return (Sim(k + 1, u',') || Sim(k + 1, u')')) && Columna(k, &d.columna, &d.calificador);
+        }
+        const auto esFecha = [&](int k) {
+            return PalTexto(k, "DATETIME") || PalTexto(k, "SMALLDATETIME") || PalTexto(k, "DATE");
+        };
+        if (Igual(w, "GETDATE") || Igual(w, "DATEADD")) d.fecha = true;
+        if (Pal(nombre, Clave::Convert)) d.fecha = esFecha(nombre + 2);
+        if (Pal(nombre, Clave::Cast)) {
+            const int cierre = Cierre(nombre + 1);
+            d.fecha = cierre > 0 && esFecha(cierre - 1) && Pal(cierre - 2, Clave::As);
+        }
+        return d.fecha;
+    }
+
+    // The value of the expression that ends with the ')' at `cierre`, as DestinoDeFuncion.
+    bool DestinoDeCierre(int cierre, Destino& d) const {
+        const int abre = Envolvente(cierre);
+        return abre > 0 && DestinoDeFuncion(abre - 1, d);
+    }
+
     bool DestinoDe(int i, Marco& m, Destino& d) const {
+        // A part of a sum is no value of the column: the sum as a whole is.
+        if (Sim(i - 1, u'+') || Sim(i + 1, u'+')) return false;
         const int p = i - 1;
         if (Dentro(p)) {
             const Token& previo = T(p);
             if (EsComparacion(previo, f_)) {
                 if (Columna(p - 1, &d.columna, &d.calificador)) return true;
+                if (Sim(p - 1, u')')) return DestinoDeCierre(p - 1, d);
             } else if (previo.tipo == TipoToken::Palabra && previo.clave == Clave::Between) {
                 int k = Pal(p - 1, Clave::Not) ? p - 2 : p - 1;
                 if (Columna(k, &d.columna, &d.calificador)) {
@@ -507,11 +587,19 @@ class Traductor : private Cursor {
                     d.posicion = m.elemento;
                     return true;
                 }
+                // ISNULL(F, '01/01/1900'): the value stands for the column.
+                if (Sim(p, u',') && (Sim(i + 1, u',') || Sim(i + 1, u')'))) {
+                    const int abre = Envolvente(i);
+                    int k = abre + 1;
+                    if (Sim(k + 1, u'.')) k += 2;
+                    if (abre > 0 && k + 1 == p && DestinoDeFuncion(abre - 1, d)) return true;
+                }
             }
         }
         // 'literal' = column
         if (Dentro(i + 1) && EsComparacion(T(i + 1), f_)) {
             if (Sim(i + 3, u'.')) return Nom(i + 2) && Columna(i + 4, &d.columna, &d.calificador);
+            if (Sim(i + 3, u'(')) return DestinoDeFuncion(i + 2, d);
             return Columna(i + 2, &d.columna, &d.calificador);
         }
         return false;
@@ -524,6 +612,7 @@ class Traductor : private Cursor {
     const Modo modo_;
     Traduccion& s_;
     std::vector<Marco> marcos_;
+    PlanDeSumas sumas_;
     bool pendiente_ = false;
     bool faltaFrom_ = false;
 };

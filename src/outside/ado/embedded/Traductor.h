@@ -16,12 +16,29 @@ inline constexpr const char* kIntercalacion = "LATIN1_CI_AS";
 
 enum class Verbo : uint8_t { Otro, Select, Insert, Update, Delete };
 
+// The verb as an error message names the statement ("La instrucción INSERT ...").
+inline const char* TextoVerbo(Verbo v) {
+    switch (v) {
+        case Verbo::Select:
+            return "SELECT";
+        case Verbo::Insert:
+            return "INSERT";
+        case Verbo::Update:
+            return "UPDATE";
+        case Verbo::Delete:
+            return "DELETE";
+        default:
+            return "";
+    }
+}
+
 // The column a parameter goes into or is compared with (token indexes of the statement).
 struct Destino {
     int marca = 0;         // which ? of the translated text
     int columna = -1;      // the column's name
     int calificador = -1;  // the table or alias written before it, when any
-    int posicion = -1;     // the value's place in an INSERT's VALUES row
+    int posicion = -1;     // the value's place in an INSERT's VALUES row or SELECT list
+    bool fecha = false;    // compared with a datetime expression that names no column (GETDATE())
 };
 
 struct Traduccion {

@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 #include <cmath>
-#include <cstdio>
 
 namespace ado::embebido {
 
@@ -97,9 +96,30 @@ bool Analiza(QStringView t, Partes& r) {
     return QDate::isValid(r.y, r.mo, r.d) && QTime::isValid(r.h, r.mi, r.s);
 }
 
+// "yyyy-mm-dd hh:mm:ss" into `buf` (19 characters), written by hand: every date parameter of a
+// save goes through here, and a formatted print costs more than the rest of its binding.
+void Escribe(const Partes& p, char* buf) {
+    const auto dos = [](int v, char* d) {
+        d[0] = static_cast<char>('0' + v / 10 % 10);
+        d[1] = static_cast<char>('0' + v % 10);
+    };
+    dos(p.y / 100, buf);
+    dos(p.y, buf + 2);
+    buf[4] = '-';
+    dos(p.mo, buf + 5);
+    buf[7] = '-';
+    dos(p.d, buf + 8);
+    buf[10] = ' ';
+    dos(p.h, buf + 11);
+    buf[13] = ':';
+    dos(p.mi, buf + 14);
+    buf[16] = ':';
+    dos(p.s, buf + 17);
+}
+
 QString Formatea(const Partes& p) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.y, p.mo, p.d, p.h, p.mi, p.s);
+    char buf[19];
+    Escribe(p, buf);
     return QString::fromLatin1(buf, 19);
 }
 
@@ -144,9 +164,11 @@ int VinculaTexto(sqlite3_stmt* st, int i, QStringView s) {
 int VinculaConvertido(sqlite3_stmt* st, int i, QStringView texto, Conversion c, bool* hecho) {
     *hecho = c != Conversion::Ninguna;
     if (c == Conversion::Fecha) {
-        if (texto.trimmed().isEmpty()) return VinculaTexto(st, i, QStringLiteral("1900-01-01 00:00:00"));
-        const QString f = FechaAlmacenada(texto);
-        return f.isEmpty() ? kFechaNoValida : VinculaTexto(st, i, f);
+        Partes p{1900, 1, 1, 0, 0, 0};
+        if (!texto.trimmed().isEmpty() && !Analiza(texto, p)) return kFechaNoValida;
+        char buf[19];
+        Escribe(p, buf);
+        return sqlite3_bind_text(st, i, buf, 19, SQLITE_TRANSIENT);
     }
     if (c == Conversion::Bit) {
         int b = TextoBit(texto);

@@ -10,11 +10,18 @@
 //   SIN_DATOS n            execution answered "no data" with this row count (-1: none)
 //   AVISO estado texto     an informational message and no count (PRINT)
 //   ERROR estado nativo texto   a failed statement
+//
+// Connecting: when ODBC_GUION_CLAVE is set, only that password logs in (read from the connection
+// text as the driver manager hands it over, a braced value undone); when ODBC_GUION_CONEXIONES
+// names a file, every connection text received is appended to it, one per line.
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +129,44 @@ std::vector<Resultado> Interpreta(const std::string& texto) {
     return resultados;
 }
 
+// The value of `clave` (upper case) in an ODBC connection text: up to the next ";", or a braced
+// value with "}}" standing for "}". Empty when missing.
+std::string ValorDeConexion(const std::string& texto, const std::string& clave) {
+    size_t i = 0;
+    while (i < texto.size()) {
+        const size_t igual = texto.find('=', i);
+        if (igual == std::string::npos) break;
+        std::string nombre = texto.substr(i, igual - i);
+        for (char& c : nombre) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        while (!nombre.empty() && nombre.front() == ' ') nombre.erase(0, 1);
+        while (!nombre.empty() && nombre.back() == ' ') nombre.pop_back();
+        std::string valor;
+        size_t j = igual + 1;
+        if (j < texto.size() && texto[j] == '{') {
+            for (++j; j < texto.size(); ++j) {
+                if (texto[j] == '}') {
+                    if (j + 1 < texto.size() && texto[j + 1] == '}') {
+                        valor += '}';
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                valor += texto[j];
+            }
+            j = texto.find(';', j);
+        } else {
+            const size_t fin = texto.find(';', j);
+            valor = texto.substr(j, fin == std::string::npos ? std::string::npos : fin - j);
+            j = fin;
+        }
+        if (nombre == clave) return valor;
+        if (j == std::string::npos) break;
+        i = j + 1;
+    }
+    return std::string();
+}
+
 SQLRETURN Posiciona(Manejador* s) {
     s->fila = -1;
     s->leido = false;
@@ -179,8 +224,17 @@ SQLRETURN SQL_API SQLDisconnect(SQLHDBC) {
     return SQL_SUCCESS;
 }
 
-SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC, SQLHWND, SQLWCHAR*, SQLSMALLINT, SQLWCHAR* salida,
-                                    SQLSMALLINT largo, SQLSMALLINT* largoSalida, SQLUSMALLINT) {
+SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC h, SQLHWND, SQLWCHAR* entrada, SQLSMALLINT largoEntrada,
+                                    SQLWCHAR* salida, SQLSMALLINT largo, SQLSMALLINT* largoSalida,
+                                    SQLUSMALLINT) {
+    const std::string texto = Ancho(entrada, largoEntrada);
+    if (const char* archivo = std::getenv("ODBC_GUION_CONEXIONES"))
+        std::ofstream(archivo, std::ios::app) << texto << "\n";
+    if (const char* clave = std::getenv("ODBC_GUION_CLAVE");
+        clave && ValorDeConexion(texto, "PWD") != clave) {
+        M(h)->diagnosticos = {{"28000", 18456, "[Guion]Login failed"}};
+        return SQL_ERROR;
+    }
     CopiaAncho("", salida, largo);
     if (largoSalida) *largoSalida = 0;
     return SQL_SUCCESS;

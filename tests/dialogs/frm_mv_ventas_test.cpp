@@ -1,7 +1,7 @@
 // The sales window's shell: it loads with its grids and port control and changes nothing.
 #include "EntornoPrueba.h"
+#include "dialogs/FrmMvVentas.h"
 #include "outside/controls/FlexGridVista.h"
-#include "session/FrmMvVentas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/FrmMvVentas.h"
+#include "dialogs/FrmMvVentas.h"
 
 #include "outside/controls/FlexGridVista.h"
 
