@@ -11,6 +11,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/Textos.h"
 #include "session/Articulos.h"
 #include "session/Configuracion.h"
 #include "session/Formatos.h"
@@ -25,7 +26,7 @@
 
 using Dovrant2::Utilidades;
 using posteo::EsSI;
-using posteo::Igual;
+using textos::Iguales;
 
 namespace {
 
@@ -223,7 +224,7 @@ void CargaComprobante::Correcciones() {
             const ado::Variant sinIva = L("Importe_S_IVA");
             const ado::Variant conIva = L("Importe");
             if (PreciosFinales_ && !exento.IsNull() && !exento.ToBool() &&
-                Igual(letra, QStringLiteral("A")) && !sinIva.IsNull() && !conIva.IsNull() &&
+                Iguales(letra, QStringLiteral("A")) && !sinIva.IsNull() && !conIva.IsNull() &&
                 sinIva.ToCurrency() == conIva.ToCurrency()) {
                 const ado::Currency precio = sinIva.ToCurrency() *
                                              (ado::Currency::FromEntero(100) + L("AlicIVA").ToCurrency()) /
@@ -251,11 +252,12 @@ void CargaComprobante::Correcciones() {
 
 void CargaComprobante::Consultas() {
     Paso([&] {
-        EsCompras_ = Igual(gDB->DatosTabla(QStringLiteral("V_TA_CPTE"), a_.tc, QStringLiteral("SISTEMA"),
-                                           QStringLiteral("Codigo"), ado::Variant(8), QString(), true, false)
-                               .ToText()
-                               .trimmed(),
-                           QStringLiteral("COMPRAS"));
+        EsCompras_ =
+            Iguales(gDB->DatosTabla(QStringLiteral("V_TA_CPTE"), a_.tc, QStringLiteral("SISTEMA"),
+                                    QStringLiteral("Codigo"), ado::Variant(8), QString(), true, false)
+                        .ToText()
+                        .trimmed(),
+                    QStringLiteral("COMPRAS"));
     });
     AbreCabecera();
     Paso([&] {
@@ -380,11 +382,11 @@ QString CargaComprobante::CodigoAlineado() const {
 }
 
 bool CargaComprobante::EsTipo(const char* tipo) const {
-    return Igual(a_.tc.trimmed(), QLatin1String(tipo));
+    return Iguales(a_.tc.trimmed(), QLatin1String(tipo));
 }
 
 bool CargaComprobante::DestinoEs(const char* tipo) const {
-    return Igual(a_.CpteDestino.trimmed(), QLatin1String(tipo));
+    return Iguales(a_.CpteDestino.trimmed(), QLatin1String(tipo));
 }
 
 QString CargaComprobante::Celda(long col) const {
@@ -422,7 +424,7 @@ QString CargaComprobante::TextoTotalFinal() const {
 bool CargaComprobante::BaseEnKilos() const {
     // A blank kilogram unit is no unit: it must not match a line without base unit.
     const QString kilos = gUnidadKG.trimmed();
-    return Igual(TL("tc"), QStringLiteral("NP")) && !kilos.isEmpty() && Igual(TL("IdUnidadBase"), kilos);
+    return Iguales(TL("tc"), QStringLiteral("NP")) && !kilos.isEmpty() && Iguales(TL("IdUnidadBase"), kilos);
 }
 
 bool CargaComprobante::Verdadero(const ado::Variant& v) {

@@ -2,17 +2,17 @@
 // an earlier row of the same piece, the row's weight, volume and bundles, the proforma and exempt
 // rules, and its quantities in the equivalent units worked out again.
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
 #include "vouchers/CargaComprobante.h"
 #include "vouchers/GrillaArticulos.h"
 #include "vouchers/NumerosCptes.h"
-#include "vouchers/PosteoStock.h"
 #include "vouchers/Stock.h"
 
 #include <array>
 
 using Dovrant2::Utilidades;
-using posteo::Igual;
+using textos::Iguales;
 namespace GA = GrillaArticulos;
 
 namespace {
@@ -74,7 +74,7 @@ void CargaComprobante::Une() {
     long fila = 0;
     for (long i = 1; i <= ultima - 1 && fila == 0; ++i) {
         bool iguales = true;
-        for (long col : kIguales) iguales = iguales && Igual(texto(i, col), texto(ultima, col));
+        for (long col : kIguales) iguales = iguales && Iguales(texto(i, col), texto(ultima, col));
         if (iguales) fila = i;
     }
     if (fila == 0) return;
@@ -143,11 +143,11 @@ void CargaComprobante::Proforma() {
     if (!articuloHallado_) return;
     if (DestinoEs("FP") || DestinoEs("NCFP")) {
         const QString marca = QStringLiteral("PROFORMA");
-        if (Igual(descripAbrev_, marca))
+        if (Iguales(descripAbrev_, marca))
             Pon(GA::EsExento, QStringLiteral("1"));
-        else if (descripAbrev_.size() > marca.size() && Igual(descripAbrev_.left(marca.size()), marca))
+        else if (descripAbrev_.size() > marca.size() && Iguales(descripAbrev_.left(marca.size()), marca))
             Pon(GA::Iva, descripAbrev_.mid(marca.size()));
     }
-    if (TC("CondicionIva") == QLatin1String("3") && Igual(procedencia_, QStringLiteral("EXENTO LEY")))
+    if (TC("CondicionIva") == QLatin1String("3") && Iguales(procedencia_, QStringLiteral("EXENTO LEY")))
         Pon(GA::EsExento, QStringLiteral("1"));
 }

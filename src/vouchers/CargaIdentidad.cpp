@@ -1,13 +1,13 @@
 // A loaded row's article, description, units, sequence and quantity: the quantity the line still
 // has to give, negated when the caller asks for it or a delivery note is credited.
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
 #include "vouchers/CargaComprobante.h"
 #include "vouchers/GrillaArticulos.h"
 #include "vouchers/NumerosCptes.h"
-#include "vouchers/PosteoStock.h"
 
-using posteo::Igual;
+using textos::Iguales;
 namespace GA = GrillaArticulos;
 
 void CargaComprobante::Identidad() {
@@ -15,7 +15,7 @@ void CargaComprobante::Identidad() {
     Pon(GA::Descripcion, TL("Descripcion"));
     const QString unidad = TL("IdUnidad");
     // An order line of an article weighed in kilograms, taken in another unit, shows its weight.
-    const bool enKilos = BaseEnKilos() && !Igual(unidad, gUnidadKG.trimmed());
+    const bool enKilos = BaseEnKilos() && !Iguales(unidad, gUnidadKG.trimmed());
     Pon(GA::Unidad, enKilos ? TL("IdUnidadBase") : unidad);
     Pon(GA::UnidadLineaGrabada, unidad);
     Pon(GA::SecuenciaOrigen, TL("Secuencia"));

@@ -1,13 +1,13 @@
 // A loaded row's equivalent quantity, unit price, price with VAT of a "B" voucher, and the
 // discount, price list, loan mark and deposit of a sales line.
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "vouchers/CargaComprobante.h"
 #include "vouchers/GrillaArticulos.h"
 #include "vouchers/NumerosCptes.h"
-#include "vouchers/PosteoStock.h"
 
 using Dovrant2::Utilidades;
-using posteo::Igual;
+using textos::Iguales;
 namespace GA = GrillaArticulos;
 
 void CargaComprobante::Importes() {
@@ -33,7 +33,7 @@ void CargaComprobante::Importes() {
         Pon(GA::Precio, TL("Importe"));
 
     const ado::Variant exento = L("exento");
-    if (!exento.IsNull() && !Verdadero(exento) && Igual(letra_, QStringLiteral("B"))) {
+    if (!exento.IsNull() && !Verdadero(exento) && Iguales(letra_, QStringLiteral("B"))) {
         if (a_.ConvertirMoneda)
             Pon(GA::PrecioConIva, Convertido(importe));
         else if (PreciosFinales_)

@@ -4,6 +4,7 @@
 #include "db/Instancias.h"
 #include "db/Literales.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/Configuracion.h"
 #include "vouchers/CargaComprobante.h"
 #include "vouchers/ClsCmnCptes.h"
@@ -14,7 +15,7 @@
 
 using Dovrant2::Utilidades;
 using posteo::EsSI;
-using posteo::Igual;
+using textos::Iguales;
 
 namespace {
 
@@ -107,7 +108,7 @@ bool CargaComprobante::Linea() {
         const QStringList cargados = bucle_.ArticulosCargados.split(u',');
         if (!bucle_.ArticulosCargados.isEmpty() &&
             std::any_of(cargados.begin(), cargados.end(),
-                        [&](const QString& c) { return Igual(c.trimmed(), codigo); })) {
+                        [&](const QString& c) { return Iguales(c.trimmed(), codigo); })) {
             diario_.QuitaUltimaFila(g);
             return false;
         }

@@ -3,15 +3,15 @@
 // purchase line; and the measures of a timber sale, or their cells hidden.
 #include "db/Instancias.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/Formatos.h"
 #include "session/ModGlobal.h"
 #include "vouchers/CargaComprobante.h"
 #include "vouchers/GrillaArticulos.h"
 #include "vouchers/NumerosCptes.h"
-#include "vouchers/PosteoStock.h"
 
 using Dovrant2::Utilidades;
-using posteo::Igual;
+using textos::Iguales;
 namespace GA = GrillaArticulos;
 
 void CargaComprobante::Lotes() {
@@ -53,7 +53,7 @@ void CargaComprobante::Lotes() {
         Pon(GA::Ancho, TL("Ancho"));
         Pon(GA::UnidadLineaGrabada, TL("IdUnidad"));
         // Strips are sold by their length.
-        if (Igual(Celda(GA::Unidad), gMadTiras))
+        if (Iguales(Celda(GA::Unidad), gMadTiras))
             Pon(GA::Largo, TL("Equiv_UDBase"));
         else
             Oculta(GA::Largo);

@@ -2,14 +2,14 @@
 // rate) and, from the stored line, its unit coefficient, base unit and presentation.
 #include "db/Instancias.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
 #include "vouchers/CargaComprobante.h"
 #include "vouchers/GrillaArticulos.h"
 #include "vouchers/NumerosCptes.h"
-#include "vouchers/PosteoStock.h"
 
 using Dovrant2::Utilidades;
-using posteo::Igual;
+using textos::Iguales;
 namespace GA = GrillaArticulos;
 
 void CargaComprobante::Maestro() {
@@ -65,7 +65,7 @@ void CargaComprobante::Maestro() {
         const ado::Variant equivalencia = L("Equiv_UDBase");
         if (equivalencia.IsNull())
             Pon(GA::Coeficiente, QStringLiteral("1"));
-        else if (!Igual(TL("IdUnidadBase"), TL("IdUnidad")))
+        else if (!Iguales(TL("IdUnidadBase"), TL("IdUnidad")))
             Pon(GA::Coeficiente, TL("Equiv_UDBase"));
         Pon(GA::UnidadBase, L("IdUnidadBase").IsNull() ? Celda(GA::Unidad) : TL("IdUnidadBase"));
         if (!L("Presentacion").IsNull()) Pon(GA::Presentacion, TL("Presentacion"));

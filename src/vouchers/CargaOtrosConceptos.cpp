@@ -1,14 +1,14 @@
 // A stored voucher's other concepts (its observations of kind 'OC') into the other-concepts grid,
 // each with the account its detail begins with, when there is one that takes entries.
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/Cuentas.h"
 #include "session/Formatos.h"
 #include "vouchers/CargaComprobante.h"
 #include "vouchers/GrillasDetalle.h"
-#include "vouchers/PosteoStock.h"
 
 using Dovrant2::Utilidades;
-using posteo::Igual;
+using textos::Iguales;
 namespace GO = GrillaOtrosConceptos;
 
 void CargaComprobante::OtrosConceptos() {
@@ -23,7 +23,7 @@ void CargaComprobante::OtroConcepto(long fila) {
     bool tropa = false;
     Paso([&] {
         // A route sale's delivery note keeps the herd it carried as an observation of its own.
-        tropa = programaReparto_ && EsTipo("RM") && Igual(texto("NroViaje"), QStringLiteral("TROPA"));
+        tropa = programaReparto_ && EsTipo("RM") && Iguales(texto("NroViaje"), QStringLiteral("TROPA"));
     });
     if (tropa) return;
     Paso([&] {
