@@ -21,6 +21,7 @@ class QWidget;
 
 namespace ado {
 class Currency;
+class Recordset;
 class Variant;
 }  // namespace ado
 
@@ -184,6 +185,36 @@ class ClsCmnCptes {
     void ControlDeCargosReales(IFrmCtrlCargosReales& FrmCtrlCargosReales, const QString& Cliente,
                                const QString& Matricula = QString());
     // ---- end of voucher relation and amount queries
+
+    // ---- stored-voucher loader
+    // Loads a stored voucher (header, tasks, article lines, other concepts) into the three voucher
+    // grids the caller laid out with InicializaGrids, appending after the rows they hold; each
+    // article line with its pending and applied quantities. Sales side by type, number and
+    // complement (a whole number); purchase side (Compras: the "C_" tables) by type, number and
+    // supplier account. CpteDestino and LetraDestino name the voucher to be made from this one (its
+    // lines per printed sheet cut the lines loaded, with a message); an invoice destination gets
+    // letter "A" when it comes without one. IdRepartoRM -98 loads the quantities negated; it
+    // comes back as the voucher's delivery run (sales types). LrcsCpte receives the open header.
+    // The stored lines of a sales order of point of sale 9999 are corrected first (taxes, final
+    // prices), in one transaction of their own. NPP_Cliente and NPP_IDCpte are emptied, or set to
+    // an order that needs more than one printed sheet.
+    // Errors go to the library's error dialog ("AsignarDatosPresupuesto"): Retry repeats the failing
+    // step, Ignore leaves out the task, line or concept it belongs to, anything else (and any error
+    // outside them) ends the load. False when nothing was loaded: the load was refused or ended,
+    // and the grids are as the caller handed them.
+    bool AsignarDatosComprobante(const QString& tc, const QString& SucNroLetra, const QString& IdComplemento,
+                                 controles::FlexGrid& MSFlexGrid1, controles::FlexGrid& MSFlexGrid2,
+                                 controles::FlexGrid& MSFlexGrid3, bool Inicializar = false,
+                                 ado::Recordset* LrcsCpte = nullptr, bool Compras = false,
+                                 const QString& Proveedor = QString(), int32_t* IdRepartoRM = nullptr,
+                                 bool ConvertirMoneda = false, const QString& WhrTareas = QString(),
+                                 const QString& CpteDestino = QString(), QString* LetraDestino = nullptr);
+    // What is still to be delivered of an article of a stored sales voucher: the quantity of its
+    // lines less what the stock movements made from the voucher have taken out of them, never below
+    // 0; Aplicado receives what they took. With IdLinea, that line of the voucher alone. No handler.
+    double CantRepartoPend(const QString& tc, const QString& SucNroLetra, const QString& IdArticulo,
+                           double* Aplicado = nullptr, long IdLinea = 0);
+    // ---- end of stored-voucher loader
 
     // ---- stock posting
     // A voucher movement's stock rows (V_MV_STOCK) as SQL text, with the voucher type's sign, the

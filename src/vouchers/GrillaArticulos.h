@@ -62,6 +62,7 @@ constexpr long CantidadBultos = 63;
 constexpr long CantidadKg = 64;
 constexpr long UnidadLineaGrabada = 67;
 constexpr long InsumosPorPorcentaje = 68;  // components consumed by percentage
+constexpr long ComprobanteFuente = 69;     // number of the stored voucher the line was loaded from
 constexpr long CantidadBase = 74;          // the quantity in UnidadBase
 constexpr long ArticuloProveedor = 75;     // the supplier's article code, as stored
 constexpr long Pesable = 76;

@@ -1,4 +1,7 @@
 #pragma once
+// The columns of the voucher grids other than the article grid (GrillaArticulos.h): the task and
+// other-concepts grids of a voucher, which the stored-voucher loader fills, at the end.
+//
 // The columns of the two detail grids both main forms show: the per-voucher grid (a header row per
 // voucher, then its article, task and observation rows) and the consolidated grid (one row per
 // article and unit, per task and per observation). Columns 0 to 13 of the per-voucher grid and the
@@ -59,3 +62,43 @@ constexpr long Tipo = 7;          // "A", "S", "T"
 constexpr long Columnas = 8;
 
 }  // namespace GrillaConsolidado
+
+// The task grid of a voucher (24 columns): a task per row; the hours are shown as hours and minutes.
+namespace GrillaTareas {
+
+constexpr long Codigo = 0;
+constexpr long Descripcion = 1;
+constexpr long Cantidad = 2;  // hours and minutes
+constexpr long Importe = 3;   // price per hour
+constexpr long Total = 4;
+constexpr long EsExento = 5;
+constexpr long ImporteSinIva = 6;
+constexpr long ObservacionAdicional = 7;
+constexpr long FechaInicio = 8;  // estimated
+constexpr long FechaFin = 9;
+constexpr long IdTecnico = 10;
+constexpr long CodigoOriginal = 11;  // the task code as stored
+constexpr long FechaRealInicio = 12;
+constexpr long FechaRealFin = 13;
+constexpr long CuentaContable = 14;
+constexpr long Prioridad = 15;
+constexpr long Usuario = 16;
+constexpr long FechaPresentacion = 17;
+constexpr long FechaEmision = 18;
+constexpr long NroExpediente = 19;
+constexpr long FechaEntrega = 20;
+constexpr long TasaIva = 23;
+
+constexpr long Columnas = 24;
+
+}  // namespace GrillaTareas
+
+// The other-concepts grid of a voucher: free lines with an amount and an account.
+namespace GrillaOtrosConceptos {
+
+constexpr long Detalle = 0;
+constexpr long ImporteSinIva = 1;
+constexpr long Importe = 2;
+constexpr long Cuenta = 3;
+
+}  // namespace GrillaOtrosConceptos
