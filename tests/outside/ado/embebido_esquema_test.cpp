@@ -53,6 +53,13 @@ TEST_F(EmbebidoEsquema, ColumnasConTipoTamanoNulosClaveEIdentidad) {
     EXPECT_TRUE(motor->Columns("NO_EXISTE").empty());
 }
 
+TEST_F(EmbebidoEsquema, AlterTableDropColumnEnUnLote) {
+    Bien("ALTER TABLE dbo.TA_MENU ADD Nivel varchar(3) Null ");
+    Bien("ALTER TABLE dbo.TA_MENU DROP COLUMN Nivel INSERT INTO TA_MENU (Clave) VALUES ('M1')");
+    EXPECT_EQ(Busca(motor->Columns("TA_MENU"), "Nivel"), nullptr);
+    EXPECT_EQ(Lee("SELECT Clave FROM TA_MENU"), "M1");
+}
+
 TEST_F(EmbebidoEsquema, AlterTableAddComoLoEscribeElPrograma) {
     Bien("ALTER TABLE dbo.TA_MENU ADD Nivel varchar(3) Null ");
     ado::EngineResult r = Ejecuta("UPDATE TA_MENU SET Nivel = 'ABCD'");

@@ -215,6 +215,10 @@ class Divisor : private Cursor {
             if (definicion && c == Clave::Set && (p == Clave::Delete || p == Clave::Update)) continue;
             if (definicion && (c == Clave::Delete || c == Clave::Update) && p == Clave::On) continue;
             if (c == Clave::If && (p == Clave::Table || p == Clave::View || p == Clave::Index)) continue;
+            // ALTER TABLE T DROP COLUMN c / DROP CONSTRAINT k is one statement.
+            if (primera == Clave::Alter && c == Clave::Drop &&
+                (Pal(j + 1, Clave::Column) || Pal(j + 1, Clave::Constraint)))
+                continue;
             return j;
         }
         return n_;
