@@ -4,6 +4,7 @@
 // and which text box is being left while a check runs.
 #include "dialogs/CamposCabecera.h"
 #include "outside/ado/Variant.h"
+#include "vouchers/DetalleCptes.h"
 
 #include <QString>
 #include <optional>
@@ -16,7 +17,7 @@ namespace recepcion {
 
 // A quantity as the operator types it (with a point or the locale's sign); nothing for a text that
 // is no number or lies beyond what a quantity can hold.
-std::optional<ado::Currency> CantidadTecleada(const QString& Texto);
+using detalle::CantidadTecleada;
 
 // The sales-unit columns of the line `Fila` of the per-voucher grid once `Cantidad` was received.
 // The coefficient reads as the loaded lines write it: a line unit is `coefficient` sales units
@@ -30,10 +31,8 @@ void UnidadVentaPorCantidad(controles::FlexGrid& Detalle, long Fila, const ado::
 void CoeficientePorUnidades(controles::FlexGrid& Detalle, long Fila, const ado::Currency& Unidades);
 
 // The consolidated row of the article and unit of the line `Fila`: the sum of that article's lines
-// in the per-voucher grid, the line itself counted with `Cantidad`. Hands control to the event
-// loop between rows (no operator input meanwhile).
-void ActualizaConsolidado(controles::FlexGrid& Detalle, controles::FlexGrid& Consolidado, long Fila,
-                          const ado::Currency& Cantidad);
+// in the per-voucher grid, the line itself counted with `Cantidad`.
+using detalle::ActualizaConsolidado;
 
 // Which box is being left while a check runs (the header fields' own tracker).
 using campos::FocoSaliente;

@@ -14,7 +14,6 @@
 #include "session/Formatos.h"
 #include "vouchers/NumerosCptes.h"
 
-#include <QCoreApplication>
 #include <cmath>
 
 namespace recepcion {
@@ -24,9 +23,6 @@ namespace {
 using ado::Currency;
 using controles::FlexGrid;
 using textos::IgualesRecortados;
-
-// The largest quantity a cell can hold (fixed point, four decimals).
-constexpr double kMayorCantidad = 922337203685477.0;
 
 QString Celda(const FlexGrid& g, long fila, long col) {
     return g.TextMatrix(fila, col);
@@ -38,36 +34,11 @@ double Coeficiente(const QString& Texto) {
     return 0;
 }
 
-// The coefficient that turns `Cantidad` line units into `Unidades` sales units.
-std::optional<double> CoeficienteDe(const QString& Operador, const Currency& Cantidad,
-                                    const Currency& Unidades) {
-    const double q = Cantidad.ToDouble();
-    const double u = Unidades.ToDouble();
-    if (Operador.trimmed() == QLatin1String("*")) {
-        if (u == 0) return std::nullopt;
-        return q / u;
-    }
-    if (q == 0) return std::nullopt;
-    return u / q;
-}
-
 bool MismaUnidad(const FlexGrid& g, long fila) {
     return IgualesRecortados(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
 }
 
-// Hands control to the event loop between the rows of a scan; what the operator does meanwhile
-// waits for the check's end.
-void CedeElControl() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 }  // namespace
-
-std::optional<Currency> CantidadTecleada(const QString& Texto) {
-    const auto n = controles::NumeroDeTexto(Texto.trimmed());
-    if (!n || !std::isfinite(*n) || std::fabs(*n) >= kMayorCantidad) return std::nullopt;
-    return Currency::FromDouble(*n);
-}
 
 void UnidadVentaPorCantidad(FlexGrid& g, long fila, const Currency& Cantidad, bool Grabando) {
     if (MismaUnidad(g, fila)) {
@@ -86,7 +57,8 @@ void UnidadVentaPorCantidad(FlexGrid& g, long fila, const Currency& Cantidad, bo
     // saving.
     const bool tecleada = g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables;
     if (Grabando || tecleada) {
-        const auto c = CoeficienteDe(operador, Cantidad, CantidadDeCelda(Celda(g, fila, col::CantidadVenta)));
+        const auto c = detalle::CoeficienteDeUnidades(operador, Cantidad,
+                                                      CantidadDeCelda(Celda(g, fila, col::CantidadVenta)));
         if (c) g.SetTextMatrix(fila, col::Coeficiente, NumeroATexto(*c));
         return;
     }
@@ -101,34 +73,9 @@ void CoeficientePorUnidades(FlexGrid& g, long fila, const Currency& Unidades) {
         g.SetTextMatrix(fila, col::Coeficiente, QStringLiteral("1"));
         return;
     }
-    const auto c = CoeficienteDe(Celda(g, fila, col::TipoCoeficiente),
-                                 CantidadDeCelda(Celda(g, fila, col::Cantidad)), Unidades);
+    const auto c = detalle::CoeficienteDeUnidades(Celda(g, fila, col::TipoCoeficiente),
+                                                  CantidadDeCelda(Celda(g, fila, col::Cantidad)), Unidades);
     if (c) g.SetTextMatrix(fila, col::Coeficiente, NumeroATexto(*c));
-}
-
-void ActualizaConsolidado(FlexGrid& Detalle, FlexGrid& Consolidado, long Fila, const Currency& Cantidad) {
-    const QString codigo = Celda(Detalle, Fila, col::Codigo).trimmed();
-    const QString unidad = Celda(Detalle, Fila, col::Unidad).trimmed();
-    // An article row of the same article and unit, in either grid by its own columns.
-    const auto esDelArticulo = [&](const FlexGrid& g, long r, long colCodigo, long colUnidad, long colTipo) {
-        return IgualesRecortados(Celda(g, r, colCodigo), codigo) &&
-               IgualesRecortados(Celda(g, r, colUnidad), unidad) &&
-               IgualesRecortados(Celda(g, r, colTipo), QStringLiteral("A"));
-    };
-    Currency total = Cantidad;
-    for (long r = 1; r < Detalle.Rows(); ++r) {
-        if (r != Fila && esDelArticulo(Detalle, r, col::Codigo, col::Unidad, col::Tipo))
-            total = total + CantidadDeCelda(Celda(Detalle, r, col::Cantidad));
-        CedeElControl();
-    }
-    for (long r = 1; r < Consolidado.Rows(); ++r) {
-        if (esDelArticulo(Consolidado, r, GrillaConsolidado::Codigo, GrillaConsolidado::Unidad,
-                          GrillaConsolidado::Tipo)) {
-            Consolidado.SetTextMatrix(r, GrillaConsolidado::Cantidad, TextoDeCantidad(total));
-            return;
-        }
-        CedeElControl();
-    }
 }
 
 // ---- the checks

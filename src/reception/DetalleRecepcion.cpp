@@ -30,35 +30,10 @@ QString Texto(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(campo).Value());
 }
 
-// "1" when the article's flag is set, "0" when it is not or was never given.
-QString Bandera(const ado::Variant& v) {
-    if (v.IsNull() || v.IsEmpty()) return QStringLiteral("0");
-    return v.ToBool() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString NumeroATexto(double n) {
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     return local.toString(n, 'g', 15);
-}
-
-// Runs `fila` for each row of the recordset, each row a step of the caller's handler, and closes
-// the recordset. False when the handler said to leave.
-bool RecorreFilas(PasosConManejo& paso, ado::Recordset& rs, const std::function<void()>& fila) {
-    for (;;) {
-        bool fin = true;
-        if (!paso([&] { fin = rs.EOF(); })) return false;
-        if (fin) break;
-        if (!paso(fila)) return false;
-        bool movido = false;
-        if (!paso([&] {
-                rs.MoveNext();
-                movido = true;
-            }))
-            return false;
-        if (!movido) break;
-    }
-    return paso([&] { gDB->CierraRecordset(rs); });
 }
 
 bool Abre(PasosConManejo& paso, QString sql, ado::Recordset& rs) {
@@ -72,57 +47,14 @@ Currency EnUnidadDeVenta(const Currency& Cantidad, const QString& Operador, doub
     return Operador == QLatin1String("*") ? Cantidad / c : Cantidad * c;
 }
 
-void Pinta(FlexGrid& g, long fila, long columna, long fondo, long texto) {
-    g.SetRow(fila);
-    g.SetCol(columna);
-    g.SetCellBackColor(fondo);
-    if (texto != 0) g.SetCellForeColor(texto);
-}
-
-void PintaFila(FlexGrid& g, long fila, long fondo, long texto) {
-    for (long c = 0; c < g.Cols(); ++c) Pinta(g, fila, c, fondo, texto);
-}
-
-// Both grids keep their kind colours and their received quantity in the same columns.
-static_assert(col::TC == GrillaConsolidado::TituloCptes &&
-              col::Numero == GrillaConsolidado::TituloConsolidado &&
-              col::Cantidad == GrillaConsolidado::Cantidad);
-
-long NuevaFila(FlexGrid& g, long colorTipo, long colorCantidad) {
-    g.SetRows(g.Rows() + 1);
-    const long r = g.Rows() - 1;
-    Pinta(g, r, col::TC, colorTipo);
-    Pinta(g, r, col::Numero, colorTipo);
-    Pinta(g, r, col::Cantidad, colorCantidad);
-    g.SetRow(r);
-    return r;
-}
-
-QString TextoDeCantidad(const Currency& Cantidad) {
-    QString t = Cantidad.ToString();
-    return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
-Currency CantidadDeCelda(const QString& Texto) {
-    if (const auto n = controles::NumeroDeTexto(Texto.trimmed())) return Currency::FromDouble(*n);
-    return Utilidades::TextoAMoneda(Texto);
-}
-
-QString HorasDeMinutos(const QString& Minutos) {
-    return NumeroATexto(Utilidades::TextoAMoneda(Minutos).ToDouble() / 60).trimmed();
-}
-
 // ---- layouts
 
 void DetalleRecepcion::EncolumnarGrillas() {
     articulos_.clear();
-    OlvidaConsolidado();
+    consolidadas_.Olvida();
     const long oculta = estado_.Visualizando ? 0 : 1000;
-    struct Columna {
-        const char* titulo;
-        long ancho;
-    };
-    const Columna detalle[col::Columnas] = {
+    using detalle::ColumnaGrilla;
+    const ColumnaGrilla detalle[col::Columnas] = {
         {"TC", 500},
         {"Número", 1300},
         {"Código", 1000},
@@ -146,114 +78,37 @@ void DetalleRecepcion::EncolumnarGrillas() {
         {"Cant.Ud.Vta", 1000},
         {"Pesable", 0},
     };
-    const Columna consolidado[GrillaConsolidado::Columnas] = {
+    const ColumnaGrilla consolidado[GrillaConsolidado::Columnas] = {
         {"", 500},   {"", 1300},           {"Código", 1800},   {"Descripción", 4500},
         {"UD", 500}, {"Cantidad", oculta}, {"Cantidad", 1000}, {"Tipo", 0},
     };
-    const auto dispone = [](FlexGrid& g, const Columna* columnas, long cuantas) {
-        g.Clear();
-        g.SetRows(2);
-        g.SetCols(cuantas);
-        g.SetFixedCols(0);
-        for (long c = 0; c < cuantas; ++c) {
-            g.SetTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
-            g.SetColWidth(c, columnas[c].ancho);
-        }
-    };
-    dispone(MSFlexGrid1, detalle, col::Columnas);
-    dispone(MSFlexGrid2, consolidado, GrillaConsolidado::Columnas);
+    detalle::DisponeGrilla(MSFlexGrid1, detalle, col::Columnas);
+    detalle::DisponeGrilla(MSFlexGrid2, consolidado, GrillaConsolidado::Columnas);
 }
 
 // ---- the consolidated merge
-
-namespace {
-
-// The index's key of a consolidated row: its kind and, without regard to case, its code (or its
-// text, for a text line).
-QString ClaveConsolidada(long Color, bool EsTexto, const QString& Clave) {
-    return QString::number(Color) + (EsTexto ? u'T' : u'C') + Clave.toCaseFolded();
-}
-
-}  // namespace
-
-void DetalleRecepcion::OlvidaConsolidado() {
-    consolidadas_.clear();
-    consolidadasHasta_ = 1;
-}
-
-void DetalleRecepcion::IndexaConsolidado(long Hasta) {
-    const FlexGrid& g = MSFlexGrid2;
-    for (long i = consolidadasHasta_; i < Hasta; ++i) {
-        // The row's kind is the colour of its first cell.
-        const long color = g.Celda(i, GrillaConsolidado::TituloCptes).colorFondo;
-        consolidadas_[ClaveConsolidada(color, false, g.TextMatrix(i, GrillaConsolidado::Codigo))].push_back(
-            i);
-        consolidadas_[ClaveConsolidada(color, true, g.TextMatrix(i, GrillaConsolidado::Descripcion))]
-            .push_back(i);
-    }
-    consolidadasHasta_ = std::max(consolidadasHasta_, Hasta);
-}
-
-const std::vector<long>& DetalleRecepcion::FilasConsolidadas(long Color, bool EsTexto, const QString& Clave) {
-    static const std::vector<long> ninguna;
-    const FlexGrid& g = MSFlexGrid2;
-    const long columna = EsTexto ? GrillaConsolidado::Descripcion : GrillaConsolidado::Codigo;
-    const auto sigueIgual = [&](const std::vector<long>& filas) {
-        return std::all_of(filas.begin(), filas.end(), [&](long i) {
-            return i < g.Rows() && g.Celda(i, GrillaConsolidado::TituloCptes).colorFondo == Color &&
-                   Iguales(Clave, g.TextMatrix(i, columna));
-        });
-    };
-    if (g.Rows() < consolidadasHasta_) OlvidaConsolidado();
-    IndexaConsolidado(g.Rows());
-    auto it = consolidadas_.constFind(ClaveConsolidada(Color, EsTexto, Clave));
-    if (it != consolidadas_.cend() && !sigueIgual(*it)) {
-        OlvidaConsolidado();
-        IndexaConsolidado(g.Rows());
-        it = consolidadas_.constFind(ClaveConsolidada(Color, EsTexto, Clave));
-    }
-    return it == consolidadas_.cend() ? ninguna : *it;
-}
 
 bool DetalleRecepcion::AcumularEnConsolidado(const ado::Recordset& Rs, const QString& CampoClave,
                                              const QString& CampoCantidad, const QString& ColorFila,
                                              const Currency& CantidadRecibida,
                                              const Currency& CantidadEnviada) {
     FlexGrid& g = MSFlexGrid2;
-    const long color = ColorFila.toLong();
-    const QString clave = Utilidades::CampoATexto(Rs(CampoClave).Value()).trimmed();
-    const bool esTexto = Iguales(CampoClave, QStringLiteral("Observacion"));
-    // Rows of the same kind and key, first to last.
-    for (const long i : FilasConsolidadas(color, esTexto, clave)) {
-        if (esTexto) return true;
-        if (Iguales(CampoCantidad, QStringLiteral("Cantidad"))) {
-            const QString unidad = Texto(Rs, "IdUnidad").trimmed();
-            if (!Iguales(unidad, g.TextMatrix(i, GrillaConsolidado::Unidad).trimmed()) ||
-                !Iguales(CampoClave, QStringLiteral("IdArticulo")))
-                continue;
-            const Currency cantidad = Utilidades::TextoAMoneda(Texto(Rs, "Cantidad"));
-            const auto suma = [&](long c, const Currency& mas) {
-                g.SetTextMatrix(i, c, TextoDeCantidad(CantidadDeCelda(g.TextMatrix(i, c)) + mas));
-            };
-            if (estado_.Visualizando) {
-                suma(GrillaConsolidado::Cantidad, cantidad);
-            } else {
-                suma(GrillaConsolidado::CantidadCpte,
-                     CantidadEnviada != Currency() ? CantidadEnviada : cantidad);
-                suma(GrillaConsolidado::Cantidad, CantidadRecibida);
-            }
-            return true;
+    const long i =
+        detalle::FilaConsolidada(consolidadas_, g, Rs, CampoClave, CampoCantidad, ColorFila.toLong());
+    if (i < 0) return false;
+    if (Iguales(CampoCantidad, QStringLiteral("Cantidad"))) {
+        const Currency cantidad = Utilidades::TextoAMoneda(Texto(Rs, "Cantidad"));
+        if (estado_.Visualizando) {
+            detalle::SumaEnCelda(g, i, GrillaConsolidado::Cantidad, cantidad);
+        } else {
+            detalle::SumaEnCelda(g, i, GrillaConsolidado::CantidadCpte,
+                                 CantidadEnviada != Currency() ? CantidadEnviada : cantidad);
+            detalle::SumaEnCelda(g, i, GrillaConsolidado::Cantidad, CantidadRecibida);
         }
-        if (Iguales(CampoCantidad, QStringLiteral("Horas"))) {
-            const double horas = Utilidades::TextoAMoneda(Texto(Rs, "Horas")).ToDouble() / 60;
-            g.SetTextMatrix(
-                i, GrillaConsolidado::CantidadCpte,
-                TextoDeCantidad(CantidadDeCelda(g.TextMatrix(i, GrillaConsolidado::CantidadCpte)) +
-                                Currency::FromDouble(horas)));
-        }
-        return true;
+    } else if (Iguales(CampoCantidad, QStringLiteral("Horas"))) {
+        detalle::SumaHoras(g, i, Rs);
     }
-    return false;
+    return true;
 }
 
 // ---- loading the checked notes
@@ -265,23 +120,11 @@ bool DetalleRecepcion::HayRemitos() const {
 }
 
 void DetalleRecepcion::FilaDeRemito(const QString& Tc, const QString& Numero) {
-    FlexGrid& g = MSFlexGrid1;
-    // The layout leaves one empty row; it takes the first note, and every later note gets a row
-    // of its own even when the notes before it brought no lines.
-    const bool vacia = g.Rows() == 2 && g.TextMatrix(1, col::Tipo).isEmpty();
-    if (!vacia) g.SetRows(g.Rows() + 1);
-    const long r = g.Rows() - 1;
-    g.SetRow(r);
-    g.SetTextMatrix(r, col::TC, Tc);
-    g.SetTextMatrix(r, col::Numero, Numero);
-    g.SetTextMatrix(r, col::Tipo, QStringLiteral("CPTE"));
-    PintaFila(g, r, colores::Articulos, colores::Blanco);
+    detalle::FilaDeComprobante(MSFlexGrid1, Tc, Numero, colores::Articulos, false);
 }
 
 void DetalleRecepcion::CaptionConsolidado() {
-    PintaFila(MSFlexGrid2, 1, colores::Articulos, colores::Blanco);
-    MSFlexGrid2.SetTextMatrix(1, GrillaConsolidado::TituloCptes, QStringLiteral("RMs"));
-    MSFlexGrid2.SetTextMatrix(1, GrillaConsolidado::TituloConsolidado, QStringLiteral("Consolidado"));
+    detalle::TituloConsolidado(MSFlexGrid2, QStringLiteral("RMs"), colores::Articulos, false);
 }
 
 void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
@@ -361,11 +204,11 @@ const std::optional<DetalleRecepcion::ArticuloLeido>& DetalleRecepcion::Articulo
     if (!rs.EOF()) {
         // A weighed flag never given counts as not weighed.
         const ado::Variant pesable = rs("Pesable").Value();
-        leido = ArticuloLeido{Bandera(rs("UsaLote").Value()),
-                              Bandera(rs("UsaSerie").Value()),
-                              Bandera(rs("Perecedero").Value()),
-                              Bandera(rs("UsaTalle").Value()),
-                              Bandera(rs("InsumosPorPorcentaje").Value()),
+        leido = ArticuloLeido{detalle::Bandera(rs("UsaLote").Value()),
+                              detalle::Bandera(rs("UsaSerie").Value()),
+                              detalle::Bandera(rs("Perecedero").Value()),
+                              detalle::Bandera(rs("UsaTalle").Value()),
+                              detalle::Bandera(rs("InsumosPorPorcentaje").Value()),
                               pesable.IsNull() ? QStringLiteral("0") : Utilidades::CampoATexto(pesable),
                               !pesable.IsNull() && pesable.ToBool()};
     }
@@ -373,50 +216,17 @@ const std::optional<DetalleRecepcion::ArticuloLeido>& DetalleRecepcion::Articulo
     return *articulos_.insert(clave, leido);
 }
 
-void DetalleRecepcion::AgregaTarea(const ado::Recordset& Tareas) {
-    FlexGrid& g = MSFlexGrid1;
-    const long r = NuevaFila(g, colores::Servicios, colores::SinDatos);
-    g.SetTextMatrix(r, col::Codigo, Texto(Tareas, "IDTAREA").trimmed());
-    g.SetTextMatrix(r, col::Descripcion, Texto(Tareas, "Descripcion").trimmed());
-    g.SetTextMatrix(r, col::Unidad, QString());
-    g.SetTextMatrix(r, col::CantidadCpte, HorasDeMinutos(Texto(Tareas, "Horas")));
-    g.SetTextMatrix(r, col::Importe, Texto(Tareas, "ValorHora").trimmed());
-    g.SetTextMatrix(r, col::Tipo, QStringLiteral("S"));
-}
-
-void DetalleRecepcion::AgregaObservacion(const ado::Recordset& Observaciones) {
-    FlexGrid& g = MSFlexGrid1;
-    const long r = NuevaFila(g, colores::OtrosConceptos, colores::SinDatos);
-    g.SetTextMatrix(r, col::Codigo, QString());
-    g.SetTextMatrix(r, col::Descripcion, Texto(Observaciones, "Observacion").trimmed());
-    g.SetTextMatrix(r, col::Unidad, QString());
-    g.SetTextMatrix(r, col::CantidadCpte, QString());
-    g.SetTextMatrix(r, col::Importe, Texto(Observaciones, "Importe").trimmed());
-    g.SetTextMatrix(r, col::Tipo, QStringLiteral("T"));
-}
-
-void DetalleRecepcion::Consolida(const ado::Recordset& Rs, const QString& CampoClave,
-                                 const QString& CampoCantidad, long Color) {
-    if (AcumularEnConsolidado(Rs, CampoClave, CampoCantidad, QString::number(Color), Currency(), Currency()))
+void DetalleRecepcion::ConsolidaArticulo(const ado::Recordset& Rs) {
+    if (AcumularEnConsolidado(Rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
+                              QString::number(colores::Articulos), Currency(), Currency()))
         return;
     FlexGrid& g = MSFlexGrid2;
-    const bool articulo = Color == colores::Articulos;
-    const long r = NuevaFila(g, Color, articulo ? colores::AutoActualizables : colores::SinDatos);
-    if (articulo) {
-        g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(Rs, "IdArticulo").trimmed());
-        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Descripcion").trimmed());
-        g.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(Rs, "IdUnidad").trimmed());
-        g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, Texto(Rs, "Cantidad"));
-        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
-    } else if (Color == colores::Servicios) {
-        g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(Rs, "IDTAREA").trimmed());
-        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Descripcion").trimmed());
-        g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, HorasDeMinutos(Texto(Rs, "Horas")));
-        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("S"));
-    } else {
-        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Observacion").trimmed());
-        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("T"));
-    }
+    const long r = NuevaFila(g, colores::Articulos, colores::AutoActualizables);
+    g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(Rs, "IdArticulo").trimmed());
+    g.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(Rs, "Descripcion").trimmed());
+    g.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(Rs, "IdUnidad").trimmed());
+    g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, Texto(Rs, "Cantidad"));
+    g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
 }
 
 bool DetalleRecepcion::CargaRemito(const QString& Tc, const QString& Numero, PasosConManejo& paso) {
@@ -424,91 +234,46 @@ bool DetalleRecepcion::CargaRemito(const QString& Tc, const QString& Numero, Pas
 
     ado::Recordset rs;
     // The note's lines into the per-voucher grid.
-    if (!Abre(paso, ConsultaLineas(Tc, Numero), rs) || !RecorreFilas(paso, rs, [&] { AgregaArticulo(rs); }))
+    if (!Abre(paso, ConsultaLineas(Tc, Numero), rs) ||
+        !detalle::RecorreFilas(paso, rs, [&] { AgregaArticulo(rs); }))
         return false;
-    if (!Abre(paso, ConsultaTareas(Tc, Numero), rs) || !RecorreFilas(paso, rs, [&] { AgregaTarea(rs); }))
+    if (!Abre(paso, ConsultaTareas(Tc, Numero), rs) ||
+        !detalle::RecorreFilas(paso, rs, [&] { detalle::FilaDeTarea(MSFlexGrid1, rs, colores::Servicios); }))
         return false;
-    if (!Abre(paso, ConsultaObservaciones(Tc, Numero), rs) ||
-        !RecorreFilas(paso, rs, [&] { AgregaObservacion(rs); }))
+    if (!Abre(paso, ConsultaObservaciones(Tc, Numero), rs) || !detalle::RecorreFilas(paso, rs, [&] {
+            detalle::FilaDeObservacion(MSFlexGrid1, rs, colores::OtrosConceptos);
+        }))
         return false;
 
     // And into the consolidated grid.
     if (!paso([&] { CaptionConsolidado(); })) return false;
-    const struct {
-        QString sql;
-        const char* clave;
-        const char* cantidad;
-        long color;
-    } partes[] = {
-        {ConsultaLineas(Tc, Numero), "IdArticulo", "Cantidad", colores::Articulos},
-        {ConsultaTareas(Tc, Numero), "IdTarea", "Horas", colores::Servicios},
-        {ConsultaObservaciones(Tc, Numero), "Observacion", "", colores::OtrosConceptos},
-    };
-    for (const auto& p : partes) {
-        if (!Abre(paso, p.sql, rs) || !RecorreFilas(paso, rs, [&] {
-                Consolida(rs, QLatin1String(p.clave), QLatin1String(p.cantidad), p.color);
-            }))
-            return false;
-    }
-    return true;
+    return Abre(paso, ConsultaLineas(Tc, Numero), rs) &&
+           detalle::RecorreFilas(paso, rs, [&] { ConsolidaArticulo(rs); }) &&
+           Abre(paso, ConsultaTareas(Tc, Numero), rs) &&
+           detalle::RecorreFilas(
+               paso, rs,
+               [&] { detalle::ConsolidaTarea(MSFlexGrid2, consolidadas_, rs, colores::Servicios); }) &&
+           Abre(paso, ConsultaObservaciones(Tc, Numero), rs) && detalle::RecorreFilas(paso, rs, [&] {
+               detalle::ConsolidaObservacion(MSFlexGrid2, consolidadas_, rs, colores::OtrosConceptos);
+           });
 }
 
 bool DetalleRecepcion::CierraCarga(PasosConManejo& paso) {
-    return paso([&] {
-               MSFlexGrid1.SetCol(col::Cantidad);
-               MSFlexGrid1.SetRow(MSFlexGrid1.Rows() > 2 ? 2 : 1);
-           }) &&
-           paso([&] {
-               // Articles, then tasks, then observations; the caption row, without a kind, stays first.
-               MSFlexGrid2.SetCol(GrillaConsolidado::Tipo);
-               MSFlexGrid2.SetRow(1);
-               MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
-               OlvidaConsolidado();
-               MSFlexGrid2.SetCol(GrillaConsolidado::Cantidad);
-               MSFlexGrid2.SetRow(MSFlexGrid2.Rows() > 2 ? 2 : 1);
-           });
+    return paso([&] { detalle::PosicionaTrasCarga(MSFlexGrid1, MSFlexGrid2, consolidadas_); });
 }
 
 // ---- a stored reception
 
 bool DetalleRecepcion::CargaRemitoGrabado(const QString& IdComprobante, const QString& Numero,
                                           PasosConManejo& paso) {
-    FlexGrid& g = MSFlexGrid1;
     if (!paso([&] { FilaDeRemito(QStringLiteral("RM"), Numero); })) return false;
-    ado::Recordset rs;
-    if (!Abre(paso, ConsultaLineasRecibidas(IdComprobante, Numero), rs) || !RecorreFilas(paso, rs, [&] {
-            // White: out of the cell editor's reach.
-            const long r = NuevaFila(g, colores::Articulos, colores::Blanco);
-            g.SetTextMatrix(r, col::Codigo, Texto(rs, "IdArticulo").trimmed());
-            g.SetTextMatrix(r, col::Descripcion, Texto(rs, "Descripcion").trimmed());
-            g.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
-            g.SetTextMatrix(r, col::Cantidad, Texto(rs, "Cantidad"));
-            g.SetTextMatrix(r, col::Tipo, QStringLiteral("A"));
-        }))
-        return false;
-
     if (!paso([&] { CaptionConsolidado(); })) return false;
-    FlexGrid& c = MSFlexGrid2;
-    return Abre(paso, ConsultaLineasRecibidas(IdComprobante, Numero), rs) && RecorreFilas(paso, rs, [&] {
-               if (AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
-                                         QString::number(colores::Articulos), Currency(), Currency()))
-                   return;
-               const long r = NuevaFila(c, colores::Articulos, colores::AutoActualizables);
-               c.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(rs, "IdArticulo").trimmed());
-               c.SetTextMatrix(r, GrillaConsolidado::Descripcion, Texto(rs, "Descripcion").trimmed());
-               c.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(rs, "IdUnidad").trimmed());
-               c.SetTextMatrix(r, GrillaConsolidado::Cantidad, Texto(rs, "Cantidad").trimmed());
-               c.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
-           });
+    return detalle::CargaLineasGrabadas(paso, MSFlexGrid1, MSFlexGrid2, consolidadas_,
+                                        ConsultaLineasRecibidas(IdComprobante, Numero), colores::Articulos);
 }
 
 bool DetalleRecepcion::CierraCargaGrabada(PasosConManejo& paso) {
-    return paso([&] {
-        MSFlexGrid2.SetCol(GrillaConsolidado::Tipo);
-        MSFlexGrid2.SetRow(1);
-        MSFlexGrid2.SetSort(controles::flexSortGenericAscending);
-        OlvidaConsolidado();
-    });
+    return paso([&] { detalle::OrdenaConsolidado(MSFlexGrid2, consolidadas_); });
 }
 
 }  // namespace recepcion

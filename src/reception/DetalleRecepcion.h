@@ -8,6 +8,7 @@
 // The loaders run their steps under the caller's handler (retry, go on, leave): each returns
 // false when the handler said to leave.
 #include "session/ManejoErrores.h"
+#include "vouchers/DetalleCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
 #include <QHash>
@@ -31,34 +32,26 @@ namespace colores {
 constexpr long Articulos = 192;
 constexpr long Servicios = 255;
 constexpr long OtrosConceptos = 33023;
-constexpr long Editables = 14737632;
-constexpr long SinDatos = 8421504;
-constexpr long AutoActualizables = 12632319;
-constexpr long Blanco = 16777215;
+constexpr long Editables = detalle::colores::Editables;
+constexpr long SinDatos = detalle::colores::SinDatos;
+constexpr long AutoActualizables = detalle::colores::AutoActualizables;
+constexpr long Blanco = detalle::colores::Blanco;
 }  // namespace colores
 
 // The columns of the per-voucher grid as the reception arranges them.
 namespace col = ::GrillaDetalleRecepcion;
 
-// Colours a cell: its back colour, and its text colour unless `texto` is 0.
-void Pinta(controles::FlexGrid& g, long fila, long columna, long fondo, long texto = 0);
-// Colours every cell of a row alike.
-void PintaFila(controles::FlexGrid& g, long fila, long fondo, long texto);
-// A new last row, made the current one: its type and number columns in the colour of its kind,
-// its received quantity in the colour that says whether it may be edited.
-long NuevaFila(controles::FlexGrid& g, long colorTipo, long colorCantidad);
-
-// A quantity as the grids write it: plain digits, the locale's decimal sign, no thousands
-// separator, no trailing zeros.
-QString TextoDeCantidad(const ado::Currency& Cantidad);
-// A cell's quantity (written with the locale's sign or with a point; empty is 0).
-ado::Currency CantidadDeCelda(const QString& Texto);
+// The grids' cell helpers both forms share.
+using detalle::CantidadDeCelda;
+using detalle::HorasDeMinutos;
+using detalle::NuevaFila;
+using detalle::Pinta;
+using detalle::PintaFila;
+using detalle::TextoDeCantidad;
 // The quantity in sales units of `Cantidad` line units, by the equivalence found: a row from the
 // sales unit to the line's ("/") says how many sales units one line unit is; the other way round
 // ("*") how many line units one sales unit is.
 ado::Currency EnUnidadDeVenta(const ado::Currency& Cantidad, const QString& Operador, double Coeficiente);
-// Minutes as the hours the grids show (90 gives 1.5).
-QString HorasDeMinutos(const QString& Minutos);
 
 class DetalleRecepcion {
   public:
@@ -91,12 +84,10 @@ class DetalleRecepcion {
   private:
     // The header row of a note: the layout's empty row for the first, a new row after that.
     void FilaDeRemito(const QString& Tc, const QString& Numero);
-    // The article row of the current line of `Lineas` (per-voucher grid).
+    // The article row of the current line of `Lineas` (per-voucher grid), and the line into the
+    // consolidated grid.
     void AgregaArticulo(const ado::Recordset& Lineas);
-    void AgregaTarea(const ado::Recordset& Tareas);
-    void AgregaObservacion(const ado::Recordset& Observaciones);
-    void Consolida(const ado::Recordset& Rs, const QString& CampoClave, const QString& CampoCantidad,
-                   long Color);
+    void ConsolidaArticulo(const ado::Recordset& Lineas);
     void CaptionConsolidado();
 
     // What a line takes of its article (the master's flags as the grid writes them).
@@ -112,20 +103,12 @@ class DetalleRecepcion {
     // The article of the master, read once per load; nothing for an article the master lacks.
     const std::optional<ArticuloLeido>& Articulo(const QString& IdArticulo);
 
-    // The consolidated rows of a kind (its colour) with this key (the code, or the text of a text
-    // line), in row order: a line finds its row without going through the whole grid. Rows added
-    // since the last look, by whoever added them, are taken in; a grid laid out again, sorted or
-    // otherwise changed under the index is read again.
-    const std::vector<long>& FilasConsolidadas(long Color, bool EsTexto, const QString& Clave);
-    void IndexaConsolidado(long Hasta);
-    void OlvidaConsolidado();
-
     controles::FlexGrid& MSFlexGrid1;
     controles::FlexGrid& MSFlexGrid2;
     const EstadoIngresorio& estado_;
     QHash<QString, std::optional<ArticuloLeido>> articulos_;
-    QHash<QString, std::vector<long>> consolidadas_;
-    long consolidadasHasta_ = 1;  // the rows before it are in consolidadas_
+    // The consolidated rows by kind and key: a line finds its row without going through the grid.
+    detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
 };
 
 }  // namespace recepcion

@@ -46,6 +46,17 @@ constexpr long Pesable = 21;
 // Columns 14 to 21 as the transfer arranges them; 0 to 13 through the shared names.
 namespace GrillaDetalleTransferencia {
 using namespace GrillaDetalleCptes;
+
+constexpr long PideTalle = 14;
+constexpr long InsumosPorPorcentaje = 15;
+constexpr long UnidadVenta = 16;
+constexpr long TipoCoeficiente =
+    17;                             // "/" or "*": the equivalence between the line's unit and the sales unit
+constexpr long Coeficiente = 18;    // units per bundle
+constexpr long CantidadVenta = 19;  // the quantity in sales units
+constexpr long Pesable = 20;        // the master's weighed flag, without a header
+constexpr long Proveedor = 21;      // the order's supplier account
+
 }  // namespace GrillaDetalleTransferencia
 
 namespace GrillaConsolidado {
