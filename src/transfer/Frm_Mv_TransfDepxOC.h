@@ -125,6 +125,8 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) override;
     void EnfocaCampo(int16_t Indice) override;
     void EnterEnCampo(int16_t Indice) override;
+    // What the save asks (TransfDepxOCGrabacion.cpp).
+    bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) override;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;

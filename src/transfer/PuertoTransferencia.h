@@ -37,6 +37,11 @@ class PuertoTransferencia {
     // The header field of that index handled as if Enter had been pressed in it: checked and, when
     // it passes, the focus moves on.
     virtual void EnterEnCampo(int16_t Indice) = 0;
+
+    // ---- what the save asks
+    // Where the quantities a continued trip did not take go: a deposit and a stock motive, the
+    // origin deposit given. False when the operator closed the dialog without going on.
+    virtual bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) = 0;
 };
 
 }  // namespace transferencia

@@ -138,6 +138,8 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
     connect(cmdCargar, &QPushButton::clicked, this, [&d] { d.cmdCargar_Click(); });
     connect(cmdAgregar, &QPushButton::clicked, this, [&d] { d.cmdAgregar_Click(); });
     connect(cmdVer, &QPushButton::clicked, this, [&d] { d.cmdVer_Click(); });
+    connect(cmdReporte, &QPushButton::clicked, this, [&d] { d.cmdReporte_Click(); });
+    connect(cmdReporteCons, &QPushButton::clicked, this, [&d] { d.cmdReporteCons_Click(); });
     connect(chkTodos, &QCheckBox::clicked, this, [&d](bool marcado) { d.chkTodos_Click(marcado ? 1 : 0); });
     connect(LvwOC->header(), &QHeaderView::sectionClicked, this, [&d](int c) { d.LvwOC_ColumnClick(c); });
     connect(CmbLista, &QComboBox::activated, this, [&d](int i) { d.CmbLista_Click(i); });
