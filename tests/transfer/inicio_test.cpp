@@ -290,9 +290,8 @@ namespace {
 // "Ver" of the order frame opens the view of the typed order's transfers and trips.
 TEST_F(InicioTest, VerAbreLaVistaDeViajesDeLaOrdenTecleada) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    for (auto [campo, texto] :
-         {std::pair{transferencia::campo::SUC, "2"}, std::pair{transferencia::campo::NRO, "203"},
-          std::pair{transferencia::campo::LTR, "A"}})
+    for (auto [campo, texto] : {std::pair{transferencia::campo::SUC, "2"}, std::pair{transferencia::campo::NRO, "203"},
+                                std::pair{transferencia::campo::LTR, "A"}})
         f.TxtFields(campo).SetText(texto);
     QStringList visto;
     Operador().EsperaDialogo("FrmOcViewViajes", [&](QDialog& d) {
