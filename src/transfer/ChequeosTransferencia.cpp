@@ -71,7 +71,7 @@ bool DocumentoTransferencia::Datosvalidos() {
         if (Estado.HuboError) return false;
     }
 
-    ClsCmnCptes listas;
+    ClsCmnCptes& listas = CmnCptes();
     const long filas = MSFlexGrid1.Rows();
     for (long r = 1; r < filas; ++r) {
         MSFlexGrid1.SetRow(r);
@@ -131,7 +131,10 @@ bool DocumentoTransferencia::Datosvalidos() {
 }
 
 void DocumentoTransferencia::ChequeaVencimiento(long Fila) {
-    Q_UNUSED(Fila);
+    // The line's own quantity, checked as the cell editor checks it: the check asks the date.
+    MSFlexGrid1.SetRow(Fila);
+    MSFlexGrid1.SetCol(col::Cantidad);
+    CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), MSFlexGrid1.TextMatrix(Fila, col::Cantidad));
 }
 
 }  // namespace transferencia

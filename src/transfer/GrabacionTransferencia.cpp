@@ -80,7 +80,7 @@ void DocumentoTransferencia::ActualizarDatos() {
         return falla();
 
     // The stock phase: the walk over the per-order grid into the statement list.
-    ClsCmnCptes comunes;
+    ClsCmnCptes& comunes = CmnCptes();
     const SinMedida medida;
     ArmadoTransferencia armado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, comunes, cabecera, unidades);
     armado.Manejo = manejo;

@@ -173,6 +173,10 @@ TEST_F(InicioTest, LasTeclasDeFuncionSiguenALosBotones) {
         d.Ctl.cmdReporte = d.Ctl.cmdReporteCons = {c.reporteHabilitado, c.reporteVisible};
         d.Ctl.cmdExportar = d.Ctl.cmdImportar = {c.exportarHabilitado, !c.reporteVisible};
         d.Cambio();
+        // The reports ask first; answered No they print nothing.
+        for (int i = 0; i < 2 * c.reportes; ++i)
+            Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                                     "ATENCIÓN");
         QTest::keyClick(&f.TxtFields(transferencia::campo::Cuenta), Qt::Key_F11);
         QTest::keyClick(&f.TxtFields(transferencia::campo::Cuenta), Qt::Key_F12);
         EXPECT_EQ(reporte.count(), c.reportes);
