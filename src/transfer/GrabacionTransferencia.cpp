@@ -230,8 +230,8 @@ void DocumentoTransferencia::ActualizarDatos() {
 
     // What each line takes is read again inside the transaction, before anything is written.
     const QStringList lote = armado.Comprobaciones() + sentencias;
-    puerto_.CartelInicio(QStringLiteral("Grabando TR"), false);
-    puerto_.CartelMostrar(QStringLiteral("Grabando TR"), QStringLiteral("Espere Por Favor"), QString());
+    puerto_.CartelInicio(QStringLiteral("Grabando Datos"), false);
+    puerto_.CartelMostrar(QStringLiteral("Grabando Datos"), QStringLiteral("Espere Por Favor"), QString());
     const ResultadoTransaccion r = CorreTransaccion(lote, true);
     puerto_.CartelCerrar();
     if (r.HayError) {
