@@ -7,10 +7,10 @@
 // written, not with lookups per line.
 #include "db/Instancias.h"
 #include "outside/controls/FlexGrid.h"
+#include "outside/controls/MedidaTexto.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
-#include "outside/controls/MedidaTexto.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 #include "transfer/PosteoTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
@@ -47,7 +47,8 @@ class Conforme : public operador::Operador {
   public:
     int MsgBox(const QString& texto, int, const QString&) override {
         if (texto.startsWith(QStringLiteral("¿Está seguro"))) return operador::vbYes;
-        if (!texto.startsWith(QStringLiteral("¿Desea visualizar")) && !texto.startsWith(QStringLiteral("Las siguientes")))
+        if (!texto.startsWith(QStringLiteral("¿Desea visualizar")) &&
+            !texto.startsWith(QStringLiteral("Las siguientes")))
             std::fprintf(stderr, "mensaje: %s\n", texto.toLocal8Bit().constData());
         return operador::vbNo;
     }
@@ -67,28 +68,32 @@ struct Entorno {
     Entorno() {
         QString datos;
         for (int l = 1; l <= kLineas; ++l)
-            datos += QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, "
-                                    "PERECEDERO, USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('%1', 'ARTICULO %2', "
-                                    "'  UN', 0, 0, 0, 0, 0, 0)\n")
+            datos += QStringLiteral(
+                         "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, "
+                         "PERECEDERO, USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('%1', 'ARTICULO %2', "
+                         "'  UN', 0, 0, 0, 0, 0, 0)\n")
                          .arg(Articulo(l))
                          .arg(l);
         for (int n = 1; n <= kOrdenes; ++n) {
-            datos += QStringLiteral("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
-                                    "NOMBRE, Importe) VALUES ('  OC', '%1', '0001', '%2', 'X', '01/12/2026', '2001', "
-                                    "'LITORAL', 0)\n")
+            datos += QStringLiteral(
+                         "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+                         "NOMBRE, Importe) VALUES ('  OC', '%1', '0001', '%2', 'X', '01/12/2026', '2001', "
+                         "'LITORAL', 0)\n")
                          .arg(Orden(n), Orden(n).mid(4, 8));
             for (int l = 1; l <= kLineas; ++l)
-                datos += QStringLiteral("INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, "
-                                        "Descripcion, IdUnidad, Cantidad, Importe, Importe_S_IVA, Impuestos, Costo, "
-                                        "IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '%1', %2, "
-                                        "'%3', 'ARTICULO %2', '  UN', 10, 1005, 830.6, 174.4, 600, '  UN', 0, 0, '2001')\n"
-                                        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
-                                        "IdDeposito, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
-                                        "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  RC', '%4', 1, %2, "
-                                        "'06/12/2026', '   1', '%3', '  UN', 10, 10, '  UN', '2001', '  OC', '%1')\n")
-                             .arg(Orden(n))
-                             .arg(l)
-                             .arg(Articulo(l), QStringLiteral("0001%1R").arg(7000 + n, 8, 10, QLatin1Char('0')));
+                datos +=
+                    QStringLiteral(
+                        "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, "
+                        "Descripcion, IdUnidad, Cantidad, Importe, Importe_S_IVA, Impuestos, Costo, "
+                        "IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '%1', %2, "
+                        "'%3', 'ARTICULO %2', '  UN', 10, 1005, 830.6, 174.4, 600, '  UN', 0, 0, '2001')\n"
+                        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                        "IdDeposito, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                        "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  RC', '%4', 1, %2, "
+                        "'06/12/2026', '   1', '%3', '  UN', 10, 10, '  UN', '2001', '  OC', '%1')\n")
+                        .arg(Orden(n))
+                        .arg(l)
+                        .arg(Articulo(l), QStringLiteral("0001%1R").arg(7000 + n, 8, 10, QLatin1Char('0')));
         }
         CreaBaseBench(dir.filePath("PRUEBA.db"), {"principal", "demo"}, datos);
         CreaBaseBench(dir.filePath("KT_ESTADISTICAS.db"), {"estadisticas", "demo-estadisticas"});
@@ -135,7 +140,8 @@ struct Entorno {
     static void Ejecuta(QString sql) { gDB->EjecutaConsultaSQL(sql); }
     // The database as before the save.
     void Deshace() const {
-        Ejecuta("DELETE FROM V_MV_STOCK WHERE TC IN ('  TR', '  IR') AND IdComprobante = '" + transferencia + "'");
+        Ejecuta("DELETE FROM V_MV_STOCK WHERE TC IN ('  TR', '  IR') AND IdComprobante = '" + transferencia +
+                "'");
         Ejecuta("DELETE FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'");
         Ejecuta("DELETE FROM MV_APLICACION WHERE IDCOMPROBANTE = '" + transferencia + "'");
         Ejecuta("UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = NULL WHERE CONTROLADOPOR IS NOT NULL");
@@ -155,9 +161,15 @@ std::map<int, long> gSentencias;
 long CuentaSentencias(transferencia::DocumentoTransferencia& d) {
     ClsCmnCptes comunes;
     const controles::MedidaDeFormulario medida(*gEntorno->f);
-    const transferencia::CabeceraTransferencia cab{d.C("SUCURSAL").Texto, d.C("NUMERO").Texto, d.C("LETRA").Texto,
-                                                   d.C("FECHA").Texto,    "1",                 "3",
-                                                   QString(),             false,               QString(),
+    const transferencia::CabeceraTransferencia cab{d.C("SUCURSAL").Texto,
+                                                   d.C("NUMERO").Texto,
+                                                   d.C("LETRA").Texto,
+                                                   d.C("FECHA").Texto,
+                                                   "1",
+                                                   "3",
+                                                   QString(),
+                                                   false,
+                                                   QString(),
                                                    QString()};
     const transferencia::UnidadesViaje unidades;
     transferencia::ArmadoTransferencia armado(d.MSFlexGrid1, d.MsFlexGridStock, d.MSFlexGridDif, comunes, cab,
@@ -214,9 +226,10 @@ void BM_SqliteDirecto(benchmark::State& state) {
     const int ordenes = static_cast<int>(state.range(0));
     StockDirecto directo(gEntorno->dir.filePath("PRUEBA.db"));
     sqlite3_stmt* marca = nullptr;
-    sqlite3_prepare_v2(directo.Db(),
-                       "UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = ?1 WHERE TC = '  OC' AND IDCOMPROBANTE = ?2", -1,
-                       &marca, nullptr);
+    sqlite3_prepare_v2(
+        directo.Db(),
+        "UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = ?1 WHERE TC = '  OC' AND IDCOMPROBANTE = ?2", -1, &marca,
+        nullptr);
     const std::string id = gEntorno->transferencia.toStdString();
     for (auto _ : state) {
         sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

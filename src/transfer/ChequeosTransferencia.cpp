@@ -134,7 +134,8 @@ void DocumentoTransferencia::ChequeaVencimiento(long Fila) {
     // The line's own quantity, checked as the cell editor checks it: the check asks the date.
     MSFlexGrid1.SetRow(Fila);
     MSFlexGrid1.SetCol(col::Cantidad);
-    CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), MSFlexGrid1.TextMatrix(Fila, col::Cantidad));
+    CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"),
+                     MSFlexGrid1.TextMatrix(Fila, col::Cantidad));
 }
 
 }  // namespace transferencia

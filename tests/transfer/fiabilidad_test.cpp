@@ -28,9 +28,11 @@ class FiabilidadTest : public TransferenciaPrueba {
     static void AgregaArticulos(int cuantos) {
         QStringList s;
         for (int l = 1; l <= cuantos; ++l)
-            s << QString("INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, "
-                         "PERECEDERO, USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('%1', 'ARTICULO %2', '  UN', "
-                         "0, 0, 0, 0, 0, 0)")
+            s << QString(
+                     "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, "
+                     "PERECEDERO, USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('%1', 'ARTICULO %2', '  "
+                     "UN', "
+                     "0, 0, 0, 0, 0, 0)")
                      .arg(QString::number(9000 + l), 25)
                      .arg(l);
         Ejecuta(s);
@@ -39,21 +41,25 @@ class FiabilidadTest : public TransferenciaPrueba {
     // into deposit 1.
     static QString AgregaOrden(int numero, int lineas) {
         const QString oc = QString("0001%1X").arg(numero, 8, 10, QChar('0'));
-        QStringList s{"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, "
-                      "Importe) VALUES ('  OC', '" +
-                      oc + "', '0001', '" + oc.mid(4, 8) + "', 'X', '01/12/2026', '2001', 'LITORAL', 0)"};
+        QStringList s{
+            "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, "
+            "Importe) VALUES ('  OC', '" +
+            oc + "', '0001', '" + oc.mid(4, 8) + "', 'X', '01/12/2026', '2001', 'LITORAL', 0)"};
         for (int l = 1; l <= lineas; ++l) {
             const QString articulo = QString("%1").arg(QString::number(9000 + l), 25);
-            s << QString("INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, "
-                         "IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES "
-                         "('  OC', '%1', %2, '%3', 'LINEA %2', '  UN', 10, 100, '  UN', 0, 0, '2001')")
+            s << QString(
+                     "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, "
+                     "IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES "
+                     "('  OC', '%1', %2, '%3', 'LINEA %2', '  UN', 10, 100, '  UN', 0, 0, '2001')")
                      .arg(oc)
                      .arg(l)
                      .arg(articulo)
-              << QString("INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
-                         "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
-                         "IdComprobante_Origen) VALUES ('  RC', '0001%1R', 1, %2, '06/12/2026', '   1', '%3', "
-                         "'  UN', 10, 10, '  UN', '2001', '  OC', '%4')")
+              << QString(
+                     "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                     "IdDeposito, "
+                     "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                     "IdComprobante_Origen) VALUES ('  RC', '0001%1R', 1, %2, '06/12/2026', '   1', '%3', "
+                     "'  UN', 10, 10, '  UN', '2001', '  OC', '%4')")
                      .arg(numero, 8, 10, QChar('0'))
                      .arg(l)
                      .arg(articulo, oc);
@@ -62,8 +68,8 @@ class FiabilidadTest : public TransferenciaPrueba {
         return oc;
     }
     static int FilasTR(const QString& base = "PRUEBA") {
-        return LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante NOT IN ('" + kTR1 +
-                            "', '" + kTR2 + "')",
+        return LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante NOT IN ('" +
+                            kTR1 + "', '" + kTR2 + "')",
                         base)[0][0]
             .ToText()
             .toInt();
@@ -92,9 +98,10 @@ TEST_F(FiabilidadTest, DosTransfierenLaMismaOrden) {
     const QStringList mensajes = perdio.Lineas().filter("MENSAJE|");
     ASSERT_FALSE(mensajes.isEmpty()) << perdio.Lineas().join('\n').toStdString();
     // The 7 soft drinks left in deposit 1 went once, on one trip.
-    EXPECT_EQ(Cuenta("SELECT SUM(Cantidad) FROM V_MV_STOCK WHERE IdDeposito = '   1' AND IdComprobante_Origen = '" +
-                     kOC204 + "'"),
-              0);
+    EXPECT_EQ(
+        Cuenta("SELECT SUM(Cantidad) FROM V_MV_STOCK WHERE IdDeposito = '   1' AND IdComprobante_Origen = '" +
+               kOC204 + "'"),
+        0);
     EXPECT_EQ(FilasTR(), 2);
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), 3);
 }
@@ -162,15 +169,16 @@ TEST_F(FiabilidadTest, MuerteEnMedioDeLaTransaccion) {
         EXPECT_EQ(FilasTR(), grabada ? 2 * kOrdenes * kLineas : 0);
         EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), grabada ? 3 : 2);
         EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR'"),
-                  Cuenta("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE IN ('" + kTR1 +
-                         "', '" + kTR2 + "')") +
+                  Cuenta("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE IN ('" +
+                         kTR1 + "', '" + kTR2 + "')") +
                       (grabada ? 1 : 0));
         EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = '  TR'"), grabada ? 1 : 0);
         EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE CONTROLADOPOR LIKE 'RECEPCIONADO|%'"),
                   grabada ? kOrdenes * kLineas : 0);
         plataforma::FijaAjuste("Embebida/Carpeta", Carpeta());
     }
-    std::cout << "[ corridas ] " << corridas << " (" << grabadas << " grabadas), lote de " << duracion << " ms\n";
+    std::cout << "[ corridas ] " << corridas << " (" << grabadas << " grabadas), lote de " << duracion
+              << " ms\n";
 }
 
 }  // namespace
