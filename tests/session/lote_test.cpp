@@ -9,7 +9,7 @@ namespace {
 const QString kInsertA = "INSERT INTO TA_MENU (Clave, Nombre) VALUES ('A', 'uno')";
 const QString kInsertB = "INSERT INTO TA_MENU (Clave, Nombre) VALUES ('B', 'dos')";
 
-class LoteTest : public prueba::SesionPrueba {
+class LotePrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -36,7 +36,7 @@ class LoteTest : public prueba::SesionPrueba {
     static size_t Menus() { return LeeFilas("SELECT Clave FROM TA_MENU").size(); }
 };
 
-TEST_F(LoteTest, ListaSinSentenciasNoEnviaNada) {
+TEST_F(LotePrueba, ListaSinSentenciasNoEnviaNada) {
     const Resultado r = Corre({"", "  ", "\r"});
     EXPECT_FALSE(r.hayError);
     EXPECT_EQ(r.nroError, -1);
@@ -44,7 +44,7 @@ TEST_F(LoteTest, ListaSinSentenciasNoEnviaNada) {
     EXPECT_EQ(r.error, "intacto");
 }
 
-TEST_F(LoteTest, LoteBuenoSeConfirma) {
+TEST_F(LotePrueba, LoteBuenoSeConfirma) {
     // The list ArmaSentencia leaves: an empty element around each statement.
     const Resultado r = Corre({"", kInsertA, "", kInsertB, ""});
     EXPECT_FALSE(r.hayError);
@@ -55,7 +55,7 @@ TEST_F(LoteTest, LoteBuenoSeConfirma) {
     EXPECT_TRUE(Errores().empty());
 }
 
-TEST_F(LoteTest, UnaConsultaDelLoteDevuelveSusFilasAntesDelCommit) {
+TEST_F(LotePrueba, UnaConsultaDelLoteDevuelveSusFilasAntesDelCommit) {
     ado::Recordset filas;
     bool hayError = true;
     long nro = -1;
@@ -68,9 +68,13 @@ TEST_F(LoteTest, UnaConsultaDelLoteDevuelveSusFilasAntesDelCommit) {
     EXPECT_EQ(Menus(), 1u);
 }
 
-TEST_F(LoteTest, FallaLaUltimaSentenciaNadaQueda) {
+TEST_F(LotePrueba, FallaLaUltimaSentenciaNadaQueda) {
     const QString falla = "INSERT INTO TA_MENU (Clave, Nombre) VALUES ('C', '" + QString(101, 'x') + "')";
-    Operador().EsperaMensajeQueContiene("8152 : ", operador::vbOK, "Aviso al Operador!");
+    // By the time the message shows, the batch is rolled back and its error row is there for good.
+    Operador().EsperaMensajeQueContiene("8152 : ", operador::vbOK, "Aviso al Operador!").Haciendo([] {
+        EXPECT_EQ(gDB->gCnn->Execute("SELECT @@TRANCOUNT").Fields(0L).Value().ToInt64(), 0);
+        EXPECT_EQ(Errores().size(), 1u);
+    });
     const Resultado r = Corre({kInsertA, kInsertB, falla});
     EXPECT_TRUE(r.hayError);
     EXPECT_EQ(r.nroError, 8152);
@@ -93,7 +97,7 @@ TEST_F(LoteTest, FallaLaUltimaSentenciaNadaQueda) {
     EXPECT_EQ(gDB->gCnn->Errors().Count(), 0);
 }
 
-TEST_F(LoteTest, ClaveDuplicadaQueControlaQuienLlama) {
+TEST_F(LotePrueba, ClaveDuplicadaQueControlaQuienLlama) {
     Ejecuta(kInsertA);
     const Resultado r = Corre({kInsertB, kInsertA}, true, false, true);
     EXPECT_TRUE(r.hayError);
@@ -121,9 +125,9 @@ struct CasoControl {
     bool loResuelveQuienLlama;
 };
 
-class ControlDeErroresTest : public LoteTest, public ::testing::WithParamInterface<CasoControl> {};
+class ControlDeErroresPrueba : public LotePrueba, public ::testing::WithParamInterface<CasoControl> {};
 
-TEST_P(ControlDeErroresTest, SoloSuError) {
+TEST_P(ControlDeErroresPrueba, SoloSuError) {
     const CasoControl& c = GetParam();
     Ejecuta(kInsertA);
     const QString sentencia =
