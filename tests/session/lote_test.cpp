@@ -145,20 +145,20 @@ TEST_P(ControlDeErroresPrueba, SoloSuError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ControlDeErroresTest,
+    Casos, ControlDeErroresPrueba,
     ::testing::Values(CasoControl{"referenciaControlada", false, true, true, 547, true},
                       CasoControl{"referenciaConControlDeDuplicado", true, false, true, 547, false},
                       CasoControl{"duplicadoConControlDeReferencia", false, true, false, 2627, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(LoteTest, ClaveDuplicadaSinControlSeMuestra) {
+TEST_F(LotePrueba, ClaveDuplicadaSinControlSeMuestra) {
     Ejecuta(kInsertA);
     Operador().EsperaMensajeQueContiene("2627 : ", operador::vbOK);
     const Resultado r = Corre({kInsertA});
     EXPECT_TRUE(r.error.startsWith("2627 : "));
 }
 
-TEST_F(LoteTest, SinAvisoIgualSeRegistra) {
+TEST_F(LotePrueba, SinAvisoIgualSeRegistra) {
     Ejecuta(kInsertA);
     const Resultado r = Corre({kInsertA}, false, false, false);
     EXPECT_TRUE(r.hayError);
@@ -166,7 +166,7 @@ TEST_F(LoteTest, SinAvisoIgualSeRegistra) {
     EXPECT_EQ(Errores().size(), 1u);
 }
 
-TEST_F(LoteTest, UnCommitRechazadoEsUnaGrabacionFallida) {
+TEST_F(LotePrueba, UnCommitRechazadoEsUnaGrabacionFallida) {
     // The batch closes its own transaction, so the runner's COMMIT finds none to close.
     Operador().EsperaMensajeQueContiene("3903 : ", operador::vbOK);
     const Resultado r = Corre({kInsertA, "COMMIT TRANSACTION"});
@@ -175,7 +175,7 @@ TEST_F(LoteTest, UnCommitRechazadoEsUnaGrabacionFallida) {
     EXPECT_EQ(Errores().size(), 1u);
 }
 
-TEST_F(LoteTest, GrabaAuxErrProcesoYDescripcion) {
+TEST_F(LotePrueba, GrabaAuxErrProcesoYDescripcion) {
     QString proceso;
     GrabaAuxErr("SELECT 1", proceso, 7, QString(300, 'd'));
     EXPECT_EQ(proceso, "Deposito");
@@ -188,7 +188,7 @@ TEST_F(LoteTest, GrabaAuxErrProcesoYDescripcion) {
     EXPECT_EQ(filas[1][3].ToText(), "corta" + QString(245, ' '));
 }
 
-TEST_F(LoteTest, SinTablaDeErroresQuedaEnElLog) {
+TEST_F(LotePrueba, SinTablaDeErroresQuedaEnElLog) {
     Ejecuta("DROP TABLE AUX_ERR");
     // The data layer tells about its failed query; the lost row itself goes to the module's log.
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
