@@ -251,6 +251,8 @@ TEST_F(OrdenesPrueba, UnaCargaEnCursoNoEmpiezaOtraNiDejaReiniciarNiCambiarDePest
     EXPECT_FALSE(pestana);
     EXPECT_EQ(d.Ctl.SSTab1, 0);
     EXPECT_FALSE(d.Estado.CargandoPendientes);
+    // Once the load ended the tab answers (and asks the destination the detail needs).
+    Operador().EsperaMensaje("Debe ingresar un depósito de destino.", operador::vbOK, "Aviso al Usuario");
     EXPECT_TRUE(d.SSTab1_Click(1));
 }
 
