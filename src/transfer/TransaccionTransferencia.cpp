@@ -3,23 +3,23 @@
 #include "db/Instancias.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
-#include "session/Lote.h"
+#include "session/TransaccionLote.h"
 
 namespace transferencia {
 
 ResultadoTransaccion CorreTransaccion(const QStringList& Sentencias, bool GrabaError) {
-    ResultadoTransaccion r;
-    r.Lote = QStringLiteral("BEGIN TRANSACTION \r\n\r\n");
+    TransaccionLote t;
     for (const QString& s : Sentencias)
-        if (!s.trimmed().isEmpty()) r.Lote += s + QStringLiteral("\r\n");
-    const ResultadoLote resultado = CorreLoteEnTransaccion(r.Lote);
-    r.HayError = resultado.HayError;
-    r.NroError = resultado.NroError;
-    r.Descripcion = resultado.Descripcion;
-    if (r.HayError && GrabaError) {
-        QString proceso;
-        GrabaAuxErr(r.Lote, proceso, r.NroError, r.Descripcion);
-    }
+        if (!s.trimmed().isEmpty()) t.Texto() += s + QStringLiteral("\r\n");
+    ResultadoTransaccion r;
+    r.Lote = t.Texto();
+    if (t.Confirma()) return r;
+    r.HayError = true;
+    r.NroError = t.Resultado().NroError;
+    r.Descripcion = t.Resultado().Descripcion;
+    // The message is the caller's, after this.
+    t.InformaFallo(GrabaError ? std::optional<FilaAuxErr>(FilaAuxErr{QString(), r.NroError, r.Descripcion})
+                              : std::nullopt);
     return r;
 }
 

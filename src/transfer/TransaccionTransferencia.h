@@ -1,7 +1,7 @@
 #pragma once
-// A batch of the transfer run in one transaction on the session's connection: begun, run, then
-// committed (the COMMIT checked) or rolled back; only then, for a failed save, its row in AUX_ERR.
-// Nothing is shown here, so no message waits while the transaction holds its locks.
+// A batch of the transfer run through the session's transaction owner (TransaccionLote): begun,
+// run, then committed (the COMMIT checked) or rolled back; only then, for a failed save, its row in
+// AUX_ERR. Nothing is shown here: the caller's message comes after the transaction has ended.
 #include <QString>
 #include <QStringList>
 

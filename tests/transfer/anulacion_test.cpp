@@ -9,7 +9,7 @@ using namespace prueba;
 const QString kPregunta = "¿Desea dar de baja este comprobante?";
 const QString kAviso = "KT - Aviso al Usuario";
 
-class AnulacionTest : public TransferenciaPrueba {
+class AnulacionPrueba : public TransferenciaPrueba {
   protected:
     void SetUp() override {
         TransferenciaPrueba::SetUp();
@@ -56,7 +56,7 @@ class AnulacionTest : public TransferenciaPrueba {
     }
 };
 
-TEST_F(AnulacionTest, LaTransferenciaQueAbrioSuViajeSeLlevaElViajeYElEnlace) {
+TEST_F(AnulacionPrueba, LaTransferenciaQueAbrioSuViajeSeLlevaElViajeYElEnlace) {
     Muestra(kTR1);
     ASSERT_EQ(Filas(kTR1), 2);
     Anula("El comprobante fue anulado correctamente");
@@ -69,7 +69,7 @@ TEST_F(AnulacionTest, LaTransferenciaQueAbrioSuViajeSeLlevaElViajeYElEnlace) {
     EXPECT_FALSE(D().Estado.Visualizando);
 }
 
-TEST_F(AnulacionTest, ElViajeElegidoSeAnulaPorLaTransferenciaQueLoAbrio) {
+TEST_F(AnulacionPrueba, ElViajeElegidoSeAnulaPorLaTransferenciaQueLoAbrio) {
     EligeViaje(kVJ602);
     Anula("El comprobante fue anulado correctamente");
     EXPECT_EQ(Filas(kTR2), 0);
@@ -79,7 +79,7 @@ TEST_F(AnulacionTest, ElViajeElegidoSeAnulaPorLaTransferenciaQueLoAbrio) {
     EXPECT_FALSE(D().Ctl.CmbLista.join(",").contains(kVJ602));
 }
 
-TEST_F(AnulacionTest, UnViajeConEntregasNoSeAnulaPorNingunCamino) {
+TEST_F(AnulacionPrueba, UnViajeConEntregasNoSeAnulaPorNingunCamino) {
     Entrega("000100000009X", kVJ602);
     const QString refusal = "El comprobante no se puede anular ya que posee entregas realizadas.";
     EligeViaje(kVJ602);
@@ -93,7 +93,7 @@ TEST_F(AnulacionTest, UnViajeConEntregasNoSeAnulaPorNingunCamino) {
     EXPECT_EQ(Enlaces(kVJ602), 1);
 }
 
-TEST_F(AnulacionTest, UnaTransferenciaQueSeSumoAUnViajeLoReabre) {
+TEST_F(AnulacionPrueba, UnaTransferenciaQueSeSumoAUnViajeLoReabre) {
     Entrega("000100000009X", kVJ601);
     ASSERT_FALSE(Abierto(kVJ601));
     Muestra("000100000009X");
@@ -104,7 +104,7 @@ TEST_F(AnulacionTest, UnaTransferenciaQueSeSumoAUnViajeLoReabre) {
     EXPECT_EQ(Enlaces(kVJ601), 1);
 }
 
-TEST_F(AnulacionTest, SinNadaCargadoNoHayQueAnular) {
+TEST_F(AnulacionPrueba, SinNadaCargadoNoHayQueAnular) {
     // The proposed number of a new transfer, even one that happens to be stored, is not annulled.
     D().C("SUCURSAL").Texto = "0001";
     D().C("NUMERO").Texto = "00000001";
@@ -114,7 +114,7 @@ TEST_F(AnulacionTest, SinNadaCargadoNoHayQueAnular) {
     EXPECT_EQ(Viajes(kVJ601), 1);
 }
 
-TEST_F(AnulacionTest, UnViajeSinEnlaceNoBorraLaTransferenciaDeSuNumero) {
+TEST_F(AnulacionPrueba, UnViajeSinEnlaceNoBorraLaTransferenciaDeSuNumero) {
     // A transfer that happens to have the trip's number.
     Entrega("000100000699X", QString());
     EligeViaje("000100000699X");
@@ -122,14 +122,14 @@ TEST_F(AnulacionTest, UnViajeSinEnlaceNoBorraLaTransferenciaDeSuNumero) {
     EXPECT_EQ(Filas("000100000699X"), 1);
 }
 
-TEST_F(AnulacionTest, UnIdViajeVacioNoCuentaComoEntrega) {
+TEST_F(AnulacionPrueba, UnIdViajeVacioNoCuentaComoEntrega) {
     Entrega("000100000009X", QString());
     Muestra(kTR1);
     Anula("El comprobante fue anulado correctamente");
     EXPECT_EQ(Filas(kTR1), 0);
 }
 
-TEST_F(AnulacionTest, NoALaPreguntaNoHaceNada) {
+TEST_F(AnulacionPrueba, NoALaPreguntaNoHaceNada) {
     Muestra(kTR1);
     Operador().EsperaMensaje(kPregunta, operador::vbNo, "ATENCION");
     D().Pendrix1_click("BORRAR");

@@ -8,7 +8,7 @@ using namespace prueba;
 
 const QString kTitulo = "Aviso al operador...";
 
-class ChequeosTest : public GrabacionTransferenciaPrueba {
+class ChequeosPrueba : public GrabacionTransferenciaPrueba {
   protected:
     void Graba() {
         D().Pendrix1_click("GRABAR");
@@ -27,7 +27,7 @@ class ChequeosTest : public GrabacionTransferenciaPrueba {
     }
 };
 
-TEST_F(ChequeosTest, UnaCantidadQueNoSePuedeGrabarSeRechazaConSuMensaje) {
+TEST_F(ChequeosPrueba, UnaCantidadQueNoSePuedeGrabarSeRechazaConSuMensaje) {
     struct {
         const char* nombre;
         const char* cantidad;
@@ -47,7 +47,7 @@ TEST_F(ChequeosTest, UnaCantidadQueNoSePuedeGrabarSeRechazaConSuMensaje) {
     }
 }
 
-TEST_F(ChequeosTest, LoQueLaGrabacionCortariaSeRechazaAntes) {
+TEST_F(ChequeosPrueba, LoQueLaGrabacionCortariaSeRechazaAntes) {
     struct {
         const char* nombre;
         const char* campo;
@@ -69,13 +69,13 @@ TEST_F(ChequeosTest, LoQueLaGrabacionCortariaSeRechazaAntes) {
     }
 }
 
-TEST_F(ChequeosTest, DepositosIgualesNoSeGraban) {
+TEST_F(ChequeosPrueba, DepositosIgualesNoSeGraban) {
     Cabecera("1", "1");
     Orden(kOC201, {Aceite("24")});
     Rechaza("Los depósitos Origen y Destino deberian ser diferentes.", "Atención");
 }
 
-TEST_F(ChequeosTest, UnaApostrofeYUnPorcientoSeGrabanComoSeTeclearon) {
+TEST_F(ChequeosPrueba, UnaApostrofeYUnPorcientoSeGrabanComoSeTeclearon) {
     Cabecera();
     D().C("OBSERVACIONES").Texto = "50% O'NEILL'; DROP TABLE MV_VIAJES --";
     D().C("PRECINTO").Texto = "'%_[";
@@ -92,7 +92,7 @@ TEST_F(ChequeosTest, UnaApostrofeYUnPorcientoSeGrabanComoSeTeclearon) {
     EXPECT_EQ(f[0][1].ToText(), "'%_[");
 }
 
-TEST_F(ChequeosTest, UnNumeroTomadoEntretantoSeRenumeraYSeGraba) {
+TEST_F(ChequeosPrueba, UnNumeroTomadoEntretantoSeRenumeraYSeGraba) {
     Cabecera();
     Orden(kOC201, {Aceite("24")});
     const QString tomado = Transferencia();
@@ -120,7 +120,7 @@ TEST_F(ChequeosTest, UnNumeroTomadoEntretantoSeRenumeraYSeGraba) {
     EXPECT_EQ(puerto.Focos.back(), transferencia::campo::IdDepositoOrigen);
 }
 
-TEST_F(ChequeosTest, UnaGrabacionFallidaConservaLoCargado) {
+TEST_F(ChequeosPrueba, UnaGrabacionFallidaConservaLoCargado) {
     Cabecera();
     Orden(kOC201, {Aceite("24")});
     EsperaConfirmacion(operador::vbNo);

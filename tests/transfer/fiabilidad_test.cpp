@@ -22,7 +22,7 @@ class Grabador : public OtraEstacion {
     explicit Grabador(const QString& ajustes) : OtraEstacion(QStringLiteral(DEPOSITO_GRABADOR_TR), ajustes) {}
 };
 
-class FiabilidadTest : public TransferenciaPrueba {
+class FiabilidadDeTransferencia : public TransferenciaPrueba {
   protected:
     // Articles without lots, serials or sizes, one per line of the orders below.
     static void AgregaArticulos(int cuantos) {
@@ -78,7 +78,7 @@ class FiabilidadTest : public TransferenciaPrueba {
 
 // The same order's goods moved by two workstations at once: one moves them; the other is told, and
 // nothing moves twice.
-TEST_F(FiabilidadTest, DosTransfierenLaMismaOrden) {
+TEST_F(FiabilidadDeTransferencia, DosTransfierenLaMismaOrden) {
     const QString ajustes = OtraEstacion::Ajustes(Carpeta());
     Grabador a(ajustes);
     Grabador b(ajustes);
@@ -109,7 +109,7 @@ TEST_F(FiabilidadTest, DosTransfierenLaMismaOrden) {
 // A workstation killed at a random moment of its save leaves either the whole transfer (stock
 // rows, trip, link, numbers, marks) or nothing of it. DEPOSITO_CORRIDAS_MUERTE sets the number of
 // runs (scripts/muerte-en-grabacion runs the long version).
-TEST_F(FiabilidadTest, MuerteEnMedioDeLaTransaccion) {
+TEST_F(FiabilidadDeTransferencia, MuerteEnMedioDeLaTransaccion) {
     const int corridas = qEnvironmentVariableIsSet("DEPOSITO_CORRIDAS_MUERTE")
                              ? qEnvironmentVariableIntValue("DEPOSITO_CORRIDAS_MUERTE")
                              : 24;

@@ -8,7 +8,7 @@ namespace {
 
 using namespace prueba;
 
-class GrabacionTest : public GrabacionTransferenciaPrueba {
+class GrabacionDeTransferencia : public GrabacionTransferenciaPrueba {
   public:
     using GrabacionTransferenciaPrueba::AuxErr;
     using GrabacionTransferenciaPrueba::Cabecera;
@@ -29,7 +29,7 @@ class GrabacionTest : public GrabacionTransferenciaPrueba {
     using GrabacionTransferenciaPrueba::ViajeAbierto;
 };
 
-TEST_F(GrabacionTest, UnViajeNuevoConDosOrdenesEnUnaTransaccion) {
+TEST_F(GrabacionDeTransferencia, UnViajeNuevoConDosOrdenesEnUnaTransaccion) {
     Cabecera();
     Orden(kOC201, {Aceite("20")});
     Orden(kOC202, {Yogur("30")});
@@ -79,7 +79,7 @@ TEST_F(GrabacionTest, UnViajeNuevoConDosOrdenesEnUnaTransaccion) {
 }
 
 // Pendings of two orders, each listed once, in the order first met; closed only after two Yes.
-void PendientesSinCerrar(GrabacionTest& t, int primera, int segunda) {
+void PendientesSinCerrar(GrabacionDeTransferencia& t, int primera, int segunda) {
     t.Cabecera();
     t.Orden(kOC201,
             {Aceite("20"), Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "0", "5800", "2001")});
@@ -90,20 +90,20 @@ void PendientesSinCerrar(GrabacionTest& t, int primera, int segunda) {
     t.D().ActualizarDatos();
     t.Termina();
     EXPECT_FALSE(t.D().Estado.HuboError);
-    EXPECT_EQ(GrabacionTest::Cuenta("SELECT COUNT(*) FROM C_MV_CPTE WHERE CERRADA = 1"), 0);
-    EXPECT_EQ(GrabacionTest::Filas(t.Transferencia()),
+    EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT COUNT(*) FROM C_MV_CPTE WHERE CERRADA = 1"), 0);
+    EXPECT_EQ(GrabacionDeTransferencia::Filas(t.Transferencia()),
               QStringList({"1 1 100 -20", "1 3 100 20", "2 1 104 -10", "2 3 104 10"}));
 }
 
-TEST_F(GrabacionTest, PendientesNoALaPrimeraPregunta) {
+TEST_F(GrabacionDeTransferencia, PendientesNoALaPrimeraPregunta) {
     PendientesSinCerrar(*this, operador::vbNo, operador::vbYes);
 }
 
-TEST_F(GrabacionTest, PendientesNoALaSegundaPregunta) {
+TEST_F(GrabacionDeTransferencia, PendientesNoALaSegundaPregunta) {
     PendientesSinCerrar(*this, operador::vbYes, operador::vbNo);
 }
 
-TEST_F(GrabacionTest, UnViajeAbiertoConSusDiferenciasLoCierra) {
+TEST_F(GrabacionDeTransferencia, UnViajeAbiertoConSusDiferenciasLoCierra) {
     ViajeAbierto();
     Orden(kOC203, {Aceite("6", "10")});
     const QString tr = Transferencia();
@@ -137,7 +137,7 @@ TEST_F(GrabacionTest, UnViajeAbiertoConSusDiferenciasLoCierra) {
 }
 
 // Differences not sent: no differences rows, and the trip stays open.
-void DiferenciasNoEnviadas(GrabacionTest& t, int respuesta, const std::pair<QString, QString>& dialogo) {
+void DiferenciasNoEnviadas(GrabacionDeTransferencia& t, int respuesta, const std::pair<QString, QString>& dialogo) {
     t.ViajeAbierto();
     t.Orden(kOC203, {Aceite("6", "10")});
     const QString tr = t.Transferencia();
@@ -147,22 +147,22 @@ void DiferenciasNoEnviadas(GrabacionTest& t, int respuesta, const std::pair<QStr
     t.EsperaReporte();
     t.D().ActualizarDatos();
     t.Termina();
-    EXPECT_EQ(GrabacionTest::Filas(tr), QStringList({"1 3 100 -6", "1 1 100 6"}));
-    EXPECT_TRUE(GrabacionTest::LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
+    EXPECT_EQ(GrabacionDeTransferencia::Filas(tr), QStringList({"1 3 100 -6", "1 1 100 6"}));
+    EXPECT_TRUE(GrabacionDeTransferencia::LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
                                         kVJ602 + "'")[0][0]
                     .IsNull());
 }
 
-TEST_F(GrabacionTest, DiferenciasNoEnviadasConNo) {
+TEST_F(GrabacionDeTransferencia, DiferenciasNoEnviadasConNo) {
     DiferenciasNoEnviadas(*this, operador::vbNo, {});
 }
 
 // The dialog closed without a deposit: as a No.
-TEST_F(GrabacionTest, DiferenciasNoEnviadasConElDialogoCerrado) {
+TEST_F(GrabacionDeTransferencia, DiferenciasNoEnviadasConElDialogoCerrado) {
     DiferenciasNoEnviadas(*this, operador::vbYes, {"", ""});
 }
 
-TEST_F(GrabacionTest, LosComplementosSiguenElOrdenDeLasLlamadasYLaPreguntaEsUna) {
+TEST_F(GrabacionDeTransferencia, LosComplementosSiguenElOrdenDeLasLlamadasYLaPreguntaEsUna) {
     // The trip's transfer also took 5 of the oil of order 201 to the annex.
     Ejecuta(
         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
@@ -183,7 +183,7 @@ TEST_F(GrabacionTest, LosComplementosSiguenElOrdenDeLasLlamadasYLaPreguntaEsUna)
                                       "3 1 100 2", "4 3 100 -3", "4 2 100 3"}));
 }
 
-TEST_F(GrabacionTest, LaUnidadDeLaLineaPasaALaDeStockYLosTotalesDelViaje) {
+TEST_F(GrabacionDeTransferencia, LaUnidadDeLaLineaPasaALaDeStockYLosTotalesDelViaje) {
     Ejecuta({"INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('UNIDADDEMEDIDA_KG', 'KG')",
              "INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('UNIDADDEMEDIDA_BL', 'UN')"});
     Cabecera();
@@ -210,7 +210,7 @@ TEST_F(GrabacionTest, LaUnidadDeLaLineaPasaALaDeStockYLosTotalesDelViaje) {
     EXPECT_DOUBLE_EQ(totales[0][1].ToDouble(), 4 + 24);  // both are units already
 }
 
-TEST_F(GrabacionTest, NoEsLaConfirmacionNoGrabaNada) {
+TEST_F(GrabacionDeTransferencia, NoEsLaConfirmacionNoGrabaNada) {
     Cabecera();
     Orden(kOC201, {Aceite("24")});
     EsperaConfirmacion(operador::vbNo);
@@ -222,21 +222,21 @@ TEST_F(GrabacionTest, NoEsLaConfirmacionNoGrabaNada) {
 }
 
 // Nothing transferred: no trip, no link, no number, no error row; a failed save.
-void NadaTransferido(GrabacionTest& t) {
-    const int viajes = GrabacionTest::Cuenta("SELECT COUNT(*) FROM MV_VIAJES");
-    const int libro = GrabacionTest::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'");
+void NadaTransferido(GrabacionDeTransferencia& t) {
+    const int viajes = GrabacionDeTransferencia::Cuenta("SELECT COUNT(*) FROM MV_VIAJES");
+    const int libro = GrabacionDeTransferencia::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'");
     t.EsperaConfirmacion();
     t.Operador().EsperaMensaje("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción.",
                                operador::vbOK, "Aviso al Usuario");
     t.D().ActualizarDatos();
     t.Termina();
     EXPECT_TRUE(t.D().Estado.HuboError);
-    EXPECT_EQ(GrabacionTest::Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), viajes);
-    EXPECT_EQ(GrabacionTest::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'"), libro);
-    EXPECT_EQ(GrabacionTest::AuxErr(), 0);
+    EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), viajes);
+    EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'"), libro);
+    EXPECT_EQ(GrabacionDeTransferencia::AuxErr(), 0);
 }
 
-TEST_F(GrabacionTest, NadaTransferidoEnUnViajeNuevo) {
+TEST_F(GrabacionDeTransferencia, NadaTransferidoEnUnViajeNuevo) {
     Cabecera();
     Orden(kOC201, {Aceite("0", "0")});
     NadaTransferido(*this);
@@ -244,7 +244,7 @@ TEST_F(GrabacionTest, NadaTransferidoEnUnViajeNuevo) {
 
 // On an open trip with nothing to send elsewhere, posting nothing closes the trip: no stock row,
 // no number.
-TEST_F(GrabacionTest, NadaTransferidoEnUnViajeAbiertoLoCierra) {
+TEST_F(GrabacionDeTransferencia, NadaTransferidoEnUnViajeAbiertoLoCierra) {
     ViajeAbierto();
     Orden(kOC203, {Aceite("0", "0")});
     const QString tr = Transferencia();
@@ -260,7 +260,7 @@ TEST_F(GrabacionTest, NadaTransferidoEnUnViajeAbiertoLoCierra) {
     EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), libro);
 }
 
-TEST_F(GrabacionTest, UnTextoQueNoEntraFallaLaGrabacionYNoDejaNada) {
+TEST_F(GrabacionDeTransferencia, UnTextoQueNoEntraFallaLaGrabacionYNoDejaNada) {
     Cabecera();
     // Past the checks (which refuse it), the column's size still stops it.
     D().C("PRECINTO").Texto = QString(300, 'P');
@@ -287,7 +287,7 @@ TEST_F(GrabacionTest, UnTextoQueNoEntraFallaLaGrabacionYNoDejaNada) {
     EXPECT_EQ(aux[0][1].ToText().toInt(), 8152);
 }
 
-TEST_F(GrabacionTest, LaMercaderiaQueOtraEstacionYaMovioNoSeMueveDosVeces) {
+TEST_F(GrabacionDeTransferencia, LaMercaderiaQueOtraEstacionYaMovioNoSeMueveDosVeces) {
     Cabecera();
     Orden(kOC201, {Aceite("24")});
     // Another workstation moved 10 of those 24 bottles after this grid was loaded.

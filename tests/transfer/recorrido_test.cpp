@@ -15,7 +15,7 @@ namespace col = GrillaDetalleTransferencia;
 
 const QString kReporte = "¿Desea visualizar un reporte con la información Almacenada?";
 
-class RecorridoTest : public TransferenciaPrueba {
+class RecorridoPrueba : public TransferenciaPrueba {
   protected:
     // The lot dialog as the program registers it.
     void SetUp() override {
@@ -59,7 +59,7 @@ class RecorridoTest : public TransferenciaPrueba {
     }
 };
 
-TEST_F(RecorridoTest, TransferenciaEnViajeNuevoSuContinuacionYSuAnulacion) {
+TEST_F(RecorridoPrueba, TransferenciaEnViajeNuevoSuContinuacionYSuAnulacion) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     transferencia::DocumentoTransferencia& d = f.Documento();
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace prueba;
 
-class ReportesTransferenciaTest : public TransferenciaPrueba {
+class ReportesTransferenciaPrueba : public TransferenciaPrueba {
   protected:
     void SetUp() override {
         TransferenciaPrueba::SetUp();
@@ -57,7 +57,7 @@ class ReportesTransferenciaTest : public TransferenciaPrueba {
     }
 };
 
-TEST_F(ReportesTransferenciaTest, LaTransferenciaPorOrdenDeCompraConElDepositoComoSeTeclea) {
+TEST_F(ReportesTransferenciaPrueba, LaTransferenciaPorOrdenDeCompraConElDepositoComoSeTeclea) {
     Documento();
     // The destination typed as one digit selects the deposit stored right-aligned.
     Transferencia(kTR1, "3");
@@ -72,7 +72,7 @@ TEST_F(ReportesTransferenciaTest, LaTransferenciaPorOrdenDeCompraConElDepositoCo
     EXPECT_FALSE(texto.contains("-5.00"));
 }
 
-TEST_F(ReportesTransferenciaTest, OtroDepositoUOtraTransferenciaNoMuestranNada) {
+TEST_F(ReportesTransferenciaPrueba, OtroDepositoUOtraTransferenciaNoMuestranNada) {
     Documento();
     Transferencia(kTR1, "1");
     EligePdf();
@@ -82,7 +82,7 @@ TEST_F(ReportesTransferenciaTest, OtroDepositoUOtraTransferenciaNoMuestranNada) 
     EXPECT_FALSE(texto.contains("GASEOSA"));
 }
 
-TEST_F(ReportesTransferenciaTest, ElViajeDetalladoYConsolidadoConLasTransferenciasQueSeLeAgregaron) {
+TEST_F(ReportesTransferenciaPrueba, ElViajeDetalladoYConsolidadoConLasTransferenciasQueSeLeAgregaron) {
     Documento();
     // A later transfer joined the open trip 602: its rows carry the trip.
     Ejecuta(
@@ -111,7 +111,7 @@ TEST_F(ReportesTransferenciaTest, ElViajeDetalladoYConsolidadoConLasTransferenci
     EXPECT_FALSE(texto.contains("Orden de Compra"));
 }
 
-TEST_F(ReportesTransferenciaTest, LasSeleccionesComoLasEscribeElFormulario) {
+TEST_F(ReportesTransferenciaPrueba, LasSeleccionesComoLasEscribeElFormulario) {
     // No blank after the trip's equals sign, one after the transfer's; an apostrophe stays inside
     // its text.
     EXPECT_EQ(transferencia::SeleccionViaje("0001", "00000602", "X"),
@@ -121,7 +121,7 @@ TEST_F(ReportesTransferenciaTest, LasSeleccionesComoLasEscribeElFormulario) {
               "{v_mv_stock.IDDEPOSITO} = '3'");
 }
 
-TEST_F(ReportesTransferenciaTest, NoEsLaPreguntaNoCorreNada) {
+TEST_F(ReportesTransferenciaPrueba, NoEsLaPreguntaNoCorreNada) {
     Documento();
     Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
                              "ATENCIÓN");
