@@ -6,6 +6,7 @@
 #include "dialogs/FrmPerecedero.h"
 #include "dialogs/FrmTalle.h"
 #include "dialogs/Teclado.h"
+#include "dialogs/VentanaPrincipal.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/Pendrix.h"
@@ -31,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
+#include <optional>
 
 using Dovrant2::Utilidades;
 
@@ -244,6 +246,10 @@ void Frm_Mv_TransfDepxOC::Pendrix1_click(const QString& command) {
         Form_Unload(cancelar);
         return;
     }
+    // A save or an annulment takes no key or click on the window until it ends.
+    std::optional<principal::EntradaRetenida> retenida;
+    const QString comando = command.toUpper();
+    if (comando == QLatin1String("GRABAR") || comando == QLatin1String("BORRAR")) retenida.emplace(*this);
     doc_->Pendrix1_click(command);
 }
 
