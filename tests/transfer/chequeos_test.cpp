@@ -131,3 +131,27 @@ TEST_F(ChequeosPrueba, UnaGrabacionFallidaConservaLoCargado) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace prueba;
+
+// A perishable line without its expiry date: the check of its own quantity asks it, and the save
+// takes it as the line's lot.
+TEST_F(ChequeosPrueba, ElVencimientoQueFaltaSePideConLaCantidadDeLaLinea) {
+    Cabecera();
+    LineaGrilla yogur = Yogur("30");
+    yogur.lotes.clear();
+    Orden(kOC202, {yogur});
+    D().MSFlexGrid2.SetCols(GrillaConsolidado::Columnas);
+    D().MSFlexGrid2.SetRows(2);
+    puerto.Vencimientos.push_back("20261231");
+    EsperaConfirmacion();
+    EsperaReporte();
+    Graba();
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(puerto.VencimientosMostrados.size(), 1);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND LTRIM(NroLote) = '20261231'"), 2);
+}
+
+}  // namespace
