@@ -2,6 +2,7 @@
 
 #include "db/Instancias.h"
 #include "outside/ado/Tipos.h"
+#include "outside/controls/CommonDialog.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Cp1252.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <array>
 
 namespace colectora {
@@ -183,6 +185,71 @@ QStringList LeeLineas(const QString& Ruta) {
     return lineas;
 }
 
+EscrituraAparte::EscrituraAparte() = default;
+EscrituraAparte::~EscrituraAparte() = default;  // QSaveFile drops what was not committed
+
+void EscrituraAparte::Escribe(const QString& Ruta, const QStringList& Lineas) {
+    QString texto;
+    for (const QString& l : Lineas) texto += l + QStringLiteral("\r\n");
+    auto archivo = std::make_unique<QSaveFile>(Ruta);
+    const QByteArray bytes = plataforma::ACp1252(texto);
+    if (!archivo->open(QIODevice::WriteOnly) || archivo->write(bytes) != bytes.size())
+        throw plataforma::RuntimeError(kErrorAccesoArchivo,
+                                       QStringLiteral("Error de acceso a la ruta o el archivo: ") + Ruta,
+                                       QStringLiteral("Colectora"));
+    archivos_.push_back(std::move(archivo));
+}
+
+void EscrituraAparte::Confirma() {
+    for (auto& archivo : archivos_) {
+        const QString ruta = archivo->fileName();
+        if (!archivo->commit())
+            throw plataforma::RuntimeError(kErrorAccesoArchivo,
+                                           QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta,
+                                           QStringLiteral("Colectora"));
+    }
+    archivos_.clear();
+}
+
+QString MensajeExportado(const QString& Cabecera, const QString& Detalle) {
+    return QStringLiteral(
+               "Se ha exportado la información para la Colectora.\r\nSe han creado los archivos: \r\n") +
+           Cabecera + QStringLiteral("\r\n") + Detalle + QStringLiteral("\r\nExportación Finalizada.");
+}
+
+QString MensajeImportado(const QString& Cabecera, const QString& Detalle) {
+    return QStringLiteral(
+               "Se ha importado la información de la Colectora.\r\nSe han leido los archivos: \r\n") +
+           Cabecera + QStringLiteral("\r\n") + Detalle + QStringLiteral("\r\nImportación Finalizada.");
+}
+
+QString MensajeArchivoFaltante(const QString& Ruta) {
+    return QStringLiteral("El archivo ") + Ruta +
+           QStringLiteral(
+               " no se encuenta en la ruta informada.\r\nCorrija los datos ingresados y vuelva a "
+               "intentarlo.\r\nImportación Cancelada.");
+}
+
+void PreparaDialogo(controles::CommonDialog& CD, bool Guardar) {
+    CD.CancelError = true;
+    CD.Filter = Guardar ? QStringLiteral("|*.123456789") : QStringLiteral("|*.DAT");
+    CD.FileName = QStringLiteral("OCCABE");
+    CD.DialogTitle = Guardar ? QStringLiteral("GUARDAR EN ...") : QStringLiteral("ABRIR DESDE ...");
+}
+
+QString CodigoDeBarrasArticulo(const QString& IdArticulo) {
+    for (const char* columna : {"CODIGOBARRADUN", "CODIGOBARRA"}) {
+        const QString codigo = gDB->DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
+                                               Utilidades::AlineaDerecha(IdArticulo.trimmed(), 25),
+                                               QString::fromLatin1(columna), QStringLiteral("IDARTICULO"),
+                                               ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
+                                   .ToText()
+                                   .trimmed();
+        if (!codigo.isEmpty()) return codigo;
+    }
+    return IdArticulo.trimmed();
+}
+
 bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proceso) {
     QString lote = QStringLiteral("BEGIN TRANSACTION\r\n");
     for (const QString& s : Sentencias) lote += QStringLiteral("\r\n") + s;
@@ -195,7 +262,7 @@ bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proces
     // The error's text may be long: the row keeps what its column holds rather than be refused.
     QString proceso =
         (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + error + QStringLiteral(")")).left(kLargoProceso);
-    GrabaAuxErr(lote, proceso, 0, QString());
+    GrabaAuxErr(lote, proceso, resultado.NroError, QString());
     operador::MsgBox(error, operador::vbCritical, QStringLiteral("Aviso al operador"));
     return false;
 }

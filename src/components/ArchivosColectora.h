@@ -13,7 +13,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <vector>
+
+class QSaveFile;
+namespace controles {
+class CommonDialog;
+}
 
 namespace colectora {
 
@@ -102,6 +109,41 @@ void EscribeLineas(const QString& Ruta, const QStringList& Lineas);
 // The lines of a file (ended by CR LF, or LF alone), without the empty ones at its end; raises 53
 // when the file cannot be read.
 QStringList LeeLineas(const QString& Ruta);
+
+// The files written aside, under names of their own in the same folder, and put in place only by
+// `Confirma`: a collector never finds a file that the rest of the exchange did not bear out. What
+// was not confirmed is discarded when the object goes.
+class EscrituraAparte {
+  public:
+    EscrituraAparte();
+    ~EscrituraAparte();
+    EscrituraAparte(const EscrituraAparte&) = delete;
+    EscrituraAparte& operator=(const EscrituraAparte&) = delete;
+
+    // The lines, each ended by CR LF, in Windows-1252; raises 75 when the file cannot be written.
+    void Escribe(const QString& Ruta, const QStringList& Lineas);
+    // Every file written replaces the one of its name; raises 75 when one cannot.
+    void Confirma();
+
+  private:
+    std::vector<std::unique_ptr<QSaveFile>> archivos_;
+};
+
+// What both forms ask before the exchange and tell after it.
+inline const QString kPreguntaExportar =
+    QStringLiteral("¿Desea realizar la exportación de los datos a Colector?");
+inline const QString kPreguntaImportar =
+    QStringLiteral("¿Desea realizar la importación de los datos del Colector?");
+QString MensajeExportado(const QString& Cabecera, const QString& Detalle);
+QString MensajeImportado(const QString& Cabecera, const QString& Detalle);
+QString MensajeArchivoFaltante(const QString& Ruta);
+// The common dialog prepared to pick the collector's folder: to save into (`Guardar`, a filter no
+// file matches) or to open from; a cancel raises 32755.
+void PreparaDialogo(controles::CommonDialog& CD, bool Guardar);
+
+// The code an article goes by on the collector: its DUN code, else its bar code, else its own code,
+// trimmed.
+QString CodigoDeBarrasArticulo(const QString& IdArticulo);
 
 // Runs the statements that mark the exported lines as one batch that opens a transaction,
 // "BEGIN TRANSACTION" and CR LF and each statement after a CR LF, then commits it. When the batch

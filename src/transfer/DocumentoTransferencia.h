@@ -203,6 +203,12 @@ class DocumentoTransferencia : public QObject {
     // The detail tab chosen; false when it may not change now (a load is running).
     bool SSTab1_Click(int Pestana);
 
+    // ---- the collector's files (ColectoraTransferencia.cpp)
+    // The listed orders and the per-order grid's article lines out to the collector, the lines
+    // marked; the counts it returns back into both detail grids.
+    void cmdExportar_Click();
+    void cmdImportar_Click();
+
   signals:
     // Something the window shows changed: fields, controls, labels or states.
     void Cambio();
@@ -253,6 +259,8 @@ class DocumentoTransferencia : public QObject {
     std::vector<Campo> campos_;
     int anidados_ = 0;
     bool chkTodosPropio_ = false;  // the tick-all box is being put back by its own handler
+    // An export or import of the collector's files is running.
+    bool colectoraEnCurso_ = false;
 };
 
 }  // namespace transferencia

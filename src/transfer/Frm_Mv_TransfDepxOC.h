@@ -125,6 +125,8 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) override;
     void EnfocaCampo(int16_t Indice) override;
     void EnterEnCampo(int16_t Indice) override;
+    void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;
+    void PunteroEspera(bool Espera) override;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -153,4 +155,5 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     bool reflejando_ = false;
     bool leyendaVisible_ = false;
     bool maximizando_ = false;
+    bool esperando_ = false;  // the hourglass is up
 };

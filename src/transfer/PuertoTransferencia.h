@@ -6,6 +6,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace controles {
+class CommonDialog;
+}
+
 namespace transferencia {
 
 class PuertoTransferencia {
@@ -37,6 +41,13 @@ class PuertoTransferencia {
     // The header field of that index handled as if Enter had been pressed in it: checked and, when
     // it passes, the focus moves on.
     virtual void EnterEnCampo(int16_t Indice) = 0;
+
+    // ---- the collector's files
+    // The common dialog as it was prepared, to save (`Guardar`) or to open; with CancelError a
+    // cancel raises 32755.
+    virtual void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) = 0;
+    // The hourglass over the window while an exchange runs (false: the usual pointer again).
+    virtual void PunteroEspera(bool Espera) = 0;
 };
 
 }  // namespace transferencia

@@ -16,6 +16,8 @@ class ColectoraPrueba : public RecepcionPrueba {
     void SetUp() override {
         RecepcionPrueba::SetUp();
         Ejecuta(QStringList{
+            // Their own purchase-order book, in place of the demo's.
+            "DELETE FROM V_TA_CPTE WHERE CODIGO = '  OC'",
             "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema, LETRAS, A_SUC_DEFAULT) VALUES ('  OC', 1, "
             "'COMPRAS', 'R', 1)",
             // The lines of the notes, as purchase-order lines of supplier 1001.
