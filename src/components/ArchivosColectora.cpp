@@ -1,6 +1,7 @@
 #include "components/ArchivosColectora.h"
 
 #include "db/Instancias.h"
+#include "db/Pasos.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
 #include "outside/maker/Utilidades.h"
@@ -62,6 +63,14 @@ std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo
         texto += valor;
     }
     return texto;
+}
+
+std::optional<QString> ArmaLineaExportada(LineaOCDETA Linea, QString& Motivo) {
+    Linea.Descripcion =
+        Linea.Descripcion.left(campo::Descripcion.Ancho).leftJustified(campo::Descripcion.Ancho);
+    Linea.Contada = QString(campo::Contada.Ancho, QLatin1Char('0'));
+    Linea.ContadaVenta = QString(campo::ContadaVenta.Ancho, QLatin1Char('0'));
+    return ArmaLineaOCDETA(Linea, Motivo);
 }
 
 std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo) {
@@ -228,6 +237,11 @@ QString MensajeArchivoFaltante(const QString& Ruta) {
            QStringLiteral(
                " no se encuenta en la ruta informada.\r\nCorrija los datos ingresados y vuelva a "
                "intentarlo.\r\nImportación Cancelada.");
+}
+
+int ManejoColectora(const plataforma::ErrObj& Error) {
+    if (Error.Number == controles::cdlCancel) return pasos::Abandonar;
+    return Utilidades::TrataError(Error);
 }
 
 void PreparaDialogo(controles::CommonDialog& CD, bool Guardar) {

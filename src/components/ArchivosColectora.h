@@ -18,6 +18,9 @@
 #include <vector>
 
 class QSaveFile;
+namespace plataforma {
+struct ErrObj;
+}
 namespace controles {
 class CommonDialog;
 }
@@ -61,6 +64,11 @@ struct LineaOCDETA {
 // The 70 characters of a line whose fields each fill their width exactly; nothing when one does
 // not, with `Motivo` naming it.
 std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo);
+
+// A line as the forms export it, from the fields they fill: the description cut to its field and
+// filled with blanks, the two counts as zeros for the collector to write; nothing when a field does
+// not fit, with `Motivo` naming it.
+std::optional<QString> ArmaLineaExportada(LineaOCDETA Linea, QString& Motivo);
 
 // The fields of a line read back, each cut out by its position. Nothing when the line is not one:
 // not 70 characters, a reference that is not six digits and "-0", or a blank bar code (every
@@ -137,6 +145,11 @@ inline const QString kPreguntaImportar =
 QString MensajeExportado(const QString& Cabecera, const QString& Detalle);
 QString MensajeImportado(const QString& Cabecera, const QString& Detalle);
 QString MensajeArchivoFaltante(const QString& Ruta);
+// The error handler of both exchanges: a cancelled file dialog ends it without a word; any other
+// error goes to the library's dialog with the error alone (4 repeats the step, 5 goes on, anything
+// else ends).
+int ManejoColectora(const plataforma::ErrObj& Error);
+
 // The common dialog prepared to pick the collector's folder: to save into (`Guardar`, a filter no
 // file matches) or to open from; a cancel raises 32755.
 void PreparaDialogo(controles::CommonDialog& CD, bool Guardar);

@@ -55,15 +55,6 @@ class EnCurso {
     bool& bandera_;
 };
 
-// A cancelled file dialog ends the exchange without a word; any other error goes to the library's
-// dialog with the error alone (4 repeats the step, 5 goes on, anything else ends).
-PasosConManejo::Manejador ManejoColectora() {
-    return [](const plataforma::ErrObj& e) {
-        if (e.Number == controles::cdlCancel) return pasos::Abandonar;
-        return Utilidades::TrataError(e);
-    };
-}
-
 controles::TextBox& Caja(Frm_Mv_Ingresorio& f, const char* campo) {
     return f.TxtFields(gTexto->ClsID(QString::fromLatin1(campo), f.TxtFields));
 }
@@ -167,17 +158,14 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
         colectora::LineaOCDETA linea;
         linea.Referencia = colectora::ReferenciaDetalle(seis);
         linea.CodigoBarra = *barras;
-        linea.Descripcion = g.TextMatrix(r, col::Descripcion).left(colectora::campo::Descripcion.Ancho);
-        linea.Descripcion = linea.Descripcion.leftJustified(colectora::campo::Descripcion.Ancho);
+        linea.Descripcion = g.TextMatrix(r, col::Descripcion);
         linea.Deposito = deposito;
         linea.Articulo = codigo.trimmed().left(colectora::campo::Articulo.Ancho);
         linea.Articulo = linea.Articulo.leftJustified(colectora::campo::Articulo.Ancho);
         linea.Cantidad = QStringLiteral("000000");
         linea.CantidadVenta = *campoCantidad;
-        linea.Contada = QStringLiteral("000000");
-        linea.ContadaVenta = QStringLiteral("00000000");
         QString motivo;
-        const auto texto = colectora::ArmaLineaOCDETA(linea, motivo);
+        const auto texto = colectora::ArmaLineaExportada(linea, motivo);
         if (!texto) return donde + motivo;
         e.detalle << *texto;
         e.marcas << MarcaColectora(clave, cuenta, codigo);
@@ -357,7 +345,7 @@ void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
 void GrabacionIngresorio::cmdExportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(ManejoColectora());
+    PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
     if (!PideCarpeta(paso, true, carpeta)) return;
 
@@ -403,7 +391,7 @@ void GrabacionIngresorio::cmdExportar_Click() {
 void GrabacionIngresorio::cmdImportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(ManejoColectora());
+    PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
     if (!PideCarpeta(paso, false, carpeta)) return;
     const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);

@@ -57,15 +57,6 @@ class EnCurso {
     bool espera_ = false;
 };
 
-// A cancelled file dialog ends the exchange without a word; any other error goes to the library's
-// dialog with the error alone (4 repeats the step, 5 goes on, anything else ends).
-PasosConManejo::Manejador ManejoColectora() {
-    return [](const plataforma::ErrObj& e) {
-        if (e.Number == controles::cdlCancel) return pasos::Abandonar;
-        return Utilidades::TrataError(e);
-    };
-}
-
 QString Valor(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value());
 }
@@ -197,17 +188,13 @@ QString ArmaExportacion(const DocumentoTransferencia& d, const QString& Deposito
         colectora::LineaOCDETA linea;
         linea.Referencia = colectora::ReferenciaDetalle(Regla.Seis(orden));
         linea.CodigoBarra = barras.rightJustified(colectora::campo::CodigoBarra.Ancho, QLatin1Char('0'));
-        linea.Descripcion = g.TextMatrix(r, col::Descripcion)
-                                .left(colectora::campo::Descripcion.Ancho)
-                                .leftJustified(colectora::campo::Descripcion.Ancho);
+        linea.Descripcion = g.TextMatrix(r, col::Descripcion);
         linea.Deposito = tipoDeposito;
         linea.Articulo = *articulo;
         linea.Cantidad = *campoCantidad;
         linea.CantidadVenta = *campoVenta;
-        linea.Contada = QStringLiteral("000000");
-        linea.ContadaVenta = QStringLiteral("00000000");
         QString motivo;
-        const auto texto = colectora::ArmaLineaOCDETA(linea, motivo);
+        const auto texto = colectora::ArmaLineaExportada(linea, motivo);
         if (!texto) return donde + motivo;
         e.detalle << *texto;
         e.marcas << MarcaColectoraOrden(marca, orden, codigo);
@@ -417,23 +404,26 @@ void ConsolidaImportada(FlexGrid& g, detalle::IndiceConsolidado& Indice, const L
 
 }  // namespace
 
+bool DocumentoTransferencia::PideCarpetaColectora(bool Guardar, PasosConManejo& paso, QString& Carpeta) {
+    if (MsgBox(Guardar ? colectora::kPreguntaExportar : colectora::kPreguntaImportar,
+               operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) != operador::vbYes)
+        return false;
+    return paso([&] {
+        colectora::PreparaDialogo(CD, Guardar);
+        AvisaAhora();
+        puerto_.MuestraDialogoArchivo(CD, Guardar);
+        // The name chosen is not used: the files always bear their own names.
+        Carpeta = colectora::CarpetaDe(CD.FileName);
+    });
+}
+
 void DocumentoTransferencia::cmdExportar_Click() {
     if (colectoraEnCurso_) return;
     Aviso aviso(*this);
     EnCurso enCurso(colectoraEnCurso_, puerto_);
-    if (MsgBox(colectora::kPreguntaExportar, operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) !=
-        operador::vbYes)
-        return;
-    PasosConManejo paso(ManejoColectora());
+    PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
-    if (!paso([&] {
-            colectora::PreparaDialogo(CD, true);
-            AvisaAhora();
-            puerto_.MuestraDialogoArchivo(CD, true);
-            // The name chosen is not used: the files always bear their own names.
-            carpeta = colectora::CarpetaDe(CD.FileName);
-        }))
-        return;
+    if (!PideCarpetaColectora(true, paso, carpeta)) return;
     enCurso.Espera();
 
     Exportacion exportacion;
@@ -474,18 +464,9 @@ void DocumentoTransferencia::cmdImportar_Click() {
     if (colectoraEnCurso_) return;
     Aviso aviso(*this);
     EnCurso enCurso(colectoraEnCurso_, puerto_);
-    if (MsgBox(colectora::kPreguntaImportar, operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) !=
-        operador::vbYes)
-        return;
-    PasosConManejo paso(ManejoColectora());
+    PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
-    if (!paso([&] {
-            colectora::PreparaDialogo(CD, false);
-            AvisaAhora();
-            puerto_.MuestraDialogoArchivo(CD, false);
-            carpeta = colectora::CarpetaDe(CD.FileName);
-        }))
-        return;
+    if (!PideCarpetaColectora(false, paso, carpeta)) return;
     enCurso.Espera();
 
     const QString rutaCabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);

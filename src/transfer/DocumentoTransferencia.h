@@ -261,6 +261,9 @@ class DocumentoTransferencia : public QObject {
     bool chkTodosPropio_ = false;  // the tick-all box is being put back by its own handler
     // An export or import of the collector's files is running.
     bool colectoraEnCurso_ = false;
+    // Asks whether to go on and then the collector's folder, to save into or to open from; false
+    // when the operator said no or cancelled.
+    bool PideCarpetaColectora(bool Guardar, PasosConManejo& paso, QString& Carpeta);
 };
 
 }  // namespace transferencia

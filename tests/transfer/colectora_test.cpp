@@ -2,6 +2,7 @@
 // lines it is given, what it refuses before anything is written or marked, the marks in one
 // transaction (or none, and no files), the import of the counts into both grids (or of nothing,
 // naming the line it cannot take), and the round trip that brings every line back whole.
+#include "ColectoraArchivosPrueba.h"
 #include "TransferenciaPrueba.h"
 #include "components/ArchivosColectora.h"
 #include "outside/controls/Teclas.h"
@@ -100,22 +101,11 @@ class ColectoraTransferencia : public prueba::TransferenciaPrueba {
 
     // The collector's files written by hand.
     void EscribeColector(const QStringList& detalle, const QStringList& cabecera = {"000201-00"}) {
-        const auto escribe = [](const QString& ruta, const QStringList& lineas) {
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            for (const QString& l : lineas) f.write(plataforma::ACp1252(l + "\r\n"));
-        };
-        escribe(Colector() + "OCCABE.DAT", cabecera);
-        escribe(Colector() + "OCDETA.DAT", detalle);
+        prueba::EscribeColectorEn(Colector(), detalle, cabecera);
     }
 
     static QStringList Marcas() {
-        QStringList l;
-        for (const auto& f :
-             LeeFilas("SELECT IDCOMPROBANTE, IdArticulo, CONTROLADOPOR FROM C_MV_CPTEINSUMOS WHERE "
-                      "CONTROLADOPOR IS NOT NULL ORDER BY IDCOMPROBANTE, IdArticulo"))
-            l << f[0].ToText() + "|" + f[1].ToText().trimmed() + "|" + f[2].ToText();
-        return l;
+        return prueba::MarcasColectora(LeeFilas(prueba::kConsultaMarcasColectora));
     }
 
     // A row of a grid: the texts of these columns.
