@@ -275,7 +275,7 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
             li.idUnidadBase = Valor(rs, "IdUnidadBase");
             li.equivalencia = Valor(rs, "Equiv_UDBase");
             li.importe = Valor(rs, "Importe").trimmed();
-            li.cuenta = Valor(rs, "Cuenta");
+            li.cuenta = Valor(rs, "Cuenta").trimmed();
             li.nroLote = Valor(rs, "Nro_Lote").trimmed();
             // The consolidated row is the same line's: its bar code must be the one the line brings.
             const QString buscado = CodigoSinRelleno(li.codigoBarra);
@@ -306,25 +306,6 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
         Lineas.push_back(li);
     }
     return QString();
-}
-
-// The grids laid out afresh for editing: each its header row and one empty row.
-void DisponeGrillasImportacion(FlexGrid& Detalle, FlexGrid& Consolidado) {
-    using detalle::ColumnaGrilla;
-    const ColumnaGrilla porOrden[col::Columnas] = {
-        {"TC", 400},     {"Número", 1300},          {"Código", 1000},  {"Descripción", 3600},
-        {"UD", 400},     {"Cantidad", 900},         {"Cantidad", 900}, {"Importe", 800},
-        {"Tipo", 0},     {"PideLote", 0},           {"PideSerie", 0},  {"NroLote", 0},
-        {"NroSerie", 0}, {"Perecedero", 0},         {"PideTalle", 0},  {"Aux_InsumosPorPorcentaje", 0},
-        {"Ud.Vta", 0},   {"AuxTipoCoeficiente", 0}, {"Uds x Bl", 700}, {"Cant.Ud.Vta", 1100},
-        {"", 0},         {"Proveedor", 0},
-    };
-    const ColumnaGrilla consolidado[GrillaConsolidado::Columnas] = {
-        {"", 500},   {"", 1500},         {"Código", 2000},   {"Descripción", 5100},
-        {"UD", 500}, {"Cantidad", 1000}, {"Cantidad", 1000}, {"Tipo", 0},
-    };
-    detalle::DisponeGrilla(Detalle, porOrden, col::Columnas);
-    detalle::DisponeGrilla(Consolidado, consolidado, GrillaConsolidado::Columnas);
 }
 
 // The article row of a line in the per-order grid, under its order's header row.
@@ -378,26 +359,23 @@ void FilaImportada(FlexGrid& g, const LineaImportada& l, QString& Anterior) {
 }
 
 // The line into the consolidated grid: into the row of its article and unit, or a row of its own.
-void ConsolidaImportada(FlexGrid& g, detalle::IndiceConsolidado& Indice, const LineaImportada& l) {
+void ConsolidaImportada(DocumentoTransferencia& d, const LineaImportada& l) {
+    FlexGrid& g = d.MSFlexGrid2;
     detalle::TituloConsolidado(g, QStringLiteral("OCs"), kColorArticulo, true);
     ado::Recordset rs;
     QString sql = ConsultaLineaOrdenColectora(l.orden, l.idArticulo);
     gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-    if (!rs.BOF() && !rs.EOF()) {
-        const long fila = detalle::FilaConsolidada(Indice, g, rs, QStringLiteral("IdArticulo"),
-                                                   QStringLiteral("Cantidad"), kColorArticulo);
-        if (fila >= 0) {
-            detalle::SumaEnCelda(g, fila, GrillaConsolidado::CantidadCpte, l.cantidad);
-            detalle::SumaEnCelda(g, fila, GrillaConsolidado::Cantidad, l.contada);
-        } else {
-            const long r = detalle::NuevaFila(g, kColorArticulo, detalle::colores::AutoActualizables);
-            g.SetTextMatrix(r, GrillaConsolidado::Codigo, l.idArticulo);
-            g.SetTextMatrix(r, GrillaConsolidado::Descripcion, l.descripcion);
-            g.SetTextMatrix(r, GrillaConsolidado::Unidad, l.idUnidad);
-            g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, detalle::TextoDeCantidad(l.cantidad));
-            g.SetTextMatrix(r, GrillaConsolidado::Cantidad, detalle::TextoDeCantidad(l.contada));
-            g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
-        }
+    // The same line the per-order row took: its count, and what was available when exported.
+    if (!rs.BOF() && !rs.EOF() &&
+        !d.AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
+                                 QString::number(kColorArticulo), l.contada, l.cantidad)) {
+        const long r = detalle::NuevaFila(g, kColorArticulo, detalle::colores::AutoActualizables);
+        g.SetTextMatrix(r, GrillaConsolidado::Codigo, l.idArticulo);
+        g.SetTextMatrix(r, GrillaConsolidado::Descripcion, l.descripcion);
+        g.SetTextMatrix(r, GrillaConsolidado::Unidad, l.idUnidad);
+        g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, detalle::TextoDeCantidad(l.cantidad));
+        g.SetTextMatrix(r, GrillaConsolidado::Cantidad, detalle::TextoDeCantidad(l.contada));
+        g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
     }
     gDB->CierraRecordset(rs);
 }
@@ -501,9 +479,8 @@ void DocumentoTransferencia::cmdImportar_Click() {
         Ctl.SSTab1 = 1;
         Ctl.SSTab1Habilitada[0] = false;
     });
-    paso([&] { DisponeGrillasImportacion(MSFlexGrid1, MSFlexGrid2); });
+    paso([&] { EncolumnarGrillas(); });
 
-    detalle::IndiceConsolidado indice(MSFlexGrid2);
     QString anterior;
     for (const LineaImportada& l : lineas) {
         paso([&] {
@@ -515,7 +492,7 @@ void DocumentoTransferencia::cmdImportar_Click() {
                               .ToText();
         });
         paso([&] { FilaImportada(MSFlexGrid1, l, anterior); });
-        paso([&] { ConsolidaImportada(MSFlexGrid2, indice, l); });
+        paso([&] { ConsolidaImportada(*this, l); });
     }
     if (paso.Salio()) return;
     MsgBox(colectora::MensajeImportado(rutaCabecera, rutaDetalle), operador::vbInformation, kAvisoUsuario);

@@ -587,6 +587,60 @@ TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {
               (QStringList{"100|UN|24|23", "101|UN|12|11", "102|UN|2|1", "104|UN|30|29", "105|UN|10|9"}));
 }
 
+TEST_F(ColectoraTransferencia, IdaYVueltaPorLaCargaDelDetalle) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    Lista("1");
+    Marca(Fila(kOC201), true);
+    Marca(Fila(kOC202), true);
+    d.C("IdDepositoDestino").Texto = "3";
+    ASSERT_TRUE(d.SSTab1_Click(1));
+    // Each article row of the per-order grid as "order|article|unit|column 6".
+    const auto articulos = [&](bool conCantidad) {
+        const controles::FlexGrid& g = d.MSFlexGrid1;
+        QStringList l;
+        QString orden;
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+            if (g.TextMatrix(r, col::Tipo) != "A") continue;
+            l << orden + "|" + g.TextMatrix(r, col::Codigo) + "|" + g.TextMatrix(r, col::Unidad) +
+                     (conCantidad ? "|" + g.TextMatrix(r, col::Cantidad) : QString());
+        }
+        return l;
+    };
+    const QStringList cargadas = articulos(false);
+    ASSERT_EQ(cargadas.size(), 5);
+
+    EligeExportar();
+    EsperaExportado();
+    d.cmdExportar_Click();
+    ASSERT_FALSE(d.Estado.HuboError);
+    // The collector counts 1, 2, 3 ... of the lines in the order it got them.
+    QStringList contadas;
+    QStringList esperadas;
+    const QStringList detalle = QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(detalle.size(), cargadas.size());
+    for (int i = 0; i < detalle.size(); ++i) {
+        contadas << detalle[i].left(56) + QString::number(i + 1).rightJustified(6, '0') +
+                        QString::number(i + 1).rightJustified(8, '0');
+        esperadas << cargadas[i] + "|" + QString::number(i + 1);
+    }
+    EscribeColector(contadas, QString::fromLatin1(Escrito("OCCABE.DAT")).split("\r\n", Qt::SkipEmptyParts));
+    EligeImportar();
+    EsperaImportado();
+    d.cmdImportar_Click();
+
+    // Every line back to its order, article and unit, with its count.
+    EXPECT_EQ(articulos(true), esperadas);
+    QStringList consolidado;
+    const controles::FlexGrid& c = d.MSFlexGrid2;
+    for (long r = 2; r < c.Rows(); ++r) consolidado << Celdas(c, r, {2, 4, 6}).join("|");
+    QStringList porArticulo;
+    for (const QString& e : esperadas) porArticulo << e.section('|', 1);
+    porArticulo.sort();
+    consolidado.sort();
+    EXPECT_EQ(consolidado, porArticulo);
+}
+
 // --------------------------------------------------------------------------- the window
 
 TEST_F(ColectoraTransferencia, F11YF12EnUnViajeAbierto) {
