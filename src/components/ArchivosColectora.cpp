@@ -94,6 +94,22 @@ std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo)
     return l;
 }
 
+QString LeeDetalle(const QString& Cabecera, const QString& Detalle, std::vector<LineaOCDETA>& Lineas) {
+    LeeLineas(Cabecera);
+    const QStringList lineas = LeeLineas(Detalle);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        QString motivo;
+        const auto l = LeeLineaOCDETA(lineas[i], motivo);
+        if (!l) return DondeLinea(i + 1, Detalle) + motivo;
+        Lineas.push_back(*l);
+    }
+    return QString();
+}
+
+QString DondeLinea(qsizetype Numero, const QString& Detalle) {
+    return QStringLiteral("Línea %1 de %2: ").arg(Numero).arg(Detalle);
+}
+
 std::optional<QString> Rellena(const QString& Texto, int Ancho) {
     if (Texto.size() > Ancho) return std::nullopt;
     return Texto.leftJustified(Ancho, QLatin1Char(' '));

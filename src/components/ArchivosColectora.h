@@ -75,6 +75,13 @@ std::optional<QString> ArmaLineaExportada(LineaOCDETA Linea, QString& Motivo);
 // writer puts the article code there when the article has none); `Motivo` tells why.
 std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo);
 
+// Both files read (the header only to be sure it can be: its lines say nothing the detail does
+// not) and every detail line cut into its fields. Empty when every line is one; else why not,
+// naming the line. Raises 53 when a file cannot be read.
+QString LeeDetalle(const QString& Cabecera, const QString& Detalle, std::vector<LineaOCDETA>& Lineas);
+// How a refusal names the line `Numero` (from 1) of the detail file.
+QString DondeLinea(qsizetype Numero, const QString& Detalle);
+
 // Fills a text with blanks after it up to `Ancho`; nothing when it is longer.
 std::optional<QString> Rellena(const QString& Texto, int Ancho);
 

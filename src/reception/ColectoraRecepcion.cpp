@@ -198,15 +198,13 @@ QString Bandera(const ado::Variant& v) {
 // Reads both files and finds the purchase-order line of every detail line before anything on the
 // window changes. Empty when every line was found; else why the import cannot be made.
 QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vector<LineaImportada>& Lineas) {
-    // The header file must be readable; its lines say nothing the detail does not.
-    colectora::LeeLineas(Cabecera);
-    const QStringList lineas = colectora::LeeLineas(Detalle);
+    std::vector<colectora::LineaOCDETA> leidas;
+    if (const QString rechazo = colectora::LeeDetalle(Cabecera, Detalle, leidas); !rechazo.isEmpty())
+        return rechazo;
     const colectora::TalonarioOC talonario = colectora::LeeTalonarioOC();
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const QString donde = QStringLiteral("Línea %1 de %2: ").arg(i + 1).arg(Detalle);
-        QString motivo;
-        const auto l = colectora::LeeLineaOCDETA(lineas[i], motivo);
-        if (!l) return donde + motivo;
+    for (size_t i = 0; i < leidas.size(); ++i) {
+        const QString donde = colectora::DondeLinea(static_cast<qsizetype>(i) + 1, Detalle);
+        const colectora::LineaOCDETA* l = &leidas[i];
         const auto enviada = colectora::CantidadLeida(l->CantidadVenta);
         const auto contada = colectora::CantidadLeida(l->ContadaVenta);
         if (!enviada || !contada)

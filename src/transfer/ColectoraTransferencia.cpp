@@ -208,7 +208,6 @@ QString ArmaExportacion(const DocumentoTransferencia& d, const QString& Deposito
 
 // A line of OCDETA.DAT with the purchase-order line it names and what the grids show of it.
 struct LineaImportada {
-    long numero = 0;  // its line in the file, from 1
     QString orden;
     QString codigoBarra;
     Currency cantidad;      // the quantity the export sent
@@ -237,14 +236,12 @@ struct LineaImportada {
 // window changes. Empty when every line can be taken; else why the import cannot be made.
 QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const ReglaOrden& Regla,
                        std::vector<LineaImportada>& Lineas) {
-    // The header file must be readable; its lines say nothing the detail does not.
-    colectora::LeeLineas(Cabecera);
-    const QStringList lineas = colectora::LeeLineas(Detalle);
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const QString donde = QStringLiteral("Línea %1 de %2: ").arg(i + 1).arg(Detalle);
-        QString motivo;
-        const auto l = colectora::LeeLineaOCDETA(lineas[i], motivo);
-        if (!l) return donde + motivo;
+    std::vector<colectora::LineaOCDETA> leidas;
+    if (const QString rechazo = colectora::LeeDetalle(Cabecera, Detalle, leidas); !rechazo.isEmpty())
+        return rechazo;
+    for (size_t i = 0; i < leidas.size(); ++i) {
+        const QString donde = colectora::DondeLinea(static_cast<qsizetype>(i) + 1, Detalle);
+        const colectora::LineaOCDETA* l = &leidas[i];
         const auto cantidad = colectora::CantidadLeida(l->Cantidad);
         const auto contada = colectora::CantidadLeida(l->Contada);
         const auto contadaVenta = colectora::CantidadLeida(l->ContadaVenta);
@@ -255,7 +252,6 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
                                .arg(l->Cantidad, l->Contada, l->ContadaVenta);
 
         LineaImportada li;
-        li.numero = i + 1;
         li.orden = Regla.Clave(l->Referencia.left(6));
         li.codigoBarra = l->CodigoBarra;
         li.cantidad = *cantidad;
