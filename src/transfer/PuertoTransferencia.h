@@ -6,6 +6,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace controles {
+class CommonDialog;
+}
+
 namespace transferencia {
 
 class PuertoTransferencia {
@@ -51,6 +55,13 @@ class PuertoTransferencia {
     // Where the quantities a continued trip did not take go: a deposit and a stock motive, the
     // origin deposit given. False when the operator closed the dialog without going on.
     virtual bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) = 0;
+
+    // ---- the collector's files
+    // The common dialog as it was prepared, to save (`Guardar`) or to open; with CancelError a
+    // cancel raises 32755.
+    virtual void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) = 0;
+    // The hourglass over the window while an exchange runs (false: the usual pointer again).
+    virtual void PunteroEspera(bool Espera) = 0;
 };
 
 }  // namespace transferencia

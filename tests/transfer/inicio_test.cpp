@@ -177,6 +177,11 @@ TEST_F(InicioPrueba, LasTeclasDeFuncionSiguenALosBotones) {
         for (int i = 0; i < 2 * c.reportes; ++i)
             Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
                                      "ATENCIÓN");
+        // The collector's buttons ask first; the operator says no.
+        for (int i = 0; i < c.exportaciones; ++i)
+            for (const char* pregunta : {"¿Desea realizar la exportación de los datos a Colector?",
+                                         "¿Desea realizar la importación de los datos del Colector?"})
+                Operador().EsperaMensaje(QString::fromUtf8(pregunta), operador::vbNo, "Aviso al Usuario");
         QTest::keyClick(&f.TxtFields(transferencia::campo::Cuenta), Qt::Key_F11);
         QTest::keyClick(&f.TxtFields(transferencia::campo::Cuenta), Qt::Key_F12);
         EXPECT_EQ(reporte.count(), c.reportes);
