@@ -2,6 +2,7 @@
 // per-order grid (ArmadoTransferencia); then the trip (a new one numbered with its row and link, or
 // the open one closed and the transfer's rows put on it), the transfer's number, the orders left
 // with pendings closed on request, and the batch, committed or rolled back before anything is told.
+#include "components/Dll_Display.h"
 #include "db/Instancias.h"
 #include "outside/ado/Error.h"
 #include "outside/controls/MedidaTexto.h"
@@ -96,7 +97,10 @@ void DocumentoTransferencia::ActualizarDatos() {
             puerto_.CartelCerrar();
         }
     };
+    // The board shows the line being saved a few times a second, not for each line.
+    CartelEspaciado espaciado;
     armado.MuestraLinea = [&](const QString& descripcion) {
+        if (!espaciado.Toca()) return;
         puerto_.CartelMostrar(QStringLiteral("Grabando TR"), QStringLiteral("Espere un momento."),
                               descripcion);
     };
