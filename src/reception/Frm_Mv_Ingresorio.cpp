@@ -3,6 +3,7 @@
 
 #include "components/Dll_Texto.h"
 #include "dialogs/CamposCabecera.h"
+#include "dialogs/EditorDetalle.h"
 #include "dialogs/Teclado.h"
 #include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/CommandButton.h"
@@ -352,8 +353,6 @@ bool Frm_Mv_Ingresorio::eventFilter(QObject* objeto, QEvent* evento) {
         ImgHelp_Click();
         return true;
     }
-    if (objeto == txtEdit1 || objeto == txtEdit2)
-        FocoEditor(*static_cast<controles::TextBox*>(objeto), evento);
     // A header field entered or clicked is the text the lookup works on, as a grid editor is.
     if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonPress) {
         auto* caja = qobject_cast<controles::TextBox*>(objeto);

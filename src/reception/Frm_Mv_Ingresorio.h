@@ -42,6 +42,9 @@ class GrabacionRecepcion;
 namespace campos {
 class CamposCabecera;
 }
+namespace dialogos {
+class EditorDetalle;
+}
 
 class Frm_Mv_Ingresorio : public QMainWindow {
     Q_OBJECT
@@ -190,27 +193,11 @@ class Frm_Mv_Ingresorio : public QMainWindow {
     controles::TextBox& Campo(const QString& DataField);
     // The window selects a tab itself, the locked list tab included.
     void SeleccionaPestana(int Pestana);
-    controles::TextBox* EditorDe(const controles::FlexGrid& Grilla) const;
-    // The cell editor's GotFocus and Validate.
-    bool FocoEditor(controles::TextBox& Editor, QEvent* Evento);
-    // Writes the open editor's text into its cell and hides it.
-    void Vuelca(controles::FlexGrid& Grilla, controles::TextBox& Editor);
-
-    // Per cell editor: the cell it was opened on, whether its value still waits for its check,
-    // and whether the last check refused it (the focus goes back to it).
-    struct EstadoEditorCelda {
-        long fila = -1;
-        long col = -1;
-        bool pendiente = false;
-        bool rechazado = false;
-    };
-    EstadoEditorCelda& EstadoDe(const controles::TextBox& Editor) {
-        return &Editor == txtEdit2 ? estadoEdit2_ : estadoEdit1_;
-    }
-    EstadoEditorCelda estadoEdit1_;
-    EstadoEditorCelda estadoEdit2_;
+    // The cell editor of a grid.
+    dialogos::EditorDetalle* EditorDe(const controles::FlexGrid& Grilla) const;
+    std::unique_ptr<dialogos::EditorDetalle> editor1_;
+    std::unique_ptr<dialogos::EditorDetalle> editor2_;
     controles::ListItem ItemPendiente;
-    controles::FlexGrid* GrillaDe(const controles::TextBox& Editor) const;
 
     std::unique_ptr<recepcion::DetalleRecepcion> detalle_;
     std::unique_ptr<recepcion::GrabacionRecepcion> grabacion_;
