@@ -55,15 +55,6 @@ class EnCurso {
     bool& bandera_;
 };
 
-// A cancelled file dialog ends the exchange without a word; any other error goes to the library's
-// dialog with the error alone (4 repeats the step, 5 goes on, anything else ends).
-PasosConManejo::Manejador ManejoColectora() {
-    return [](const plataforma::ErrObj& e) {
-        if (e.Number == controles::cdlCancel) return pasos::Abandonar;
-        return Utilidades::TrataError(e);
-    };
-}
-
 controles::TextBox& Caja(Frm_Mv_Ingresorio& f, const char* campo) {
     return f.TxtFields(gTexto->ClsID(QString::fromLatin1(campo), f.TxtFields));
 }
@@ -79,16 +70,13 @@ void Aviso(const QString& texto) {
 // Asks whether to go on and then, through the common file dialog, the collector's folder: to
 // save the files into (`Guardar`) or to open them from. False when the operator said no or
 // cancelled.
-bool PideCarpeta(PasosConManejo& paso, const QString& Pregunta, bool Guardar, QString& Carpeta) {
-    if (operador::MsgBox(Pregunta, operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) !=
-        operador::vbYes)
+bool PideCarpeta(PasosConManejo& paso, bool Guardar, QString& Carpeta) {
+    if (operador::MsgBox(Guardar ? colectora::kPreguntaExportar : colectora::kPreguntaImportar,
+                         operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) != operador::vbYes)
         return false;
     controles::CommonDialog CD;
     return paso([&] {
-        CD.CancelError = true;
-        CD.Filter = Guardar ? QStringLiteral("|*.123456789") : QStringLiteral("|*.DAT");
-        CD.FileName = QStringLiteral("OCCABE");
-        CD.DialogTitle = Guardar ? QStringLiteral("GUARDAR EN ...") : QStringLiteral("ABRIR DESDE ...");
+        colectora::PreparaDialogo(CD, Guardar);
         if (Guardar)
             CD.ShowSave();
         else
@@ -105,20 +93,6 @@ struct Exportacion {
     QStringList detalle;   // OCDETA.DAT
     QStringList marcas;    // one statement per exported line
 };
-
-// The article's bar code for the collector: its DUN code, else its bar code, else its own code.
-QString CodigoDeBarras(const QString& IdArticulo) {
-    for (const char* columna : {"CODIGOBARRADUN", "CODIGOBARRA"}) {
-        const QString codigo =
-            gDB->DatosTabla(QStringLiteral("V_MA_ARTICULOS"), Utilidades::AlineaDerecha(IdArticulo, 25),
-                            QString::fromLatin1(columna), QStringLiteral("IDARTICULO"),
-                            ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
-                .ToText()
-                .trimmed();
-        if (!codigo.isEmpty()) return codigo;
-    }
-    return IdArticulo.trimmed();
-}
 
 // Builds both files and the marks from the list and the per-voucher grid. Empty when every line
 // fits; else why the export cannot be made.
@@ -168,11 +142,12 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
                                "la Colectora sólo lleva seis cifras del número, y al importarlo se "
                                "leería como el comprobante %1.")
                                .arg(leida);
-        const auto barras = colectora::Rellena(CodigoDeBarras(codigo), colectora::campo::CodigoBarra.Ancho);
+        const QString codigoBarras = colectora::CodigoDeBarrasArticulo(codigo);
+        const auto barras = colectora::Rellena(codigoBarras, colectora::campo::CodigoBarra.Ancho);
         if (!barras)
             return donde +
                    QStringLiteral("su código de barras %1 no cabe en las %2 posiciones de la Colectora.")
-                       .arg(CodigoDeBarras(codigo), QString::number(colectora::campo::CodigoBarra.Ancho));
+                       .arg(codigoBarras, QString::number(colectora::campo::CodigoBarra.Ancho));
         const QString cantidad = g.TextMatrix(r, col::CantidadCpte);
         const auto campoCantidad =
             colectora::CantidadColectora(cantidad, colectora::campo::CantidadVenta.Ancho, 3);
@@ -183,17 +158,14 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
         colectora::LineaOCDETA linea;
         linea.Referencia = colectora::ReferenciaDetalle(seis);
         linea.CodigoBarra = *barras;
-        linea.Descripcion = g.TextMatrix(r, col::Descripcion).left(colectora::campo::Descripcion.Ancho);
-        linea.Descripcion = linea.Descripcion.leftJustified(colectora::campo::Descripcion.Ancho);
+        linea.Descripcion = g.TextMatrix(r, col::Descripcion);
         linea.Deposito = deposito;
         linea.Articulo = codigo.trimmed().left(colectora::campo::Articulo.Ancho);
         linea.Articulo = linea.Articulo.leftJustified(colectora::campo::Articulo.Ancho);
         linea.Cantidad = QStringLiteral("000000");
         linea.CantidadVenta = *campoCantidad;
-        linea.Contada = QStringLiteral("000000");
-        linea.ContadaVenta = QStringLiteral("00000000");
         QString motivo;
-        const auto texto = colectora::ArmaLineaOCDETA(linea, motivo);
+        const auto texto = colectora::ArmaLineaExportada(linea, motivo);
         if (!texto) return donde + motivo;
         e.detalle << *texto;
         e.marcas << MarcaColectora(clave, cuenta, codigo);
@@ -226,15 +198,13 @@ QString Bandera(const ado::Variant& v) {
 // Reads both files and finds the purchase-order line of every detail line before anything on the
 // window changes. Empty when every line was found; else why the import cannot be made.
 QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vector<LineaImportada>& Lineas) {
-    // The header file must be readable; its lines say nothing the detail does not.
-    colectora::LeeLineas(Cabecera);
-    const QStringList lineas = colectora::LeeLineas(Detalle);
+    std::vector<colectora::LineaOCDETA> leidas;
+    if (const QString rechazo = colectora::LeeDetalle(Cabecera, Detalle, leidas); !rechazo.isEmpty())
+        return rechazo;
     const colectora::TalonarioOC talonario = colectora::LeeTalonarioOC();
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const QString donde = QStringLiteral("Línea %1 de %2: ").arg(i + 1).arg(Detalle);
-        QString motivo;
-        const auto l = colectora::LeeLineaOCDETA(lineas[i], motivo);
-        if (!l) return donde + motivo;
+    for (size_t i = 0; i < leidas.size(); ++i) {
+        const QString donde = colectora::DondeLinea(static_cast<qsizetype>(i) + 1, Detalle);
+        const colectora::LineaOCDETA* l = &leidas[i];
         const auto enviada = colectora::CantidadLeida(l->CantidadVenta);
         const auto contada = colectora::CantidadLeida(l->ContadaVenta);
         if (!enviada || !contada)
@@ -373,11 +343,9 @@ void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
 void GrabacionIngresorio::cmdExportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(ManejoColectora());
+    PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
-    if (!PideCarpeta(paso, QStringLiteral("¿Desea realizar la exportación de los datos a Colector?"), true,
-                     carpeta))
-        return;
+    if (!PideCarpeta(paso, true, carpeta)) return;
 
     Exportacion exportacion;
     QString rechazo;
@@ -414,28 +382,21 @@ void GrabacionIngresorio::cmdExportar_Click() {
         f_.Estado.HuboError = true;
         return;
     }
-    Aviso(QStringLiteral(
-              "Se ha exportado la información para la Colectora.\r\nSe han creado los archivos: \r\n") +
-          cabecera + QStringLiteral("\r\n") + detalle + QStringLiteral("\r\nExportación Finalizada."));
+    Aviso(colectora::MensajeExportado(cabecera, detalle));
     f_.Inicializa();
 }
 
 void GrabacionIngresorio::cmdImportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(ManejoColectora());
+    PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
-    if (!PideCarpeta(paso, QStringLiteral("¿Desea realizar la importación de los datos del Colector?"), false,
-                     carpeta))
-        return;
+    if (!PideCarpeta(paso, false, carpeta)) return;
     const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);
     const QString detalle = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoDetalle);
     for (const QString& archivo : {cabecera, detalle}) {
         if (QFileInfo(archivo).isFile()) continue;
-        Aviso(
-            QStringLiteral("El archivo ") + archivo +
-            QStringLiteral(" no se encuenta en la ruta informada.\r\nCorrija los datos ingresados y vuelva a "
-                           "intentarlo.\r\nImportación Cancelada."));
+        Aviso(colectora::MensajeArchivoFaltante(archivo));
         return;
     }
 
@@ -460,9 +421,7 @@ void GrabacionIngresorio::cmdImportar_Click() {
         paso([&] { ConsolidadoImportado(f_, l); });
     }
     if (paso.Salio()) return;
-    Aviso(
-        QStringLiteral("Se ha importado la información de la Colectora.\r\nSe han leido los archivos: \r\n") +
-        cabecera + QStringLiteral("\r\n") + detalle + QStringLiteral("\r\nImportación Finalizada."));
+    Aviso(colectora::MensajeImportado(cabecera, detalle));
 }
 
 }  // namespace recepcion

@@ -14,7 +14,7 @@ namespace {
 using prueba::Remito;
 namespace colores = recepcion::colores;
 
-class GrabadoTest : public prueba::RecepcionPrueba {
+class GrabadoPrueba : public prueba::RecepcionPrueba {
   protected:
     Frm_Mv_Ingresorio& Muestra(const QString& id) {
         Frm_Mv_Ingresorio& f = Abre();
@@ -24,7 +24,7 @@ class GrabadoTest : public prueba::RecepcionPrueba {
     }
 };
 
-TEST_F(GrabadoTest, LaCabeceraYLosRemitosDeLaRecepcion) {
+TEST_F(GrabadoPrueba, LaCabeceraYLosRemitosDeLaRecepcion) {
     Frm_Mv_Ingresorio& f = Muestra("000100000001R");
     EXPECT_TRUE(f.Estado.Visualizando);
     EXPECT_FALSE(f.Estado.HuboError);
@@ -42,7 +42,7 @@ TEST_F(GrabadoTest, LaCabeceraYLosRemitosDeLaRecepcion) {
     EXPECT_EQ(Numeros().size(), 2);
 }
 
-TEST_F(GrabadoTest, LasGrillasMuestranSoloLoRecibido) {
+TEST_F(GrabadoPrueba, LasGrillasMuestranSoloLoRecibido) {
     Frm_Mv_Ingresorio& f = Muestra("000100000001R");
     f.SSTab1->setCurrentIndex(1);
     controles::FlexGrid& g1 = *f.MSFlexGrid1;
@@ -75,7 +75,7 @@ TEST_F(GrabadoTest, LasGrillasMuestranSoloLoRecibido) {
     EXPECT_EQ(g2.TextMatrix(3, 6), "18");
 }
 
-TEST_F(GrabadoTest, UnaRecepcionDeOtroModuloNoSeMuestra) {
+TEST_F(GrabadoPrueba, UnaRecepcionDeOtroModuloNoSeMuestra) {
     Operador().EsperaMensaje(
         "El informe de recepción no concuerda con el módulo del sistema seleccionado.\r\nImposible "
         "visualizar dicho informe ya que fue ingresado desde otro módulo del sistema.",
@@ -88,7 +88,7 @@ TEST_F(GrabadoTest, UnaRecepcionDeOtroModuloNoSeMuestra) {
     EXPECT_TRUE(f.LvwOC->Checkboxes());
 }
 
-TEST_F(GrabadoTest, NuevoDejaDeMostrarla) {
+TEST_F(GrabadoPrueba, NuevoDejaDeMostrarla) {
     Frm_Mv_Ingresorio& f = Muestra("000100000001R");
     f.Pendrix1_click("NUEVO");
     EXPECT_FALSE(f.Estado.Visualizando);

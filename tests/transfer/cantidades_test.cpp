@@ -39,7 +39,7 @@ class FrmLotesGuionado : public IFrmCargaLotesySeries {
     LotesGuionados& g_;
 };
 
-class CantidadesTest : public TransferenciaPrueba {
+class CantidadesDeTransferencia : public TransferenciaPrueba {
   protected:
     void SetUp() override {
         TransferenciaPrueba::SetUp();
@@ -87,7 +87,7 @@ class CantidadesTest : public TransferenciaPrueba {
     LotesGuionados lotes;
 };
 
-TEST_F(CantidadesTest, LaCantidadSeRechazaSinTocarLaLinea) {
+TEST_F(CantidadesDeTransferencia, LaCantidadSeRechazaSinTocarLaLinea) {
     Carga();
     const long aceite = FilaDe("100");
     struct Caso {
@@ -110,7 +110,7 @@ TEST_F(CantidadesTest, LaCantidadSeRechazaSinTocarLaLinea) {
     }
 }
 
-TEST_F(CantidadesTest, LaCantidadAceptadaLlevaUnidadesDeVentaYTotal) {
+TEST_F(CantidadesDeTransferencia, LaCantidadAceptadaLlevaUnidadesDeVentaYTotal) {
     Carga();
     const long aceite = FilaDe("100");
     EXPECT_TRUE(Edita(aceite, col::Cantidad, "20"));
@@ -123,7 +123,7 @@ TEST_F(CantidadesTest, LaCantidadAceptadaLlevaUnidadesDeVentaYTotal) {
     EXPECT_EQ(C(aceite, col::CantidadVenta), "20");
 }
 
-TEST_F(CantidadesTest, ElTotalConsolidadoSumaLasLineasDelArticuloYUnidad) {
+TEST_F(CantidadesDeTransferencia, ElTotalConsolidadoSumaLasLineasDelArticuloYUnidad) {
     const QString oc = QStringLiteral("000100000209X");
     Ejecuta(
         {"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, Importe) "
@@ -146,7 +146,7 @@ TEST_F(CantidadesTest, ElTotalConsolidadoSumaLasLineasDelArticuloYUnidad) {
     EXPECT_EQ(Consolidado("100"), "9");
 }
 
-TEST_F(CantidadesTest, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
+TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
     PoneCfg("UNIDADDEMEDIDA_KG", "KG");
     Carga();
     // A line kept in kilograms, with lots: above its limit it asks no lots.
@@ -161,7 +161,7 @@ TEST_F(CantidadesTest, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
     EXPECT_TRUE(Edita(FilaDe("100"), col::Cantidad, "99"));
 }
 
-TEST_F(CantidadesTest, LotesYSeriesSePidenPorLaCantidad) {
+TEST_F(CantidadesDeTransferencia, LotesYSeriesSePidenPorLaCantidad) {
     Carga();
     const long vino = FilaDe("101");
     lotes.lotes = "|L2501|L2501|";
@@ -181,7 +181,7 @@ TEST_F(CantidadesTest, LotesYSeriesSePidenPorLaCantidad) {
     EXPECT_EQ(C(tv, col::NroSerie), "|TV-0002|");
 }
 
-TEST_F(CantidadesTest, ElVencimientoSeMuestraYSeGuardaComoAnioMesDia) {
+TEST_F(CantidadesDeTransferencia, ElVencimientoSeMuestraYSeGuardaComoAnioMesDia) {
     Carga();
     const long yogur = FilaDe("104");
     puerto.Vencimientos = {"20271231", "", "20280115"};
@@ -195,7 +195,7 @@ TEST_F(CantidadesTest, ElVencimientoSeMuestraYSeGuardaComoAnioMesDia) {
     EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"//", "31/12/2027", "31/12/2027"}));
 }
 
-TEST_F(CantidadesTest, LosTallesSePidenYUnCancelarDejaLaLinea) {
+TEST_F(CantidadesDeTransferencia, LosTallesSePidenYUnCancelarDejaLaLinea) {
     Carga();
     const long aceite = FilaDe("100");
     G1().SetTextMatrix(aceite, col::PideTalle, "1");
@@ -211,7 +211,7 @@ TEST_F(CantidadesTest, LosTallesSePidenYUnCancelarDejaLaLinea) {
 }
 
 // The cheese: bought by the unit, kept and weighed by the kilogram (4.5 kg a unit).
-TEST_F(CantidadesTest, ElPesoDeUnaLineaPesableSigueALaCantidadHastaQueSeTeclea) {
+TEST_F(CantidadesDeTransferencia, ElPesoDeUnaLineaPesableSigueALaCantidadHastaQueSeTeclea) {
     Carga();
     const long queso = FilaDe("105");
     // It perishes too: its expiry date is asked, and left.
@@ -230,7 +230,7 @@ TEST_F(CantidadesTest, ElPesoDeUnaLineaPesableSigueALaCantidadHastaQueSeTeclea) 
     EXPECT_EQ(C(queso, col::Coeficiente), "3.17");
 }
 
-TEST_F(CantidadesTest, LasUnidadesDeVentaYElCoeficienteSeRechazan) {
+TEST_F(CantidadesDeTransferencia, LasUnidadesDeVentaYElCoeficienteSeRechazan) {
     Carga();
     const long queso = FilaDe("105");
     struct Caso {

@@ -11,7 +11,7 @@ using prueba::TransferenciaPrueba;
 namespace col = GrillaDetalleTransferencia;
 namespace con = GrillaConsolidado;
 
-class DetalleTest : public TransferenciaPrueba {
+class DetalleDeTransferencia : public TransferenciaPrueba {
   protected:
     controles::FlexGrid& G1() { return D().MSFlexGrid1; }
     controles::FlexGrid& G2() { return D().MSFlexGrid2; }
@@ -92,7 +92,7 @@ class DetalleTest : public TransferenciaPrueba {
     }
 };
 
-TEST_F(DetalleTest, DosOrdenesTildadasLlenanAmbasGrillas) {
+TEST_F(DetalleDeTransferencia, DosOrdenesTildadasLlenanAmbasGrillas) {
     Carga({prueba::kOC201, prueba::kOC202});
     transferencia::DocumentoTransferencia& d = D();
 
@@ -157,7 +157,7 @@ TEST_F(DetalleTest, DosOrdenesTildadasLlenanAmbasGrillas) {
     EXPECT_TRUE(d.Ctl.SSTab1Habilitada[0]);
 }
 
-TEST_F(DetalleTest, UnaCuentaDadaLimitaLineasTareasYNotas) {
+TEST_F(DetalleDeTransferencia, UnaCuentaDadaLimitaLineasTareasYNotas) {
     struct Caso {
         const char* cuenta;
         QStringList filas;
@@ -188,7 +188,7 @@ TEST_F(DetalleTest, UnaCuentaDadaLimitaLineasTareasYNotas) {
     }
 }
 
-TEST_F(DetalleTest, NadaElegidoVuelveALaListaUsable) {
+TEST_F(DetalleDeTransferencia, NadaElegidoVuelveALaListaUsable) {
     Operador().EsperaMensaje(
         "No se han encontrado Ordenes de Compras seleccionadas para realizar la segunda "
         "instancia del proceso de Recepción.",
@@ -208,7 +208,7 @@ TEST_F(DetalleTest, NadaElegidoVuelveALaListaUsable) {
     EXPECT_EQ(G1().Col(), col::Cantidad);
 }
 
-TEST_F(DetalleTest, SinDepositoDestinoNoSeCarga) {
+TEST_F(DetalleDeTransferencia, SinDepositoDestinoNoSeCarga) {
     Documento();
     Lista("1");
     Marca(Fila(prueba::kOC201), true);
@@ -221,7 +221,7 @@ TEST_F(DetalleTest, SinDepositoDestinoNoSeCarga) {
     EXPECT_EQ(puerto.Focos.back(), transferencia::campo::IdDepositoDestino);
 }
 
-TEST_F(DetalleTest, DisponibleEnPuntoFijoYSumadoEnElConsolidado) {
+TEST_F(DetalleDeTransferencia, DisponibleEnPuntoFijoYSumadoEnElConsolidado) {
     // A second order of deposit 1 with the oil too, in two units and with fractional lots of wine.
     const QString oc = QStringLiteral("000100000209X");
     Ejecuta(
@@ -252,7 +252,7 @@ TEST_F(DetalleTest, DisponibleEnPuntoFijoYSumadoEnElConsolidado) {
     EXPECT_TRUE(filas.contains("A 101 UN 25.3 ")) << filas.join(", ").toStdString();
 }
 
-TEST_F(DetalleTest, CuentaNulaYArticuloFueraDelMaestroCarganIgual) {
+TEST_F(DetalleDeTransferencia, CuentaNulaYArticuloFueraDelMaestroCarganIgual) {
     const QString oc = QStringLiteral("000100000209X");
     Ejecuta(
         {"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, Importe) "
@@ -268,7 +268,7 @@ TEST_F(DetalleTest, CuentaNulaYArticuloFueraDelMaestroCarganIgual) {
 }
 
 // Continuing the open trip 602: its transfer brought the oil of order 203 into deposit 3.
-TEST_F(DetalleTest, ViajeAbiertoDisponeLoQueTrajoMenosLoQueOtrasLlevaron) {
+TEST_F(DetalleDeTransferencia, ViajeAbiertoDisponeLoQueTrajoMenosLoQueOtrasLlevaron) {
     struct Caso {
         const char* nombre;
         QStringList fijas;
@@ -307,7 +307,7 @@ TEST_F(DetalleTest, ViajeAbiertoDisponeLoQueTrajoMenosLoQueOtrasLlevaron) {
     }
 }
 
-TEST_F(DetalleTest, TransferenciaGrabadaMuestraLoQueMovio) {
+TEST_F(DetalleDeTransferencia, TransferenciaGrabadaMuestraLoQueMovio) {
     // A stored transfer of two orders: the oil and the wine of 201, the wine of 202 (each order one
     // complement: out of deposit 1, into deposit 3).
     const QString tr = QStringLiteral("000100000009X");
@@ -353,7 +353,7 @@ TEST_F(DetalleTest, TransferenciaGrabadaMuestraLoQueMovio) {
     EXPECT_EQ(Filas1().size(), 6);
 }
 
-TEST_F(DetalleTest, LaVentanaMuestraLasLineasDeLasOrdenesTildadas) {
+TEST_F(DetalleDeTransferencia, LaVentanaMuestraLasLineasDeLasOrdenesTildadas) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     Lista("1");
     D().C(QStringLiteral("IdDepositoDestino")).Texto = "3";
@@ -373,7 +373,7 @@ TEST_F(DetalleTest, LaVentanaMuestraLasLineasDeLasOrdenesTildadas) {
     prueba::GuardaCaptura(f, QStringLiteral("transferencia_detalle_consolidado"));
 }
 
-TEST_F(DetalleTest, LasColumnasDelEditor) {
+TEST_F(DetalleDeTransferencia, LasColumnasDelEditor) {
     const std::pair<long, const char*> casos[] = {
         {col::Cantidad, "Cantidad"},
         {col::Coeficiente, "AuxCoeficiente"},
