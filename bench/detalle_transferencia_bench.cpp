@@ -16,6 +16,7 @@
 
 #include "BaseBench.h"
 #include "Informe.h"
+#include "RecepcionBench.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -72,16 +73,19 @@ class PuertoCallado : public transferencia::PuertoTransferencia {
     void EnterEnCampo(int16_t) override {}
     QString PideVencimiento(const QString&) override { return QString(); }
     void PideTalles(const QString&, double, QString&, QString&) override {}
+    void MuestraDialogoArchivo(controles::CommonDialog&, bool) override {}
+    void PunteroEspera(bool) override {}
 };
 
 struct Entorno {
-    QTemporaryDir dir;
     Callado operador;
     PuertoCallado puerto;
-    std::unique_ptr<Frm_Mv_Ingresorio> f;
+    // The reception window starts the session both loads run on.
+    RecepcionBench base{Datos(), operador};
+    std::unique_ptr<Frm_Mv_Ingresorio>& f = base.f;
     std::unique_ptr<transferencia::DocumentoTransferencia> d;
 
-    Entorno() {
+    static QString Datos() {
         QString datos;
         for (int l = 1; l <= kLineas; ++l)
             datos += QStringLiteral(
@@ -147,22 +151,10 @@ struct Entorno {
                         .arg(l)
                         .arg(Articulo(l));
         }
-        CreaBaseBench(dir.filePath("PRUEBA.db"), {"principal", "demo"}, datos);
-        CreaBaseBench(dir.filePath("KT_ESTADISTICAS.db"), {"estadisticas", "demo-estadisticas"});
-        plataforma::Restablece();
-        plataforma::FijaCarpetaPrograma(dir.path());
-        plataforma::FijaAjuste(QStringLiteral("Embebida/Carpeta"), dir.path());
-        qputenv("XDG_DATA_HOME", dir.filePath("usuario").toLocal8Bit());
-        operador::Instala(&operador);
-        // The reception window starts the session both loads run on.
-        f = std::make_unique<Frm_Mv_Ingresorio>();
-        f->LineaComando = QStringLiteral(
-            "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;@Caja=1;@Menu=;"
-            "@ParametroAdicional=;zorp@");
-        if (!f->Form_Load()) {
-            std::fprintf(stderr, "la ventana no cargó\n");
-            std::abort();
-        }
+        return datos;
+    }
+
+    Entorno() {
         d = std::make_unique<transferencia::DocumentoTransferencia>(puerto);
         d->Estado.TablaActiva = QStringLiteral("C_MV_CPTE");
         d->Inicializa();
@@ -170,12 +162,7 @@ struct Entorno {
         d->C(QStringLiteral("IdDepositoDestino")).Texto = QStringLiteral("3");
         d->cmdCargar_Click();
     }
-    ~Entorno() {
-        d.reset();
-        f.reset();
-        operador::Instala(nullptr);
-        plataforma::Restablece();
-    }
+    ~Entorno() { d.reset(); }
 
     // The first `ordenes` of the benchmark's orders ticked, the order list current again.
     void MarcaOrdenes(int ordenes) {

@@ -11,7 +11,7 @@ namespace {
 using prueba::TransferenciaPrueba;
 namespace col = GrillaDetalleTransferencia;
 
-class EditorTest : public TransferenciaPrueba {
+class EditorDeTransferencia : public TransferenciaPrueba {
   protected:
     // The window with both orders in its grids, the per-order one in front.
     void SetUp() override {
@@ -39,7 +39,7 @@ class EditorTest : public TransferenciaPrueba {
     QWidget* vista = nullptr;
 };
 
-TEST_F(EditorTest, SoloLasCeldasEditablesAbrenElEditor) {
+TEST_F(EditorDeTransferencia, SoloLasCeldasEditablesAbrenElEditor) {
     struct Caso {
         long fila;
         long columna;
@@ -77,7 +77,7 @@ TEST_F(EditorTest, SoloLasCeldasEditablesAbrenElEditor) {
     EXPECT_FALSE(f->txtEdit2->isVisible());
 }
 
-TEST_F(EditorTest, EnterLlevaALaProximaCeldaEditableDeLaColumna) {
+TEST_F(EditorDeTransferencia, EnterLlevaALaProximaCeldaEditableDeLaColumna) {
     prueba::TecleaCelda(*g, *f->txtEdit1, 2, col::Cantidad, "20");
     EXPECT_EQ(g->TextMatrix(2, col::Cantidad), "20");
     EXPECT_FALSE(f->txtEdit1->isVisible());
@@ -93,7 +93,7 @@ TEST_F(EditorTest, EnterLlevaALaProximaCeldaEditableDeLaColumna) {
     EXPECT_EQ(g->Row(), 13);
 }
 
-TEST_F(EditorTest, ArribaYAbajoMuevenUnaFilaSinSaltar) {
+TEST_F(EditorDeTransferencia, ArribaYAbajoMuevenUnaFilaSinSaltar) {
     Tecla(4, col::Cantidad, Qt::Key_0);
     QTest::keyClick(f->txtEdit1, Qt::Key_Down);
     EXPECT_EQ(g->TextMatrix(4, col::Cantidad), "0");
@@ -105,7 +105,7 @@ TEST_F(EditorTest, ArribaYAbajoMuevenUnaFilaSinSaltar) {
     EXPECT_EQ(g->Row(), 1);
 }
 
-TEST_F(EditorTest, UnValorRechazadoDejaElEditorEnSuCelda) {
+TEST_F(EditorDeTransferencia, UnValorRechazadoDejaElEditorEnSuCelda) {
     Operador().EsperaMensaje(
         "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra.",
         operador::vbOK, "Aviso al operador...");
