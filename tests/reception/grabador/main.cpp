@@ -9,6 +9,7 @@
 // on its standard input before GRABAR); "LOTE" when the save's batch is about to run and
 // "LOTE_FIN" when it has ended; "MENSAJE|text" for every message it was shown; "FIN|HuboError"
 // at the end. --diferencia receives one unit less of the first line of the first note.
+#include "../../support/SalidaGrabador.h"
 #include "../OperadorConforme.h"
 #include "outside/controls/Aplicacion.h"
 #include "outside/controls/FlexGrid.h"
@@ -16,36 +17,13 @@
 #include "reception/DetalleRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <QTabWidget>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
-namespace {
-
-void Escribe(const QString& linea) {
-    const QByteArray b = (linea + "\n").toUtf8();
-    // Unbuffered: the test reacts to each line as soon as it is written.
-    [[maybe_unused]] const auto escrito =
-        ::write(STDOUT_FILENO, b.constData(), static_cast<size_t>(b.size()));
-}
-
-// Tells when the board of the batch shows and goes.
-class VigilaLote : public QObject {
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->isWindow() && w->windowTitle() == QLatin1String("Grabando Datos")) {
-            if (e->type() == QEvent::Show) Escribe(QStringLiteral("LOTE"));
-            if (e->type() == QEvent::Hide) Escribe(QStringLiteral("LOTE_FIN"));
-        }
-        return false;
-    }
-};
-
-}  // namespace
+using prueba::Escribe;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -64,7 +42,7 @@ int main(int argc, char* argv[]) {
     prueba::OperadorConforme operador;
     operador.AlMensaje = [](const QString& m) { Escribe("MENSAJE|" + m); };
     operador::Instala(&operador);
-    VigilaLote vigia;
+    prueba::VigilaLote vigia;
     app.installEventFilter(&vigia);
 
     Frm_Mv_Ingresorio f;
