@@ -16,7 +16,7 @@
 
 #include "BaseBench.h"
 #include "Informe.h"
-#include "RecepcionBench.h"
+#include "VentanaBench.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -82,7 +82,7 @@ struct Entorno {
     Callado operador;
     PuertoCallado puerto;
     // The reception window starts the session both loads run on.
-    RecepcionBench base{Datos(), operador};
+    VentanaBench<Frm_Mv_Ingresorio> base{Datos(), operador};
     std::unique_ptr<Frm_Mv_Ingresorio>& f = base.f;
     std::unique_ptr<transferencia::DocumentoTransferencia> d;
 

@@ -24,7 +24,7 @@
 
 #include "BaseBench.h"
 #include "Informe.h"
-#include "RecepcionBench.h"
+#include "VentanaBench.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -81,7 +81,7 @@ class Conforme : public operador::Operador {
 // The demo databases with the benchmark's notes, and the window open on them.
 struct Entorno {
     Conforme operador;
-    RecepcionBench base{Datos(), operador};
+    VentanaBench<Frm_Mv_Ingresorio> base{Datos(), operador};
     QTemporaryDir& dir = base.dir;
     std::unique_ptr<Frm_Mv_Ingresorio>& f = base.f;
 

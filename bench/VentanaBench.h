@@ -1,11 +1,10 @@
 #pragma once
-// The reception window of a benchmark: the demo databases with the benchmark's own rows in a
-// folder of their own, the program's seams pointed at it, the benchmark's operator answering, and
-// the window loaded on them (its load starts the session).
+// A main window of a benchmark (the reception's or the transfer's): the demo databases with the
+// benchmark's own rows in a folder of their own, the program's seams pointed at it, the
+// benchmark's operator answering, and the window loaded on them (its load starts the session).
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
-#include "reception/Frm_Mv_Ingresorio.h"
 
 #include "BaseBench.h"
 
@@ -16,9 +15,10 @@
 #include <cstdlib>
 #include <memory>
 
-class RecepcionBench {
+template <class Ventana>
+class VentanaBench {
   public:
-    RecepcionBench(const QString& datos, operador::Operador& Operador) {
+    VentanaBench(const QString& datos, operador::Operador& Operador) {
         CreaBaseBench(dir.filePath("PRUEBA.db"), {"principal", "demo"}, datos);
         CreaBaseBench(dir.filePath("KT_ESTADISTICAS.db"), {"estadisticas", "demo-estadisticas"});
         QDir().mkpath(dir.filePath("Styles"));
@@ -29,7 +29,7 @@ class RecepcionBench {
         plataforma::FijaAjuste(QStringLiteral("Embebida/Carpeta"), dir.path());
         qputenv("XDG_DATA_HOME", dir.filePath("usuario").toLocal8Bit());
         operador::Instala(&Operador);
-        f = std::make_unique<Frm_Mv_Ingresorio>();
+        f = std::make_unique<Ventana>();
         f->LineaComando = QStringLiteral(
             "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;@Caja=1;@Menu=;"
             "@ParametroAdicional=;zorp@");
@@ -38,14 +38,14 @@ class RecepcionBench {
             std::abort();
         }
     }
-    ~RecepcionBench() {
+    ~VentanaBench() {
         f.reset();
         operador::Instala(nullptr);
         plataforma::Restablece();
     }
-    RecepcionBench(const RecepcionBench&) = delete;
-    RecepcionBench& operator=(const RecepcionBench&) = delete;
+    VentanaBench(const VentanaBench&) = delete;
+    VentanaBench& operator=(const VentanaBench&) = delete;
 
     QTemporaryDir dir;
-    std::unique_ptr<Frm_Mv_Ingresorio> f;
+    std::unique_ptr<Ventana> f;
 };
