@@ -9,6 +9,7 @@
 #include "outside/controls/Pendrix.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "reception/ArmadoRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ManejoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
@@ -63,7 +64,7 @@ void Frm_Mv_Ingresorio::SSTab1_Click(int PreviousTab) {
             return;
         }
         if (Estado.Visualizando) {
-            paso([&] { detalle_->EncolumnarGrillas(); });
+            paso([&] { Detalle().EncolumnarGrillas(); });
             paso([&] { CargarDetalleGrabado(); });
         } else if (Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text().trimmed().isEmpty()) {
             operador::MsgBox(QStringLiteral("Debe ingresar un depósito."), operador::vbInformation,
@@ -72,7 +73,7 @@ void Frm_Mv_Ingresorio::SSTab1_Click(int PreviousTab) {
             paso([&] { Campo(QStringLiteral("IDDEPOSITOORIGEN")).setFocus(); });
             return;
         } else {
-            paso([&] { detalle_->EncolumnarGrillas(); });
+            paso([&] { Detalle().EncolumnarGrillas(); });
             paso([&] { BloqueaLista(true); });
             paso([&] { cmdCargar->setEnabled(false); });
             paso([&] { FrmEnc->setEnabled(true); });
@@ -90,34 +91,18 @@ void Frm_Mv_Ingresorio::SSTab1_Click(int PreviousTab) {
 }
 
 void Frm_Mv_Ingresorio::CargarDetalleComprobantes() {
-    Estado.CargandoDetalle = true;
     PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
-    bool cargado = false;
-    {
-        // The grids are shown once they are full: a view that follows each row added lays out all
-        // the rows before it again.
-        const controles::SinRedibujar sinRedibujar{MSFlexGrid1, MSFlexGrid2};
-        // Every row when the voucher kind is a trip ("VJ"); the ticked ones otherwise.
-        const bool todas =
-            CmbLista->currentText().left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
-        const long filas = LvwOC->ListItemsCount();
-        for (long i = 1; i <= filas && !paso.Salio(); ++i) {
-            QString tc;
-            QString numero;
-            bool elegida = false;
-            paso([&] {
-                controles::ListItem fila = LvwOC->ListItems(i);
-                elegida = todas || fila.Checked();
-                tc = fila.SubItems(1);
-                numero = fila.SubItems(2);
-            });
-            if (elegida && !paso.Salio() && detalle_->CargaRemito(tc, numero, paso)) cargado = true;
-            QApplication::processEvents();
-        }
-        // The current cells and the consolidated order, before the views show the grids.
-        if (cargado && !paso.Salio()) detalle_->CierraCarga(paso);
+    // Every row when the voucher kind is a trip ("VJ"); the ticked ones otherwise.
+    const bool todas = CmbLista->currentText().left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
+    std::vector<recepcion::RemitoRecepcion> remitos;
+    const long filas = LvwOC->ListItemsCount();
+    for (long i = 1; i <= filas && !paso.Salio(); ++i) {
+        paso([&] {
+            controles::ListItem fila = LvwOC->ListItems(i);
+            if (todas || fila.Checked()) remitos.push_back({fila.SubItems(1), fila.SubItems(2)});
+        });
     }
-    Estado.CargandoDetalle = false;
+    const bool cargado = !paso.Salio() && documento_->CargaRemitos(remitos, paso);
     if (paso.Salio()) {
         // An abandoned load leaves no half of the notes in the grids.
         VuelveALista();
@@ -128,14 +113,12 @@ void Frm_Mv_Ingresorio::CargarDetalleComprobantes() {
                                         "instancia del proceso de Recepción."),
                          operador::vbInformation, QStringLiteral("Aviso al Usuario"));
         VuelveALista();
-        detalle_->CierraCarga(paso);
-    } else {
-        Estado.DetalleCargado = true;
+        Detalle().CierraCarga(paso);
     }
 }
 
 void Frm_Mv_Ingresorio::VuelveALista() {
-    detalle_->EncolumnarGrillas();
+    Detalle().EncolumnarGrillas();
     BloqueaLista(false);
     SeleccionaPestana(0);
     cmdCargar->setEnabled(true);
@@ -164,7 +147,7 @@ void Frm_Mv_Ingresorio::CargarEncabezadoGrabado() {
         }
         Campo(QStringLiteral("fecha")).SetText(Texto(rs, "Fecha"));
         Campo(QStringLiteral("iddepositoorigen")).SetText(Texto(rs, "IdDeposito"));
-        LblDescDeposito->setText(
+        documento_->PoneDescripcionDeposito(
             gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
                             Utilidades::AlineaDerecha(Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text(), 4),
                             QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
@@ -189,10 +172,10 @@ void Frm_Mv_Ingresorio::CargarDetalleGrabado() {
         for (long i = 1; i <= filas && !paso.Salio(); ++i) {
             QString numero;
             paso([&] { numero = LvwOC->ListItems(i).SubItems(2); });
-            if (!paso.Salio()) detalle_->CargaRemitoGrabado(id, numero, paso);
+            if (!paso.Salio()) Detalle().CargaRemitoGrabado(id, numero, paso);
             QApplication::processEvents();
         }
-        if (!paso.Salio()) detalle_->CierraCargaGrabada(paso);
+        if (!paso.Salio()) Detalle().CierraCargaGrabada(paso);
     }
     Estado.CargandoDetalle = false;
 }

@@ -23,12 +23,6 @@ const QString kDuplicada =
 
 class ComandosTest : public prueba::RecepcionPrueba {
   protected:
-    GrabacionGuionada& Guion() {
-        auto g = std::make_unique<GrabacionGuionada>(*ventana);
-        GrabacionGuionada& r = *g;
-        ventana->PoneGrabacion(std::move(g));
-        return r;
-    }
     // A key pressed where the focus is, once the window is active again (after the progress board).
     void Tecla(Qt::Key tecla) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
@@ -45,8 +39,8 @@ class ComandosTest : public prueba::RecepcionPrueba {
 };
 
 TEST_F(ComandosTest, GrabarBienDeEntradaOfreceElReporteYEmpiezaOtra) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.cmdCargar_Click();
     Campo("FECHADESDE").SetText("01/12/2026");
     f.Pendrix1_click("grabar");
@@ -61,8 +55,8 @@ TEST_F(ComandosTest, GrabarBienDeEntradaOfreceElReporteYEmpiezaOtra) {
 }
 
 TEST_F(ComandosTest, UnNumeroDuplicadoSeRenumeraYSeAvisaElNumeroAsignado) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones = {GrabacionGuionada::Duplicada, GrabacionGuionada::Grabada};
     Operador().EsperaMensaje("El numero asignado es: 0001 00000004R", operador::vbOK, "Aviso al Operador");
     f.Pendrix1_click("GRABAR");
@@ -71,8 +65,8 @@ TEST_F(ComandosTest, UnNumeroDuplicadoSeRenumeraYSeAvisaElNumeroAsignado) {
 }
 
 TEST_F(ComandosTest, VeintiunDuplicadosTerminanConElAvisoYSinNumero) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones.assign(30, GrabacionGuionada::Duplicada);
     Operador().EsperaMensaje(kDuplicada, operador::vbOK, "Atención");
     f.Pendrix1_click("GRABAR");
@@ -88,8 +82,8 @@ TEST_F(ComandosTest, VeintiunDuplicadosTerminanConElAvisoYSinNumero) {
 }
 
 TEST_F(ComandosTest, UnaGrabacionFallidaConservaLosDatosYNoAvisaNumero) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones = {GrabacionGuionada::Duplicada, GrabacionGuionada::Fallida};
     f.cmdCargar_Click();
     const long filas = f.LvwOC->ListItemsCount();
@@ -118,8 +112,8 @@ TEST_F(ComandosTest, CancelarPreguntaYElNoPorDefectoConservaLosDatos) {
 }
 
 TEST_F(ComandosTest, OtraPalabraSoloCierraElComando) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     f.Pendrix1->SetEstado0B(false);
     f.Pendrix1->SetEstado07(false);
     for (const char* palabra : {"BORRAR", "PLANILLA", "REPORTE", "OTRA"}) f.Pendrix1_click(palabra);
@@ -129,8 +123,8 @@ TEST_F(ComandosTest, OtraPalabraSoloCierraElComando) {
 }
 
 TEST_F(ComandosTest, LasTeclasDeFuncionDeLaVentana) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
     controles::TextBox& cuenta = Campo("Cuenta");
     cuenta.setFocus();
     // F9 loads the list; F11 offers the detailed report; F12 does nothing here.
@@ -207,8 +201,8 @@ TEST_F(ComandosTest, ElReporteSeleccionaLosRemitosMarcadosPorSuTipoYNumero) {
 }
 
 TEST_F(ComandosTest, NiNuevoNiGrabarMientrasCargaLaLista) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     Campo("FECHADESDE").SetText("01/11/2026");
     QTimer::singleShot(0, [&] {
         f.Pendrix1_click("NUEVO");

@@ -16,10 +16,8 @@ class EditorTest : public prueba::RecepcionPrueba {
   protected:
     void SetUp() override {
         RecepcionPrueba::SetUp();
+        guion = &Guion();
         Frm_Mv_Ingresorio& f = AbreYMuestra();
-        auto g = std::make_unique<GrabacionGuionada>(f);
-        guion = g.get();
-        f.PoneGrabacion(std::move(g));
         AbreDetalle({101, 102});
         grilla = f.MSFlexGrid1;
         editor = f.txtEdit1;

@@ -62,7 +62,7 @@ TEST_F(GrabacionInvariantes, LaListaDeSentenciasDelRecorrido) {
     ClsCmnCptes comunes;
     const controles::MedidaDeFormulario medida(f);
     recepcion::ArmadoRecepcion armado(*f.MSFlexGrid1, *f.MsFlexGridStock, *f.MSFlexGridDif, comunes,
-                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"});
+                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"}, f);
     int dispuestas = 0;
     armado.Dispone = [&](controles::FlexGrid& g) {
         ++dispuestas;
