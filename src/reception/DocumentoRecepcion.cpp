@@ -3,9 +3,12 @@
 #include "db/Instancias.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Plataforma.h"
 #include "reception/ArmadoRecepcion.h"
+#include "reception/ManejoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
 #include "session/Configuracion.h"
+#include "session/DepositoUsuario.h"
 #include "session/ModGlobal.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/ast.h"
@@ -93,6 +96,31 @@ void DocumentoRecepcion::Carga() {
     Estado.VistaPendientes = Estado.SinViaje ? kVistaPendientesSinViaje : kVistaPendientes;
     Estado.TablaActiva = QStringLiteral("C_MV_CPTE");
     Estado.MotivoRecepcion = Cfg(QStringLiteral("MotivoStockTransferencias"));
+}
+
+void DocumentoRecepcion::Inicializa() {
+    PasosConManejo paso(ManejoDeFormulario(QStringLiteral("Inicializa")));
+    paso([&] {
+        for (CampoRecepcion& c : campos_) c.Texto.clear();
+        lblProv = LblDescDeposito = QStringLiteral("...");
+        emit Cambio();
+    });
+    paso([&] {
+        PoneTexto(QStringLiteral("FECHA"), plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    paso([&] {
+        Estado.Visualizando = false;
+        detalle_.EncolumnarGrillas();
+        Estado.DetalleCargado = false;
+    });
+    paso([&] { ProponerNumeracion(); });
+    paso([&] { PoneTexto(QStringLiteral("BTC"), QStringLiteral("RM")); });
+    paso([&] {
+        QString motivo;
+        bool bloqueado = false;
+        PoneTexto(QStringLiteral("IDDEPOSITOORIGEN"),
+                  ObtieneDepositoUsuario(gUsuarioLogeado, false, motivo, bloqueado));
+    });
 }
 
 void DocumentoRecepcion::ProponerNumeracion() {

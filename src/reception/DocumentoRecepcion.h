@@ -76,6 +76,9 @@ class DocumentoRecepcion : public QObject {
     // What the form reads once the session is open: how notes are received and listed, and the
     // stock motive of receptions.
     void Carga();
+    // A new reception: every field empty but today's date, the next number, the search's voucher
+    // type and the user's deposit; the grids laid out empty (a save takes what they hold).
+    void Inicializa();
     // The next reception number of the numbering into the number fields.
     void ProponerNumeracion();
 

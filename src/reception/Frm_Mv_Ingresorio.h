@@ -49,11 +49,6 @@ namespace campos {
 class CamposCabecera;
 }
 
-namespace recepcion {
-// The differences dialogs over the grid, opened on `Padre` (the window's answer to its document).
-bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, QWidget* Padre);
-}  // namespace recepcion
-
 class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion {
     Q_OBJECT
 

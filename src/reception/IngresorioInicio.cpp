@@ -78,14 +78,7 @@ void Frm_Mv_Ingresorio::Inicializa() {
     PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("Inicializa")));
     paso([&] { gTexto->ClsInicializa(*this, 0, QStringLiteral(".."), QStringLiteral("txtfields")); });
     paso([&] { gTexto->ClsLimitaTextos(TxtFields, Estado.TablaActiva, gDB->gConnString); });
-    paso([&] {
-        documento_->PoneDescripcionCuenta(QStringLiteral("..."));
-        documento_->PoneDescripcionDeposito(QStringLiteral("..."));
-    });
     paso([&] { CmbLista->setCurrentIndex(0); });
-    paso([&] {
-        Campo(QStringLiteral("FECHA")).SetText(plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
-    });
     paso([&] {
         cmdCargar->setEnabled(true);
         FrmEnc->setEnabled(true);
@@ -94,16 +87,10 @@ void Frm_Mv_Ingresorio::Inicializa() {
         chkTodos->setVisible(true);
         LvwOC->SetCheckboxes(true);
     });
-    paso([&] {
-        Estado.Visualizando = false;
-        // The grids no longer hold the list's notes: they are laid out empty (a save takes what
-        // they hold), and the list may be reloaded.
-        documento_->Detalle().EncolumnarGrillas();
-        Estado.DetalleCargado = false;
-        BloqueaLista(false);
-    });
+    // The grids no longer hold the list's notes: the list may be reloaded.
+    paso([&] { BloqueaLista(false); });
     paso([&] { CargarCmbLista(); });
-    paso([&] { ProponerNumeracion(); });
+    paso([&] { documento_->Inicializa(); });
     paso([&] { DetalleOn(false); });
     // The numbered book decides whether the number may be typed, also right after a reset.
     paso([&] {
@@ -111,13 +98,6 @@ void Frm_Mv_Ingresorio::Inicializa() {
             Campo(QString::fromLatin1(campo)).setEnabled(Estado.ModificaNumeracion);
     });
     paso([&] { SeleccionaPestana(0); });
-    paso([&] { Campo(QStringLiteral("BTC")).SetText(QStringLiteral("RM")); });
-    paso([&] {
-        QString motivo;
-        bool bloqueado = false;
-        Campo(QStringLiteral("IDDEPOSITOORIGEN"))
-            .SetText(ObtieneDepositoUsuario(gUsuarioLogeado, false, motivo, bloqueado));
-    });
 }
 
 void Frm_Mv_Ingresorio::CargarCmbLista() {

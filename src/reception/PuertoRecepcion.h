@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+class QWidget;
 namespace controles {
 class FlexGrid;
 class MedidorTexto;
@@ -38,5 +39,9 @@ class PuertoRecepcion : public dialogos::PuertoFormulario {
     // What the grids' columns are measured with (the window's letter).
     virtual const controles::MedidorTexto& Medidor() = 0;
 };
+
+// The differences dialogs over the grid, run through the operator and opened on `Padre` (none:
+// a window of their own), as a window answers PideDiferencias.
+bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, QWidget* Padre);
 
 }  // namespace recepcion
