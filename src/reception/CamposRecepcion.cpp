@@ -244,7 +244,7 @@ QString ChequeosIngresorio::ChequeaDeposito(const QString& Valor, PasosConManejo
 
 void ChequeosIngresorio::cmdConsultar() {
     PasosConManejo paso(ManejoDeFormulario(QStringLiteral("cmdConsultar")));
-    controles::TextBox* texto = f_.Estado.TextoActivo;
+    controles::TextBox* texto = f_.TextoActivo;
     // A field the window locked (the list's filters while the grids hold its notes, a stored
     // reception shown) is not changed through its list either.
     if (texto == nullptr || !texto->isEnabled()) return;

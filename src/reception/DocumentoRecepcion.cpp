@@ -1,8 +1,10 @@
 #include "reception/DocumentoRecepcion.h"
 
 #include "db/Instancias.h"
+#include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
 #include "reception/ArmadoRecepcion.h"
 #include "reception/ManejoIngresorio.h"
@@ -157,6 +159,51 @@ bool DocumentoRecepcion::CargaRemitos(const std::vector<RemitoRecepcion>& Remito
     if (paso.Salio()) detalle_.EncolumnarGrillas();
     Estado.DetalleCargado = cargado && !paso.Salio();
     return Estado.DetalleCargado;
+}
+
+bool DocumentoRecepcion::CargarEncabezadoGrabado() {
+    Estado.Visualizando = true;
+    ado::Recordset rs;
+    QString sql = ConsultaRecepcion(Estado.IdComprobanteActual);
+    gDB->AbrirRecordset(sql, rs);
+    if (!rs.BOF()) {
+        rs.MoveFirst();
+        const auto texto = [&](const char* campo) { return Utilidades::CampoATexto(rs(campo).Value()); };
+        if (texto("TC_ORIGEN").trimmed().compare(QLatin1String("RM"), Qt::CaseInsensitive) != 0) {
+            puerto_->MsgBox(QStringLiteral("El informe de recepción no concuerda con el módulo del sistema "
+                                           "seleccionado.\r\nImposible visualizar dicho informe ya que fue "
+                                           "ingresado desde otro módulo del sistema."),
+                            operador::vbInformation | operador::vbOKOnly, QStringLiteral("Aviso al Usuario"));
+            Estado.Visualizando = false;
+            Estado.HuboError = true;
+            return false;
+        }
+        PoneTexto(QStringLiteral("fecha"), texto("Fecha"));
+        PoneTexto(QStringLiteral("iddepositoorigen"), texto("IdDeposito"));
+        PoneDescripcionDeposito(
+            gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
+                            Utilidades::AlineaDerecha(Texto(QStringLiteral("IDDEPOSITOORIGEN")), 4),
+                            QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
+                            ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true, false)
+                .ToText());
+    }
+    gDB->CierraRecordset(rs);
+    return true;
+}
+
+void DocumentoRecepcion::CargaRemitosGrabados(const std::vector<QString>& Numeros, PasosConManejo& paso) {
+    const QString id = Estado.IdComprobanteActual;
+    Estado.CargandoDetalle = true;
+    {
+        const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
+        for (const QString& numero : Numeros) {
+            if (paso.Salio()) break;
+            detalle_.CargaRemitoGrabado(id, numero, paso);
+            puerto_->DejaCorrerEventos();
+        }
+        if (!paso.Salio()) detalle_.CierraCargaGrabada(paso);
+    }
+    Estado.CargandoDetalle = false;
 }
 
 }  // namespace recepcion

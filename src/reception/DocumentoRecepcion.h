@@ -101,6 +101,13 @@ class DocumentoRecepcion : public QObject {
     void cmdExportar_Click();
     void cmdImportar_Click();
 
+    // ---- a stored reception
+    // The header of the reception IdComprobanteActual, shown read-only (Visualizando); false, after
+    // telling the operator, when another module of the system stored it.
+    bool CargarEncabezadoGrabado();
+    // The received lines of its delivery notes into both grids, a view that follows none.
+    void CargaRemitosGrabados(const std::vector<QString>& Numeros, PasosConManejo& paso);
+
   signals:
     // Something the window shows changed: fields or descriptions.
     void Cambio();

@@ -355,7 +355,7 @@ bool Frm_Mv_Ingresorio::eventFilter(QObject* objeto, QEvent* evento) {
         auto* caja = qobject_cast<controles::TextBox*>(objeto);
         if (caja != nullptr && caja->Index() && TxtFields.Existe(*caja->Index()) &&
             &TxtFields(*caja->Index()) == caja)
-            Estado.TextoActivo = caja;
+            TextoActivo = caja;
     }
     if (evento->type() != QEvent::KeyPress) return QMainWindow::eventFilter(objeto, evento);
     auto* w = qobject_cast<QWidget*>(objeto);

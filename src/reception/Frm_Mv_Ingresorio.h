@@ -69,6 +69,8 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     // ---- the document's state
     EstadoIngresorio& Estado;
     recepcion::DocumentoRecepcion& Documento() { return *documento_; }
+    // The text control being edited (a header field or a grid's editor): what the lookup works on.
+    controles::TextBox* TextoActivo = nullptr;
 
     // The window's open recordset on its active table.
     std::unique_ptr<ado::Recordset> RsTablaActiva;

@@ -25,14 +25,6 @@
 
 using Dovrant2::Utilidades;
 
-namespace {
-
-QString Texto(const ado::Recordset& rs, const char* campo) {
-    return Utilidades::CampoATexto(rs(campo).Value());
-}
-
-}  // namespace
-
 void Frm_Mv_Ingresorio::SeleccionaPestana(int Pestana) {
     const bool antes = seleccionPorCodigo_;
     seleccionPorCodigo_ = true;
@@ -129,32 +121,7 @@ void Frm_Mv_Ingresorio::VuelveALista() {
 // ---- a stored reception
 
 void Frm_Mv_Ingresorio::CargarEncabezadoGrabado() {
-    Estado.Visualizando = true;
-    ado::Recordset rs;
-    QString sql = recepcion::ConsultaRecepcion(Estado.IdComprobanteActual);
-    gDB->AbrirRecordset(sql, rs);
-    if (!rs.BOF()) {
-        rs.MoveFirst();
-        if (Texto(rs, "TC_ORIGEN").trimmed().compare(QLatin1String("RM"), Qt::CaseInsensitive) != 0) {
-            operador::MsgBox(QStringLiteral("El informe de recepción no concuerda con el módulo del sistema "
-                                            "seleccionado.\r\nImposible visualizar dicho informe ya que fue "
-                                            "ingresado desde otro módulo del sistema."),
-                             operador::vbInformation | operador::vbOKOnly,
-                             QStringLiteral("Aviso al Usuario"));
-            Estado.Visualizando = false;
-            Estado.HuboError = true;
-            return;
-        }
-        Campo(QStringLiteral("fecha")).SetText(Texto(rs, "Fecha"));
-        Campo(QStringLiteral("iddepositoorigen")).SetText(Texto(rs, "IdDeposito"));
-        documento_->PoneDescripcionDeposito(
-            gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
-                            Utilidades::AlineaDerecha(Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text(), 4),
-                            QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
-                            ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true, false)
-                .ToText());
-    }
-    gDB->CierraRecordset(rs);
+    if (!documento_->CargarEncabezadoGrabado()) return;
     chkTodos->hide();
     LvwOC->SetCheckboxes(false);
     cmdCargar->setEnabled(false);
@@ -164,18 +131,9 @@ void Frm_Mv_Ingresorio::CargarEncabezadoGrabado() {
 
 void Frm_Mv_Ingresorio::CargarDetalleGrabado() {
     PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
-    const QString id = Estado.IdComprobanteActual;
-    Estado.CargandoDetalle = true;
-    {
-        const controles::SinRedibujar sinRedibujar{MSFlexGrid1, MSFlexGrid2};
-        const long filas = LvwOC->ListItemsCount();
-        for (long i = 1; i <= filas && !paso.Salio(); ++i) {
-            QString numero;
-            paso([&] { numero = LvwOC->ListItems(i).SubItems(2); });
-            if (!paso.Salio()) Detalle().CargaRemitoGrabado(id, numero, paso);
-            QApplication::processEvents();
-        }
-        if (!paso.Salio()) Detalle().CierraCargaGrabada(paso);
-    }
-    Estado.CargandoDetalle = false;
+    std::vector<QString> numeros;
+    const long filas = LvwOC->ListItemsCount();
+    for (long i = 1; i <= filas && !paso.Salio(); ++i)
+        paso([&] { numeros.push_back(LvwOC->ListItems(i).SubItems(2)); });
+    if (!paso.Salio()) documento_->CargaRemitosGrabados(numeros, paso);
 }

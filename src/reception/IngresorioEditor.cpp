@@ -46,7 +46,7 @@ void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
     FlexGrid* g = &Grilla;
     TextBox* e = &Editor;
     const auto activa = [this, g, e] {
-        Estado.TextoActivo = e;
+        TextoActivo = e;
         TextPropiedades(*e, g->Col());
     };
     connect(g, &FlexGrid::Click, this, activa);
@@ -59,7 +59,7 @@ void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
     connect(g, &FlexGrid::KeyDown, this, [this, g, e](int& KeyCode, int) {
         MsflexKey(*g, KeyCode);
         if (KeyCode == controles::vbKeyEscape) return;
-        Estado.TextoActivo = e;
+        TextoActivo = e;
         TextPropiedades(*e, g->Col());
         e->SetText(e->Text().trimmed());
     });
@@ -67,7 +67,7 @@ void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
     connect(g, &FlexGrid::DblClick, this, [this, g, e] { MsflexGridEdt(*g, *e, controles::vbKeySpace); });
 
     connect(e, &TextBox::KeyPress, this, [this, g, e](int& KeyAscii) {
-        Estado.TextoActivo = e;
+        TextoActivo = e;
         TextPropiedades(*e, g->Col());
         gTexto->ClsDatosOk(*e, KeyAscii);
         if (KeyAscii == controles::vbKeyReturn) KeyAscii = 0;
@@ -81,7 +81,7 @@ void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
             },
             [&](int tecla) {
                 EstadoDe(*e).pendiente = false;
-                Estado.TextoActivo = e;
+                TextoActivo = e;
                 TextPropiedades(*e, g->Col());
                 EditKeyCode(*g, *e, tecla, 0);
             });
@@ -95,7 +95,7 @@ bool Frm_Mv_Ingresorio::FocoEditor(TextBox& Editor, QEvent* Evento) {
     FlexGrid* g = GrillaDe(Editor);
     if (g == nullptr) return false;
     if (Evento->type() == QEvent::FocusIn) {
-        Estado.TextoActivo = &Editor;
+        TextoActivo = &Editor;
         TextPropiedades(Editor, g->Col());
         return false;
     }

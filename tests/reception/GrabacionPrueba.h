@@ -83,15 +83,19 @@ class GrabacionPrueba : public RecepcionPrueba {
         Ejecuta(sql);
     }
 
-    // The document on the session a window's load opens, a new reception begun, with the notes
-    // loaded into its detail grids.
-    recepcion::DocumentoRecepcion& Prepara(std::initializer_list<int> notas) {
+    // The document on the session a window's load opens, a new reception begun.
+    recepcion::DocumentoRecepcion& Documento() {
         QString oracle;
         EXPECT_TRUE(IniciaSesion(false, kLineaDemo, oracle, ado::adUseClient));
         doc = std::make_unique<recepcion::DocumentoRecepcion>();
         doc->PonePuerto(puerto);
         doc->Carga();
         doc->Inicializa();
+        return *doc;
+    }
+    // The same, with the notes loaded into its detail grids.
+    recepcion::DocumentoRecepcion& Prepara(std::initializer_list<int> notas) {
+        Documento();
         std::vector<recepcion::RemitoRecepcion> remitos;
         for (int n : notas) remitos.push_back({QStringLiteral("  RM"), Remito(n)});
         PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));

@@ -48,7 +48,7 @@ TEST_F(EditorTest, UnaTeclaEnUnaCeldaEditableAbreElEditorConEsaTecla) {
     EXPECT_EQ(editor->SelStart(), 1);
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_EQ(editor->DataField(), "Cantidad");
-    EXPECT_EQ(ventana->Estado.TextoActivo, editor);
+    EXPECT_EQ(ventana->TextoActivo, editor);
     // It covers the cell.
     EXPECT_EQ(editor->width(), controles::TwipsAPixeles(grilla->CellWidth()));
     prueba::GuardaCaptura(*ventana, "recepcion_editor");
