@@ -6,7 +6,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Cp1252.h"
 #include "outside/platform/RuntimeError.h"
-#include "session/Lote.h"
+#include "session/TransaccionLote.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,19 +184,16 @@ QStringList LeeLineas(const QString& Ruta) {
 }
 
 bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proceso) {
-    QString lote = QStringLiteral("BEGIN TRANSACTION\r\n");
-    for (const QString& s : Sentencias) lote += QStringLiteral("\r\n") + s;
+    TransaccionLote transaccion(kInicioLoteCrLf);
+    for (const QString& s : Sentencias) transaccion.Texto() += QStringLiteral("\r\n") + s;
+    if (transaccion.Confirma()) return true;
 
-    const ResultadoLote resultado = CorreLoteEnTransaccion(lote);
-    if (!resultado.HayError) return true;
-    const QString error = resultado.Descripcion;
-    // After the rollback, outside the transaction, so that the row stays; and no message while the
-    // transaction held its locks.
+    const QString error = transaccion.Resultado().Descripcion;
     // The error's text may be long: the row keeps what its column holds rather than be refused.
-    QString proceso =
+    const QString proceso =
         (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + error + QStringLiteral(")")).left(kLargoProceso);
-    GrabaAuxErr(lote, proceso, 0, QString());
-    operador::MsgBox(error, operador::vbCritical, QStringLiteral("Aviso al operador"));
+    transaccion.InformaFallo(FilaAuxErr{proceso, 0, QString()},
+                             AvisoLote{error, operador::vbCritical, QStringLiteral("Aviso al operador")});
     return false;
 }
 

@@ -7,7 +7,7 @@
 #include "reception/ArmadoRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
-#include "session/Lote.h"
+#include "session/TransaccionLote.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/Stock.h"
 #include "vouchers/ast.h"
@@ -63,19 +63,19 @@ bool NumeroYConfirmacion(PuertoRecepcion& p, const CabeceraRecepcion& cab) {
 // Runs the batch in its transaction. A failure leaves its error row, after the rollback, and only
 // then (the transaction no longer holding anything) reaches the operator: a number taken meanwhile
 // silently, for the caller to renumber.
-void CorreRecepcion(PuertoRecepcion& p, const QString& lote, EstadoIngresorio& e) {
+void CorreRecepcion(PuertoRecepcion& p, TransaccionLote& transaccion, EstadoIngresorio& e) {
     p.CartelInicio(QStringLiteral("Grabando Datos"), false);
     p.CartelMostrar(QStringLiteral("Grabando Datos"), QStringLiteral("Espere Por Favor"), QString());
-    const ResultadoLote resultado = CorreLoteEnTransaccion(lote);
+    const bool grabada = transaccion.Confirma();
     p.CartelCerrar();
-    if (!resultado.HayError) return;
+    if (grabada) return;
     e.HuboError = true;
-    QString proceso;
-    GrabaAuxErr(lote, proceso, resultado.NroError, resultado.Descripcion);
-    if (resultado.NroError == ado::nativo::ClaveDuplicada)
+    const ResultadoLote& r = transaccion.Resultado();
+    transaccion.InformaFallo(FilaAuxErr{QString(), r.NroError, r.Descripcion});
+    if (r.NroError == ado::nativo::ClaveDuplicada)
         e.NumeroDuplicado = true;
     else
-        p.MsgBox(resultado.Descripcion, operador::vbCritical, kAvisoOperador);
+        p.MsgBox(r.Descripcion, operador::vbCritical, kAvisoOperador);
 }
 
 // The first line of the per-voucher grid whose lot or serial entries do not make up its received
@@ -176,17 +176,18 @@ void DocumentoRecepcion::ActualizarDatos() {
     QString comprobaciones;
     for (const RemitoRecepcion& r : armado.Remitos())
         if (!r.Numero.trimmed().isEmpty()) comprobaciones += "\r" + CompruebaRemitoPendiente(r.Tc, r.Numero);
-    // Put together in one buffer: each + of the long text would copy all of it again.
-    QString lote;
-    lote.reserve(movimientos.size() + comprobaciones.size() + numeracion.size() + 32);
-    lote += QLatin1String("BEGIN TRANSACTION \r\r");
+    // Put together in one buffer after the transaction's BEGIN: each + of the long text would
+    // copy all of it again.
+    TransaccionLote transaccion;
+    QString& lote = transaccion.Texto();
+    lote.reserve(lote.size() + movimientos.size() + comprobaciones.size() + numeracion.size() + 8);
     lote += QStringView(comprobaciones).mid(1);
     lote += movimientos;
     lote += QLatin1String("\r\n");
     lote += numeracion;
     lote += u'\r';
 
-    CorreRecepcion(p, lote, e);
+    CorreRecepcion(p, transaccion, e);
 }
 
 void DocumentoRecepcion::Grabar(PasosConManejo& paso) {

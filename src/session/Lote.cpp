@@ -6,7 +6,6 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
-#include "session/AvisoAlOperador.h"
 #include "session/Formatos.h"
 #include "session/ManejoErrores.h"
 
@@ -16,49 +15,13 @@ constexpr long kClaveDuplicada = 2627;
 constexpr long kConflictoReferencia = 547;
 constexpr int kLargoDescripcion = 250;
 
-// One "number : description" line per error of the connection, all of them.
-QString LineasDeError(const ado::Errors& errores) {
-    QString texto;
-    for (const ado::Error& e : errores)
-        texto += QString::number(e.NativeError) + " : " + e.Description + "\r\n";
-    return texto;
-}
-
-// Sends a command whose failure the caller reads from the connection's errors.
-void Envia(const QString& sentencia, ado::Recordset* resultado = nullptr) {
-    QString texto = sentencia;
-    try {
-        gDB->EjecutaConsultaSQL(texto, nullptr, resultado);
-    } catch (const plataforma::RuntimeError&) {
-        // The outcome is read from the error collection.
-    }
-}
-
 }  // namespace
 
 ResultadoLote CorreLoteEnTransaccion(const QString& Lote, ado::Recordset* Resultado) {
-    ResultadoLote r;
-    ado::Errors& errores = gDB->gCnn->Errors();
-    auto leeErrores = [&]() {
-        if (errores.Count() == 0) return false;
-        r.NroError = errores[0].NativeError;
-        r.Descripcion = errores[0].Description;
-        r.Lineas = LineasDeError(errores);
-        errores.Clear();
-        return true;
-    };
-    Envia(Lote, Resultado);
-    r.HayError = leeErrores();
-    if (!r.HayError) {
-        // A COMMIT the server refuses leaves nothing saved: the save failed.
-        Envia(QStringLiteral("COMMIT TRANSACTION"));
-        r.HayError = leeErrores();
-    }
-    if (r.HayError) {
-        Envia(QStringLiteral("ROLLBACK TRANSACTION"));
-        errores.Clear();
-    }
-    return r;
+    TransaccionLote transaccion(QStringView{});
+    transaccion.Texto() = Lote;
+    transaccion.Confirma(Resultado);
+    return transaccion.Resultado();
 }
 
 void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayError, long& NroError,
@@ -66,7 +29,8 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
                            QString& TextoError, bool MuestraAviso, ado::Recordset* Resultado) {
     HayError = false;
 
-    QString lote = QStringLiteral("BEGIN TRANSACTION \r\r");
+    TransaccionLote transaccion;
+    QString& lote = transaccion.Texto();
     bool alguna = false;
     for (const QString& s : Sentencias) {
         if (s.trimmed().isEmpty()) continue;
@@ -77,27 +41,20 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
     lote += "\r";
     TextoLote = lote;
 
-    const ResultadoLote r = CorreLoteEnTransaccion(lote, Resultado);
-    HayError = r.HayError;
+    HayError = !transaccion.Confirma(Resultado);
     if (HayError) {
+        const ResultadoLote& r = transaccion.Resultado();
         const bool loResuelveQuienLlama = (ControlaDuplicado && r.NroError == kClaveDuplicada) ||
                                           (ControlaReferencia && r.NroError == kConflictoReferencia);
         TextoError = loResuelveQuienLlama ? r.Descripcion : r.Lineas;
-
-        PasosConManejo paso([](const plataforma::ErrObj& e) {
-            return AvisoAlOperador(e, std::nullopt, QString("GActualizarDatoScript"));
-        });
+        std::optional<AvisoLote> aviso;
+        if (!loResuelveQuienLlama && MuestraAviso && !r.Lineas.trimmed().isEmpty())
+            aviso = AvisoLote{r.Lineas, operador::vbOKOnly | operador::vbCritical,
+                              QStringLiteral("Aviso al Operador!")};
         // The error row always keeps the cause, also when the caller handles the error itself.
-        paso([&] {
-            QString proceso = plataforma::NombreEjecutable();
-            GrabaAuxErr(lote, proceso, r.NroError, r.Lineas);
-        });
-        paso([&] {
-            if (!loResuelveQuienLlama && MuestraAviso && !r.Lineas.trimmed().isEmpty())
-                operador::MsgBox(r.Lineas, operador::vbOKOnly | operador::vbCritical, "Aviso al Operador!");
-        });
+        transaccion.InformaFallo(FilaAuxErr{plataforma::NombreEjecutable(), r.NroError, r.Lineas}, aviso);
     }
-    NroError = HayError ? r.NroError : 0;
+    NroError = HayError ? transaccion.Resultado().NroError : 0;
 }
 
 void GrabaAuxErr(const QString& SQL, QString& Proceso, long Error, const QString& Descripcion) {

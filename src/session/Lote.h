@@ -2,6 +2,7 @@
 // The batch runner: a list of statements saved as one transaction on the main connection, and
 // the error table that keeps a row for every failed save.
 #include "outside/ado/Recordset.h"
+#include "session/TransaccionLote.h"
 
 #include <QString>
 #include <vector>
@@ -17,16 +18,9 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
                            bool ControlaDuplicado, bool ControlaReferencia, QString& TextoLote,
                            QString& TextoError, bool MuestraAviso, ado::Recordset* Resultado = nullptr);
 
-// What became of a batch run in its own transaction.
-struct ResultadoLote {
-    bool HayError = false;
-    long NroError = 0;    // native number of the first error
-    QString Descripcion;  // the first error's description
-    QString Lineas;       // one "number : description" line per error
-};
-// Runs the batch text (which begins its own transaction) on the main connection, then "COMMIT
-// TRANSACTION"; when the batch or its COMMIT failed, "ROLLBACK TRANSACTION" instead. The outcome
-// is read from the connection's errors, which are left empty. Shows nothing, writes no error row.
+// Runs the batch text (which begins its own transaction) as `TransaccionLote` does: then "COMMIT
+// TRANSACTION"; when the batch or its COMMIT failed, "ROLLBACK TRANSACTION" instead. Shows
+// nothing, writes no error row. For a writer that has its whole text, BEGIN included, at hand.
 ResultadoLote CorreLoteEnTransaccion(const QString& Lote, ado::Recordset* Resultado = nullptr);
 
 // Writes one row into AUX_ERR. An empty Proceso becomes the executable's name, in the caller's

@@ -369,12 +369,4 @@ void DocumentoTransferencia::SSTab2_Click(int Pestana) {
                                      : Indice(QStringLiteral("SUCURSAL_REP")));
 }
 
-bool DocumentoTransferencia::SSTab1_Click(int Pestana) {
-    Aviso aviso(*this);
-    // The list cannot be left while it loads.
-    if (Estado.CargandoPendientes) return false;
-    Ctl.SSTab1 = Pestana;
-    return true;
-}
-
 }  // namespace transferencia

@@ -1,6 +1,7 @@
 #include "transfer/DocumentoTransferencia.h"
 
 #include "outside/platform/RuntimeError.h"
+#include "vouchers/ClsCmnCptes.h"
 
 namespace transferencia {
 

@@ -14,6 +14,7 @@
 #include "session/ManejoErrores.h"
 #include "transfer/ListaOrdenes.h"
 #include "transfer/PuertoTransferencia.h"
+#include "vouchers/DetalleCptes.h"
 
 #include <QDate>
 #include <QObject>
@@ -22,9 +23,23 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
+class ClsCmnCptes;
+
 namespace transferencia {
+
+// The colours of the detail grids (the window's legend shows them): the rows' kinds, and the cells.
+namespace colores {
+constexpr long Articulos = 0xFF0000;
+constexpr long Servicios = 0x808000;
+constexpr long OtrosConceptos = 0xC0C000;
+constexpr long Editables = detalle::colores::Editables;
+constexpr long SinDatos = detalle::colores::SinDatos;
+constexpr long AutoActualizables = detalle::colores::AutoActualizables;
+constexpr long Blanco = detalle::colores::Blanco;
+}  // namespace colores
 
 // The indexes of the header and trip fields (TxtFields), as the form was designed.
 namespace campo {
@@ -124,6 +139,11 @@ struct EstadoTransferencia {
     bool ModificaNumeracionViaje = false;  // the trip book does
     QDate FechaConsulta;                   // the date picker's last date
     bool CargandoPendientes = false;       // the purchase-order list is being loaded
+    bool CargandoDetalle = false;          // the detail grids are being loaded
+
+    // A load of any kind runs (it lets the window's events run): what would change what it reads
+    // waits for its end.
+    bool CargaEnCurso() const { return CargandoPendientes || CargandoDetalle; }
 };
 
 class DocumentoTransferencia : public QObject {
@@ -200,8 +220,35 @@ class DocumentoTransferencia : public QObject {
     void AlSalirCampo(int16_t Indice);
     // The header tab chosen (also by code): the focus goes to its first field.
     void SSTab2_Click(int Pestana);
-    // The detail tab chosen; false when it may not change now (a load is running).
+    // The detail tab chosen; false when it may not change now (a load is running). Leaving the
+    // order list lays both detail grids out and loads them.
     bool SSTab1_Click(int Pestana);
+
+    // ---- the detail grids
+    // Both grids emptied and laid out; the available quantity and the amount hidden while a stored
+    // transfer is shown.
+    void EncolumnarGrillas();
+    // The data field the cell editor of either grid carries over a cell of column `Columna`.
+    static QString CampoDeColumna(long Columna);
+    // The lines of the chosen orders (the ticked ones, or all while continuing an open trip).
+    void CargarDetalleComprobantes();
+    // The lines the stored transfer shown moved, for each order of the list.
+    void CargarDetalleGrabado();
+    // Adds the current line of `Lrcs` into the consolidated row of its kind (`ColorFila`) and key
+    // (the field `CampoClave`; for an article also its unit): true when a row took it, false when
+    // the caller must append one. An article row adds `SumaDisponible` to its available quantity
+    // and `SumaCantidad` to its quantity (while a stored transfer is shown: the line's quantity).
+    bool AcumularEnConsolidado(const ado::Recordset& Lrcs, const QString& CampoClave,
+                               const QString& CampoCantidad, const QString& ColorFila,
+                               const ado::Currency& SumaCantidad, const ado::Currency& SumaDisponible);
+    // The check of the value typed into the cell editor `Editor` ("txtEdit1" of the per-order grid,
+    // "txtEdit2" of the consolidated one) over its grid's current cell, by the editor's data field;
+    // `HuboError` tells whether it was refused (the refusal was told). It writes the columns that
+    // follow the value (lots, serials, expiry date, sizes, sales units, the consolidated total),
+    // not the cell itself: the editor does, once the value passed.
+    void CampoValidaCelda(const QString& Editor, const QString& DataField, const QString& Valor);
+    // The common voucher object of the form, created on first use (the lot dialog's opener).
+    ClsCmnCptes& CmnCptes();
 
   signals:
     // Something the window shows changed: fields, controls, labels or states.
@@ -240,6 +287,30 @@ class DocumentoTransferencia : public QObject {
     void LlenaViaje(const ado::Recordset& Viaje, const QString& NumeroViaje);
     void Cancelar();
 
+    // ---- the detail (DetalleTransferencia.cpp, ArticulosTransferencia.cpp)
+    struct CargaOrden;
+    // Back on the order list with both grids empty (nothing loaded, or a load left).
+    void VuelveALista();
+    // One order's rows into both grids; false when the error dialog said to leave.
+    bool CargaOrdenEnGrillas(CargaOrden& Carga, PasosConManejo& paso);
+    // What the article lines of an order need, read once for the order.
+    bool LeeOrden(CargaOrden& Carga, PasosConManejo& paso);
+    // The article row of a line of the order (per-order grid), and the line offered to the
+    // consolidated grid.
+    void AgregaArticulo(CargaOrden& Carga, size_t Linea);
+    void ConsolidaArticulo(const CargaOrden& Carga, const ado::Recordset& Lineas);
+
+    // ---- the checks of the grid quantities (CantidadesTransferencia.cpp)
+    QString ChequeaCantidad(bool EnDetalle, const QString& Valor, PasosConManejo& paso);
+    QString ChequeaCantidadUds(bool EnDetalle, const QString& Valor, PasosConManejo& paso);
+    QString ChequeaCoeficiente(const QString& Valor, PasosConManejo& paso);
+    // Lots and serials, expiry date and sizes of the line `Fila` for `Cantidad`.
+    void PideDatosDeLinea(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
+    // The quantity in sales units of the line `Fila` once its quantity is `Cantidad`: the quantity
+    // converted to the sales unit as the stock rows convert it, or, on a weighed line whose weight
+    // the operator typed, that weight (its coefficient follows it).
+    void SincronizaUnidadVenta(long Fila, const ado::Currency& Cantidad, const QString& Tecleada);
+
     // The checks of one field, each answering the message of its refusal (empty: accepted).
     QString ChequeaUnidadNegocio(const QString& Valor, PasosConManejo& paso);
     QString ChequeaLetra(PasosConManejo& paso);
@@ -253,6 +324,12 @@ class DocumentoTransferencia : public QObject {
     std::vector<Campo> campos_;
     int anidados_ = 0;
     bool chkTodosPropio_ = false;  // the tick-all box is being put back by its own handler
+    // The consolidated rows by kind and key: a line finds its row without going through the grid.
+    detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
+    // The rows of the per-order grid whose quantity in sales units the operator typed (a weighed
+    // line's weight stands when its quantity changes).
+    std::set<long> ventasTecleadas_;
+    std::unique_ptr<ClsCmnCptes> cmnCptes_;
 };
 
 }  // namespace transferencia

@@ -125,6 +125,9 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) override;
     void EnfocaCampo(int16_t Indice) override;
     void EnterEnCampo(int16_t Indice) override;
+    QString PideVencimiento(const QString& Fecha) override;
+    void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
+                    QString& Cantidades) override;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;

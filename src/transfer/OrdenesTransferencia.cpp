@@ -48,7 +48,7 @@ void DocumentoTransferencia::EncolumnarList() {
 
 void DocumentoTransferencia::CargarPendientes(bool Grabado, const QString& IdOC) {
     // A request while a load runs is dropped; the running load goes on.
-    if (Estado.CargandoPendientes) return;
+    if (Estado.CargaEnCurso()) return;
     Estado.CargandoPendientes = true;
     Aviso aviso(*this);
     // However the load ends, the board goes and a later load may start.

@@ -1,8 +1,8 @@
 #pragma once
 // What the transfer's document asks of whoever shows it: besides what every form's document asks
 // (messages, the progress board, a turn of events), the lookup list and the date picker, the view
-// of an order's trips, and where the focus goes. The window answers through the operator, the
-// board and its own boxes; the tests answer with a scripted port.
+// of an order's trips, where the focus goes, and the expiry date and sizes of a line. The window
+// answers through the operator, the board and its own boxes; the tests answer with a scripted port.
 #include "dialogs/PuertoFormulario.h"
 
 #include <QString>
@@ -26,6 +26,15 @@ class PuertoTransferencia : public dialogos::PuertoFormulario {
     // The header field of that index handled as if Enter had been pressed in it: checked and, when
     // it passes, the focus moves on.
     virtual void EnterEnCampo(int16_t Indice) = 0;
+
+    // ---- what a line of the detail asks
+    // The expiry date of a perishable line: the date box shows `Fecha` as given; the date accepted
+    // as "YYYYMMDD", or an empty text when the operator cancelled.
+    virtual QString PideVencimiento(const QString& Fecha) = 0;
+    // The size, colour and sex breakdown of `Cantidad` of the article: the line's combinations and
+    // their quantities in, the accepted ones out (as they came when the operator cancelled).
+    virtual void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
+                            QString& Cantidades) = 0;
 };
 
 }  // namespace transferencia

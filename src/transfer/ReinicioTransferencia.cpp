@@ -212,7 +212,7 @@ void DocumentoTransferencia::Pendrix1_click(const QString& command) {
     // being saved.
     const bool reinicia = comando == QLatin1String("NUEVO") || comando == QLatin1String("GRABAR") ||
                           comando == QLatin1String("CANCELAR") || comando == QLatin1String("BORRAR");
-    if (reinicia && (Estado.CargandoPendientes || Estado.Grabando)) return;
+    if (reinicia && (Estado.CargaEnCurso() || Estado.Grabando)) return;
 
     // A step that cannot take its argument (a focus move to a field that cannot take it) is passed
     // over silently.

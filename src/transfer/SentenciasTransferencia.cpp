@@ -125,4 +125,67 @@ QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante) {
            " AND LETRA = " + Texto(IdComprobante.mid(12, 1)) + " AND TCO_ORIGEN = " + kVJ + " ORDER BY ID";
 }
 
+// ---- the detail
+
+namespace {
+
+QString CondicionCuenta(const QString* Cuenta) {
+    return Cuenta != nullptr ? " AND CUENTA = " + Texto(*Cuenta) : QString();
+}
+
+QString ListaArticulos(const QStringList& Articulos) {
+    QStringList codigos;
+    for (const QString& a : Articulos) codigos << Codigo(a.trimmed(), 25);
+    return "(" + codigos.join(QLatin1Char(',')) + ")";
+}
+
+}  // namespace
+
+QString ConsultaLineasOrden(const QString& IdOC, const QString* Cuenta, bool PorArticulo) {
+    return "SELECT * FROM C_MV_CPTEINSUMOS  with(nolock) WHERE TC = " + kOC +
+           " AND IDCOMPROBANTE = " + Texto(IdOC) + CondicionCuenta(Cuenta) +
+           (PorArticulo ? QStringLiteral(" ORDER BY IDARTICULO, ID")
+                        : QStringLiteral(" ORDER BY DESCRIPCION, ID"));
+}
+
+QString ConsultaTareasOrden(const QString& IdOC, const QString* Cuenta) {
+    return "SELECT * FROM C_MV_CPTETAREAS  with(nolock) WHERE TC = " + kOC +
+           " AND IDCOMPROBANTE = " + Texto(IdOC) + CondicionCuenta(Cuenta) + " ORDER BY IDTAREA, ID";
+}
+
+QString ConsultaObservacionesOrden(const QString& IdOC, const QString* Cuenta) {
+    return "SELECT * FROM C_MV_CPTE_OBSERV  with(nolock) WHERE TC = " + kOC +
+           " AND IDCOMPROBANTE = " + Texto(IdOC) + CondicionCuenta(Cuenta) + " ORDER BY ID";
+}
+
+QString ConsultaArticulos(const QStringList& Articulos) {
+    return "SELECT * FROM V_MA_ARTICULOS  with(nolock) WHERE IDARTICULO IN " + ListaArticulos(Articulos);
+}
+
+QString ConsultaEquivalencias(const QStringList& Articulos) {
+    return "SELECT IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente FROM S_TA_EQUIV  with(nolock) WHERE "
+           "IdArticulo IN " +
+           ListaArticulos(Articulos);
+}
+
+QString ConsultaDisponibleOrden(const QString& IdOC, const QString& Deposito) {
+    return "SELECT IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD, CANTIDADUD FROM STK_ARTICULOS_DEPOSITOS_OC "
+           "with(nolock) WHERE TC_ORIGEN = " +
+           kOC + " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND IDDEPOSITO = " + Codigo(Deposito) +
+           " ORDER BY IDARTICULO, IDUNIDAD, NROLOTE";
+}
+
+QString ConsultaTransferidoOrden(const QString& IdOC, const QString& Deposito) {
+    return "SELECT IDCOMPROBANTE, IDARTICULO, CANTIDAD FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
+           " AND TC_ORIGEN = " + kOC + " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) +
+           " AND IDDEPOSITO = " + Codigo(Deposito);
+}
+
+QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC) {
+    return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
+           " AND IDCOMPROBANTE = " + Texto(IdTransferencia) + " AND TC_ORIGEN = " + kOC +
+           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) +
+           " AND CANTIDAD >= 0 ORDER BY IDARTICULO, IDCOMPLEMENTO, SECUENCIA";
+}
+
 }  // namespace transferencia

@@ -3,6 +3,7 @@
 // helper; voucher types and deposits are right-aligned to 4 characters, as they are stored; reads
 // that a form takes "the first row" of are ordered, so that the same data always gives the same row.
 #include <QString>
+#include <QStringList>
 
 namespace transferencia {
 
@@ -48,5 +49,23 @@ QString ConsultaEntradaDeTransferencia(const QString& IdComprobante);
 QString ConsultaFilasDeTransferencia(const QString& IdComprobante);
 // The link of a stored transfer (by its number's parts) to its trip.
 QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante);
+
+// ---- the detail of the chosen orders and of a stored transfer
+// An order's lines, of one supplier when `Cuenta` is given (as typed); by description, or by
+// article for the consolidated grid.
+QString ConsultaLineasOrden(const QString& IdOC, const QString* Cuenta, bool PorArticulo);
+// An order's tasks (by task) and observations, of one supplier when `Cuenta` is given.
+QString ConsultaTareasOrden(const QString& IdOC, const QString* Cuenta);
+QString ConsultaObservacionesOrden(const QString& IdOC, const QString* Cuenta);
+// The master rows of these articles (codes as typed; right-aligned to 25 here).
+QString ConsultaArticulos(const QStringList& Articulos);
+// The stored unit equivalences of these articles.
+QString ConsultaEquivalencias(const QStringList& Articulos);
+// The stock of the deposit still tied to the order, per article, unit and lot (lots in order).
+QString ConsultaDisponibleOrden(const QString& IdOC, const QString& Deposito);
+// The transfers' rows of the order's goods in the deposit.
+QString ConsultaTransferidoOrden(const QString& IdOC, const QString& Deposito);
+// The rows a stored transfer moved of an order's goods, without those it took out; by article.
+QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC);
 
 }  // namespace transferencia

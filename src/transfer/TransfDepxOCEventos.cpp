@@ -3,6 +3,8 @@
 #include "components/Dll_Display.h"
 #include "components/Dll_Texto.h"
 #include "dialogs/FrmOcViewViajes.h"
+#include "dialogs/FrmPerecedero.h"
+#include "dialogs/FrmTalle.h"
 #include "dialogs/Teclado.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/Conversiones.h"
@@ -152,6 +154,9 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
         if (reflejando_) return;
         // A tab that may not change now goes back where it was.
         if (!d.SSTab1_Click(i)) Refleja();
+        // The chosen grid takes the keys.
+        if (SSTab1->currentIndex() == 1) d.MSFlexGrid1.SetFocus();
+        if (SSTab1->currentIndex() == 2) d.MSFlexGrid2.SetFocus();
     });
     // The list's column widths, whenever the document lays its columns again.
     connect(&d.LvwOC, &QAbstractItemModel::columnsInserted, this, [this] { AnchosDeLista(); });
@@ -352,4 +357,24 @@ void Frm_Mv_TransfDepxOC::EnterEnCampo(int16_t Indice) {
     if (!TxtFields.Existe(Indice)) return;
     int tecla = controles::vbKeyReturn;
     camposCabecera_->TxtFields_KeyDown(Indice, tecla, 0);
+}
+
+QString Frm_Mv_TransfDepxOC::PideVencimiento(const QString& Fecha) {
+    FrmPerecedero dialogo(this);
+    dialogo.txtFecha->SetText(Fecha);
+    operador::EjecutaModal(dialogo);
+    return dialogo.Fecha;
+}
+
+void Frm_Mv_TransfDepxOC::PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
+                                     QString& Cantidades) {
+    FrmTalle dialogo(this);
+    dialogo.TalleColorSexo = TalleColorSexo;
+    dialogo.Cantidades = Cantidades;
+    dialogo.CantidadPedida = Cantidad;
+    dialogo.eIdArticulo = IdArticulo;
+    dialogo.ePermiteModificarCantidades = false;
+    operador::EjecutaModal(dialogo);
+    TalleColorSexo = dialogo.TalleColorSexo;
+    Cantidades = dialogo.Cantidades;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-class ProgramaTest : public prueba::SesionPrueba {
+class ProgramaPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -55,7 +55,7 @@ class ProgramaTest : public prueba::SesionPrueba {
     QProcess programa_;
 };
 
-TEST_F(ProgramaTest, LaLineaDeComandosNoMuestraLaClave) {
+TEST_F(ProgramaPrueba, LaLineaDeComandosNoMuestraLaClave) {
     const QString linea =
         "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=Secreta.9;@UsuarioLogeado=sa;@Caja=1;@Menu=;"
         "@ParametroAdicional=;zorp@";

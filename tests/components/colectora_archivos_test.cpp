@@ -255,7 +255,11 @@ TEST_F(MarcasColectora, UnaMarcaQueFallaDeshaceTodasYDejaUnaFilaDeError) {
     // The last statement writes a text longer than its column.
     const QString falla =
         "UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = '" + QString(101, QLatin1Char('x')) + "'";
-    Operador().EsperaMensajeQueContiene("", operador::vbOK, "Aviso al operador");
+    // The message comes after the rollback and the error row, not while the marks hold their locks.
+    Operador().EsperaMensajeQueContiene("", operador::vbOK, "Aviso al operador").Haciendo([] {
+        EXPECT_EQ(gDB->gCnn->Execute("SELECT @@TRANCOUNT").Fields(0L).Value().ToInt64(), 0);
+        EXPECT_EQ(LeeFilas("SELECT * FROM AUX_ERR").size(), 1u);
+    });
     EXPECT_FALSE(colectora::EjecutaMarcasColectora({Marca("100"), Marca("101"), falla}, "PRUEBA"));
     EXPECT_EQ(Operador().Vistos().back().estilo, operador::vbCritical);
     EXPECT_EQ(Marcas(), QStringList({"", ""}));

@@ -19,7 +19,7 @@ namespace {
 
 using controles::TwipsAPixeles;
 
-class AnchosConsultaTest : public prueba::ConsultasPrueba {
+class AnchosConsultaPrueba : public prueba::ConsultasPrueba {
   protected:
     QString Archivo() const { return Carpeta() + "/CONSULTASLEN.QDX"; }
     void EscribeArchivo(const QByteArray& bytes) {
@@ -39,7 +39,7 @@ class AnchosConsultaTest : public prueba::ConsultasPrueba {
     const QString deposito = "SELECT Descripcion, IdDeposito, UnidadNegocio FROM V_TA_DEPOSITO";
 };
 
-TEST_F(AnchosConsultaTest, LecturaDeLosAnchosGuardados) {
+TEST_F(AnchosConsultaPrueba, LecturaDeLosAnchosGuardados) {
     const std::vector<long> calculados = Anchos(deposito);
     ASSERT_EQ(calculados.size(), 3u);
     struct Caso {
@@ -72,7 +72,7 @@ TEST_F(AnchosConsultaTest, LecturaDeLosAnchosGuardados) {
     EXPECT_EQ(v.CmbSearch[1]->width(), TwipsAPixeles(750 - 50));
 }
 
-TEST_F(AnchosConsultaTest, GuardarReemplazaElRegistroYConservaLosDemas) {
+TEST_F(AnchosConsultaPrueba, GuardarReemplazaElRegistroYConservaLosDemas) {
     EscribeArchivo("\"V_TA_DEPOSITO\",\"1|2|3|\"\r\n\"V_TA_MOTIVOSTOCK\",\"1500|3000|\"\r\n");
     {
         Lib_FrmCons3 v;
@@ -91,7 +91,7 @@ TEST_F(AnchosConsultaTest, GuardarReemplazaElRegistroYConservaLosDemas) {
     EXPECT_EQ(Anchos(deposito), (std::vector<long>{1500, 750, 3000}));
 }
 
-TEST_F(AnchosConsultaTest, SinGrabarCfgNoSeEscribeNada) {
+TEST_F(AnchosConsultaPrueba, SinGrabarCfgNoSeEscribeNada) {
     {
         Lib_FrmCons3 v;
         v.SQL = deposito;
@@ -103,7 +103,7 @@ TEST_F(AnchosConsultaTest, SinGrabarCfgNoSeEscribeNada) {
     EXPECT_EQ(prueba::BytesDeArchivo(Archivo()), "\"V_TA_DEPOSITO\",\"15|30|\"\r\n");
 }
 
-TEST_F(AnchosConsultaTest, StkMaArticulosSeGuardaComoVtMaArticulosCuandoElArchivoExiste) {
+TEST_F(AnchosConsultaPrueba, StkMaArticulosSeGuardaComoVtMaArticulosCuandoElArchivoExiste) {
     Ejecuta("CREATE TABLE Stk_ma_articulos (IDARTICULO varchar(25) NULL, DESCRIPCION varchar(100) NULL)");
     const QString sql = "SELECT IDARTICULO, DESCRIPCION FROM Stk_ma_articulos";
     // Without the file the name stays as the statement has it.
@@ -129,7 +129,7 @@ TEST_F(AnchosConsultaTest, StkMaArticulosSeGuardaComoVtMaArticulosCuandoElArchiv
     EXPECT_EQ(Anchos(sql), (std::vector<long>{1500, 3000}));
 }
 
-TEST_F(AnchosConsultaTest, UnArchivoQueNoSePuedeEscribirSeInformaAlDescargar) {
+TEST_F(AnchosConsultaPrueba, UnArchivoQueNoSePuedeEscribirSeInformaAlDescargar) {
     QDir().mkpath(Carpeta() + "/CONSULTASLEN.QDX/ocupado");
     Lib_FrmCons3 v;
     v.GrabarCfg = true;
@@ -146,7 +146,7 @@ namespace {
 // A width file that stands there but cannot be read keeps every line it holds: the save is
 // refused with the window's message instead of writing the one table it knows. Without read
 // permission; the tests may run as root, who reads any file, and then a socket stands there.
-TEST_F(AnchosConsultaTest, UnArchivoQueNoSePuedeLeerNoSeReemplaza) {
+TEST_F(AnchosConsultaPrueba, UnArchivoQueNoSePuedeLeerNoSeReemplaza) {
     const QByteArray antes = "\"V_TA_MOTIVOSTOCK\",\"1500|3000|\"\r\n";
     int enchufe = -1;
     if (::geteuid() != 0) {
@@ -184,7 +184,7 @@ TEST_F(AnchosConsultaTest, UnArchivoQueNoSePuedeLeerNoSeReemplaza) {
 
 // The file is written through a new file of its own: a link planted under a fixed temporary
 // name beside it is never written through.
-TEST_F(AnchosConsultaTest, GuardarNoEscribeAtravesDeUnEnlace) {
+TEST_F(AnchosConsultaPrueba, GuardarNoEscribeAtravesDeUnEnlace) {
     const QString victima = PlantaEnlace(Carpeta() + "/CONSULTASLEN.AUX");
     consultas::GuardaAnchos("V_TA_DEPOSITO", {15, 30});
     EXPECT_EQ(prueba::BytesDeArchivo(victima), "intacto");

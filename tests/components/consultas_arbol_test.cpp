@@ -9,7 +9,7 @@
 
 namespace {
 
-class ArbolConsultaTest : public prueba::ConsultasPrueba {
+class ArbolConsultaPrueba : public prueba::ConsultasPrueba {
   protected:
     void SetUp() override {
         ConsultasPrueba::SetUp();
@@ -50,7 +50,7 @@ class ArbolConsultaTest : public prueba::ConsultasPrueba {
     }
 };
 
-TEST_F(ArbolConsultaTest, ArbolDeFamiliasYSuRespuesta) {
+TEST_F(ArbolConsultaPrueba, ArbolDeFamiliasYSuRespuesta) {
     Familias({"01", "0101", "0102", "02", "0201"});
     gConsultas->CampoDevuelto = "IDFAMILIA";
     Arbol("SELECT IdFamilia, Descripcion FROM V_TA_FAMILIAS", [](Lib_FrmCons3Tree& v) {
@@ -72,7 +72,7 @@ TEST_F(ArbolConsultaTest, ArbolDeFamiliasYSuRespuesta) {
     EXPECT_EQ(gConsultas->CampoDevuelto, "");
 }
 
-TEST_F(ArbolConsultaTest, LaReglaDeFamiliasNoEsDePrefijo) {
+TEST_F(ArbolConsultaPrueba, LaReglaDeFamiliasNoEsDePrefijo) {
     Familias({"1", "12", "25"});
     Arbol("SELECT IdFamilia, Descripcion FROM V_TA_FAMILIAS", [](Lib_FrmCons3Tree& v) {
         EXPECT_EQ(Forma(v), (QStringList{"1<", "12<1", "25<1"}));
@@ -86,7 +86,7 @@ TEST_F(ArbolConsultaTest, LaReglaDeFamiliasNoEsDePrefijo) {
     });
 }
 
-TEST_F(ArbolConsultaTest, UnaFamiliaCuyoPadreNoSeVeCuelgaDeLaRaiz) {
+TEST_F(ArbolConsultaPrueba, UnaFamiliaCuyoPadreNoSeVeCuelgaDeLaRaiz) {
     Familias({"01", "0101", "02"});
     // Row security hides family 01 from this user; its child still shows.
     Ejecuta("DROP VIEW SS_V_TA_FAMILIAS");
@@ -98,7 +98,7 @@ TEST_F(ArbolConsultaTest, UnaFamiliaCuyoPadreNoSeVeCuelgaDeLaRaiz) {
     });
 }
 
-TEST_F(ArbolConsultaTest, ArbolAutomaticoYResultadoVacio) {
+TEST_F(ArbolConsultaPrueba, ArbolAutomaticoYResultadoVacio) {
     Codigos({"1", "10", "101", "2"});
     Arbol("SELECT CODIGO, Descripcion FROM T_CODIGOS ORDER BY CODIGO", [](Lib_FrmCons3Tree& v) {
         EXPECT_EQ(Forma(v), (QStringList{"1<", "10<1", "101<10", "2<"}));
@@ -111,7 +111,7 @@ TEST_F(ArbolConsultaTest, ArbolAutomaticoYResultadoVacio) {
     });
 }
 
-TEST_F(ArbolConsultaTest, TipeoYBusquedaEnElServidor) {
+TEST_F(ArbolConsultaPrueba, TipeoYBusquedaEnElServidor) {
     Codigos({"1", "10", "2"});
     Ejecuta("UPDATE T_CODIGOS SET Descripcion = 'O''BRIEN 100%' WHERE CODIGO = '10'");
     Arbol("SELECT CODIGO, Descripcion FROM T_CODIGOS ORDER BY CODIGO", [](Lib_FrmCons3Tree& v) {
@@ -146,7 +146,7 @@ TEST_F(ArbolConsultaTest, TipeoYBusquedaEnElServidor) {
 
 // Searches one after another: the ORDER BY an earlier search left inside its literal never cuts
 // the statement, so a typed statement never runs and every search keeps the same tail.
-TEST_F(ArbolConsultaTest, BusquedasSucesivasQuedanEnSusLiterales) {
+TEST_F(ArbolConsultaPrueba, BusquedasSucesivasQuedanEnSusLiterales) {
     Ejecuta(
         "INSERT INTO T_CODIGOS (CODIGO, Descripcion) VALUES ('1', 'a order by b'), ('2', 'a order by "
         "50%_'), ('3', 'a order by 50x1'), ('4', 'it''s order by')");
@@ -173,7 +173,7 @@ TEST_F(ArbolConsultaTest, BusquedasSucesivasQuedanEnSusLiterales) {
     }
 }
 
-TEST_F(ArbolConsultaTest, CodigoPrefiereElCentroDeCosto) {
+TEST_F(ArbolConsultaPrueba, CodigoPrefiereElCentroDeCosto) {
     Ejecuta("INSERT INTO TA_CCOSTO (CODIGO, Descripcion) VALUES ('c1', 'CENTRO')");
     Ejecuta("INSERT INTO MA_CUENTAS (Codigo, Descripcion) VALUES ('C1', 'CUENTA'), ('C2', 'OTRA')");
     Codigos({"C1", "C2", "C3"});
@@ -189,7 +189,7 @@ TEST_F(ArbolConsultaTest, CodigoPrefiereElCentroDeCosto) {
     }
 }
 
-TEST_F(ArbolConsultaTest, AceptarSinNodoElegidoNoHaceNada) {
+TEST_F(ArbolConsultaPrueba, AceptarSinNodoElegidoNoHaceNada) {
     Codigos({"1"});
     gConsultas->CampoDevuelto = "CODIGO";
     Arbol("SELECT CODIGO, Descripcion FROM T_CODIGOS", [](Lib_FrmCons3Tree& v) {
@@ -204,7 +204,7 @@ TEST_F(ArbolConsultaTest, AceptarSinNodoElegidoNoHaceNada) {
     EXPECT_EQ(gConsultas->Valores, nullptr);
 }
 
-TEST_F(ArbolConsultaTest, LasMarcasBajanSeisNiveles) {
+TEST_F(ArbolConsultaPrueba, LasMarcasBajanSeisNiveles) {
     Codigos({"1", "12", "123", "1234", "12345", "123456", "1234567", "12345678", "2"});
     gConsultas->Checks = true;
     gConsultas->CampoDevuelto = "IDFAMILIA";

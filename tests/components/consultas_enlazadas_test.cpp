@@ -14,7 +14,7 @@ namespace {
 
 using namespace LBM_Consullta;
 
-class EnlazadasConsultaTest : public prueba::ConsultasPrueba {
+class EnlazadasConsultaPrueba : public prueba::ConsultasPrueba {
   protected:
     void SetUp() override {
         ConsultasPrueba::SetUp();
@@ -41,7 +41,7 @@ class EnlazadasConsultaTest : public prueba::ConsultasPrueba {
     }
 };
 
-TEST_F(EnlazadasConsultaTest, ListaEnlazada_BuscaYElige) {
+TEST_F(EnlazadasConsultaPrueba, ListaEnlazada_BuscaYElige) {
     Lbf_Consulta v;
     Muestra(v);
     EXPECT_EQ(v.Sentencia(), "SELECT * FROM V_TA_DEPOSITO   ORDER BY Descripcion");
@@ -69,7 +69,7 @@ TEST_F(EnlazadasConsultaTest, ListaEnlazada_BuscaYElige) {
     EXPECT_EQ(QCl2, "   2");
 }
 
-TEST_F(EnlazadasConsultaTest, ListaEnlazada_SinSegundaColumnaYCancelar) {
+TEST_F(EnlazadasConsultaPrueba, ListaEnlazada_SinSegundaColumnaYCancelar) {
     QCl2.clear();
     QSQLWHERE = " WHERE UnidadNegocio = '   1' ";
     {
@@ -96,7 +96,7 @@ TEST_F(EnlazadasConsultaTest, ListaEnlazada_SinSegundaColumnaYCancelar) {
     EXPECT_EQ(QTB, "V_TA_DEPOSITO");
 }
 
-TEST_F(EnlazadasConsultaTest, Grilla_BuscaYDevuelveTresColumnas) {
+TEST_F(EnlazadasConsultaPrueba, Grilla_BuscaYDevuelveTresColumnas) {
     Lbf_gridConsulta v;
     v.pSentenciaConsulta =
         "SELECT Descripcion, IdDeposito, UnidadNegocio FROM V_TA_DEPOSITO ORDER BY Descripcion";
@@ -124,7 +124,7 @@ TEST_F(EnlazadasConsultaTest, Grilla_BuscaYDevuelveTresColumnas) {
     EXPECT_EQ(v.pCampoDevuelto1 + v.pCampoDevuelto2 + v.pCampoDevuelto3, "");
 }
 
-TEST_F(EnlazadasConsultaTest, Grilla_ColumnaDesconocidaYCancelar) {
+TEST_F(EnlazadasConsultaPrueba, Grilla_ColumnaDesconocidaYCancelar) {
     {
         Lbf_gridConsulta v;
         v.pSentenciaConsulta = "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO ORDER BY Descripcion";

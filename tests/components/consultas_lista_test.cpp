@@ -20,7 +20,7 @@ using controles::ColorQt;
 using controles::PixelesATwips;
 using controles::TwipsAPixeles;
 
-class ListaConsultaTest : public prueba::ConsultasPrueba {
+class ListaConsultaPrueba : public prueba::ConsultasPrueba {
   protected:
     // An article of the master with its reorder point (an SQL value), and its stock as one movement
     // (nullptr: none at all); the lookups list it through VT_MA_ARTICULOS.
@@ -60,7 +60,7 @@ class ListaConsultaTest : public prueba::ConsultasPrueba {
     }
 };
 
-TEST_F(ListaConsultaTest, AnchosDeColumnaPorTipoYTamano) {
+TEST_F(ListaConsultaPrueba, AnchosDeColumnaPorTipoYTamano) {
     Ejecuta(
         "CREATE TABLE STK_MA_ARTICULOS (DESCRIPCION varchar(100) NULL, PRECIO3 money NULL, CODIGO varchar(4) "
         "NULL)");
@@ -105,7 +105,7 @@ TEST_F(ListaConsultaTest, AnchosDeColumnaPorTipoYTamano) {
     EXPECT_EQ(v.IndiceColumna("PRECIO2"), 0);
 }
 
-TEST_F(ListaConsultaTest, ColoresDeStockDeLosArticulos) {
+TEST_F(ListaConsultaPrueba, ColoresDeStockDeLosArticulos) {
     Articulo("1", "A", "5", "0");
     Articulo("2", "B", "10", "10");
     Articulo("3", "C", "11", "10");
@@ -141,7 +141,7 @@ TEST_F(ListaConsultaTest, ColoresDeStockDeLosArticulos) {
     EXPECT_EQ(sin.ListView1->topLevelItem(0)->foreground(0).style(), Qt::NoBrush);
 }
 
-TEST_F(ListaConsultaTest, TipeoAdelantadoPorColumna) {
+TEST_F(ListaConsultaPrueba, TipeoAdelantadoPorColumna) {
     Lib_FrmCons3 v;
     v.FiltroInicial = "nor";
     Abre(v, "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO ORDER BY Descripcion");
@@ -161,7 +161,7 @@ TEST_F(ListaConsultaTest, TipeoAdelantadoPorColumna) {
     EXPECT_EQ(v.Busqueda(0, "x"), 0);
 }
 
-TEST_F(ListaConsultaTest, ColoresDeLasCajasDeBusqueda) {
+TEST_F(ListaConsultaPrueba, ColoresDeLasCajasDeBusqueda) {
     Lib_FrmCons3 v;
     Abre(v, "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO");
     v.CmbSearch[1]->setFocus();
@@ -176,7 +176,7 @@ TEST_F(ListaConsultaTest, ColoresDeLasCajasDeBusqueda) {
     EXPECT_EQ(v.CmbSearch[1]->lineEdit()->palette().color(QPalette::Base), *ColorQt(16777215));
 }
 
-TEST_F(ListaConsultaTest, BusquedaEnElServidorConLike) {
+TEST_F(ListaConsultaPrueba, BusquedaEnElServidorConLike) {
     Ejecuta("INSERT INTO V_TA_DEPOSITO (IdDeposito, Descripcion) VALUES ('   5', 'CASA 500')");
     Lib_FrmCons3 v;
     v.CfgUsaConsultaLIKE = true;
@@ -208,7 +208,7 @@ TEST_F(ListaConsultaTest, BusquedaEnElServidorConLike) {
     prueba::GuardaCaptura(v, "Lib_FrmCons3_busqueda");
 }
 
-TEST_F(ListaConsultaTest, BusquedaEnElServidorDesdeElPrincipio) {
+TEST_F(ListaConsultaPrueba, BusquedaEnElServidorDesdeElPrincipio) {
     Lib_FrmCons3 v;
     Abre(v, "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO WHERE UnidadNegocio = '   1'");
     QTest::keyClicks(v.CmbSearch[0], "N*E");
@@ -223,7 +223,7 @@ TEST_F(ListaConsultaTest, BusquedaEnElServidorDesdeElPrincipio) {
 // Searches one after another in the search boxes: what the operator typed is always a pattern of
 // its own, never a cut in the statement. The words ORDER BY or GROUP BY an earlier search left in
 // its literal do not split the next one, so a typed statement never runs and the tail stays.
-TEST_F(ListaConsultaTest, BusquedasSucesivasQuedanEnSusLiterales) {
+TEST_F(ListaConsultaPrueba, BusquedasSucesivasQuedanEnSusLiterales) {
     Ejecuta("CREATE TABLE T_FRASES (Descripcion varchar(60) NULL, Codigo varchar(60) NULL)");
     Ejecuta(
         "INSERT INTO T_FRASES VALUES ('a order by', ';DELETE FROM T_FRASES --'), ('a order by z', "
@@ -281,7 +281,7 @@ TEST_F(ListaConsultaTest, BusquedasSucesivasQuedanEnSusLiterales) {
     EXPECT_EQ(Textos(v, 1), QStringList{"50ab1"});
 }
 
-TEST_F(ListaConsultaTest, LoQueSeTipeaEnLaListaVaALaCajaDeBusqueda) {
+TEST_F(ListaConsultaPrueba, LoQueSeTipeaEnLaListaVaALaCajaDeBusqueda) {
     Lib_FrmCons3 v;
     Abre(v, "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO");
     const QString sql = v.SQL;
@@ -307,7 +307,7 @@ TEST_F(ListaConsultaTest, LoQueSeTipeaEnLaListaVaALaCajaDeBusqueda) {
     EXPECT_EQ(v.CmbSearch[1]->currentText(), "1");
 }
 
-TEST_F(ListaConsultaTest, F12InformaUnFaltanteDeStock) {
+TEST_F(ListaConsultaPrueba, F12InformaUnFaltanteDeStock) {
     Articulo("                        7", "YERBA D''ORO", "0", "5");
     Lib_FrmCons3 v;
     Abre(v, "SELECT idarticulo, Descripcion FROM VT_MA_ARTICULOS");
@@ -334,7 +334,7 @@ TEST_F(ListaConsultaTest, F12InformaUnFaltanteDeStock) {
     QTest::keyClick(v.ListView1, Qt::Key_F12);
 }
 
-TEST_F(ListaConsultaTest, TeclasDeCantidad) {
+TEST_F(ListaConsultaPrueba, TeclasDeCantidad) {
     Lib_FrmCons3 v;
     v.UsaCantidades = true;
     v.CheckBoxes = true;
@@ -362,7 +362,7 @@ TEST_F(ListaConsultaTest, TeclasDeCantidad) {
     EXPECT_EQ(Operador().Vistos().back().titulo, "Carga de Datos");
 }
 
-TEST_F(ListaConsultaTest, UnaTeclaDeCantidadSinColumnaDeCantidadVaAlManejador) {
+TEST_F(ListaConsultaPrueba, UnaTeclaDeCantidadSinColumnaDeCantidadVaAlManejador) {
     Lib_FrmCons3 v;
     v.UsaCantidades = true;
     Abre(v, "SELECT IdDeposito, Descripcion FROM V_TA_DEPOSITO");
@@ -372,7 +372,7 @@ TEST_F(ListaConsultaTest, UnaTeclaDeCantidadSinColumnaDeCantidadVaAlManejador) {
     EXPECT_TRUE(Operador().Vistos().back().titulo.contains("ListView1_KeyDown"));
 }
 
-TEST_F(ListaConsultaTest, OrdenPorColumnaYMarcar) {
+TEST_F(ListaConsultaPrueba, OrdenPorColumnaYMarcar) {
     Lib_FrmCons3 v;
     v.CheckBoxes = true;
     Abre(v, "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO");
@@ -399,7 +399,7 @@ TEST_F(ListaConsultaTest, OrdenPorColumnaYMarcar) {
     EXPECT_EQ(*v.Valores, (QStringList{"CENTRAL", "O'HIGGINS", "SUR 50%"}));
 }
 
-TEST_F(ListaConsultaTest, AceptarSinFilasSoloOcultaLaVentana) {
+TEST_F(ListaConsultaPrueba, AceptarSinFilasSoloOcultaLaVentana) {
     Lib_FrmCons3 v;
     v.CampoDevuelto = "IdDeposito";
     Abre(v, "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO WHERE IdDeposito = 'X'");
@@ -410,7 +410,7 @@ TEST_F(ListaConsultaTest, AceptarSinFilasSoloOcultaLaVentana) {
     EXPECT_TRUE(v.Valores->isEmpty());
 }
 
-TEST_F(ListaConsultaTest, DobleClicAcepta) {
+TEST_F(ListaConsultaPrueba, DobleClicAcepta) {
     Lib_FrmCons3 v;
     v.CampoDevuelto = "IdDeposito";
     Abre(v, "SELECT Descripcion, IdDeposito FROM V_TA_DEPOSITO");
@@ -422,7 +422,7 @@ TEST_F(ListaConsultaTest, DobleClicAcepta) {
     EXPECT_EQ(v.ValorDevuelto.ToText(), "   2");
 }
 
-TEST_F(ListaConsultaTest, NuevoArrancaElProgramaDeMantenimientoDeLaTabla) {
+TEST_F(ListaConsultaPrueba, NuevoArrancaElProgramaDeMantenimientoDeLaTabla) {
     const std::pair<QString, QString> casos[] = {
         {"SELECT Descripcion FROM V_TA_DEPOSITO", "TablasGenerales"},
         {"SELECT CODIGO FROM vt_clientes", "ClientesProveedores"},
@@ -438,7 +438,7 @@ TEST_F(ListaConsultaTest, NuevoArrancaElProgramaDeMantenimientoDeLaTabla) {
     }
 }
 
-TEST_F(ListaConsultaTest, AnchoDeLaVentana) {
+TEST_F(ListaConsultaPrueba, AnchoDeLaVentana) {
     const int pantalla = QGuiApplication::primaryScreen()->availableGeometry().width();
     Lib_FrmCons3 ancha;
     Abre(ancha, "SELECT * FROM V_MA_ARTICULOS");

@@ -12,7 +12,7 @@
 
 namespace {
 
-class OpcionesConsultaTest : public prueba::ConsultasPrueba {
+class OpcionesConsultaPrueba : public prueba::ConsultasPrueba {
   protected:
     static QStringList Filas(const Lib_FrmCons3& v) {
         QStringList t;
@@ -30,7 +30,7 @@ class OpcionesConsultaTest : public prueba::ConsultasPrueba {
     }
 };
 
-TEST_F(OpcionesConsultaTest, CheckOpcionesMarcaSegunElPrimerCaracter) {
+TEST_F(OpcionesConsultaPrueba, CheckOpcionesMarcaSegunElPrimerCaracter) {
     EnVentana<Lib_FrmCons3>("Lib_FrmCons3", [](Lib_FrmCons3& v) {
         EXPECT_EQ(v.windowTitle(), "Colores");
         EXPECT_FALSE(v.CmdNueva->isVisible());
@@ -53,7 +53,7 @@ TEST_F(OpcionesConsultaTest, CheckOpcionesMarcaSegunElPrimerCaracter) {
     EXPECT_EQ(gConsultas->Valores, nullptr);
 }
 
-TEST_F(OpcionesConsultaTest, MenuOpcionesDevuelveElTextoElegido) {
+TEST_F(OpcionesConsultaPrueba, MenuOpcionesDevuelveElTextoElegido) {
     EnVentana<Lib_FrmCons3>("Lib_FrmCons3", [](Lib_FrmCons3& v) {
         EXPECT_EQ(Filas(v), (QStringList{"1Rojo", "0Verde", "1Azul"}));
         // The type-ahead works on the options as well.
@@ -75,7 +75,7 @@ TEST_F(OpcionesConsultaTest, MenuOpcionesDevuelveElTextoElegido) {
     EXPECT_EQ(gConsultas->MenuOpciones("Colores", {"Rojo", "Verde"}), "");
 }
 
-TEST_F(OpcionesConsultaTest, AnchoPorElTextoMasLargo) {
+TEST_F(OpcionesConsultaPrueba, AnchoPorElTextoMasLargo) {
     const int pantalla = QGuiApplication::primaryScreen()->availableGeometry().width();
     // 120 twips (8 pixels) a character, up to the screen's width.
     const QString larga(pantalla / 8 + 5, 'x');
@@ -91,7 +91,7 @@ TEST_F(OpcionesConsultaTest, AnchoPorElTextoMasLargo) {
     gConsultas->MenuOpciones("Titulo", {"corta", QString(70, 'y')});
 }
 
-TEST_F(OpcionesConsultaTest, ConsultaDesdeArchivo) {
+TEST_F(OpcionesConsultaPrueba, ConsultaDesdeArchivo) {
     const QString ruta = Carpeta() + "/opciones.txt";
     ASSERT_TRUE(plataforma::EscribeArchivoCp1252(ruta, "Primera línea\r\nSegunda\r\nTercera\r\n"));
     EnVentana<Lib_FrmCons3>("Lib_FrmCons3", [](Lib_FrmCons3& v) {

@@ -11,7 +11,7 @@ namespace {
 
 using prueba::ConsultasPrueba;
 
-class ServicioConsultasTest : public ConsultasPrueba {
+class ServicioConsultasPrueba : public ConsultasPrueba {
   protected:
     // Runs a lookup whose window only records its statement and cancels.
     QString SentenciaDe(const QString& sql, QString* campo = nullptr, QString* where = nullptr,
@@ -32,7 +32,7 @@ class ServicioConsultasTest : public ConsultasPrueba {
     }
 };
 
-TEST_F(ServicioConsultasTest, ElDepositoSeEligeConEnterYSeLeeEnValorDevuelto) {
+TEST_F(ServicioConsultasPrueba, ElDepositoSeEligeConEnterYSeLeeEnValorDevuelto) {
     EnVentana<Lib_FrmCons3>("Lib_FrmCons3", [&](Lib_FrmCons3& v) {
         // The deposit mask: its two columns, sorted by the first, one blank added by the load.
         EXPECT_EQ(
@@ -61,7 +61,7 @@ TEST_F(ServicioConsultasTest, ElDepositoSeEligeConEnterYSeLeeEnValorDevuelto) {
     EXPECT_EQ(gConsultas->CampoDevuelto, "");
 }
 
-TEST_F(ServicioConsultasTest, EscCancelaYDevuelveTextoVacio) {
+TEST_F(ServicioConsultasPrueba, EscCancelaYDevuelveTextoVacio) {
     gConsultas->ValorDevuelto = QString("anterior");
     EnVentana<Lib_FrmCons3>("Lib_FrmCons3", [](Lib_FrmCons3& v) {
         v.ListView1->setCurrentItem(v.ListView1->topLevelItem(1));
@@ -74,12 +74,12 @@ TEST_F(ServicioConsultasTest, EscCancelaYDevuelveTextoVacio) {
     EXPECT_EQ(gConsultas->Valores, nullptr);
 }
 
-TEST_F(ServicioConsultasTest, LimiteDeFilasDesdeTopConsArt) {
+TEST_F(ServicioConsultasPrueba, LimiteDeFilasDesdeTopConsArt) {
     PoneCfg("TopConsArt", "250");
     EXPECT_EQ(SentenciaDe("V_TA_DEPOSITO").left(16), "SELECT TOP 250 D");
 }
 
-TEST_F(ServicioConsultasTest, SinMascaraLasColumnasSonLasDeLaTabla) {
+TEST_F(ServicioConsultasPrueba, SinMascaraLasColumnasSonLasDeLaTabla) {
     Ejecuta(
         "CREATE TABLE T_PRECIOS (ID int NULL, CODIGO varchar(4) NULL, DESCRIPCION varchar(50) NULL, "
         "PRECIO money NULL)");
@@ -99,26 +99,26 @@ TEST_F(ServicioConsultasTest, SinMascaraLasColumnasSonLasDeLaTabla) {
     EXPECT_EQ(where, " (UnidadNegocio = '   2') ");
 }
 
-TEST_F(ServicioConsultasTest, UnNombreConSelectDentroSigueSiendoUnaTabla) {
+TEST_F(ServicioConsultasPrueba, UnNombreConSelectDentroSigueSiendoUnaTabla) {
     Ejecuta("CREATE TABLE V_SELECCION (CODIGO varchar(4) NULL, NOMBRE varchar(50) NULL)");
     EXPECT_EQ(SentenciaDe("V_SELECCION"), "SELECT TOP 1000 NOMBRE,CODIGO FROM V_SELECCION  ORDER BY NOMBRE ");
 }
 
-TEST_F(ServicioConsultasTest, SentenciaDadaConSuCondicion) {
+TEST_F(ServicioConsultasPrueba, SentenciaDadaConSuCondicion) {
     QString where = "UnidadNegocio = '   1'";
     const QString sql = SentenciaDe("SELECT IdDeposito, Descripcion FROM V_TA_DEPOSITO", nullptr, &where);
     EXPECT_EQ(sql, "SELECT IdDeposito, Descripcion FROM V_TA_DEPOSITO WHERE  (UnidadNegocio = '   1')  ");
     EXPECT_EQ(where, " WHERE  (UnidadNegocio = '   1') ");
 }
 
-TEST_F(ServicioConsultasTest, LaSentenciaOpcionalSoloSinMascara) {
+TEST_F(ServicioConsultasPrueba, LaSentenciaOpcionalSoloSinMascara) {
     const QString opcional = "SELECT IdDeposito FROM V_TA_DEPOSITO WHERE IdDeposito = '   1'";
     EXPECT_EQ(SentenciaDe("V_TA_DEPOSITO", nullptr, nullptr, opcional).left(33),
               "SELECT TOP 1000 Descripcion,IdDep");
     EXPECT_EQ(SentenciaDe("V_TA_UNIDADNEGOCIO_X", nullptr, nullptr, opcional), opcional + " ");
 }
 
-TEST_F(ServicioConsultasTest, MascaraPropia_FiltroPrimerRegistroYFiltrosPorDefecto) {
+TEST_F(ServicioConsultasPrueba, MascaraPropia_FiltroPrimerRegistroYFiltrosPorDefecto) {
     EscribeMascaras({{"V_TA_DEPOSITO", "|IdDeposito|Descripcion|", "UnidadNegocio = '   2'"},
                      {"V_TA_DEPOSITO", "|Descripcion|", ""},
                      {"VT_CLIENTES", "|RAZON_SOCIAL|CODIGO|CONTACTO|", ""}});
@@ -133,7 +133,7 @@ TEST_F(ServicioConsultasTest, MascaraPropia_FiltroPrimerRegistroYFiltrosPorDefec
               "WHERE Dada_De_Baja = 0 ORDER BY RAZON_SOCIAL ");
 }
 
-TEST_F(ServicioConsultasTest, ElFiltroDeLaMascaraSeAplica) {
+TEST_F(ServicioConsultasPrueba, ElFiltroDeLaMascaraSeAplica) {
     EscribeMascaras({{"V_TA_DEPOSITO", "|Descripcion|IdDeposito|", "UnidadNegocio = '   2'"}});
     EnVentana<Lib_FrmCons3>("Lib_FrmCons3", [](Lib_FrmCons3& v) {
         ASSERT_EQ(v.ListView1->topLevelItemCount(), 2);
@@ -143,7 +143,7 @@ TEST_F(ServicioConsultasTest, ElFiltroDeLaMascaraSeAplica) {
     gConsultas->ConsultaSearch("V_TA_DEPOSITO");
 }
 
-TEST_F(ServicioConsultasTest, MascaraDeUnaColumnaPideConfigurarla) {
+TEST_F(ServicioConsultasPrueba, MascaraDeUnaColumnaPideConfigurarla) {
     EscribeMascaras({{"V_TA_DEPOSITO", "|Descripcion|", ""}});
     gConsultas->ValorDevuelto = QString("   2");
     gConsultas->CampoDevuelto = "IDDEPOSITO";
@@ -160,7 +160,7 @@ TEST_F(ServicioConsultasTest, MascaraDeUnaColumnaPideConfigurarla) {
               "SELECT TOP 1000 Descripcion FROM V_TA_DEPOSITO  with(nolock)  ORDER BY Descripcion ");
 }
 
-TEST_F(ServicioConsultasTest, UnaMascaraConNombresQueLaBaseNoTieneNoLlegaAlSQL) {
+TEST_F(ServicioConsultasPrueba, UnaMascaraConNombresQueLaBaseNoTieneNoLlegaAlSQL) {
     EscribeMascaras({{"V_TA_DEPOSITO", "|Descripcion|IdDeposito; DELETE FROM V_TA_DEPOSITO|", ""},
                      {"V_TA_UNIDADNEGOCIO", "|Descripcion|Codigo|", ""}});
     Operador().EsperaMensaje(
@@ -178,7 +178,7 @@ TEST_F(ServicioConsultasTest, UnaMascaraConNombresQueLaBaseNoTieneNoLlegaAlSQL) 
     gConsultas->ConsultaSearch("V_NO_EXISTE");
 }
 
-TEST_F(ServicioConsultasTest, SinArchivoDeMascarasLaVentanaRecibeLaTablaSola) {
+TEST_F(ServicioConsultasPrueba, SinArchivoDeMascarasLaVentanaRecibeLaTablaSola) {
     QFile::remove(gAjustesConsultas.gRutaMascaraConsultas);
     // The bare name is no statement: the data layer says so, and the window stays empty.
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
@@ -192,7 +192,7 @@ TEST_F(ServicioConsultasTest, SinArchivoDeMascarasLaVentanaRecibeLaTablaSola) {
     EXPECT_EQ(vista, "V_TA_DEPOSITO ");
 }
 
-TEST_F(ServicioConsultasTest, OrdenarPorLaListaSoloSinOrderBy) {
+TEST_F(ServicioConsultasPrueba, OrdenarPorLaListaSoloSinOrderBy) {
     // The list sorts its texts: "10" before "2"; the statement's own order keeps 10 last.
     for (const auto& [sql, primeros] :
          {std::pair{QString("SELECT IdDeposito, Descripcion FROM V_TA_DEPOSITO"),
@@ -210,7 +210,7 @@ TEST_F(ServicioConsultasTest, OrdenarPorLaListaSoloSinOrderBy) {
     }
 }
 
-TEST_F(ServicioConsultasTest, ColumnasExtraEnValoresYLaColeccionDelLlamadorQuedaVacia) {
+TEST_F(ServicioConsultasPrueba, ColumnasExtraEnValoresYLaColeccionDelLlamadorQuedaVacia) {
     Coleccion columnas = NuevaColeccion();
     *columnas << "IdDeposito"
               << "NO_EXISTE";
@@ -229,7 +229,7 @@ TEST_F(ServicioConsultasTest, ColumnasExtraEnValoresYLaColeccionDelLlamadorQueda
     EXPECT_TRUE(delLlamador->isEmpty());
 }
 
-TEST_F(ServicioConsultasTest, ConMarcasDevuelveLasFilasMarcadas) {
+TEST_F(ServicioConsultasPrueba, ConMarcasDevuelveLasFilasMarcadas) {
     // "1" is not one of "10,2": membership is exact.
     EnVentana<Lib_FrmCons3>("Lib_FrmCons3", [&](Lib_FrmCons3& v) {
         ASSERT_EQ(v.ListView1->topLevelItemCount(), 4);

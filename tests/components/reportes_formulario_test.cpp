@@ -43,7 +43,7 @@ Dovrant2::DefinicionReporte ReporteQueMuestraLoRecibido() {
     return d;
 }
 
-class ReportesFormularioTest : public prueba::ComponentesPrueba {
+class ReportesFormularioPrueba : public prueba::ComponentesPrueba {
   protected:
     void SetUp() override {
         ComponentesPrueba::SetUp();
@@ -88,7 +88,7 @@ class ReportesFormularioTest : public prueba::ComponentesPrueba {
     QStringList ArchivosPdf() const { return QDir(Carpeta() + "/pdf").entryList({"*.pdf"}, QDir::Files); }
 };
 
-TEST_F(ReportesFormularioTest, FormulasDelEncabezadoDesdeLaConfiguracion) {
+TEST_F(ReportesFormularioPrueba, FormulasDelEncabezadoDesdeLaConfiguracion) {
     struct {
         const char* nombre;
         std::vector<std::pair<const char*, const char*>> claves;
@@ -129,7 +129,7 @@ TEST_F(ReportesFormularioTest, FormulasDelEncabezadoDesdeLaConfiguracion) {
     }
 }
 
-TEST_F(ReportesFormularioTest, SinConexionLasFormulasQuedanVacias) {
+TEST_F(ReportesFormularioPrueba, SinConexionLasFormulasQuedanVacias) {
     gDB->gCnn->Close();
     gDB->gOpenFlag = false;
     const FormulasEncabezado f = ArmaFormulasEncabezado();
@@ -138,7 +138,7 @@ TEST_F(ReportesFormularioTest, SinConexionLasFormulasQuedanVacias) {
     EXPECT_EQ(f.Telefono, "Telefono = ''");
 }
 
-TEST_F(ReportesFormularioTest, SeleccionDeLasNotasEnSuOrden) {
+TEST_F(ReportesFormularioPrueba, SeleccionDeLasNotasEnSuOrden) {
     EXPECT_EQ(SeleccionRecepcion({}), "");
     EXPECT_EQ(SeleccionRecepcion({{"RM", "000100000002R"}}),
               " ({v_mv_cpte.TC} = 'RM' AND {v_mv_cpte.idcomprobante} = '000100000002R')");
@@ -152,7 +152,7 @@ TEST_F(ReportesFormularioTest, SeleccionDeLasNotasEnSuOrden) {
               " ({v_mv_cpte.TC} = 'R''M' AND {v_mv_cpte.idcomprobante} = '0001'' or ''1''=''1')");
 }
 
-TEST_F(ReportesFormularioTest, ContestarNoNoTocaLaBibliotecaDeReportes) {
+TEST_F(ReportesFormularioPrueba, ContestarNoNoTocaLaBibliotecaDeReportes) {
     Responde(operador::vbNo);
     MostrarReporteRecepcion(true, {{"  RM", "000100000001R"}});
     EXPECT_EQ(Operador().Vistos().back().estilo, operador::vbYesNo | operador::vbQuestion);
@@ -160,7 +160,7 @@ TEST_F(ReportesFormularioTest, ContestarNoNoTocaLaBibliotecaDeReportes) {
     EXPECT_TRUE(ArchivosPdf().isEmpty());
 }
 
-TEST_F(ReportesFormularioTest, SinNotasAvisaDespuesDeLaPreguntaYLasOpciones) {
+TEST_F(ReportesFormularioPrueba, SinNotasAvisaDespuesDeLaPreguntaYLasOpciones) {
     Responde(operador::vbYes, "optArchivo");
     Operador().EsperaMensaje("Debe seleccionar los comprobantes a imprimir!", operador::vbOK,
                              "Aviso al Operador!");
@@ -176,7 +176,7 @@ TEST_F(ReportesFormularioTest, SinNotasAvisaDespuesDeLaPreguntaYLasOpciones) {
     EXPECT_TRUE(ArchivosPdf().isEmpty());
 }
 
-TEST_F(ReportesFormularioTest, ReporteDeLasNotasElegidasAUnPdf) {
+TEST_F(ReportesFormularioPrueba, ReporteDeLasNotasElegidasAUnPdf) {
     Empresa();
     Notas();
     Responde(operador::vbYes, "optArchivo");
@@ -191,7 +191,7 @@ TEST_F(ReportesFormularioTest, ReporteDeLasNotasElegidasAUnPdf) {
         EXPECT_TRUE(texto.contains(s)) << s << "\n" << texto.toStdString();
 }
 
-TEST_F(ReportesFormularioTest, OpcionesCerradasVanALaVistaPrevia) {
+TEST_F(ReportesFormularioPrueba, OpcionesCerradasVanALaVistaPrevia) {
     Empresa();
     Notas();
     Responde(operador::vbYes);
@@ -205,7 +205,7 @@ TEST_F(ReportesFormularioTest, OpcionesCerradasVanALaVistaPrevia) {
     EXPECT_EQ(gReportes->Destino(), Reportes::kPantalla);
 }
 
-TEST_F(ReportesFormularioTest, ElConsolidadoNoTieneReporteYElErrorLlegaAlLlamador) {
+TEST_F(ReportesFormularioPrueba, ElConsolidadoNoTieneReporteYElErrorLlegaAlLlamador) {
     Notas();
     Responde(operador::vbYes, "optArchivo");
     try {
@@ -218,7 +218,7 @@ TEST_F(ReportesFormularioTest, ElConsolidadoNoTieneReporteYElErrorLlegaAlLlamado
     EXPECT_TRUE(ArchivosPdf().isEmpty());
 }
 
-TEST_F(ReportesFormularioTest, OtroReporteCorreSinOpcionNumerica) {
+TEST_F(ReportesFormularioPrueba, OtroReporteCorreSinOpcionNumerica) {
     // The transfer form's reports run the same way, with their own name and no numeric option.
     Notas();
     Dovrant2::DefinicionReporte d;

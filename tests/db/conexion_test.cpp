@@ -30,7 +30,7 @@ std::function<int(QDialog&)> Completa(const QString& servidor, const QString& ba
     };
 }
 
-class ConexionTest : public prueba::PruebaDatos {
+class ConexionPrueba : public prueba::PruebaDatos {
   protected:
     void SetUp() override {
         PruebaDatos::SetUp();
@@ -57,7 +57,7 @@ struct CasoTexto {
     QString proveedor;
 };
 
-class TextoDeConexion : public ConexionTest, public ::testing::WithParamInterface<CasoTexto> {};
+class TextoDeConexion : public ConexionPrueba, public ::testing::WithParamInterface<CasoTexto> {};
 
 TEST_P(TextoDeConexion, ArmaElTextoConLosValores) {
     const CasoTexto& c = GetParam();
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "#srv01", "SQLOLEDB"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(ConexionTest, CancelarElDialogoNoAbreNadaNiAvisa) {
+TEST_F(ConexionPrueba, CancelarElDialogoNoAbreNadaNiAvisa) {
     CreaBase();
     Valores(ado::kServidorEmbebido, "PRUEBA");
     Operador().EsperaDialogo("frmAcceso", Completa(ado::kServidorEmbebido, "PRUEBA", "sa", 0, false));
@@ -100,7 +100,7 @@ TEST_F(ConexionTest, CancelarElDialogoNoAbreNadaNiAvisa) {
     EXPECT_EQ(gDB->gCnn->State(), ado::adStateClosed);
 }
 
-TEST_F(ConexionTest, ElDialogoMuestraLosValoresYDevuelveLosEscritos) {
+TEST_F(ConexionPrueba, ElDialogoMuestraLosValoresYDevuelveLosEscritos) {
     CreaBase();
     Valores(ado::kServidorEmbebido, "OTRA");
     Operador().EsperaDialogo("frmAcceso", [](QDialog& d) {
@@ -122,7 +122,7 @@ TEST_F(ConexionTest, ElDialogoMuestraLosValoresYDevuelveLosEscritos) {
     EXPECT_EQ(gDB->gCnn->CursorLocation(), ado::adUseClient);
 }
 
-TEST_F(ConexionTest, UnaConexionAbiertaSeVuelveAAbrirSinAviso) {
+TEST_F(ConexionPrueba, UnaConexionAbiertaSeVuelveAAbrirSinAviso) {
     AbreBase();
     gDB->OpenServerADODB(false, 3, QString(), true, true);
     EXPECT_TRUE(gDB->gOpenFlag);
@@ -139,7 +139,7 @@ struct CasoAdmin {
     bool esperado;
 };
 
-class BanderaAdministrador : public ConexionTest, public ::testing::WithParamInterface<CasoAdmin> {};
+class BanderaAdministrador : public ConexionPrueba, public ::testing::WithParamInterface<CasoAdmin> {};
 
 TEST_P(BanderaAdministrador, SaleDeLaTablaDeUsuarios) {
     const CasoAdmin& c = GetParam();
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAdmin{"estadisticas_sin_tabla", "jefe", true, false, false, false}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(ConexionTest, SinNombreDeBaseNoEsAdministrador) {
+TEST_F(ConexionPrueba, SinNombreDeBaseNoEsAdministrador) {
     CreaBase();
     gDB->gEsAdmin = true;
     gDB->OpenServerADODB(false, 3, prueba::EntornoPrueba::CadenaConexion(), true, true);
@@ -189,7 +189,7 @@ const QString kErrorNoExiste =
     "3. Verifique si el inicio de sesion para el usuario sa existe\r\n\r\n\r\n" +
     " - Desea Intentarlo Nuevamente??? ";
 
-TEST_F(ConexionTest, ErrorDeConexionNoDejaLaBanderaAbierta) {
+TEST_F(ConexionPrueba, ErrorDeConexionNoDejaLaBanderaAbierta) {
     CreaBase();
     Valores(ado::kServidorEmbebido, "NOEXISTE");
     gDB->gUsuario = "sa";
@@ -206,7 +206,7 @@ TEST_F(ConexionTest, ErrorDeConexionNoDejaLaBanderaAbierta) {
     EXPECT_FALSE(visto.texto.contains("clave"));
 }
 
-TEST_F(ConexionTest, ReintentarPideLosValoresYAbre) {
+TEST_F(ConexionPrueba, ReintentarPideLosValoresYAbre) {
     CreaBase();
     Valores(ado::kServidorEmbebido, "NOEXISTE");
     Operador()
@@ -218,7 +218,7 @@ TEST_F(ConexionTest, ReintentarPideLosValoresYAbre) {
     EXPECT_FALSE(gDB->gEsAdmin);  // "sa" has no row in this database's user table
 }
 
-TEST_F(ConexionTest, ReintentarYCancelarDejaCerrado) {
+TEST_F(ConexionPrueba, ReintentarYCancelarDejaCerrado) {
     Valores(ado::kServidorEmbebido, "NOEXISTE");
     Operador()
         .EsperaMensajeQueContiene("Desea Intentarlo Nuevamente", vbYes)
@@ -227,7 +227,7 @@ TEST_F(ConexionTest, ReintentarYCancelarDejaCerrado) {
     EXPECT_FALSE(gDB->gOpenFlag);
 }
 
-TEST_F(ConexionTest, ReconectarVuelveAlTiempoDeLaSesion) {
+TEST_F(ConexionPrueba, ReconectarVuelveAlTiempoDeLaSesion) {
     AbreBase();
     gDB->gCnn->SetCommandTimeout(360);
     gDB->ReintentaConectar();
@@ -236,7 +236,7 @@ TEST_F(ConexionTest, ReconectarVuelveAlTiempoDeLaSesion) {
     EXPECT_EQ(gDB->gCnn->CommandTimeout(), 360);
 }
 
-TEST_F(ConexionTest, ReconexionFallidaEsSilenciosaYDejaLaBanderaCerrada) {
+TEST_F(ConexionPrueba, ReconexionFallidaEsSilenciosaYDejaLaBanderaCerrada) {
     AbreBase();
     gDB->gCnn->SetCommandTimeout(360);
     ASSERT_TRUE(QFile::rename(RutaBase(), RutaBase() + ".fuera"));

@@ -7,7 +7,7 @@ namespace {
 using operador::vbAbort;
 using operador::vbRetry;
 
-class ConsultasTest : public prueba::PruebaDatos {
+class ConsultasDeDatos : public prueba::PruebaDatos {
   protected:
     void SetUp() override {
         PruebaDatos::SetUp();
@@ -24,7 +24,7 @@ class ConsultasTest : public prueba::PruebaDatos {
     }
 };
 
-TEST_F(ConsultasTest, ElTextoQuedaReescritoParaElLlamador) {
+TEST_F(ConsultasDeDatos, ElTextoQuedaReescritoParaElLlamador) {
     QString sql = "SELECT * FROM V_TA_CAJAS WHERE IDCAJAS = '   1'";
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs);
@@ -39,7 +39,7 @@ TEST_F(ConsultasTest, ElTextoQuedaReescritoParaElLlamador) {
     EXPECT_FALSE(rs.EOF());
 }
 
-TEST_F(ConsultasTest, UnErrorVaAlDialogoYReintentarRepite) {
+TEST_F(ConsultasDeDatos, UnErrorVaAlDialogoYReintentarRepite) {
     QString sql = "SELECT * FROM V_TA_NUEVA";
     ado::Recordset rs;
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", vbRetry).Haciendo([this] {
@@ -50,7 +50,7 @@ TEST_F(ConsultasTest, UnErrorVaAlDialogoYReintentarRepite) {
     EXPECT_TRUE(Operador().Vistos().back().titulo.endsWith(" - AbrirRecordset Aviso al operador!!! - 5 "));
 }
 
-TEST_F(ConsultasTest, AbortarDejaElRecordsetCerrado) {
+TEST_F(ConsultasDeDatos, AbortarDejaElRecordsetCerrado) {
     QString sql = "SELECT * FROM V_TA_NUEVA";
     ado::Recordset rs;
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", vbAbort);
@@ -58,7 +58,7 @@ TEST_F(ConsultasTest, AbortarDejaElRecordsetCerrado) {
     EXPECT_EQ(rs.State(), ado::adStateClosed);
 }
 
-TEST_F(ConsultasTest, CerrarCancelaUnaFilaPendiente) {
+TEST_F(ConsultasDeDatos, CerrarCancelaUnaFilaPendiente) {
     QString sql = "SELECT * FROM @Admin_V_TA_Cajas";
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenDynamic, ado::adLockOptimistic);
@@ -71,7 +71,7 @@ TEST_F(ConsultasTest, CerrarCancelaUnaFilaPendiente) {
     gDB->CierraRecordset(rs);  // closing a closed one is nothing
 }
 
-TEST_F(ConsultasTest, LaMarcaPideLaTablaBaseATodos) {
+TEST_F(ConsultasDeDatos, LaMarcaPideLaTablaBaseATodos) {
     QString sql = "UPDATE @Admin_V_TA_Cajas SET DESCRIPCION = 'NUEVA' WHERE IDCAJAS = '   1'";
     long filas = 0;
     gDB->EjecutaConsultaSQL(sql, &filas);
@@ -83,7 +83,7 @@ TEST_F(ConsultasTest, LaMarcaPideLaTablaBaseATodos) {
 
 // However the table is written, this user reads the row-security view; a marker inside a value is
 // the value's own and is stored as written.
-TEST_F(ConsultasTest, LosNombresSeReconocenYLosValoresQuedanComoSeEscriben) {
+TEST_F(ConsultasDeDatos, LosNombresSeReconocenYLosValoresQuedanComoSeEscriben) {
     Ejecuta("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   2', 'OCULTA')");
     Ejecuta("DROP VIEW SS_V_TA_CAJAS");
     Ejecuta("CREATE VIEW SS_V_TA_CAJAS AS SELECT * FROM V_TA_Cajas WHERE IDCAJAS <> '   2'");
@@ -104,7 +104,7 @@ TEST_F(ConsultasTest, LosNombresSeReconocenYLosValoresQuedanComoSeEscriben) {
 }
 
 // The mark and the script's words are found in any case, also among accented letters.
-TEST_F(ConsultasTest, LaMarcaSeReconoceEnCualquierEscritura) {
+TEST_F(ConsultasDeDatos, LaMarcaSeReconoceEnCualquierEscritura) {
     const struct {
         const char* sql;
         const char* enviado;
@@ -125,7 +125,7 @@ TEST_F(ConsultasTest, LaMarcaSeReconoceEnCualquierEscritura) {
     }
 }
 
-TEST_F(ConsultasTest, UnGuionQueRehaceVistasSeEscribeSobreLasVistas) {
+TEST_F(ConsultasDeDatos, UnGuionQueRehaceVistasSeEscribeSobreLasVistas) {
     QString sql = "CREATE VIEW VT_CAJAS AS SELECT * FROM V_TA_CAJAS ";
     gDB->EjecutaConsultaSQL(sql);
     EXPECT_EQ(sql, "CREATE VIEW VT_CAJAS AS SELECT * FROM V_TA_CAJAS ");  // no DROP: base tables
@@ -139,7 +139,7 @@ TEST_F(ConsultasTest, UnGuionQueRehaceVistasSeEscribeSobreLasVistas) {
     EXPECT_EQ(sql, "DROP VIEW VT_CAJAS\r\nCREATE VIEW VT_CAJAS AS SELECT * FROM V_TA_CAJAS ");
 }
 
-TEST_F(ConsultasTest, LasFallasQuedanEnLaColeccionSinAviso) {
+TEST_F(ConsultasDeDatos, LasFallasQuedanEnLaColeccionSinAviso) {
     QString sql = "INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   1', 'OTRA')";
     gDB->EjecutaConsultaSQL(sql);
     ASSERT_GT(Errores(), 0);
@@ -157,7 +157,7 @@ TEST_F(ConsultasTest, LasFallasQuedanEnLaColeccionSinAviso) {
     EXPECT_EQ(Errores(), 0);  // each statement reports only its own outcome
 }
 
-TEST_F(ConsultasTest, UnaConexionCerradaTambienDejaSuFalla) {
+TEST_F(ConsultasDeDatos, UnaConexionCerradaTambienDejaSuFalla) {
     gDB->gCnn->Close();
     QString sql = "UPDATE V_TA_Cajas SET DESCRIPCION = 'X'";
     gDB->EjecutaConsultaSQL(sql);
@@ -165,7 +165,7 @@ TEST_F(ConsultasTest, UnaConexionCerradaTambienDejaSuFalla) {
     EXPECT_EQ(gDB->gCnn->Errors().Item(0).Number, plataforma::errnum::ConnectionUnusable);
 }
 
-TEST_F(ConsultasTest, LaVarianteRAvisaLosErroresPocoComunes) {
+TEST_F(ConsultasDeDatos, LaVarianteRAvisaLosErroresPocoComunes) {
     QString sql = "UPDATE V_TA_Cajas SET IDCAJAS = 'DEMASIADO LARGO' WHERE IDCAJAS = '   1'";
     Operador().EsperaMensajeQueContiene("se truncar", operador::vbOK, "Aviso al operador!!!");
     gDB->EjecutaConsultaRSQL(sql);

@@ -3,7 +3,7 @@
 
 namespace {
 
-class EsquemaTest : public prueba::PruebaDatos {
+class EsquemaPrueba : public prueba::PruebaDatos {
   protected:
     void SetUp() override {
         PruebaDatos::SetUp();
@@ -12,13 +12,13 @@ class EsquemaTest : public prueba::PruebaDatos {
     }
 };
 
-TEST_F(EsquemaTest, TablasYVistasSinImportarMayusculasNiBlancos) {
+TEST_F(EsquemaPrueba, TablasYVistasSinImportarMayusculasNiBlancos) {
     EXPECT_TRUE(gDB->ExisteTablaDB(" ta_usuarios "));
     EXPECT_TRUE(gDB->ExisteTablaDB("SS_V_TA_CAJAS"));
     EXPECT_FALSE(gDB->ExisteTablaDB("TA_NOEXISTE"));
 }
 
-TEST_F(EsquemaTest, ColumnasDeUnaTabla) {
+TEST_F(EsquemaPrueba, ColumnasDeUnaTabla) {
     EXPECT_TRUE(gDB->ExisteCampoDB("TA_USUARIOS", " administrador "));
     EXPECT_FALSE(gDB->ExisteCampoDB("TA_USUARIOS", "NoEsta"));
     EXPECT_FALSE(gDB->ExisteCampoDB("TA_NOEXISTE", "Nombre"));
@@ -28,7 +28,7 @@ TEST_F(EsquemaTest, ColumnasDeUnaTabla) {
     EXPECT_TRUE(gDB->ExisteCampoDB("TA_USUARIOS", "Nombre"));
 }
 
-TEST_F(EsquemaTest, AgregarColumnaConValorPorDefecto) {
+TEST_F(EsquemaPrueba, AgregarColumnaConValorPorDefecto) {
     gDB->AddField("V_TA_Cajas", "NUEVO", "varchar(10)", false, ado::Variant("'A'"));
     EXPECT_EQ(gDB->gCnn->Errors().Count(), 0);
     EXPECT_TRUE(gDB->ExisteCampoDB("V_TA_Cajas", "NUEVO"));
@@ -38,7 +38,7 @@ TEST_F(EsquemaTest, AgregarColumnaConValorPorDefecto) {
     EXPECT_GT(gDB->gCnn->Errors().Count(), 0);
 }
 
-TEST_F(EsquemaTest, VerCampoDiceSiLaColumnaEsta) {
+TEST_F(EsquemaPrueba, VerCampoDiceSiLaColumnaEsta) {
     EXPECT_FALSE(gDB->VerCampoDB("TA_NOEXISTE", "X", true, "int", true));
     EXPECT_TRUE(gDB->VerCampoDB("V_TA_Cajas", "DESCRIPCION"));
     EXPECT_FALSE(gDB->VerCampoDB("V_TA_Cajas", "OTRO"));
@@ -48,7 +48,7 @@ TEST_F(EsquemaTest, VerCampoDiceSiLaColumnaEsta) {
     EXPECT_FALSE(gDB->VerCampoDB("V_TA_Cajas", "MALO", true, "tipo raro (", true));
 }
 
-TEST_F(EsquemaTest, UnaConexionCerradaVaAlDialogo) {
+TEST_F(EsquemaPrueba, UnaConexionCerradaVaAlDialogo) {
     gDB->gCnn->Close();
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
     EXPECT_FALSE(gDB->ExisteTablaDB("TA_USUARIOS"));

@@ -17,7 +17,7 @@ namespace {
 
 using Dovrant2::Utilidades;
 
-class FrmAccesoTest : public prueba::PruebaDatos {
+class FrmAccesoPrueba : public prueba::PruebaDatos {
   protected:
     QString Bases() const { return Carpeta() + "/BASES.TXT"; }
     QByteArray Bytes(const QString& ruta) const {
@@ -47,7 +47,7 @@ class FrmAccesoTest : public prueba::PruebaDatos {
     }
 };
 
-TEST_F(FrmAccesoTest, ControlesTextosYOrden) {
+TEST_F(FrmAccesoPrueba, ControlesTextosYOrden) {
     frmAcceso f;
     EXPECT_EQ(f.objectName(), "frmAcceso");
     EXPECT_EQ(f.windowTitle(), "Control de Acceso");
@@ -88,15 +88,15 @@ TEST_F(FrmAccesoTest, ControlesTextosYOrden) {
     }
 }
 
-TEST_F(FrmAccesoTest, UnaCajaVaciadaNoSeLeeComoSuLeyenda) {
+TEST_F(FrmAccesoPrueba, UnaCajaVaciadaNoSeLeeComoSuLeyenda) {
     CreaBase();
     gDB->gServidor = ado::kServidorEmbebido;
     gDB->gDBName = "PRUEBA";
     Operador().EsperaDialogo("frmAcceso", [](QDialog& d) {
         auto& f = dynamic_cast<frmAcceso&>(d);
         f.show();
-        FrmAccesoTest::Escribe(f.TxtDbName, "");
-        FrmAccesoTest::Escribe(f.TxtUserId, "");
+        FrmAccesoPrueba::Escribe(f.TxtDbName, "");
+        FrmAccesoPrueba::Escribe(f.TxtUserId, "");
         EXPECT_EQ(f.ValorDe(f.TxtDbName), "");
         QTest::mouseClick(f.bcAceptar, Qt::LeftButton);
         return d.result();
@@ -109,7 +109,7 @@ TEST_F(FrmAccesoTest, UnaCajaVaciadaNoSeLeeComoSuLeyenda) {
     EXPECT_EQ(gDB->gUsuario, "");
 }
 
-TEST_F(FrmAccesoTest, ElegirUnaConexionMuestraServidorYPuerto) {
+TEST_F(FrmAccesoPrueba, ElegirUnaConexionMuestraServidorYPuerto) {
     EscribeBases(
         "STOCK / SRV01,stock,stock,X,srv01:1433\r\nB / SRV/ALT,b,b,X,SRV/ALT:1444\r\nC / ORA,c,c,X,#ora\r\n");
     frmAcceso f;
@@ -135,7 +135,7 @@ TEST_F(FrmAccesoTest, ElegirUnaConexionMuestraServidorYPuerto) {
     EXPECT_EQ(f.TxtPuerto->text(), "1444");  // a record without a port leaves the one shown
 }
 
-TEST_F(FrmAccesoTest, SinPuertoRegistradoLaCajaDelPuertoQuedaVacia) {
+TEST_F(FrmAccesoPrueba, SinPuertoRegistradoLaCajaDelPuertoQuedaVacia) {
     EscribeBases("A / SRV01,a,a,X,srv01\r\nB / SRV02,b,b,X,srv02:1444\r\nC / SRV03,c,c,X,srv03\r\n");
     frmAcceso f;
     f.show();
@@ -148,7 +148,7 @@ TEST_F(FrmAccesoTest, SinPuertoRegistradoLaCajaDelPuertoQuedaVacia) {
     EXPECT_EQ(f.TxtPuerto->text(), "1444");
 }
 
-TEST_F(FrmAccesoTest, DobleClicAceptaLaConexionElegida) {
+TEST_F(FrmAccesoPrueba, DobleClicAceptaLaConexionElegida) {
     CreaBase();
     EscribeBases("PRUEBA / (EMBEBIDA),PRUEBA,PRUEBA,X,(embebida)\r\n");
     Operador().EsperaDialogo("frmAcceso", [](QDialog& d) {
@@ -169,7 +169,7 @@ TEST_F(FrmAccesoTest, DobleClicAceptaLaConexionElegida) {
     EXPECT_EQ(gDB->gUsuario, "");
 }
 
-TEST_F(FrmAccesoTest, RegistrarProbadaLaConexionLaAgregaALaLista) {
+TEST_F(FrmAccesoPrueba, RegistrarProbadaLaConexionLaAgregaALaLista) {
     CreaBase();
     CreaBase("OTRA");
     frmAcceso f;
@@ -198,7 +198,7 @@ TEST_F(FrmAccesoTest, RegistrarProbadaLaConexionLaAgregaALaLista) {
     EXPECT_EQ(f.lstBases->count(), 2);
 }
 
-TEST_F(FrmAccesoTest, RegistrarUnaConexionQueNoAbreNoEscribeNada) {
+TEST_F(FrmAccesoPrueba, RegistrarUnaConexionQueNoAbreNoEscribeNada) {
     frmAcceso f;
     f.show();
     Operador()
@@ -213,7 +213,7 @@ TEST_F(FrmAccesoTest, RegistrarUnaConexionQueNoAbreNoEscribeNada) {
     EXPECT_FALSE(gDB->gOpenFlag);
 }
 
-TEST_F(FrmAccesoTest, ReintentarAlRegistrarRegistraLoQueAbrio) {
+TEST_F(FrmAccesoPrueba, ReintentarAlRegistrarRegistraLoQueAbrio) {
     CreaBase();
     frmAcceso f;
     f.show();
@@ -236,7 +236,7 @@ TEST_F(FrmAccesoTest, ReintentarAlRegistrarRegistraLoQueAbrio) {
     EXPECT_EQ(gDB->gCnn->State(), ado::adStateClosed);
 }
 
-TEST_F(FrmAccesoTest, RegistrarArrancaOdbcConSusArgumentos) {
+TEST_F(FrmAccesoPrueba, RegistrarArrancaOdbcConSusArgumentos) {
     CreaBase();
     const QString salida = Carpeta() + "/argumentos.txt";
     QFile programa(Carpeta() + "/ODBC.exe");
@@ -255,7 +255,7 @@ TEST_F(FrmAccesoTest, RegistrarArrancaOdbcConSusArgumentos) {
     EXPECT_EQ(Bytes(salida), "Server=(embebida);DB=prueba;|");
 }
 
-TEST_F(FrmAccesoTest, UnaListaIlegibleAvisaComoElModulo) {
+TEST_F(FrmAccesoPrueba, UnaListaIlegibleAvisaComoElModulo) {
     ASSERT_TRUE(QDir().mkpath(Bases()));  // a folder where the file should be
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error (75)", operador::vbAbort);
     frmAcceso f;
@@ -264,10 +264,10 @@ TEST_F(FrmAccesoTest, UnaListaIlegibleAvisaComoElModulo) {
     EXPECT_TRUE(Bytes(Carpeta() + "/KTERR.LOG").contains("Rutina: - FormLoad Mensaje"));
 }
 
-class AccesoDirecto : public FrmAccesoTest {
+class AccesoDirecto : public FrmAccesoPrueba {
   protected:
     void SetUp() override {
-        FrmAccesoTest::SetUp();
+        FrmAccesoPrueba::SetUp();
         home_ = qgetenv("HOME");
         config_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", (Carpeta() + "/casa").toLocal8Bit());
@@ -276,7 +276,7 @@ class AccesoDirecto : public FrmAccesoTest {
     void TearDown() override {
         qputenv("HOME", home_);
         qputenv("XDG_CONFIG_HOME", config_);
-        FrmAccesoTest::TearDown();
+        FrmAccesoPrueba::TearDown();
     }
     QString Escritorio() const { return Carpeta() + "/casa/Desktop"; }
 
@@ -308,7 +308,7 @@ TEST_F(AccesoDirecto, SiNoPuedeCrearlaLoDice) {
     f.CmdLineaComando_Click();
 }
 
-TEST_F(FrmAccesoTest, EjecutarEsperaAlPrograma) {
+TEST_F(FrmAccesoPrueba, EjecutarEsperaAlPrograma) {
     frmAcceso f;
     QString error;
     EXPECT_TRUE(f.EjecutarCmdRegDB("/bin/true", error));

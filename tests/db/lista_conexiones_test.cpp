@@ -9,7 +9,7 @@ namespace {
 
 using Dovrant2::Utilidades;
 
-class ListaConexionesTest : public prueba::PruebaDatos {
+class ListaConexionesPrueba : public prueba::PruebaDatos {
   protected:
     QString Archivo() const { return Carpeta() + "/BASES.TXT"; }
     QByteArray Bytes() const {
@@ -23,7 +23,7 @@ class ListaConexionesTest : public prueba::PruebaDatos {
     }
 };
 
-TEST_F(ListaConexionesTest, GrabaUnaLineaPorConexionEnAnsiConCrLf) {
+TEST_F(ListaConexionesPrueba, GrabaUnaLineaPorConexionEnAnsiConCrLf) {
     LBM_Common::GrabaConexion("STOCK / SRV01", "stock", "stock", "stock", "srv01", "", false);
     LBM_Common::GrabaConexion(" AÑO / SRV02 ", " año ", "año", "año", " srv02:1433 ", "", true);
     const QByteArray esperado = "STOCK / SRV01,stock,stock," + Utilidades::Encripta("stock").toLatin1() +
@@ -39,7 +39,7 @@ TEST_F(ListaConexionesTest, GrabaUnaLineaPorConexionEnAnsiConCrLf) {
     EXPECT_EQ(r[1].Servidor, "#srv02:1433");
 }
 
-TEST_F(ListaConexionesTest, SufijoDePuertoYDireccionAlternativa) {
+TEST_F(ListaConexionesPrueba, SufijoDePuertoYDireccionAlternativa) {
     LBM_Common::PuertoBases = "1433";
     LBM_Common::GrabaConexion("A / S", "a", "a", "a", "s", "", false);
     LBM_Common::GrabaConexion("B / S", "b", "b", "b", "s", "alt", false);
@@ -49,7 +49,7 @@ TEST_F(ListaConexionesTest, SufijoDePuertoYDireccionAlternativa) {
     EXPECT_EQ(r[1].Servidor, "s/alt:1433");
 }
 
-TEST_F(ListaConexionesTest, UnaComaEnUnCampoNoRompeElRegistro) {
+TEST_F(ListaConexionesPrueba, UnaComaEnUnCampoNoRompeElRegistro) {
     LBM_Common::GrabaConexion("BASE,2 / SRV", "base,2", "base,2", "base,2", "srv", "", false);
     LBM_Common::GrabaConexion("OTRA / SRV", "otra", "otra", "otra", "srv", "", false);
     EXPECT_TRUE(Bytes().startsWith("\"BASE,2 / SRV\",\"base,2\",\"base,2\","));
@@ -61,7 +61,7 @@ TEST_F(ListaConexionesTest, UnaComaEnUnCampoNoRompeElRegistro) {
     EXPECT_EQ(r[1].Clave, "OTRA / SRV");
 }
 
-TEST_F(ListaConexionesTest, UnaLineaCortaNoTomaCamposDeLaSiguiente) {
+TEST_F(ListaConexionesPrueba, UnaLineaCortaNoTomaCamposDeLaSiguiente) {
     Escribe(
         "CORTA / S,corta\r\nLARGA / S,larga,larga,XX,srv\r\n\r\n  \"CITA\" , dos "
         ",tres,cuatro,cinco,seis\r\n");
@@ -78,11 +78,11 @@ TEST_F(ListaConexionesTest, UnaLineaCortaNoTomaCamposDeLaSiguiente) {
     EXPECT_EQ(r[2].Servidor, "cinco");
 }
 
-TEST_F(ListaConexionesTest, ArchivoAusenteNoTieneRegistros) {
+TEST_F(ListaConexionesPrueba, ArchivoAusenteNoTieneRegistros) {
     EXPECT_TRUE(LeeConexiones(Archivo()).empty());
 }
 
-TEST_F(ListaConexionesTest, NoPoderEscribirLlegaAlLlamador) {
+TEST_F(ListaConexionesPrueba, NoPoderEscribirLlegaAlLlamador) {
     LBM_Common::RutaBases = Carpeta() + "/no/existe/BASES.TXT";
     EXPECT_THROW(LBM_Common::GrabaConexion("A / S", "a", "a", "a", "s", "", false), plataforma::RuntimeError);
 }

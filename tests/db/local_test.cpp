@@ -3,7 +3,7 @@
 
 namespace {
 
-class LocalTest : public prueba::PruebaDatos {
+class LocalPrueba : public prueba::PruebaDatos {
   protected:
     void SetUp() override {
         PruebaDatos::SetUp();
@@ -15,7 +15,7 @@ class LocalTest : public prueba::PruebaDatos {
     DB_Dll db;
 };
 
-TEST_F(LocalTest, AbreElArchivoConocido) {
+TEST_F(LocalPrueba, AbreElArchivoConocido) {
     db.gDBName = Archivo();
     db.OpenLocalADODB("", "User ID", "Password");
     EXPECT_EQ(db.gCnn->State(), ado::adStateOpen);
@@ -24,7 +24,7 @@ TEST_F(LocalTest, AbreElArchivoConocido) {
     EXPECT_FALSE(db.gOpenFlag);  // the local open leaves the flag alone
 }
 
-TEST_F(LocalTest, SinArchivoLoPideYUnoQueFaltaSeVuelveAPedir) {
+TEST_F(LocalPrueba, SinArchivoLoPideYUnoQueFaltaSeVuelveAPedir) {
     Operador()
         .EsperaArchivo("Buscar Base de Datos", Carpeta() + "/FALTA.db")
         .EsperaArchivo("Buscar Base de Datos", Archivo());
@@ -33,14 +33,14 @@ TEST_F(LocalTest, SinArchivoLoPideYUnoQueFaltaSeVuelveAPedir) {
     EXPECT_EQ(db.gDBName, Archivo());
 }
 
-TEST_F(LocalTest, CancelarNoAbreNada) {
+TEST_F(LocalPrueba, CancelarNoAbreNada) {
     db.gDBName = Carpeta() + "/FALTA.db";
     Operador().EsperaArchivo("Buscar Base de Datos", "");
     db.OpenLocalADODB();
     EXPECT_EQ(db.gCnn->State(), ado::adStateClosed);
 }
 
-TEST_F(LocalTest, UnArchivoQueNoEsUnaBaseSeVuelveAPedir) {
+TEST_F(LocalPrueba, UnArchivoQueNoEsUnaBaseSeVuelveAPedir) {
     QFile f(Carpeta() + "/BASURA.db");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
@@ -51,7 +51,7 @@ TEST_F(LocalTest, UnArchivoQueNoEsUnaBaseSeVuelveAPedir) {
     EXPECT_EQ(db.gCnn->State(), ado::adStateClosed);
 }
 
-TEST_F(LocalTest, OtroErrorSeMuestraYTermina) {
+TEST_F(LocalPrueba, OtroErrorSeMuestraYTermina) {
     db.gDBName = Archivo();
     Operador().EsperaMensajeQueContiene("-2147467259  ", operador::vbOK);
     db.OpenLocalADODB("PROVIDER=Desconocido;Data Source =" + Archivo() + ";");

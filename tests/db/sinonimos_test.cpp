@@ -13,9 +13,9 @@ struct CasoSinonimo {
     bool confidencial = false;
 };
 
-class SinonimosTest : public prueba::PruebaDatos, public ::testing::WithParamInterface<CasoSinonimo> {};
+class SinonimosPrueba : public prueba::PruebaDatos, public ::testing::WithParamInterface<CasoSinonimo> {};
 
-TEST_P(SinonimosTest, Reescribe) {
+TEST_P(SinonimosPrueba, Reescribe) {
     const CasoSinonimo& c = GetParam();
     DB_Dll db;
     db.gEsAdmin = c.admin;
@@ -24,7 +24,7 @@ TEST_P(SinonimosTest, Reescribe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, SinonimosTest,
+    Casos, SinonimosPrueba,
     ::testing::Values(
         CasoSinonimo{"administrador_solo_pierde_marcas", "SELECT * FROM MA_CUENTAS M, @Admin_V_TA_CAJAS C",
                      "SELECT * FROM MA_CUENTAS M, V_TA_CAJAS C", true},

@@ -13,7 +13,7 @@ namespace {
 
 using plataforma::ErrObj;
 
-class TratamientoErroresTest : public prueba::EntornoPrueba {
+class TratamientoErroresPrueba : public prueba::EntornoPrueba {
   protected:
     QString LogPrograma() const { return Carpeta() + "/KTERR.LOG"; }
     DB_Dll db;
@@ -31,7 +31,8 @@ struct CasoDialogo {
     QByteArray linea;  // Windows-1252, with its CR LF
 };
 
-class DialogoDeErrores : public TratamientoErroresTest, public ::testing::WithParamInterface<CasoDialogo> {};
+class DialogoDeErrores : public TratamientoErroresPrueba,
+                         public ::testing::WithParamInterface<CasoDialogo> {};
 
 TEST_P(DialogoDeErrores, MuestraElErrorYAnotaLaRespuesta) {
     const CasoDialogo& c = GetParam();
@@ -98,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
             "espera agotado Respondi\xF3 : Reintentar\r\n"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(TratamientoErroresTest, SinErrorNoMuestraNiEscribeNada) {
+TEST_F(TratamientoErroresPrueba, SinErrorNoMuestraNiEscribeNada) {
     EXPECT_EQ(db.TratamientoErrores(ErrObj{0, "nada", "x"}, std::nullopt, QString("AbrirRecordset")), 0);
     EXPECT_TRUE(Operador().Vistos().empty());
     EXPECT_FALSE(QFile::exists(LogPrograma()));
 }
 
-TEST_F(TratamientoErroresTest, LasLineasSeAgreganAlFinal) {
+TEST_F(TratamientoErroresPrueba, LasLineasSeAgreganAlFinal) {
     {
         QFile f(LogPrograma());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -124,7 +125,7 @@ TEST_F(TratamientoErroresTest, LasLineasSeAgreganAlFinal) {
 
 // The log is read on machines with any regional settings: month-day-year with hyphens and a
 // 24-hour time, with the digits as they are, whatever the locale.
-TEST_F(TratamientoErroresTest, LaFechaNoSigueLaConfiguracionRegional) {
+TEST_F(TratamientoErroresPrueba, LaFechaNoSigueLaConfiguracionRegional) {
     for (const QLocale& regional : {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::German)}) {
         QLocale::setDefault(regional);
         plataforma::FijaAhora(QDateTime(QDate(2027, 3, 4), QTime(19, 8, 9)));
@@ -137,7 +138,7 @@ TEST_F(TratamientoErroresTest, LaFechaNoSigueLaConfiguracionRegional) {
     }
 }
 
-TEST_F(TratamientoErroresTest, GLogErrNombraOtroArchivo) {
+TEST_F(TratamientoErroresPrueba, GLogErrNombraOtroArchivo) {
     db.ArchivoErrores(ado::Variant(Carpeta() + "/errores.txt"));
     EXPECT_EQ(db.gLogErr, Carpeta() + "/errores.txt");
     Operador().EsperaMensajeQueContiene("(5)", operador::vbRetry);
@@ -146,7 +147,7 @@ TEST_F(TratamientoErroresTest, GLogErrNombraOtroArchivo) {
     EXPECT_FALSE(QFile::exists(LogPrograma()));
 }
 
-TEST_F(TratamientoErroresTest, UnLogQueNoSePuedeEscribirNoCambiaLaRespuesta) {
+TEST_F(TratamientoErroresPrueba, UnLogQueNoSePuedeEscribirNoCambiaLaRespuesta) {
     {
         QFile archivo(Carpeta() + "/no_es_carpeta");
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
@@ -156,7 +157,7 @@ TEST_F(TratamientoErroresTest, UnLogQueNoSePuedeEscribirNoCambiaLaRespuesta) {
     EXPECT_EQ(db.TratamientoErrores(ErrObj{5, "x", "s"}), operador::vbIgnore);
 }
 
-TEST_F(TratamientoErroresTest, UnaInstanciaNuevaEstaVaciaYCreaSusObjetosAlUsarlos) {
+TEST_F(TratamientoErroresPrueba, UnaInstanciaNuevaEstaVaciaYCreaSusObjetosAlUsarlos) {
     EXPECT_FALSE(db.gOpenFlag);
     EXPECT_FALSE(db.gEsAdmin);
     EXPECT_TRUE(db.gConnString.isEmpty());

@@ -6,7 +6,7 @@ namespace {
 using ado::Variant;
 using operador::vbAbort;
 
-class ValoresTest : public prueba::PruebaDatos {
+class ValoresPrueba : public prueba::PruebaDatos {
   protected:
     void SetUp() override {
         PruebaDatos::SetUp();
@@ -19,7 +19,7 @@ class ValoresTest : public prueba::PruebaDatos {
     }
 };
 
-TEST_F(ValoresTest, LiteralesDeTextoVuelvenIguales) {
+TEST_F(ValoresPrueba, LiteralesDeTextoVuelvenIguales) {
     for (const QString& texto : {QString("O'Brien"), QString("''"), QString("a'; DELETE FROM V_TA_Cajas --"),
                                  QString("año ñandú"), QString()}) {
         Ejecuta("DELETE FROM V_TA_Cajas WHERE IDCAJAS = '  99'");
@@ -44,7 +44,7 @@ struct CasoDatos {
     QString esperado;
 };
 
-class DatosTablaCaso : public ValoresTest, public ::testing::WithParamInterface<CasoDatos> {};
+class DatosTablaCaso : public ValoresPrueba, public ::testing::WithParamInterface<CasoDatos> {};
 
 TEST_P(DatosTablaCaso, DevuelveLaColumna) {
     const CasoDatos& c = GetParam();
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false, "  12"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(ValoresTest, DatosTablaConErrorAvisaYDevuelveLoLeido) {
+TEST_F(ValoresPrueba, DatosTablaConErrorAvisaYDevuelveLoLeido) {
     // The query fails in the query layer first, and the lookup then finds no rows to read.
     Operador()
         .EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", vbAbort)
@@ -85,7 +85,7 @@ TEST_F(ValoresTest, DatosTablaConErrorAvisaYDevuelveLoLeido) {
     EXPECT_EQ(v.ToText(), "");
 }
 
-TEST_F(ValoresTest, ExisteEnTablaConCondicion) {
+TEST_F(ValoresPrueba, ExisteEnTablaConCondicion) {
     EXPECT_TRUE(gDB->ExisteEnTabla("V_TA_Cajas", "", "", nullptr, 8, "IDCAJAS = '  12'"));
     EXPECT_TRUE(gDB->ExisteEnTabla("V_TA_Cajas", "", "", nullptr, 8, "WHERE IDCAJAS = '  12'"));
     EXPECT_TRUE(gDB->ExisteEnTabla("V_TA_Cajas", "", "", nullptr, 8, " where IDCAJAS = '  12'"));
@@ -101,7 +101,7 @@ TEST_F(ValoresTest, ExisteEnTablaConCondicion) {
     EXPECT_TRUE(gDB->ExisteEnTabla("ta_usuarios", "1", "Administrador", nullptr, 3));
 }
 
-TEST_F(ValoresTest, ExisteEnTablaDejaLaFilaAlLlamador) {
+TEST_F(ValoresPrueba, ExisteEnTablaDejaLaFilaAlLlamador) {
     ado::Recordset rs;
     ASSERT_TRUE(gDB->ExisteEnTabla("@Admin_V_TA_Cajas", "12", "IDCAJAS", &rs, 8, "", true));
     ASSERT_EQ(rs.State(), ado::adStateOpen);
@@ -129,7 +129,7 @@ TEST_F(ValoresTest, ExisteEnTablaDejaLaFilaAlLlamador) {
     EXPECT_TRUE(rs.EOF());
 }
 
-TEST_F(ValoresTest, ExisteEnTablaSTUsaLaTablaTalCual) {
+TEST_F(ValoresPrueba, ExisteEnTablaSTUsaLaTablaTalCual) {
     EXPECT_TRUE(gDB->ExisteEnTablaST("V_TA_Cajas", "  12", "IDCAJAS", nullptr, 8));
     EXPECT_FALSE(gDB->ExisteEnTablaST("V_TA_Cajas", "12", "IDCAJAS", nullptr, 8));  // nothing trimmed
     EXPECT_TRUE(gDB->ExisteEnTablaST("V_TA_Cajas", "", "", nullptr, 8, "WHERE IDCAJAS = '   1'"));
@@ -138,7 +138,7 @@ TEST_F(ValoresTest, ExisteEnTablaSTUsaLaTablaTalCual) {
     EXPECT_FALSE(gDB->ExisteEnTablaST("@Admin_V_TA_Cajas", "   1", "IDCAJAS", nullptr, 8));
 }
 
-TEST_F(ValoresTest, MaximosYMinimos) {
+TEST_F(ValoresPrueba, MaximosYMinimos) {
     // An article master of its own, with a date column the shared schema's has not.
     Ejecuta("DROP TABLE V_MA_ARTICULOS");
     Ejecuta("CREATE TABLE V_MA_ARTICULOS (IDARTICULO varchar(25) NOT NULL, ALTA datetime NULL)");

@@ -59,7 +59,7 @@ struct VentanaCabecera {
     bool HuboError = false;
 };
 
-class CamposCabeceraTest : public prueba::DialogosPrueba {
+class CamposCabeceraPrueba : public prueba::DialogosPrueba {
   protected:
     void SetUp() override {
         DialogosPrueba::SetUp();
@@ -79,7 +79,7 @@ class CamposCabeceraTest : public prueba::DialogosPrueba {
     const std::vector<campos::Consulta> consultas = {{"V_TA_DEPOSITO", "V_TA_DEPOSITO", "IDDEPOSITO"}};
 };
 
-TEST_F(CamposCabeceraTest, TeclasControlanYMuevenElFoco) {
+TEST_F(CamposCabeceraPrueba, TeclasControlanYMuevenElFoco) {
     const struct {
         const char* nombre;
         int16_t desde;
@@ -133,7 +133,7 @@ TEST_F(CamposCabeceraTest, TeclasControlanYMuevenElFoco) {
 
 // Every field in index order, stopping at the first failure: its message only, the focus on it,
 // whichever field had the focus (and waited for its check) before.
-TEST_F(CamposCabeceraTest, DatosvalidosMuestraSoloLaPrimeraFalla) {
+TEST_F(CamposCabeceraPrueba, DatosvalidosMuestraSoloLaPrimeraFalla) {
     const struct {
         const char* nombre;
         std::array<const char*, 3> textos;
@@ -166,7 +166,7 @@ TEST_F(CamposCabeceraTest, DatosvalidosMuestraSoloLaPrimeraFalla) {
     }
 }
 
-TEST_F(CamposCabeceraTest, ClicDerechoEligeControlaUnaVezYSigue) {
+TEST_F(CamposCabeceraPrueba, ClicDerechoEligeControlaUnaVezYSigue) {
     (*v)(0).setFocus();
     EnConsulta([](Lib_FrmCons3& c) {
         QTest::keyClicks(c.CmbSearch[0], "rech");
@@ -182,7 +182,7 @@ TEST_F(CamposCabeceraTest, ClicDerechoEligeControlaUnaVezYSigue) {
     EXPECT_EQ(v->revisados, QStringList{"Campo0=5"});
 }
 
-TEST_F(CamposCabeceraTest, CanceladaOSinConsultaNoCambiaNada) {
+TEST_F(CamposCabeceraPrueba, CanceladaOSinConsultaNoCambiaNada) {
     (*v)(0).SetText("1");
     EnConsulta([](Lib_FrmCons3& c) { QTest::keyClick(c.ListView1, Qt::Key_Escape); });
     ClicDerecho(0);

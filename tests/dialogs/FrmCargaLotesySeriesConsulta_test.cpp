@@ -46,7 +46,7 @@ struct Resultado {
     double cantidad = 0;
 };
 
-class LotesConsultaTest : public prueba::LotesySeriesPrueba {
+class LotesConsultaPrueba : public prueba::LotesySeriesPrueba {
   protected:
     // A stock movement of the article in a deposit; the balances by lot and serial sum them.
     static void Existencia(const QString& lote, const QString& serie, double cantidad,
@@ -111,7 +111,7 @@ class LotesConsultaTest : public prueba::LotesySeriesPrueba {
     }
 };
 
-TEST_F(LotesConsultaTest, SoloLotesConStockEnElDeposito) {
+TEST_F(LotesConsultaPrueba, SoloLotesConStockEnElDeposito) {
     Existencia("L2", "", 3);
     Existencia("L1", "", 7);
     Existencia("L1", "", -2);
@@ -152,7 +152,7 @@ void PrintTo(const CasoReparto& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class RepartoDeLaCantidad : public LotesConsultaTest, public ::testing::WithParamInterface<CasoReparto> {};
+class RepartoDeLaCantidad : public LotesConsultaPrueba, public ::testing::WithParamInterface<CasoReparto> {};
 
 TEST_P(RepartoDeLaCantidad, SobreElStock) {
     const CasoReparto& c = GetParam();
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "|4|0|1|0|"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(LotesConsultaTest, SumaMenorPreguntaSiAjustarLaCantidad) {
+TEST_F(LotesConsultaPrueba, SumaMenorPreguntaSiAjustarLaCantidad) {
     Existencia("L1", "", 5);
     Existencia("L2", "", 3);
     const Resultado r = Abre({10}, [this](FrmCargaLotesySeries& f) {
@@ -200,7 +200,7 @@ TEST_F(LotesConsultaTest, SumaMenorPreguntaSiAjustarLaCantidad) {
     EXPECT_EQ(r.cantidades, "|5|3|0|");
 }
 
-TEST_F(LotesConsultaTest, SumaMayorSinAjustarNoAcepta) {
+TEST_F(LotesConsultaPrueba, SumaMayorSinAjustarNoAcepta) {
     Existencia("L1", "", 5);
     Existencia("L2", "", 3);
     const Resultado r = Abre({4}, [this](FrmCargaLotesySeries& f) {
@@ -222,7 +222,7 @@ TEST_F(LotesConsultaTest, SumaMayorSinAjustarNoAcepta) {
     EXPECT_EQ(r.cantidades, "|4|2|0|");
 }
 
-TEST_F(LotesConsultaTest, CantidadesTecleadasSeControlan) {
+TEST_F(LotesConsultaPrueba, CantidadesTecleadasSeControlan) {
     Existencia("L1", "", 5);
     Abre({5}, [this](FrmCargaLotesySeries& f) {
         Operador().EsperaMensaje("No Puede Informase Cantidades que no Sean Enteras", operador::vbOK,
@@ -251,7 +251,7 @@ TEST_F(LotesConsultaTest, CantidadesTecleadasSeControlan) {
     });
 }
 
-TEST_F(LotesConsultaTest, SerieSinStockPorFilaNoSeControla) {
+TEST_F(LotesConsultaPrueba, SerieSinStockPorFilaNoSeControla) {
     Existencia("", "S1", 1);
     Existencia("", "S2", 1);
     const Resultado r = Abre({2, false, true}, [](FrmCargaLotesySeries& f) {
@@ -270,7 +270,7 @@ TEST_F(LotesConsultaTest, SerieSinStockPorFilaNoSeControla) {
     EXPECT_EQ(r.cantidades, "|1|1|0|");
 }
 
-TEST_F(LotesConsultaTest, SinMostrarAceptaLaPropuesta) {
+TEST_F(LotesConsultaPrueba, SinMostrarAceptaLaPropuesta) {
     Existencia("L1", "", 5);
     Existencia("L2", "", 3);
     Resultado r = Abre({6, true, false, "", "", {}, false});
@@ -285,7 +285,7 @@ TEST_F(LotesConsultaTest, SinMostrarAceptaLaPropuesta) {
     EXPECT_EQ(r.cantidad, 10);
 }
 
-TEST_F(LotesConsultaTest, CancelarDevuelveLoQueTraia) {
+TEST_F(LotesConsultaPrueba, CancelarDevuelveLoQueTraia) {
     Existencia("L1", "", 5);
     const Resultado r = Abre({3, true, false, Claves({"L1"}), "|3|"}, [](FrmCargaLotesySeries& f) {
         Toma(f, 1, "1");

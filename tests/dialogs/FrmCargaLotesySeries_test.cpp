@@ -26,7 +26,7 @@ struct Apertura {
     QString lotesAnt;
 };
 
-class LotesySeriesTest : public prueba::LotesySeriesPrueba {
+class DialogoLotesySeries : public prueba::LotesySeriesPrueba {
   protected:
     // Opens the dialog as the voucher code does; `operador` works on the shown window. Returns the
     // dialog after it has hidden, for its results.
@@ -60,7 +60,7 @@ class LotesySeriesTest : public prueba::LotesySeriesPrueba {
     }
 };
 
-TEST_F(LotesySeriesTest, FilasPorCantidadRedondeanAlPar) {
+TEST_F(DialogoLotesySeries, FilasPorCantidadRedondeanAlPar) {
     const std::pair<double, long> casos[] = {{3, 3}, {2.4, 2}, {2.5, 3}, {1.5, 1}, {0.4, 0}, {-2, 0}};
     for (auto [cantidad, filas] : casos)
         EXPECT_EQ(FrmCargaLotesySeries::FilasParaCantidad(cantidad), filas) << cantidad;
@@ -78,7 +78,7 @@ void PrintTo(const CasoLista& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class ListasDevueltas : public LotesySeriesTest, public ::testing::WithParamInterface<CasoLista> {};
+class ListasDevueltas : public DialogoLotesySeries, public ::testing::WithParamInterface<CasoLista> {};
 
 TEST_P(ListasDevueltas, AlAceptar) {
     const CasoLista& c = GetParam();
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(LotesySeriesTest, EnterEnLaPrimeraFilaCopiaElLoteYBaja) {
+TEST_F(DialogoLotesySeries, EnterEnLaPrimeraFilaCopiaElLoteYBaja) {
     Abre({3, false, true}, [](FrmCargaLotesySeries& f) {
         Escribe(f, 1, 1, "A7");
         EXPECT_EQ(Celda(f, 2, 1), "A7");
@@ -123,7 +123,7 @@ TEST_F(LotesySeriesTest, EnterEnLaPrimeraFilaCopiaElLoteYBaja) {
     });
 }
 
-TEST_F(LotesySeriesTest, SeriesEnBlancoORepetidasSeRechazan) {
+TEST_F(DialogoLotesySeries, SeriesEnBlancoORepetidasSeRechazan) {
     auto f = Abre({3, true}, [this](FrmCargaLotesySeries& v) {
         Operador()
             .EsperaMensaje("Debe informar el Número de Serie de la fila 2.", operador::vbOK,
@@ -156,7 +156,7 @@ void PrintTo(const CasoAnterior& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class ListasAnteriores : public LotesySeriesTest, public ::testing::WithParamInterface<CasoAnterior> {};
+class ListasAnteriores : public DialogoLotesySeries, public ::testing::WithParamInterface<CasoAnterior> {};
 
 TEST_P(ListasAnteriores, SeMuestranEnSuColumna) {
     const CasoAnterior& c = GetParam();
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(LotesySeriesTest, CancelarDejaLaLineaComoEstaba) {
+TEST_F(DialogoLotesySeries, CancelarDejaLaLineaComoEstaba) {
     auto f = Abre({2, true, true, false, "|S1|S2|", "|L1|L1|"}, [](FrmCargaLotesySeries& v) {
         Escribe(v, 1, 2, "OTRA");
         v.CmdCancelar->click();
@@ -197,7 +197,7 @@ TEST_F(LotesySeriesTest, CancelarDejaLaLineaComoEstaba) {
     EXPECT_EQ(f->Lotes, "|L1|L1|");
 }
 
-TEST_F(LotesySeriesTest, CerrarLaVentanaEsCancelar) {
+TEST_F(DialogoLotesySeries, CerrarLaVentanaEsCancelar) {
     auto f = Abre({1, false, true, false, "", "|L9|"}, [](FrmCargaLotesySeries& v) {
         Escribe(v, 1, 1, "L1");
         v.close();
@@ -205,7 +205,7 @@ TEST_F(LotesySeriesTest, CerrarLaVentanaEsCancelar) {
     EXPECT_EQ(f->Lotes, "|L9|");
 }
 
-TEST_F(LotesySeriesTest, FormatoConAsteriscoSegunConfiguracion) {
+TEST_F(DialogoLotesySeries, FormatoConAsteriscoSegunConfiguracion) {
     PoneCfg("ART_FormatoSerieAsterisco", "si");
     auto f = Abre({3, true}, [this](FrmCargaLotesySeries& v) {
         Operador().EsperaMensajeQueContiene("debe informar NRODESERIE * CANTIDAD", operador::vbOK);
@@ -221,7 +221,7 @@ TEST_F(LotesySeriesTest, FormatoConAsteriscoSegunConfiguracion) {
     EXPECT_EQ(f->Lotes, "");
 }
 
-TEST_F(LotesySeriesTest, LoteNoMiraElFormatoDeSeries) {
+TEST_F(DialogoLotesySeries, LoteNoMiraElFormatoDeSeries) {
     PoneCfg("ART_FormatoSerieAsterisco", "SI");
     auto f = Abre({1, false, true}, [](FrmCargaLotesySeries& v) {
         Escribe(v, 1, 1, "L1");
@@ -230,7 +230,7 @@ TEST_F(LotesySeriesTest, LoteNoMiraElFormatoDeSeries) {
     EXPECT_EQ(f->Lotes, "|L1|");
 }
 
-TEST_F(LotesySeriesTest, TitulosYCabeceras) {
+TEST_F(DialogoLotesySeries, TitulosYCabeceras) {
     struct Caso {
         Apertura a;
         QString titulo;
@@ -260,7 +260,7 @@ TEST_F(LotesySeriesTest, TitulosYCabeceras) {
     }
 }
 
-TEST_F(LotesySeriesTest, BotonesDeLaBarraLlenanYBlanqueanHaciaAbajo) {
+TEST_F(DialogoLotesySeries, BotonesDeLaBarraLlenanYBlanqueanHaciaAbajo) {
     Abre({5, false, true}, [](FrmCargaLotesySeries& f) {
         Escribe(f, 3, 1, "L9");
         Escribe(f, 2, 1, "L2 ");
@@ -276,7 +276,7 @@ TEST_F(LotesySeriesTest, BotonesDeLaBarraLlenanYBlanqueanHaciaAbajo) {
     });
 }
 
-TEST_F(LotesySeriesTest, EditorEscNoHaceNadaYClicEnOtraCeldaGuardaElTexto) {
+TEST_F(DialogoLotesySeries, EditorEscNoHaceNadaYClicEnOtraCeldaGuardaElTexto) {
     auto f = Abre({3, false, true}, [](FrmCargaLotesySeries& v) {
         v.MSFlexGrid1->SetRow(2);
         v.MSFlexGrid1->SetCol(1);

@@ -13,7 +13,7 @@ using prueba::DialogosPrueba;
 const QString kOrden = "000100000001X";
 
 // The rows as the program stores them: voucher types right-aligned to 4.
-class OcViewViajesTest : public DialogosPrueba {
+class OcViewViajesPrueba : public DialogosPrueba {
   protected:
     static void Orden(int anulada) {
         Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, ANULADA) VALUES ('  OC', '" + kOrden + "', " +
@@ -51,7 +51,7 @@ class OcViewViajesTest : public DialogosPrueba {
     }
 };
 
-TEST_F(OcViewViajesTest, AnuladaConTraspasosYViajes) {
+TEST_F(OcViewViajesPrueba, AnuladaConTraspasosYViajes) {
     Orden(1);
     Traspaso("000200000011A");
     Traspaso("000200000012A");
@@ -75,7 +75,7 @@ TEST_F(OcViewViajesTest, AnuladaConTraspasosYViajes) {
         "x");
 }
 
-TEST_F(OcViewViajesTest, SinTraspasosYPendienteDeFacturar) {
+TEST_F(OcViewViajesPrueba, SinTraspasosYPendienteDeFacturar) {
     Orden(0);
     PendienteDeFacturar();
     Abre([](FrmOcViewViajes& v) {

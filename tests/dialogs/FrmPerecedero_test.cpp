@@ -11,7 +11,7 @@ namespace {
 
 using prueba::DialogosPrueba;
 
-class PerecederoTest : public DialogosPrueba {};
+class PerecederoPrueba : public DialogosPrueba {};
 
 struct CasoFecha {
     const char* nombre;
@@ -23,7 +23,7 @@ void PrintTo(const CasoFecha& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class FechaTecleada : public PerecederoTest, public ::testing::WithParamInterface<CasoFecha> {};
+class FechaTecleada : public PerecederoPrueba, public ::testing::WithParamInterface<CasoFecha> {};
 
 TEST_P(FechaTecleada, DevuelveAnioMesDia) {
     const CasoFecha& c = GetParam();
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FechaTecleada,
                                            CasoFecha{"letras", "ayer", ""}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(PerecederoTest, LaPropuestaDelTraspasoVuelveIgual) {
+TEST_F(PerecederoPrueba, LaPropuestaDelTraspasoVuelveIgual) {
     FrmPerecedero f;
     f.txtFecha->setText(FrmPerecedero::FechaParaMostrar("|20220115|"));
     EXPECT_EQ(f.txtFecha->text(), "15/01/2022");
@@ -70,7 +70,7 @@ TEST_F(PerecederoTest, LaPropuestaDelTraspasoVuelveIgual) {
     EXPECT_EQ(f.Fecha, "20220115");
 }
 
-TEST_F(PerecederoTest, CerrarDejaLaFechaVacia) {
+TEST_F(PerecederoPrueba, CerrarDejaLaFechaVacia) {
     FrmPerecedero f;
     Operador().EsperaDialogo("FrmPerecedero", [&](QDialog&) {
         Muestra(f);

@@ -17,7 +17,7 @@ const QString kSinViaje = "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV";
 
 // The rows as the program stores them, voucher types right-aligned; the lists of pending notes are
 // the schema's views over them.
-class RMViewTest : public DialogosPrueba {
+class RMViewPrueba : public DialogosPrueba {
   public:
     // The note's header, valid unless `extra` says otherwise (ANULADA, CERRADA, FINALIZADA,
     // BLOQUEADA), from business unit 1 to 2: the list without trips has it at once.
@@ -83,7 +83,7 @@ void PrintTo(const CasoEstado& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class Casillas : public RMViewTest, public ::testing::WithParamInterface<CasoEstado> {};
+class Casillas : public RMViewPrueba, public ::testing::WithParamInterface<CasoEstado> {};
 
 TEST_P(Casillas, SegunLaBase) {
     GetParam().prepara();
@@ -93,46 +93,46 @@ TEST_P(Casillas, SegunLaBase) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, Casillas,
     ::testing::Values(
-        CasoEstado{"pendiente_sin_viaje", [] { RMViewTest::Cabecera(); }, "Pendiente,SinViaje", kSinViaje},
+        CasoEstado{"pendiente_sin_viaje", [] { RMViewPrueba::Cabecera(); }, "Pendiente,SinViaje", kSinViaje},
         CasoEstado{"pendiente_con_viaje",
                    [] {
-                       RMViewTest::Cabecera();
-                       RMViewTest::Viaje("000100000044R");
+                       RMViewPrueba::Cabecera();
+                       RMViewPrueba::Viaje("000100000044R");
                    },
                    "Pendiente"},
         CasoEstado{"recibida_no_pendiente",
                    [] {
-                       RMViewTest::Cabecera();
-                       RMViewTest::Recepcion("000100000007X", 1);
+                       RMViewPrueba::Cabecera();
+                       RMViewPrueba::Recepcion("000100000007X", 1);
                    },
                    "Recepcionado,SinViaje", kSinViaje},
-        CasoEstado{"cerrada_no_pendiente", [] { RMViewTest::Cabecera("0, 0, 1, 0"); }, "Cerrada,SinViaje",
+        CasoEstado{"cerrada_no_pendiente", [] { RMViewPrueba::Cabecera("0, 0, 1, 0"); }, "Cerrada,SinViaje",
                    kSinViaje},
         CasoEstado{"anulada_y_recibida",
                    [] {
-                       RMViewTest::Cabecera("1, 0, 0, 0");
-                       RMViewTest::Recepcion("000100000007X", 1);
+                       RMViewPrueba::Cabecera("1, 0, 0, 0");
+                       RMViewPrueba::Recepcion("000100000007X", 1);
                    },
                    "Recepcionado,Anulada,SinViaje"},
         CasoEstado{"recepcion_anulada_no_cuenta",
                    [] {
-                       RMViewTest::Cabecera();
-                       RMViewTest::Recepcion("000100000007X", 1, 1);
+                       RMViewPrueba::Cabecera();
+                       RMViewPrueba::Recepcion("000100000007X", 1, 1);
                    },
                    "Pendiente,SinViaje", kSinViaje},
-        CasoEstado{"con_viaje", [] { RMViewTest::Viaje("000100000044R"); }, ""},
+        CasoEstado{"con_viaje", [] { RMViewPrueba::Viaje("000100000044R"); }, ""},
         // Received without a trip, the note is listed in the other view only.
-        CasoEstado{"otra_vista_no_es_la_de_la_recepcion", [] { RMViewTest::Cabecera(); }, "SinViaje"}),
+        CasoEstado{"otra_vista_no_es_la_de_la_recepcion", [] { RMViewPrueba::Cabecera(); }, "SinViaje"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(RMViewTest, LaVistaSinViajeDeLaRecepcion) {
+TEST_F(RMViewPrueba, LaVistaSinViajeDeLaRecepcion) {
     Cabecera();
     Abre([](FrmRMView& v) { EXPECT_EQ(Marcadas(v), "Pendiente,SinViaje"); }, "X", kSinViaje);
     // A name that is none of the two views is never put into a query.
     Abre([](FrmRMView& v) { EXPECT_EQ(Marcadas(v), "SinViaje"); }, "X", "V_MV_CPTE; DROP TABLE V_MV_STOCK");
 }
 
-TEST_F(RMViewTest, EtiquetasTituloYRecepcionesUnaVezCadaUna) {
+TEST_F(RMViewPrueba, EtiquetasTituloYRecepcionesUnaVezCadaUna) {
     Cabecera("1, 0, 0, 0");
     Recepcion("000100000007X", 1);
     Recepcion("000100000007X", 3);  // the differences of the same reception
@@ -159,7 +159,7 @@ TEST_F(RMViewTest, EtiquetasTituloYRecepcionesUnaVezCadaUna) {
         "x");
 }
 
-TEST_F(RMViewTest, NotaQueNoEstaEnLaBaseConViaje) {
+TEST_F(RMViewPrueba, NotaQueNoEstaEnLaBaseConViaje) {
     Viaje("000100000044R");
     Abre([](FrmRMView& v) {
         EXPECT_EQ(v.lblOrigenDestino->text(), "Origen: Destino:");
@@ -168,7 +168,7 @@ TEST_F(RMViewTest, NotaQueNoEstaEnLaBaseConViaje) {
     });
 }
 
-TEST_F(RMViewTest, UnaLecturaFallidaNoMuestraEstadosAMedias) {
+TEST_F(RMViewPrueba, UnaLecturaFallidaNoMuestraEstadosAMedias) {
     Cabecera();
     Ejecuta("DROP TABLE V_MV_STOCK");
     Abre(

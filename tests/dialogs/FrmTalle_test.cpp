@@ -14,7 +14,7 @@ namespace {
 
 using prueba::DialogosPrueba;
 
-class TalleTest : public DialogosPrueba {
+class TallePrueba : public DialogosPrueba {
   protected:
     void SetUp() override {
         DialogosPrueba::SetUp();
@@ -39,7 +39,7 @@ class TalleTest : public DialogosPrueba {
     }
 };
 
-TEST_F(TalleTest, ListasHabilitadasYAceptarSinCambios) {
+TEST_F(TallePrueba, ListasHabilitadasYAceptarSinCambios) {
     FrmTalle f;
     Abre(f, "|M-ROJO-H|L-AZUL-M|", "|2|3|", 5, [](FrmTalle& v) {
         EXPECT_EQ(v.windowTitle(), "Información de los Talles, Colores, Sexos");
@@ -57,7 +57,7 @@ TEST_F(TalleTest, ListasHabilitadasYAceptarSinCambios) {
     EXPECT_EQ(f.Cantidades, "|2|3|");
 }
 
-TEST_F(TalleTest, EntradasNoHabilitadasSeDejanYElTotalSeAvisa) {
+TEST_F(TallePrueba, EntradasNoHabilitadasSeDejanYElTotalSeAvisa) {
     Ejecuta("UPDATE TA_CONFIGURACION SET Valor = 'M' WHERE Clave = 'TallesHabilitados'");
     FrmTalle f;
     Abre(f, "|M-ROJO-H|L-AZUL-M|m-rojo-h|", "|2|3|1.5|", 5, [this](FrmTalle& v) {
@@ -81,7 +81,7 @@ TEST_F(TalleTest, EntradasNoHabilitadasSeDejanYElTotalSeAvisa) {
 
 // Totals to four decimals, as stock quantities are kept: three tenths are the three tenths asked,
 // in the incoming lists, merged into one combination, and typed in the grid.
-TEST_F(TalleTest, LasDecimasSumanLoPedido) {
+TEST_F(TallePrueba, LasDecimasSumanLoPedido) {
     {
         FrmTalle f;
         Abre(f, "|S-ROJO-H|M-ROJO-H|L-ROJO-H|", "|0.1|0.1|0.1|", 0.3, [](FrmTalle& v) {
@@ -113,7 +113,7 @@ TEST_F(TalleTest, LasDecimasSumanLoPedido) {
 
 // A Cancel hands back the line's lists exactly as the opener gave them, whatever was added or
 // accepted in between.
-TEST_F(TalleTest, CancelarDejaLaLineaComoEstaba) {
+TEST_F(TallePrueba, CancelarDejaLaLineaComoEstaba) {
     FrmTalle f;
     Abre(f, " |S-ROJO-H| ", " |1| ", 4, [this](FrmTalle& v) {
         v.txtCantidad->setFocus();
@@ -132,7 +132,7 @@ TEST_F(TalleTest, CancelarDejaLaLineaComoEstaba) {
     EXPECT_EQ(f.Cantidades, " |1| ");
 }
 
-TEST_F(TalleTest, AgregarDesdeLosCamposYEditarLaGrilla) {
+TEST_F(TallePrueba, AgregarDesdeLosCamposYEditarLaGrilla) {
     Ejecuta("UPDATE V_MA_ARTICULOS SET UsaTalle = 1");
     FrmTalle f;
     Abre(f, "", "", 10, [this](FrmTalle& v) {
@@ -174,7 +174,7 @@ TEST_F(TalleTest, AgregarDesdeLosCamposYEditarLaGrilla) {
     EXPECT_EQ(f.Cantidades, "|10|");
 }
 
-TEST_F(TalleTest, SuprimirYCeroQuitanCombinaciones) {
+TEST_F(TallePrueba, SuprimirYCeroQuitanCombinaciones) {
     FrmTalle f;
     Abre(f, "|S-ROJO-H|M-AZUL-U|L-ROJO-M|", "|1|2|3|", 6, [](FrmTalle& v) {
         v.MSFlexGrid1->SetRow(2);
@@ -196,7 +196,7 @@ TEST_F(TalleTest, SuprimirYCeroQuitanCombinaciones) {
 
 // Where the comma is the decimal separator the operator types either it or a point, in the quantity
 // box and in the grid; the lists carry a point.
-TEST_F(TalleTest, ConComaDecimalLasCantidadesTecleadasConservanSusDecimales) {
+TEST_F(TallePrueba, ConComaDecimalLasCantidadesTecleadasConservanSusDecimales) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     const struct {
         const char* tecleado;

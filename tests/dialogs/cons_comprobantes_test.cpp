@@ -14,7 +14,7 @@ namespace {
 
 using prueba::DialogosPrueba;
 
-class ConsComprobantesTest : public DialogosPrueba {
+class ConsComprobantesPrueba : public DialogosPrueba {
   protected:
     void SetUp() override {
         DialogosPrueba::SetUp();
@@ -144,9 +144,10 @@ struct CasoSeleccion {
     QStringList numeros;
 };
 
-class SeleccionesTest : public ConsComprobantesTest, public ::testing::WithParamInterface<CasoSeleccion> {};
+class SeleccionesPrueba : public ConsComprobantesPrueba,
+                          public ::testing::WithParamInterface<CasoSeleccion> {};
 
-TEST_P(SeleccionesTest, ListaLosComprobantesDeLaSeleccion) {
+TEST_P(SeleccionesPrueba, ListaLosComprobantesDeLaSeleccion) {
     const CasoSeleccion& c = GetParam();
     for (const QString& k : c.claves) PoneCfg(k.section('=', 0, 0), k.section('=', 1));
     FrmConsComprobantes f;
@@ -157,7 +158,7 @@ TEST_P(SeleccionesTest, ListaLosComprobantesDeLaSeleccion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, SeleccionesTest,
+    Casos, SeleccionesPrueba,
     ::testing::Values(
         CasoSeleccion{"remitos_de_compras_pendientes",
                       "RM/PENDIENTES_COMPRAS",
@@ -243,7 +244,7 @@ TEST(SeleccionCptes, CadaTextoDaSuTipoYSusMarcas) {
     EXPECT_FALSE(s(" RM/PENDIENTES").Pendientes);
 }
 
-TEST_F(ConsComprobantesTest, SentenciasDeLosCasosSinFilasEnEstaBase) {
+TEST_F(ConsComprobantesPrueba, SentenciasDeLosCasosSinFilasEnEstaBase) {
     const auto sentencia = [](const char* seleccion, QString filtro, const QString& busqueda = QString()) {
         return SentenciaConsultaCptes(InterpretaSeleccion(seleccion), filtro, busqueda);
     };
@@ -269,7 +270,7 @@ TEST_F(ConsComprobantesTest, SentenciasDeLosCasosSinFilasEnEstaBase) {
         "dbo.V_MV_Stock.IDCOMPROBANTE,dbo.V_MV_Stock.IDCOMPLEMENTO");
 }
 
-TEST_F(ConsComprobantesTest, LaBusquedaVaDondeLaPoneCadaSeleccion) {
+TEST_F(ConsComprobantesPrueba, LaBusquedaVaDondeLaPoneCadaSeleccion) {
     const QString busqueda = ClausulaBusqueda("sur", "Buscar por Numero...");
     EXPECT_EQ(busqueda, "AND NOMBRE LIKE '%sur%' ");
     QString filtro = "CUENTA = 'C1'";
@@ -306,7 +307,7 @@ TEST(ClausulaBusqueda, TextosInicialesVaciosYBlancos) {
     EXPECT_EQ(ClausulaBusqueda("100%' --", ""), "AND NOMBRE LIKE '%100[%]'' --%' ");
 }
 
-TEST_F(ConsComprobantesTest, UnaSeleccionSinLaCondicionQuePideEsUnErrorInformadoYLaListaQuedaVacia) {
+TEST_F(ConsComprobantesPrueba, UnaSeleccionSinLaCondicionQuePideEsUnErrorInformadoYLaListaQuedaVacia) {
     FrmConsComprobantes f;
     f.tc = "OT/PENDIENTES";
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
@@ -317,7 +318,7 @@ TEST_F(ConsComprobantesTest, UnaSeleccionSinLaCondicionQuePideEsUnErrorInformado
 
 // ---- rows
 
-TEST_F(ConsComprobantesTest, FilasDelModeloGenerico) {
+TEST_F(ConsComprobantesPrueba, FilasDelModeloGenerico) {
     FrmConsComprobantes f;
     f.tc = "RM";
     f.ConsultaCptes();
@@ -344,7 +345,7 @@ TEST_F(ConsComprobantesTest, FilasDelModeloGenerico) {
     EXPECT_EQ(Fila(f, 0), (QStringList{"30/11/26", "000500000001A", "0", "CLIENTE UNO", "anticipo", "90"}));
 }
 
-TEST_F(ConsComprobantesTest, PedidosPendientesSoloLosPreparadosYComoAprobados) {
+TEST_F(ConsComprobantesPrueba, PedidosPendientesSoloLosPreparadosYComoAprobados) {
     FrmConsComprobantes f;
     f.tc = "NP/PENDIENTES";
     f.ConsultaCptes();
@@ -353,7 +354,7 @@ TEST_F(ConsComprobantesTest, PedidosPendientesSoloLosPreparadosYComoAprobados) {
     EXPECT_EQ(Imagen(f, 0), f.ObtieneIndiceImagen("Aprobado"));
 }
 
-TEST_F(ConsComprobantesTest, FilasDeComprasPresupuestosTercerosYOrdenes) {
+TEST_F(ConsComprobantesPrueba, FilasDeComprasPresupuestosTercerosYOrdenes) {
     FrmConsComprobantes f;
     f.tc = "FCC";
     f.ConsultaCptes();
@@ -388,7 +389,7 @@ TEST_F(ConsComprobantesTest, FilasDeComprasPresupuestosTercerosYOrdenes) {
     EXPECT_EQ(f.ListView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
 }
 
-TEST_F(ConsComprobantesTest, RemitosDeTransporteConSuComprobanteAplicado) {
+TEST_F(ConsComprobantesPrueba, RemitosDeTransporteConSuComprobanteAplicado) {
     // The rows as the program stores them, types right-aligned; the trip is the marker "TTE".
     for (const char* valores : {"'000100000050R', 2, '2026-12-02', 0", "'000100000051R', 1, '2026-12-03', 1"})
         Ejecuta(
@@ -415,7 +416,7 @@ TEST_F(ConsComprobantesTest, RemitosDeTransporteConSuComprobanteAplicado) {
     EXPECT_EQ(f.IdComplemento, "2");
 }
 
-TEST_F(ConsComprobantesTest, NotasDeProveedorConElNombreDelProveedor) {
+TEST_F(ConsComprobantesPrueba, NotasDeProveedorConElNombreDelProveedor) {
     Ejecuta("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('P1', 'PROVEEDOR UNO SA')");
     for (const char* valores : {"'0001', '00000010', 'A', 'P1', 1, 'DEVOLUCION', 55",
                                 "'0001', '00000010', 'A', 'P1', 2, 'DEVOLUCION', 55",
@@ -437,7 +438,7 @@ TEST_F(ConsComprobantesTest, NotasDeProveedorConElNombreDelProveedor) {
     EXPECT_EQ(f.Proveedor, "P5");
 }
 
-TEST_F(ConsComprobantesTest, IndiceDeImagenPorSuEtiqueta) {
+TEST_F(ConsComprobantesPrueba, IndiceDeImagenPorSuEtiqueta) {
     FrmConsComprobantes f;
     EXPECT_EQ(f.ImageList1.Count(), 11);
     EXPECT_EQ(f.ObtieneIndiceImagen(" ot "), 7);
@@ -448,7 +449,7 @@ TEST_F(ConsComprobantesTest, IndiceDeImagenPorSuEtiqueta) {
 
 // ---- search boxes and sorting
 
-TEST_F(ConsComprobantesTest, BuscarConservaLaSeleccionYFiltraPorNombreYNumero) {
+TEST_F(ConsComprobantesPrueba, BuscarConservaLaSeleccionYFiltraPorNombreYNumero) {
     FrmConsComprobantes f;
     f.tc = "RM/PENDIENTES";
     f.show();
@@ -471,7 +472,7 @@ TEST_F(ConsComprobantesTest, BuscarConservaLaSeleccionYFiltraPorNombreYNumero) {
     EXPECT_EQ(Columna(f, 1), QStringList{"000100000012R"});
 }
 
-TEST_F(ConsComprobantesTest, LoTecleadoSeBuscaTalCualConComodinesYComillas) {
+TEST_F(ConsComprobantesPrueba, LoTecleadoSeBuscaTalCualConComodinesYComillas) {
     FrmConsComprobantes f;
     f.tc = "RM";
     f.Filtro = "CUENTA = 'C1'";
@@ -487,7 +488,7 @@ TEST_F(ConsComprobantesTest, LoTecleadoSeBuscaTalCualConComodinesYComillas) {
     EXPECT_EQ(busca("  almacen "), (QStringList{"ALMACEN ESTE", "ALMACEN SUR"}));
 }
 
-TEST_F(ConsComprobantesTest, EnterPasaDeCajaEnCajaSinBuscar) {
+TEST_F(ConsComprobantesPrueba, EnterPasaDeCajaEnCajaSinBuscar) {
     FrmConsComprobantes f;
     f.tc = "RM";
     f.show();
@@ -506,7 +507,7 @@ TEST_F(ConsComprobantesTest, EnterPasaDeCajaEnCajaSinBuscar) {
     EXPECT_EQ(Columna(f, 3), QStringList{"KIOSCO NORTE"});
 }
 
-TEST_F(ConsComprobantesTest, CadaClicEnUnTituloInvierteElOrdenDeLaLista) {
+TEST_F(ConsComprobantesPrueba, CadaClicEnUnTituloInvierteElOrdenDeLaLista) {
     FrmConsComprobantes f;
     f.tc = "RM";
     f.show();
@@ -541,9 +542,9 @@ struct CasoEleccion {
     QString proveedor;
 };
 
-class EleccionTest : public ConsComprobantesTest, public ::testing::WithParamInterface<CasoEleccion> {};
+class EleccionPrueba : public ConsComprobantesPrueba, public ::testing::WithParamInterface<CasoEleccion> {};
 
-TEST_P(EleccionTest, AceptarDaLasCeldasDeLaFilaElegida) {
+TEST_P(EleccionPrueba, AceptarDaLasCeldasDeLaFilaElegida) {
     const CasoEleccion& c = GetParam();
     FrmConsComprobantes f;
     f.tc = c.seleccion;
@@ -560,7 +561,7 @@ TEST_P(EleccionTest, AceptarDaLasCeldasDeLaFilaElegida) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, EleccionTest,
+    Casos, EleccionPrueba,
     ::testing::Values(CasoEleccion{"venta", "fc", 0, "000500000001A", "0", "previo"},
                       CasoEleccion{"trabajo", "OT", 0, "000300000001X", "3", "previo"},
                       CasoEleccion{"compra", "FCC", 1, "000100000040A", "previo", "P1"},
@@ -569,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEleccion{"otro_tipo", "XX", 0, "000700000001X", "previo", "previo"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(ConsComprobantesTest, OrdenesDeCompraTildadasEnElOrdenDeLaLista) {
+TEST_F(ConsComprobantesPrueba, OrdenesDeCompraTildadasEnElOrdenDeLaLista) {
     FrmConsComprobantes f;
     f.tc = "OC";
     f.ConsultaCptes();
@@ -600,7 +601,7 @@ TEST_F(ConsComprobantesTest, OrdenesDeCompraTildadasEnElOrdenDeLaLista) {
     EXPECT_EQ(h.IdComplemento, "");
 }
 
-TEST_F(ConsComprobantesTest, CancelarNoDevuelveNadaAunqueHayaFilaElegida) {
+TEST_F(ConsComprobantesPrueba, CancelarNoDevuelveNadaAunqueHayaFilaElegida) {
     FrmConsComprobantes f;
     f.tc = "RM";
     f.ConsultaCptes();
@@ -611,7 +612,7 @@ TEST_F(ConsComprobantesTest, CancelarNoDevuelveNadaAunqueHayaFilaElegida) {
     EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
 }
 
-TEST_F(ConsComprobantesTest, NingunaFilaSeEditaEscribiendo) {
+TEST_F(ConsComprobantesPrueba, NingunaFilaSeEditaEscribiendo) {
     FrmConsComprobantes f;
     f.tc = "RM";
     f.show();
@@ -625,7 +626,7 @@ TEST_F(ConsComprobantesTest, NingunaFilaSeEditaEscribiendo) {
 
 // ---- through the opener, as an operator picks
 
-TEST_F(ConsComprobantesTest, ElOperadorEligeUnRemitoPendienteConDobleClic) {
+TEST_F(ConsComprobantesPrueba, ElOperadorEligeUnRemitoPendienteConDobleClic) {
     RegistraFrmConsComprobantes();
     Operador().EsperaDialogo("FrmConsComprobantes", [](QDialog& d) {
         auto& f = dynamic_cast<FrmConsComprobantes&>(d);
@@ -647,7 +648,7 @@ TEST_F(ConsComprobantesTest, ElOperadorEligeUnRemitoPendienteConDobleClic) {
     EXPECT_EQ(complemento, "");
 }
 
-TEST_F(ConsComprobantesTest, ElOperadorTildaOrdenesYAceptaConEnter) {
+TEST_F(ConsComprobantesPrueba, ElOperadorTildaOrdenesYAceptaConEnter) {
     RegistraFrmConsComprobantes();
     Operador().EsperaDialogo("FrmConsComprobantes", [](QDialog& d) {
         auto& f = dynamic_cast<FrmConsComprobantes&>(d);

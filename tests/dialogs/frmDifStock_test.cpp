@@ -17,7 +17,7 @@ namespace {
 
 using prueba::DialogosPrueba;
 
-class DifStockTest : public DialogosPrueba {
+class DifStockPrueba : public DialogosPrueba {
   protected:
     void SetUp() override {
         DialogosPrueba::SetUp();
@@ -62,7 +62,7 @@ class DifStockTest : public DialogosPrueba {
     }
 };
 
-TEST_F(DifStockTest, UnidadQueNoDejaCambiarSoloSiguiente) {
+TEST_F(DifStockPrueba, UnidadQueNoDejaCambiarSoloSiguiente) {
     UnidadConDiferencias(false);
     frmDifStock f;
     Abre(f, [](frmDifStock& v) {
@@ -82,7 +82,7 @@ TEST_F(DifStockTest, UnidadQueNoDejaCambiarSoloSiguiente) {
     EXPECT_EQ(f.Motivo, "12");
 }
 
-TEST_F(DifStockTest, SinMotivoConfiguradoLoPide) {
+TEST_F(DifStockPrueba, SinMotivoConfiguradoLoPide) {
     frmDifStock f;
     Abre(
         f,
@@ -117,7 +117,7 @@ TEST_F(DifStockTest, SinMotivoConfiguradoLoPide) {
     EXPECT_EQ(f.Motivo, "13");
 }
 
-TEST_F(DifStockTest, ElDepositoDeOrigenDelTraspasoSeRechaza) {
+TEST_F(DifStockPrueba, ElDepositoDeOrigenDelTraspasoSeRechaza) {
     PoneCfg("MotivoStockDefault", " 12 ");
     frmDifStock f;
     f.DepositoOrigen = "   1";
@@ -141,7 +141,7 @@ TEST_F(DifStockTest, ElDepositoDeOrigenDelTraspasoSeRechaza) {
     EXPECT_EQ(f.Deposito, "5");
 }
 
-TEST_F(DifStockTest, CerrarLaVentanaAbortaLaGrabacion) {
+TEST_F(DifStockPrueba, CerrarLaVentanaAbortaLaGrabacion) {
     UnidadConDiferencias(false, "   9");  // a differences deposit that does not exist: locked and invalid
     frmDifStock f;
     Abre(
@@ -157,7 +157,7 @@ TEST_F(DifStockTest, CerrarLaVentanaAbortaLaGrabacion) {
     EXPECT_EQ(f.Deposito, "");
 }
 
-TEST_F(DifStockTest, F5EligeDepositoYMotivoYLosControla) {
+TEST_F(DifStockPrueba, F5EligeDepositoYMotivoYLosControla) {
     frmDifStock f;
     Abre(
         f,
@@ -203,7 +203,7 @@ TEST_F(DifStockTest, F5EligeDepositoYMotivoYLosControla) {
     EXPECT_EQ(f.Motivo, "13");
 }
 
-TEST_F(DifStockTest, ConsultaCanceladaOSinTablaDejaElCampo) {
+TEST_F(DifStockPrueba, ConsultaCanceladaOSinTablaDejaElCampo) {
     PoneCfg("MotivoStockDefault", "12");
     frmDifStock f;
     Abre(f, [this](frmDifStock& v) {
@@ -226,11 +226,11 @@ TEST_F(DifStockTest, ConsultaCanceladaOSinTablaDejaElCampo) {
     EXPECT_EQ(f.Motivo, "12");
 }
 
-class DifStockGrillaTest : public DifStockTest {
+class DifStockGrillaPrueba : public DifStockPrueba {
   protected:
     // The save's differences grid: header, three lines, the empty row kept for the next line.
     void SetUp() override {
-        DifStockTest::SetUp();
+        DifStockPrueba::SetUp();
         dif.SetCols(101);
         dif.SetRows(5);
         for (long r = 1; r <= 3; ++r) {
@@ -262,7 +262,7 @@ class DifStockGrillaTest : public DifStockTest {
     controles::FlexGrid dif{"MSFlexGridDif"};
 };
 
-TEST_F(DifStockGrillaTest, AceptarDevuelveMotivoDepositoYObservacion) {
+TEST_F(DifStockGrillaPrueba, AceptarDevuelveMotivoDepositoYObservacion) {
     UnidadConDiferencias(true);
     frmDifStock f;
     AbreDetallado(f, [](frmDifStockGrilla& g) {
@@ -295,7 +295,7 @@ TEST_F(DifStockGrillaTest, AceptarDevuelveMotivoDepositoYObservacion) {
     EXPECT_EQ(dif.TextMatrix(4, 86), "");
 }
 
-TEST_F(DifStockGrillaTest, BloqueadosSoloLaObservacionSeEscribe) {
+TEST_F(DifStockGrillaPrueba, BloqueadosSoloLaObservacionSeEscribe) {
     UnidadConDiferencias(false);
     frmDifStock f;
     AbreDetallado(f, [](frmDifStockGrilla& g) {
@@ -313,7 +313,7 @@ TEST_F(DifStockGrillaTest, BloqueadosSoloLaObservacionSeEscribe) {
     EXPECT_EQ(dif.TextMatrix(1, 6), "   5");
 }
 
-TEST_F(DifStockGrillaTest, UnaLineaInvalidaNoDevuelveNadaYCerrarAborta) {
+TEST_F(DifStockGrillaPrueba, UnaLineaInvalidaNoDevuelveNadaYCerrarAborta) {
     UnidadConDiferencias(true);
     frmDifStock f;
     AbreDetallado(f, [this](frmDifStockGrilla& g) {
@@ -334,7 +334,7 @@ TEST_F(DifStockGrillaTest, UnaLineaInvalidaNoDevuelveNadaYCerrarAborta) {
     EXPECT_EQ(dif.TextMatrix(2, 6), "");
 }
 
-TEST_F(DifStockGrillaTest, F5EnLaGrillaPoneElDepositoElegidoYCancelarNoCambiaNada) {
+TEST_F(DifStockGrillaPrueba, F5EnLaGrillaPoneElDepositoElegidoYCancelarNoCambiaNada) {
     UnidadConDiferencias(true);
     frmDifStock f;
     AbreDetallado(f, [this](frmDifStockGrilla& g) {

@@ -17,7 +17,7 @@ namespace {
 
 using prueba::DialogosPrueba;
 
-class LotePosicionTest : public DialogosPrueba {
+class LotePosicionPrueba : public DialogosPrueba {
   protected:
     void SetUp() override {
         DialogosPrueba::SetUp();
@@ -95,7 +95,7 @@ class LotePosicionTest : public DialogosPrueba {
 
 // ---- loading
 
-TEST_F(LotePosicionTest, PosicionesYLotesConLaPropuestaDelEjemplo) {
+TEST_F(LotePosicionPrueba, PosicionesYLotesConLaPropuestaDelEjemplo) {
     FrmLoteyPosicion f;
     Prepara(f, 8, true, true);
     EXPECT_EQ(f.windowTitle(), "Posiciones y Lotes (Deposito: 1)");
@@ -117,7 +117,7 @@ TEST_F(LotePosicionTest, PosicionesYLotesConLaPropuestaDelEjemplo) {
     EXPECT_EQ(f.Lotes, "|L1|L1|");
 }
 
-TEST_F(LotePosicionTest, SoloPosicionesUnaFilaPorLoteConLaColumnaDeLoteOculta) {
+TEST_F(LotePosicionPrueba, SoloPosicionesUnaFilaPorLoteConLaColumnaDeLoteOculta) {
     FrmLoteyPosicion f;
     Prepara(f, 12, true, false);
     EXPECT_EQ(f.windowTitle(), "Posiciones (Deposito: 1)");
@@ -131,7 +131,7 @@ TEST_F(LotePosicionTest, SoloPosicionesUnaFilaPorLoteConLaColumnaDeLoteOculta) {
     EXPECT_EQ(f.Lotes, "");
 }
 
-TEST_F(LotePosicionTest, LaPropuestaSigueConElDepositoYDejaSinAsignarLoQueFalta) {
+TEST_F(LotePosicionPrueba, LaPropuestaSigueConElDepositoYDejaSinAsignarLoQueFalta) {
     FrmLoteyPosicion f;
     Prepara(f, 30, true, true);
     EXPECT_EQ(Cantidades(f), (QStringList{"5", "10", "2.5", "4"}));
@@ -143,7 +143,7 @@ TEST_F(LotePosicionTest, LaPropuestaSigueConElDepositoYDejaSinAsignarLoQueFalta)
     EXPECT_FALSE(f.result() == QDialog::Accepted);
 }
 
-TEST_F(LotePosicionTest, UnaSolaFilaTomaTodoAunqueNoAlcance) {
+TEST_F(LotePosicionPrueba, UnaSolaFilaTomaTodoAunqueNoAlcance) {
     Ejecuta("DELETE FROM AC_SALDOSLAYOUT WHERE IDPOSICION IS NULL");
     Saldo("'C-03'", "'L9'", "1", "ART2");
     FrmLoteyPosicion f;
@@ -156,7 +156,7 @@ TEST_F(LotePosicionTest, UnaSolaFilaTomaTodoAunqueNoAlcance) {
     EXPECT_EQ(f.Lotes, "|L9|");
 }
 
-TEST_F(LotePosicionTest, SinSaldosSoloLaCabeceraYSinModoUnaGrillaVacia) {
+TEST_F(LotePosicionPrueba, SinSaldosSoloLaCabeceraYSinModoUnaGrillaVacia) {
     FrmLoteyPosicion f;
     Prepara(f, 3, true, true, QString(), QString(), "ART9");
     EXPECT_EQ(f.MSFlexGrid1.Rows(), 1);
@@ -170,7 +170,7 @@ TEST_F(LotePosicionTest, SinSaldosSoloLaCabeceraYSinModoUnaGrillaVacia) {
     EXPECT_EQ(h.windowTitle(), "Números de Lote (Deposito: 1)");
 }
 
-TEST_F(LotePosicionTest, LasEleccionesAnterioresVuelvenASusFilas) {
+TEST_F(LotePosicionPrueba, LasEleccionesAnterioresVuelvenASusFilas) {
     FrmLoteyPosicion f;
     // a-01 in small letters is A-01; X-00 is no longer in the grid; the entry without a position
     // is the deposit's stock.
@@ -182,7 +182,7 @@ TEST_F(LotePosicionTest, LasEleccionesAnterioresVuelvenASusFilas) {
     EXPECT_EQ(Cantidades(g), (QStringList{"", "2", "", "0"}));
 }
 
-TEST_F(LotePosicionTest, LaDescripcionDelArticuloEnNombrePropio) {
+TEST_F(LotePosicionPrueba, LaDescripcionDelArticuloEnNombrePropio) {
     FrmLoteyPosicion f;
     f.ArticuloDescripcion = "yerba MATE suave";
     f.EsPosicion = true;
@@ -207,9 +207,9 @@ struct CasoAceptacion {
     QString posiciones;
 };
 
-class AceptacionTest : public LotePosicionTest, public ::testing::WithParamInterface<CasoAceptacion> {};
+class AceptacionPrueba : public LotePosicionPrueba, public ::testing::WithParamInterface<CasoAceptacion> {};
 
-TEST_P(AceptacionTest, ElTotalContraLaCantidadPedida) {
+TEST_P(AceptacionPrueba, ElTotalContraLaCantidadPedida) {
     const CasoAceptacion& c = GetParam();
     FrmLoteyPosicion f;
     Prepara(f, c.pedida, true, true);
@@ -228,7 +228,7 @@ TEST_P(AceptacionTest, ElTotalContraLaCantidadPedida) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, AceptacionTest,
+    Casos, AceptacionPrueba,
     ::testing::Values(
         CasoAceptacion{"igual", 8, {"2", "0", "00", "6"}, false, nullptr, 0, true, 8, "|A-01*2|B-07*00|*6|"},
         CasoAceptacion{"supera_y_se_ajusta",
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "|A-01*0.1|B-07*0.1|B-07*0.1|"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(LotePosicionTest, CancelarNoDevuelveNada) {
+TEST_F(LotePosicionPrueba, CancelarNoDevuelveNada) {
     FrmLoteyPosicion f;
     Prepara(f, 8, true, true);
     QTest::mouseClick(f.CmdCancelar, Qt::LeftButton);
@@ -290,7 +290,7 @@ TEST_F(LotePosicionTest, CancelarNoDevuelveNada) {
 
 // ---- toolbar
 
-TEST_F(LotePosicionTest, BotonesDeLlenarBlanquearYProponer) {
+TEST_F(LotePosicionPrueba, BotonesDeLlenarBlanquearYProponer) {
     FrmLoteyPosicion f;
     Prepara(f, 8, true, true);
     EXPECT_EQ(f.BotonToolbar(1)->toolTip(), "Llenar las demas celdas con el valor de las seleccionadas");
@@ -317,7 +317,7 @@ TEST_F(LotePosicionTest, BotonesDeLlenarBlanquearYProponer) {
 
 // ---- the editor, as the operator types
 
-TEST_F(LotePosicionTest, ElOperadorTecleaCantidadesYAvanzaConEnter) {
+TEST_F(LotePosicionPrueba, ElOperadorTecleaCantidadesYAvanzaConEnter) {
     FrmLoteyPosicion f;
     Prepara(f, 8, true, true);
     Muestra(f);
@@ -365,7 +365,7 @@ TEST_F(LotePosicionTest, ElOperadorTecleaCantidadesYAvanzaConEnter) {
     EXPECT_EQ(f.Posiciones, "|A-01*4|B-07*4|");
 }
 
-TEST_F(LotePosicionTest, UnaCantidadNegativaOSinDisponibleQuedaEnElEditor) {
+TEST_F(LotePosicionPrueba, UnaCantidadNegativaOSinDisponibleQuedaEnElEditor) {
     FrmLoteyPosicion f;
     Prepara(f, 8, true, true);
     Muestra(f);
@@ -399,7 +399,7 @@ TEST_F(LotePosicionTest, UnaCantidadNegativaOSinDisponibleQuedaEnElEditor) {
     EXPECT_FALSE(f.txtEdit->isVisible());
 }
 
-TEST_F(LotePosicionTest, LosSaldosEnLaUnidadDeLaLinea) {
+TEST_F(LotePosicionPrueba, LosSaldosEnLaUnidadDeLaLinea) {
     Ejecuta(
         "INSERT INTO S_TA_EQUIV (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente) VALUES "
         "('                     ART3', '  UN', '  CJ', 12)");
@@ -420,7 +420,7 @@ TEST_F(LotePosicionTest, LosSaldosEnLaUnidadDeLaLinea) {
     EXPECT_EQ(f.Posiciones, "|A-01*2|B-07*0.5|");
 }
 
-TEST_F(LotePosicionTest, ConComaDecimalLasCantidadesConservanSusDecimales) {
+TEST_F(LotePosicionPrueba, ConComaDecimalLasCantidadesConservanSusDecimales) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     FrmLoteyPosicion f;
     Prepara(f, 18, true, true);
@@ -444,7 +444,7 @@ TEST_F(LotePosicionTest, ConComaDecimalLasCantidadesConservanSusDecimales) {
 
 // ---- through its contract, as the voucher code opens it
 
-TEST_F(LotePosicionTest, LaLineaPidePosicionesYLotesAlOperador) {
+TEST_F(LotePosicionPrueba, LaLineaPidePosicionesYLotesAlOperador) {
     RegistraFrmLoteyPosicion();
     Operador().EsperaDialogo("FrmLoteyPosicion", [](QDialog& d) {
         auto& f = dynamic_cast<FrmLoteyPosicion&>(d);

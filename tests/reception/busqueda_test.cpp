@@ -11,7 +11,7 @@ using prueba::Remito;
 
 const QString kPregunta = "\r\n¿Desea ver un detalle del estado del comprobante?";
 
-class BusquedaTest : public prueba::RecepcionPrueba {
+class BusquedaPrueba : public prueba::RecepcionPrueba {
   protected:
     void Busca(const QString& suc, const QString& nro, const QString& letra, const QString& tc = "RM") {
         Campo("BTC").SetText(tc);
@@ -22,7 +22,7 @@ class BusquedaTest : public prueba::RecepcionPrueba {
     }
 };
 
-TEST_F(BusquedaTest, UnRemitoDeLaListaSeMarcaSinConsultarNada) {
+TEST_F(BusquedaPrueba, UnRemitoDeLaListaSeMarcaSinConsultarNada) {
     Frm_Mv_Ingresorio& f = Abre();
     f.cmdCargar_Click();
     const long filas = f.LvwOC->ListItemsCount();
@@ -38,7 +38,7 @@ TEST_F(BusquedaTest, UnRemitoDeLaListaSeMarcaSinConsultarNada) {
     EXPECT_EQ(f.LvwOC->ListItemsCount(), filas);
 }
 
-TEST_F(BusquedaTest, UnRemitoPendienteFueraDeLaListaSeAgregaMarcado) {
+TEST_F(BusquedaPrueba, UnRemitoPendienteFueraDeLaListaSeAgregaMarcado) {
     Frm_Mv_Ingresorio& f = Abre();
     // The list shows December only; the search applies neither the date nor the deposit.
     Campo("FECHADESDE").SetText("01/12/2026");
@@ -67,7 +67,7 @@ struct CasoRechazo {
     const char* mensaje;
 };
 
-TEST_F(BusquedaTest, LosRechazosEnSuOrden) {
+TEST_F(BusquedaPrueba, LosRechazosEnSuOrden) {
     // 094 has a reception as well: the business unit is told first.
     Ejecuta(
         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Cantidad, "
@@ -91,7 +91,7 @@ TEST_F(BusquedaTest, LosRechazosEnSuOrden) {
     EXPECT_EQ(visto.estilo, operador::vbYesNo | operador::vbQuestion);
 }
 
-TEST_F(BusquedaTest, ElSiAbreLaVistaDelEstadoDelRemito) {
+TEST_F(BusquedaPrueba, ElSiAbreLaVistaDelEstadoDelRemito) {
     Abre();
     QStringList recibido;
     Operador()
@@ -105,7 +105,7 @@ TEST_F(BusquedaTest, ElSiAbreLaVistaDelEstadoDelRemito) {
     EXPECT_EQ(recibido, (QStringList{"RM", "0001", "00000090", "R", "VT_V_MV_CPTE_PEDIDOS_X_UNEG"}));
 }
 
-TEST_F(BusquedaTest, VerConLosCamposVaciosPasaCuatroTextosVacios) {
+TEST_F(BusquedaPrueba, VerConLosCamposVaciosPasaCuatroTextosVacios) {
     Frm_Mv_Ingresorio& f = Abre();
     Campo("BTC").SetText("");
     QStringList recibido;
@@ -118,7 +118,7 @@ TEST_F(BusquedaTest, VerConLosCamposVaciosPasaCuatroTextosVacios) {
     EXPECT_EQ(recibido, (QStringList{"", "", "", ""}));
 }
 
-TEST_F(BusquedaTest, LosNumerosDeLaBusquedaSoloTomanDigitos) {
+TEST_F(BusquedaPrueba, LosNumerosDeLaBusquedaSoloTomanDigitos) {
     AbreYMuestra();
     controles::TextBox& numero = Campo("BNUMERO");
     numero.setFocus();

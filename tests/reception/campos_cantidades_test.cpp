@@ -20,7 +20,7 @@ namespace col = recepcion::col;
 
 const QString kTitulo = "Aviso al operador...";
 
-class CantidadesTest : public prueba::RecepcionPrueba {
+class CantidadesPrueba : public prueba::RecepcionPrueba {
   protected:
     void SetUp() override {
         RecepcionPrueba::SetUp();
@@ -93,7 +93,7 @@ struct CasoUnidad {
     const char* venta;        // column 20 afterwards
 };
 
-TEST_F(CantidadesTest, LaCantidadRecibidaLlevaConsigoLaUnidadDeVenta) {
+TEST_F(CantidadesPrueba, LaCantidadRecibidaLlevaConsigoLaUnidadDeVenta) {
     const CasoUnidad casos[] = {
         // In its own sales unit.
         {101, "100", "20", "1", "20"},
@@ -122,7 +122,7 @@ TEST_F(CantidadesTest, LaCantidadRecibidaLlevaConsigoLaUnidadDeVenta) {
     EXPECT_EQ(Celda(FilaDe(101, "101"), col::NroLote), "|L2411|");
 }
 
-TEST_F(CantidadesTest, UnaCantidadQueNoEsNumeroONegativaSeRechaza) {
+TEST_F(CantidadesPrueba, UnaCantidadQueNoEsNumeroONegativaSeRechaza) {
     const long r = FilaDe(101, "100");
     const std::tuple<const char*, const char*, const char*> casos[] = {
         {"-", "Debe Ingresar un Valor Numérico.", "23"},
@@ -150,7 +150,7 @@ TEST_F(CantidadesTest, UnaCantidadQueNoEsNumeroONegativaSeRechaza) {
     }
 }
 
-TEST_F(CantidadesTest, ElConsolidadoSumaLasLineasDelArticuloYSuUnidad) {
+TEST_F(CantidadesPrueba, ElConsolidadoSumaLasLineasDelArticuloYSuUnidad) {
     const long aceite = FilaConsolidada("100", "UN");
     Escribe(FilaDe(101, "100"), col::Cantidad, "20");
     EXPECT_EQ(g2->TextMatrix(aceite, GrillaConsolidado::Cantidad), "32");
@@ -167,7 +167,7 @@ TEST_F(CantidadesTest, ElConsolidadoSumaLasLineasDelArticuloYSuUnidad) {
     prueba::GuardaCaptura(*ventana, "recepcion_consolidado_editado");
 }
 
-TEST_F(CantidadesTest, UnArticuloConLotesPideSusLotes) {
+TEST_F(CantidadesPrueba, UnArticuloConLotesPideSusLotes) {
     const long r = FilaDe(101, "101");
     EnLotes([](FrmCargaLotesySeries& v) {
         // One row per unit received, the note's lot in the first.
@@ -196,7 +196,7 @@ struct CasoSeries {
     const char* series;
 };
 
-TEST_F(CantidadesTest, SeriesYLotesConSeriesVuelvenALaGrilla) {
+TEST_F(CantidadesPrueba, SeriesYLotesConSeriesVuelvenALaGrilla) {
     const CasoSeries casos[] = {
         {102, "102", "2", {{1, 1, "S1"}, {2, 1, "S2"}}, "", "|S1|S2|"},
         // Lots and serials: a column for each.
@@ -216,7 +216,7 @@ TEST_F(CantidadesTest, SeriesYLotesConSeriesVuelvenALaGrilla) {
     }
 }
 
-TEST_F(CantidadesTest, LotesCanceladosYCantidadCero) {
+TEST_F(CantidadesPrueba, LotesCanceladosYCantidadCero) {
     const long r = FilaDe(101, "101");
     EnLotes([](FrmCargaLotesySeries& v) { v.CmdCancelar->click(); });
     Escribe(r, col::Cantidad, "6");
@@ -229,7 +229,7 @@ TEST_F(CantidadesTest, LotesCanceladosYCantidadCero) {
     EXPECT_FALSE(Operador().Pendientes());
 }
 
-TEST_F(CantidadesTest, UnPerecederoPideSuVencimiento) {
+TEST_F(CantidadesPrueba, UnPerecederoPideSuVencimiento) {
     const long queso = FilaDe(101, "105");
     EnVencimiento("31122026");
     Escribe(queso, col::Cantidad, "8");
@@ -248,7 +248,7 @@ TEST_F(CantidadesTest, UnPerecederoPideSuVencimiento) {
 
 // A weighed line set back to nothing received keeps no weight: its sales quantity follows to 0,
 // so the save's differences row converts what went missing instead of posting that weight.
-TEST_F(CantidadesTest, UnPesableSinRecibirNoGuardaSuPeso) {
+TEST_F(CantidadesPrueba, UnPesableSinRecibirNoGuardaSuPeso) {
     const long queso = FilaDe(101, "105");
     Escribe(queso, col::CantidadVenta, "36");
     EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
@@ -260,7 +260,7 @@ TEST_F(CantidadesTest, UnPesableSinRecibirNoGuardaSuPeso) {
     EXPECT_FALSE(Operador().Pendientes());
 }
 
-TEST_F(CantidadesTest, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
+TEST_F(CantidadesPrueba, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
     const long queso = FilaDe(101, "105");
     const long fideos = FilaDe(102, "106");
     // 36 kg in 10 cheeses; 16 packets in 10 kg.

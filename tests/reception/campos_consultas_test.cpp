@@ -19,7 +19,7 @@ namespace {
 
 using prueba::Remito;
 
-class ConsultasCamposTest : public prueba::RecepcionPrueba {
+class ConsultasCamposPrueba : public prueba::RecepcionPrueba {
   protected:
     void SetUp() override {
         RecepcionPrueba::SetUp();
@@ -50,7 +50,7 @@ class ConsultasCamposTest : public prueba::RecepcionPrueba {
     }
 };
 
-TEST_F(ConsultasCamposTest, F3EnLaCuentaEligeUnClienteYLoControla) {
+TEST_F(ConsultasCamposPrueba, F3EnLaCuentaEligeUnClienteYLoControla) {
     Frm_Mv_Ingresorio& f = *ventana;
     Campo("FECHA").SetText("01/01/2026");
     Campo("Cuenta").setFocus();
@@ -74,7 +74,7 @@ TEST_F(ConsultasCamposTest, F3EnLaCuentaEligeUnClienteYLoControla) {
     EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
 }
 
-TEST_F(ConsultasCamposTest, ClicDerechoEnElDepositoEligeYRecargaLaListaFiltrada) {
+TEST_F(ConsultasCamposPrueba, ClicDerechoEnElDepositoEligeYRecargaLaListaFiltrada) {
     Frm_Mv_Ingresorio& f = *ventana;
     f.chkFiltraDep->setChecked(true);
     ASSERT_EQ(Numeros().size(), 6);
@@ -90,7 +90,7 @@ TEST_F(ConsultasCamposTest, ClicDerechoEnElDepositoEligeYRecargaLaListaFiltrada)
 
 // As in every window's header fields: closing the list without a choice leaves what the operator
 // typed, unchecked; a field whose tag names no list is left alone.
-TEST_F(ConsultasCamposTest, ConsultarSinElegirDejaLoTecleado) {
+TEST_F(ConsultasCamposPrueba, ConsultarSinElegirDejaLoTecleado) {
     Frm_Mv_Ingresorio& f = *ventana;
     controles::TextBox& deposito = Campo("IdDepositoOrigen");
     deposito.setFocus();
@@ -106,7 +106,7 @@ TEST_F(ConsultasCamposTest, ConsultarSinElegirDejaLoTecleado) {
     EXPECT_EQ(QApplication::focusWidget(), &deposito);
 }
 
-TEST_F(ConsultasCamposTest, SinConsultaElCampoQuedaComoEsta) {
+TEST_F(ConsultasCamposPrueba, SinConsultaElCampoQuedaComoEsta) {
     Campo("BSUCURSAL").SetText("0001");
     // The voucher type and the reception's number have no list: nothing at all (an unexpected
     // window fails the test).
@@ -119,7 +119,7 @@ TEST_F(ConsultasCamposTest, SinConsultaElCampoQuedaComoEsta) {
     }
 }
 
-TEST_F(ConsultasCamposTest, UnCampoBloqueadoNoSeConsulta) {
+TEST_F(ConsultasCamposPrueba, UnCampoBloqueadoNoSeConsulta) {
     Frm_Mv_Ingresorio& f = *ventana;
     Campo("IdDepositoOrigen").setFocus();
     ASSERT_EQ(f.TextoActivo, &Campo("IdDepositoOrigen"));
@@ -132,7 +132,7 @@ TEST_F(ConsultasCamposTest, UnCampoBloqueadoNoSeConsulta) {
     EXPECT_EQ(Campo("IdDepositoOrigen").Text(), deposito);
 }
 
-TEST_F(ConsultasCamposTest, LasFechasSeEligenEnElCalendarioQueRecuerdaLaUltima) {
+TEST_F(ConsultasCamposPrueba, LasFechasSeEligenEnElCalendarioQueRecuerdaLaUltima) {
     Frm_Mv_Ingresorio& f = *ventana;
     controles::TextBox& fecha = Campo("FECHA");
     fecha.setFocus();

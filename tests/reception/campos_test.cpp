@@ -15,7 +15,7 @@ using prueba::Remito;
 
 const QString kTitulo = "Aviso al operador...";
 
-class CamposTest : public prueba::RecepcionPrueba {
+class CamposPrueba : public prueba::RecepcionPrueba {
   protected:
     // Puts the text in the field (as a paste would, the field's own typing mask apart) and
     // confirms it with Enter.
@@ -53,7 +53,7 @@ struct CasoCampo {
     QString textoEtiqueta;
 };
 
-TEST_F(CamposTest, CadaCampoRechazaOCompletaLoSuyo) {
+TEST_F(CamposPrueba, CadaCampoRechazaOCompletaLoSuyo) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     const CasoCampo casos[] = {
         {"sucursal_con_ceros", "SUCURSAL", "12", "", "0012", nullptr, ""},
@@ -106,7 +106,7 @@ TEST_F(CamposTest, CadaCampoRechazaOCompletaLoSuyo) {
     EXPECT_EQ(Campo("BSUCURSAL").Text(), "");
 }
 
-TEST_F(CamposTest, UnTextoMasLargoQueSuLugarSeRechaza) {
+TEST_F(CamposPrueba, UnTextoMasLargoQueSuLugarSeRechaza) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     const std::tuple<const char*, QString, QString> casos[] = {
         {"SUCURSAL", QString(300, '1'), "El campo SUCURSAL admite hasta 4 caracteres."},
@@ -128,7 +128,7 @@ TEST_F(CamposTest, UnTextoMasLargoQueSuLugarSeRechaza) {
     }
 }
 
-TEST_F(CamposTest, UnaCuentaValidaPoneLaFechaDeHoyYCargaLaLista) {
+TEST_F(CamposPrueba, UnaCuentaValidaPoneLaFechaDeHoyYCargaLaLista) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     Campo("FECHA").SetText("01/01/2026");
     f.EncolumnarList();
@@ -140,7 +140,7 @@ TEST_F(CamposTest, UnaCuentaValidaPoneLaFechaDeHoyYCargaLaLista) {
     EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
 }
 
-TEST_F(CamposTest, ElNumeroDeUnaRecepcionGuardadaLaMuestra) {
+TEST_F(CamposPrueba, ElNumeroDeUnaRecepcionGuardadaLaMuestra) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     // The point of sale and the number alone ask nothing.
     Escribe("SUCURSAL", "1");
@@ -155,7 +155,7 @@ TEST_F(CamposTest, ElNumeroDeUnaRecepcionGuardadaLaMuestra) {
     EXPECT_FALSE(f.FrmEnc->isEnabled());
 }
 
-TEST_F(CamposTest, SiNoSeQuiereVerElNumeroSeRechaza) {
+TEST_F(CamposPrueba, SiNoSeQuiereVerElNumeroSeRechaza) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     Operador()
         .EsperaMensajeQueContiene("El Comprobante ya existe.", operador::vbNo, "ATENCIÓN")
@@ -166,7 +166,7 @@ TEST_F(CamposTest, SiNoSeQuiereVerElNumeroSeRechaza) {
     EXPECT_EQ(QApplication::focusWidget(), &Campo("LETRA"));
 }
 
-TEST_F(CamposTest, UnNumeroLibrePasaSinPreguntar) {
+TEST_F(CamposPrueba, UnNumeroLibrePasaSinPreguntar) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     Numero("1", "9", "R");
     EXPECT_FALSE(f.Estado.HuboError);
@@ -178,7 +178,7 @@ TEST_F(CamposTest, UnNumeroLibrePasaSinPreguntar) {
     EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHA"));
 }
 
-TEST_F(CamposTest, AlGrabarUnNumeroTomadoSeReemplazaSinPreguntar) {
+TEST_F(CamposPrueba, AlGrabarUnNumeroTomadoSeReemplazaSinPreguntar) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     Escribe("SUCURSAL", "0001");
     Escribe("NUMERO", "00000002");
@@ -193,7 +193,7 @@ TEST_F(CamposTest, AlGrabarUnNumeroTomadoSeReemplazaSinPreguntar) {
     EXPECT_FALSE(f.Estado.Visualizando);
 }
 
-TEST_F(CamposTest, AlGrabarLaCuentaNoSeControlaNiRecargaYElDepositoNoRecarga) {
+TEST_F(CamposPrueba, AlGrabarLaCuentaNoSeControlaNiRecargaYElDepositoNoRecarga) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.chkFiltraDep->setChecked(true);
     f.EncolumnarList();
@@ -210,7 +210,7 @@ TEST_F(CamposTest, AlGrabarLaCuentaNoSeControlaNiRecargaYElDepositoNoRecarga) {
     EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
 }
 
-TEST_F(CamposTest, UnRechazoAlGrabarDejaListaLaBarra) {
+TEST_F(CamposPrueba, UnRechazoAlGrabarDejaListaLaBarra) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.Estado.Grabando = true;
     f.Pendrix1->SetEstado0B(false);
@@ -224,7 +224,7 @@ TEST_F(CamposTest, UnRechazoAlGrabarDejaListaLaBarra) {
     EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHA"));
 }
 
-TEST_F(CamposTest, AlSalirDeUnCampoSeControlaPeroElFocoSeVa) {
+TEST_F(CamposPrueba, AlSalirDeUnCampoSeControlaPeroElFocoSeVa) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     controles::TextBox& deposito = Campo("IdDepositoOrigen");
     deposito.setFocus();
@@ -244,7 +244,7 @@ TEST_F(CamposTest, AlSalirDeUnCampoSeControlaPeroElFocoSeVa) {
 // The checks before a save stop at the first field refused and give it the focus; the field the
 // focus leaves for it, typed and not yet confirmed, is not checked on the way (its message would
 // follow the first, and its result replace it).
-TEST_F(CamposTest, AlGrabarUnCampoRechazadoNoControlaElQueDejaElFoco) {
+TEST_F(CamposPrueba, AlGrabarUnCampoRechazadoNoControlaElQueDejaElFoco) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     Campo("FECHA").SetText("");
     controles::TextBox& deposito = Campo("IdDepositoOrigen");
@@ -261,7 +261,7 @@ TEST_F(CamposTest, AlGrabarUnCampoRechazadoNoControlaElQueDejaElFoco) {
     EXPECT_EQ(deposito.Text(), "9");
 }
 
-TEST_F(CamposTest, UnNumeroLeidoDeUnaVezBusca) {
+TEST_F(CamposPrueba, UnNumeroLeidoDeUnaVezBusca) {
     AbreYMuestra();
     Escribe("BTC", "RM000100000101R");
     EXPECT_EQ(Campo("BTC").Text(), "RM");
@@ -271,7 +271,7 @@ TEST_F(CamposTest, UnNumeroLeidoDeUnaVezBusca) {
     EXPECT_TRUE(Fila(Remito(101)).Checked());
 }
 
-TEST_F(CamposTest, UnDepositoConElFiltroRecargaLaLista) {
+TEST_F(CamposPrueba, UnDepositoConElFiltroRecargaLaLista) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.chkFiltraDep->setChecked(true);
     EXPECT_EQ(Numeros().size(), 6);

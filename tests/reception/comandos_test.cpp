@@ -21,7 +21,7 @@ using prueba::Remito;
 const QString kDuplicada =
     "Se ha detectado la numeracion duplicada!\r\nCambie la misma y vuelva a intentarlo!";
 
-class ComandosTest : public prueba::RecepcionPrueba {
+class ComandosPrueba : public prueba::RecepcionPrueba {
   protected:
     // A key pressed where the focus is, once the window is active again (after the progress board).
     void Tecla(Qt::Key tecla) {
@@ -38,7 +38,7 @@ class ComandosTest : public prueba::RecepcionPrueba {
     }
 };
 
-TEST_F(ComandosTest, GrabarBienDeEntradaOfreceElReporteYEmpiezaOtra) {
+TEST_F(ComandosPrueba, GrabarBienDeEntradaOfreceElReporteYEmpiezaOtra) {
     GrabacionGuionada& g = Guion();
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.cmdCargar_Click();
@@ -54,7 +54,7 @@ TEST_F(ComandosTest, GrabarBienDeEntradaOfreceElReporteYEmpiezaOtra) {
     EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
 }
 
-TEST_F(ComandosTest, UnNumeroDuplicadoSeRenumeraYSeAvisaElNumeroAsignado) {
+TEST_F(ComandosPrueba, UnNumeroDuplicadoSeRenumeraYSeAvisaElNumeroAsignado) {
     GrabacionGuionada& g = Guion();
     Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones = {GrabacionGuionada::Duplicada, GrabacionGuionada::Grabada};
@@ -64,7 +64,7 @@ TEST_F(ComandosTest, UnNumeroDuplicadoSeRenumeraYSeAvisaElNumeroAsignado) {
     EXPECT_EQ(g.Reportes, 1);
 }
 
-TEST_F(ComandosTest, VeintiunDuplicadosTerminanConElAvisoYSinNumero) {
+TEST_F(ComandosPrueba, VeintiunDuplicadosTerminanConElAvisoYSinNumero) {
     GrabacionGuionada& g = Guion();
     Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones.assign(30, GrabacionGuionada::Duplicada);
@@ -81,7 +81,7 @@ TEST_F(ComandosTest, VeintiunDuplicadosTerminanConElAvisoYSinNumero) {
     EXPECT_EQ(g.Reportes, 1);
 }
 
-TEST_F(ComandosTest, UnaGrabacionFallidaConservaLosDatosYNoAvisaNumero) {
+TEST_F(ComandosPrueba, UnaGrabacionFallidaConservaLosDatosYNoAvisaNumero) {
     GrabacionGuionada& g = Guion();
     Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones = {GrabacionGuionada::Duplicada, GrabacionGuionada::Fallida};
@@ -95,7 +95,7 @@ TEST_F(ComandosTest, UnaGrabacionFallidaConservaLosDatosYNoAvisaNumero) {
     EXPECT_FALSE(f.Estado.Grabando);
 }
 
-TEST_F(ComandosTest, CancelarPreguntaYElNoPorDefectoConservaLosDatos) {
+TEST_F(ComandosPrueba, CancelarPreguntaYElNoPorDefectoConservaLosDatos) {
     Frm_Mv_Ingresorio& f = Abre();
     Campo("FECHADESDE").SetText("01/12/2026");
     const QString pregunta = "¿Realmente desea abandonar la carga de datos?";
@@ -111,7 +111,7 @@ TEST_F(ComandosTest, CancelarPreguntaYElNoPorDefectoConservaLosDatos) {
     EXPECT_TRUE(f.Pendrix1->Estado0A());
 }
 
-TEST_F(ComandosTest, OtraPalabraSoloCierraElComando) {
+TEST_F(ComandosPrueba, OtraPalabraSoloCierraElComando) {
     GrabacionGuionada& g = Guion();
     Frm_Mv_Ingresorio& f = Abre();
     f.Pendrix1->SetEstado0B(false);
@@ -122,7 +122,7 @@ TEST_F(ComandosTest, OtraPalabraSoloCierraElComando) {
     EXPECT_TRUE(f.Pendrix1->Estado07());
 }
 
-TEST_F(ComandosTest, LasTeclasDeFuncionDeLaVentana) {
+TEST_F(ComandosPrueba, LasTeclasDeFuncionDeLaVentana) {
     GrabacionGuionada& g = Guion();
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     controles::TextBox& cuenta = Campo("Cuenta");
@@ -143,7 +143,7 @@ TEST_F(ComandosTest, LasTeclasDeFuncionDeLaVentana) {
     EXPECT_EQ(g.Guardadas, 1);
 }
 
-TEST_F(ComandosTest, ElReporteDetalladoDeLosRemitosMarcados) {
+TEST_F(ComandosPrueba, ElReporteDetalladoDeLosRemitosMarcados) {
     Frm_Mv_Ingresorio& f = Abre();
     f.cmdCargar_Click();
     Marca({101});
@@ -174,7 +174,7 @@ class ReporteObservado {
     Dovrant2::DefinicionReporte original_;
 };
 
-TEST_F(ComandosTest, ElReporteSeleccionaLosRemitosMarcadosPorSuTipoYNumero) {
+TEST_F(ComandosPrueba, ElReporteSeleccionaLosRemitosMarcadosPorSuTipoYNumero) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.cmdCargar_Click();
     Marca({103, 101});
@@ -200,7 +200,7 @@ TEST_F(ComandosTest, ElReporteSeleccionaLosRemitosMarcadosPorSuTipoYNumero) {
     EXPECT_EQ(Fila(Remito(101)).SubItems(1).trimmed(), "RM");
 }
 
-TEST_F(ComandosTest, NiNuevoNiGrabarMientrasCargaLaLista) {
+TEST_F(ComandosPrueba, NiNuevoNiGrabarMientrasCargaLaLista) {
     GrabacionGuionada& g = Guion();
     Frm_Mv_Ingresorio& f = Abre();
     Campo("FECHADESDE").SetText("01/11/2026");
@@ -215,7 +215,7 @@ TEST_F(ComandosTest, NiNuevoNiGrabarMientrasCargaLaLista) {
     EXPECT_EQ(Numeros().size(), 6);
 }
 
-TEST_F(ComandosTest, SinDepositoNoSeDejaLaLista) {
+TEST_F(ComandosPrueba, SinDepositoNoSeDejaLaLista) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.cmdCargar_Click();
     Marca({101});
@@ -229,7 +229,7 @@ TEST_F(ComandosTest, SinDepositoNoSeDejaLaLista) {
     EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
 }
 
-TEST_F(ComandosTest, SinRemitosMarcadosVuelveALaLista) {
+TEST_F(ComandosPrueba, SinRemitosMarcadosVuelveALaLista) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     Operador().EsperaMensaje(
         "No se han encontrado Pedidos seleccionados para realizar la segunda instancia del proceso de "
@@ -251,7 +251,7 @@ TEST_F(ComandosTest, SinRemitosMarcadosVuelveALaLista) {
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 1), Remito(101));
 }
 
-TEST_F(ComandosTest, ConElDetalleCargadoLaListaQuedaComoEsta) {
+TEST_F(ComandosPrueba, ConElDetalleCargadoLaListaQuedaComoEsta) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     CargaDetalle();
     ASSERT_TRUE(f.Estado.DetalleCargado);
@@ -293,7 +293,7 @@ TEST_F(ComandosTest, ConElDetalleCargadoLaListaQuedaComoEsta) {
 
 // Typing the number of a stored reception shows it, with its own notes in the list: not while the
 // grids hold other notes, which a save would take while the list showed the stored ones.
-TEST_F(ComandosTest, ConElDetalleCargadoNoSeTecleaUnaRecepcionGuardada) {
+TEST_F(ComandosPrueba, ConElDetalleCargadoNoSeTecleaUnaRecepcionGuardada) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     ASSERT_TRUE(Campo("NUMERO").isEnabled());  // the demo's book lets the number be typed
     // The demo's stored reception 0001-00000001-R, typed as the operator does.
@@ -324,7 +324,7 @@ TEST_F(ComandosTest, ConElDetalleCargadoNoSeTecleaUnaRecepcionGuardada) {
     EXPECT_FALSE(f.Detalle().HayRemitos());
 }
 
-TEST_F(ComandosTest, UnaCargaAbandonadaNoDejaMediosRemitos) {
+TEST_F(ComandosPrueba, UnaCargaAbandonadaNoDejaMediosRemitos) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.cmdCargar_Click();
     Marca({101, 102});

@@ -12,7 +12,7 @@ using prueba::Remito;
 using recepcion::col::Columnas;
 namespace colores = recepcion::colores;
 
-class DetalleTest : public prueba::RecepcionPrueba {
+class DetallePrueba : public prueba::RecepcionPrueba {
   protected:
     void SetUp() override {
         RecepcionPrueba::SetUp();
@@ -48,7 +48,7 @@ class DetalleTest : public prueba::RecepcionPrueba {
     recepcion::DetalleRecepcion detalle{g1, g2, estado};
 };
 
-TEST_F(DetalleTest, LasDisposicionesDeAmbasGrillas) {
+TEST_F(DetallePrueba, LasDisposicionesDeAmbasGrillas) {
     ASSERT_EQ(g1.Cols(), 22);
     ASSERT_EQ(g1.Rows(), 2);
     EXPECT_EQ(FilaGrilla(g1, 0, 21).join("|"),
@@ -77,7 +77,7 @@ TEST_F(DetalleTest, LasDisposicionesDeAmbasGrillas) {
     EXPECT_EQ(g1.TextMatrix(0, 5), "Cantidad");
 }
 
-TEST_F(DetalleTest, DosRemitosConSusArticulosTareasYObservaciones) {
+TEST_F(DetallePrueba, DosRemitosConSusArticulosTareasYObservaciones) {
     Carga({101, 102});
     const QStringList filas[] = {
         {"  RM", Remito(101), "", "", "", "", "", "", "CPTE"},
@@ -131,7 +131,7 @@ TEST_F(DetalleTest, DosRemitosConSusArticulosTareasYObservaciones) {
     EXPECT_EQ(ColorCelda(g2, 9, 1), colores::OtrosConceptos);
 }
 
-TEST_F(DetalleTest, AlTerminarLaCeldaActualEsLaCantidadRecibidaDeLaPrimeraLinea) {
+TEST_F(DetallePrueba, AlTerminarLaCeldaActualEsLaCantidadRecibidaDeLaPrimeraLinea) {
     Carga({101});
     EXPECT_EQ(g1.Row(), 2);
     EXPECT_EQ(g1.Col(), 6);
@@ -147,7 +147,7 @@ struct CasoArticulo {
     bool ventaEditable;
 };
 
-TEST_F(DetalleTest, FilasDeArticuloSegunElMaestroYLasUnidades) {
+TEST_F(DetallePrueba, FilasDeArticuloSegunElMaestroYLasUnidades) {
     const CasoArticulo casos[] = {
         // Plain, in its own sales unit.
         {101, "100", "0|0|||0||0|0|  UN|1|1|24|False", false},
@@ -186,7 +186,7 @@ TEST_F(DetalleTest, FilasDeArticuloSegunElMaestroYLasUnidades) {
     }
 }
 
-TEST_F(DetalleTest, UnArticuloQueElMaestroNoConoceSoloMuestraSuCodigo) {
+TEST_F(DetallePrueba, UnArticuloQueElMaestroNoConoceSoloMuestraSuCodigo) {
     Carga({103});
     const long r = FilaDe(103, "108");
     ASSERT_GT(r, 0);
@@ -197,7 +197,7 @@ TEST_F(DetalleTest, UnArticuloQueElMaestroNoConoceSoloMuestraSuCodigo) {
     EXPECT_EQ(ColorCelda(g1, r, 6), colores::Editables);
 }
 
-TEST_F(DetalleTest, ElMismoArticuloEnOtraUnidadTieneSuPropiaFilaConsolidada) {
+TEST_F(DetallePrueba, ElMismoArticuloEnOtraUnidadTieneSuPropiaFilaConsolidada) {
     Carga({102, 103});
     const long unidades = FilaConsolidada("1", "UN");
     const long cajas = FilaConsolidada("1", "CJ");
@@ -207,7 +207,7 @@ TEST_F(DetalleTest, ElMismoArticuloEnOtraUnidadTieneSuPropiaFilaConsolidada) {
     EXPECT_EQ(g2.TextMatrix(cajas, 5), "5");
 }
 
-TEST_F(DetalleTest, UnRemitoSinLineasConservaSuCabecera) {
+TEST_F(DetallePrueba, UnRemitoSinLineasConservaSuCabecera) {
     Carga({104, 101});
     EXPECT_EQ(FilaGrilla(g1, 1, 8), (QStringList{"  RM", Remito(104), "", "", "", "", "", "", "CPTE"}));
     EXPECT_EQ(g1.TextMatrix(2, 1), Remito(101));
@@ -216,7 +216,7 @@ TEST_F(DetalleTest, UnRemitoSinLineasConservaSuCabecera) {
 }
 
 // A line offered to the consolidated grid, as the loaders and the collector import offer it.
-class AcumulaTest : public DetalleTest {
+class AcumulaPrueba : public DetallePrueba {
   protected:
     bool Ofrece(const QString& sql, const char* clave, const char* cantidad, long color,
                 ado::Currency recibida = {}, ado::Currency enviada = {}) {
@@ -227,7 +227,7 @@ class AcumulaTest : public DetalleTest {
     }
 };
 
-TEST_F(AcumulaTest, SumaPorTipoClaveYUnidad) {
+TEST_F(AcumulaPrueba, SumaPorTipoClaveYUnidad) {
     // Only the header and the caption row: nothing takes a line.
     EXPECT_FALSE(Ofrece("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" + Remito(101) + "'",
                         "IdArticulo", "Cantidad", colores::Articulos));
@@ -276,7 +276,7 @@ TEST_F(AcumulaTest, SumaPorTipoClaveYUnidad) {
     EXPECT_EQ(g2.TextMatrix(r, 5), "51");
 }
 
-TEST_F(AcumulaTest, AlVerUnaRecepcionSoloCreceLaCantidadRecibida) {
+TEST_F(AcumulaPrueba, AlVerUnaRecepcionSoloCreceLaCantidadRecibida) {
     Carga({101});
     estado.Visualizando = true;
     EXPECT_TRUE(Ofrece("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" + Remito(102) +

@@ -13,13 +13,13 @@ namespace {
 
 namespace colores = recepcion::colores;
 
-class DisposicionTest : public prueba::RecepcionPrueba {};
+class DisposicionPrueba : public prueba::RecepcionPrueba {};
 
 QColor Fondo(const QLabel& l) {
     return l.palette().color(QPalette::Window);
 }
 
-TEST_F(DisposicionTest, LaLeyendaDeColoresSeMuestraYSeOcultaConSuImagen) {
+TEST_F(DisposicionPrueba, LaLeyendaDeColoresSeMuestraYSeOcultaConSuImagen) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     EXPECT_FALSE(f.FrmHelp->isVisible());
     QTest::mouseClick(f.ImgHelp, Qt::LeftButton);
@@ -50,7 +50,7 @@ TEST_F(DisposicionTest, LaLeyendaDeColoresSeMuestraYSeOcultaConSuImagen) {
     EXPECT_FALSE(f.FrmHelp->isVisible());
 }
 
-TEST_F(DisposicionTest, LaVentanaVuelveAMaximizarse) {
+TEST_F(DisposicionPrueba, LaVentanaVuelveAMaximizarse) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     EXPECT_TRUE(f.isMaximized());
     f.showNormal();
@@ -60,7 +60,7 @@ TEST_F(DisposicionTest, LaVentanaVuelveAMaximizarse) {
     EXPECT_GT(f.SSTab1->height(), 100);
 }
 
-TEST_F(DisposicionTest, LasMedidasNuncaSonNegativas) {
+TEST_F(DisposicionPrueba, LasMedidasNuncaSonNegativas) {
     const recepcion::MedidasIngresorio m = recepcion::CalculaMedidas(12000, 9000, 2500, 900);
     EXPECT_EQ(m.AnchoBarra, 11900);
     EXPECT_EQ(m.AnchoTab, 11900);

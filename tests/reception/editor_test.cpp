@@ -12,7 +12,7 @@ namespace {
 
 using prueba::GrabacionGuionada;
 
-class EditorTest : public prueba::RecepcionPrueba {
+class EditorPrueba : public prueba::RecepcionPrueba {
   protected:
     void SetUp() override {
         RecepcionPrueba::SetUp();
@@ -40,7 +40,7 @@ class EditorTest : public prueba::RecepcionPrueba {
     QWidget* vista = nullptr;
 };
 
-TEST_F(EditorTest, UnaTeclaEnUnaCeldaEditableAbreElEditorConEsaTecla) {
+TEST_F(EditorPrueba, UnaTeclaEnUnaCeldaEditableAbreElEditorConEsaTecla) {
     VaA(2, 6);
     QTest::keyClick(vista, '5');
     ASSERT_TRUE(editor->isVisible());
@@ -54,7 +54,7 @@ TEST_F(EditorTest, UnaTeclaEnUnaCeldaEditableAbreElEditorConEsaTecla) {
     prueba::GuardaCaptura(*ventana, "recepcion_editor");
 }
 
-TEST_F(EditorTest, EnterEspacioYDobleClicAbrenConElTextoDeLaCelda) {
+TEST_F(EditorPrueba, EnterEspacioYDobleClicAbrenConElTextoDeLaCelda) {
     for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
         VaA(2, 6);
         Pulsa(vista, tecla);
@@ -73,7 +73,7 @@ TEST_F(EditorTest, EnterEspacioYDobleClicAbrenConElTextoDeLaCelda) {
     EXPECT_EQ(editor->Text(), "12");
 }
 
-TEST_F(EditorTest, UnaCeldaQueNoEsEditableNoAbreNada) {
+TEST_F(EditorPrueba, UnaCeldaQueNoEsEditableNoAbreNada) {
     for (auto [fila, columna] :
          {std::pair{2L, 3L}, std::pair{5L, 6L}, std::pair{1L, 6L}, std::pair{2L, 20L}}) {
         VaA(fila, columna);
@@ -90,7 +90,7 @@ TEST_F(EditorTest, UnaCeldaQueNoEsEditableNoAbreNada) {
     EXPECT_EQ(grilla->TextMatrix(4, 20), "44.5");
 }
 
-TEST_F(EditorTest, EnterEscribeElValorYPasaALaSiguienteFilaEditable) {
+TEST_F(EditorPrueba, EnterEscribeElValorYPasaALaSiguienteFilaEditable) {
     VaA(4, 6);
     QTest::keyClick(vista, '9');
     QTest::keyClick(editor, Qt::Key_Return);
@@ -111,7 +111,7 @@ TEST_F(EditorTest, EnterEscribeElValorYPasaALaSiguienteFilaEditable) {
     EXPECT_EQ(grilla->TextMatrix(ultima - 1, 6), "1");
 }
 
-TEST_F(EditorTest, LasFlechasMuevenUnaFilaYEscapeNoHaceNada) {
+TEST_F(EditorPrueba, LasFlechasMuevenUnaFilaYEscapeNoHaceNada) {
     VaA(3, 6);
     QTest::keyClick(vista, '3');
     QTest::keyClick(editor, Qt::Key_Down);
@@ -137,7 +137,7 @@ TEST_F(EditorTest, LasFlechasMuevenUnaFilaYEscapeNoHaceNada) {
     EXPECT_EQ(editor->Text(), "7");
 }
 
-TEST_F(EditorTest, UnValorRechazadoNoSaleDelEditor) {
+TEST_F(EditorPrueba, UnValorRechazadoNoSaleDelEditor) {
     guion->Rechaza = [](const controles::TextBox& t) { return t.Text() == "0"; };
     VaA(2, 6);
     QTest::keyClick(vista, '0');

@@ -14,7 +14,7 @@ namespace {
 using prueba::Remito;
 namespace colores = recepcion::colores;
 
-class GrabadoTest : public prueba::GrabacionPrueba {
+class GrabadoPrueba : public prueba::GrabacionPrueba {
   protected:
     Frm_Mv_Ingresorio& Muestra(const QString& id) {
         Frm_Mv_Ingresorio& f = Abre();
@@ -31,7 +31,7 @@ class GrabadoTest : public prueba::GrabacionPrueba {
     }
 };
 
-TEST_F(GrabadoTest, LaCabeceraDeLaRecepcion) {
+TEST_F(GrabadoPrueba, LaCabeceraDeLaRecepcion) {
     recepcion::DocumentoRecepcion& d = MuestraDocumento("000100000001R");
     EXPECT_TRUE(d.Estado.Visualizando);
     EXPECT_FALSE(d.Estado.HuboError);
@@ -40,7 +40,7 @@ TEST_F(GrabadoTest, LaCabeceraDeLaRecepcion) {
     EXPECT_EQ(d.LblDescDeposito, "DEPOSITO CENTRAL");
 }
 
-TEST_F(GrabadoTest, LaVentanaListaLosRemitosDeLaRecepcion) {
+TEST_F(GrabadoPrueba, LaVentanaListaLosRemitosDeLaRecepcion) {
     Frm_Mv_Ingresorio& f = Muestra("000100000001R");
     EXPECT_TRUE(f.Estado.Visualizando);
     EXPECT_EQ(Campo("FECHA").Text(), "27/11/2026");
@@ -56,7 +56,7 @@ TEST_F(GrabadoTest, LaVentanaListaLosRemitosDeLaRecepcion) {
     EXPECT_EQ(Numeros().size(), 2);
 }
 
-TEST_F(GrabadoTest, LasGrillasMuestranSoloLoRecibido) {
+TEST_F(GrabadoPrueba, LasGrillasMuestranSoloLoRecibido) {
     recepcion::DocumentoRecepcion& d = MuestraDocumento("000100000001R");
     d.Detalle().EncolumnarGrillas();
     PasosConManejo paso(IgnoraErrores);
@@ -86,14 +86,14 @@ TEST_F(GrabadoTest, LasGrillasMuestranSoloLoRecibido) {
 }
 
 // Every departure from the list builds the grids again from the database.
-TEST_F(GrabadoTest, CadaSalidaDeLaListaRehaceLasGrillas) {
+TEST_F(GrabadoPrueba, CadaSalidaDeLaListaRehaceLasGrillas) {
     Frm_Mv_Ingresorio& f = Muestra("000100000001R");
     for (int pestana : {1, 0, 2}) f.SSTab1->setCurrentIndex(pestana);
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 6);
     EXPECT_EQ(f.MSFlexGrid2->TextMatrix(3, 6), "18");
 }
 
-TEST_F(GrabadoTest, UnaRecepcionDeOtroModuloNoSeMuestra) {
+TEST_F(GrabadoPrueba, UnaRecepcionDeOtroModuloNoSeMuestra) {
     Operador().EsperaMensaje(
         "El informe de recepción no concuerda con el módulo del sistema seleccionado.\r\nImposible "
         "visualizar dicho informe ya que fue ingresado desde otro módulo del sistema.",
@@ -111,7 +111,7 @@ TEST_F(GrabadoTest, UnaRecepcionDeOtroModuloNoSeMuestra) {
     EXPECT_TRUE(f.LvwOC->Checkboxes());
 }
 
-TEST_F(GrabadoTest, NuevoDejaDeMostrarla) {
+TEST_F(GrabadoPrueba, NuevoDejaDeMostrarla) {
     Frm_Mv_Ingresorio& f = Muestra("000100000001R");
     f.Pendrix1_click("NUEVO");
     EXPECT_FALSE(f.Estado.Visualizando);

@@ -14,14 +14,14 @@ namespace {
 
 using prueba::RecepcionPrueba;
 
-class InicioTest : public RecepcionPrueba {};
+class InicioPrueba : public RecepcionPrueba {};
 
 struct CasoVista {
     const char* valor;  // nullptr: no key
     const char* vista;
 };
 
-TEST_F(InicioTest, LaClaveDeRecepcionSinViajeEligeLaVistaDePendientes) {
+TEST_F(InicioPrueba, LaClaveDeRecepcionSinViajeEligeLaVistaDePendientes) {
     const CasoVista casos[] = {
         {"SI", "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV"},  {"si", "VT_V_MV_CPTE_PEDIDOS_X_UNEGSV"},
         {"NO", "VT_V_MV_CPTE_PEDIDOS_X_UNEG"},    {"", "VT_V_MV_CPTE_PEDIDOS_X_UNEG"},
@@ -42,7 +42,7 @@ TEST_F(InicioTest, LaClaveDeRecepcionSinViajeEligeLaVistaDePendientes) {
     }
 }
 
-TEST_F(InicioTest, LaCargaDejaLaVentanaListaParaUnaRecepcionNueva) {
+TEST_F(InicioPrueba, LaCargaDejaLaVentanaListaParaUnaRecepcionNueva) {
     Frm_Mv_Ingresorio& f = Abre();
     EXPECT_EQ(f.windowTitle(), "Ingresorio MOTIVO DE STOCK: TRANSFERENCIA ENTRE DEPOSITOS");
     EXPECT_EQ(f.Estado.MotivoRecepcion, "1");
@@ -90,7 +90,7 @@ TEST_F(InicioTest, LaCargaDejaLaVentanaListaParaUnaRecepcionNueva) {
     EXPECT_EQ(f.sbStatusBar->Panels("USUARIO").Text(), "Uid: sa");
 }
 
-TEST_F(InicioTest, UnTalonarioQueNoDejaTeclearElNumeroLoBloqueaTambienTrasNuevo) {
+TEST_F(InicioPrueba, UnTalonarioQueNoDejaTeclearElNumeroLoBloqueaTambienTrasNuevo) {
     Ejecuta("UPDATE V_TA_CPTE SET Modificanumeracion = 0 WHERE CODIGO = '  IR'");
     Frm_Mv_Ingresorio& f = Abre();
     const auto bloqueados = [&] {
@@ -105,7 +105,7 @@ TEST_F(InicioTest, UnTalonarioQueNoDejaTeclearElNumeroLoBloqueaTambienTrasNuevo)
     bloqueados();
 }
 
-TEST_F(InicioTest, LaPropuestaPasaDeLasRecepcionesGuardadas) {
+TEST_F(InicioPrueba, LaPropuestaPasaDeLasRecepcionesGuardadas) {
     Ejecuta(
         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Cantidad) "
         "VALUES ('  IR', '000100000004R', 1, 1, '1', 1)");
@@ -115,12 +115,12 @@ TEST_F(InicioTest, LaPropuestaPasaDeLasRecepcionesGuardadas) {
     EXPECT_TRUE(Campo("NUMERO").isEnabled());
 }
 
-TEST_F(InicioTest, UnMotivoQueNoExisteDejaElTituloSinDescripcion) {
+TEST_F(InicioPrueba, UnMotivoQueNoExisteDejaElTituloSinDescripcion) {
     Ejecuta("UPDATE TA_CONFIGURACION SET Valor = '9' WHERE Clave = 'MotivoStockTransferencias'");
     EXPECT_EQ(Abre().windowTitle(), "Ingresorio MOTIVO DE STOCK: ");
 }
 
-TEST_F(InicioTest, ElParametroAdicionalEsLaUnidadDeNegocio) {
+TEST_F(InicioPrueba, ElParametroAdicionalEsLaUnidadDeNegocio) {
     QString linea = prueba::kLineaDemo;
     linea.replace("@ParametroAdicional=;", "@ParametroAdicional=   2;");
     Frm_Mv_Ingresorio& f = Abre(linea);
@@ -128,7 +128,7 @@ TEST_F(InicioTest, ElParametroAdicionalEsLaUnidadDeNegocio) {
     EXPECT_EQ(f.lbluneg->text(), "2");
 }
 
-TEST_F(InicioTest, NuevoVuelveAlPrimerEstadoYLaListaSeRecargaDespues) {
+TEST_F(InicioPrueba, NuevoVuelveAlPrimerEstadoYLaListaSeRecargaDespues) {
     Frm_Mv_Ingresorio& f = Abre();
     f.cmdCargar_Click();
     ASSERT_GT(f.LvwOC->ListItemsCount(), 0);
@@ -149,7 +149,7 @@ TEST_F(InicioTest, NuevoVuelveAlPrimerEstadoYLaListaSeRecargaDespues) {
     EXPECT_TRUE(f.Pendrix1->Estado07());
 }
 
-TEST_F(InicioTest, CerrarTerminaLaSesionYElProceso) {
+TEST_F(InicioPrueba, CerrarTerminaLaSesionYElProceso) {
     Frm_Mv_Ingresorio& f = Abre();
     EXPECT_THROW(f.Pendrix1_click("CERRAR"), plataforma::ProcesoTerminado);
     const prueba::Filas accesos = LeeFilas("SELECT Egreso FROM Control_Acceso");
@@ -157,7 +157,7 @@ TEST_F(InicioTest, CerrarTerminaLaSesionYElProceso) {
     EXPECT_FALSE(accesos[0][0].IsNull());
 }
 
-TEST_F(InicioTest, SinSesionLaVentanaNoSigueCargando) {
+TEST_F(InicioPrueba, SinSesionLaVentanaNoSigueCargando) {
     plataforma::FijaFinProceso([](int codigo) { throw plataforma::ProcesoTerminado(codigo); });
     Frm_Mv_Ingresorio f;
     f.LineaComando = "@Server=(embebida);@DbName=NOEXISTE;@Usuario=sa;@Password=;@UsuarioLogeado=sa;zorp@";

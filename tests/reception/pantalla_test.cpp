@@ -54,7 +54,7 @@ QStringList Cortes(const controles::FlexGrid& g, bool todasALaVista = false) {
     return cortes;
 }
 
-class PantallaTest : public prueba::GrabacionTecleadaPrueba {
+class PantallaPrueba : public prueba::GrabacionTecleadaPrueba {
   protected:
     void TearDown() override {
         gConsultas.Libera();
@@ -62,7 +62,7 @@ class PantallaTest : public prueba::GrabacionTecleadaPrueba {
     }
 };
 
-TEST_F(PantallaTest, LasGrillasDelDetalleMuestranSusTitulosYSusTextos) {
+TEST_F(PantallaPrueba, LasGrillasDelDetalleMuestranSusTitulosYSusTextos) {
     Frm_Mv_Ingresorio& f = PreparaVentana({101, 102}, true);
     EsLaLetraDelPrograma(f);
     EsLaLetraDelPrograma(*f.MSFlexGrid1->Vista());
@@ -75,7 +75,7 @@ TEST_F(PantallaTest, LasGrillasDelDetalleMuestranSusTitulosYSusTextos) {
     EXPECT_EQ(Cortes(*f.MSFlexGrid2), QStringList()) << Cortes(*f.MSFlexGrid2).join(", ").toStdString();
 }
 
-TEST_F(PantallaTest, LaGrillaDeDiferenciasMuestraDescripcionYObservaciones) {
+TEST_F(PantallaPrueba, LaGrillaDeDiferenciasMuestraDescripcionYObservaciones) {
     Frm_Mv_Ingresorio& f = PreparaVentana({101}, true);
     TecleaRecibida(FilaDe(101, "100"), "20");
     EsperaConfirmacion();
@@ -95,7 +95,7 @@ TEST_F(PantallaTest, LaGrillaDeDiferenciasMuestraDescripcionYObservaciones) {
 
 // The clients' list is wider than the screen, and scrolls; its first two columns, and the search
 // boxes over them, are inside the window.
-TEST_F(PantallaTest, LaConsultaMuestraSusDosPrimerasColumnasYSusCajasDentroDeLaVentana) {
+TEST_F(PantallaPrueba, LaConsultaMuestraSusDosPrimerasColumnasYSusCajasDentroDeLaVentana) {
     AbreYMuestra();
     Campo("Cuenta").setFocus();
     bool vista = false;

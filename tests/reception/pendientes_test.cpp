@@ -14,7 +14,7 @@ namespace {
 
 using prueba::Remito;
 
-class PendientesTest : public prueba::RecepcionPrueba {
+class PendientesPrueba : public prueba::RecepcionPrueba {
   protected:
     QStringList Esperados(std::initializer_list<int> numeros) {
         QStringList l;
@@ -31,7 +31,7 @@ struct CasoLista {
     std::vector<int> remitos;
 };
 
-TEST_F(PendientesTest, LaListaSegunElFiltroDeDepositoYLaFechaDesde) {
+TEST_F(PendientesPrueba, LaListaSegunElFiltroDeDepositoYLaFechaDesde) {
     // 090 and 093 were received, 092 stays inside the unit, 094 goes to another unit, 106 has no
     // trip; 091's reception was annulled.
     const CasoLista casos[] = {
@@ -60,14 +60,14 @@ TEST_F(PendientesTest, LaListaSegunElFiltroDeDepositoYLaFechaDesde) {
     }
 }
 
-TEST_F(PendientesTest, SinViajeSeListanTambienLosRemitosSinViaje) {
+TEST_F(PendientesPrueba, SinViajeSeListanTambienLosRemitosSinViaje) {
     Ejecuta("UPDATE TA_CONFIGURACION SET Valor = 'SI' WHERE Clave = 'RecepcionaPedidosSinViaje'");
     Frm_Mv_Ingresorio& f = Abre();
     f.cmdCargar_Click();
     EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105, 106}));
 }
 
-TEST_F(PendientesTest, LosTextosDeUnaFila) {
+TEST_F(PendientesPrueba, LosTextosDeUnaFila) {
     Frm_Mv_Ingresorio& f = Abre();
     f.cmdCargar_Click();
     const controles::ListItem fila = Fila(Remito(101));
@@ -84,7 +84,7 @@ TEST_F(PendientesTest, LosTextosDeUnaFila) {
     EXPECT_FALSE(f.Pendrix1->Estado0A());
 }
 
-TEST_F(PendientesTest, MarcarTodosYLasFilasQueSeAgreganDespues) {
+TEST_F(PendientesPrueba, MarcarTodosYLasFilasQueSeAgreganDespues) {
     Frm_Mv_Ingresorio& f = Abre();
     // An empty list is left alone.
     f.chkTodos->setChecked(true);
@@ -96,7 +96,7 @@ TEST_F(PendientesTest, MarcarTodosYLasFilasQueSeAgreganDespues) {
     for (long i = 1; i <= f.LvwOC->ListItemsCount(); ++i) EXPECT_FALSE(f.LvwOC->ListItems(i).Checked()) << i;
 }
 
-TEST_F(PendientesTest, OrdenarPorFechaEImportePorSuValor) {
+TEST_F(PendientesPrueba, OrdenarPorFechaEImportePorSuValor) {
     Frm_Mv_Ingresorio& f = Abre();
     Ejecuta("UPDATE V_MV_CPTE SET FECHA = '02/01/2027' WHERE IDCOMPROBANTE = '" + Remito(104) + "'");
     f.cmdCargar_Click();
@@ -115,7 +115,7 @@ TEST_F(PendientesTest, OrdenarPorFechaEImportePorSuValor) {
     EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101}));
 }
 
-TEST_F(PendientesTest, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo) {
+TEST_F(PendientesPrueba, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo) {
     Frm_Mv_Ingresorio& f = Abre();
     // The operator presses Cancel on the board as soon as the first row is in.
     QTimer::singleShot(0, [] {
@@ -130,7 +130,7 @@ TEST_F(PendientesTest, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo) {
     EXPECT_EQ(Numeros().size(), 7);
 }
 
-TEST_F(PendientesTest, UnPedidoDeCargaMientrasCargaNoEmpiezaOtra) {
+TEST_F(PendientesPrueba, UnPedidoDeCargaMientrasCargaNoEmpiezaOtra) {
     Frm_Mv_Ingresorio& f = Abre();
     int pedidos = 0;
     QTimer::singleShot(0, [&] {
@@ -147,7 +147,7 @@ TEST_F(PendientesTest, UnPedidoDeCargaMientrasCargaNoEmpiezaOtra) {
     EXPECT_EQ(Numeros().size(), 7);
 }
 
-TEST_F(PendientesTest, UnaConsultaQueFallaCierraElTableroYLiberaLaCarga) {
+TEST_F(PendientesPrueba, UnaConsultaQueFallaCierraElTableroYLiberaLaCarga) {
     Frm_Mv_Ingresorio& f = Abre();
     Ejecuta("DROP VIEW VT_V_MV_CPTE_PEDIDOS_X_UNEG");
     Operador()

@@ -13,14 +13,14 @@ namespace {
 
 using prueba::Remito;
 
-class RecorridoTest : public prueba::RecepcionPrueba {
+class RecorridoPrueba : public prueba::RecepcionPrueba {
   protected:
     static void Teclea(QWidget* w, const QString& texto) {
         for (QChar c : texto) QTest::keyClick(w, c.toLatin1());
     }
 };
 
-TEST_F(RecorridoTest, ListaMarcaDosRemitosYEditaUnaCantidad) {
+TEST_F(RecorridoPrueba, ListaMarcaDosRemitosYEditaUnaCantidad) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
     const QStringList pendientes = Numeros();
@@ -69,7 +69,7 @@ TEST_F(RecorridoTest, ListaMarcaDosRemitosYEditaUnaCantidad) {
 // The grids are shown once they are full: the views do not follow each row the load adds (every
 // move of a view's current cell lays out the rows before it again), and show all of it at the end,
 // on the first line's received quantity.
-TEST_F(RecorridoTest, ElDetalleSeMuestraUnaVezCargado) {
+TEST_F(RecorridoPrueba, ElDetalleSeMuestraUnaVezCargado) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.cmdCargar_Click();
     Marca({101, 102, 103});

@@ -15,7 +15,7 @@ namespace {
 using Dovrant2::Reportes;
 using Dovrant2::Utilidades;
 
-class ReporteRecepcionTest : public prueba::ReportesPrueba {
+class ReporteRecepcionPrueba : public prueba::ReportesPrueba {
   protected:
     void SetUp() override {
         ReportesPrueba::SetUp();
@@ -61,7 +61,7 @@ class ReporteRecepcionTest : public prueba::ReportesPrueba {
     }
 };
 
-TEST_F(ReporteRecepcionTest, MuestraLasNotasElegidasConLoEnviadoYLoRecibido) {
+TEST_F(ReporteRecepcionPrueba, MuestraLasNotasElegidasConLoEnviadoYLoRecibido) {
     const Dovrant2::DocumentoReporte d =
         reportes.Compone("RP_RECEPCIONDETALLADO", Notas({"000100000002R", "000100000001R"}), Formulas());
     ASSERT_EQ(d.Paginas.size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(ReporteRecepcionTest, MuestraLasNotasElegidasConLoEnviadoYLoRecibido) {
     EXPECT_FALSE(t.join(" ").contains("Clavo"));
 }
 
-TEST_F(ReporteRecepcionTest, TotalesPorUnidadLotesSeriesYDiferencias) {
+TEST_F(ReporteRecepcionPrueba, TotalesPorUnidadLotesSeriesYDiferencias) {
     cnn.Execute("INSERT INTO V_TA_DEPOSITO (IdDeposito, Descripcion) VALUES ('   7', 'ROTURAS')");
     cnn.Execute(
         "INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion) VALUES ('   3', 'MERMA EN VIAJE')");
@@ -135,7 +135,7 @@ TEST_F(ReporteRecepcionTest, TotalesPorUnidadLotesSeriesYDiferencias) {
     EXPECT_FALSE(texto.contains("Total UN 20.50")) << texto.toStdString();
 }
 
-TEST_F(ReporteRecepcionTest, UnaNotaPendienteMuestraElLoteQueEnvio) {
+TEST_F(ReporteRecepcionPrueba, UnaNotaPendienteMuestraElLoteQueEnvio) {
     prueba::AgregaNota(cnn, "RM", "000100000005R", QDate(2026, 12, 5), {{"V1", "Vino en cajas", "UN", 6}});
     cnn.Execute("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = 'L8' WHERE IDCOMPROBANTE = '000100000005R'");
     const QStringList t = Textos(Notas({"000100000005R"}));
@@ -143,7 +143,7 @@ TEST_F(ReporteRecepcionTest, UnaNotaPendienteMuestraElLoteQueEnvio) {
     EXPECT_TRUE(t.contains("Lotes: L8 (6.00)")) << t.join(" | ").toStdString();
 }
 
-TEST_F(ReporteRecepcionTest, UnaListaLargaDeSeriesOcupaLosRenglonesQueNecesita) {
+TEST_F(ReporteRecepcionPrueba, UnaListaLargaDeSeriesOcupaLosRenglonesQueNecesita) {
     prueba::AgregaNota(cnn, "RM", "000100000006R", QDate(2026, 12, 6), {{"T1", "Televisor", "UN", 30}},
                        "000200000009R");
     QStringList series;
@@ -166,7 +166,7 @@ TEST_F(ReporteRecepcionTest, UnaListaLargaDeSeriesOcupaLosRenglonesQueNecesita) 
     EXPECT_EQ(renglones.join(" "), "Series: " + series.join(", "));
 }
 
-TEST_F(ReporteRecepcionTest, CadaPaginaDiceSuNumeroYCuantasSon) {
+TEST_F(ReporteRecepcionPrueba, CadaPaginaDiceSuNumeroYCuantasSon) {
     QStringList numeros;
     for (int i = 1; i <= 30; ++i) {
         const QString numero = QString("0003%1R").arg(i, 8, 10, QChar('0'));

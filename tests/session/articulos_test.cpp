@@ -12,7 +12,7 @@ QString Id(const QString& codigo) {
     return codigo.rightJustified(25, ' ');
 }
 
-class ArticulosTest : public prueba::SesionPrueba {
+class ArticulosPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -85,7 +85,7 @@ struct CasoArticulo {
     const char* ud;
 };
 
-class ResolucionDeArticulo : public ArticulosTest, public ::testing::WithParamInterface<CasoArticulo> {};
+class ResolucionDeArticulo : public ArticulosPrueba, public ::testing::WithParamInterface<CasoArticulo> {};
 
 TEST_P(ResolucionDeArticulo, DelCodigo) {
     const CasoArticulo& c = GetParam();
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                      true, "P3", 7, "7", "(previo)", "CODIGO CON PUNTO", "UN"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(ArticulosTest, UnCodigoEnBlancoNoConsulta) {
+TEST_F(ArticulosPrueba, UnCodigoEnBlancoNoConsulta) {
     Llamada l;
     l.codigo = "   ";
     l.primeroPorBarra = true;
@@ -212,7 +212,7 @@ TEST_F(ArticulosTest, UnCodigoEnBlancoNoConsulta) {
     EXPECT_EQ(l.rs.State(), ado::adStateClosed);
 }
 
-TEST_F(ArticulosTest, UnCodigoCortoSeBuscaPrimeroPorId) {
+TEST_F(ArticulosPrueba, UnCodigoCortoSeBuscaPrimeroPorId) {
     Llamada l;
     l.codigo = "AB";
     l.primeroPorBarra = true;
@@ -221,7 +221,7 @@ TEST_F(ArticulosTest, UnCodigoCortoSeBuscaPrimeroPorId) {
     EXPECT_EQ(l.desc, "CORTO");
 }
 
-TEST_F(ArticulosTest, DecimalesDeBalanzaFueraDeRangoLleganAQuienLlama) {
+TEST_F(ArticulosPrueba, DecimalesDeBalanzaFueraDeRangoLleganAQuienLlama) {
     gPatronBalanza = "0CCCCCTTTTT";
     gDecimalesBalanza = "7";
     Llamada l;
@@ -229,7 +229,7 @@ TEST_F(ArticulosTest, DecimalesDeBalanzaFueraDeRangoLleganAQuienLlama) {
     EXPECT_THROW(l.Busca(), plataforma::RuntimeError);
 }
 
-TEST_F(ArticulosTest, ElMaestroDeArticulosTomaElCodigoComoSeEscribio) {
+TEST_F(ArticulosPrueba, ElMaestroDeArticulosTomaElCodigoComoSeEscribio) {
     plataforma::FijaAjuste("Articulos/ProgramasMaestro", "ABMART, Deposito");
     gAsignacionAutomaticaDeLoteING = true;
     Llamada l;
@@ -252,7 +252,8 @@ struct CasoUnidad {
     bool avisa;
 };
 
-class UnidadDeNegocioDelArticulo : public ArticulosTest, public ::testing::WithParamInterface<CasoUnidad> {};
+class UnidadDeNegocioDelArticulo : public ArticulosPrueba,
+                                   public ::testing::WithParamInterface<CasoUnidad> {};
 
 TEST_P(UnidadDeNegocioDelArticulo, DelArticulo) {
     const CasoUnidad& c = GetParam();
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, UnidadDeNegocioDelArticulo,
                                            CasoUnidad{"ComprobanteExento", "ncfp", 0, true, 0, false}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(ArticulosTest, FueraDeLosProgramasDeVentasNoHayControlDeUnidad) {
+TEST_F(ArticulosPrueba, FueraDeLosProgramasDeVentasNoHayControlDeUnidad) {
     gRazonSocialPorUneg = true;
     gUNegocio = "   1";
     Llamada l;

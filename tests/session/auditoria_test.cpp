@@ -7,7 +7,7 @@
 
 namespace {
 
-class AuditoriaTest : public prueba::SesionPrueba {
+class AuditoriaPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -26,7 +26,7 @@ class AuditoriaTest : public prueba::SesionPrueba {
     }
 };
 
-TEST_F(AuditoriaTest, IngresoConLaTareaDelUsuario) {
+TEST_F(AuditoriaPrueba, IngresoConLaTareaDelUsuario) {
     Tarea("sa", "C:\\PROGRAMAS\\DEPOSITO.EXE", "Recepción de remitos");
     AbreBase();
     gUsuarioLogeado = "otro";
@@ -51,9 +51,9 @@ struct CasoTarea {
     const char* tarea;
 };
 
-class TareaSinMenuTest : public AuditoriaTest, public ::testing::WithParamInterface<CasoTarea> {};
+class TareaSinMenuPrueba : public AuditoriaPrueba, public ::testing::WithParamInterface<CasoTarea> {};
 
-TEST_P(TareaSinMenuTest, Tarea) {
+TEST_P(TareaSinMenuPrueba, Tarea) {
     const CasoTarea& c = GetParam();
     if (QString(c.base) != "PRUEBA") CreaBase(c.base);
     Tarea("ana", "OTRO.EXE", "Otra cosa");
@@ -64,13 +64,13 @@ TEST_P(TareaSinMenuTest, Tarea) {
     EXPECT_EQ(filas[0][0].ToText(), c.tarea);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, TareaSinMenuTest,
+INSTANTIATE_TEST_SUITE_P(Casos, TareaSinMenuPrueba,
                          ::testing::Values(CasoTarea{"PRUEBA", "prueba",
                                                      "DEPOSITO"},  // the user named as the database
                                            CasoTarea{"PRUEBA", "SA", "DEPOSITO"},  // the supervisor
                                            CasoTarea{"PRUEBA", "ana", ""}, CasoTarea{"OTRA", "juan", ""}));
 
-TEST_F(AuditoriaTest, ElMenuDeLaFamiliaSinTareaEsElMenuPrincipal) {
+TEST_F(AuditoriaPrueba, ElMenuDeLaFamiliaSinTareaEsElMenuPrincipal) {
     plataforma::FijaNombreEjecutable("quelmar");
     Tarea("ana", "OTRO.EXE", "Otra cosa");
     AbreBase("PRUEBA", "ana");
@@ -81,7 +81,7 @@ TEST_F(AuditoriaTest, ElMenuDeLaFamiliaSinTareaEsElMenuPrincipal) {
     EXPECT_EQ(filas[0][4].ToText(), "MENU PRINCIPAL");
 }
 
-TEST_F(AuditoriaTest, UsuarioConApostrofe) {
+TEST_F(AuditoriaPrueba, UsuarioConApostrofe) {
     AbreBase("PRUEBA", "o'neil");
     RegistraIngreso(QString());
     const prueba::Filas filas = Accesos();
@@ -91,7 +91,7 @@ TEST_F(AuditoriaTest, UsuarioConApostrofe) {
     EXPECT_EQ(gUsuarioLogeado, "o'neil");  // the session's user keeps its name
 }
 
-TEST_F(AuditoriaTest, ElIdSeLeeEnElLoteDelInsert) {
+TEST_F(AuditoriaPrueba, ElIdSeLeeEnElLoteDelInsert) {
     // On SQL Server an id read after the COMMIT, in a batch of its own, may be a trigger's row; the
     // row's own id is the one SCOPE_IDENTITY() gives in the batch of its INSERT.
     AbreBase();
@@ -109,7 +109,7 @@ TEST_F(AuditoriaTest, ElIdSeLeeEnElLoteDelInsert) {
     EXPECT_EQ(gIdsAcceso, std::vector<int32_t>{gIdAcceso});
 }
 
-TEST_F(AuditoriaTest, OracleNoTieneConQueLeerElId) {
+TEST_F(AuditoriaPrueba, OracleNoTieneConQueLeerElId) {
     AbreBase();
     gDB->gConnString = "Provider=OraOLEDB.Oracle.1;Data Source=XE;User Id=u;Password=p;";
     RegistraIngreso(QString());
@@ -120,7 +120,7 @@ TEST_F(AuditoriaTest, OracleNoTieneConQueLeerElId) {
     EXPECT_EQ(gIdAcceso, 0);
 }
 
-TEST_F(AuditoriaTest, EgresoSoloDeLasFilasPropias) {
+TEST_F(AuditoriaPrueba, EgresoSoloDeLasFilasPropias) {
     AbreBase();
     Ejecuta(
         "INSERT INTO Control_Acceso (Maquina, Usuario, Ingreso) VALUES ('PUESTO02', 'SA', '10/12/26 14:00')");
@@ -139,14 +139,14 @@ TEST_F(AuditoriaTest, EgresoSoloDeLasFilasPropias) {
     EXPECT_EQ(Accesos()[1][7].ToDate(), QDateTime(QDate(2026, 12, 10), QTime(18, 30)));
 }
 
-TEST_F(AuditoriaTest, SinIngresoElEgresoNoTocaNada) {
+TEST_F(AuditoriaPrueba, SinIngresoElEgresoNoTocaNada) {
     AbreBase();
     Ejecuta("INSERT INTO Control_Acceso (Maquina, Ingreso) VALUES ('PUESTO02', '10/12/26 14:00')");
     RegistraEgreso();
     EXPECT_TRUE(Accesos()[0][7].IsNull());
 }
 
-TEST_F(AuditoriaTest, CadaIngresoDelProcesoRecibeSuEgreso) {
+TEST_F(AuditoriaPrueba, CadaIngresoDelProcesoRecibeSuEgreso) {
     AbreBase();
     RegistraIngreso(QString());
     RegistraIngreso(QString());  // a second main form in the same session
@@ -155,7 +155,7 @@ TEST_F(AuditoriaTest, CadaIngresoDelProcesoRecibeSuEgreso) {
     for (const auto& fila : Accesos()) EXPECT_FALSE(fila[7].IsNull()) << fila[0].ToText().toStdString();
 }
 
-TEST_F(AuditoriaTest, ProgramasHermanosSegunLosAjustes) {
+TEST_F(AuditoriaPrueba, ProgramasHermanosSegunLosAjustes) {
     AbreBase();
     plataforma::FijaAjuste("Auditoria/ProgramasDerivados", "DepositoBeta=Deposito, Otro=X");
     plataforma::FijaAjuste("Auditoria/ProgramasSinTarea", "Deposito2");
@@ -174,7 +174,7 @@ TEST_F(AuditoriaTest, ProgramasHermanosSegunLosAjustes) {
 
 // Writing no login row is the installation's switch: the operator's own settings file (named by
 // the environment) and a value set for the process cannot turn it on.
-TEST_F(AuditoriaTest, SinRegistroSoloDesdeLosAjustesDelSistema) {
+TEST_F(AuditoriaPrueba, SinRegistroSoloDesdeLosAjustesDelSistema) {
     AbreBase();
     plataforma::FijaNombreEjecutable("Deposito");
     EscribeAjustes("[Auditoria]\nProgramasSinRegistro=Deposito\n");
@@ -186,7 +186,7 @@ TEST_F(AuditoriaTest, SinRegistroSoloDesdeLosAjustesDelSistema) {
     EXPECT_EQ(Accesos().size(), 1u);
 }
 
-TEST_F(AuditoriaTest, IngresoFallidoDejaErrorYNoCambiaElId) {
+TEST_F(AuditoriaPrueba, IngresoFallidoDejaErrorYNoCambiaElId) {
     AbreBase();
     gIdAcceso = 41;
     Ejecuta("DROP TABLE Control_Acceso");
@@ -200,7 +200,7 @@ TEST_F(AuditoriaTest, IngresoFallidoDejaErrorYNoCambiaElId) {
                                         "Ingreso,NombreUsuario) VALUES ('PUESTO01','SA','DEPOSITO',"));
 }
 
-TEST_F(AuditoriaTest, FinalizaSesionLiberaLosObjetos) {
+TEST_F(AuditoriaPrueba, FinalizaSesionLiberaLosObjetos) {
     AbreBase();
     RegistraIngreso(QString());
     gIni.Obj();

@@ -10,7 +10,7 @@ namespace {
 
 using plataforma::ErrObj;
 
-class AvisoAlOperadorTest : public prueba::EntornoPrueba {
+class AvisoAlOperadorPrueba : public prueba::EntornoPrueba {
   protected:
     void SetUp() override {
         EntornoPrueba::SetUp();
@@ -22,7 +22,7 @@ class AvisoAlOperadorTest : public prueba::EntornoPrueba {
     QString Sistema() const { return Carpeta() + "/usuario/deposito"; }
 };
 
-TEST_F(AvisoAlOperadorTest, TituloYLineaConRutina) {
+TEST_F(AvisoAlOperadorPrueba, TituloYLineaConRutina) {
     Operador().EsperaMensaje("Ha ocurrido el Siguiente Error (13) No coinciden los tipos", operador::vbOK,
                              "ModGlobal - Cfg Aviso al operador!!! - 2 ");
     EXPECT_EQ(AvisoAlOperador(ErrObj{13, " No coinciden los tipos ", "ModGlobal"}, 16, QString("Cfg")),
@@ -33,7 +33,7 @@ TEST_F(AvisoAlOperadorTest, TituloYLineaConRutina) {
               "Respondi\xF3 : \r\n");
 }
 
-TEST_F(AvisoAlOperadorTest, TituloYLineaSinRutina) {
+TEST_F(AvisoAlOperadorPrueba, TituloYLineaSinRutina) {
     Operador().EsperaMensaje("Ha ocurrido el Siguiente Error (91) Variable de objeto no establecida",
                              operador::vbRetry, "ModGlobal Aviso al operador!!! - 2 ");
     EXPECT_EQ(AvisoAlOperador(ErrObj{91, "Variable de objeto no establecida", "ModGlobal"}),
@@ -45,13 +45,13 @@ TEST_F(AvisoAlOperadorTest, TituloYLineaSinRutina) {
         "establecida Respondi\xF3 : Reintentar\r\n");
 }
 
-TEST_F(AvisoAlOperadorTest, SinErrorNoMuestraNadaPeroCreaElLog) {
+TEST_F(AvisoAlOperadorPrueba, SinErrorNoMuestraNadaPeroCreaElLog) {
     EXPECT_EQ(AvisoAlOperador(ErrObj{0, "", ""}, std::nullopt, QString("Cfg")), 0);
     EXPECT_TRUE(Operador().Vistos().empty());
     EXPECT_EQ(prueba::BytesDeArchivo(Carpeta() + "/KTERR.LOG"), QByteArray());
 }
 
-TEST_F(AvisoAlOperadorTest, UnaCarpetaQueNoSePuedeEscribirNoCambiaLaRespuesta) {
+TEST_F(AvisoAlOperadorPrueba, UnaCarpetaQueNoSePuedeEscribirNoCambiaLaRespuesta) {
     {
         QFile archivo(Carpeta() + "/no_es_carpeta");
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
@@ -69,7 +69,7 @@ struct CasoCarpeta {
     const char* destino;  // "temp", "tmp" or "sistema"
 };
 
-class CarpetaDelLog : public AvisoAlOperadorTest, public ::testing::WithParamInterface<CasoCarpeta> {
+class CarpetaDelLog : public AvisoAlOperadorPrueba, public ::testing::WithParamInterface<CasoCarpeta> {
   protected:
     QString Ruta(const char* clave) const {
         const QString c(clave);
@@ -122,7 +122,7 @@ namespace {
 
 // The log stands in a folder every local user writes: a link planted under its name is never
 // written through (the message is still shown), and a plain log goes on growing.
-TEST_F(AvisoAlOperadorTest, ElLogNoSigueUnEnlace) {
+TEST_F(AvisoAlOperadorPrueba, ElLogNoSigueUnEnlace) {
     const QString victima = PlantaEnlace(Carpeta() + "/KTERR.LOG");
     Operador().EsperaMensajeQueContiene("(13)", operador::vbOK);
     EXPECT_EQ(AvisoAlOperador(ErrObj{13, "No coinciden los tipos", "ModGlobal"}, 16, QString("Cfg")),

@@ -8,7 +8,7 @@
 
 namespace {
 
-class ConfiguracionTest : public prueba::SesionPrueba {
+class ConfiguracionPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -26,7 +26,7 @@ class ConfiguracionTest : public prueba::SesionPrueba {
     }
 };
 
-TEST_F(ConfiguracionTest, CfgLeeValorYAuxiliar) {
+TEST_F(ConfiguracionPrueba, CfgLeeValorYAuxiliar) {
     Clave("Moneda", " $ ", "Pesos");
     Clave("Vacia", "");
     QString aux = "previo";
@@ -41,14 +41,14 @@ TEST_F(ConfiguracionTest, CfgLeeValorYAuxiliar) {
     EXPECT_EQ(gTablaConfiguracion, "TA_CONFIGURACION");
 }
 
-TEST_F(ConfiguracionTest, CfgConComillasEnLaClave) {
+TEST_F(ConfiguracionPrueba, CfgConComillasEnLaClave) {
     Clave("Clave'Rara", "ok");
     QString aux;
     EXPECT_EQ(Cfg("Clave'Rara", aux), "ok");
     EXPECT_EQ(Cfg("x' OR '1'='1", aux), " ");
 }
 
-TEST_F(ConfiguracionTest, CfgThemeTienePorDefectoUno) {
+TEST_F(ConfiguracionPrueba, CfgThemeTienePorDefectoUno) {
     QString aux;
     EXPECT_EQ(Cfg("THEME", aux), "1");
     Clave("Theme", "  ");
@@ -56,20 +56,20 @@ TEST_F(ConfiguracionTest, CfgThemeTienePorDefectoUno) {
     EXPECT_EQ(Cfg(" THEME", aux), "  ");  // the same row, but the default asks for the key as written
 }
 
-TEST_F(ConfiguracionTest, CfgFechaDesdeEnMinusculas) {
+TEST_F(ConfiguracionPrueba, CfgFechaDesdeEnMinusculas) {
     Clave("[FECHA DESDE]", "01/12/26");
     QString aux;
     EXPECT_EQ(Cfg("[fecha desde]", aux), "01/12/26");
 }
 
-TEST_F(ConfiguracionTest, CfgSinConexionDevuelveVacio) {
+TEST_F(ConfiguracionPrueba, CfgSinConexionDevuelveVacio) {
     gDB.Libera();
     QString aux = "intacto";
     EXPECT_EQ(Cfg("THEME", aux), "");
     EXPECT_EQ(aux, "intacto");
 }
 
-TEST_F(ConfiguracionTest, CfgSinTablaAvisaYAbandona) {
+TEST_F(ConfiguracionPrueba, CfgSinTablaAvisaYAbandona) {
     gTablaConfiguracion = "NO_EXISTE";
     // The data layer tells about the failed query; then the module handler about the closed
     // recordset. Only Ignore goes on there: Retry leaves too, or it would ask again about a table
@@ -98,9 +98,10 @@ QString B(bool b) {
     return b ? "true" : "false";
 }
 
-class CargaConfiguracionTest : public ConfiguracionTest, public ::testing::WithParamInterface<CasoValor> {};
+class CargaConfiguracionPrueba : public ConfiguracionPrueba,
+                                 public ::testing::WithParamInterface<CasoValor> {};
 
-TEST_P(CargaConfiguracionTest, Convierte) {
+TEST_P(CargaConfiguracionPrueba, Convierte) {
     const CasoValor& c = GetParam();
     QStringList filas{"INSERT INTO TA_USUARIOS (Nombre, UNegocio) VALUES ('sa', '   2')"};
     for (const auto& [clave, valor] : c.filas) filas << FilaDeClave(clave, valor);
@@ -111,7 +112,7 @@ TEST_P(CargaConfiguracionTest, Convierte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, CargaConfiguracionTest,
+    Casos, CargaConfiguracionPrueba,
     ::testing::Values(
         CasoValor{"maderaSi", {{"MADERERA", "SI"}}, [] { return B(gMaderera); }, "true"},
         CasoValor{"maderaNo", {{"MADERERA", "NO"}}, [] { return B(gMaderera); }, "false"},
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValor{"tabla", {}, [] { return gTablaConfiguracion; }, "ta_configuracion"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(ConfiguracionTest, DecimalesDeVentasParaLosProgramasDeVentas) {
+TEST_F(ConfiguracionPrueba, DecimalesDeVentasParaLosProgramasDeVentas) {
     plataforma::FijaAjuste("Configuracion/ProgramasDeVentas", "Ventas, Deposito");
     Clave("CantidadDecimales", "2");
     Clave("CantidadDecimalesVentas", "4");
@@ -177,7 +178,7 @@ TEST_F(ConfiguracionTest, DecimalesDeVentasParaLosProgramasDeVentas) {
     EXPECT_EQ(gCantidadDecimales, "4");
 }
 
-TEST_F(ConfiguracionTest, FacturaProformaSegunElUsuario) {
+TEST_F(ConfiguracionPrueba, FacturaProformaSegunElUsuario) {
     Clave("UsaFacturaProforma", "SI");
     Ejecuta("INSERT INTO TA_USUARIOS (Nombre, UNegocio, verproforma) VALUES ('sa', '   3', 0)");
     gUsuarioLogeado = "sa";
@@ -186,7 +187,7 @@ TEST_F(ConfiguracionTest, FacturaProformaSegunElUsuario) {
     EXPECT_EQ(gUNegocio, "   3");
 }
 
-TEST_F(ConfiguracionTest, UsuarioSinFilaRecibeUnAvisoYNingunaUnidad) {
+TEST_F(ConfiguracionPrueba, UsuarioSinFilaRecibeUnAvisoYNingunaUnidad) {
     gUsuarioLogeado = "fantasma";
     Operador().EsperaMensajeQueContiene("no figura en la tabla de usuarios", operador::vbOK);
     CargaConfiguracion(Carpeta() + "/");
@@ -194,7 +195,7 @@ TEST_F(ConfiguracionTest, UsuarioSinFilaRecibeUnAvisoYNingunaUnidad) {
     EXPECT_EQ(gTopDefault, "1000");  // the rest of the values load all the same
 }
 
-TEST_F(ConfiguracionTest, SinConexionLosValoresPorDefecto) {
+TEST_F(ConfiguracionPrueba, SinConexionLosValoresPorDefecto) {
     gDB.Libera();
     CargaConfiguracion(Carpeta() + "/");
     EXPECT_EQ(gUNegocio, "   1");
@@ -205,7 +206,7 @@ TEST_F(ConfiguracionTest, SinConexionLosValoresPorDefecto) {
     EXPECT_EQ(gCantidadDecimales, "");
 }
 
-TEST_F(ConfiguracionTest, MinutosAHoraConElSeparadorConfigurado) {
+TEST_F(ConfiguracionPrueba, MinutosAHoraConElSeparadorConfigurado) {
     int32_t horas = 7, mins = 7;
     EXPECT_EQ(MinutosAHora(125, horas, mins, false), "02:05");
     Clave("SeparadorHora", ".");

@@ -4,7 +4,7 @@
 
 namespace {
 
-class CuentasTest : public prueba::SesionPrueba {
+class CuentasPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -28,7 +28,7 @@ struct CasoCuenta {
     const char* descripcion;  // of the row RsCuenta stands on; empty: no row
 };
 
-class BusquedaDeCuenta : public CuentasTest, public ::testing::WithParamInterface<CasoCuenta> {};
+class BusquedaDeCuenta : public CuentasPrueba, public ::testing::WithParamInterface<CasoCuenta> {};
 
 TEST_P(BusquedaDeCuenta, DeLaCuenta) {
     const CasoCuenta& c = GetParam();
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCuenta{"ConBlancos", " 1.1.01", false, false, " 1.1.01", false, ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(CuentasTest, ConEdicionLaFilaQuedaEditable) {
+TEST_F(CuentasPrueba, ConEdicionLaFilaQuedaEditable) {
     AbreBase();
     QString codigo = "101";
     bool porOpcional = false;

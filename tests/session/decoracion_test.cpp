@@ -48,7 +48,7 @@ QString Contenido(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-class DecoracionTest : public prueba::SesionPrueba {
+class DecoracionPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -84,7 +84,7 @@ class DecoracionTest : public prueba::SesionPrueba {
 };
 
 // The reception form's load: session, skin, icon and toolbars, status bar.
-TEST_F(DecoracionTest, LaCargaDeUnFormularioLoDecoraYRegistraLaCaja) {
+TEST_F(DecoracionPrueba, LaCargaDeUnFormularioLoDecoraYRegistraLaCaja) {
     EscribeIni("[PUESTO01|OPERADOR]\r\nFlatToolbars=0\r\n[OPERADORStyles]\r\nStyles=2\r\n");
     Inicia("@Server=(embebida);@DbName=PRUEBA;@Usuario=operador;@Password=;@Caja=7;");
 
@@ -134,7 +134,7 @@ TEST_F(DecoracionTest, LaCargaDeUnFormularioLoDecoraYRegistraLaCaja) {
     EXPECT_EQ(Cajas().size(), 2u);
 }
 
-TEST_F(DecoracionTest, UnaSegundaLlamadaSoloCambiaElMensaje) {
+TEST_F(DecoracionPrueba, UnaSegundaLlamadaSoloCambiaElMensaje) {
     AbreBase();
     gCaja = "1";
     FormularioPrueba f;
@@ -151,7 +151,7 @@ TEST_F(DecoracionTest, UnaSegundaLlamadaSoloCambiaElMensaje) {
     EXPECT_EQ(Cajas().size(), 1u);
 }
 
-TEST_F(DecoracionTest, SinCajaEnLaSesionEsLaCajaUno) {
+TEST_F(DecoracionPrueba, SinCajaEnLaSesionEsLaCajaUno) {
     AbreBase();
     gCaja.clear();
     FormularioPrueba f;
@@ -161,7 +161,7 @@ TEST_F(DecoracionTest, SinCajaEnLaSesionEsLaCajaUno) {
     EXPECT_EQ(Cajas().size(), 1u);
 }
 
-TEST_F(DecoracionTest, LaCajaVaALaBaseComoLiteral) {
+TEST_F(DecoracionPrueba, LaCajaVaALaBaseComoLiteral) {
     AbreBase();
     gCaja = "O'1";
     FormularioPrueba f;
@@ -181,7 +181,7 @@ struct CasoCajaFallida {
     const char* enElLog;
 };
 
-class CajaFallida : public DecoracionTest, public ::testing::WithParamInterface<CasoCajaFallida> {};
+class CajaFallida : public DecoracionPrueba, public ::testing::WithParamInterface<CasoCajaFallida> {};
 
 TEST_P(CajaFallida, QuedaEnElRegistroDeErrores) {
     const CasoCajaFallida& c = GetParam();
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Sucursal"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(DecoracionTest, UnaBarraSinAlgunosPanelesLlenaLosQueTiene) {
+TEST_F(DecoracionPrueba, UnaBarraSinAlgunosPanelesLlenaLosQueTiene) {
     AbreBase();
     gCaja = "1";
     controles::StatusBar barra;
@@ -222,7 +222,7 @@ TEST_F(DecoracionTest, UnaBarraSinAlgunosPanelesLlenaLosQueTiene) {
     EXPECT_EQ(barra.Panels("VERSION").Text(), "V." DEPOSITO_VERSION_ESPERADA);
 }
 
-TEST_F(DecoracionTest, TextoDeLaVersion) {
+TEST_F(DecoracionPrueba, TextoDeLaVersion) {
     EXPECT_EQ(TextoVersion("1.0.210"), "V.1.0.210");
     EXPECT_EQ(TextoVersion("2.3"), "V.2.3.0");
     EXPECT_EQ(VersionPrograma(), DEPOSITO_VERSION_ESPERADA);
@@ -236,7 +236,7 @@ struct CasoSkin {
     const char* hoja;  // below the program folder's "Styles"
 };
 
-class SkinDelUsuario : public DecoracionTest, public ::testing::WithParamInterface<CasoSkin> {};
+class SkinDelUsuario : public DecoracionPrueba, public ::testing::WithParamInterface<CasoSkin> {};
 
 TEST_P(SkinDelUsuario, EligeElArchivo) {
     const CasoSkin& c = GetParam();
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, SkinDelUsuario,
                                            CasoSkin{"Texto", "Styles=azul", 0, "Office2007.cjstyles"}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(DecoracionTest, SinArchivoDeSkinQuedaElAspectoNormal) {
+TEST_F(DecoracionPrueba, SinArchivoDeSkinQuedaElAspectoNormal) {
     ASSERT_TRUE(QDir(Carpeta() + "/Styles").removeRecursively());
     FormularioPrueba f;
     f.setStyleSheet("QLabel { color: blue; }");
@@ -269,7 +269,7 @@ TEST_F(DecoracionTest, SinArchivoDeSkinQuedaElAspectoNormal) {
     EXPECT_EQ(qApp->styleSheet(), "");
 }
 
-TEST_F(DecoracionTest, UnFormularioSinControlDeSkinLlevaElErrorAQuienLlama) {
+TEST_F(DecoracionPrueba, UnFormularioSinControlDeSkinLlevaElErrorAQuienLlama) {
     FormularioPrueba f(false);
     try {
         AplicaSkin(f);
@@ -279,7 +279,7 @@ TEST_F(DecoracionTest, UnFormularioSinControlDeSkinLlevaElErrorAQuienLlama) {
     }
 }
 
-TEST_F(DecoracionTest, ElMarcoMdiLlevaElIconoPeroNoTocaSusBarras) {
+TEST_F(DecoracionPrueba, ElMarcoMdiLlevaElIconoPeroNoTocaSusBarras) {
     gFlatToolbars = 0;
     frmMDI marco;
     auto* barra = new Pendrix2021::Pendrix(&marco);

@@ -10,7 +10,7 @@ QString Literal(const char* valor) {
     return valor ? DB_Dll::SQLValue(QString(valor), "'").ToText() : "NULL";
 }
 
-class DepositoUsuarioTest : public prueba::SesionPrueba {
+class DepositoUsuarioPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -47,7 +47,8 @@ struct CasoDeposito {
     const char* esperado;
 };
 
-class PropuestaDeDeposito : public DepositoUsuarioTest, public ::testing::WithParamInterface<CasoDeposito> {};
+class PropuestaDeDeposito : public DepositoUsuarioPrueba,
+                            public ::testing::WithParamInterface<CasoDeposito> {};
 
 TEST_P(PropuestaDeDeposito, Deposito) {
     const CasoDeposito& c = GetParam();
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UnidadDeLaConfiguracionAlineada", "   2", "  ", "3", nullptr, "   1", {"   3"}, false, "3"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(DepositoUsuarioTest, UnUsuarioSinFilaUsaLaUnidadConfigurada) {
+TEST_F(DepositoUsuarioPrueba, UnUsuarioSinFilaUsaLaUnidadConfigurada) {
     Clave("UNEGOCIO", "5");
     QString motivo;
     bool bloqueado = false;
@@ -134,7 +135,8 @@ struct CasoBloqueo {
     bool bloqueado;
 };
 
-class BloqueoDeDiferencias : public DepositoUsuarioTest, public ::testing::WithParamInterface<CasoBloqueo> {};
+class BloqueoDeDiferencias : public DepositoUsuarioPrueba,
+                             public ::testing::WithParamInterface<CasoBloqueo> {};
 
 TEST_P(BloqueoDeDiferencias, SegunLaUnidad) {
     Ejecuta(QString("UPDATE V_TA_UNIDADNEGOCIO SET MODIFICADIFERENCIAS = %1 WHERE Codigo = '   5'")

@@ -5,7 +5,7 @@
 
 namespace {
 
-class EstadisticasTest : public prueba::SesionPrueba {
+class EstadisticasPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -24,7 +24,7 @@ class EstadisticasTest : public prueba::SesionPrueba {
     }
 };
 
-TEST_F(EstadisticasTest, SinClaveSeGrabaCeroYSeUsan360) {
+TEST_F(EstadisticasPrueba, SinClaveSeGrabaCeroYSeUsan360) {
     for (int vez = 0; vez < 2; ++vez) {
         ConectaEstadisticas();
         EXPECT_EQ(gTimeOut, 360);
@@ -38,7 +38,7 @@ TEST_F(EstadisticasTest, SinClaveSeGrabaCeroYSeUsan360) {
     EXPECT_EQ(gDBEstadisticas->gDBName, "KT_ESTADISTICAS");
 }
 
-TEST_F(EstadisticasTest, ClaveConValorSeUsaSinGrabar) {
+TEST_F(EstadisticasPrueba, ClaveConValorSeUsaSinGrabar) {
     Clave("TimeOut", "120");
     ConectaEstadisticas();
     EXPECT_EQ(gTimeOut, 120);
@@ -48,14 +48,14 @@ TEST_F(EstadisticasTest, ClaveConValorSeUsaSinGrabar) {
     EXPECT_EQ(filas[0][2].ToText(), "120");
 }
 
-TEST_F(EstadisticasTest, ValorNoNumericoSeReescribe) {
+TEST_F(EstadisticasPrueba, ValorNoNumericoSeReescribe) {
     Clave("TIMEOUT", "abc");
     ConectaEstadisticas();
     EXPECT_EQ(gTimeOut, 360);
     EXPECT_EQ(Claves()[0][2].ToText(), "0");
 }
 
-TEST_F(EstadisticasTest, SinBaseDeEstadisticasNadaSeMuestra) {
+TEST_F(EstadisticasPrueba, SinBaseDeEstadisticasNadaSeMuestra) {
     QFile::remove(Carpeta() + "/KT_ESTADISTICAS.db");
     ConectaEstadisticas();
     EXPECT_EQ(gTimeOut, 360);
@@ -63,7 +63,7 @@ TEST_F(EstadisticasTest, SinBaseDeEstadisticasNadaSeMuestra) {
     EXPECT_TRUE(Operador().Vistos().empty());
 }
 
-TEST_F(EstadisticasTest, ElIngresoVieneDeLosAjustes) {
+TEST_F(EstadisticasPrueba, ElIngresoVieneDeLosAjustes) {
     ConectaEstadisticas();
     EXPECT_EQ(gDBEstadisticas->gUsuario, "KT_ESTADISTICAS");
     EXPECT_EQ(gDBEstadisticas->gUserPassWord, "YJ_WHLJGSCPNSXP");
@@ -75,14 +75,14 @@ TEST_F(EstadisticasTest, ElIngresoVieneDeLosAjustes) {
     EXPECT_EQ(gDBEstadisticas->gUserPassWord, "otra");
 }
 
-TEST_F(EstadisticasTest, ElIngresoSeLeeEnteroDelArchivoDeAjustes) {
+TEST_F(EstadisticasPrueba, ElIngresoSeLeeEnteroDelArchivoDeAjustes) {
     EscribeAjustes("[Estadisticas]\nUsuario=estad\nPassword=ab,cd;ef=1\n");
     ConectaEstadisticas();
     EXPECT_EQ(gDBEstadisticas->gUsuario, "estad");
     EXPECT_EQ(gDBEstadisticas->gUserPassWord, "ab,cd;ef=1");
 }
 
-TEST_F(EstadisticasTest, CfgKTYGrabaCfgKT) {
+TEST_F(EstadisticasPrueba, CfgKTYGrabaCfgKT) {
     ConectaEstadisticas();
     QString aux = "x";
     EXPECT_EQ(CfgKT("Theme", aux), "1");
@@ -104,7 +104,7 @@ TEST_F(EstadisticasTest, CfgKTYGrabaCfgKT) {
     EXPECT_FALSE(filas[0][2].ToBool());
 }
 
-TEST_F(EstadisticasTest, CfgKTSinTablaReintentarTambienAbandona) {
+TEST_F(EstadisticasPrueba, CfgKTSinTablaReintentarTambienAbandona) {
     ConectaEstadisticas();
     gTablaConfiguracion = "NO_EXISTE";
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
@@ -115,7 +115,7 @@ TEST_F(EstadisticasTest, CfgKTSinTablaReintentarTambienAbandona) {
     EXPECT_TRUE(Operador().Vistos().back().titulo.contains("CfgKT"));
 }
 
-TEST_F(EstadisticasTest, ClaveConComilla) {
+TEST_F(EstadisticasPrueba, ClaveConComilla) {
     ConectaEstadisticas();
     GrabaCfgKT("o'clave", ado::Variant(QString("v")), QString(), false, "G", true);
     QString aux;

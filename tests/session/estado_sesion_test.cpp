@@ -7,9 +7,9 @@
 
 namespace {
 
-class EstadoSesionTest : public prueba::SesionPrueba {};
+class EstadoSesionPrueba : public prueba::SesionPrueba {};
 
-TEST_F(EstadoSesionTest, LosNombresSonLosMiembrosDelEstado) {
+TEST_F(EstadoSesionPrueba, LosNombresSonLosMiembrosDelEstado) {
     gUNegocio = "   2";
     gPatronBalanza = "0CCCCCQQQQQ";
     gEstiloSkin = 3;
@@ -22,7 +22,7 @@ TEST_F(EstadoSesionTest, LosNombresSonLosMiembrosDelEstado) {
     EXPECT_EQ(&LBM_Common::RutaBases, &gEstadoDatos.RutaBases);
 }
 
-TEST_F(EstadoSesionTest, UnaLlamadaLoDejaComoEnUnProcesoNuevo) {
+TEST_F(EstadoSesionPrueba, UnaLlamadaLoDejaComoEnUnProcesoNuevo) {
     gUNegocio = "   2";
     gCFondo = 5;
     gUsaCCosto = true;

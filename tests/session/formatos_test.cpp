@@ -12,15 +12,15 @@ struct CasoBooleano {
     bool esperado;
 };
 
-class ConvierteBooleanoTest : public ::testing::TestWithParam<CasoBooleano> {};
+class ConvierteBooleanoPrueba : public ::testing::TestWithParam<CasoBooleano> {};
 
-TEST_P(ConvierteBooleanoTest, Convierte) {
+TEST_P(ConvierteBooleanoPrueba, Convierte) {
     const CasoBooleano& c = GetParam();
     EXPECT_EQ(ConvierteBooleano(c.texto, c.porDefectoVerdadero), c.esperado) << c.texto;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ConvierteBooleanoTest,
+    Casos, ConvierteBooleanoPrueba,
     ::testing::Values(CasoBooleano{"no", true, false}, CasoBooleano{"Falso", true, false},
                       CasoBooleano{"0", true, false}, CasoBooleano{"n", true, false},
                       CasoBooleano{"si ", true, true}, CasoBooleano{"", true, true},
@@ -33,7 +33,7 @@ TEST(ConvierteBooleano, PorDefectoNuloEsFalso) {
     EXPECT_FALSE(ConvierteBooleano("cualquiera", ado::Variant::Null()));
 }
 
-class FormatosTest : public prueba::SesionPrueba {
+class FormatosPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -45,7 +45,7 @@ class FormatosTest : public prueba::SesionPrueba {
     }
 };
 
-TEST_F(FormatosTest, FechasYHorasDelReloj) {
+TEST_F(FormatosPrueba, FechasYHorasDelReloj) {
     EXPECT_EQ(FmtFechaHora(), "10/12/26 15:04");
     EXPECT_EQ(FmtFecha(), "10/12/26");
     EXPECT_EQ(FmtHora(), "15:04");
@@ -58,16 +58,16 @@ struct CasoMoneda {
     const char* esperado;
 };
 
-class FmtMonedaTest : public FormatosTest, public ::testing::WithParamInterface<CasoMoneda> {};
+class FmtMonedaPrueba : public FormatosPrueba, public ::testing::WithParamInterface<CasoMoneda> {};
 
-TEST_P(FmtMonedaTest, Formatea) {
+TEST_P(FmtMonedaPrueba, Formatea) {
     const CasoMoneda& c = GetParam();
     gCantidadDecimales = "3";
     EXPECT_EQ(FmtMoneda(c.importe, c.decimales, c.miles), c.esperado) << c.importe << " " << c.decimales;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, FmtMonedaTest,
+    Casos, FmtMonedaPrueba,
     ::testing::Values(CasoMoneda{"1234.5", 2, true, "1,234.50"}, CasoMoneda{"1234.5", -2, false, "1234"},
                       CasoMoneda{"1235.5", -2, false, "1236"}, CasoMoneda{"1234.125", 2, false, "1234.12"},
                       CasoMoneda{"1234.135", 2, false, "1234.14"},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMoneda{"12", 6, false, "12.000000"}, CasoMoneda{"abc", 2, true, "0.00"},
                       CasoMoneda{"1234.5x", -3, true, "1234.5x"}, CasoMoneda{"0.4", -2, true, "0"}));
 
-TEST_F(FormatosTest, FmtMonedaUsaLosSeparadoresDelLugar) {
+TEST_F(FormatosPrueba, FmtMonedaUsaLosSeparadoresDelLugar) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(FmtMoneda("1234.5", 2, true), "1.234,50");
     EXPECT_EQ(FmtMoneda("1234.5", -2, true), "1.234");
@@ -91,15 +91,15 @@ struct CasoMinutos {
     double esperado;
 };
 
-class HoraAMinutosTest : public ::testing::TestWithParam<CasoMinutos> {};
+class HoraAMinutosPrueba : public ::testing::TestWithParam<CasoMinutos> {};
 
-TEST_P(HoraAMinutosTest, Convierte) {
+TEST_P(HoraAMinutosPrueba, Convierte) {
     const CasoMinutos& c = GetParam();
     EXPECT_DOUBLE_EQ(HoraAMinutos(c.texto, c.horas, c.minutos, c.soloTexto), c.esperado) << c.texto;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, HoraAMinutosTest,
+    Casos, HoraAMinutosPrueba,
     ::testing::Values(CasoMinutos{"1:30", "", "", true, 90}, CasoMinutos{"7", "", "", true, 420},
                       CasoMinutos{"25:10", "", "", true, 1510}, CasoMinutos{"", "2", "15", false, 135},
                       CasoMinutos{"", "0", "0", false, 0}, CasoMinutos{" ", "x", "30", false, 30},

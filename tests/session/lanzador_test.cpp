@@ -16,7 +16,7 @@ namespace {
 // With blanks, quotes and shell characters: a shell would make something else of it.
 const QString kPassword = QStringLiteral("p 'x\" $HOME `id` &");
 
-class LanzadorTest : public prueba::SesionPrueba {
+class LanzadorPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -51,7 +51,7 @@ class LanzadorTest : public prueba::SesionPrueba {
     QString salida_;
 };
 
-TEST_F(LanzadorTest, ElHermanoRecibeLaSesionComoUnSoloArgumento) {
+TEST_F(LanzadorPrueba, ElHermanoRecibeLaSesionComoUnSoloArgumento) {
     InstalaHermano(Carpeta(), "ABMTABLAS");
     QString parametro = "V_TA_RUBROS 1";
     int32_t tarea = 0;
@@ -83,7 +83,7 @@ struct CasoPrograma {
     const char* programa;  // what the caller asks for; %1 stands for the test folder
 };
 
-class ProgramaHermano : public LanzadorTest, public ::testing::WithParamInterface<CasoPrograma> {};
+class ProgramaHermano : public LanzadorPrueba, public ::testing::WithParamInterface<CasoPrograma> {};
 
 TEST_P(ProgramaHermano, SeIniciaDondeCorresponde) {
     const CasoPrograma& c = GetParam();
@@ -113,7 +113,7 @@ struct CasoArranqueFallido {
     const char* error;
 };
 
-class ArranqueFallido : public LanzadorTest, public ::testing::WithParamInterface<CasoArranqueFallido> {};
+class ArranqueFallido : public LanzadorPrueba, public ::testing::WithParamInterface<CasoArranqueFallido> {};
 
 TEST_P(ArranqueFallido, SeAvisaYConIgnorarSeExplica) {
     const CasoArranqueFallido& c = GetParam();
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ArranqueFallido,
                                                                "Ha ocurrido el Siguiente Error (5)"}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST_F(LanzadorTest, UnProgramaQueFaltaConAbandonarNoDiceMas) {
+TEST_F(LanzadorPrueba, UnProgramaQueFaltaConAbandonarNoDiceMas) {
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error (53)", operador::vbAbort);
     QString parametro;
     int32_t tarea = 41;

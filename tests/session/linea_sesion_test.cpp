@@ -16,9 +16,9 @@ struct CasoLinea {
     std::optional<QString> esperado;
 };
 
-class ValorDeSesionTest : public ::testing::TestWithParam<CasoLinea> {};
+class ValorDeSesionPrueba : public ::testing::TestWithParam<CasoLinea> {};
 
-TEST_P(ValorDeSesionTest, Lee) {
+TEST_P(ValorDeSesionPrueba, Lee) {
     const CasoLinea& c = GetParam();
     EXPECT_EQ(Muestra(ValorDeSesion(c.linea, c.clave)), Muestra(c.esperado)) << c.linea;
 }
@@ -28,7 +28,7 @@ const char* const kLineaFamilia =
     "@Menu=MNU;zorp@;@ParametroAdicional=   2;";
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ValorDeSesionTest,
+    Casos, ValorDeSesionPrueba,
     ::testing::Values(CasoLinea{"servidor", kLineaFamilia, "@Server", "SRV01:1433"},
                       CasoLinea{"claveEnMinusculas", "@server=SRV01:1433;", "@Server", "SRV01:1433"},
                       CasoLinea{"blancosAlrededor", " @DbName =  EMPRESA ; ", "@DbName", "EMPRESA"},

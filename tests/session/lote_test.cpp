@@ -9,7 +9,7 @@ namespace {
 const QString kInsertA = "INSERT INTO TA_MENU (Clave, Nombre) VALUES ('A', 'uno')";
 const QString kInsertB = "INSERT INTO TA_MENU (Clave, Nombre) VALUES ('B', 'dos')";
 
-class LoteTest : public prueba::SesionPrueba {
+class LotePrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -36,7 +36,7 @@ class LoteTest : public prueba::SesionPrueba {
     static size_t Menus() { return LeeFilas("SELECT Clave FROM TA_MENU").size(); }
 };
 
-TEST_F(LoteTest, ListaSinSentenciasNoEnviaNada) {
+TEST_F(LotePrueba, ListaSinSentenciasNoEnviaNada) {
     const Resultado r = Corre({"", "  ", "\r"});
     EXPECT_FALSE(r.hayError);
     EXPECT_EQ(r.nroError, -1);
@@ -44,7 +44,7 @@ TEST_F(LoteTest, ListaSinSentenciasNoEnviaNada) {
     EXPECT_EQ(r.error, "intacto");
 }
 
-TEST_F(LoteTest, LoteBuenoSeConfirma) {
+TEST_F(LotePrueba, LoteBuenoSeConfirma) {
     // The list ArmaSentencia leaves: an empty element around each statement.
     const Resultado r = Corre({"", kInsertA, "", kInsertB, ""});
     EXPECT_FALSE(r.hayError);
@@ -55,7 +55,7 @@ TEST_F(LoteTest, LoteBuenoSeConfirma) {
     EXPECT_TRUE(Errores().empty());
 }
 
-TEST_F(LoteTest, UnaConsultaDelLoteDevuelveSusFilasAntesDelCommit) {
+TEST_F(LotePrueba, UnaConsultaDelLoteDevuelveSusFilasAntesDelCommit) {
     ado::Recordset filas;
     bool hayError = true;
     long nro = -1;
@@ -68,9 +68,13 @@ TEST_F(LoteTest, UnaConsultaDelLoteDevuelveSusFilasAntesDelCommit) {
     EXPECT_EQ(Menus(), 1u);
 }
 
-TEST_F(LoteTest, FallaLaUltimaSentenciaNadaQueda) {
+TEST_F(LotePrueba, FallaLaUltimaSentenciaNadaQueda) {
     const QString falla = "INSERT INTO TA_MENU (Clave, Nombre) VALUES ('C', '" + QString(101, 'x') + "')";
-    Operador().EsperaMensajeQueContiene("8152 : ", operador::vbOK, "Aviso al Operador!");
+    // By the time the message shows, the batch is rolled back and its error row is there for good.
+    Operador().EsperaMensajeQueContiene("8152 : ", operador::vbOK, "Aviso al Operador!").Haciendo([] {
+        EXPECT_EQ(gDB->gCnn->Execute("SELECT @@TRANCOUNT").Fields(0L).Value().ToInt64(), 0);
+        EXPECT_EQ(Errores().size(), 1u);
+    });
     const Resultado r = Corre({kInsertA, kInsertB, falla});
     EXPECT_TRUE(r.hayError);
     EXPECT_EQ(r.nroError, 8152);
@@ -93,7 +97,7 @@ TEST_F(LoteTest, FallaLaUltimaSentenciaNadaQueda) {
     EXPECT_EQ(gDB->gCnn->Errors().Count(), 0);
 }
 
-TEST_F(LoteTest, ClaveDuplicadaQueControlaQuienLlama) {
+TEST_F(LotePrueba, ClaveDuplicadaQueControlaQuienLlama) {
     Ejecuta(kInsertA);
     const Resultado r = Corre({kInsertB, kInsertA}, true, false, true);
     EXPECT_TRUE(r.hayError);
@@ -121,9 +125,9 @@ struct CasoControl {
     bool loResuelveQuienLlama;
 };
 
-class ControlDeErroresTest : public LoteTest, public ::testing::WithParamInterface<CasoControl> {};
+class ControlDeErroresPrueba : public LotePrueba, public ::testing::WithParamInterface<CasoControl> {};
 
-TEST_P(ControlDeErroresTest, SoloSuError) {
+TEST_P(ControlDeErroresPrueba, SoloSuError) {
     const CasoControl& c = GetParam();
     Ejecuta(kInsertA);
     const QString sentencia =
@@ -141,20 +145,20 @@ TEST_P(ControlDeErroresTest, SoloSuError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ControlDeErroresTest,
+    Casos, ControlDeErroresPrueba,
     ::testing::Values(CasoControl{"referenciaControlada", false, true, true, 547, true},
                       CasoControl{"referenciaConControlDeDuplicado", true, false, true, 547, false},
                       CasoControl{"duplicadoConControlDeReferencia", false, true, false, 2627, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(LoteTest, ClaveDuplicadaSinControlSeMuestra) {
+TEST_F(LotePrueba, ClaveDuplicadaSinControlSeMuestra) {
     Ejecuta(kInsertA);
     Operador().EsperaMensajeQueContiene("2627 : ", operador::vbOK);
     const Resultado r = Corre({kInsertA});
     EXPECT_TRUE(r.error.startsWith("2627 : "));
 }
 
-TEST_F(LoteTest, SinAvisoIgualSeRegistra) {
+TEST_F(LotePrueba, SinAvisoIgualSeRegistra) {
     Ejecuta(kInsertA);
     const Resultado r = Corre({kInsertA}, false, false, false);
     EXPECT_TRUE(r.hayError);
@@ -162,7 +166,7 @@ TEST_F(LoteTest, SinAvisoIgualSeRegistra) {
     EXPECT_EQ(Errores().size(), 1u);
 }
 
-TEST_F(LoteTest, UnCommitRechazadoEsUnaGrabacionFallida) {
+TEST_F(LotePrueba, UnCommitRechazadoEsUnaGrabacionFallida) {
     // The batch closes its own transaction, so the runner's COMMIT finds none to close.
     Operador().EsperaMensajeQueContiene("3903 : ", operador::vbOK);
     const Resultado r = Corre({kInsertA, "COMMIT TRANSACTION"});
@@ -171,7 +175,7 @@ TEST_F(LoteTest, UnCommitRechazadoEsUnaGrabacionFallida) {
     EXPECT_EQ(Errores().size(), 1u);
 }
 
-TEST_F(LoteTest, GrabaAuxErrProcesoYDescripcion) {
+TEST_F(LotePrueba, GrabaAuxErrProcesoYDescripcion) {
     QString proceso;
     GrabaAuxErr("SELECT 1", proceso, 7, QString(300, 'd'));
     EXPECT_EQ(proceso, "Deposito");
@@ -184,7 +188,7 @@ TEST_F(LoteTest, GrabaAuxErrProcesoYDescripcion) {
     EXPECT_EQ(filas[1][3].ToText(), "corta" + QString(245, ' '));
 }
 
-TEST_F(LoteTest, SinTablaDeErroresQuedaEnElLog) {
+TEST_F(LotePrueba, SinTablaDeErroresQuedaEnElLog) {
     Ejecuta("DROP TABLE AUX_ERR");
     // The data layer tells about its failed query; the lost row itself goes to the module's log.
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);

@@ -37,7 +37,7 @@ QByteArray Lee(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
 }
 
-class MascarasConsultaTest : public prueba::SesionPrueba {
+class MascarasConsultaPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -46,7 +46,7 @@ class MascarasConsultaTest : public prueba::SesionPrueba {
     QString Ruta() const { return Carpeta() + "/consultas.qdx"; }
 };
 
-TEST_F(MascarasConsultaTest, ArchivoNuevoConLosOnceRegistros) {
+TEST_F(MascarasConsultaPrueba, ArchivoNuevoConLosOnceRegistros) {
     CreaArchivoConsultas();
     const QByteArray archivo = Lee(Ruta());
     ASSERT_EQ(archivo.size(), 13222);
@@ -57,7 +57,7 @@ TEST_F(MascarasConsultaTest, ArchivoNuevoConLosOnceRegistros) {
     EXPECT_EQ(QDir(Carpeta()).entryList({"consultas*"}, QDir::Files), QStringList{"consultas.qdx"});
 }
 
-TEST_F(MascarasConsultaTest, SeAgreganDespuesDelUltimoRegistroCompleto) {
+TEST_F(MascarasConsultaPrueba, SeAgreganDespuesDelUltimoRegistroCompleto) {
     const QByteArray propio = Registro("MIA", "MI_TABLA", "|A|B|");
     {
         QFile f(Ruta());
@@ -68,13 +68,13 @@ TEST_F(MascarasConsultaTest, SeAgreganDespuesDelUltimoRegistroCompleto) {
     EXPECT_EQ(Lee(Ruta()), propio + ArchivoInicial());
 }
 
-TEST_F(MascarasConsultaTest, CarpetaInexistenteEsUnErrorYNoDejaArchivo) {
+TEST_F(MascarasConsultaPrueba, CarpetaInexistenteEsUnErrorYNoDejaArchivo) {
     gAjustesConsultas.gRutaMascaraConsultas = Carpeta() + "/no/existe/consultas.qdx";
     EXPECT_THROW(CreaArchivoConsultas(), plataforma::RuntimeError);
     EXPECT_FALSE(QFile::exists(gAjustesConsultas.gRutaMascaraConsultas));
 }
 
-TEST_F(MascarasConsultaTest, RegistroCortaLosCamposLargos) {
+TEST_F(MascarasConsultaPrueba, RegistroCortaLosCamposLargos) {
     MascaraConsulta m;
     m.TituloConsulta = QString(120, 'T');
     m.TablaConsulta = "ÑANDÚ";
@@ -86,7 +86,7 @@ TEST_F(MascarasConsultaTest, RegistroCortaLosCamposLargos) {
     EXPECT_EQ(r.right(2), "\r\n");
 }
 
-TEST_F(MascarasConsultaTest, ExisteArchivo) {
+TEST_F(MascarasConsultaPrueba, ExisteArchivo) {
     CreaArchivoConsultas();
     EXPECT_TRUE(ExisteArchivo(Ruta()));
     EXPECT_TRUE(ExisteArchivo("\"" + Ruta() + "\""));

@@ -4,7 +4,7 @@
 
 namespace {
 
-class SentenciasTest : public prueba::SesionPrueba {
+class SentenciasPrueba : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -24,7 +24,7 @@ class SentenciasTest : public prueba::SesionPrueba {
     }
 };
 
-TEST_F(SentenciasTest, AgregaCampoYArmaSentenciaInsert) {
+TEST_F(SentenciasPrueba, AgregaCampoYArmaSentenciaInsert) {
     QString nombre = "O'Brien";
     AgregaCampo("Clave", "M1", "'", true);
     AgregaCampo("Proceso", "null", "'", false);
@@ -45,7 +45,7 @@ TEST_F(SentenciasTest, AgregaCampoYArmaSentenciaInsert) {
     EXPECT_EQ(filas[0][2].ToText(), "O'Brien");
 }
 
-TEST_F(SentenciasTest, AgregaCampoNumeroYArmaSentenciaUpdate) {
+TEST_F(SentenciasPrueba, AgregaCampoNumeroYArmaSentenciaUpdate) {
     Ejecuta("INSERT INTO TA_USUARIOS (Nombre, Administrador) VALUES ('ana', 0)");
     AgregaCampo("Administrador", "1.0", "@", true);
     AgregaCampo("UNegocio", "   7", "'", false);
@@ -61,11 +61,11 @@ TEST_F(SentenciasTest, AgregaCampoNumeroYArmaSentenciaUpdate) {
     EXPECT_EQ(filas[0][1].ToText(), "   7");
 }
 
-TEST_F(SentenciasTest, AgregaCampoSinListaIniciadaEsUnError) {
+TEST_F(SentenciasPrueba, AgregaCampoSinListaIniciadaEsUnError) {
     EXPECT_THROW(AgregaCampo("A", "1", "@", false), plataforma::RuntimeError);
 }
 
-TEST_F(SentenciasTest, ArmaValores) {
+TEST_F(SentenciasPrueba, ArmaValores) {
     AgregaCampo("Clave", "M2", "'", true);
     AgregaCampo("Nombre", "Menú 'dos'", "'", false);
     QString texto = "INSERT INTO TA_MENU ";
@@ -75,7 +75,7 @@ TEST_F(SentenciasTest, ArmaValores) {
     EXPECT_EQ(Menu()[0][2].ToText(), "Menú 'dos'");
 }
 
-TEST_F(SentenciasTest, ArmaFiltroEnUnaConsulta) {
+TEST_F(SentenciasPrueba, ArmaFiltroEnUnaConsulta) {
     Ejecuta("INSERT INTO TA_MENU (Clave, Nombre) VALUES ('A', 'x')");
     Ejecuta("INSERT INTO TA_MENU (Clave, Nombre) VALUES ('B''C', NULL)");
     Ejecuta("INSERT INTO TA_MENU (Clave, Nombre) VALUES ('D', 'y')");
@@ -85,7 +85,7 @@ TEST_F(SentenciasTest, ArmaFiltroEnUnaConsulta) {
     EXPECT_EQ(LeeFilas("SELECT Clave FROM TA_MENU WHERE " + conNulos).size(), 2u);
 }
 
-TEST_F(SentenciasTest, ExisteRegistroPorTipo) {
+TEST_F(SentenciasPrueba, ExisteRegistroPorTipo) {
     Ejecuta("INSERT INTO TA_USUARIOS (Nombre, Administrador, UNegocio) VALUES ('  pedro  ', 3, '   2')");
     Ejecuta("INSERT INTO TA_USUARIOS (Nombre, Administrador) VALUES ('o''neil', 0)");
     const ado::Variant texto = ado::adBSTR;
@@ -103,7 +103,7 @@ TEST_F(SentenciasTest, ExisteRegistroPorTipo) {
     EXPECT_TRUE(ExisteRegistro("TA_USUARIOS", "pedro", "Nombre", nullptr, texto, "   ", true));
 }
 
-TEST_F(SentenciasTest, ExisteRegistroFechasYValoresSinTipo) {
+TEST_F(SentenciasPrueba, ExisteRegistroFechasYValoresSinTipo) {
     Ejecuta("INSERT INTO Control_Acceso (Maquina, Ingreso) VALUES ('P1', '10/12/26 14:00')");
     EXPECT_TRUE(ExisteRegistro("Control_Acceso", " 10/12/26 14:00 ", "Ingreso", nullptr, ado::adDate,
                                QString(), true));
@@ -118,7 +118,7 @@ TEST_F(SentenciasTest, ExisteRegistroFechasYValoresSinTipo) {
         ExisteRegistro("Control_Acceso", "x' OR '1'='1", "Maquina", nullptr, ado::adBSTR, QString(), true));
 }
 
-TEST_F(SentenciasTest, ExisteRegistroDejaLaFilaAbierta) {
+TEST_F(SentenciasPrueba, ExisteRegistroDejaLaFilaAbierta) {
     Ejecuta("INSERT INTO TA_USUARIOS (Nombre, UNegocio) VALUES ('pedro', '   2')");
     // Not read-only: the recordset opens with its own cursor and lock.
     ado::Recordset rs;
@@ -143,13 +143,13 @@ TEST_F(SentenciasTest, ExisteRegistroDejaLaFilaAbierta) {
     EXPECT_THROW(lectura("UNegocio") = ado::Variant(QString("   7")), plataforma::RuntimeError);
 }
 
-TEST_F(SentenciasTest, ExisteRegistroAvisaUnError) {
+TEST_F(SentenciasPrueba, ExisteRegistroAvisaUnError) {
     Operador().EsperaMensajeQueContiene("NO_EXISTE", operador::vbAbort, "Aviso al Operador");
     EXPECT_FALSE(ExisteRegistro("NO_EXISTE", "x", "C", nullptr, ado::adBSTR, QString(), true));
     EXPECT_EQ(Operador().Vistos().back().estilo, 18);
 }
 
-TEST_F(SentenciasTest, AdaptaSQLOracle) {
+TEST_F(SentenciasPrueba, AdaptaSQLOracle) {
     const QString top = "Select TOP 1 * from Control_Acceso  with(nolock) ";
     EXPECT_EQ(AdaptaSQLOracle(top), top);
     EXPECT_EQ(AdaptaSQLOracle("len"), "len");

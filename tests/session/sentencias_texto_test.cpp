@@ -58,16 +58,16 @@ struct CasoFiltro {
     const char* esperado;
 };
 
-class ArmaFiltroTest : public ::testing::TestWithParam<CasoFiltro> {};
+class ArmaFiltroPrueba : public ::testing::TestWithParam<CasoFiltro> {};
 
-TEST_P(ArmaFiltroTest, Arma) {
+TEST_P(ArmaFiltroPrueba, Arma) {
     const CasoFiltro& c = GetParam();
     EXPECT_EQ(ArmaFiltro(" idarticulo ", "=", c.valores, " OR ", "'", c.incluirNulos, c.soloNoVacios),
               c.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ArmaFiltroTest,
+    Casos, ArmaFiltroPrueba,
     ::testing::Values(
         CasoFiltro{"dosValores", {"A", "B"}, false, false, " idarticulo ='A' OR  idarticulo ='B'"},
         CasoFiltro{"unValor", {"A"}, false, false, " idarticulo ='A'"},

@@ -18,7 +18,7 @@ const QString kLinea =
     "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=a=b;@UsuarioLogeado=otro;@Caja=2;@Menu=M9;zorp@;"
     "@ParametroAdicional=   3;";
 
-class SesionTest : public prueba::SesionPrueba {
+class InicioYFinDeSesion : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
@@ -36,7 +36,7 @@ class SesionTest : public prueba::SesionPrueba {
     QString Mascaras() const { return Carpeta() + "/consultas.qdx"; }
 };
 
-TEST_F(SesionTest, IniciaYFinalizaDesdeLaLineaDeComandos) {
+TEST_F(InicioYFinDeSesion, IniciaYFinalizaDesdeLaLineaDeComandos) {
     ASSERT_TRUE(Inicia());
 
     // The connection and the values of the command line.
@@ -93,14 +93,14 @@ TEST_F(SesionTest, IniciaYFinalizaDesdeLaLineaDeComandos) {
     EXPECT_TRUE(Operador().Vistos().empty());
 }
 
-TEST_F(SesionTest, TimeOutDeLaBaseDeEstadisticas) {
+TEST_F(InicioYFinDeSesion, TimeOutDeLaBaseDeEstadisticas) {
     Ejecuta("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('BaseDeDatos', 'TIMEOUT', '120')",
             "KT_ESTADISTICAS");
     ASSERT_TRUE(Inicia());
     EXPECT_EQ(gDB->gCnn->CommandTimeout(), 120);
 }
 
-TEST_F(SesionTest, SinBaseDeEstadisticasSigueCon360) {
+TEST_F(InicioYFinDeSesion, SinBaseDeEstadisticasSigueCon360) {
     QFile::remove(Carpeta() + "/KT_ESTADISTICAS.db");
     ASSERT_TRUE(Inicia());
     EXPECT_EQ(gDB->gCnn->CommandTimeout(), 360);
@@ -108,7 +108,7 @@ TEST_F(SesionTest, SinBaseDeEstadisticasSigueCon360) {
     EXPECT_TRUE(Operador().Vistos().empty());
 }
 
-TEST_F(SesionTest, SegundaPasadaSoloPreparaYRegistra) {
+TEST_F(InicioYFinDeSesion, SegundaPasadaSoloPreparaYRegistra) {
     ASSERT_TRUE(Inicia());
     const int32_t primera = gIdAcceso;
     QFile::remove(Mascaras());
@@ -122,13 +122,13 @@ TEST_F(SesionTest, SegundaPasadaSoloPreparaYRegistra) {
     for (const auto& fila : Accesos()) EXPECT_FALSE(fila[5].IsNull());
 }
 
-TEST_F(SesionTest, ArchivoDeMascarasExistenteNoSeToca) {
+TEST_F(InicioYFinDeSesion, ArchivoDeMascarasExistenteNoSeToca) {
     ASSERT_TRUE(plataforma::EscribeArchivoCp1252(Mascaras(), "mío"));
     ASSERT_TRUE(Inicia());
     EXPECT_EQ(plataforma::LeeArchivoCp1252(Mascaras()), "mío");
 }
 
-TEST_F(SesionTest, ErrorInesperadoAvisaYDetieneElInicio) {
+TEST_F(InicioYFinDeSesion, ErrorInesperadoAvisaYDetieneElInicio) {
     ASSERT_TRUE(QDir(Carpeta()).mkdir("consultas.qdx"));
     Operador().EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error (75)", operador::vbOK);
     EXPECT_FALSE(Inicia());
@@ -137,7 +137,7 @@ TEST_F(SesionTest, ErrorInesperadoAvisaYDetieneElInicio) {
     EXPECT_TRUE(Accesos().empty());
 }
 
-TEST_F(SesionTest, UsuarioSinFilaEnUsuarios) {
+TEST_F(InicioYFinDeSesion, UsuarioSinFilaEnUsuarios) {
     Ejecuta("DELETE FROM TA_USUARIOS WHERE Nombre = 'sa'");
     Operador().EsperaMensajeQueContiene("no figura en la tabla de usuarios", operador::vbOK);
     ASSERT_TRUE(Inicia());
@@ -145,7 +145,7 @@ TEST_F(SesionTest, UsuarioSinFilaEnUsuarios) {
     EXPECT_EQ(Accesos().size(), 1u);
 }
 
-TEST_F(SesionTest, ConexionQueNoAbreTerminaElProceso) {
+TEST_F(InicioYFinDeSesion, ConexionQueNoAbreTerminaElProceso) {
     Operador().EsperaMensajeQueContiene("Desea Intentarlo Nuevamente", operador::vbNo);
     EXPECT_THROW(Inicia("@Server=(embebida);@DbName=FALTA;@Usuario=sa;@Password=Cl4ve=Secreta;"),
                  plataforma::ProcesoTerminado);
@@ -159,7 +159,7 @@ TEST_F(SesionTest, ConexionQueNoAbreTerminaElProceso) {
     while (archivos.hasNext()) EXPECT_FALSE(prueba::BytesDeArchivo(archivos.next()).contains("Cl4ve"));
 }
 
-TEST_F(SesionTest, SinLineaSePideLaConexionYCancelarTermina) {
+TEST_F(InicioYFinDeSesion, SinLineaSePideLaConexionYCancelarTermina) {
     Operador().EsperaDialogo("frmAcceso", [](QDialog& d) {
         d.reject();
         return static_cast<int>(QDialog::Rejected);
@@ -172,7 +172,7 @@ TEST_F(SesionTest, SinLineaSePideLaConexionYCancelarTermina) {
     EXPECT_TRUE(Accesos().empty());
 }
 
-TEST_F(SesionTest, ServidorOracleConNumeral) {
+TEST_F(InicioYFinDeSesion, ServidorOracleConNumeral) {
     QString oracle;
     Operador().EsperaMensajeQueContiene("", operador::vbNo);
     try {
@@ -184,7 +184,7 @@ TEST_F(SesionTest, ServidorOracleConNumeral) {
     EXPECT_EQ(gDB->gServidor, "ORA1");
 }
 
-TEST_F(SesionTest, ConexionDesdeElIni) {
+TEST_F(InicioYFinDeSesion, ConexionDesdeElIni) {
     using Dovrant2::Utilidades;
     ASSERT_TRUE(plataforma::EscribeArchivoCp1252(
         Carpeta() + "/quelmar.ini",
@@ -205,13 +205,13 @@ TEST_F(SesionTest, ConexionDesdeElIni) {
     EXPECT_EQ(gFlatToolbars, 0);
 }
 
-TEST_F(SesionTest, PuestoLargoSeCorta) {
+TEST_F(InicioYFinDeSesion, PuestoLargoSeCorta) {
     plataforma::FijaNombres(QString(40, 'e'), QString(20, 'u'));
     ASSERT_TRUE(Inicia());
     EXPECT_EQ(gPuesto, QString(40, 'E') + "|" + QString(9, 'U'));
 }
 
-TEST_F(SesionTest, ConexionPerdidaSellaElEgreso) {
+TEST_F(InicioYFinDeSesion, ConexionPerdidaSellaElEgreso) {
     ASSERT_TRUE(Inicia());
     EXPECT_THROW(TerminaPorConexionPerdida(), plataforma::ProcesoTerminado);
     EXPECT_FALSE(Accesos()[0][5].IsNull());

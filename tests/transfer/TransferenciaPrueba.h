@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace prueba {
@@ -99,6 +100,38 @@ class PuertoGuionado : public transferencia::PuertoTransferencia {
     void EnterEnCampo(int16_t Indice) override {
         Enters.push_back(Indice);
         Doc->CampoValida(Indice);
+    }
+
+    // ---- what a line of the detail asks: the answers the test gives, in order
+    QStringList VencimientosMostrados;  // the dates the expiry box showed
+    std::deque<QString> Vencimientos;   // the dates accepted ("" cancels)
+    // The sizes: what the dialog received, and the lists it hands back (nothing: as received).
+    QStringList TallesPedidos;
+    std::deque<std::optional<std::pair<QString, QString>>> Talles;
+
+    QString PideVencimiento(const QString& Fecha) override {
+        VencimientosMostrados << Fecha;
+        if (Vencimientos.empty()) {
+            ADD_FAILURE() << "unexpected expiry date box";
+            return QString();
+        }
+        const QString r = Vencimientos.front();
+        Vencimientos.pop_front();
+        return r;
+    }
+    void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
+                    QString& Cantidades) override {
+        TallesPedidos
+            << QStringLiteral("%1 %2 %3 %4").arg(IdArticulo).arg(Cantidad).arg(TalleColorSexo, Cantidades);
+        if (Talles.empty()) {
+            ADD_FAILURE() << "unexpected size dialog";
+            return;
+        }
+        if (const auto& r = Talles.front()) {
+            TalleColorSexo = r->first;
+            Cantidades = r->second;
+        }
+        Talles.pop_front();
     }
 
   private:

@@ -11,7 +11,7 @@ namespace {
 
 using prueba::TransferenciaPrueba;
 
-class CamposTest : public TransferenciaPrueba {};
+class CamposPrueba : public TransferenciaPrueba {};
 
 struct CasoCampo {
     const char* campo;
@@ -29,7 +29,7 @@ QString Otro(transferencia::DocumentoTransferencia& d, const QString& nombre) {
     return d.C(nombre).Texto;
 }
 
-TEST_F(CamposTest, CadaCampoSeCompruebaPorSuRegla) {
+TEST_F(CamposPrueba, CadaCampoSeCompruebaPorSuRegla) {
     transferencia::DocumentoTransferencia& d = Documento();
     const CasoCampo casos[] = {
         {"UnegocioDestino", "", "", nullptr, nullptr, nullptr},
@@ -82,7 +82,7 @@ TEST_F(CamposTest, CadaCampoSeCompruebaPorSuRegla) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_ERR"), 0);
 }
 
-TEST_F(CamposTest, ElProveedorFiltraLaListaYFechaLaTransferencia) {
+TEST_F(CamposPrueba, ElProveedorFiltraLaListaYFechaLaTransferencia) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.C("IdDepositoOrigen").Texto = "1";
     d.C("FECHA").Texto = "01/01/2026";
@@ -119,7 +119,7 @@ TEST_F(CamposTest, ElProveedorFiltraLaListaYFechaLaTransferencia) {
     EXPECT_EQ(Numeros(), QStringList{prueba::kOC201});
 }
 
-TEST_F(CamposTest, ElDepositoOrigenVaciaLaListaYAvisaSiIgualaAlDestino) {
+TEST_F(CamposPrueba, ElDepositoOrigenVaciaLaListaYAvisaSiIgualaAlDestino) {
     transferencia::DocumentoTransferencia& d = Documento();
     Lista("1");
     ASSERT_EQ(d.LvwOC.Filas(), 3);
@@ -154,7 +154,7 @@ TEST_F(CamposTest, ElDepositoOrigenVaciaLaListaYAvisaSiIgualaAlDestino) {
     EXPECT_EQ(d.LvwOC.Filas(), 2);
 }
 
-TEST_F(CamposTest, ElNumeroDeLaTransferenciaSeCompruebaContraSuTalonario) {
+TEST_F(CamposPrueba, ElNumeroDeLaTransferenciaSeCompruebaContraSuTalonario) {
     transferencia::DocumentoTransferencia& d = Documento();
     // A free number of the book: accepted.
     Valida("LETRA", "X");
@@ -181,7 +181,7 @@ TEST_F(CamposTest, ElNumeroDeLaTransferenciaSeCompruebaContraSuTalonario) {
     EXPECT_TRUE(d.Estado.HuboError);
 }
 
-TEST_F(CamposTest, UnaComprobacionAbandonadaPorUnErrorNoAceptaElCampo) {
+TEST_F(CamposPrueba, UnaComprobacionAbandonadaPorUnErrorNoAceptaElCampo) {
     transferencia::DocumentoTransferencia& d = Documento();
     // The book's expiry cannot be compared with a date that is none: a run-time error of the check.
     Ejecuta("UPDATE V_TA_CPTE SET VenceX = '31/12/2027' WHERE CODIGO = '  TR'");
@@ -192,7 +192,7 @@ TEST_F(CamposTest, UnaComprobacionAbandonadaPorUnErrorNoAceptaElCampo) {
     EXPECT_TRUE(puerto.Focos.empty());
 }
 
-TEST_F(CamposTest, ElNumeroDelViajeNoPuedeSerUnoYaGrabado) {
+TEST_F(CamposPrueba, ElNumeroDelViajeNoPuedeSerUnoYaGrabado) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.C("SUCURSAL_REP").Texto = "0001";
     d.C("NUMERO_REP").Texto = "00000601";
@@ -212,7 +212,7 @@ TEST_F(CamposTest, ElNumeroDelViajeNoPuedeSerUnoYaGrabado) {
     EXPECT_FALSE(d.Estado.HuboError);
 }
 
-TEST_F(CamposTest, UnRechazoAlGrabarDejaGrabarOtraVez) {
+TEST_F(CamposPrueba, UnRechazoAlGrabarDejaGrabarOtraVez) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.Estado.Grabando = true;
     d.Ctl.Barra.Estado0B = false;
@@ -229,7 +229,7 @@ TEST_F(CamposTest, UnRechazoAlGrabarDejaGrabarOtraVez) {
 
 // ---- the lookup
 
-TEST_F(CamposTest, LaConsultaEscribeLoElegidoYCompruebaElCampo) {
+TEST_F(CamposPrueba, LaConsultaEscribeLoElegidoYCompruebaElCampo) {
     transferencia::DocumentoTransferencia& d = Documento();
     struct Caso {
         const char* campo;
@@ -263,7 +263,7 @@ TEST_F(CamposTest, LaConsultaEscribeLoElegidoYCompruebaElCampo) {
     }
 }
 
-TEST_F(CamposTest, LaConsultaDeOrdenesPartePuntoDeVentaNumeroYLetra) {
+TEST_F(CamposPrueba, LaConsultaDeOrdenesPartePuntoDeVentaNumeroYLetra) {
     transferencia::DocumentoTransferencia& d = Documento();
     // The configured limit is read as a number before it goes into the statement.
     const struct {
@@ -290,7 +290,7 @@ TEST_F(CamposTest, LaConsultaDeOrdenesPartePuntoDeVentaNumeroYLetra) {
     EXPECT_EQ(filas[1][2].ToText(), prueba::kOC203);
 }
 
-TEST_F(CamposTest, LaFechaSeEligeConElSelectorYSinElegirNadaQuedaComoEstaba) {
+TEST_F(CamposPrueba, LaFechaSeEligeConElSelectorYSinElegirNadaQuedaComoEstaba) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.Estado.TextoActivo = transferencia::campo::Fecha_REP;
     puerto.Fechas.push_back("");
@@ -303,7 +303,7 @@ TEST_F(CamposTest, LaFechaSeEligeConElSelectorYSinElegirNadaQuedaComoEstaba) {
     EXPECT_EQ(puerto.Enters, std::vector<int16_t>{transferencia::campo::Fecha_REP});
 }
 
-TEST_F(CamposTest, SinListaOBloqueadoNoSeConsultaNada) {
+TEST_F(CamposPrueba, SinListaOBloqueadoNoSeConsultaNada) {
     transferencia::DocumentoTransferencia& d = Documento();
     // A field without a tag; a locked one; one in a locked frame.
     d.Estado.TextoActivo = transferencia::campo::PRECINTO;
@@ -320,7 +320,7 @@ TEST_F(CamposTest, SinListaOBloqueadoNoSeConsultaNada) {
 
 // ---- the window's fields
 
-TEST_F(CamposTest, LaPestanaDelEncabezadoSigueAlFoco) {
+TEST_F(CamposPrueba, LaPestanaDelEncabezadoSigueAlFoco) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     controles::TextBox& cuenta = f.TxtFields(transferencia::campo::Cuenta);
     cuenta.setFocus();
@@ -343,7 +343,7 @@ TEST_F(CamposTest, LaPestanaDelEncabezadoSigueAlFoco) {
     EXPECT_EQ(QApplication::focusWidget(), &cuenta);  // the trip's number cannot be typed
 }
 
-TEST_F(CamposTest, AlSalirElNumeroTomaSuAnchoYLaLetraSuMayuscula) {
+TEST_F(CamposPrueba, AlSalirElNumeroTomaSuAnchoYLaLetraSuMayuscula) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     controles::TextBox& numero = f.TxtFields(transferencia::campo::NUMERO);
     controles::TextBox& letra = f.TxtFields(transferencia::campo::LETRA);
@@ -359,7 +359,7 @@ TEST_F(CamposTest, AlSalirElNumeroTomaSuAnchoYLaLetraSuMayuscula) {
     EXPECT_FALSE(f.Documento().Estado.HuboError);
 }
 
-TEST_F(CamposTest, ElBotonDerechoConsultaElCampo) {
+TEST_F(CamposPrueba, ElBotonDerechoConsultaElCampo) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     puerto.Consultas.clear();
     // The window is its own port: a lookup would open the lookup list, which the scripted

@@ -20,7 +20,7 @@ namespace {
 using prueba::TransferenciaPrueba;
 using transferencia::DocumentoTransferencia;
 
-class InicioTest : public TransferenciaPrueba {};
+class InicioPrueba : public TransferenciaPrueba {};
 
 QStringList Items(const QComboBox& c) {
     QStringList l;
@@ -28,7 +28,7 @@ QStringList Items(const QComboBox& c) {
     return l;
 }
 
-TEST_F(InicioTest, LaCargaDejaUnaTransferenciaNuevaConSusNumeros) {
+TEST_F(InicioPrueba, LaCargaDejaUnaTransferenciaNuevaConSusNumeros) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     DocumentoTransferencia& d = f.Documento();
     prueba::GuardaCaptura(f, "transferencia_inicio");
@@ -107,7 +107,7 @@ TEST_F(InicioTest, LaCargaDejaUnaTransferenciaNuevaConSusNumeros) {
     EXPECT_EQ(QApplication::focusWidget(), &f.TxtFields(transferencia::campo::SUCURSAL));
 }
 
-TEST_F(InicioTest, NuevoVuelveATransferenciaNuevaDespuesDeVerUnaGrabada) {
+TEST_F(InicioPrueba, NuevoVuelveATransferenciaNuevaDespuesDeVerUnaGrabada) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     DocumentoTransferencia& d = f.Documento();
     d.Estado.IdComprobanteActual = prueba::kTR1;
@@ -131,7 +131,7 @@ TEST_F(InicioTest, NuevoVuelveATransferenciaNuevaDespuesDeVerUnaGrabada) {
     EXPECT_TRUE(f.Pendrix1->Estado07());
 }
 
-TEST_F(InicioTest, CancelarPreguntaAntesDeReiniciar) {
+TEST_F(InicioPrueba, CancelarPreguntaAntesDeReiniciar) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     Valida("IdDepositoOrigen", "1");
     ASSERT_EQ(f.LblDescDeposito->text(), "DEPOSITO CENTRAL");
@@ -149,7 +149,7 @@ TEST_F(InicioTest, CancelarPreguntaAntesDeReiniciar) {
 
 // What F9, F11 and F12 do by the buttons' states: the button shown answers its key, if it is
 // enabled; only a hidden report button lets the collector's answer.
-TEST_F(InicioTest, LasTeclasDeFuncionSiguenALosBotones) {
+TEST_F(InicioPrueba, LasTeclasDeFuncionSiguenALosBotones) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     DocumentoTransferencia& d = f.Documento();
     QSignalSpy reporte(f.cmdReporte, &QPushButton::clicked);
@@ -193,7 +193,7 @@ TEST_F(InicioTest, LasTeclasDeFuncionSiguenALosBotones) {
     EXPECT_EQ(d.LvwOC.Filas(), 0);
 }
 
-TEST_F(InicioTest, LaAyudaMuestraYOcultaLaLeyendaDeColores) {
+TEST_F(InicioPrueba, LaAyudaMuestraYOcultaLaLeyendaDeColores) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     EXPECT_FALSE(f.FrmHelp->isVisible());
     QTest::mouseClick(f.ImgHelp, Qt::LeftButton);
@@ -222,7 +222,7 @@ TEST_F(InicioTest, LaAyudaMuestraYOcultaLaLeyendaDeColores) {
     EXPECT_TRUE(f.FrmHelp->isVisible());
 }
 
-TEST_F(InicioTest, RestauradaVuelveAMaximizarseYMinimizadaSeQuedaAsi) {
+TEST_F(InicioPrueba, RestauradaVuelveAMaximizarseYMinimizadaSeQuedaAsi) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     ASSERT_TRUE(f.isMaximized());
     f.showNormal();
@@ -233,7 +233,7 @@ TEST_F(InicioTest, RestauradaVuelveAMaximizarseYMinimizadaSeQuedaAsi) {
     EXPECT_TRUE(f.isMinimized());
 }
 
-TEST_F(InicioTest, CerrarTerminaLaSesionYElProceso) {
+TEST_F(InicioPrueba, CerrarTerminaLaSesionYElProceso) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     prueba::GuardaCaptura(f, "transferencia_antes_de_cerrar");
     EXPECT_THROW(f.Pendrix1_click("CERRAR"), plataforma::ProcesoTerminado);
@@ -249,7 +249,7 @@ TEST_F(InicioTest, CerrarTerminaLaSesionYElProceso) {
 namespace {
 
 // The operator's way through the list: the origin typed, F9, a tick on a red row, the combos.
-TEST_F(InicioTest, LaListaDeLaVentanaRehusaMarcarUnaOrdenRoja) {
+TEST_F(InicioPrueba, LaListaDeLaVentanaRehusaMarcarUnaOrdenRoja) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     transferencia::DocumentoTransferencia& d = f.Documento();
     controles::TextBox& origen = f.TxtFields(transferencia::campo::IdDepositoOrigen);
@@ -288,7 +288,7 @@ TEST_F(InicioTest, LaListaDeLaVentanaRehusaMarcarUnaOrdenRoja) {
 namespace {
 
 // "Ver" of the order frame opens the view of the typed order's transfers and trips.
-TEST_F(InicioTest, VerAbreLaVistaDeViajesDeLaOrdenTecleada) {
+TEST_F(InicioPrueba, VerAbreLaVistaDeViajesDeLaOrdenTecleada) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     for (auto [campo, texto] : {std::pair{transferencia::campo::SUC, "2"}, std::pair{transferencia::campo::NRO, "203"},
                                 std::pair{transferencia::campo::LTR, "A"}})

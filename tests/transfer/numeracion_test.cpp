@@ -6,14 +6,14 @@ namespace {
 
 using prueba::TransferenciaPrueba;
 
-class NumeracionTest : public TransferenciaPrueba {
+class NumeracionTransferencia : public TransferenciaPrueba {
   protected:
     QString Numero(const char* suc, const char* nro, const char* ltr) {
         return Texto(suc) + Texto(nro) + Texto(ltr);
     }
 };
 
-TEST_F(NumeracionTest, ProponeElProximoDeCadaTalonarioYSusPermisos) {
+TEST_F(NumeracionTransferencia, ProponeElProximoDeCadaTalonarioYSusPermisos) {
     struct Caso {
         const char* nombre;
         QStringList antes;
@@ -73,7 +73,7 @@ TEST_F(NumeracionTest, ProponeElProximoDeCadaTalonarioYSusPermisos) {
     }
 }
 
-TEST_F(NumeracionTest, LaListaDeViajesOfreceLosAbiertosUnaVezPorEnlace) {
+TEST_F(NumeracionTransferencia, LaListaDeViajesOfreceLosAbiertosUnaVezPorEnlace) {
     // A second transfer on the open trip, a trip of unit 2 and one already finished.
     Ejecuta(
         {"INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  TR', "
@@ -93,7 +93,7 @@ TEST_F(NumeracionTest, LaListaDeViajesOfreceLosAbiertosUnaVezPorEnlace) {
     EXPECT_TRUE(d.Ctl.CmbListaHabilitado);
 }
 
-TEST_F(NumeracionTest, SinOrdenesNiViajesLosCombosQuedanVacios) {
+TEST_F(NumeracionTransferencia, SinOrdenesNiViajesLosCombosQuedanVacios) {
     Ejecuta({"DELETE FROM C_MV_CPTE", "DELETE FROM MV_VIAJES"});
     transferencia::DocumentoTransferencia& d = Documento();
     EXPECT_EQ(d.Ctl.CmbLista, QStringList{"TR-Tranferencia Entre Depósitos"});
@@ -103,7 +103,7 @@ TEST_F(NumeracionTest, SinOrdenesNiViajesLosCombosQuedanVacios) {
     EXPECT_EQ(d.Ctl.cboLetraTexto, "");
 }
 
-TEST_F(NumeracionTest, LosCombosDeOrdenesNoRepitenYMuestranElParMasUsado) {
+TEST_F(NumeracionTransferencia, LosCombosDeOrdenesNoRepitenYMuestranElParMasUsado) {
     // 9990 is the most used point of sale now; a lower-case letter comes before its capital.
     Ejecuta({"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('  OC', '999000000002X')",
              "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('  OC', '999000000003X')",

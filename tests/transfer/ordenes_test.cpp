@@ -6,9 +6,9 @@ namespace {
 
 using prueba::TransferenciaPrueba;
 
-class OrdenesTest : public TransferenciaPrueba {};
+class OrdenesPrueba : public TransferenciaPrueba {};
 
-TEST_F(OrdenesTest, ListaLasOrdenesConStockPendienteDelDeposito) {
+TEST_F(OrdenesPrueba, ListaLasOrdenesConStockPendienteDelDeposito) {
     transferencia::DocumentoTransferencia& d = Documento();
     struct Caso {
         const char* deposito;
@@ -41,7 +41,7 @@ TEST_F(OrdenesTest, ListaLasOrdenesConStockPendienteDelDeposito) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_ERR"), 0);
 }
 
-TEST_F(OrdenesTest, LaFilaMuestraLaCabeceraDeLaOrden) {
+TEST_F(OrdenesPrueba, LaFilaMuestraLaCabeceraDeLaOrden) {
     transferencia::DocumentoTransferencia& d = Documento();
     Lista("1");
     ASSERT_EQ(Fila(prueba::kOC201), 0);
@@ -60,7 +60,7 @@ TEST_F(OrdenesTest, LaFilaMuestraLaCabeceraDeLaOrden) {
     }
 }
 
-TEST_F(OrdenesTest, UnaOrdenDeUnViajeAbiertoSaleEnRojoYNoSeMarca) {
+TEST_F(OrdenesPrueba, UnaOrdenDeUnViajeAbiertoSaleEnRojoYNoSeMarca) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.Ctl.chkTodos = 1;  // every row listed comes ticked
     Lista("3");
@@ -85,7 +85,7 @@ TEST_F(OrdenesTest, UnaOrdenDeUnViajeAbiertoSaleEnRojoYNoSeMarca) {
     EXPECT_FALSE(d.LvwOC.At(otra).Marcada);
 }
 
-TEST_F(OrdenesTest, MarcarTodasPreguntaYPasaPorAltoLasRojas) {
+TEST_F(OrdenesPrueba, MarcarTodasPreguntaYPasaPorAltoLasRojas) {
     transferencia::DocumentoTransferencia& d = Documento();
     // With an empty list the box changes without a question.
     d.chkTodos_Click(1);
@@ -118,7 +118,7 @@ TEST_F(OrdenesTest, MarcarTodasPreguntaYPasaPorAltoLasRojas) {
     EXPECT_FALSE(d.LvwOC.At(otra).Marcada);
 }
 
-TEST_F(OrdenesTest, UnaOrdenTecleadaSeAgregaALaLista) {
+TEST_F(OrdenesPrueba, UnaOrdenTecleadaSeAgregaALaLista) {
     transferencia::DocumentoTransferencia& d = Documento();
     // Without an origin deposit: told, and the rows stay.
     d.C("SUC").Texto = "1";
@@ -159,7 +159,7 @@ TEST_F(OrdenesTest, UnaOrdenTecleadaSeAgregaALaLista) {
     EXPECT_EQ(puerto.Vistas, QStringList{prueba::kOC205});
 }
 
-TEST_F(OrdenesTest, VerMuestraLosViajesDeUnaOrdenExistente) {
+TEST_F(OrdenesPrueba, VerMuestraLosViajesDeUnaOrdenExistente) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.C("SUC").Texto = " 2";
     d.C("NRO").Texto = "203 ";
@@ -174,7 +174,7 @@ TEST_F(OrdenesTest, VerMuestraLosViajesDeUnaOrdenExistente) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_ERR"), 0);
 }
 
-TEST_F(OrdenesTest, CancelarLaCargaDejaLoListadoHastaAhi) {
+TEST_F(OrdenesPrueba, CancelarLaCargaDejaLoListadoHastaAhi) {
     transferencia::DocumentoTransferencia& d = Documento();
     puerto.CancelaEnLinea = 2;
     Lista("1");
@@ -185,7 +185,7 @@ TEST_F(OrdenesTest, CancelarLaCargaDejaLoListadoHastaAhi) {
     EXPECT_FALSE(puerto.CartelAbierto);
 }
 
-TEST_F(OrdenesTest, SinDepositoOrigenLaCargaVaciaLaListaSinDecirNada) {
+TEST_F(OrdenesPrueba, SinDepositoOrigenLaCargaVaciaLaListaSinDecirNada) {
     transferencia::DocumentoTransferencia& d = Documento();
     Lista("1");
     ASSERT_EQ(d.LvwOC.Filas(), 3);
@@ -197,7 +197,7 @@ TEST_F(OrdenesTest, SinDepositoOrigenLaCargaVaciaLaListaSinDecirNada) {
     EXPECT_TRUE(d.Ctl.Barra.Estado0A);
 }
 
-TEST_F(OrdenesTest, CadaClicEnUnaColumnaInvierteElOrden) {
+TEST_F(OrdenesPrueba, CadaClicEnUnaColumnaInvierteElOrden) {
     transferencia::DocumentoTransferencia& d = Documento();
     Lista("1");
     const auto columna = [&](int c) {
@@ -221,7 +221,7 @@ TEST_F(OrdenesTest, CadaClicEnUnaColumnaInvierteElOrden) {
     EXPECT_EQ(columna(2), (QStringList{prueba::kOC203, prueba::kOC204, prueba::kOC202, prueba::kOC201}));
 }
 
-TEST_F(OrdenesTest, LosCombosDeLaOrdenRecarganLaLista) {
+TEST_F(OrdenesPrueba, LosCombosDeLaOrdenRecarganLaLista) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.C("IdDepositoOrigen").Texto = "1";
     d.cboSuc_Click("0002");
@@ -234,7 +234,7 @@ TEST_F(OrdenesTest, LosCombosDeLaOrdenRecarganLaLista) {
     EXPECT_EQ(d.LvwOC.Filas(), 0);
 }
 
-TEST_F(OrdenesTest, UnaCargaEnCursoNoEmpiezaOtraNiDejaReiniciarNiCambiarDePestana) {
+TEST_F(OrdenesPrueba, UnaCargaEnCursoNoEmpiezaOtraNiDejaReiniciarNiCambiarDePestana) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.C("IdDepositoOrigen").Texto = "1";
     // While the load lets the window's events run, the operator presses F9 again, NUEVO and the
@@ -251,10 +251,12 @@ TEST_F(OrdenesTest, UnaCargaEnCursoNoEmpiezaOtraNiDejaReiniciarNiCambiarDePestan
     EXPECT_FALSE(pestana);
     EXPECT_EQ(d.Ctl.SSTab1, 0);
     EXPECT_FALSE(d.Estado.CargandoPendientes);
+    // Once the load ended the tab answers (and asks the destination the detail needs).
+    Operador().EsperaMensaje("Debe ingresar un depósito de destino.", operador::vbOK, "Aviso al Usuario");
     EXPECT_TRUE(d.SSTab1_Click(1));
 }
 
-TEST_F(OrdenesTest, UnaCargaQueFallaCierraElCartel) {
+TEST_F(OrdenesPrueba, UnaCargaQueFallaCierraElCartel) {
     transferencia::DocumentoTransferencia& d = Documento();
     Ejecuta("DROP VIEW STK_ARTICULOS_DEPOSITOS_OC");
     Operador().EsperaMensajeQueContiene("Stk_Articulos_Depositos_OC", operador::vbAbort);

@@ -14,7 +14,7 @@ namespace {
 
 using prueba::TransferenciaPrueba;
 
-class ProgramaTest : public TransferenciaPrueba {
+class ProgramaPrueba : public TransferenciaPrueba {
   protected:
     void SetUp() override {
         TransferenciaPrueba::SetUp();
@@ -54,7 +54,7 @@ class ProgramaTest : public TransferenciaPrueba {
     QProcess programa_;
 };
 
-TEST_F(ProgramaTest, LaPalabraTransferenciasAbreLaVentanaDeTransferencias) {
+TEST_F(ProgramaPrueba, LaPalabraTransferenciasAbreLaVentanaDeTransferencias) {
     const QString linea =
         "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;@Caja=7;@Menu=;"
         "@ParametroAdicional=;zorp@";

@@ -14,7 +14,7 @@ namespace {
 
 using prueba::TransferenciaPrueba;
 
-class ViajesTest : public TransferenciaPrueba {
+class ViajesPrueba : public TransferenciaPrueba {
   protected:
     // The trip fields as the form shows them.
     QStringList Viaje() {
@@ -32,7 +32,7 @@ class ViajesTest : public TransferenciaPrueba {
     }
 };
 
-TEST_F(ViajesTest, ElegirUnViajeAbiertoPreparaOtraTransferenciaEnEl) {
+TEST_F(ViajesPrueba, ElegirUnViajeAbiertoPreparaOtraTransferenciaEnEl) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     transferencia::DocumentoTransferencia& d = f.Documento();
     const int item = ItemViaje(prueba::kVJ602);
@@ -81,7 +81,7 @@ TEST_F(ViajesTest, ElegirUnViajeAbiertoPreparaOtraTransferenciaEnEl) {
     prueba::GuardaCaptura(f, "transferencia_viaje_abierto");
 }
 
-TEST_F(ViajesTest, UnViajeDeOtraUnidadSeRechazaSinTocarNada) {
+TEST_F(ViajesPrueba, UnViajeDeOtraUnidadSeRechazaSinTocarNada) {
     Ejecuta(
         {"INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, UNEGOCIO_DESTINO) VALUES ('  VJ', '000100000610X', '   "
          "2')",
@@ -103,7 +103,7 @@ TEST_F(ViajesTest, UnViajeDeOtraUnidadSeRechazaSinTocarNada) {
     EXPECT_EQ(d.Estado.IdComprobanteActual, "000100000003X");
 }
 
-TEST_F(ViajesTest, LaUnidadDelViajeSeComparaSinBlancosNiMayusculas) {
+TEST_F(ViajesPrueba, LaUnidadDelViajeSeComparaSinBlancosNiMayusculas) {
     transferencia::DocumentoTransferencia& d = Documento();
     // An item of unit "1" for an operator of "   1"; one with no unit at all.
     for (const char* item : {"VJ-000100000602X (1)", "VJ-000100000602X ()"}) {
@@ -120,7 +120,7 @@ TEST_F(ViajesTest, LaUnidadDelViajeSeComparaSinBlancosNiMayusculas) {
     EXPECT_EQ(d.Estado.IdComprobanteActual, "x");
 }
 
-TEST_F(ViajesTest, UnViajeConVariasTransferenciasSigueSiempreDeLaPrimera) {
+TEST_F(ViajesPrueba, UnViajeConVariasTransferenciasSigueSiempreDeLaPrimera) {
     // A second transfer on the open trip, from the annex into deposit 2, whose link row the
     // database keeps before the first one's.
     Ejecuta(
@@ -151,7 +151,7 @@ TEST_F(ViajesTest, UnViajeConVariasTransferenciasSigueSiempreDeLaPrimera) {
     }
 }
 
-TEST_F(ViajesTest, UnViajeSinEnlacesQuedaEnContinuacionSinTransferencia) {
+TEST_F(ViajesPrueba, UnViajeSinEnlacesQuedaEnContinuacionSinTransferencia) {
     Ejecuta("DELETE FROM MV_APLICACION WHERE TC = '  TR'");
     transferencia::DocumentoTransferencia& d = Documento();
     // The combo was filled before the links went away.
@@ -165,7 +165,7 @@ TEST_F(ViajesTest, UnViajeSinEnlacesQuedaEnContinuacionSinTransferencia) {
     EXPECT_EQ(d.LvwOC.Filas(), 0);
 }
 
-TEST_F(ViajesTest, UnaTransferenciaGrabadaSeVeConSuViajeSinPoderCambiarla) {
+TEST_F(ViajesPrueba, UnaTransferenciaGrabadaSeVeConSuViajeSinPoderCambiarla) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     transferencia::DocumentoTransferencia& d = f.Documento();
     Valida("SUCURSAL", "1");
@@ -212,7 +212,7 @@ TEST_F(ViajesTest, UnaTransferenciaGrabadaSeVeConSuViajeSinPoderCambiarla) {
     EXPECT_EQ(Texto("LETRA"), "X");
 }
 
-TEST_F(ViajesTest, UnaTransferenciaGrabadaSinViajeMantieneElMarcoDelViaje) {
+TEST_F(ViajesPrueba, UnaTransferenciaGrabadaSinViajeMantieneElMarcoDelViaje) {
     Ejecuta("DELETE FROM MV_APLICACION WHERE IDCOMPROBANTE = '000100000001X'");
     transferencia::DocumentoTransferencia& d = Documento();
     const QStringList antes = Viaje();
@@ -223,7 +223,7 @@ TEST_F(ViajesTest, UnaTransferenciaGrabadaSinViajeMantieneElMarcoDelViaje) {
     EXPECT_TRUE(d.Ctl.cmdReporteCons.Habilitado);
 }
 
-TEST_F(ViajesTest, ElNumeroDeUnaTransferenciaGrabadaSeRehusaSiNoSeQuiereVer) {
+TEST_F(ViajesPrueba, ElNumeroDeUnaTransferenciaGrabadaSeRehusaSiNoSeQuiereVer) {
     transferencia::DocumentoTransferencia& d = Documento();
     Valida("NUMERO", "2");
     Operador().EsperaMensaje("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?",

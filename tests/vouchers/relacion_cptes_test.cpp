@@ -40,7 +40,7 @@ class PickerGuionado : public IFrmConsComprobantes {
     Visto& v_;
 };
 
-class RelacionCptesTest : public prueba::CptesPrueba {
+class RelacionCptesPrueba : public prueba::CptesPrueba {
   protected:
     void TearDown() override {
         formularios::RegistraConsComprobantes(nullptr);
@@ -69,7 +69,7 @@ class RelacionCptesTest : public prueba::CptesPrueba {
     Visto visto;
 };
 
-TEST_F(RelacionCptesTest, ConsultaComprobanteDaElegidoYSuComplemento) {
+TEST_F(RelacionCptesPrueba, ConsultaComprobanteDaElegidoYSuComplemento) {
     RegistraPicker({});
     ClsCmnCptes c;
     QString respuesta = "viejo";
@@ -89,7 +89,7 @@ TEST_F(RelacionCptesTest, ConsultaComprobanteDaElegidoYSuComplemento) {
     EXPECT_EQ(visto.filtro, "");
 }
 
-TEST_F(RelacionCptesTest, NadaElegidoDejaVaciaLaRespuestaYNadaMasCambia) {
+TEST_F(RelacionCptesPrueba, NadaElegidoDejaVaciaLaRespuestaYNadaMasCambia) {
     RespuestaPicker r;
     r.elige = false;
     RegistraPicker(r);
@@ -103,7 +103,7 @@ TEST_F(RelacionCptesTest, NadaElegidoDejaVaciaLaRespuestaYNadaMasCambia) {
     EXPECT_EQ(proveedor, "P9");
 }
 
-TEST_F(RelacionCptesTest, SinPickerRegistradoElErrorVaAlDialogo) {
+TEST_F(RelacionCptesPrueba, SinPickerRegistradoElErrorVaAlDialogo) {
     ClsCmnCptes c;
     QString respuesta = "x";
     Operador().EsperaMensajeQueContiene("FrmConsComprobantes", operador::vbAbort);
@@ -113,7 +113,7 @@ TEST_F(RelacionCptesTest, SinPickerRegistradoElErrorVaAlDialogo) {
     EXPECT_TRUE(Operador().Vistos().back().titulo.contains("ConsultaComprobante"));
 }
 
-TEST_F(RelacionCptesTest, RelacionadoSoloConElComplementoYLosValidosSalvoQueSePidan) {
+TEST_F(RelacionCptesPrueba, RelacionadoSoloConElComplementoYLosValidosSalvoQueSePidan) {
     Derivado("  FC", "000100000100A", 0, "000100000001R", 0, true, "50");
     Derivado("  FC", "000100000101A", 0, "000100000002R", 2, false, "70");
     ClsCmnCptes c;
@@ -127,7 +127,7 @@ TEST_F(RelacionCptesTest, RelacionadoSoloConElComplementoYLosValidosSalvoQueSePi
     EXPECT_FALSE(c.EstaRelacionadoAOtroComprobante("RM", "0001' OR '1'='1"));
 }
 
-TEST_F(RelacionCptesTest, ImporteDeLosDerivadosValidosDeCualquierComplemento) {
+TEST_F(RelacionCptesPrueba, ImporteDeLosDerivadosValidosDeCualquierComplemento) {
     Derivado("  FC", "000100000100A", 0, "000100000003R", 0, false, "100.50");
     Derivado("  FC", "000100000101A", 0, "000100000003R", 2, false, "20.25");
     Derivado("  FC", "000100000102A", 0, "000100000003R", 0, true, "1000");
@@ -137,7 +137,7 @@ TEST_F(RelacionCptesTest, ImporteDeLosDerivadosValidosDeCualquierComplemento) {
     EXPECT_EQ(c.ObtieneImporteCptesAsociados("RM", "000100000099R").ToString(), "0");
 }
 
-TEST_F(RelacionCptesTest, CargosRealesDeLaCuenta) {
+TEST_F(RelacionCptesPrueba, CargosRealesDeLaCuenta) {
     Ejecuta("INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C1', 10.5)");
     Ejecuta("INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C1', 4.25)");
     Ejecuta("INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C1', NULL)");
@@ -147,7 +147,7 @@ TEST_F(RelacionCptesTest, CargosRealesDeLaCuenta) {
     EXPECT_EQ(c.ImporteCargosReales("C3").ToString(), "0");
 }
 
-TEST_F(RelacionCptesTest, ControlDeCargosRealesMuestraElFormularioDelLlamador) {
+TEST_F(RelacionCptesPrueba, ControlDeCargosRealesMuestraElFormularioDelLlamador) {
     struct Formulario : ClsCmnCptes::IFrmCtrlCargosReales {
         QString clienteAlMostrar;
         int modal = -1;

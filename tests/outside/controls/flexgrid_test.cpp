@@ -38,7 +38,7 @@ class GrillaDetalle : public ::testing::Test {
 
 }  // namespace
 
-TEST(FlexGrid, StartsAsTheToolkitControl) {
+TEST(FlexGrid, EmpiezaConLosValoresPorDefectoDelControl) {
     FlexGrid g(QStringLiteral("MsFlexGridStock"));
     EXPECT_EQ(g.Name(), QStringLiteral("MsFlexGridStock"));
     EXPECT_EQ(g.Rows(), 2);
@@ -52,7 +52,7 @@ TEST(FlexGrid, StartsAsTheToolkitControl) {
     EXPECT_EQ(g.ColAlignment(0), controles::flexAlignGeneral);
 }
 
-TEST_F(GrillaDetalle, TextArrayCountsCellsRowByRow) {
+TEST_F(GrillaDetalle, TextArrayCuentaLasCeldasFilaPorFila) {
     struct Caso {
         long indice, fila, col;
     };
@@ -65,7 +65,7 @@ TEST_F(GrillaDetalle, TextArrayCountsCellsRowByRow) {
     EXPECT_EQ(NumeroDeError([&] { g.TextArray(-1); }), errgrilla::FueraDeRango);
 }
 
-TEST_F(GrillaDetalle, GrowingRowsKeepsCellsAndShrinkingDropsThem) {
+TEST_F(GrillaDetalle, AgregarFilasConservaLasCeldasYQuitarlasLasDescarta) {
     Pinta(2, 6, 14737632);
     g.SetCellFontBold(true);
     g.SetRows(7);
@@ -85,7 +85,7 @@ TEST_F(GrillaDetalle, GrowingRowsKeepsCellsAndShrinkingDropsThem) {
     EXPECT_EQ(g.TextMatrix(1, 6), QStringLiteral("1,6"));
 }
 
-TEST_F(GrillaDetalle, ColumnsGrowWithDefaultWidthAndShrinkDroppingTexts) {
+TEST_F(GrillaDetalle, LasColumnasCrecenConElAnchoPorDefectoYAlAchicarseDescartanTextos) {
     g.SetColWidth(2, 1000);
     g.SetCols(10);
     EXPECT_EQ(g.TextMatrix(3, 7), QStringLiteral("3,7"));
@@ -98,7 +98,7 @@ TEST_F(GrillaDetalle, ColumnsGrowWithDefaultWidthAndShrinkDroppingTexts) {
     EXPECT_EQ(NumeroDeError([&] { g.TextMatrix(0, 3); }), errgrilla::FueraDeRango);
 }
 
-TEST_F(GrillaDetalle, ClearEmptiesEveryCellAndFormatButKeepsLayout) {
+TEST_F(GrillaDetalle, ClearVaciaCeldasYFormatosPeroConservaLaDisposicion) {
     g.SetColWidth(3, 3500);
     g.SetColWidth(5, 0);
     g.SetColAlignment(1, controles::flexAlignLeftCenter);
@@ -125,7 +125,7 @@ TEST_F(GrillaDetalle, ClearEmptiesEveryCellAndFormatButKeepsLayout) {
 
 // The layout of the voucher grids: empty, set the size, then headers and widths read and changed
 // column by column. Laid out twice, the grid ends the same.
-TEST(FlexGrid, LayoutTwiceGivesTheSameEmptyGrid) {
+TEST(FlexGrid, LaMismaDisposicionDosVecesDaLaMismaGrillaVacia) {
     FlexGrid g;
     auto disponer = [&g] {
         g.Clear();
@@ -156,7 +156,7 @@ TEST(FlexGrid, LayoutTwiceGivesTheSameEmptyGrid) {
     EXPECT_EQ(g.ColWidth(14), 0);
 }
 
-TEST_F(GrillaDetalle, CellFormatFollowsTheCurrentCell) {
+TEST_F(GrillaDetalle, ElFormatoDeCeldaSigueALaCeldaActual) {
     // A whole row painted as a note's header row: every column, then the current column restored.
     g.SetCol(3);
     const long colGuardada = g.Col();
@@ -184,7 +184,7 @@ TEST_F(GrillaDetalle, CellFormatFollowsTheCurrentCell) {
     EXPECT_EQ(g.Text(), QStringLiteral("7"));
 }
 
-TEST_F(GrillaDetalle, BadPositionsAndValuesRaiseTheToolkitErrors) {
+TEST_F(GrillaDetalle, PosicionesYValoresInvalidosLevantanLosErroresDelControl) {
     struct Caso {
         const char* que;
         std::function<void()> f;
@@ -209,7 +209,7 @@ TEST_F(GrillaDetalle, BadPositionsAndValuesRaiseTheToolkitErrors) {
     EXPECT_EQ(g.Cols(), 8);
 }
 
-TEST(FlexGrid, HeaderOnlyAndEmptyGrids) {
+TEST(FlexGrid, GrillasSoloConCabeceraYVacias) {
     FlexGrid g;
     g.SetCols(5);
     g.SetRows(1);  // the header row alone
@@ -225,7 +225,7 @@ TEST(FlexGrid, HeaderOnlyAndEmptyGrids) {
     EXPECT_EQ(NumeroDeError([&] { g.Text(); }), errgrilla::FueraDeRango);
 }
 
-TEST(FlexGrid, CellEventsOnlyWhenTheCellChanges) {
+TEST(FlexGrid, EventosDeCeldaSoloCuandoCambiaLaCelda) {
     FlexGrid g;
     g.SetRows(4);
     QStringList registro;
@@ -245,7 +245,7 @@ TEST(FlexGrid, CellEventsOnlyWhenTheCellChanges) {
     EXPECT_EQ(g.TextMatrix(2, 0), QString());
 }
 
-TEST(FlexGrid, SettingRowOrColMakesTheCurrentCellTheSelection) {
+TEST(FlexGrid, FijarRowOColHaceDeLaCeldaActualLaSeleccion) {
     FlexGrid g;
     g.SetRows(6);
     g.SetCols(4);
@@ -262,7 +262,7 @@ TEST(FlexGrid, SettingRowOrColMakesTheCurrentCellTheSelection) {
 
 // The consolidated grid: header row 0, caption row 1 with an empty kind, then rows of kinds
 // "T", "A", "S", "A" in load order; sorted on column 7 with the generic ascending sort.
-TEST(FlexGrid, GenericSortOnOneColumnMovesWholeRowsAndKeepsEqualOnesInOrder) {
+TEST(FlexGrid, OrdenGenericoDeUnaColumnaMueveFilasEnterasYRespetaElOrdenDeLasIguales) {
     FlexGrid g;
     g.SetFixedCols(0);
     g.SetCols(8);
@@ -293,7 +293,7 @@ TEST(FlexGrid, GenericSortOnOneColumnMovesWholeRowsAndKeepsEqualOnesInOrder) {
     EXPECT_EQ(g.Celda(5, 0).colorFondo, 33023);
 }
 
-TEST(FlexGrid, SortKindsAndRanges) {
+TEST(FlexGrid, TiposYRangosDeOrden) {
     struct Caso {
         int orden;
         QStringList esperado;
@@ -333,7 +333,7 @@ TEST(FlexGrid, SortKindsAndRanges) {
 
 // Numbers and texts mixed in one column ("10" < "9" as text, 9 < 10 as numbers) must still give
 // one consistent order, whatever the size of the grid.
-TEST(FlexGrid, GenericSortOnMixedColumnsIsConsistent) {
+TEST(FlexGrid, OrdenGenericoEnColumnasMixtasEsCoherente) {
     const QStringList muestra{"10", "9", "1a", "nan", "abc", "2", "", "inf", "-3", "B"};
     FlexGrid g;
     g.SetRows(401);
@@ -347,7 +347,7 @@ TEST(FlexGrid, GenericSortOnMixedColumnsIsConsistent) {
     EXPECT_EQ(distintos, (QStringList{"-3", "2", "9", "10", "", "1a", "abc", "B", "inf", "nan"}));
 }
 
-TEST(FlexGrid, AddItemAndRemoveItem) {
+TEST(FlexGrid, AddItemYRemoveItem) {
     FlexGrid g;
     g.SetCols(3);
     g.AddItem(QStringLiteral("a\tb\tc\td"));
@@ -368,7 +368,7 @@ TEST(FlexGrid, AddItemAndRemoveItem) {
 }
 
 // Without a view the cell's place follows from widths, heights and the top row.
-TEST(FlexGrid, CellPositionWithoutAWindow) {
+TEST(FlexGrid, PosicionDeCeldaSinVentana) {
     FlexGrid g;
     g.SetFixedCols(0);
     g.SetCols(4);
@@ -392,7 +392,7 @@ TEST(FlexGrid, CellPositionWithoutAWindow) {
     EXPECT_EQ(g.Height(), 1000);
 }
 
-TEST(FlexGrid, AHiddenGridNeverCreatesAWidget) {
+TEST(FlexGrid, UnaGrillaOcultaNuncaCreaUnWidget) {
     const auto antes = QApplication::allWidgets().size();
     {
         FlexGrid g(QStringLiteral("MSFlexGridDif"));

@@ -54,7 +54,7 @@ class GrillaEnPantalla : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(GrillaEnPantalla, WidthsInTwipsBecomePixelsAndFixedRowsTheHeader) {
+TEST_F(GrillaEnPantalla, AnchosEnTwipsSeVuelvenPixelesYLasFilasFijasLaCabecera) {
     EXPECT_EQ(vista->model()->rowCount(), 29);
     EXPECT_EQ(vista->columnWidth(0), 33);
     EXPECT_EQ(vista->columnWidth(1), 87);
@@ -83,7 +83,7 @@ TEST_F(GrillaEnPantalla, WidthsInTwipsBecomePixelsAndFixedRowsTheHeader) {
 // A long fill turns Redraw off: the view keeps showing the grid as it stood, follows neither the
 // rows added nor the current cell, and shows all of it (widths, hidden columns, current cell) once
 // Redraw is back on.
-TEST_F(GrillaEnPantalla, RedrawOffHoldsTheViewUntilItIsBackOn) {
+TEST_F(GrillaEnPantalla, ConRedrawApagadoLaVistaEsperaHastaQueVuelvaAEncenderse) {
     g.SetRow(2);
     g.SetCol(1);
     int movidas = 0;
@@ -117,7 +117,7 @@ TEST_F(GrillaEnPantalla, RedrawOffHoldsTheViewUntilItIsBackOn) {
     EXPECT_EQ(vista->model()->rowCount(), 40);
 }
 
-TEST_F(GrillaEnPantalla, CellColoursAndBoldArePainted) {
+TEST_F(GrillaEnPantalla, SePintanColoresYNegritaDeCelda) {
     struct Caso {
         long fila, col, fondo;
         QColor esperado;
@@ -152,7 +152,7 @@ TEST_F(GrillaEnPantalla, CellColoursAndBoldArePainted) {
     EXPECT_FALSE(vista->model()->index(1, 1).data(Qt::FontRole).value<QFont>().bold());
 }
 
-TEST_F(GrillaEnPantalla, CurrentCellFollowsClicksAndKeys) {
+TEST_F(GrillaEnPantalla, LaCeldaActualSigueClicsYTeclas) {
     QObject contexto;  // the test's connections end with it, before the window goes
     int clics = 0, dobles = 0;
     QStringList celdas;
@@ -183,7 +183,7 @@ TEST_F(GrillaEnPantalla, CurrentCellFollowsClicksAndKeys) {
     EXPECT_EQ(vista->currentIndex().column(), 5);
 }
 
-TEST_F(GrillaEnPantalla, KeysReachTheGridAndCanBeSwallowed) {
+TEST_F(GrillaEnPantalla, LasTeclasLleganALaGrillaYSePuedenTragar) {
     QObject contexto;  // the test's connections end with it, before the window goes
     QList<int> bajadas, pulsadas;
     QObject::connect(&g, &FlexGrid::KeyDown, &contexto, [&](int& codigo, int) {
@@ -210,7 +210,7 @@ TEST_F(GrillaEnPantalla, KeysReachTheGridAndCanBeSwallowed) {
     EXPECT_EQ(g.Row(), 3);
 }
 
-TEST_F(GrillaEnPantalla, CellPlaceForTheEditorAndScrolling) {
+TEST_F(GrillaEnPantalla, LugarDeCeldaParaElEditorYDesplazamiento) {
     QObject contexto;  // the test's connections end with it, before the window goes
     g.SetRow(2);
     g.SetCol(2);
@@ -243,7 +243,7 @@ TEST_F(GrillaEnPantalla, CellPlaceForTheEditorAndScrolling) {
     EXPECT_EQ(desplazamientos, 2);
 }
 
-TEST_F(GrillaEnPantalla, FocusAndSortOnScreen) {
+TEST_F(GrillaEnPantalla, FocoYOrdenEnPantalla) {
     QObject contexto;  // the test's connections end with it, before the window goes
     ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
@@ -267,7 +267,7 @@ TEST_F(GrillaEnPantalla, FocusAndSortOnScreen) {
               QColor(255, 128, 0));
 }
 
-TEST(FlexGridVista, FixedColumnsArePaintedAsHeadersAndNeverCurrent) {
+TEST(FlexGridVista, LasColumnasFijasSePintanComoCabeceraYNuncaSonActuales) {
     FlexGrid g;
     g.SetRows(4);
     g.SetCols(3);
@@ -284,7 +284,7 @@ TEST(FlexGridVista, FixedColumnsArePaintedAsHeadersAndNeverCurrent) {
     EXPECT_EQ(g.Row(), 1);
 }
 
-TEST(FlexGridVista, AViewDestroyedBeforeItsGridLeavesTheGridWorking) {
+TEST(FlexGridVista, UnaVistaDestruidaAntesQueSuGrillaLaDejaFuncionando) {
     FlexGrid g;
     g.SetRows(3);
     {
@@ -299,7 +299,7 @@ TEST(FlexGridVista, AViewDestroyedBeforeItsGridLeavesTheGridWorking) {
 
 // A column narrower than its caption or than the texts on view is shown wider: the caption whole,
 // a text up to half again the width the program gave; the grid keeps the program's width.
-TEST_F(GrillaEnPantalla, ColumnsShowTheirCaptionAndTextsOnView) {
+TEST_F(GrillaEnPantalla, LasColumnasMuestranSuTituloYLosTextosALaVista) {
     g.SetTextArray(0, QStringLiteral("Ud.Vta"));
     g.SetTextArray(2, QStringLiteral("Observaciones"));
     g.SetColWidth(2, 600);

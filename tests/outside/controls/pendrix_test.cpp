@@ -60,13 +60,13 @@ const QStringList Comandos{"NUEVO",     "BORRAR",  "GRABAR", "PLANILLA",
 
 }  // namespace
 
-TEST_F(BarraPendrix, EachButtonReportsItsCommandWord) {
+TEST_F(BarraPendrix, CadaBotonDaSuPalabraDeComando) {
     for (const QString& comando : Comandos) {
         EXPECT_EQ(Palabras([&] { Pulsa(comando); }), QStringList{comando});
     }
 }
 
-TEST_F(BarraPendrix, EachStateDisablesExactlyItsButtons) {
+TEST_F(BarraPendrix, CadaEstadoDeshabilitaExactamenteSusBotones) {
     for (const auto& e : Estados()) {
         EXPECT_TRUE(e.lee(barra)) << e.estado;  // every button starts usable
         e.fija(barra, false);
@@ -83,7 +83,7 @@ TEST_F(BarraPendrix, EachStateDisablesExactlyItsButtons) {
     }
 }
 
-TEST_F(BarraPendrix, ProcesaTeclaPressesTheButtonOfAFunctionKey) {
+TEST_F(BarraPendrix, ProcesaTeclaPulsaElBotonDeUnaTeclaDeFuncion) {
     struct Caso {
         std::int16_t tecla;
         QString comando;
@@ -108,7 +108,7 @@ TEST_F(BarraPendrix, ProcesaTeclaPressesTheButtonOfAFunctionKey) {
     EXPECT_EQ(f5, controles::vbKeyF5);
 }
 
-TEST_F(BarraPendrix, StyleBarChoosesFlatOrRaisedButtons) {
+TEST_F(BarraPendrix, StyleBarEligeBotonesPlanosOEnRelieve) {
     auto* boton = qobject_cast<QToolButton*>(barra.widgetForAction(barra.Boton("GRABAR")));
     ASSERT_NE(boton, nullptr);
     barra.SetStyleBar(0);
@@ -118,14 +118,14 @@ TEST_F(BarraPendrix, StyleBarChoosesFlatOrRaisedButtons) {
     EXPECT_TRUE(boton->autoRaise());
 }
 
-TEST_F(BarraPendrix, SizesAreInTwips) {
+TEST_F(BarraPendrix, LosTamanosSonEnTwips) {
     EXPECT_EQ(barra.Height(), barra.height() * 15);
     barra.SetWidth(9000);
     EXPECT_EQ(barra.width(), 600);
     EXPECT_EQ(barra.Width(), 9000);
 }
 
-TEST(Pendrix, HeightBeforeItIsShownIsItsNaturalHeight) {
+TEST(Pendrix, AntesDeMostrarseTieneSuAltoNatural) {
     Pendrix barra;
     EXPECT_EQ(barra.Height(), barra.sizeHint().height() * 15);
     EXPECT_GT(barra.Height(), 0);

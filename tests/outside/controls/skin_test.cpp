@@ -36,7 +36,7 @@ class Skin : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Skin, AStyleSheetAtTheSkinPathIsAppliedToTheWindow) {
+TEST_F(Skin, UnaHojaDeEstiloEnLaRutaDelSkinSeAplicaALaVentana) {
     SkinFramework skin;
     // The program writes the folder with "\".
     EXPECT_TRUE(skin.LoadSkin(Carpeta() + QStringLiteral("Styles\\Vista.cjstyles"), QString()));
@@ -46,7 +46,7 @@ TEST_F(Skin, AStyleSheetAtTheSkinPathIsAppliedToTheWindow) {
     EXPECT_EQ(ventana.palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
 }
 
-TEST_F(Skin, AFolderSkinReadsItsSettingsFile) {
+TEST_F(Skin, UnSkinDeCarpetaLeeSuArchivoDeAjustes) {
     SkinFramework skin;
     EXPECT_TRUE(
         skin.LoadSkin(Carpeta() + QStringLiteral("Styles\\iTunes"), QStringLiteral("Normalitunes.ini")));
@@ -55,7 +55,7 @@ TEST_F(Skin, AFolderSkinReadsItsSettingsFile) {
     EXPECT_FALSE(skin.LoadSkin(Carpeta() + QStringLiteral("Styles/iTunes"), QString()));
 }
 
-TEST_F(Skin, AMissingSkinKeepsTheDefaultLookAndIsNoError) {
+TEST_F(Skin, UnSkinQueFaltaConservaElAspectoPorDefectoYNoEsError) {
     ventana.setStyleSheet(QStringLiteral("QLabel { color: blue; }"));  // the window's own look
     SkinFramework skin;
     EXPECT_NO_THROW({
@@ -75,7 +75,7 @@ TEST_F(Skin, AMissingSkinKeepsTheDefaultLookAndIsNoError) {
     EXPECT_TRUE(ventana.styleSheet().isEmpty());
 }
 
-TEST_F(Skin, OptionBitOneSkinsEveryWindowOfTheProgram) {
+TEST_F(Skin, ElBitUnoDeLasOpcionesPoneElSkinEnTodaVentanaDelPrograma) {
     {
         SkinFramework skin;
         skin.LoadSkin(Carpeta() + QStringLiteral("Styles/Vista.cjstyles"));
@@ -90,7 +90,7 @@ TEST_F(Skin, OptionBitOneSkinsEveryWindowOfTheProgram) {
 }
 
 // The five skins shipped with the program load and parse.
-TEST(SkinsDelPrograma, TheShippedStyleSheetsParse) {
+TEST(SkinsDelPrograma, LasHojasDeEstiloQueSeEntreganSeLeenSinError) {
     const QString styles = QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles/");
     struct Caso {
         QString archivo, ajustes;

@@ -22,7 +22,7 @@ class BarraEstado : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(BarraEstado, PanelsByKeyAndByPosition) {
+TEST_F(BarraEstado, PanelesPorClaveYPorPosicion) {
     barra.Panels("SERVER").SetText(QStringLiteral("Srv: (local)"));
     barra.Panels("SERVER").SetToolTipText(barra.Panels("SERVER").Text());
     barra.Panels("caja").SetText(QStringLiteral("7 CAJA 7"));
@@ -41,7 +41,7 @@ TEST_F(BarraEstado, PanelsByKeyAndByPosition) {
     EXPECT_EQ(etiqueta->toolTip(), QStringLiteral("Srv: (local)"));
 }
 
-TEST_F(BarraEstado, MissingPanelsRaiseTheCollectionErrors) {
+TEST_F(BarraEstado, PanelesQueFaltanLevantanLosErroresDeLaColeccion) {
     EXPECT_EQ(NumeroDeError([&] { barra.Panels("Stock"); }), controles::errpaneles::ElementoNoEncontrado);
     EXPECT_EQ(NumeroDeError([&] { barra.Panels(0L); }), controles::errpaneles::IndiceFueraDeRango);
     EXPECT_EQ(NumeroDeError([&] { barra.Panels(7L); }), controles::errpaneles::IndiceFueraDeRango);
@@ -51,7 +51,7 @@ TEST_F(BarraEstado, MissingPanelsRaiseTheCollectionErrors) {
     EXPECT_TRUE(barra.ExistePanel(QStringLiteral("usuario")));
 }
 
-TEST_F(BarraEstado, PanelsKeptAcrossLaterAdditions) {
+TEST_F(BarraEstado, LosPanelesSeConservanTrasAgregarOtros) {
     auto& mensaje = barra.Panels("MENSAJE");
     for (int i = 0; i < 50; ++i) barra.AgregaPanel(QStringLiteral("P%1").arg(i));
     mensaje.SetText(QStringLiteral("listo"));

@@ -15,13 +15,13 @@ namespace {
 
 using Dovrant2::Utilidades;
 
-class MakerTest : public prueba::EntornoPrueba {
+class DialogosDeLaLibreria : public prueba::EntornoPrueba {
   protected:
     // The library's system folder as the fixture sets it up.
     QString LogSistema() const { return Carpeta() + "/usuario/deposito/KTERR.LOG"; }
 };
 
-TEST_F(MakerTest, TrataErrorAnotaEnLaCarpetaDelSistema) {
+TEST_F(DialogosDeLaLibreria, TrataErrorAnotaEnLaCarpetaDelSistema) {
     Operador().EsperaMensaje("Ha ocurrido el Siguiente Error (3021) No hay registro actual",
                              operador::vbIgnore, "Frm_Mv_Ingresorio - CmdBuscar_Click Aviso al operador!!! ");
     EXPECT_EQ(Utilidades::TrataError(plataforma::ErrObj{3021, "No hay registro actual ", "Frm_Mv_Ingresorio"},
@@ -35,13 +35,13 @@ TEST_F(MakerTest, TrataErrorAnotaEnLaCarpetaDelSistema) {
     EXPECT_FALSE(QFile::exists(Carpeta() + "/KTERR.LOG"));
 }
 
-TEST_F(MakerTest, TrataErrorSinErrorNoMuestraNada) {
+TEST_F(DialogosDeLaLibreria, TrataErrorSinErrorNoMuestraNada) {
     EXPECT_EQ(Utilidades::TrataError(plataforma::ErrObj{}), 0);
     EXPECT_TRUE(Operador().Vistos().empty());
     EXPECT_FALSE(QFile::exists(LogSistema()));
 }
 
-TEST_F(MakerTest, DialogoDevuelveElArchivoElegidoOElCancelado) {
+TEST_F(DialogosDeLaLibreria, DialogoDevuelveElArchivoElegidoOElCancelado) {
     Dovrant2::Dialogo dlg;
     dlg.TituloDialogo = "Abrir base de datos";
     dlg.FiltroArchivos = "Base de datos |*.MDB";
@@ -57,21 +57,21 @@ TEST_F(MakerTest, DialogoDevuelveElArchivoElegidoOElCancelado) {
     EXPECT_EQ(dlg.NombreArchivo(), "");
 }
 
-TEST_F(MakerTest, CarpetaDeReportes) {
+TEST_F(DialogosDeLaLibreria, CarpetaDeReportes) {
     Dovrant2::Reportes reportes;
     EXPECT_EQ(reportes.CarpetaReportes(), Carpeta());
     reportes.CarpetaReportes(Carpeta() + "/reportes");
     EXPECT_EQ(reportes.CarpetaReportes(), Carpeta() + "/reportes");
 }
 
-TEST_F(MakerTest, SistemaDaLosNombresYUnaCarpetaDondeEscribir) {
+TEST_F(DialogosDeLaLibreria, SistemaDaLosNombresYUnaCarpetaDondeEscribir) {
     EXPECT_EQ(Dovrant2::Sistema::NombreEquipo(), "PUESTO01");
     EXPECT_EQ(Dovrant2::Sistema::NombreUsuarioWindows(), "operador");
     const QFileInfo carpeta(Dovrant2::Sistema::CarpetaSistema());
     EXPECT_TRUE(carpeta.isDir() && carpeta.isWritable()) << carpeta.filePath().toStdString();
 }
 
-TEST_F(MakerTest, PreparaFormularioLoCentraSobreSuVentana) {
+TEST_F(DialogosDeLaLibreria, PreparaFormularioLoCentraSobreSuVentana) {
     QWidget principal;
     principal.setGeometry(100, 80, 800, 600);
     principal.show();
@@ -85,7 +85,7 @@ TEST_F(MakerTest, PreparaFormularioLoCentraSobreSuVentana) {
     EXPECT_LE(diferencia.manhattanLength(), 2);
 }
 
-TEST_F(MakerTest, FinalizaFormularioDevuelveElPunteroNormal) {
+TEST_F(DialogosDeLaLibreria, FinalizaFormularioDevuelveElPunteroNormal) {
     QWidget formulario;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -18,7 +18,7 @@ namespace {
 
 using Dovrant2::Reportes;
 
-class OpcionesTest : public prueba::EntornoPrueba {};
+class OpcionesPrueba : public prueba::EntornoPrueba {};
 
 // A click on the option's round mark (the middle of a wide option may be past its caption).
 void Marca(QRadioButton* opcion) {
@@ -37,7 +37,7 @@ std::function<int(QDialog&)> Elige(const char* opcion, const char* boton, const 
     };
 }
 
-TEST_F(OpcionesTest, ElDestinoElegidoQuedaParaLosReportesYSeProponeLaVezSiguiente) {
+TEST_F(OpcionesPrueba, ElDestinoElegidoQuedaParaLosReportesYSeProponeLaVezSiguiente) {
     plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
     Reportes reportes;
     Dovrant2::Dialogo dialogo;
@@ -82,7 +82,7 @@ TEST_F(OpcionesTest, ElDestinoElegidoQuedaParaLosReportesYSeProponeLaVezSiguient
     EXPECT_EQ(reportes.DestinoSinDialogo(), Reportes::kPantalla);
 }
 
-TEST_F(OpcionesTest, PideFechaAbreEnLaFechaDelTextoYDejaLaElegida) {
+TEST_F(OpcionesPrueba, PideFechaAbreEnLaFechaDelTextoYDejaLaElegida) {
     struct {
         QString fecha;
         QDate abre;
@@ -112,7 +112,7 @@ TEST_F(OpcionesTest, PideFechaAbreEnLaFechaDelTextoYDejaLaElegida) {
     }
 }
 
-TEST_F(OpcionesTest, PideFechaAceptaConEnterSobreElDia) {
+TEST_F(OpcionesPrueba, PideFechaAceptaConEnterSobreElDia) {
     Operador().EsperaDialogo("FrmPideFecha", [](QDialog& d) {
         auto& f = dynamic_cast<Dovrant2::FrmPideFecha&>(d);
         d.show();

@@ -47,7 +47,7 @@ Dovrant2::DefinicionReporte ListadoDeNotas() {
             }};
 }
 
-class ReportesTest : public prueba::ReportesPrueba {
+class CorredorDeReportes : public prueba::ReportesPrueba {
   protected:
     void SetUp() override {
         ReportesPrueba::SetUp();
@@ -65,7 +65,7 @@ class ReportesTest : public prueba::ReportesPrueba {
     }
 };
 
-TEST_F(ReportesTest, ElDisenioRecibeLasNotasElegidasYLasFormulas) {
+TEST_F(CorredorDeReportes, ElDisenioRecibeLasNotasElegidasYLasFormulas) {
     const Dovrant2::DocumentoReporte d = reportes.Compone("rp_notas", DosNotas(), Formulas());
     ASSERT_EQ(d.Paginas.size(), 1u);
     // The company name whole, with its apostrophe; the notes the formula names, and no other.
@@ -74,7 +74,7 @@ TEST_F(ReportesTest, ElDisenioRecibeLasNotasElegidasYLasFormulas) {
                            "01/12/2026", "RM", "000100000002R", "02/12/2026", "Notas: 2"}));
 }
 
-TEST_F(ReportesTest, UnValorQueIntentaSalirDeSuTextoNoSeleccionaNada) {
+TEST_F(CorredorDeReportes, UnValorQueIntentaSalirDeSuTextoNoSeleccionaNada) {
     // Had the value reached the SQL text, it would have selected every note.
     for (const QString& valor : {QString("RM'' OR ''1''=''1"), QString("RM'') OR (1=1) --")}) {
         const QString seleccion = "{v_mv_cpte.TC} = '" + valor + "'";
@@ -85,12 +85,12 @@ TEST_F(ReportesTest, UnValorQueIntentaSalirDeSuTextoNoSeleccionaNada) {
     EXPECT_FALSE(cnn.Columnas("V_MV_CPTE").empty());
 }
 
-TEST_F(ReportesTest, SinSeleccionSonTodasLasNotas) {
+TEST_F(CorredorDeReportes, SinSeleccionSonTodasLasNotas) {
     const QStringList t = reportes.Compone("RP_NOTAS", "", Formulas()).TextosDePagina(0);
     EXPECT_TRUE(t.contains("Notas: 3"));
 }
 
-TEST_F(ReportesTest, ArchivoPdfConElTextoDelReporte) {
+TEST_F(CorredorDeReportes, ArchivoPdfConElTextoDelReporte) {
     reportes.Destino(Reportes::kArchivoPdf);
     const QString ruta = Carpeta() + "/pdf/RP_NOTAS_20261210_150409.pdf";
     Operador().EsperaMensaje("El reporte se guardó en el archivo:\r\n" + QDir::toNativeSeparators(ruta),
@@ -113,7 +113,7 @@ TEST_F(ReportesTest, ArchivoPdfConElTextoDelReporte) {
 
 // The reports go by default to a folder of the user's own, which the program makes for its user
 // alone; never to TEMP, shared by every local user.
-TEST_F(ReportesTest, LaCarpetaDeLosPdfEsPorDefectoLaDelUsuario) {
+TEST_F(CorredorDeReportes, LaCarpetaDeLosPdfEsPorDefectoLaDelUsuario) {
     plataforma::RestableceAjustes();
     plataforma::FijaAjuste("Embebida/Carpeta", Carpeta());
     const QString propia = plataforma::CarpetaSistemaUsuario() + "/reportes";
@@ -130,11 +130,10 @@ TEST_F(ReportesTest, LaCarpetaDeLosPdfEsPorDefectoLaDelUsuario) {
 
 // The file's name is known to the second: a link planted under it is never written through, and
 // the report takes the next name, readable by its user alone.
-TEST_F(ReportesTest, ElArchivoSeCreaNuevoSinSeguirEnlaces) {
+TEST_F(CorredorDeReportes, ElArchivoSeCreaNuevoSinSeguirEnlaces) {
     QDir().mkpath(Carpeta() + "/pdf");
     const QString victima = PlantaEnlace(Carpeta() + "/pdf/RP_NOTAS_20261210_150409.pdf");
-    ASSERT_TRUE(QFile::link(Carpeta() + "/no-existe",
-                            Carpeta() + "/pdf/RP_NOTAS_20261210_150409_2.pdf"));
+    ASSERT_TRUE(QFile::link(Carpeta() + "/no-existe", Carpeta() + "/pdf/RP_NOTAS_20261210_150409_2.pdf"));
     reportes.Destino(Reportes::kArchivoPdf);
     Operador().EsperaMensajeQueContiene("RP_NOTAS_20261210_150409_3.pdf", operador::vbOK);
     Ejecuta("RP_NOTAS", DosNotas());
@@ -146,7 +145,7 @@ TEST_F(ReportesTest, ElArchivoSeCreaNuevoSinSeguirEnlaces) {
     EXPECT_TRUE(prueba::TextoDePdf(pdf.filePath()).contains("Notas: 2"));
 }
 
-TEST_F(ReportesTest, MuchasNotasOcupanVariasPaginasCadaUnaConSuEncabezado) {
+TEST_F(CorredorDeReportes, MuchasNotasOcupanVariasPaginasCadaUnaConSuEncabezado) {
     QString seleccion;
     for (int i = 1; i <= 150; ++i) {
         const QString numero = QString("0003%1R").arg(i, 8, 10, QChar('0'));
@@ -170,7 +169,7 @@ TEST_F(ReportesTest, MuchasNotasOcupanVariasPaginasCadaUnaConSuEncabezado) {
     EXPECT_EQ(d.TextosDePagina(d.Paginas.size() - 1).last(), "Notas: 150");
 }
 
-TEST_F(ReportesTest, LoQueNoPuedeCorrerSeRechazaSinArchivoNiMensaje) {
+TEST_F(CorredorDeReportes, LoQueNoPuedeCorrerSeRechazaSinArchivoNiMensaje) {
     struct {
         const char* nombre;
         std::function<void()> prepara;
@@ -210,7 +209,7 @@ TEST_F(ReportesTest, LoQueNoPuedeCorrerSeRechazaSinArchivoNiMensaje) {
     EXPECT_TRUE(Operador().Vistos().empty());
 }
 
-TEST_F(ReportesTest, UnaFormulaNombradaMalEscritaSeRechaza) {
+TEST_F(CorredorDeReportes, UnaFormulaNombradaMalEscritaSeRechaza) {
     QString f1 = "NombreEmpresa 'x'", f2, f3, f4, f5;
     try {
         reportes.EjecutaReporte("RP_NOTAS", {QString()}, DosNotas(), "", f1, f2, f3, f4, f5);
@@ -220,7 +219,7 @@ TEST_F(ReportesTest, UnaFormulaNombradaMalEscritaSeRechaza) {
     }
 }
 
-TEST_F(ReportesTest, LaCarpetaQueNoSePuedeUsarEsUnError) {
+TEST_F(CorredorDeReportes, LaCarpetaQueNoSePuedeUsarEsUnError) {
     QFile archivo(Carpeta() + "/ocupado");
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
     archivo.close();
@@ -234,7 +233,7 @@ TEST_F(ReportesTest, LaCarpetaQueNoSePuedeUsarEsUnError) {
     }
 }
 
-TEST_F(ReportesTest, ImpresoraPorSuDialogo) {
+TEST_F(CorredorDeReportes, ImpresoraPorSuDialogo) {
     reportes.Destino(Reportes::kImpresora);
     const QString salida = Carpeta() + "/impreso.pdf";
     // The operator picks the printer (a file, here) and prints; then cancels the next time.
@@ -257,7 +256,7 @@ TEST_F(ReportesTest, ImpresoraPorSuDialogo) {
     EXPECT_TRUE(ArchivosPdf().isEmpty());
 }
 
-TEST_F(ReportesTest, PantallaEnLaVistaPrevia) {
+TEST_F(CorredorDeReportes, PantallaEnLaVistaPrevia) {
     reportes.Destino(Reportes::kPantalla);
     int paginas = 0;
     Operador().EsperaDialogo("VistaPreviaReporte", [&](QDialog& d) {
@@ -280,7 +279,7 @@ TEST_F(ReportesTest, PantallaEnLaVistaPrevia) {
     EXPECT_TRUE(ArchivosPdf().isEmpty());
 }
 
-TEST_F(ReportesTest, UnReporteRegistradoSeCorreConSusCampos) {
+TEST_F(CorredorDeReportes, UnReporteRegistradoSeCorreConSusCampos) {
     // Another form's report registers its own layout and fields.
     Dovrant2::DefinicionReporte d;
     d.Campos = {{"t.n", "N"}};

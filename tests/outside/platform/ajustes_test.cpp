@@ -10,7 +10,7 @@ using namespace plataforma;
 
 namespace {
 
-class AjustesTest : public prueba::EntornoPrueba {};
+class AjustesPrueba : public prueba::EntornoPrueba {};
 
 // The keys of the settings table in docs/DESIGN.md.
 QStringList ClavesDocumentadas() {
@@ -25,7 +25,7 @@ QStringList ClavesDocumentadas() {
     return claves;
 }
 
-TEST_F(AjustesTest, LasListasLasClavesYElTextoOdbcSeLeenEnteros) {
+TEST_F(AjustesPrueba, LasListasLasClavesYElTextoOdbcSeLeenEnteros) {
     qputenv("DEPOSITO_AJUSTES", DEPOSITO_FIXTURES_DIR "/deposito.ini");
     EXPECT_EQ(ListaDeAjuste("Seguridad/ProgramasSinVistaDepositos"),
               QStringList({"InformeStock", "Deposito"}));
@@ -34,7 +34,7 @@ TEST_F(AjustesTest, LasListasLasClavesYElTextoOdbcSeLeenEnteros) {
     EXPECT_EQ(Ajuste("Odbc/ExtraSqlServer", "defecto"), "TDS_Version=7.4;ClientCharset=UTF-8;");
 }
 
-TEST_F(AjustesTest, CadaClaveDocumentadaVuelveComoSeEscribio) {
+TEST_F(AjustesPrueba, CadaClaveDocumentadaVuelveComoSeEscribio) {
     const QStringList claves = ClavesDocumentadas();
     ASSERT_GE(claves.size(), 20) << "the settings table of docs/DESIGN.md was not found";
     // The file alone: nothing set for the process.
@@ -55,7 +55,7 @@ TEST_F(AjustesTest, CadaClaveDocumentadaVuelveComoSeEscribio) {
         EXPECT_EQ(Ajuste(clave, "defecto"), valor(clave)) << clave.toStdString();
 }
 
-TEST_F(AjustesTest, FormaDelArchivo) {
+TEST_F(AjustesPrueba, FormaDelArchivo) {
     EscribeAjustes(
         "; a comment, with = signs\r\n"
         "# another one\r\n"
@@ -76,7 +76,7 @@ TEST_F(AjustesTest, FormaDelArchivo) {
     EXPECT_EQ(Ajuste("Programa/Carpeta", "x"), "/tmp/otra");
 }
 
-TEST_F(AjustesTest, SinArchivoCadaClaveTieneSuDefecto) {
+TEST_F(AjustesPrueba, SinArchivoCadaClaveTieneSuDefecto) {
     qputenv("DEPOSITO_AJUSTES", QFile::encodeName(Carpeta() + "/no-esta.ini"));
     EXPECT_EQ(Ajuste("Odbc/ExtraSqlServer", "TDS_Version=7.4;"), "TDS_Version=7.4;");
     EXPECT_TRUE(ListaDeAjuste("Seguridad/ProgramasSinVistaDepositos").isEmpty());

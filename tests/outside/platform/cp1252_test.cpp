@@ -39,9 +39,9 @@ TEST(Cp1252, LoQueLaPaginaNoTieneSeVuelveSignoDePregunta) {
     EXPECT_EQ(ACp1252(QString::fromUtf8("中")), QByteArray("?"));
 }
 
-class PlataformaTest : public prueba::EntornoPrueba {};
+class PlataformaPrueba : public prueba::EntornoPrueba {};
 
-TEST_F(PlataformaTest, ArchivosEnWindows1252) {
+TEST_F(PlataformaPrueba, ArchivosEnWindows1252) {
     QString ruta = Carpeta() + "/x.txt";
     ASSERT_TRUE(EscribeArchivoCp1252(ruta, "año\r\n"));
     ASSERT_TRUE(AgregaArchivoCp1252(ruta, "más\r\n"));
@@ -53,7 +53,7 @@ TEST_F(PlataformaTest, ArchivosEnWindows1252) {
     EXPECT_FALSE(ok);
 }
 
-TEST_F(PlataformaTest, LasCosturasDeLaPruebaYSuRestablecimiento) {
+TEST_F(PlataformaPrueba, LasCosturasDeLaPruebaYSuRestablecimiento) {
     EXPECT_EQ(CarpetaPrograma(), Carpeta());
     EXPECT_EQ(Hoy(), QDate(2026, 12, 10));
     EXPECT_EQ(NombreEquipo(), "PUESTO01");

@@ -1,0 +1,270 @@
+// The article lines of an order in both detail grids: the line with its article's flags, the
+// equivalence of its unit, what the origin deposit still holds of the order's goods (by lot, or
+// from the open trip being continued), the proposed quantity and the cells the operator may edit.
+// What the lines need is read once per order (the lines, their articles, their equivalences, the
+// stock of the order and the trip's transfers), so that the reads grow with the orders, not with
+// the lines.
+#include "db/Instancias.h"
+#include "outside/ado/Recordset.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
+#include "transfer/CargaOrden.h"
+#include "transfer/SentenciasTransferencia.h"
+#include "vouchers/GrillasDetalle.h"
+#include "vouchers/NumerosCptes.h"
+
+#include <QSet>
+
+namespace transferencia {
+
+using ado::Currency;
+using controles::FlexGrid;
+using Dovrant2::Utilidades;
+using textos::IgualesRecortados;
+
+namespace col = ::GrillaDetalleTransferencia;
+
+namespace {
+
+QString TextoDe(const ado::Variant& v) {
+    return Utilidades::CampoATexto(v);
+}
+
+QString TextoDe(const ado::Recordset& rs, const char* campo) {
+    return Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value());
+}
+
+// A quantity as the database gives it (a Null one is 0).
+Currency Cantidad(const ado::Recordset& rs, const char* campo) {
+    return Utilidades::TextoAMoneda(TextoDe(rs, campo));
+}
+
+// The reads of a list of articles, a few hundred codes each.
+constexpr int kArticulosPorLectura = 200;
+
+bool Abre(PasosConManejo& paso, QString sql, ado::Recordset& rs) {
+    return paso([&] {
+        gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    });
+}
+
+}  // namespace
+
+Currency DocumentoTransferencia::CargaOrden::DisponibleDe(const QString& IdArticulo,
+                                                          const QString& Unidad) const {
+    if (Viaje) {
+        // What the trip brought in, less what other transfers took out; never below nothing.
+        const QString clave = Clave(IdArticulo);
+        const Currency saldo = TraidoPorViaje.value(clave) - LlevadoPorOtras.value(clave);
+        return saldo < Currency() ? Currency() : saldo;
+    }
+    const auto it = Disponibles.constFind(ClaveUnidad(IdArticulo, Unidad));
+    if (it == Disponibles.cend()) return Currency();
+    if (!it->Lotes.empty()) {
+        Currency total;
+        for (const Disponible::Lote& l : it->Lotes) total = total + l.Valor;
+        return total;
+    }
+    return it->SinLote ? it->Cantidad : Currency();
+}
+
+bool DocumentoTransferencia::CargaOrden::BuscaEquivalencia(const QString& IdArticulo,
+                                                           const QString& UnidadBase, const QString& Unidad,
+                                                           QString& Operador, double& Coeficiente) const {
+    const auto filas = Equivalencias.constFind(Clave(IdArticulo));
+    if (filas == Equivalencias.cend()) return false;
+    for (const auto& [desde, hacia, operador] :
+         {std::tuple{UnidadBase, Unidad, "/"}, std::tuple{Unidad, UnidadBase, "*"}}) {
+        for (const Equivalencia& e : *filas) {
+            if (IgualesRecortados(e.Unidad, desde) && IgualesRecortados(e.UnidadEquiv, hacia)) {
+                Operador = QLatin1String(operador);
+                Coeficiente = e.Coeficiente;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool DocumentoTransferencia::LeeOrden(CargaOrden& Carga, PasosConManejo& paso) {
+    Carga.Lineas.clear();
+    Carga.Articulos.clear();
+    Carga.Equivalencias.clear();
+    Carga.Disponibles.clear();
+    Carga.TraidoPorViaje.clear();
+    Carga.LlevadoPorOtras.clear();
+    const QString* cuenta = Carga.Cuenta ? &*Carga.Cuenta : nullptr;
+
+    ado::Recordset rs;
+    QStringList articulos;
+    QSet<QString> vistos;
+    if (!Abre(paso, ConsultaLineasOrden(Carga.IdOC, cuenta, false), rs) ||
+        !detalle::RecorreFilas(paso, rs, [&] {
+            const auto v = [&](const char* campo) { return rs(QString::fromLatin1(campo)).Value(); };
+            Carga.Lineas.push_back(CargaOrden::Linea{v("IdArticulo"), v("Descripcion"), v("IdUnidad"),
+                                                     v("Importe"), v("Cuenta"), v("Nro_Lote"),
+                                                     v("IdUnidadBase"), v("Equiv_UDBase")});
+            const QString codigo = TextoDe(Carga.Lineas.back().IdArticulo);
+            if (!vistos.contains(CargaOrden::Clave(codigo))) {
+                vistos.insert(CargaOrden::Clave(codigo));
+                articulos << codigo;
+            }
+        }))
+        return false;
+
+    // The articles and their equivalences.
+    for (qsizetype desde = 0; desde < articulos.size(); desde += kArticulosPorLectura) {
+        const QStringList tramo = articulos.mid(desde, kArticulosPorLectura);
+        if (!Abre(paso, ConsultaArticulos(tramo), rs) || !detalle::RecorreFilas(paso, rs, [&] {
+                // A weighed flag never given counts as not weighed.
+                const ado::Variant pesable = rs(QStringLiteral("Pesable")).Value();
+                Carga.Articulos.insert(
+                    CargaOrden::Clave(TextoDe(rs, "IDARTICULO")),
+                    CargaOrden::Articulo{detalle::Bandera(rs(QStringLiteral("UsaLote")).Value()),
+                                         detalle::Bandera(rs(QStringLiteral("UsaSerie")).Value()),
+                                         detalle::Bandera(rs(QStringLiteral("Perecedero")).Value()),
+                                         detalle::Bandera(rs(QStringLiteral("UsaTalle")).Value()),
+                                         detalle::Bandera(rs(QStringLiteral("InsumosPorPorcentaje")).Value()),
+                                         detalle::Bandera(pesable), TextoDe(rs, "IDUNIDAD"),
+                                         !pesable.IsNull() && !pesable.IsEmpty() && pesable.ToBool()});
+            }))
+            return false;
+        if (!Abre(paso, ConsultaEquivalencias(tramo), rs) || !detalle::RecorreFilas(paso, rs, [&] {
+                Carga.Equivalencias[CargaOrden::Clave(TextoDe(rs, "IdArticulo"))].push_back(
+                    CargaOrden::Equivalencia{
+                        TextoDe(rs, "IDUNIDAD"), TextoDe(rs, "IDUNIDAD_EQUIV"),
+                        Utilidades::TextoAMoneda(TextoDe(rs, "Coeficiente")).ToDouble()});
+            }))
+            return false;
+    }
+
+    // What the origin deposit holds of the order's goods: by lot, or the one row without lot.
+    if (!Abre(paso, ConsultaDisponibleOrden(Carga.IdOC, Carga.Origen), rs) ||
+        !detalle::RecorreFilas(paso, rs, [&] {
+            CargaOrden::Disponible& d =
+                Carga
+                    .Disponibles[CargaOrden::ClaveUnidad(TextoDe(rs, "IDARTICULO"), TextoDe(rs, "IDUNIDAD"))];
+            if (!rs(QStringLiteral("NROLOTE")).Value().IsNull()) {
+                d.Lotes.push_back(CargaOrden::Disponible::Lote{
+                    TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "CANTIDAD").trimmed(),
+                    Cantidad(rs, "CANTIDAD"), Cantidad(rs, "CANTIDADUD")});
+            } else if (!d.SinLote) {
+                d.SinLote = true;
+                d.Cantidad = Cantidad(rs, "CANTIDAD");
+                d.CantidadUd = Cantidad(rs, "CANTIDADUD");
+            }
+        }))
+        return false;
+
+    // Continuing a trip: what its transfer brought into the origin deposit, and what other
+    // transfers took out of it, of each article of the order.
+    if (Carga.Viaje && (!Abre(paso, ConsultaTransferidoOrden(Carga.IdOC, Carga.Origen), rs) ||
+                        !detalle::RecorreFilas(paso, rs, [&] {
+                            const QString clave = CargaOrden::Clave(TextoDe(rs, "IDARTICULO"));
+                            const Currency cantidad = Cantidad(rs, "CANTIDAD");
+                            const bool delViaje =
+                                !Carga.TransferenciaViaje.isEmpty() &&
+                                IgualesRecortados(TextoDe(rs, "IDCOMPROBANTE"), Carga.TransferenciaViaje);
+                            if (delViaje && cantidad > Currency())
+                                Carga.TraidoPorViaje[clave] = Carga.TraidoPorViaje.value(clave) + cantidad;
+                            else if (!delViaje && cantidad < Currency())
+                                Carga.LlevadoPorOtras[clave] = Carga.LlevadoPorOtras.value(clave) - cantidad;
+                        })))
+        return false;
+    return true;
+}
+
+void DocumentoTransferencia::AgregaArticulo(CargaOrden& Carga, size_t Linea) {
+    const CargaOrden::Linea& l = Carga.Lineas.at(Linea);
+    FlexGrid& g = MSFlexGrid1;
+    const QString codigo = TextoDe(l.IdArticulo);
+    const QString unidad = TextoDe(l.IdUnidad);
+    if (Carga.Cartel.Toca())
+        puerto_.CartelMostrar(QStringLiteral("Cargando Datos"), codigo.trimmed(), TextoDe(l.Descripcion));
+
+    const long r = detalle::NuevaFila(g, colores::Articulos, colores::Editables);
+    detalle::Pinta(g, r, col::Coeficiente, colores::Editables);
+    const auto pon = [&](long c, const QString& t) { g.SetTextMatrix(r, c, t); };
+    pon(col::Codigo, codigo.trimmed());
+    pon(col::Descripcion, TextoDe(l.Descripcion).trimmed());
+    pon(col::Unidad, unidad.trimmed());
+    pon(col::Importe, TextoDe(l.Importe).trimmed());
+    // The account as the order keeps it: a code is text (leading zeros, letters), never an amount.
+    pon(col::Proveedor, TextoDe(l.Cuenta).trimmed());
+    pon(col::Tipo, QStringLiteral("A"));
+
+    const auto articulo = Carga.Articulos.constFind(CargaOrden::Clave(codigo));
+    if (articulo != Carga.Articulos.cend()) {
+        pon(col::PideLote, articulo->UsaLote);
+        pon(col::PideSerie, articulo->UsaSerie);
+        pon(col::Perecedero, articulo->Perecedero);
+        pon(col::PideTalle, articulo->UsaTalle);
+        pon(col::NroLote, TextoDe(l.Nro_Lote).trimmed());
+        pon(col::InsumosPorPorcentaje, articulo->InsumosPorPorcentaje);
+        pon(col::UnidadVenta, TextoDe(l.IdUnidadBase));
+        pon(col::Coeficiente, TextoDe(l.Equiv_UDBase));
+        // The base unit is the line's, or the article's own when the line names none.
+        const QString base = TextoDe(l.IdUnidadBase).isEmpty() ? articulo->Unidad : TextoDe(l.IdUnidadBase);
+        QString operador;
+        double coeficiente = 0;
+        if (!base.trimmed().isEmpty() &&
+            Carga.BuscaEquivalencia(codigo, base, unidad.trimmed(), operador, coeficiente)) {
+            pon(col::TipoCoeficiente, operador);
+            pon(col::Coeficiente, NumeroATexto(coeficiente));
+        } else {
+            pon(col::TipoCoeficiente, QStringLiteral("*"));
+        }
+        pon(col::Pesable, articulo->Pesable);
+        // The weight of a weighed line kept in another unit is typed.
+        if (!IgualesRecortados(g.TextMatrix(r, col::UnidadVenta), g.TextMatrix(r, col::Unidad)) &&
+            articulo->EsPesable)
+            detalle::Pinta(g, r, col::CantidadVenta, colores::Editables);
+    }
+
+    // What the origin deposit holds for the line: by lot (nothing proposed: the lots are chosen),
+    // or as a whole (all of it proposed); continuing a trip, what the trip brought.
+    const auto d = Carga.Disponibles.constFind(CargaOrden::ClaveUnidad(codigo, unidad));
+    const Currency disponible = Carga.DisponibleDe(codigo, unidad);
+    if (d != Carga.Disponibles.cend() && !d->Lotes.empty()) {
+        QString lotes = QStringLiteral("|");
+        QString cantidades = QStringLiteral("|");
+        Currency totalUd;
+        for (const CargaOrden::Disponible::Lote& lote : d->Lotes) {
+            cantidades += lote.Cantidad + QLatin1Char('|');
+            lotes += lote.NroLote + QLatin1Char('|');
+            totalUd = totalUd + lote.ValorUd;
+        }
+        pon(col::NroSerie, cantidades.trimmed());
+        pon(col::NroLote, lotes.trimmed());
+        pon(col::CantidadCpte, detalle::TextoDeCantidad(disponible));
+        pon(col::CantidadVenta, detalle::TextoDeCantidad(totalUd));
+    } else if (Carga.Viaje) {
+        pon(col::CantidadCpte, detalle::TextoDeCantidad(disponible));
+        pon(col::CantidadVenta, QStringLiteral("0"));
+    } else {
+        const bool hay = d != Carga.Disponibles.cend() && d->SinLote;
+        pon(col::CantidadCpte, detalle::TextoDeCantidad(disponible));
+        pon(col::CantidadVenta, detalle::TextoDeCantidad(hay ? d->CantidadUd : Currency()));
+        pon(col::Cantidad, g.TextMatrix(r, col::CantidadCpte));
+    }
+}
+
+void DocumentoTransferencia::ConsolidaArticulo(const CargaOrden& Carga, const ado::Recordset& Lineas) {
+    const QString codigo = TextoDe(Lineas, "IdArticulo");
+    const QString unidad = TextoDe(Lineas, "IdUnidad");
+    // The consolidated row's available quantity is the sum of its lines'.
+    const Currency disponible = Carga.DisponibleDe(codigo, unidad);
+    if (AcumularEnConsolidado(Lineas, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
+                              QString::number(colores::Articulos), Currency(), disponible))
+        return;
+    FlexGrid& g = MSFlexGrid2;
+    const long r = detalle::NuevaFila(g, colores::Articulos, colores::AutoActualizables);
+    g.SetTextMatrix(r, GrillaConsolidado::Codigo, codigo.trimmed());
+    g.SetTextMatrix(r, GrillaConsolidado::Descripcion, TextoDe(Lineas, "Descripcion").trimmed());
+    g.SetTextMatrix(r, GrillaConsolidado::Unidad, unidad.trimmed());
+    g.SetTextMatrix(r, GrillaConsolidado::CantidadCpte, detalle::TextoDeCantidad(disponible));
+    g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
+}
+
+}  // namespace transferencia

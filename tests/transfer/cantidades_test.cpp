@@ -1,0 +1,262 @@
+// The checks of the quantities typed in the per-order grid, on the demo's orders 201 and 202: the
+// quantity held to what the order allows, the lots, expiry date and sizes asked for it, the sales
+// units that follow it, and the consolidated total of its article.
+#include "TransferenciaPrueba.h"
+#include "vouchers/FormulariosCptes.h"
+#include "vouchers/GrillasDetalle.h"
+
+namespace {
+
+using prueba::TransferenciaPrueba;
+namespace col = GrillaDetalleTransferencia;
+namespace con = GrillaConsolidado;
+
+// The lot and serial dialog: what it was given, and the lists it hands back.
+struct LotesGuionados {
+    QStringList pedidos;  // "article quantity serial? lot? previous-serials previous-lots"
+    QString series;
+    QString lotes;
+};
+
+class FrmLotesGuionado : public IFrmCargaLotesySeries {
+  public:
+    explicit FrmLotesGuionado(LotesGuionados& g) : g_(g) {}
+    void CargaDatos() override {}
+    void MuestraModal() override {
+        g_.pedidos << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                          .arg(Articulo)
+                          .arg(Cantidad)
+                          .arg(EsSerie)
+                          .arg(EsLote)
+                          .arg(SeriesAnteriores, LotesAnteriores);
+        Series = g_.series;
+        Lotes = g_.lotes;
+    }
+    void CmdAceptar_Click() override {}
+    void PoneArticulo(const QString&) override {}
+
+  private:
+    LotesGuionados& g_;
+};
+
+class CantidadesDeTransferencia : public TransferenciaPrueba {
+  protected:
+    void SetUp() override {
+        TransferenciaPrueba::SetUp();
+        formularios::RegistraCargaLotesySeries([this] { return std::make_unique<FrmLotesGuionado>(lotes); });
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries(nullptr);
+        TransferenciaPrueba::TearDown();
+    }
+
+    void Carga(const QStringList& ordenes = {prueba::kOC201, prueba::kOC202}) {
+        Documento();
+        Lista("1");
+        D().C(QStringLiteral("IdDepositoDestino")).Texto = "3";
+        for (const QString& o : ordenes) Marca(Fila(o), true);
+        D().SSTab1_Click(1);
+    }
+    controles::FlexGrid& G1() { return D().MSFlexGrid1; }
+    controles::FlexGrid& G2() { return D().MSFlexGrid2; }
+    long FilaDe(const QString& codigo, int cual = 1) {
+        for (long r = 1; r < G1().Rows(); ++r)
+            if (G1().TextMatrix(r, col::Codigo) == codigo && --cual == 0) return r;
+        ADD_FAILURE() << codigo.toStdString();
+        return 1;
+    }
+    // The operator's edit of a cell: the check, and the value into the cell once it passed.
+    bool Edita(long fila, long columna, const QString& valor) {
+        G1().SetRow(fila);
+        G1().SetCol(columna);
+        D().CampoValidaCelda(QStringLiteral("txtEdit1"),
+                             transferencia::DocumentoTransferencia::CampoDeColumna(columna), valor);
+        if (!D().Estado.HuboError) G1().SetTextMatrix(fila, columna, valor);
+        return !D().Estado.HuboError;
+    }
+    QString C(long fila, long columna) { return G1().TextMatrix(fila, columna); }
+    QString Consolidado(const QString& codigo) {
+        for (long r = 1; r < G2().Rows(); ++r)
+            if (G2().TextMatrix(r, con::Codigo) == codigo) return G2().TextMatrix(r, con::Cantidad);
+        return "?";
+    }
+    void Rechazo(const QString& mensaje) {
+        Operador().EsperaMensaje(mensaje, operador::vbOK, "Aviso al operador...");
+    }
+
+    LotesGuionados lotes;
+};
+
+TEST_F(CantidadesDeTransferencia, LaCantidadSeRechazaSinTocarLaLinea) {
+    Carga();
+    const long aceite = FilaDe("100");
+    struct Caso {
+        const char* valor;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"-1", "La cantidad no puede ser menor a 0."},
+        {"abc", "Debe Ingresar un Valor Numérico."},
+        {"1e400", "Debe Ingresar un Valor Numérico."},
+        {"25", "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        Rechazo(c.mensaje);
+        EXPECT_FALSE(Edita(aceite, col::Cantidad, c.valor));
+        EXPECT_EQ(C(aceite, col::Cantidad), "24");
+        EXPECT_EQ(C(aceite, col::CantidadVenta), "24");
+        EXPECT_EQ(Consolidado("100"), "");
+    }
+}
+
+TEST_F(CantidadesDeTransferencia, LaCantidadAceptadaLlevaUnidadesDeVentaYTotal) {
+    Carga();
+    const long aceite = FilaDe("100");
+    EXPECT_TRUE(Edita(aceite, col::Cantidad, "20"));
+    EXPECT_EQ(C(aceite, col::Coeficiente), "1");
+    EXPECT_EQ(C(aceite, col::CantidadVenta), "20");
+    EXPECT_EQ(Consolidado("100"), "20");
+    // Blank: accepted, counting nothing.
+    EXPECT_TRUE(Edita(aceite, col::Cantidad, ""));
+    EXPECT_EQ(Consolidado("100"), "0");
+    EXPECT_EQ(C(aceite, col::CantidadVenta), "20");
+}
+
+TEST_F(CantidadesDeTransferencia, ElTotalConsolidadoSumaLasLineasDelArticuloYUnidad) {
+    const QString oc = QStringLiteral("000100000209X");
+    Ejecuta(
+        {"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, Importe) "
+         "VALUES ('  OC', '" +
+             oc + "', '0001', '00000209', 'X', '01/12/2026', '2001', 'X', 0)",
+         "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IdArticulo, Descripcion, IdUnidad, Cantidad, "
+         "IdUnidadBase, Cuenta) VALUES ('  OC', '" +
+             oc + "', '                      100', 'ACEITE', '  UN', 9, '  UN', '2001')",
+         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+         "IdArticulo, "
+         "IdUnidad, Cantidad, CantidadUD, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  RC', "
+         "'000100000399R', 1, 1, '06/12/2026', '   1', '                      100', '  UN', 9, 9, '2001', "
+         "'  OC', '" +
+             oc + "')"});
+    Carga({prueba::kOC201, oc});
+    EXPECT_TRUE(Edita(FilaDe("100", 1), col::Cantidad, "3"));
+    EXPECT_TRUE(Edita(FilaDe("100", 2), col::Cantidad, "5"));
+    EXPECT_EQ(Consolidado("100"), "8");
+    EXPECT_TRUE(Edita(FilaDe("100", 1), col::Cantidad, "4"));
+    EXPECT_EQ(Consolidado("100"), "9");
+}
+
+TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
+    PoneCfg("UNIDADDEMEDIDA_KG", "KG");
+    Carga();
+    // A line kept in kilograms, with lots: above its limit it asks no lots.
+    const long vino = FilaDe("101");
+    G1().SetTextMatrix(vino, col::Unidad, "KG");
+    EXPECT_TRUE(Edita(vino, col::Cantidad, "30"));
+    EXPECT_TRUE(lotes.pedidos.isEmpty());
+    EXPECT_EQ(C(vino, col::NroLote), "|L2501|L2502|");
+    // Continuing a trip, any line may go beyond.
+    D().Ctl.CmbLista << QStringLiteral("VJ-000100000602X (1)");
+    D().Ctl.CmbListaIndice = static_cast<int>(D().Ctl.CmbLista.size()) - 1;
+    EXPECT_TRUE(Edita(FilaDe("100"), col::Cantidad, "99"));
+}
+
+TEST_F(CantidadesDeTransferencia, LotesYSeriesSePidenPorLaCantidad) {
+    Carga();
+    const long vino = FilaDe("101");
+    lotes.lotes = "|L2501|L2501|";
+    EXPECT_TRUE(Edita(vino, col::Cantidad, "2"));
+    EXPECT_EQ(lotes.pedidos, QStringList{"101 2 0 1 |8|4| |L2501|L2502|"});
+    EXPECT_EQ(C(vino, col::NroLote), "|L2501|L2501|");
+    EXPECT_EQ(C(vino, col::NroSerie), "");
+    // Nothing to transfer: no dialog, no lots.
+    EXPECT_TRUE(Edita(vino, col::Cantidad, "0"));
+    EXPECT_EQ(lotes.pedidos.size(), 1);
+    EXPECT_EQ(C(vino, col::NroLote), "");
+    EXPECT_EQ(C(vino, col::CantidadVenta), "0");
+    const long tv = FilaDe("102");
+    lotes.series = "|TV-0002|";
+    lotes.lotes.clear();
+    EXPECT_TRUE(Edita(tv, col::Cantidad, "1"));
+    EXPECT_EQ(C(tv, col::NroSerie), "|TV-0002|");
+}
+
+TEST_F(CantidadesDeTransferencia, ElVencimientoSeMuestraYSeGuardaComoAnioMesDia) {
+    Carga();
+    const long yogur = FilaDe("104");
+    puerto.Vencimientos = {"20271231", "", "20280115"};
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "5"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20271231");
+    // Cancelled: the date stays.
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "6"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20271231");
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20280115");
+    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"//", "31/12/2027", "31/12/2027"}));
+}
+
+TEST_F(CantidadesDeTransferencia, LosTallesSePidenYUnCancelarDejaLaLinea) {
+    Carga();
+    const long aceite = FilaDe("100");
+    G1().SetTextMatrix(aceite, col::PideTalle, "1");
+    puerto.Talles = {std::pair{QStringLiteral("|40-AZUL-H|42-AZUL-H|"), QStringLiteral("|2|3|")},
+                     std::nullopt};
+    EXPECT_TRUE(Edita(aceite, col::Cantidad, "5"));
+    EXPECT_EQ(C(aceite, col::NroLote), "|40-AZUL-H|42-AZUL-H|");
+    EXPECT_EQ(C(aceite, col::NroSerie), "|2|3|");
+    EXPECT_TRUE(Edita(aceite, col::Cantidad, "5"));
+    EXPECT_EQ(C(aceite, col::NroLote), "|40-AZUL-H|42-AZUL-H|");
+    EXPECT_EQ(C(aceite, col::NroSerie), "|2|3|");
+    EXPECT_EQ(puerto.TallesPedidos, (QStringList{"100 5  ", "100 5 |40-AZUL-H|42-AZUL-H| |2|3|"}));
+}
+
+// The cheese: bought by the unit, kept and weighed by the kilogram (4.5 kg a unit).
+TEST_F(CantidadesDeTransferencia, ElPesoDeUnaLineaPesableSigueALaCantidadHastaQueSeTeclea) {
+    Carga();
+    const long queso = FilaDe("105");
+    // It perishes too: its expiry date is asked, and left.
+    puerto.Vencimientos = {"", ""};
+    EXPECT_TRUE(Edita(queso, col::Cantidad, "2"));
+    EXPECT_EQ(C(queso, col::CantidadVenta), "9");
+    EXPECT_EQ(C(queso, col::Coeficiente), "4.5");
+    // A coefficient typed leaves the weight as the stock rows convert it.
+    EXPECT_TRUE(Edita(queso, col::Coeficiente, "5"));
+    EXPECT_EQ(C(queso, col::CantidadVenta), "9");
+    // The weight weighed stands; the coefficient follows it.
+    EXPECT_TRUE(Edita(queso, col::CantidadVenta, "9.5"));
+    EXPECT_EQ(C(queso, col::Coeficiente), "4.75");
+    EXPECT_TRUE(Edita(queso, col::Cantidad, "3"));
+    EXPECT_EQ(C(queso, col::CantidadVenta), "9.5");
+    EXPECT_EQ(C(queso, col::Coeficiente), "3.17");
+}
+
+TEST_F(CantidadesDeTransferencia, LasUnidadesDeVentaYElCoeficienteSeRechazan) {
+    Carga();
+    const long queso = FilaDe("105");
+    struct Caso {
+        long columna;
+        const char* cantidad;  // in the line before
+        const char* valor;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {col::CantidadVenta, "2", "", "Debe Ingresar un Valor Numérico."},
+        {col::CantidadVenta, "2", "x", "Debe Ingresar un Valor Numérico."},
+        {col::CantidadVenta, "0", "5", "Debe confirmar la cantidad ingresada."},
+        {col::CantidadVenta, "2", "0", "La cantidad debe ser mayor a 0."},
+        {col::Coeficiente, "2", "-1", "La cantidad no puede ser menor a 0."},
+        {col::Coeficiente, "2", "x", "Debe Ingresar un Valor Numérico."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        G1().SetTextMatrix(queso, col::Cantidad, c.cantidad);
+        const QString antes = C(queso, col::Coeficiente) + C(queso, col::CantidadVenta);
+        Rechazo(c.mensaje);
+        EXPECT_FALSE(Edita(queso, c.columna, c.valor));
+        EXPECT_EQ(C(queso, col::Coeficiente) + C(queso, col::CantidadVenta), antes);
+    }
+    // A blank coefficient is no change.
+    EXPECT_TRUE(Edita(queso, col::Coeficiente, ""));
+}
+
+}  // namespace
