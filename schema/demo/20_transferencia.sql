@@ -23,6 +23,9 @@ GO
 -- trips at point of sale 1, letter X, which the operator may not.
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema, LETRAS, X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO, Modificanumeracion) VALUES ('  TR', 1, 'STOCK', 'X', 1, 1, 99999999, 3, 1)
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema, LETRAS, X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO, Modificanumeracion) VALUES ('  VJ', 1, 'VENTAS', 'X', 1, 1, 99999999, 603, 0)
+-- The purchase orders' book, at point of sale 1: the collector's files carry six digits of an
+-- order's number, and the import takes the rest of the key from here.
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema, LETRAS, A_SUC_DEFAULT) VALUES ('  OC', 1, 'COMPRAS', 'X', 1)
 GO
 
 -- The purchase orders. 201 (oil, wine with lots, televisions with serials) and 202 (yoghurt, which

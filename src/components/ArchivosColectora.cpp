@@ -1,7 +1,9 @@
 #include "components/ArchivosColectora.h"
 
 #include "db/Instancias.h"
+#include "db/Pasos.h"
 #include "outside/ado/Tipos.h"
+#include "outside/controls/CommonDialog.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Cp1252.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <array>
 
 namespace colectora {
@@ -62,6 +65,14 @@ std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo
     return texto;
 }
 
+std::optional<QString> ArmaLineaExportada(LineaOCDETA Linea, QString& Motivo) {
+    Linea.Descripcion =
+        Linea.Descripcion.left(campo::Descripcion.Ancho).leftJustified(campo::Descripcion.Ancho);
+    Linea.Contada = QString(campo::Contada.Ancho, QLatin1Char('0'));
+    Linea.ContadaVenta = QString(campo::ContadaVenta.Ancho, QLatin1Char('0'));
+    return ArmaLineaOCDETA(Linea, Motivo);
+}
+
 std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo) {
     if (Linea.size() != kLargoLinea) {
         Motivo =
@@ -81,6 +92,22 @@ std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo)
         return std::nullopt;
     }
     return l;
+}
+
+QString LeeDetalle(const QString& Cabecera, const QString& Detalle, std::vector<LineaOCDETA>& Lineas) {
+    LeeLineas(Cabecera);
+    const QStringList lineas = LeeLineas(Detalle);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        QString motivo;
+        const auto l = LeeLineaOCDETA(lineas[i], motivo);
+        if (!l) return DondeLinea(i + 1, Detalle) + motivo;
+        Lineas.push_back(*l);
+    }
+    return QString();
+}
+
+QString DondeLinea(qsizetype Numero, const QString& Detalle) {
+    return QStringLiteral("Línea %1 de %2: ").arg(Numero).arg(Detalle);
 }
 
 std::optional<QString> Rellena(const QString& Texto, int Ancho) {
@@ -183,6 +210,76 @@ QStringList LeeLineas(const QString& Ruta) {
     return lineas;
 }
 
+EscrituraAparte::EscrituraAparte() = default;
+EscrituraAparte::~EscrituraAparte() = default;  // QSaveFile drops what was not committed
+
+void EscrituraAparte::Escribe(const QString& Ruta, const QStringList& Lineas) {
+    QString texto;
+    for (const QString& l : Lineas) texto += l + QStringLiteral("\r\n");
+    auto archivo = std::make_unique<QSaveFile>(Ruta);
+    const QByteArray bytes = plataforma::ACp1252(texto);
+    if (!archivo->open(QIODevice::WriteOnly) || archivo->write(bytes) != bytes.size())
+        throw plataforma::RuntimeError(kErrorAccesoArchivo,
+                                       QStringLiteral("Error de acceso a la ruta o el archivo: ") + Ruta,
+                                       QStringLiteral("Colectora"));
+    archivos_.push_back(std::move(archivo));
+}
+
+void EscrituraAparte::Confirma() {
+    for (auto& archivo : archivos_) {
+        const QString ruta = archivo->fileName();
+        if (!archivo->commit())
+            throw plataforma::RuntimeError(kErrorAccesoArchivo,
+                                           QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta,
+                                           QStringLiteral("Colectora"));
+    }
+    archivos_.clear();
+}
+
+QString MensajeExportado(const QString& Cabecera, const QString& Detalle) {
+    return QStringLiteral(
+               "Se ha exportado la información para la Colectora.\r\nSe han creado los archivos: \r\n") +
+           Cabecera + QStringLiteral("\r\n") + Detalle + QStringLiteral("\r\nExportación Finalizada.");
+}
+
+QString MensajeImportado(const QString& Cabecera, const QString& Detalle) {
+    return QStringLiteral(
+               "Se ha importado la información de la Colectora.\r\nSe han leido los archivos: \r\n") +
+           Cabecera + QStringLiteral("\r\n") + Detalle + QStringLiteral("\r\nImportación Finalizada.");
+}
+
+QString MensajeArchivoFaltante(const QString& Ruta) {
+    return QStringLiteral("El archivo ") + Ruta +
+           QStringLiteral(
+               " no se encuenta en la ruta informada.\r\nCorrija los datos ingresados y vuelva a "
+               "intentarlo.\r\nImportación Cancelada.");
+}
+
+int ManejoColectora(const plataforma::ErrObj& Error) {
+    if (Error.Number == controles::cdlCancel) return pasos::Abandonar;
+    return Utilidades::TrataError(Error);
+}
+
+void PreparaDialogo(controles::CommonDialog& CD, bool Guardar) {
+    CD.CancelError = true;
+    CD.Filter = Guardar ? QStringLiteral("|*.123456789") : QStringLiteral("|*.DAT");
+    CD.FileName = QStringLiteral("OCCABE");
+    CD.DialogTitle = Guardar ? QStringLiteral("GUARDAR EN ...") : QStringLiteral("ABRIR DESDE ...");
+}
+
+QString CodigoDeBarrasArticulo(const QString& IdArticulo) {
+    for (const char* columna : {"CODIGOBARRADUN", "CODIGOBARRA"}) {
+        const QString codigo = gDB->DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
+                                               Utilidades::AlineaDerecha(IdArticulo.trimmed(), 25),
+                                               QString::fromLatin1(columna), QStringLiteral("IDARTICULO"),
+                                               ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
+                                   .ToText()
+                                   .trimmed();
+        if (!codigo.isEmpty()) return codigo;
+    }
+    return IdArticulo.trimmed();
+}
+
 bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proceso) {
     TransaccionLote transaccion(kInicioLoteCrLf);
     for (const QString& s : Sentencias) transaccion.Texto() += QStringLiteral("\r\n") + s;
@@ -192,7 +289,7 @@ bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proces
     // The error's text may be long: the row keeps what its column holds rather than be refused.
     const QString proceso =
         (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + error + QStringLiteral(")")).left(kLargoProceso);
-    transaccion.InformaFallo(FilaAuxErr{proceso, 0, QString()},
+    transaccion.InformaFallo(FilaAuxErr{proceso, transaccion.Resultado().NroError, QString()},
                              AvisoLote{error, operador::vbCritical, QStringLiteral("Aviso al operador")});
     return false;
 }

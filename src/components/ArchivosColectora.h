@@ -13,7 +13,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <vector>
+
+class QSaveFile;
+namespace plataforma {
+struct ErrObj;
+}
+namespace controles {
+class CommonDialog;
+}
 
 namespace colectora {
 
@@ -55,10 +65,22 @@ struct LineaOCDETA {
 // not, with `Motivo` naming it.
 std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo);
 
+// A line as the forms export it, from the fields they fill: the description cut to its field and
+// filled with blanks, the two counts as zeros for the collector to write; nothing when a field does
+// not fit, with `Motivo` naming it.
+std::optional<QString> ArmaLineaExportada(LineaOCDETA Linea, QString& Motivo);
+
 // The fields of a line read back, each cut out by its position. Nothing when the line is not one:
 // not 70 characters, a reference that is not six digits and "-0", or a blank bar code (every
 // writer puts the article code there when the article has none); `Motivo` tells why.
 std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo);
+
+// Both files read (the header only to be sure it can be: its lines say nothing the detail does
+// not) and every detail line cut into its fields. Empty when every line is one; else why not,
+// naming the line. Raises 53 when a file cannot be read.
+QString LeeDetalle(const QString& Cabecera, const QString& Detalle, std::vector<LineaOCDETA>& Lineas);
+// How a refusal names the line `Numero` (from 1) of the detail file.
+QString DondeLinea(qsizetype Numero, const QString& Detalle);
 
 // Fills a text with blanks after it up to `Ancho`; nothing when it is longer.
 std::optional<QString> Rellena(const QString& Texto, int Ancho);
@@ -102,6 +124,46 @@ void EscribeLineas(const QString& Ruta, const QStringList& Lineas);
 // The lines of a file (ended by CR LF, or LF alone), without the empty ones at its end; raises 53
 // when the file cannot be read.
 QStringList LeeLineas(const QString& Ruta);
+
+// The files written aside, under names of their own in the same folder, and put in place only by
+// `Confirma`: a collector never finds a file that the rest of the exchange did not bear out. What
+// was not confirmed is discarded when the object goes.
+class EscrituraAparte {
+  public:
+    EscrituraAparte();
+    ~EscrituraAparte();
+    EscrituraAparte(const EscrituraAparte&) = delete;
+    EscrituraAparte& operator=(const EscrituraAparte&) = delete;
+
+    // The lines, each ended by CR LF, in Windows-1252; raises 75 when the file cannot be written.
+    void Escribe(const QString& Ruta, const QStringList& Lineas);
+    // Every file written replaces the one of its name; raises 75 when one cannot.
+    void Confirma();
+
+  private:
+    std::vector<std::unique_ptr<QSaveFile>> archivos_;
+};
+
+// What both forms ask before the exchange and tell after it.
+inline const QString kPreguntaExportar =
+    QStringLiteral("¿Desea realizar la exportación de los datos a Colector?");
+inline const QString kPreguntaImportar =
+    QStringLiteral("¿Desea realizar la importación de los datos del Colector?");
+QString MensajeExportado(const QString& Cabecera, const QString& Detalle);
+QString MensajeImportado(const QString& Cabecera, const QString& Detalle);
+QString MensajeArchivoFaltante(const QString& Ruta);
+// The error handler of both exchanges: a cancelled file dialog ends it without a word; any other
+// error goes to the library's dialog with the error alone (4 repeats the step, 5 goes on, anything
+// else ends).
+int ManejoColectora(const plataforma::ErrObj& Error);
+
+// The common dialog prepared to pick the collector's folder: to save into (`Guardar`, a filter no
+// file matches) or to open from; a cancel raises 32755.
+void PreparaDialogo(controles::CommonDialog& CD, bool Guardar);
+
+// The code an article goes by on the collector: its DUN code, else its bar code, else its own code,
+// trimmed.
+QString CodigoDeBarrasArticulo(const QString& IdArticulo);
 
 // Runs the statements that mark the exported lines as one batch that opens a transaction,
 // "BEGIN TRANSACTION" and CR LF and each statement after a CR LF, then commits it. When the batch

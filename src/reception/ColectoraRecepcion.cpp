@@ -3,14 +3,11 @@
 // exported lines marked in one transaction, and the import of the counted quantities back into
 // both detail grids. Both take every voucher for a purchase order, as the collector knows them.
 #include "components/ArchivosColectora.h"
-#include "components/Dll_Texto.h"
 #include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
 #include "outside/controls/FlexGrid.h"
-#include "outside/controls/ListView.h"
-#include "outside/controls/Pendrix.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
@@ -49,15 +46,6 @@ class EnCurso {
     bool& bandera_;
 };
 
-// A cancelled file dialog ends the exchange without a word; any other error goes to the library's
-// dialog with the error alone (4 repeats the step, 5 goes on, anything else ends).
-PasosConManejo::Manejador ManejoColectora() {
-    return [](const plataforma::ErrObj& e) {
-        if (e.Number == controles::cdlCancel) return pasos::Abandonar;
-        return Utilidades::TrataError(e);
-    };
-}
-
 QString Texto(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(campo).Value());
 }
@@ -69,16 +57,13 @@ void Aviso(PuertoRecepcion& p, const QString& texto) {
 // Asks whether to go on and then, through the common file dialog, the collector's folder: to
 // save the files into (`Guardar`) or to open them from. False when the operator said no or
 // cancelled.
-bool PideCarpeta(PuertoRecepcion& p, PasosConManejo& paso, const QString& Pregunta, bool Guardar,
-                 QString& Carpeta) {
-    if (p.MsgBox(Pregunta, operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) != operador::vbYes)
+bool PideCarpeta(PuertoRecepcion& p, PasosConManejo& paso, bool Guardar, QString& Carpeta) {
+    if (p.MsgBox(Guardar ? colectora::kPreguntaExportar : colectora::kPreguntaImportar,
+                 operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) != operador::vbYes)
         return false;
     controles::CommonDialog CD;
     return paso([&] {
-        CD.CancelError = true;
-        CD.Filter = Guardar ? QStringLiteral("|*.123456789") : QStringLiteral("|*.DAT");
-        CD.FileName = QStringLiteral("OCCABE");
-        CD.DialogTitle = Guardar ? QStringLiteral("GUARDAR EN ...") : QStringLiteral("ABRIR DESDE ...");
+        colectora::PreparaDialogo(CD, Guardar);
         if (Guardar)
             CD.ShowSave();
         else
@@ -95,20 +80,6 @@ struct Exportacion {
     QStringList detalle;   // OCDETA.DAT
     QStringList marcas;    // one statement per exported line
 };
-
-// The article's bar code for the collector: its DUN code, else its bar code, else its own code.
-QString CodigoDeBarras(const QString& IdArticulo) {
-    for (const char* columna : {"CODIGOBARRADUN", "CODIGOBARRA"}) {
-        const QString codigo =
-            gDB->DatosTabla(QStringLiteral("V_MA_ARTICULOS"), Utilidades::AlineaDerecha(IdArticulo, 25),
-                            QString::fromLatin1(columna), QStringLiteral("IDARTICULO"),
-                            ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
-                .ToText()
-                .trimmed();
-        if (!codigo.isEmpty()) return codigo;
-    }
-    return IdArticulo.trimmed();
-}
 
 // Builds both files and the marks from the list and the per-voucher grid. Empty when every line
 // fits; else why the export cannot be made.
@@ -156,11 +127,12 @@ QString ArmaExportacion(DocumentoRecepcion& d, Exportacion& e) {
                                "la Colectora sólo lleva seis cifras del número, y al importarlo se "
                                "leería como el comprobante %1.")
                                .arg(leida);
-        const auto barras = colectora::Rellena(CodigoDeBarras(codigo), colectora::campo::CodigoBarra.Ancho);
+        const QString codigoBarras = colectora::CodigoDeBarrasArticulo(codigo);
+        const auto barras = colectora::Rellena(codigoBarras, colectora::campo::CodigoBarra.Ancho);
         if (!barras)
             return donde +
                    QStringLiteral("su código de barras %1 no cabe en las %2 posiciones de la Colectora.")
-                       .arg(CodigoDeBarras(codigo), QString::number(colectora::campo::CodigoBarra.Ancho));
+                       .arg(codigoBarras, QString::number(colectora::campo::CodigoBarra.Ancho));
         const QString cantidad = g.TextMatrix(r, col::CantidadCpte);
         const auto campoCantidad =
             colectora::CantidadColectora(cantidad, colectora::campo::CantidadVenta.Ancho, 3);
@@ -171,17 +143,14 @@ QString ArmaExportacion(DocumentoRecepcion& d, Exportacion& e) {
         colectora::LineaOCDETA linea;
         linea.Referencia = colectora::ReferenciaDetalle(seis);
         linea.CodigoBarra = *barras;
-        linea.Descripcion = g.TextMatrix(r, col::Descripcion).left(colectora::campo::Descripcion.Ancho);
-        linea.Descripcion = linea.Descripcion.leftJustified(colectora::campo::Descripcion.Ancho);
+        linea.Descripcion = g.TextMatrix(r, col::Descripcion);
         linea.Deposito = deposito;
         linea.Articulo = codigo.trimmed().left(colectora::campo::Articulo.Ancho);
         linea.Articulo = linea.Articulo.leftJustified(colectora::campo::Articulo.Ancho);
         linea.Cantidad = QStringLiteral("000000");
         linea.CantidadVenta = *campoCantidad;
-        linea.Contada = QStringLiteral("000000");
-        linea.ContadaVenta = QStringLiteral("00000000");
         QString motivo;
-        const auto texto = colectora::ArmaLineaOCDETA(linea, motivo);
+        const auto texto = colectora::ArmaLineaExportada(linea, motivo);
         if (!texto) return donde + motivo;
         e.detalle << *texto;
         e.marcas << MarcaColectora(clave, cuenta, codigo);
@@ -214,15 +183,13 @@ QString Bandera(const ado::Variant& v) {
 // Reads both files and finds the purchase-order line of every detail line before anything on the
 // window changes. Empty when every line was found; else why the import cannot be made.
 QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vector<LineaImportada>& Lineas) {
-    // The header file must be readable; its lines say nothing the detail does not.
-    colectora::LeeLineas(Cabecera);
-    const QStringList lineas = colectora::LeeLineas(Detalle);
+    std::vector<colectora::LineaOCDETA> leidas;
+    if (const QString rechazo = colectora::LeeDetalle(Cabecera, Detalle, leidas); !rechazo.isEmpty())
+        return rechazo;
     const colectora::TalonarioOC talonario = colectora::LeeTalonarioOC();
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const QString donde = QStringLiteral("Línea %1 de %2: ").arg(i + 1).arg(Detalle);
-        QString motivo;
-        const auto l = colectora::LeeLineaOCDETA(lineas[i], motivo);
-        if (!l) return donde + motivo;
+    for (size_t i = 0; i < leidas.size(); ++i) {
+        const QString donde = colectora::DondeLinea(static_cast<qsizetype>(i) + 1, Detalle);
+        const colectora::LineaOCDETA* l = &leidas[i];
         const auto enviada = colectora::CantidadLeida(l->CantidadVenta);
         const auto contada = colectora::CantidadLeida(l->ContadaVenta);
         if (!enviada || !contada)
@@ -349,12 +316,9 @@ void ConsolidadoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
 void DocumentoRecepcion::cmdExportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(ManejoColectora());
+    PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
-    if (!PideCarpeta(*puerto_, paso,
-                     QStringLiteral("¿Desea realizar la exportación de los datos a Colector?"), true,
-                     carpeta))
-        return;
+    if (!PideCarpeta(*puerto_, paso, true, carpeta)) return;
 
     Exportacion exportacion;
     QString rechazo;
@@ -391,31 +355,21 @@ void DocumentoRecepcion::cmdExportar_Click() {
         Estado.HuboError = true;
         return;
     }
-    Aviso(*puerto_,
-          QStringLiteral(
-              "Se ha exportado la información para la Colectora.\r\nSe han creado los archivos: \r\n") +
-              cabecera + QStringLiteral("\r\n") + detalle + QStringLiteral("\r\nExportación Finalizada."));
+    Aviso(*puerto_, colectora::MensajeExportado(cabecera, detalle));
     puerto_->Nueva();
 }
 
 void DocumentoRecepcion::cmdImportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(ManejoColectora());
+    PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
-    if (!PideCarpeta(*puerto_, paso,
-                     QStringLiteral("¿Desea realizar la importación de los datos del Colector?"), false,
-                     carpeta))
-        return;
+    if (!PideCarpeta(*puerto_, paso, false, carpeta)) return;
     const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);
     const QString detalle = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoDetalle);
     for (const QString& archivo : {cabecera, detalle}) {
         if (QFileInfo(archivo).isFile()) continue;
-        Aviso(*puerto_,
-              QStringLiteral("El archivo ") + archivo +
-                  QStringLiteral(
-                      " no se encuenta en la ruta informada.\r\nCorrija los datos ingresados y vuelva a "
-                      "intentarlo.\r\nImportación Cancelada."));
+        Aviso(*puerto_, colectora::MensajeArchivoFaltante(archivo));
         return;
     }
 
@@ -440,10 +394,7 @@ void DocumentoRecepcion::cmdImportar_Click() {
         paso([&] { ConsolidadoImportado(*this, l); });
     }
     if (paso.Salio()) return;
-    Aviso(
-        *puerto_,
-        QStringLiteral("Se ha importado la información de la Colectora.\r\nSe han leido los archivos: \r\n") +
-            cabecera + QStringLiteral("\r\n") + detalle + QStringLiteral("\r\nImportación Finalizada."));
+    Aviso(*puerto_, colectora::MensajeImportado(cabecera, detalle));
 }
 
 }  // namespace recepcion

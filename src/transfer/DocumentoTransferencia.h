@@ -250,6 +250,12 @@ class DocumentoTransferencia : public QObject {
     // The common voucher object of the form, created on first use (the lot dialog's opener).
     ClsCmnCptes& CmnCptes();
 
+    // ---- the collector's files (ColectoraTransferencia.cpp)
+    // The listed orders and the per-order grid's article lines out to the collector, the lines
+    // marked; the counts it returns back into both detail grids.
+    void cmdExportar_Click();
+    void cmdImportar_Click();
+
   signals:
     // Something the window shows changed: fields, controls, labels or states.
     void Cambio();
@@ -330,6 +336,11 @@ class DocumentoTransferencia : public QObject {
     // line's weight stands when its quantity changes).
     std::set<long> ventasTecleadas_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
+    // An export or import of the collector's files is running.
+    bool colectoraEnCurso_ = false;
+    // Asks whether to go on and then the collector's folder, to save into or to open from; false
+    // when the operator said no or cancelled.
+    bool PideCarpetaColectora(bool Guardar, PasosConManejo& paso, QString& Carpeta);
 };
 
 }  // namespace transferencia

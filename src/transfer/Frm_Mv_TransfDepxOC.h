@@ -128,6 +128,8 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     QString PideVencimiento(const QString& Fecha) override;
     void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
                     QString& Cantidades) override;
+    void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;
+    void PunteroEspera(bool Espera) override;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -156,4 +158,5 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     bool reflejando_ = false;
     bool leyendaVisible_ = false;
     bool maximizando_ = false;
+    bool esperando_ = false;  // the hourglass is up
 };

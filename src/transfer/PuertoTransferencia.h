@@ -8,6 +8,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace controles {
+class CommonDialog;
+}
+
 namespace transferencia {
 
 class PuertoTransferencia : public dialogos::PuertoFormulario {
@@ -35,6 +39,13 @@ class PuertoTransferencia : public dialogos::PuertoFormulario {
     // their quantities in, the accepted ones out (as they came when the operator cancelled).
     virtual void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
                             QString& Cantidades) = 0;
+
+    // ---- the collector's files
+    // The common dialog as it was prepared, to save (`Guardar`) or to open; with CancelError a
+    // cancel raises 32755.
+    virtual void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) = 0;
+    // The hourglass over the window while an exchange runs (false: the usual pointer again).
+    virtual void PunteroEspera(bool Espera) = 0;
 };
 
 }  // namespace transferencia

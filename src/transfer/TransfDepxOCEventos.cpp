@@ -7,6 +7,7 @@
 #include "dialogs/FrmTalle.h"
 #include "dialogs/Teclado.h"
 #include "outside/ado/Tipos.h"
+#include "outside/controls/CommonDialog.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/Teclas.h"
@@ -140,6 +141,8 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
     connect(cmdCargar, &QPushButton::clicked, this, [&d] { d.cmdCargar_Click(); });
     connect(cmdAgregar, &QPushButton::clicked, this, [&d] { d.cmdAgregar_Click(); });
     connect(cmdVer, &QPushButton::clicked, this, [&d] { d.cmdVer_Click(); });
+    connect(cmdExportar, &QPushButton::clicked, this, [&d] { d.cmdExportar_Click(); });
+    connect(cmdImportar, &QPushButton::clicked, this, [&d] { d.cmdImportar_Click(); });
     connect(chkTodos, &QCheckBox::clicked, this, [&d](bool marcado) { d.chkTodos_Click(marcado ? 1 : 0); });
     connect(LvwOC->header(), &QHeaderView::sectionClicked, this, [&d](int c) { d.LvwOC_ColumnClick(c); });
     connect(CmbLista, &QComboBox::activated, this, [&d](int i) { d.CmbLista_Click(i); });
@@ -351,6 +354,22 @@ void Frm_Mv_TransfDepxOC::EnfocaCampo(int16_t Indice) {
     // box the operator is leaving is not held.
     if (!caja.isEnabled() || !isVisible() || foco_.Dejando(caja)) return;
     caja.setFocus();
+}
+
+void Frm_Mv_TransfDepxOC::MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) {
+    if (Guardar)
+        CD.ShowSave();
+    else
+        CD.ShowOpen();
+}
+
+void Frm_Mv_TransfDepxOC::PunteroEspera(bool Espera) {
+    if (Espera == esperando_) return;
+    esperando_ = Espera;
+    if (Espera)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void Frm_Mv_TransfDepxOC::EnterEnCampo(int16_t Indice) {

@@ -269,7 +269,8 @@ TEST_F(MarcasColectora, UnaMarcaQueFallaDeshaceTodasYDejaUnaFilaDeError) {
     const QString descripcion = Operador().Vistos().back().texto;
     EXPECT_FALSE(descripcion.isEmpty());
     EXPECT_EQ(filas[0][0].ToText(), "PRUEBA - EXPORTAR (ERROR:" + descripcion + ")");
-    EXPECT_EQ(filas[0][1].ToText(), "0");
+    // The server's own number: the text too long for its column.
+    EXPECT_EQ(filas[0][1].ToText(), "8152");
     EXPECT_EQ(filas[0][2].ToText().trimmed(), "");
     EXPECT_EQ(filas[0][3].ToText(),
               "BEGIN TRANSACTION\r\n\r\n" + Marca("100") + "\r\n" + Marca("101") + "\r\n" + falla);

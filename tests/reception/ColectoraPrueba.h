@@ -3,8 +3,8 @@
 // point of sale 1, letter R) and purchase-order lines under the numbers of the demo's delivery
 // notes, since the exchange takes every voucher for a purchase order; the window with the notes
 // loaded into its grids; and a folder for the collector's files.
+#include "ColectoraArchivosPrueba.h"
 #include "RecepcionPrueba.h"
-#include "outside/platform/Cp1252.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -16,6 +16,8 @@ class ColectoraPrueba : public RecepcionPrueba {
     void SetUp() override {
         RecepcionPrueba::SetUp();
         Ejecuta(QStringList{
+            // Their own purchase-order book, in place of the demo's.
+            "DELETE FROM V_TA_CPTE WHERE CODIGO = '  OC'",
             "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Sistema, LETRAS, A_SUC_DEFAULT) VALUES ('  OC', 1, "
             "'COMPRAS', 'R', 1)",
             // The lines of the notes, as purchase-order lines of supplier 1001.
@@ -73,23 +75,10 @@ class ColectoraPrueba : public RecepcionPrueba {
 
     // The collector's files written by hand: lines joined with CR LF, Windows-1252.
     void EscribeColector(const QStringList& detalle, const QStringList& cabecera = {"000101-00"}) {
-        const auto escribe = [](const QString& ruta, const QStringList& lineas) {
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            for (const QString& l : lineas) f.write(plataforma::ACp1252(l + "\r\n"));
-        };
-        escribe(Colector() + "OCCABE.DAT", cabecera);
-        escribe(Colector() + "OCDETA.DAT", detalle);
+        EscribeColectorEn(Colector(), detalle, cabecera);
     }
 
-    static QStringList Marcas() {
-        QStringList l;
-        for (const auto& f :
-             LeeFilas("SELECT IDCOMPROBANTE, IdArticulo, CONTROLADOPOR FROM C_MV_CPTEINSUMOS WHERE "
-                      "CONTROLADOPOR IS NOT NULL ORDER BY IDCOMPROBANTE, IdArticulo"))
-            l << f[0].ToText() + "|" + f[1].ToText().trimmed() + "|" + f[2].ToText();
-        return l;
-    }
+    static QStringList Marcas() { return MarcasColectora(LeeFilas(kConsultaMarcasColectora)); }
 };
 
 }  // namespace prueba

@@ -88,7 +88,8 @@ TEST_F(ColectoraExportar, UnaMarcaQueFallaNoDejaNingunaYQuedaUnaFilaDeError) {
     const auto filas = LeeFilas("SELECT Proceso, Error, SQL FROM AUX_ERR");
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0][0].ToText(), "INGRESORIO - EXPORTAR (ERROR:" + error + ")");
-    EXPECT_EQ(filas[0][1].ToText(), "0");
+    // The server's own number: the duplicate key.
+    EXPECT_EQ(filas[0][1].ToText(), "2627");
     const QString lote = filas[0][2].ToText();
     EXPECT_TRUE(
         lote.startsWith("BEGIN TRANSACTION\r\n\r\nUPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = "

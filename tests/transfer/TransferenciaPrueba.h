@@ -5,6 +5,7 @@
 // every lookup and date the port is asked for must have been given to it.
 #include "SesionPrueba.h"
 #include "outside/ado/Tipos.h"
+#include "outside/controls/CommonDialog.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
@@ -101,6 +102,15 @@ class PuertoGuionado : public transferencia::PuertoTransferencia {
         Enters.push_back(Indice);
         Doc->CampoValida(Indice);
     }
+    // The file dialogs go to the scripted operator; the hourglass is written down.
+    void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override {
+        if (Guardar)
+            CD.ShowSave();
+        else
+            CD.ShowOpen();
+    }
+    void PunteroEspera(bool Espera) override { Punteros.push_back(Espera); }
+    std::vector<bool> Punteros;
 
     // ---- what a line of the detail asks: the answers the test gives, in order
     QStringList VencimientosMostrados;  // the dates the expiry box showed

@@ -173,6 +173,11 @@ TEST_F(InicioPrueba, LasTeclasDeFuncionSiguenALosBotones) {
         d.Ctl.cmdReporte = d.Ctl.cmdReporteCons = {c.reporteHabilitado, c.reporteVisible};
         d.Ctl.cmdExportar = d.Ctl.cmdImportar = {c.exportarHabilitado, !c.reporteVisible};
         d.Cambio();
+        // The collector's buttons ask first; the operator says no.
+        for (int i = 0; i < c.exportaciones; ++i)
+            for (const char* pregunta : {"¿Desea realizar la exportación de los datos a Colector?",
+                                         "¿Desea realizar la importación de los datos del Colector?"})
+                Operador().EsperaMensaje(QString::fromUtf8(pregunta), operador::vbNo, "Aviso al Usuario");
         QTest::keyClick(&f.TxtFields(transferencia::campo::Cuenta), Qt::Key_F11);
         QTest::keyClick(&f.TxtFields(transferencia::campo::Cuenta), Qt::Key_F12);
         EXPECT_EQ(reporte.count(), c.reportes);
