@@ -9,6 +9,7 @@
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ReporteRecepcion.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
+#include "transfer/ReportesTransferencia.h"
 
 #include <strings.h>
 #include <QApplication>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     RegistraFrmConsComprobantes();
     // The reports the forms print.
     recepcion::RegistraReporteRecepcion();
+    transferencia::RegistraReportesTransferencia();
     // The window lives until the process ends (its unload ends it).
     if (transferencias) {
         auto* formulario = new Frm_Mv_TransfDepxOC;

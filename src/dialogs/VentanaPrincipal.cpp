@@ -6,7 +6,9 @@
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/TextBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -150,6 +152,34 @@ void MantieneMaximizada(QWidget& Ventana, bool& Maximizando) {
     Maximizando = true;
     Ventana.setWindowState((Ventana.windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
     Maximizando = false;
+}
+
+EntradaRetenida::EntradaRetenida(QWidget& Ventana) : ventana_(Ventana) {
+    qApp->installEventFilter(this);
+}
+
+EntradaRetenida::~EntradaRetenida() {
+    qApp->removeEventFilter(this);
+}
+
+bool EntradaRetenida::eventFilter(QObject* objeto, QEvent* evento) {
+    switch (evento->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod: {
+            const auto* w = qobject_cast<QWidget*>(objeto);
+            return w != nullptr && w->window() == &ventana_;
+        }
+        default:
+            return false;
+    }
 }
 
 }  // namespace principal

@@ -2,6 +2,8 @@
 // What the two main windows (the reception and the transfer) share in how they are built and laid
 // out: their letter, field widths and captions, the tabs' title bars and pages, the detail grids'
 // pages, the colour legend with its help picture, and keeping the window maximised.
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <utility>
 
@@ -60,5 +62,22 @@ void UbicaLeyenda(QFrame& FrmHelp, const QWidget& Pestanas);
 // A window restored to its normal size maximises itself again; a minimised one stays so.
 // `Maximizando` keeps the resize this causes from doing it again.
 void MantieneMaximizada(QWidget& Ventana, bool& Maximizando);
+
+// While a save runs, the operator's keys and clicks on the window are dropped: the save lets the
+// window's events run (the progress board repaints) and an edit or a command in the middle of it
+// would change what is being saved. Its own dialogs and the board are windows of their own.
+class EntradaRetenida : public QObject {
+  public:
+    explicit EntradaRetenida(QWidget& Ventana);
+    ~EntradaRetenida() override;
+    EntradaRetenida(const EntradaRetenida&) = delete;
+    EntradaRetenida& operator=(const EntradaRetenida&) = delete;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    QWidget& ventana_;
+};
 
 }  // namespace principal

@@ -1,6 +1,7 @@
 // The reception window's toolbar commands, its function keys and the states of its fields and
 // toolbar; and the calls into its document and its checks.
 #include "components/PlantillaFormulario.h"
+#include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/Teclas.h"
 #include "outside/operator/Operador.h"
@@ -16,40 +17,7 @@
 
 namespace {
 
-// While a save runs, the operator's keys and clicks on the window are dropped: the save lets the
-// window's events run (the progress board repaints) and an edit or a command in the middle of it
-// would change what is being saved. Its own dialogs and the board are windows of their own.
-class EntradaRetenida : public QObject {
-  public:
-    explicit EntradaRetenida(QWidget& Ventana) : ventana_(Ventana) { qApp->installEventFilter(this); }
-    ~EntradaRetenida() override { qApp->removeEventFilter(this); }
-    EntradaRetenida(const EntradaRetenida&) = delete;
-    EntradaRetenida& operator=(const EntradaRetenida&) = delete;
-
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        switch (evento->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::InputMethod: {
-                const auto* w = qobject_cast<QWidget*>(objeto);
-                return w != nullptr && w->window() == &ventana_;
-            }
-            default:
-                return false;
-        }
-    }
-
-  private:
-    QWidget& ventana_;
-};
+using principal::EntradaRetenida;
 
 }  // namespace
 

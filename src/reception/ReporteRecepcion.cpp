@@ -1,7 +1,7 @@
 #include "reception/ReporteRecepcion.h"
 
 #include "outside/ado/Recordset.h"
-#include "outside/platform/Plataforma.h"
+#include "outside/maker/EncabezadoReporte.h"
 #include "reception/SentenciasGrabacion.h"
 
 #include <algorithm>
@@ -74,18 +74,12 @@ QString Texto(const ado::Recordset& rs, const char* campo) {
     return rs.Fields()[campo].Value().ToText().trimmed();
 }
 
-// "000100000001R" as "0001-00000001-R"; any other text as it is.
 QString Numero(const QString& n) {
-    return n.size() == 13 ? n.left(4) + "-" + n.mid(4, 8) + "-" + n.right(1) : n;
+    return Dovrant2::NumeroReporte(n);
 }
 
-// A quantity with at least two decimals and at most the four it is stored with.
 QString Cantidad(ado::Currency c) {
-    QString s = c.ToString();
-    const qsizetype punto = s.indexOf(u'.');
-    if (punto < 0) return s + ".00";
-    if (s.size() - punto - 1 < 2) s += "0";
-    return s;
+    return Dovrant2::CantidadReporte(c);
 }
 
 bool Iguales(const QString& a, const QString& b) {
@@ -279,25 +273,8 @@ const std::vector<Compaginador::Columna>& Columnas() {
 // Where the lots, serials and observations of a line are written: under its description.
 constexpr double kSangria = 35;
 
-// Stands in the heading for the page number until every page is laid out.
-const QString kMarcaPagina = QStringLiteral("\x01pagina");
-
 void Encabezado(Compaginador& c, const PedidoReporte& p) {
-    c.Texto(c.Izquierda(), c.Ancho(), kMarcaPagina, Qt::AlignRight, 8);
-    c.Renglon(p.Formula(QStringLiteral("NombreEmpresa")).trimmed(), 13, true);
-    c.Renglon(p.Formula(QStringLiteral("Direccion")).trimmed());
-    c.Renglon(p.Formula(QStringLiteral("Localidad")).trimmed());
-    const QString telefono = p.Formula(QStringLiteral("Telefono")).trimmed();
-    c.Renglon(telefono.isEmpty() ? QString() : QStringLiteral("Tel.: ") + telefono);
-    c.Baja(2);
-    c.Renglon(QStringLiteral("INFORME DE RECEPCIÓN"), 12, true, Qt::AlignHCenter);
-    c.Texto(c.Izquierda(), c.Ancho(),
-            QStringLiteral("Emitido: ") + plataforma::Ahora().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
-            Qt::AlignRight, 8);
-    c.Renglon(p.Formula(QStringLiteral("Parametros")).trimmed(), 9, false, Qt::AlignHCenter);
-    c.Baja(1);
-    c.Raya();
-    c.Baja(2);
+    Dovrant2::EncabezadoEmpresa(c, p, QStringLiteral("INFORME DE RECEPCIÓN"));
 }
 
 // What the note's lines add up to, per unit: units and kilograms are never one sum.
@@ -375,14 +352,6 @@ void ImprimeNota(Compaginador& c, const Nota& n, Descripciones& descripciones) {
     c.Baja(4);
 }
 
-// "Página x de y" in every heading, once the number of pages is known.
-void NumeraPaginas(DocumentoReporte& d) {
-    const QString total = QString::number(d.Paginas.size());
-    for (std::size_t i = 0; i < d.Paginas.size(); ++i)
-        for (Dovrant2::TextoReporte& t : d.Paginas[i].Textos)
-            if (t.Texto == kMarcaPagina) t.Texto = QStringLiteral("Página %1 de %2").arg(i + 1).arg(total);
-}
-
 DocumentoReporte Compone(const PedidoReporte& p) {
     std::vector<Nota> notas = LeeNotas(p);
     for (Nota& n : notas) {
@@ -397,7 +366,7 @@ DocumentoReporte Compone(const PedidoReporte& p) {
     c.Renglon(notas.empty() ? QStringLiteral("No hay comprobantes para la selección.")
                             : QStringLiteral("Comprobantes: %1").arg(notas.size()),
               9, true);
-    NumeraPaginas(d);
+    Dovrant2::NumeraPaginas(d);
     return d;
 }
 

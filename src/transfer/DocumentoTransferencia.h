@@ -250,6 +250,31 @@ class DocumentoTransferencia : public QObject {
     // The common voucher object of the form, created on first use (the lot dialog's opener).
     ClsCmnCptes& CmnCptes();
 
+    // ---- reports (ImpresionTransferencia.cpp)
+    // The transfer of the header ("TR-OC"); the trip of the trip frame, detailed ("V_MV_VIAJE_OC")
+    // or consolidated. Each asks first; the library's errors reach the caller.
+    void MostrarReporteTransferencia();
+    void MostrarReporteViaje(bool Detallado);
+    // The buttons: the library's errors are shown to the operator.
+    void cmdReporte_Click();
+    void cmdReporteCons_Click();
+
+    // ---- annulling (AnulacionTransferencia.cpp)
+    // BORRAR: asks, then annuls the stored transfer on view or the trip chosen in the combo, with
+    // what its posting wrote about the trip, in one transaction.
+    void AnularComprobante();
+
+    // ---- the checks before saving and the save (ChequeosTransferencia.cpp, GrabacionTransferencia.cpp)
+    // The header fields checked again, then every line of the per-order grid, asking the lots,
+    // serials and expiry dates a line still lacks. True when nothing was refused.
+    bool Datosvalidos();
+    // Posts the transfer with its trip, its links and the orders it closes in one transaction;
+    // `HuboError` (and `NumeroDuplicado` for a number taken meanwhile) tell how it ended.
+    void ActualizarDatos();
+    // GRABAR: the checks, then the save, renumbered at most four times while the number turns
+    // out to be taken; after a good save a new transfer.
+    void Grabar();
+
     // ---- the collector's files (ColectoraTransferencia.cpp)
     // The listed orders and the per-order grid's article lines out to the collector, the lines
     // marked; the counts it returns back into both detail grids.
@@ -325,6 +350,11 @@ class DocumentoTransferencia : public QObject {
     QString ChequeaDeposito(const QString& Valor, bool Origen, PasosConManejo& paso);
     QString ChequeaChofer(const QString& Valor, PasosConManejo& paso);
     QString ChequeaVehiculo(const QString& Valor, PasosConManejo& paso);
+
+    // ---- the checks before saving (ChequeosTransferencia.cpp)
+    // The expiry date a perishable line `Fila` lacks, asked by the cell editor's check of its
+    // quantity (column 6); `HuboError` tells whether it was refused.
+    void ChequeaVencimiento(long Fila);
 
     PuertoTransferencia& puerto_;
     std::vector<Campo> campos_;

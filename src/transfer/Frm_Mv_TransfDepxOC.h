@@ -131,6 +131,9 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;
     void PunteroEspera(bool Espera) override;
 
+    // What the save asks (TransfDepxOCGrabacion.cpp).
+    bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) override;
+
   protected:
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;

@@ -40,6 +40,11 @@ class PuertoTransferencia : public dialogos::PuertoFormulario {
     virtual void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
                             QString& Cantidades) = 0;
 
+    // ---- what the save asks
+    // Where the quantities a continued trip did not take go: a deposit and a stock motive, the
+    // origin deposit given. False when the operator closed the dialog without going on.
+    virtual bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) = 0;
+
     // ---- the collector's files
     // The common dialog as it was prepared, to save (`Guardar`) or to open; with CancelError a
     // cancel raises 32755.

@@ -222,6 +222,10 @@ void DocumentoTransferencia::Pendrix1_click(const QString& command) {
     });
     if (comando == QLatin1String("NUEVO")) {
         paso([&] { Inicializa(); });
+    } else if (comando == QLatin1String("BORRAR")) {
+        paso([&] { AnularComprobante(); });
+    } else if (comando == QLatin1String("GRABAR")) {
+        paso([&] { Grabar(); });
     } else if (comando == QLatin1String("CONSULTAR")) {
         paso([&] { cmdConsultar(); });
     } else if (comando == QLatin1String("CANCELAR")) {

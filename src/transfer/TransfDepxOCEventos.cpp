@@ -6,6 +6,7 @@
 #include "dialogs/FrmPerecedero.h"
 #include "dialogs/FrmTalle.h"
 #include "dialogs/Teclado.h"
+#include "dialogs/VentanaPrincipal.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
 #include "outside/controls/Conversiones.h"
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
+#include <optional>
 
 using Dovrant2::Utilidades;
 
@@ -141,6 +143,8 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
     connect(cmdCargar, &QPushButton::clicked, this, [&d] { d.cmdCargar_Click(); });
     connect(cmdAgregar, &QPushButton::clicked, this, [&d] { d.cmdAgregar_Click(); });
     connect(cmdVer, &QPushButton::clicked, this, [&d] { d.cmdVer_Click(); });
+    connect(cmdReporte, &QPushButton::clicked, this, [&d] { d.cmdReporte_Click(); });
+    connect(cmdReporteCons, &QPushButton::clicked, this, [&d] { d.cmdReporteCons_Click(); });
     connect(cmdExportar, &QPushButton::clicked, this, [&d] { d.cmdExportar_Click(); });
     connect(cmdImportar, &QPushButton::clicked, this, [&d] { d.cmdImportar_Click(); });
     connect(chkTodos, &QCheckBox::clicked, this, [&d](bool marcado) { d.chkTodos_Click(marcado ? 1 : 0); });
@@ -245,6 +249,10 @@ void Frm_Mv_TransfDepxOC::Pendrix1_click(const QString& command) {
         Form_Unload(cancelar);
         return;
     }
+    // A save or an annulment takes no key or click on the window until it ends.
+    std::optional<principal::EntradaRetenida> retenida;
+    const QString comando = command.toUpper();
+    if (comando == QLatin1String("GRABAR") || comando == QLatin1String("BORRAR")) retenida.emplace(*this);
     doc_->Pendrix1_click(command);
 }
 

@@ -2,6 +2,7 @@
 // at once, two saving different notes under the same proposed number, and a program killed in the
 // middle of its transaction. Each other workstation is a real process (grabador_recepcion).
 #include "GrabacionPrueba.h"
+#include "OtraEstacion.h"
 #include "outside/platform/Ajustes.h"
 
 #include <QDir>
@@ -17,70 +18,15 @@ namespace {
 
 using prueba::Remito;
 
-// Another workstation's program, and what it wrote.
-class Grabador {
+// Another workstation's reception program, and what it wrote.
+class Grabador : public prueba::OtraEstacion {
   public:
-    explicit Grabador(const QString& ajustes) {
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert("DEPOSITO_AJUSTES", ajustes);
-        entorno.insert("QT_QPA_PLATFORM", "offscreen");
-        p_.setProcessEnvironment(entorno);
-        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    }
-    ~Grabador() {
-        if (p_.state() != QProcess::NotRunning) {
-            p_.kill();
-            p_.waitForFinished(5000);
-        }
-    }
-
-    void Inicia(const QStringList& argumentos) {
-        p_.start(QStringLiteral(DEPOSITO_GRABADOR), argumentos);
-        ASSERT_TRUE(p_.waitForStarted(10000)) << p_.errorString().toStdString();
-    }
-    // Waits for a line that begins with `inicio`; false when the program ended or the time ran out.
-    bool Espera(const QString& inicio, int ms = 60000) {
-        QElapsedTimer reloj;
-        reloj.start();
-        for (;;) {
-            while (p_.canReadLine()) {
-                const QString l = QString::fromUtf8(p_.readLine()).trimmed();
-                lineas_ << l;
-                if (l.startsWith(inicio)) return true;
-            }
-            if (reloj.elapsed() > ms) return false;
-            if (!p_.waitForReadyRead(static_cast<int>(ms - reloj.elapsed())) &&
-                p_.state() == QProcess::NotRunning && !p_.canReadLine())
-                return false;
-        }
-    }
-    void Sigue() { p_.write("\n"); }
-    void Mata() {
-        ::kill(static_cast<pid_t>(p_.processId()), SIGKILL);
-        p_.waitForFinished(10000);
-    }
-    bool Termina() {
-        return p_.waitForFinished(60000) && p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0;
-    }
-
-    const QStringList& Lineas() const { return lineas_; }
-    bool Grabo() const { return lineas_.contains("FIN|0"); }
-
-  private:
-    QProcess p_;
-    QStringList lineas_;
+    explicit Grabador(const QString& ajustes) : OtraEstacion(QStringLiteral(DEPOSITO_GRABADOR), ajustes) {}
 };
 
 class GrabacionFiabilidad : public prueba::GrabacionPrueba {
   protected:
-    // The settings of another workstation working on the databases of `carpeta`.
-    static QString Ajustes(const QString& carpeta) {
-        const QString ruta = carpeta + "/deposito.ini";
-        QFile f(ruta);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QString("[Programa]\nCarpeta=%1\n[Embebida]\nCarpeta=%1\n").arg(carpeta).toUtf8());
-        return ruta;
-    }
+    static QString Ajustes(const QString& carpeta) { return prueba::OtraEstacion::Ajustes(carpeta); }
 
     // Two workstations load their notes; once both are ready, both save at the same moment.
     static void ALaVez(Grabador& a, const QStringList& notasA, Grabador& b, const QStringList& notasB) {

@@ -144,6 +144,21 @@ class PuertoGuionado : public transferencia::PuertoTransferencia {
         Talles.pop_front();
     }
 
+    // Where the differences go: the deposit and motive the test gave, in order; none given fails
+    // the test. An empty deposit stands for the dialog closed without going on.
+    std::deque<std::pair<QString, QString>> Diferencias;
+    QStringList OrigenesDiferencias;
+    bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) override {
+        OrigenesDiferencias << DepositoOrigen;
+        if (Diferencias.empty()) {
+            ADD_FAILURE() << "unexpected differences dialog";
+            return false;
+        }
+        std::tie(Deposito, Motivo) = Diferencias.front();
+        Diferencias.pop_front();
+        return !Deposito.isEmpty();
+    }
+
   private:
     int lineas_ = 0;
 };

@@ -173,6 +173,10 @@ TEST_F(InicioPrueba, LasTeclasDeFuncionSiguenALosBotones) {
         d.Ctl.cmdReporte = d.Ctl.cmdReporteCons = {c.reporteHabilitado, c.reporteVisible};
         d.Ctl.cmdExportar = d.Ctl.cmdImportar = {c.exportarHabilitado, !c.reporteVisible};
         d.Cambio();
+        // The reports ask first; answered No they print nothing.
+        for (int i = 0; i < 2 * c.reportes; ++i)
+            Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                                     "ATENCIÓN");
         // The collector's buttons ask first; the operator says no.
         for (int i = 0; i < c.exportaciones; ++i)
             for (const char* pregunta : {"¿Desea realizar la exportación de los datos a Colector?",

@@ -9,6 +9,7 @@
 // on its standard input before saving); "LOTE" when the save's batch is about to run and
 // "LOTE_FIN" when it has ended; "MENSAJE|text" for every message it was shown; "FIN|HuboError"
 // at the end. --diferencia receives one unit less of the first line of the first note.
+#include "../../support/SalidaGrabador.h"
 #include "../OperadorConforme.h"
 #include "../PuertoPrueba.h"
 #include "outside/ado/Tipos.h"
@@ -20,20 +21,14 @@
 #include "reception/ManejoIngresorio.h"
 #include "session/Sesion.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
-namespace {
+using prueba::Escribe;
 
-void Escribe(const QString& linea) {
-    const QByteArray b = (linea + "\n").toUtf8();
-    // Unbuffered: the test reacts to each line as soon as it is written.
-    [[maybe_unused]] const auto escrito =
-        ::write(STDOUT_FILENO, b.constData(), static_cast<size_t>(b.size()));
-}
+namespace {
 
 // Tells when the board of the batch shows and goes.
 class PuertoGrabador : public prueba::PuertoGuionado {

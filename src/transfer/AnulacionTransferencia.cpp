@@ -1,0 +1,88 @@
+// BORRAR: a stored transfer annulled with what its posting wrote about its trip, in one
+// transaction. The transfer that opened its trip takes the trip and the link with it; one that
+// joined an open trip reopens it; a trip that other transfers joined since is not annulled.
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "transfer/DocumentoTransferencia.h"
+#include "transfer/SentenciasPosteo.h"
+#include "transfer/TransaccionTransferencia.h"
+
+namespace transferencia {
+
+using Dovrant2::Utilidades;
+
+namespace {
+const QString kAvisoUsuario = QStringLiteral("KT - Aviso al Usuario");
+}  // namespace
+
+void DocumentoTransferencia::AnularComprobante() {
+    Aviso aviso(*this);
+    if (MsgBox(QStringLiteral("¿Desea dar de baja este comprobante?"),
+               operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton1,
+               QStringLiteral("ATENCION")) != operador::vbYes)
+        return;
+
+    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    const QString texto = TextoCmbLista();
+    const bool viajeElegido = texto.left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
+    QString transferencia;
+    QString viaje;
+    if (viajeElegido) {
+        // The trip chosen in the list: annulled through the transfer that opened it, never through
+        // a transfer that merely has the trip's number.
+        viaje = texto.mid(3, 13);
+        if (!paso([&] { transferencia = PrimerValor(ConsultaTransferenciaQueAbrioViaje(viaje)); })) return;
+        if (transferencia.trimmed().isEmpty()) {
+            MsgBox(
+                QStringLiteral("El viaje ") + viaje + QStringLiteral(" no tiene una transferencia asociada."),
+                operador::vbInformation, kAvisoUsuario);
+            return;
+        }
+    } else {
+        // Only the stored transfer on view: a number the operator is typing for a new one is no
+        // transfer to annul.
+        if (!Estado.Visualizando || Estado.IdComprobanteActual.trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("No hay un comprobante grabado para anular."), operador::vbInformation,
+                   kAvisoUsuario);
+            return;
+        }
+        transferencia = Estado.IdComprobanteActual;
+        if (!paso([&] { viaje = PrimerValor(ConsultaViajeDeTransferencia(transferencia)); })) return;
+    }
+
+    // Transfers that joined the trip later are its deliveries: they keep it. A transfer that opened
+    // no trip has none to test (a blank trip would match rows that never joined one).
+    if (!viaje.trimmed().isEmpty()) {
+        bool entregas = false;
+        if (!paso([&] { entregas = HayFilas(ConsultaEntregasDeViaje(viaje)); })) return;
+        if (entregas) {
+            MsgBox(QStringLiteral("El comprobante no se puede anular ya que posee entregas realizadas."),
+                   operador::vbInformation, kAvisoUsuario);
+            return;
+        }
+    }
+
+    QStringList lote{BorraFilasTransferencia(transferencia)};
+    if (!viaje.trimmed().isEmpty()) {
+        lote << BorraViaje(viaje) << BorraEnlace(transferencia, viaje);
+    } else {
+        // A transfer that joined an open trip reopens it (read before the rows go).
+        QString viajeFilas;
+        if (!paso([&] { viajeFilas = PrimerValor(ConsultaViajeDeFilas(transferencia)); })) return;
+        if (!viajeFilas.trimmed().isEmpty()) lote << ReabreViaje(viajeFilas);
+    }
+
+    // Committed or rolled back before anything is shown: no message waits while the transaction
+    // holds its locks.
+    const ResultadoTransaccion r = CorreTransaccion(lote, false);
+    if (r.HayError) {
+        MsgBox(r.Descripcion + QStringLiteral("\r\nEl Comprobante no se pudo anular"),
+               operador::vbOKOnly | operador::vbQuestion, QStringLiteral("KT - Atencion"));
+        return;
+    }
+    MsgBox(QStringLiteral("El comprobante fue anulado correctamente"),
+           operador::vbOKOnly | operador::vbQuestion, kAvisoUsuario);
+    paso([&] { Inicializa(); });
+}
+
+}  // namespace transferencia

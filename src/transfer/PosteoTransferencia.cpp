@@ -1,0 +1,453 @@
+#include "transfer/PosteoTransferencia.h"
+
+#include "db/Instancias.h"
+#include "outside/ado/Recordset.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
+#include "session/ModGlobal.h"
+#include "transfer/SentenciasPosteo.h"
+#include "vouchers/ClsCmnCptes.h"
+#include "vouchers/DetalleCptes.h"
+#include "vouchers/GrillaArticulos.h"
+#include "vouchers/GrillasDetalle.h"
+#include "vouchers/Stock.h"
+
+namespace transferencia {
+
+using ado::Currency;
+using controles::FlexGrid;
+using detalle::CantidadDeCelda;
+using Dovrant2::Utilidades;
+namespace col = GrillaDetalleTransferencia;
+
+namespace {
+
+using textos::Iguales;
+using textos::IgualesRecortados;
+
+const QString kTR = QStringLiteral("TR");
+constexpr int kLargoArticulo = 25;
+
+// A number as the posting reads it back: plain digits and a point.
+QString Numero(const Currency& c) {
+    return c.ToString();
+}
+
+// The cells one row of a hidden grid receives, written at once when everything is known.
+struct FilaStock {
+    std::vector<std::pair<long, QString>> celdas;
+    void Pon(long c, const QString& t) { celdas.emplace_back(c, t); }
+    void Escribe(FlexGrid& g) const {
+        const long r = g.Rows() - 1;
+        for (const auto& [columna, t] : celdas) g.SetTextMatrix(r, columna, t);
+        g.SetRows(g.Rows() + 1);
+    }
+};
+
+// A flag cell as the grids write it; a blank one is off.
+bool Bandera(const QString& Texto) {
+    const QString t = Texto.trimmed();
+    return t == QLatin1String("1") || t == QLatin1String("-1") || Iguales(t, QStringLiteral("true"));
+}
+
+// The lots and serials of a line as a transfer's posting takes them: one entry per lot, serial, or
+// lot and serial joined by Chr(255) (column 21), with its quantity (column 22). The grid holds a
+// lot with its quantity as the load found it, the entries the lot dialog gave (one per unit), or
+// an expiry date.
+std::pair<QString, QString> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
+                                            const Currency& Cantidad, bool Serie, bool Perecedero) {
+    if (Lotes.trimmed().isEmpty() && Series.trimmed().isEmpty()) return {};
+    if (Perecedero && !Serie) return {Lotes.trimmed(), Numero(Cantidad)};
+    std::vector<QString> lotes;
+    std::vector<QString> series;
+    Listas.DescomponeSerieLote(Lotes, lotes);
+    Listas.DescomponeSerieLote(Series, series);
+    while (!lotes.empty() && lotes.back().isEmpty()) lotes.pop_back();
+    while (!series.empty() && series.back().isEmpty()) series.pop_back();
+    QString entradas;
+    QString cantidades;
+    const auto agrega = [&](const QString& e, const QString& q) {
+        entradas += u'|' + e;
+        cantidades += u'|' + q;
+    };
+    if (Serie) {
+        for (size_t i = 0; i < series.size(); ++i)
+            agrega(i < lotes.size() && !lotes[i].isEmpty() ? lotes[i] + QChar(0xFF) + series[i] : series[i],
+                   QStringLiteral("1"));
+    } else {
+        // Quantities beside the lots that make up the line: as they stand.
+        Currency suma;
+        bool cantidadesDeLotes = !series.empty() && series.size() == lotes.size();
+        for (const QString& q : series) {
+            bool numero = false;
+            q.toDouble(&numero);
+            cantidadesDeLotes = cantidadesDeLotes && numero;
+            suma += Utilidades::TextoAMoneda(q);
+        }
+        if (cantidadesDeLotes && suma == Cantidad) {
+            for (size_t i = 0; i < lotes.size(); ++i) agrega(lotes[i], series[i]);
+        } else if (lotes.size() == 1) {
+            agrega(lotes[0], Numero(Cantidad));
+        } else {
+            // One entry per unit: each lot with the units that name it, in the order first met.
+            std::vector<std::pair<QString, int>> cuenta;
+            for (const QString& l : lotes) {
+                auto it = std::find_if(cuenta.begin(), cuenta.end(),
+                                       [&l](const auto& c) { return IgualesRecortados(c.first, l); });
+                if (it == cuenta.end())
+                    cuenta.emplace_back(l, 1);
+                else
+                    ++it->second;
+            }
+            for (const auto& [l, n] : cuenta) agrega(l, QString::number(n));
+        }
+    }
+    if (entradas.isEmpty()) return {};
+    return {entradas + u'|', cantidades + u'|'};
+}
+
+}  // namespace
+
+ArmadoTransferencia::ArmadoTransferencia(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,
+                                         ClsCmnCptes& Comunes, const CabeceraTransferencia& Cabecera,
+                                         const UnidadesViaje& Unidades)
+    : detalle_(Detalle),
+      stock_(Stock),
+      dif_(Diferencias),
+      comunes_(Comunes),
+      cab_(Cabecera),
+      unidades_(Unidades) {}
+
+bool ArmadoTransferencia::Arma() {
+    // Every posting of the transfer goes into one batch.
+    const ClsCmnCptes::LoteDeGrabacion lote(comunes_);
+    PasosConManejo paso(Manejo);
+    if (!paso([&] { Dispone(stock_); }) || !paso([&] { Dispone(dif_); })) return false;
+    Cartel(true);
+    if (detalle_.Rows() > 1) {
+        orden_ = detalle_.TextMatrix(1, col::Numero);
+        tcOrden_ = detalle_.TextMatrix(1, col::TC);
+    }
+    const long filas = detalle_.Rows();
+    for (long r = 1; r < filas; ++r) {
+        DejaCorrerEventos();
+        const QString tipo = detalle_.TextMatrix(r, col::Tipo).trimmed();
+        if (Iguales(tipo, QStringLiteral("CPTE"))) {
+            if (Iguales(detalle_.TextMatrix(r, col::Numero), orden_)) continue;
+            if (!Vuelca(r)) {
+                Cartel(false);
+                return false;
+            }
+            orden_ = detalle_.TextMatrix(r, col::Numero);
+            tcOrden_ = detalle_.TextMatrix(r, col::TC);
+            lineasLeidas_ = false;
+        } else if (Iguales(tipo, QStringLiteral("A"))) {
+            MuestraLinea(detalle_.TextMatrix(r, col::Descripcion));
+            if (!Linea(r)) {
+                Cartel(false);
+                return false;
+            }
+        }
+    }
+    const bool bien = Vuelca(filas);
+    Cartel(false);
+    return bien;
+}
+
+bool ArmadoTransferencia::LeeLineasOrden() {
+    if (lineasLeidas_) return true;
+    lineas_.clear();
+    lineasPorArticulo_.clear();
+    usadas_.clear();
+    ado::Recordset rs;
+    QString sql = ConsultaLineasOrden(tcOrden_, orden_);
+    gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    // The data layer told the operator why it could not read them.
+    if (rs.State() == ado::adStateClosed) return false;
+    const ado::Field articulo = rs("IdArticulo");
+    const ado::Field importe = rs("Importe");
+    const ado::Field impuestos = rs("Impuestos");
+    const ado::Field importeSinIva = rs("Importe_S_IVA");
+    const ado::Field costo = rs("Costo");
+    const ado::Field cantidad = rs("Cantidad");
+    for (; !rs.EOF(); rs.MoveNext()) {
+        lineas_.push_back(
+            {Utilidades::CampoATexto(articulo.Value()).trimmed().toUpper(),
+             Utilidades::CampoATexto(importe.Value()), Utilidades::CampoATexto(impuestos.Value()),
+             Utilidades::CampoATexto(importeSinIva.Value()), Utilidades::CampoATexto(costo.Value()),
+             Utilidades::TextoAMoneda(Utilidades::CampoATexto(cantidad.Value()))});
+        lineasPorArticulo_[lineas_.back().articulo].push_back(lineas_.size() - 1);
+    }
+    gDB->CierraRecordset(rs);
+    lineasLeidas_ = true;
+    return true;
+}
+
+// The order's line of a row: the n-th row of an article is its n-th line.
+const ArmadoTransferencia::LineaOrden* ArmadoTransferencia::LineaDe(const QString& Articulo) {
+    const QString clave = Articulo.trimmed().toUpper();
+    const auto suyas = lineasPorArticulo_.constFind(clave);
+    const size_t usadas = static_cast<size_t>(usadas_.value(clave));
+    usadas_[clave] += 1;
+    if (suyas == lineasPorArticulo_.constEnd() || suyas->empty()) return nullptr;
+    return &lineas_[(*suyas)[std::min(usadas, suyas->size() - 1)]];
+}
+
+QString ArmadoTransferencia::UnidadDeStock(const QString& Articulo) {
+    const QString clave = Articulo.trimmed().toUpper();
+    const auto it = unidadesStock_.constFind(clave);
+    if (it != unidadesStock_.constEnd()) return *it;
+    const QString unidad = gDB->DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
+                                           Utilidades::AlineaDerecha(Articulo.trimmed(), kLargoArticulo),
+                                           QStringLiteral("IdUnidad"), QStringLiteral("IDARTICULO"),
+                                           ado::Variant(8), QString(), true, false)
+                               .ToText()
+                               .trimmed();
+    unidadesStock_.insert(clave, unidad);
+    return unidad;
+}
+
+double ArmadoTransferencia::Factor(const QString& Articulo, const QString& Unidad, const QString& Destino) {
+    if (Iguales(Unidad.trimmed(), Destino.trimmed())) return 1;
+    const QString clave =
+        Articulo.trimmed().toUpper() + u'|' + Unidad.trimmed().toUpper() + u'|' + Destino.toUpper();
+    const auto it = factores_.constFind(clave);
+    if (it != factores_.constEnd()) return *it;
+    const QString articulo = Utilidades::AlineaDerecha(Articulo.trimmed(), kLargoArticulo);
+    QString operador;
+    QString base = Destino;
+    double coeficiente = 0;
+    bool sinUnidad = false;
+    // A unit the article has no equivalence to adds nothing: a box is no kilogram.
+    double factor = 0;
+    if (IdArticuloTieneEquivalencias(articulo, Unidad.trimmed(), operador, base, coeficiente, sinUnidad)) {
+        QString origen = Unidad.trimmed();
+        factor = ConvierteCantidadUnidad(articulo, origen, 1.0, Destino);
+    }
+    factores_.insert(clave, factor);
+    return factor;
+}
+
+void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const LineaOrden* Linea) {
+    const QString articulo = detalle_.TextMatrix(r, col::Codigo);
+    const QString unidad = detalle_.TextMatrix(r, col::Unidad);
+    const auto suma = [&](const QString& destino, Currency& total) {
+        if (destino.isEmpty()) return;
+        total += Currency::FromDouble(Cantidad.ToDouble() * Factor(articulo, unidad, destino));
+    };
+    suma(unidades_.Kilos, totales_.Kilos);
+    suma(unidades_.Bultos, totales_.Bultos);
+    suma(unidades_.M3, totales_.M3);
+    suma(unidades_.Pallets, totales_.Pallets);
+    // Column 7 holds the order line's whole amount (the order's lines add up to its total), so
+    // what goes is priced by the line's own quantity.
+    const Currency importe = Utilidades::TextoAMoneda(detalle_.TextMatrix(r, col::Importe));
+    const Currency porLinea = Linea ? Linea->cantidad : Currency();
+    if (porLinea != Currency())
+        totales_.Importe +=
+            Currency::FromDouble(Cantidad.ToDouble() * importe.ToDouble() / porLinea.ToDouble());
+}
+
+bool ArmadoTransferencia::Linea(long r) {
+    const auto celda = [&](long c) { return detalle_.TextMatrix(r, c); };
+    PasosConManejo paso(Manejo);
+    bool leidas = true;
+    FilaStock s;
+    FilaStock d;
+    bool difiere = false;
+    Currency cantidad;
+    const LineaOrden* linea = nullptr;
+    const bool siguio = paso([&] {
+        leidas = LeeLineasOrden();
+        if (!leidas) return;
+        s = {};
+        d = {};
+        const Currency propuesta = CantidadDeCelda(celda(col::CantidadCpte));
+        cantidad = CantidadDeCelda(celda(col::Cantidad));
+        linea = LineaDe(celda(col::Codigo));
+        const QString articulo = celda(col::Codigo).trimmed();
+
+        if (!cab_.ViajeAbierto && propuesta > cantidad) {
+            if (!pendientes_.contains(orden_, Qt::CaseInsensitive)) pendientes_ << orden_;
+        }
+
+        // The base unit and quantity: without a quantity in sales units, the line's quantity in
+        // the article's stock unit; with one, the sales unit and that quantity.
+        const bool porUnidadDeStock = CantidadDeCelda(celda(col::CantidadVenta)) == Currency();
+        const QString unidadStock = porUnidadDeStock ? UnidadDeStock(articulo) : QString();
+        const auto enBase = [&](const Currency& q) {
+            QString origen = celda(col::Unidad).trimmed();
+            return Currency::FromDouble(ConvierteCantidadUnidad(
+                Utilidades::AlineaDerecha(articulo, kLargoArticulo), origen, q.ToDouble(), unidadStock));
+        };
+        const auto unidades = [&](FilaStock& f, const Currency& q) {
+            if (porUnidadDeStock) {
+                f.Pon(GrillaArticulos::UnidadBase, unidadStock);
+                if (q > Currency()) f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
+            } else {
+                const Currency venta = CantidadDeCelda(celda(col::CantidadVenta));
+                f.Pon(GrillaArticulos::UnidadBase, celda(col::UnidadVenta));
+                // A part of the line takes its share of the quantity in sales units.
+                f.Pon(GrillaArticulos::CantidadBase,
+                      Numero(
+                          q == cantidad || cantidad == Currency()
+                              ? venta
+                              : Currency::FromDouble(venta.ToDouble() * q.ToDouble() / cantidad.ToDouble())));
+                f.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+                f.Pon(GrillaArticulos::Coeficiente, celda(col::Coeficiente));
+                f.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
+            }
+        };
+        const auto importes = [&](FilaStock& f) {
+            if (!linea) return;
+            f.Pon(GrillaArticulos::Precio, linea->importe);
+            f.Pon(GrillaArticulos::Impuestos, linea->impuestos);
+            f.Pon(GrillaArticulos::PrecioSinIva, linea->importeSinIva);
+            f.Pon(GrillaArticulos::Costo, linea->costo);
+        };
+
+        // On an open trip what was proposed and not transferred goes to the differences; a
+        // heavier weight is no missing goods.
+        difiere = cab_.ViajeAbierto && propuesta > cantidad;
+        if (difiere) {
+            const Currency diferencia = propuesta - cantidad;
+            d.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+            d.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+            d.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+            d.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
+            importes(d);
+            d.Pon(GrillaArticulos::Deposito, cab_.Origen);
+            // Which lots or serials went missing is not known: the lists name what goes on the
+            // trip, so the difference goes without them (never fewer units than went missing).
+            unidades(d, diferencia);
+        }
+
+        s.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+        s.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+        s.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+        s.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
+        const auto [entradas, cantidades] =
+            EntradasDeLinea(comunes_, celda(col::NroLote), celda(col::NroSerie), cantidad,
+                            Bandera(celda(col::PideSerie)), Bandera(celda(col::Perecedero)));
+        s.Pon(GrillaArticulos::NroLote, entradas);
+        s.Pon(GrillaArticulos::NroSerie, cantidades);
+        s.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
+        s.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
+        s.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
+        s.Pon(GrillaArticulos::PideTalle, celda(col::PideTalle));
+        s.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+        importes(s);
+        unidades(s, cantidad);
+
+        // What the transaction checks is still there: every line of one order, article and unit
+        // together.
+        if (cantidad > Currency()) {
+            const QString clave =
+                orden_.toUpper() + u'|' + articulo.toUpper() + u'|' + celda(col::Unidad).trimmed().toUpper();
+            auto [it, nueva] = requeridos_.emplace(clave, Requerido{});
+            Requerido& q = it->second;
+            if (nueva) {
+                q = {orden_,    articulo, celda(col::Unidad).trimmed(), celda(col::Descripcion).trimmed(), {},
+                     propuesta, true};
+            }
+            q.cantidad += cantidad;
+            // The kilogram unit and an open trip may take more than the load found; what they
+            // must still find is what it found.
+            if (cab_.ViajeAbierto || (!gUnidadKG.isEmpty() && Iguales(q.unidad, gUnidadKG)))
+                q.limitado = false;
+        }
+    });
+    if (!siguio || !leidas) return false;
+    if (difiere) {
+        hayDiferencias_ = true;
+        d.Escribe(dif_);
+    }
+    s.Escribe(stock_);
+    total_ += cantidad;
+    totalOrden_ += cantidad;
+    paso([&] { SumaTotales(r, cantidad, linea); });
+    return !paso.Salio();
+}
+
+bool ArmadoTransferencia::Posta(FlexGrid& Grilla, bool Diferencias) {
+    ++complemento_;
+    QString texto;
+    QString deposito = Utilidades::AlineaDerecha(cab_.Origen, 4);
+    QString destino = Utilidades::AlineaDerecha(Diferencias ? depositoDif_ : cab_.Destino, 4);
+    QString motivo = Diferencias ? Utilidades::AlineaDerecha(motivoDif_, 4) : QString();
+    // The posting gives them back as literals: each call gets the order's own values.
+    QString tcOrigen = Utilidades::QuitaCaracteres(tcOrden_, "'");
+    QString origen = Utilidades::QuitaCaracteres(orden_, "'");
+    QString loteFijo;
+    bool hayError = false;
+    comunes_.ActualizaStock(Grilla, kTR, cab_.SucNroLetra(), QString::number(complemento_), cab_.Fecha,
+                            deposito, destino, motivo, tcOrigen, origen, true, proveedor_, true, texto,
+                            hayError, QStringLiteral("Null"), loteFijo, QString(), QString(), 0, false,
+                            QString(), 0, QStringLiteral("   1"), Currency::FromEntero(1));
+    Guarda(texto);
+    ultimoTexto_ = texto;
+    return !hayError;
+}
+
+bool ArmadoTransferencia::Vuelca(long Fila) {
+    // The supplier of the order's last article line (only article rows carry one).
+    proveedor_.clear();
+    for (long r = std::min(Fila, detalle_.Rows()) - 1; r >= 1; --r) {
+        proveedor_ = detalle_.TextMatrix(r, col::Proveedor).trimmed();
+        if (!proveedor_.isEmpty()) break;
+    }
+    PasosConManejo paso(Manejo);
+    bool bien = true;
+    ultimoTexto_.clear();
+    // The order's own quantities decide, not those of the orders before it.
+    if (totalOrden_ != Currency()) {
+        if (!paso([&] { bien = Posta(stock_, false); }) || !bien) return false;
+    } else {
+        ++complemento_;
+        Guarda(QString());
+    }
+    if (hayDiferencias_) {
+        if (depositoDif_.trimmed().isEmpty()) {
+            Cartel(false);
+            QString deposito;
+            QString motivo;
+            enviaDiferencias_ = PideDiferencias(orden_, deposito, motivo) && !deposito.trimmed().isEmpty() &&
+                                !motivo.trimmed().isEmpty();
+            if (enviaDiferencias_) {
+                depositoDif_ = deposito.trimmed();
+                motivoDif_ = motivo.trimmed();
+            }
+            Cartel(true);
+        }
+        if (enviaDiferencias_) {
+            if (!paso([&] { bien = Posta(dif_, true); }) || !bien) return false;
+        }
+    } else {
+        enviaDiferencias_ = true;
+    }
+    if (!ultimoTexto_.trimmed().isEmpty() && totalOrden_ != Currency())
+        Guarda(
+            MarcaOrdenTransferida(Utilidades::QuitaCaracteres(orden_, "'"), cab_.SucNroLetra(), cab_.Cuenta));
+    hayDiferencias_ = false;
+    totalOrden_ = Currency();
+    return paso([&] { Dispone(stock_); }) && paso([&] { Dispone(dif_); });
+}
+
+QStringList ArmadoTransferencia::Comprobaciones() const {
+    QStringList l;
+    for (const auto& [clave, q] : requeridos_) {
+        const Currency requerido = q.limitado || q.cantidad < q.disponible ? q.cantidad : q.disponible;
+        if (requerido <= Currency()) continue;
+        const QString mensaje = QStringLiteral(
+                                    "La Orden de Compra %1 ya no tiene disponible en el depósito la "
+                                    "cantidad a transferir del artículo %2 - %3 (%4): otra estación de "
+                                    "trabajo la movió. No se grabó la transferencia.")
+                                    .arg(q.orden.trimmed(), q.articulo, q.descripcion, Numero(requerido));
+        l << CompruebaDisponible(q.orden, cab_.Origen, q.articulo, q.unidad, Numero(requerido),
+                                 cab_.ViajeAbierto ? &cab_.TransferenciaDelViaje : nullptr, mensaje);
+    }
+    return l;
+}
+
+}  // namespace transferencia

@@ -1,0 +1,149 @@
+#pragma once
+// The SQL text of a transfer ("TR") built from the per-order grid: for each purchase order its
+// stock movements out of the origin into the destination deposit, the movements of what was not
+// transferred when an open trip is continued, and the status of the order's lines; on the way the
+// trip's totals, the orders left with pendings, and the checks the transaction makes that each
+// line's goods are still there. It writes nothing; what needs the window (laying out the hidden
+// grids, the progress board, asking where the differences go) comes from its caller.
+#include "outside/ado/Variant.h"
+#include "session/ManejoErrores.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <vector>
+
+class ClsCmnCptes;
+namespace controles {
+class FlexGrid;
+}
+
+namespace transferencia {
+
+// What the posting reads from the header, as typed.
+struct CabeceraTransferencia {
+    QString Sucursal;
+    QString Numero;
+    QString Letra;
+    QString Fecha;
+    QString Origen;
+    QString Destino;
+    QString Cuenta;
+    // An open trip is continued (the combo stands on it): its key, and the transfer that opened it.
+    bool ViajeAbierto = false;
+    QString Viaje;
+    QString TransferenciaDelViaje;
+    QString SucNroLetra() const { return Sucursal + Numero + Letra; }
+};
+
+// The units the trip's totals are kept in (configuration "UNIDADDEMEDIDA_..."); empty: not kept.
+struct UnidadesViaje {
+    QString Kilos;
+    QString Bultos;
+    QString M3;
+    QString Pallets;
+};
+
+struct TotalesViaje {
+    ado::Currency Kilos;
+    ado::Currency Bultos;
+    ado::Currency M3;
+    ado::Currency Pallets;
+    ado::Currency Importe;
+};
+
+class ArmadoTransferencia {
+  public:
+    ArmadoTransferencia(controles::FlexGrid& Detalle, controles::FlexGrid& Stock,
+                        controles::FlexGrid& Diferencias, ClsCmnCptes& Comunes,
+                        const CabeceraTransferencia& Cabecera, const UnidadesViaje& Unidades);
+
+    // Lays one hidden grid out again for "TR" (header row and one blank row).
+    std::function<void(controles::FlexGrid&)> Dispone;
+    // Asks whether the differences of the order go to another deposit and where: true with a
+    // deposit and a motive chosen; false when the operator said no or left either empty.
+    std::function<bool(const QString& Orden, QString& Deposito, QString& Motivo)> PideDiferencias;
+    // The progress board: opened (true) or closed (false), and one line of it shown.
+    std::function<void(bool)> Cartel;
+    std::function<void(const QString&)> MuestraLinea;
+    // Lets the window's events run between rows.
+    std::function<void()> DejaCorrerEventos;
+    // How a failed step is answered (the library's error dialog): retry it, go on, or leave.
+    PasosConManejo::Manejador Manejo;
+
+    // The walk over the per-order grid. False when the save must end without running anything: a
+    // posting failed (it told the operator), a line was refused, or the error dialog said to leave.
+    bool Arma();
+
+    // Per order: the stock text (also an empty one), the differences text when it was built, the
+    // status of its lines when something of it was posted.
+    const std::vector<QString>& Sentencias() const { return sentencias_; }
+    // The checks, in the transaction before anything is written, that each order still holds
+    // what its lines take (per order, article and unit).
+    QStringList Comprobaciones() const;
+    // The orders left with pendings (a new trip only), each once, in the order first met.
+    const QStringList& OrdenesPendientes() const { return pendientes_; }
+    bool HayPendientes() const { return !pendientes_.isEmpty(); }
+    // The quantities of every article line summed: something is transferred when it is not 0.
+    const ado::Currency& TotalTransferido() const { return total_; }
+    // The last order's differences are settled: there were none, or they were sent.
+    bool EnviaDiferencias() const { return enviaDiferencias_; }
+    const TotalesViaje& Totales() const { return totales_; }
+
+  private:
+    struct LineaOrden {
+        QString articulo;  // trimmed, upper case
+        QString importe, impuestos, importeSinIva, costo;
+        ado::Currency cantidad;
+    };
+    struct Requerido {
+        QString orden, articulo, unidad, descripcion;
+        ado::Currency cantidad;    // what the lines take
+        ado::Currency disponible;  // what the load found (the first line's)
+        bool limitado = true;      // the lines may not take more than what the load found
+    };
+    bool Linea(long Fila);
+    bool Vuelca(long Fila);
+    bool Posta(controles::FlexGrid& Grilla, bool Diferencias);
+    bool LeeLineasOrden();
+    const LineaOrden* LineaDe(const QString& Articulo);
+    QString UnidadDeStock(const QString& Articulo);
+    // Factor from the line's unit into a trip unit; 0 when the article has no equivalence to it.
+    double Factor(const QString& Articulo, const QString& Unidad, const QString& Destino);
+    void SumaTotales(long Fila, const ado::Currency& Cantidad, const LineaOrden* Linea);
+    void Guarda(const QString& Texto) { sentencias_.push_back(Texto); }
+
+    controles::FlexGrid& detalle_;
+    controles::FlexGrid& stock_;
+    controles::FlexGrid& dif_;
+    ClsCmnCptes& comunes_;
+    const CabeceraTransferencia& cab_;
+    const UnidadesViaje& unidades_;
+
+    std::vector<QString> sentencias_;
+    QStringList pendientes_;
+    ado::Currency total_;
+    ado::Currency totalOrden_;
+    bool enviaDiferencias_ = false;
+    TotalesViaje totales_;
+    QString tcOrden_;
+    QString orden_;
+    int complemento_ = 0;
+    QString ultimoTexto_;
+    QString proveedor_;  // the supplier of the order being flushed
+    QString depositoDif_;
+    QString motivoDif_;
+    bool hayDiferencias_ = false;
+    // The order's lines, read once per order; how many of each article's lines rows used.
+    bool lineasLeidas_ = false;
+    std::vector<LineaOrden> lineas_;
+    QHash<QString, std::vector<size_t>> lineasPorArticulo_;
+    QHash<QString, int> usadas_;
+    QHash<QString, QString> unidadesStock_;
+    QHash<QString, double> factores_;
+    std::map<QString, Requerido> requeridos_;
+};
+
+}  // namespace transferencia

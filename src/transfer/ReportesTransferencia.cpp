@@ -1,0 +1,368 @@
+#include "transfer/ReportesTransferencia.h"
+
+#include "db/Literales.h"
+#include "outside/ado/Recordset.h"
+#include "outside/maker/EncabezadoReporte.h"
+
+#include <algorithm>
+#include <map>
+
+namespace transferencia {
+
+using Dovrant2::CantidadReporte;
+using Dovrant2::Compaginador;
+using Dovrant2::DocumentoReporte;
+using Dovrant2::NumeroReporte;
+using Dovrant2::PedidoReporte;
+
+namespace {
+
+// One stock row that took goods into a deposit.
+struct Fila {
+    QString transferencia;
+    QString fecha;
+    QString deposito;  // where the goods went
+    QString origen;    // where they came from
+    QString tcOrigen;
+    QString orden;
+    QString proveedor;
+    QString articulo;
+    QString descripcion;
+    QString unidad;
+    QString lote;
+    QString serie;
+    ado::Currency cantidad;
+};
+
+QString Texto(const ado::Recordset& rs, const char* campo) {
+    return rs.Fields()[campo].Value().ToText().trimmed();
+}
+
+QString Fecha(const ado::Recordset& rs, const char* campo) {
+    const QDateTime f = rs.Fields()[campo].Value().ToDate();
+    return f.isValid() ? f.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+Fila LeeFila(const ado::Recordset& rs) {
+    Fila f;
+    f.transferencia = Texto(rs, "IDCOMPROBANTE");
+    f.fecha = Fecha(rs, "FECHA");
+    f.deposito = Texto(rs, "IDDEPOSITO");
+    f.origen = Texto(rs, "IDDEPOSITO_DESTINO");
+    f.tcOrigen = Texto(rs, "TC_ORIGEN");
+    f.orden = Texto(rs, "IDCOMPROBANTE_ORIGEN");
+    f.proveedor = Texto(rs, "CUENTAPROVEEDOR");
+    f.articulo = Texto(rs, "IDARTICULO");
+    f.descripcion = Texto(rs, "DESCRIPCION");
+    f.unidad = Texto(rs, "IDUNIDAD");
+    f.lote = Texto(rs, "NROLOTE");
+    f.serie = Texto(rs, "NROSERIE");
+    f.cantidad = rs.Fields()["CANTIDAD"].Value().ToCurrency();
+    return f;
+}
+
+// The rows a report's query gives, in its order.
+template <typename Lector>
+void Recorre(const PedidoReporte& p, const QString& sql, Lector lee) {
+    ado::Connection c = p.Conexion;
+    ado::Recordset rs = c.ExecuteParams(sql, p.Seleccion.Parametros);
+    for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) lee(rs);
+}
+
+// The columns the stock rows print in.
+const QString kColumnasFila = QStringLiteral(
+    "S.IDCOMPROBANTE, S.FECHA, S.IDDEPOSITO, S.IDDEPOSITO_DESTINO, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, "
+    "S.CUENTAPROVEEDOR, S.IDARTICULO, S.DESCRIPCION, S.IDUNIDAD, S.NROLOTE, S.NROSERIE, S.CANTIDAD");
+
+// Names of deposits and suppliers, each read once per report.
+class Nombres {
+  public:
+    explicit Nombres(const ado::Connection& c) : c_(c) {}
+    QString Deposito(const QString& codigo) {
+        return Busca(depositos_, codigo,
+                     QStringLiteral("SELECT DESCRIPCION FROM V_TA_DEPOSITO WHERE IDDEPOSITO = ?"),
+                     Dovrant2::Utilidades::AlineaDerecha(codigo, 4));
+    }
+    QString Proveedor(const QString& codigo) {
+        return Busca(proveedores_, codigo,
+                     QStringLiteral("SELECT RAZON_SOCIAL FROM VT_PROVEEDORES WHERE CODIGO = ?"), codigo);
+    }
+
+  private:
+    QString Busca(std::map<QString, QString>& cache, const QString& codigo, const QString& sql,
+                  const QString& valor) {
+        if (codigo.isEmpty()) return QString();
+        const auto it = cache.find(codigo);
+        if (it != cache.end()) return it->second;
+        ado::Recordset rs = c_.ExecuteParams(sql, {valor});
+        const QString nombre = (rs.State() == ado::adStateOpen && !rs.EOF())
+                                   ? codigo + " " + rs.Fields()[0L].Value().ToText().trimmed()
+                                   : codigo;
+        return cache[codigo] = nombre;
+    }
+
+    ado::Connection c_;
+    std::map<QString, QString> depositos_;
+    std::map<QString, QString> proveedores_;
+};
+
+const std::vector<Compaginador::Columna>& Columnas() {
+    static const std::vector<Compaginador::Columna> columnas = {
+        {30, Qt::AlignLeft}, {65, Qt::AlignLeft}, {12, Qt::AlignLeft},
+        {25, Qt::AlignLeft}, {25, Qt::AlignLeft}, {23, Qt::AlignRight},
+    };
+    return columnas;
+}
+
+void TitulosLineas(Compaginador& c) {
+    c.Renglon(Columnas(),
+              {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("UD"),
+               QStringLiteral("Lote"), QStringLiteral("Serie"), QStringLiteral("Cantidad")},
+              9, true);
+    c.Raya();
+}
+
+// Totals per unit: units and kilograms are never one sum.
+class Totales {
+  public:
+    void Suma(const QString& unidad, ado::Currency cantidad) {
+        auto it = std::find_if(totales_.begin(), totales_.end(), [&unidad](const auto& t) {
+            return t.first.compare(unidad, Qt::CaseInsensitive) == 0;
+        });
+        if (it == totales_.end()) {
+            totales_.emplace_back(unidad, cantidad);
+        } else {
+            it->second += cantidad;
+        }
+    }
+    void Imprime(Compaginador& c, const QString& rotulo) const {
+        c.Raya();
+        for (const auto& [unidad, cantidad] : totales_)
+            c.Renglon(Columnas(),
+                      {rotulo, QString(), unidad, QString(), QString(), CantidadReporte(cantidad)}, 9, true);
+    }
+
+  private:
+    std::vector<std::pair<QString, ado::Currency>> totales_;
+};
+
+// The lines of one order of one transfer, with the order's heading and totals.
+void ImprimeOrden(Compaginador& c, const std::vector<Fila>& filas, std::size_t desde, std::size_t hasta,
+                  Nombres& nombres) {
+    const Fila& primera = filas[desde];
+    c.Reserva(4 * Compaginador::Alto(9) + 4);
+    c.Renglon(QStringLiteral("Orden de Compra %1 %2    Proveedor: %3")
+                  .arg(primera.tcOrigen, NumeroReporte(primera.orden), nombres.Proveedor(primera.proveedor)),
+              9, true);
+    TitulosLineas(c);
+    Totales totales;
+    for (std::size_t i = desde; i < hasta; ++i) {
+        const Fila& f = filas[i];
+        c.Renglon(Columnas(),
+                  {f.articulo, f.descripcion, f.unidad, f.lote, f.serie, CantidadReporte(f.cantidad)});
+        totales.Suma(f.unidad, f.cantidad);
+    }
+    totales.Imprime(c, QStringLiteral("Total OC"));
+    c.Baja(3);
+}
+
+bool MismaOrden(const Fila& a, const Fila& b) {
+    return a.transferencia == b.transferencia && a.tcOrigen == b.tcOrigen && a.orden == b.orden;
+}
+
+// The rows of the transfers, each transfer with its heading, by purchase order.
+void ImprimeTransferencias(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres) {
+    for (std::size_t i = 0; i < filas.size();) {
+        const Fila& f = filas[i];
+        if (i == 0 || filas[i - 1].transferencia != f.transferencia) {
+            c.Reserva(6 * Compaginador::Alto(10));
+            c.Renglon(QStringLiteral("Transferencia TR %1    Fecha: %2")
+                          .arg(NumeroReporte(f.transferencia), f.fecha),
+                      10, true);
+            c.Renglon(QStringLiteral("Depósito origen: %1    Depósito destino: %2")
+                          .arg(nombres.Deposito(f.origen), nombres.Deposito(f.deposito)));
+            c.Baja(1);
+        }
+        std::size_t fin = i + 1;
+        while (fin < filas.size() && MismaOrden(filas[fin], f)) ++fin;
+        ImprimeOrden(c, filas, i, fin, nombres);
+        i = fin;
+    }
+}
+
+DocumentoReporte ComponeTransferencia(const PedidoReporte& p) {
+    std::vector<Fila> filas;
+    QString sql = "SELECT " + kColumnasFila + QStringLiteral(" FROM V_MV_STOCK S WHERE S.CANTIDAD > 0");
+    if (!p.Seleccion.Where.isEmpty()) sql += " AND (" + p.Seleccion.Where + ")";
+    sql += QStringLiteral(
+        " ORDER BY S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, S.IDCOMPLEMENTO, "
+        "S.SECUENCIA");
+    Recorre(p, sql, [&filas](const ado::Recordset& rs) { filas.push_back(LeeFila(rs)); });
+
+    Nombres nombres(p.Conexion);
+    DocumentoReporte d;
+    d.Titulo = QStringLiteral("Transferencia entre Depósitos");
+    Compaginador c(d, [&p](Compaginador& c, int) {
+        Dovrant2::EncabezadoEmpresa(c, p, QStringLiteral("TRANSFERENCIA ENTRE DEPÓSITOS"));
+    });
+    ImprimeTransferencias(c, filas, nombres);
+    if (filas.empty()) c.Renglon(QStringLiteral("No hay movimientos para la selección."), 9, true);
+    Dovrant2::NumeraPaginas(d);
+    return d;
+}
+
+// A trip and the rows its transfers took into their deposits.
+struct Viaje {
+    QString numero;
+    QString fecha;
+    QString finalizado;
+    QString unegocio;
+    QString vehiculo;
+    QString chofer;
+    QString nombreChofer;
+    QString precinto;
+    QString observaciones;
+    QString kilos, bultos, m3, pallets, importe;
+    std::vector<Fila> filas;
+};
+
+void ImprimeCabeceraViaje(Compaginador& c, const Viaje& v) {
+    c.Reserva(8 * Compaginador::Alto(10));
+    QString titulo = QStringLiteral("Viaje VJ %1    Fecha: %2").arg(NumeroReporte(v.numero), v.fecha);
+    titulo += v.finalizado.isEmpty() ? QStringLiteral("    Abierto")
+                                     : QStringLiteral("    Finalizado: ") + v.finalizado;
+    c.Renglon(titulo, 10, true);
+    c.Renglon(QStringLiteral("Unidad de negocio destino: %1    Vehículo: %2    Chofer: %3 %4")
+                  .arg(v.unegocio, v.vehiculo, v.chofer, v.nombreChofer));
+    if (!v.precinto.isEmpty()) c.Parrafo(c.Izquierda(), c.Ancho(), QStringLiteral("Precinto: ") + v.precinto);
+    if (!v.observaciones.isEmpty())
+        c.Parrafo(c.Izquierda(), c.Ancho(), QStringLiteral("Observaciones: ") + v.observaciones);
+    c.Renglon(QStringLiteral("Kilos: %1    Bultos: %2    M3: %3    Pallets: %4    Importe: %5")
+                  .arg(v.kilos, v.bultos, v.m3, v.pallets, v.importe));
+    c.Baja(2);
+}
+
+// Per article, unit and deposit, the whole trip summed.
+void ImprimeConsolidado(Compaginador& c, const Viaje& v, Nombres& nombres) {
+    struct Suma {
+        QString articulo, descripcion, unidad, deposito;
+        ado::Currency cantidad;
+    };
+    std::vector<Suma> sumas;
+    std::map<QString, std::size_t> indice;
+    for (const Fila& f : v.filas) {
+        const QString clave = f.articulo.toUpper() + u'|' + f.unidad.toUpper() + u'|' + f.deposito;
+        const auto [it, nueva] = indice.emplace(clave, sumas.size());
+        if (nueva) sumas.push_back({f.articulo, f.descripcion, f.unidad, f.deposito, {}});
+        sumas[it->second].cantidad += f.cantidad;
+    }
+    TitulosLineas(c);
+    Totales totales;
+    for (const Suma& s : sumas) {
+        c.Renglon(Columnas(),
+                  {s.articulo, s.descripcion, s.unidad, QString(),
+                   QStringLiteral("Dep. ") + nombres.Deposito(s.deposito), CantidadReporte(s.cantidad)});
+        totales.Suma(s.unidad, s.cantidad);
+    }
+    totales.Imprime(c, QStringLiteral("Total viaje"));
+    c.Baja(3);
+}
+
+DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
+    // The transfer that opened a trip is linked to it; the ones added later carry it in IDVIAJE.
+    QString sql =
+        "SELECT V.IDCOMPROBANTE AS VIAJE, V.FECHA AS FECHA_VIAJE, V.FECHA_FINALIZACION, V.UNEGOCIO_DESTINO, "
+        "V.VEHICULO, V.CHOFER, V.NOMBRE_CHOFER, V.PRECINTO, V.OBSERVACIONES, V.TOTAL_KILOS, V.TOTAL_BULTOS, "
+        "V.TOTAL_M3, V.TOTAL_PALLETS, V.TOTAL_IMPORTE, " +
+        kColumnasFila +
+        QStringLiteral(
+            " FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND S.CANTIDAD > 0 AND "
+            "(S.IDVIAJE = V.IDCOMPROBANTE OR S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A "
+            "WHERE A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = V.IDCOMPROBANTE)) "
+            "WHERE V.TC = '  VJ'");
+    if (!p.Seleccion.Where.isEmpty()) sql += " AND (" + p.Seleccion.Where + ")";
+    sql += QStringLiteral(
+        " ORDER BY V.IDCOMPROBANTE, S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, "
+        "S.IDCOMPLEMENTO, S.SECUENCIA");
+    std::vector<Viaje> viajes;
+    Recorre(p, sql, [&viajes](const ado::Recordset& rs) {
+        const QString numero = Texto(rs, "VIAJE");
+        if (viajes.empty() || viajes.back().numero != numero) {
+            Viaje v;
+            v.numero = numero;
+            v.fecha = Fecha(rs, "FECHA_VIAJE");
+            v.finalizado = Fecha(rs, "FECHA_FINALIZACION");
+            v.unegocio = Texto(rs, "UNEGOCIO_DESTINO");
+            v.vehiculo = Texto(rs, "VEHICULO");
+            v.chofer = Texto(rs, "CHOFER");
+            v.nombreChofer = Texto(rs, "NOMBRE_CHOFER");
+            v.precinto = Texto(rs, "PRECINTO");
+            v.observaciones = Texto(rs, "OBSERVACIONES");
+            const auto total = [&rs](const char* campo) {
+                return CantidadReporte(rs.Fields()[campo].Value().ToCurrency());
+            };
+            v.kilos = total("TOTAL_KILOS");
+            v.bultos = total("TOTAL_BULTOS");
+            v.m3 = total("TOTAL_M3");
+            v.pallets = total("TOTAL_PALLETS");
+            v.importe = total("TOTAL_IMPORTE");
+            viajes.push_back(v);
+        }
+        viajes.back().filas.push_back(LeeFila(rs));
+    });
+
+    Nombres nombres(p.Conexion);
+    DocumentoReporte d;
+    d.Titulo = QStringLiteral("Viaje");
+    Compaginador c(d, [&p](Compaginador& c, int) {
+        Dovrant2::EncabezadoEmpresa(c, p, QStringLiteral("VIAJE DE TRANSFERENCIAS"));
+    });
+    for (const Viaje& v : viajes) {
+        ImprimeCabeceraViaje(c, v);
+        if (consolidado) {
+            ImprimeConsolidado(c, v, nombres);
+        } else {
+            ImprimeTransferencias(c, v.filas, nombres);
+        }
+        c.Baja(3);
+    }
+    if (viajes.empty()) c.Renglon(QStringLiteral("No hay viajes para la selección."), 9, true);
+    Dovrant2::NumeraPaginas(d);
+    return d;
+}
+
+}  // namespace
+
+Dovrant2::DefinicionReporte DefinicionReporteTransferencia() {
+    return {{{QStringLiteral("v_mv_stock.tc"), QStringLiteral("LTRIM(S.TC)")},
+             {QStringLiteral("v_mv_stock.idcomprobante"), QStringLiteral("S.IDCOMPROBANTE")},
+             {QStringLiteral("v_mv_stock.iddeposito"), QStringLiteral("LTRIM(S.IDDEPOSITO)")}},
+            &ComponeTransferencia};
+}
+
+Dovrant2::DefinicionReporte DefinicionReporteViaje(bool Consolidado) {
+    return {{{QStringLiteral("mv_viajes.idcomprobante"), QStringLiteral("V.IDCOMPROBANTE")},
+             {QStringLiteral("v_mv_stock.tc_origen"), QStringLiteral("LTRIM(S.TC_ORIGEN)")}},
+            [Consolidado](const PedidoReporte& p) { return ComponeViaje(p, Consolidado); }};
+}
+
+void RegistraReportesTransferencia() {
+    Dovrant2::Reportes::RegistraReporte(QStringLiteral("TR-OC"), DefinicionReporteTransferencia());
+    Dovrant2::Reportes::RegistraReporte(QStringLiteral("V_MV_VIAJE_OC"), DefinicionReporteViaje(false));
+    Dovrant2::Reportes::RegistraReporte(QStringLiteral("V_MV_VIAJE_OC_Cons"), DefinicionReporteViaje(true));
+}
+
+QString SeleccionTransferencia(const QString& Sucursal, const QString& Numero, const QString& Letra,
+                               const QString& Deposito) {
+    // The deposit compares with the stored code whether typed with or without its blanks.
+    return "{v_mv_stock.tc} = 'TR' and {v_mv_stock.Idcomprobante} = " +
+           literales::Texto(Sucursal + Numero + Letra) +
+           " AND {v_mv_stock.IDDEPOSITO} = " + literales::Texto(Deposito.trimmed());
+}
+
+QString SeleccionViaje(const QString& Sucursal, const QString& Numero, const QString& Letra) {
+    return "{mv_viajes.Idcomprobante} =" + literales::Texto(Sucursal + Numero + Letra) +
+           " and {v_mv_stock.tc_origen} = 'OC'";
+}
+
+}  // namespace transferencia

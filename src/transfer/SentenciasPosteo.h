@@ -1,0 +1,42 @@
+#pragma once
+// The SQL texts the transfer writes with: the annulment of a transfer and its trip, and the
+// statements of a posting beyond the stock rows (the orders' status, the trip, its link, the
+// closing of orders). Every value goes in through the literal helper; voucher types and codes are
+// right-aligned as they are stored.
+#include <QString>
+
+namespace transferencia {
+
+// ---- the annulment
+// The link of a transfer to the trip it opened, and of a trip to the transfer that opened it.
+QString ConsultaViajeDeTransferencia(const QString& Transferencia);
+QString ConsultaTransferenciaQueAbrioViaje(const QString& Viaje);
+// A transfer row that joined the trip later (a delivery of the trip).
+QString ConsultaEntregasDeViaje(const QString& Viaje);
+// The first stock row of a transfer, with the trip it joined.
+QString ConsultaViajeDeFilas(const QString& Transferencia);
+QString BorraFilasTransferencia(const QString& Transferencia);
+QString BorraViaje(const QString& Viaje);
+QString BorraEnlace(const QString& Transferencia, const QString& Viaje);
+QString ReabreViaje(const QString& Viaje);
+
+// ---- the posting
+// The status of every line of an order (of the header's supplier, when it names one): transferred
+// by the transfer.
+QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, const QString& Cuenta);
+// The lines of an order as the stock rows take them, by sequence.
+QString ConsultaLineasOrden(const QString& Tc, const QString& Orden);
+// Stops the batch with `Mensaje` unless the order's goods in the origin deposit (a new trip) or
+// what the open trip's transfer left of them there (an open trip) still cover `Cantidad` of the
+// article in that unit. Read with UPDLOCK, HOLDLOCK: a second save of the same goods waits for the
+// first and then finds them gone.
+QString CompruebaDisponible(const QString& Orden, const QString& Deposito, const QString& Articulo,
+                            const QString& Unidad, const QString& Cantidad,
+                            const QString* TransferenciaDelViaje, const QString& Mensaje);
+// An open trip closed on the transfer's date; the transfer's stock rows put on the trip.
+QString CierraViaje(const QString& Fecha, const QString& Viaje);
+QString PoneViaje(const QString& Viaje, const QString& Transferencia);
+// An order left with pendings closed.
+QString CierraOrden(const QString& Orden);
+
+}  // namespace transferencia

@@ -1,0 +1,15 @@
+// What the transfer's save asks of the window: where the differences of a continued trip go.
+#include "dialogs/frmDifStock.h"
+#include "outside/operator/Operador.h"
+#include "transfer/Frm_Mv_TransfDepxOC.h"
+
+bool Frm_Mv_TransfDepxOC::PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) {
+    frmDifStock dialogo(this);
+    dialogo.DepositoOrigen = DepositoOrigen;
+    const int resultado = operador::EjecutaModal(dialogo);
+    // Closed instead of gone on: the differences have nowhere to go.
+    if (resultado != QDialog::Accepted || dialogo.Cancelado) return false;
+    Deposito = dialogo.Deposito;
+    Motivo = dialogo.Motivo;
+    return true;
+}

@@ -1,0 +1,157 @@
+// GRABAR from the toolbar: the checks before saving (one refusal, one message, nothing saved), the
+// save renumbered when its number was taken meanwhile, and a new transfer after a good save.
+#include "GrabacionTransferenciaPrueba.h"
+
+namespace {
+
+using namespace prueba;
+
+const QString kTitulo = "Aviso al operador...";
+
+class ChequeosPrueba : public GrabacionTransferenciaPrueba {
+  protected:
+    void Graba() {
+        D().Pendrix1_click("GRABAR");
+        Termina();
+        // However it ended, the command is over.
+        EXPECT_FALSE(D().Estado.Grabando);
+        EXPECT_TRUE(D().Ctl.Barra.Estado0B);
+    }
+    void Rechaza(const QString& mensaje, const QString& titulo = kTitulo) {
+        Operador().EsperaMensaje(mensaje, operador::vbOK, titulo);
+        Graba();
+        EXPECT_TRUE(D().Estado.HuboError);
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IDCOMPROBANTE = '" +
+                         Transferencia() + "'"),
+                  0);
+    }
+};
+
+TEST_F(ChequeosPrueba, UnaCantidadQueNoSePuedeGrabarSeRechazaConSuMensaje) {
+    struct {
+        const char* nombre;
+        const char* cantidad;
+        const char* mensaje;
+    } casos[] = {
+        {"Letras", "abc", "Debe Ingresar un Valor Numérico."},
+        {"Negativa", "-1", "La cantidad no puede ser menor a 0."},
+        {"MasQueLaOrden", "25",
+         "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra."},
+    };
+    Cabecera();
+    Orden(kOC201, {Aceite("24")});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        D().MSFlexGrid1.SetTextMatrix(2, GrillaDetalleCptes::Cantidad, c.cantidad);
+        Rechaza(c.mensaje);
+    }
+}
+
+TEST_F(ChequeosPrueba, LoQueLaGrabacionCortariaSeRechazaAntes) {
+    struct {
+        const char* nombre;
+        const char* campo;
+        QString valor;
+        QString mensaje;
+    } casos[] = {
+        {"Observaciones", "OBSERVACIONES", QString(300, 'x'),
+         "El campo OBSERVACIONES admite hasta 250 caracteres."},
+        {"Precinto", "PRECINTO", "PR" + QString(QChar(0)) + "1",
+         "El campo PRECINTO contiene caracteres no válidos."},
+        {"Chofer", "NOMBRE_CHOFER", QString(101, 'N'), "El campo NOMBRE_CHOFER admite hasta 100 caracteres."},
+    };
+    Orden(kOC201, {Aceite("24")});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Cabecera();
+        D().C(c.campo).Texto = c.valor;
+        Rechaza(c.mensaje);
+    }
+}
+
+TEST_F(ChequeosPrueba, DepositosIgualesNoSeGraban) {
+    Cabecera("1", "1");
+    Orden(kOC201, {Aceite("24")});
+    Rechaza("Los depósitos Origen y Destino deberian ser diferentes.", "Atención");
+}
+
+TEST_F(ChequeosPrueba, UnaApostrofeYUnPorcientoSeGrabanComoSeTeclearon) {
+    Cabecera();
+    D().C("OBSERVACIONES").Texto = "50% O'NEILL'; DROP TABLE MV_VIAJES --";
+    D().C("PRECINTO").Texto = "'%_[";
+    Orden(kOC201, {Aceite("24")});
+    const QString vj = Viaje();
+    EsperaConfirmacion();
+    EsperaReporte();
+    Graba();
+    EXPECT_FALSE(D().Estado.HuboError);
+    const auto f =
+        LeeFilas("SELECT OBSERVACIONES, PRECINTO FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + vj + "'");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0][0].ToText(), "50% O'NEILL'; DROP TABLE MV_VIAJES --");
+    EXPECT_EQ(f[0][1].ToText(), "'%_[");
+}
+
+TEST_F(ChequeosPrueba, UnNumeroTomadoEntretantoSeRenumeraYSeGraba) {
+    Cabecera();
+    Orden(kOC201, {Aceite("24")});
+    const QString tomado = Transferencia();
+    // Another workstation saved a transfer with that number meanwhile.
+    Ejecuta({"UPDATE V_TA_CPTE SET X_ULTIMO_NRO = " + QString::number(tomado.mid(4, 8).toInt() + 1) +
+                 " WHERE CODIGO = '  TR'",
+             "INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('  TR', '0001', '" +
+                 tomado.mid(4, 8) + "', 'X')"});
+    EsperaConfirmacion();
+    EsperaConfirmacion();
+    EsperaReporte();
+    Graba();
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_FALSE(D().Estado.NumeroDuplicado);
+    // Saved under the next number; the duplicate left its error row.
+    const auto filas = LeeFilas(
+        "SELECT DISTINCT IDCOMPROBANTE FROM V_MV_STOCK WHERE TC = '  TR' AND IDCOMPROBANTE "
+        "NOT IN ('" +
+        kTR1 + "', '" + kTR2 + "')");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0][0].ToText().mid(4, 8).toInt(), tomado.mid(4, 8).toInt() + 1);
+    EXPECT_EQ(AuxErr(), 1);
+    // A new transfer, its number proposed, the focus on the origin deposit.
+    EXPECT_TRUE(Texto("IdDepositoOrigen").isEmpty());
+    EXPECT_EQ(puerto.Focos.back(), transferencia::campo::IdDepositoOrigen);
+}
+
+TEST_F(ChequeosPrueba, UnaGrabacionFallidaConservaLoCargado) {
+    Cabecera();
+    Orden(kOC201, {Aceite("24")});
+    EsperaConfirmacion(operador::vbNo);
+    Graba();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "1");
+    EXPECT_EQ(D().MSFlexGrid1.Rows(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace prueba;
+
+// A perishable line without its expiry date: the check of its own quantity asks it, and the save
+// takes it as the line's lot.
+TEST_F(ChequeosPrueba, ElVencimientoQueFaltaSePideConLaCantidadDeLaLinea) {
+    Cabecera();
+    LineaGrilla yogur = Yogur("30");
+    yogur.lotes.clear();
+    Orden(kOC202, {yogur});
+    D().MSFlexGrid2.SetCols(GrillaConsolidado::Columnas);
+    D().MSFlexGrid2.SetRows(2);
+    puerto.Vencimientos.push_back("20261231");
+    EsperaConfirmacion();
+    EsperaReporte();
+    Graba();
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(puerto.VencimientosMostrados.size(), 1);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND LTRIM(NroLote) = '20261231'"), 2);
+}
+
+}  // namespace

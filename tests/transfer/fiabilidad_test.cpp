@@ -1,0 +1,184 @@
+// The transfer's save among other workstations and against a sudden end: two programs moving the
+// same order's goods at once, and a program killed in the middle of its transaction. Each other
+// workstation is a real process (grabador_transferencia).
+#include "OtraEstacion.h"
+#include "TransferenciaPrueba.h"
+#include "outside/platform/Ajustes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QThread>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+using namespace prueba;
+
+class Grabador : public OtraEstacion {
+  public:
+    explicit Grabador(const QString& ajustes) : OtraEstacion(QStringLiteral(DEPOSITO_GRABADOR_TR), ajustes) {}
+};
+
+class FiabilidadDeTransferencia : public TransferenciaPrueba {
+  protected:
+    // Articles without lots, serials or sizes, one per line of the orders below.
+    static void AgregaArticulos(int cuantos) {
+        QStringList s;
+        for (int l = 1; l <= cuantos; ++l)
+            s << QString(
+                     "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, "
+                     "PERECEDERO, USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('%1', 'ARTICULO %2', '  "
+                     "UN', "
+                     "0, 0, 0, 0, 0, 0)")
+                     .arg(QString::number(9000 + l), 25)
+                     .arg(l);
+        Ejecuta(s);
+    }
+    // An order of supplier 2001 whose `lineas` lines, each of its own article, a reception put
+    // into deposit 1.
+    static QString AgregaOrden(int numero, int lineas) {
+        const QString oc = QString("0001%1X").arg(numero, 8, 10, QChar('0'));
+        QStringList s{
+            "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, "
+            "Importe) VALUES ('  OC', '" +
+            oc + "', '0001', '" + oc.mid(4, 8) + "', 'X', '01/12/2026', '2001', 'LITORAL', 0)"};
+        for (int l = 1; l <= lineas; ++l) {
+            const QString articulo = QString("%1").arg(QString::number(9000 + l), 25);
+            s << QString(
+                     "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, "
+                     "IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES "
+                     "('  OC', '%1', %2, '%3', 'LINEA %2', '  UN', 10, 100, '  UN', 0, 0, '2001')")
+                     .arg(oc)
+                     .arg(l)
+                     .arg(articulo)
+              << QString(
+                     "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                     "IdDeposito, "
+                     "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                     "IdComprobante_Origen) VALUES ('  RC', '0001%1R', 1, %2, '06/12/2026', '   1', '%3', "
+                     "'  UN', 10, 10, '  UN', '2001', '  OC', '%4')")
+                     .arg(numero, 8, 10, QChar('0'))
+                     .arg(l)
+                     .arg(articulo, oc);
+        }
+        Ejecuta(s);
+        return oc;
+    }
+    static int FilasTR(const QString& base = "PRUEBA") {
+        return LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante NOT IN ('" +
+                            kTR1 + "', '" + kTR2 + "')",
+                        base)[0][0]
+            .ToText()
+            .toInt();
+    }
+};
+
+// The same order's goods moved by two workstations at once: one moves them; the other is told, and
+// nothing moves twice.
+TEST_F(FiabilidadDeTransferencia, DosTransfierenLaMismaOrden) {
+    const QString ajustes = OtraEstacion::Ajustes(Carpeta());
+    Grabador a(ajustes);
+    Grabador b(ajustes);
+    a.Inicia({"--espera", kOC204});
+    b.Inicia({"--espera", kOC204});
+    ASSERT_TRUE(a.Espera("LISTO")) << a.Lineas().join('\n').toStdString();
+    ASSERT_TRUE(b.Espera("LISTO")) << b.Lineas().join('\n').toStdString();
+    a.Sigue();
+    b.Sigue();
+    ASSERT_TRUE(a.Espera("FIN|"));
+    ASSERT_TRUE(b.Espera("FIN|"));
+    EXPECT_TRUE(a.Termina());
+    EXPECT_TRUE(b.Termina());
+    ASSERT_NE(a.Grabo(), b.Grabo()) << a.Lineas().join('\n').toStdString() << "\n--\n"
+                                    << b.Lineas().join('\n').toStdString();
+    const Grabador& perdio = a.Grabo() ? b : a;
+    const QStringList mensajes = perdio.Lineas().filter("MENSAJE|");
+    ASSERT_FALSE(mensajes.isEmpty()) << perdio.Lineas().join('\n').toStdString();
+    // The 7 soft drinks left in deposit 1 went once, on one trip.
+    EXPECT_EQ(
+        Cuenta("SELECT SUM(Cantidad) FROM V_MV_STOCK WHERE IdDeposito = '   1' AND IdComprobante_Origen = '" +
+               kOC204 + "'"),
+        0);
+    EXPECT_EQ(FilasTR(), 2);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), 3);
+}
+
+// A workstation killed at a random moment of its save leaves either the whole transfer (stock
+// rows, trip, link, numbers, marks) or nothing of it. DEPOSITO_CORRIDAS_MUERTE sets the number of
+// runs (scripts/muerte-en-grabacion runs the long version).
+TEST_F(FiabilidadDeTransferencia, MuerteEnMedioDeLaTransaccion) {
+    const int corridas = qEnvironmentVariableIsSet("DEPOSITO_CORRIDAS_MUERTE")
+                             ? qEnvironmentVariableIntValue("DEPOSITO_CORRIDAS_MUERTE")
+                             : 24;
+    constexpr int kOrdenes = 4;
+    constexpr int kLineas = 40;
+    QStringList ordenes;
+    AgregaArticulos(kLineas);
+    for (int n = 0; n < kOrdenes; ++n) ordenes << AgregaOrden(700 + n, kLineas);
+    const auto copia = [&](int corrida) {
+        const QString carpeta = Carpeta() + QString("/corrida%1").arg(corrida);
+        QDir().mkpath(carpeta);
+        for (const char* base : {"PRUEBA.db", "KT_ESTADISTICAS.db"})
+            EXPECT_TRUE(QFile::copy(Carpeta() + "/" + base, carpeta + "/" + base));
+        OtraEstacion::Ajustes(carpeta);
+        return carpeta;
+    };
+    // How long the batch takes, seen from here.
+    qint64 duracion = 0;
+    {
+        Grabador g(OtraEstacion::Ajustes(copia(0)));
+        g.Inicia(ordenes);
+        ASSERT_TRUE(g.Espera("LOTE")) << g.Lineas().join('\n').toStdString();
+        QElapsedTimer reloj;
+        reloj.start();
+        ASSERT_TRUE(g.Espera("LOTE_FIN"));
+        duracion = std::max<qint64>(reloj.elapsed(), 1);
+        ASSERT_TRUE(g.Espera("FIN|"));
+        ASSERT_TRUE(g.Termina());
+        ASSERT_TRUE(g.Grabo()) << g.Lineas().join('\n').toStdString();
+    }
+    std::vector<QString> carpetas;
+    for (int corrida = 1; corrida <= corridas; ++corrida) carpetas.push_back(copia(corrida));
+    std::vector<QString> fallas(carpetas.size());
+    std::vector<std::thread> hilos;
+    for (size_t hilo = 0; hilo < 4; ++hilo)
+        hilos.emplace_back([&, hilo] {
+            for (size_t i = hilo; i < carpetas.size(); i += 4) {
+                Grabador g(carpetas[i] + "/deposito.ini");
+                g.Inicia(ordenes);
+                if (!g.Espera("LOTE")) {
+                    fallas[i] = g.Lineas().join('\n');
+                    continue;
+                }
+                QThread::usleep(QRandomGenerator::global()->bounded(static_cast<quint64>(duracion) * 1200));
+                g.Mata();
+            }
+        });
+    for (std::thread& h : hilos) h.join();
+
+    int grabadas = 0;
+    for (size_t i = 0; i < carpetas.size(); ++i) {
+        SCOPED_TRACE(QString("corrida %1").arg(i + 1).toStdString());
+        ASSERT_TRUE(fallas[i].isEmpty()) << fallas[i].toStdString();
+        plataforma::FijaAjuste("Embebida/Carpeta", carpetas[i]);
+        const bool grabada = FilasTR() > 0;
+        grabadas += grabada;
+        EXPECT_EQ(FilasTR(), grabada ? 2 * kOrdenes * kLineas : 0);
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), grabada ? 3 : 2);
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR'"),
+                  Cuenta("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE IN ('" +
+                         kTR1 + "', '" + kTR2 + "')") +
+                      (grabada ? 1 : 0));
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = '  TR'"), grabada ? 1 : 0);
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE CONTROLADOPOR LIKE 'RECEPCIONADO|%'"),
+                  grabada ? kOrdenes * kLineas : 0);
+        plataforma::FijaAjuste("Embebida/Carpeta", Carpeta());
+    }
+    std::cout << "[ corridas ] " << corridas << " (" << grabadas << " grabadas), lote de " << duracion
+              << " ms\n";
+}
+
+}  // namespace

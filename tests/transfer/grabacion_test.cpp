@@ -1,0 +1,310 @@
+// The transfer's save without its window: the stock movements per order, the differences of a
+// continued trip, the status of the orders' lines, the trip with its link or the open trip closed,
+// the numbers, the orders closed on request, all in one transaction; and the saves that fail.
+#include "GrabacionTransferenciaPrueba.h"
+#include "vouchers/GrillaArticulos.h"
+
+namespace {
+
+using namespace prueba;
+
+class GrabacionDeTransferencia : public GrabacionTransferenciaPrueba {
+  public:
+    using GrabacionTransferenciaPrueba::AuxErr;
+    using GrabacionTransferenciaPrueba::Cabecera;
+    using GrabacionTransferenciaPrueba::Cuenta;
+    using GrabacionTransferenciaPrueba::D;
+    using GrabacionTransferenciaPrueba::EsperaConfirmacion;
+    using GrabacionTransferenciaPrueba::EsperaDiferencias;
+    using GrabacionTransferenciaPrueba::EsperaPendientes;
+    using GrabacionTransferenciaPrueba::EsperaReporte;
+    using GrabacionTransferenciaPrueba::Filas;
+    using GrabacionTransferenciaPrueba::LeeFilas;
+    using GrabacionTransferenciaPrueba::Operador;
+    using GrabacionTransferenciaPrueba::Orden;
+    using GrabacionTransferenciaPrueba::puerto;
+    using GrabacionTransferenciaPrueba::Termina;
+    using GrabacionTransferenciaPrueba::Transferencia;
+    using GrabacionTransferenciaPrueba::Viaje;
+    using GrabacionTransferenciaPrueba::ViajeAbierto;
+};
+
+TEST_F(GrabacionDeTransferencia, UnViajeNuevoConDosOrdenesEnUnaTransaccion) {
+    Cabecera();
+    Orden(kOC201, {Aceite("20")});
+    Orden(kOC202, {Yogur("30")});
+    const QString tr = Transferencia();
+    const QString vj = Viaje();
+    const int librosAntes = Cuenta("SELECT COUNT(*) FROM MV_APLICACION");
+    EsperaConfirmacion();
+    EsperaPendientes({kOC201}, operador::vbYes);
+    EsperaReporte();
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_FALSE(D().Estado.HuboError);
+
+    // One complement per order, in the order of the grid: out of the origin, into the destination.
+    EXPECT_EQ(Filas(tr), QStringList({"1 1 100 -20", "1 3 100 20", "2 1 104 -30", "2 3 104 30"}));
+    const auto viaje = LeeFilas(
+        "SELECT LTRIM(TC), VEHICULO, LTRIM(CHOFER), NOMBRE_CHOFER, PRECINTO, OBSERVACIONES, "
+        "TOTAL_IMPORTE, UNEGOCIO_DESTINO, FECHA_FINALIZACION FROM MV_VIAJES WHERE "
+        "IDCOMPROBANTE = '" +
+        vj + "'");
+    ASSERT_EQ(viaje.size(), 1u);
+    EXPECT_EQ(viaje[0][0].ToText(), "VJ");
+    EXPECT_EQ(viaje[0][1].ToText(), "AB123CD");
+    EXPECT_EQ(viaje[0][3].ToText(), "GOMEZ JUAN CARLOS");
+    EXPECT_EQ(viaje[0][4].ToText(), "PR-0604");
+    // 20 of the 24 bottles of 2400 and all the yoghurt of 4500: priced by the line's quantity.
+    EXPECT_DOUBLE_EQ(viaje[0][6].ToDouble(), 2000 + 4500);
+    EXPECT_EQ(viaje[0][7].ToText(), "   1");
+    EXPECT_TRUE(viaje[0][8].IsNull());
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+                     "' AND TCO_ORIGEN = '  VJ' AND IDCOMPROBANTE_ORIGEN = '" + vj + "'"),
+              1);
+    // The rows of a transfer that opened its trip do not carry it.
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDVIAJE = '" + vj + "'"), 0);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_APLICACION"), librosAntes + 1);
+    // Both numbers recorded in their books.
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), tr.mid(4, 8).toInt() + 1);
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'"), vj.mid(4, 8).toInt() + 1);
+    // Every line of both orders marked; the order left with pendings closed.
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE CONTROLADOPOR = 'RECEPCIONADO|" + tr +
+                     " TRANSFERENCIA'"),
+              5);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM C_MV_CPTE WHERE CERRADA = 1"), 1);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM C_MV_CPTE WHERE CERRADA = 1 AND IDCOMPROBANTE = '" + kOC201 + "'"),
+              1);
+    EXPECT_EQ(AuxErr(), 0);
+}
+
+// Pendings of two orders, each listed once, in the order first met; closed only after two Yes.
+void PendientesSinCerrar(GrabacionDeTransferencia& t, int primera, int segunda) {
+    t.Cabecera();
+    t.Orden(kOC201,
+            {Aceite("20"), Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "0", "5800", "2001")});
+    t.Orden(kOC202, {Yogur("10")});
+    t.EsperaConfirmacion();
+    t.EsperaPendientes({kOC201, kOC202}, primera, segunda);
+    t.EsperaReporte();
+    t.D().ActualizarDatos();
+    t.Termina();
+    EXPECT_FALSE(t.D().Estado.HuboError);
+    EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT COUNT(*) FROM C_MV_CPTE WHERE CERRADA = 1"), 0);
+    EXPECT_EQ(GrabacionDeTransferencia::Filas(t.Transferencia()),
+              QStringList({"1 1 100 -20", "1 3 100 20", "2 1 104 -10", "2 3 104 10"}));
+}
+
+TEST_F(GrabacionDeTransferencia, PendientesNoALaPrimeraPregunta) {
+    PendientesSinCerrar(*this, operador::vbNo, operador::vbYes);
+}
+
+TEST_F(GrabacionDeTransferencia, PendientesNoALaSegundaPregunta) {
+    PendientesSinCerrar(*this, operador::vbYes, operador::vbNo);
+}
+
+TEST_F(GrabacionDeTransferencia, UnViajeAbiertoConSusDiferenciasLoCierra) {
+    ViajeAbierto();
+    Orden(kOC203, {Aceite("6", "10")});
+    const QString tr = Transferencia();
+    const int viajes = Cuenta("SELECT COUNT(*) FROM MV_VIAJES");
+    const int enlaces = Cuenta("SELECT COUNT(*) FROM MV_APLICACION");
+    const int libroViajes = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'");
+    EsperaConfirmacion();
+    EsperaDiferencias(kOC203, operador::vbYes);
+    puerto.Diferencias.push_back({"2", "2"});
+    EsperaReporte();
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(puerto.OrigenesDiferencias, QStringList({"3"}));
+    // The transfer, then what did not go sent to the differences deposit under the next complement.
+    EXPECT_EQ(Filas(tr), QStringList({"1 3 100 -6", "1 1 100 6", "2 3 100 -4", "2 2 100 4"}));
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+                     "' AND IDVIAJE = '" + kVJ602 + "'"),
+              4);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+                     "' AND IdComplemento = 2 AND LTRIM(IdMotivoStock) = '2'"),
+              2);
+    EXPECT_FALSE(
+        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + kVJ602 + "'")[0][0]
+            .IsNull());
+    // No trip numbered, no link: the rows carry the trip.
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), viajes);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_APLICACION"), enlaces);
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'"), libroViajes);
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), tr.mid(4, 8).toInt() + 1);
+}
+
+// Differences not sent: no differences rows, and the trip stays open.
+void DiferenciasNoEnviadas(GrabacionDeTransferencia& t, int respuesta, const std::pair<QString, QString>& dialogo) {
+    t.ViajeAbierto();
+    t.Orden(kOC203, {Aceite("6", "10")});
+    const QString tr = t.Transferencia();
+    t.EsperaConfirmacion();
+    t.EsperaDiferencias(kOC203, respuesta);
+    if (respuesta == operador::vbYes) t.puerto.Diferencias.push_back(dialogo);
+    t.EsperaReporte();
+    t.D().ActualizarDatos();
+    t.Termina();
+    EXPECT_EQ(GrabacionDeTransferencia::Filas(tr), QStringList({"1 3 100 -6", "1 1 100 6"}));
+    EXPECT_TRUE(GrabacionDeTransferencia::LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
+                                        kVJ602 + "'")[0][0]
+                    .IsNull());
+}
+
+TEST_F(GrabacionDeTransferencia, DiferenciasNoEnviadasConNo) {
+    DiferenciasNoEnviadas(*this, operador::vbNo, {});
+}
+
+// The dialog closed without a deposit: as a No.
+TEST_F(GrabacionDeTransferencia, DiferenciasNoEnviadasConElDialogoCerrado) {
+    DiferenciasNoEnviadas(*this, operador::vbYes, {"", ""});
+}
+
+TEST_F(GrabacionDeTransferencia, LosComplementosSiguenElOrdenDeLasLlamadasYLaPreguntaEsUna) {
+    // The trip's transfer also took 5 of the oil of order 201 to the annex.
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "IdUnidad, Cantidad, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  TR', '" +
+        kTR2 + "', 2, 2, '09/12/2026', '   3', '                      100', '  UN', 5, '2001', '  OC', '" +
+        kOC201 + "')");
+    ViajeAbierto();
+    Orden(kOC203, {Aceite("7", "10")});
+    Orden(kOC201, {Aceite("2", "5")});
+    const QString tr = Transferencia();
+    EsperaConfirmacion();
+    EsperaDiferencias(kOC203, operador::vbYes);
+    puerto.Diferencias.push_back({"2", "2"});
+    EsperaReporte();
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_EQ(Filas(tr), QStringList({"1 3 100 -7", "1 1 100 7", "2 3 100 -3", "2 2 100 3", "3 3 100 -2",
+                                      "3 1 100 2", "4 3 100 -3", "4 2 100 3"}));
+}
+
+TEST_F(GrabacionDeTransferencia, LaUnidadDeLaLineaPasaALaDeStockYLosTotalesDelViaje) {
+    Ejecuta({"INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('UNIDADDEMEDIDA_KG', 'KG')",
+             "INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('UNIDADDEMEDIDA_BL', 'UN')"});
+    Cabecera();
+    // Cheese bought by the unit and kept by the kilogram (4.5 kg a unit); oil has no kilograms.
+    Orden(kOC202, {Linea("105", "QUESO CREMOSO HORMA", "UN", "10", "4", "176300", "2002")});
+    Orden(kOC201, {Aceite("24")});
+    EsperaConfirmacion();
+    EsperaPendientes({kOC202}, operador::vbNo);
+    EsperaReporte();
+    D().ActualizarDatos();
+    Termina();
+    const auto filas = LeeFilas(
+        "SELECT Cantidad, CantidadUD, LTRIM(IdUnidadBase) FROM V_MV_STOCK WHERE TC = '  TR' "
+        "AND IdComprobante = '" +
+        Transferencia() + "' AND LTRIM(IdArticulo) = '105' ORDER BY Id");
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_DOUBLE_EQ(filas[1][0].ToDouble(), 4);
+    EXPECT_DOUBLE_EQ(filas[1][1].ToDouble(), 18);
+    EXPECT_EQ(filas[1][2].ToText(), "KG");
+    const auto totales =
+        LeeFilas("SELECT TOTAL_KILOS, TOTAL_BULTOS FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + Viaje() + "'");
+    ASSERT_EQ(totales.size(), 1u);
+    EXPECT_DOUBLE_EQ(totales[0][0].ToDouble(), 18);      // the oil has no equivalence to kilograms
+    EXPECT_DOUBLE_EQ(totales[0][1].ToDouble(), 4 + 24);  // both are units already
+}
+
+TEST_F(GrabacionDeTransferencia, NoEsLaConfirmacionNoGrabaNada) {
+    Cabecera();
+    Orden(kOC201, {Aceite("24")});
+    EsperaConfirmacion(operador::vbNo);
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_TRUE(Filas(Transferencia()).isEmpty());
+    EXPECT_TRUE(puerto.Cartel.isEmpty());
+}
+
+// Nothing transferred: no trip, no link, no number, no error row; a failed save.
+void NadaTransferido(GrabacionDeTransferencia& t) {
+    const int viajes = GrabacionDeTransferencia::Cuenta("SELECT COUNT(*) FROM MV_VIAJES");
+    const int libro = GrabacionDeTransferencia::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'");
+    t.EsperaConfirmacion();
+    t.Operador().EsperaMensaje("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción.",
+                               operador::vbOK, "Aviso al Usuario");
+    t.D().ActualizarDatos();
+    t.Termina();
+    EXPECT_TRUE(t.D().Estado.HuboError);
+    EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), viajes);
+    EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'"), libro);
+    EXPECT_EQ(GrabacionDeTransferencia::AuxErr(), 0);
+}
+
+TEST_F(GrabacionDeTransferencia, NadaTransferidoEnUnViajeNuevo) {
+    Cabecera();
+    Orden(kOC201, {Aceite("0", "0")});
+    NadaTransferido(*this);
+}
+
+// On an open trip with nothing to send elsewhere, posting nothing closes the trip: no stock row,
+// no number.
+TEST_F(GrabacionDeTransferencia, NadaTransferidoEnUnViajeAbiertoLoCierra) {
+    ViajeAbierto();
+    Orden(kOC203, {Aceite("0", "0")});
+    const QString tr = Transferencia();
+    const int libro = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'");
+    EsperaConfirmacion();
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_TRUE(Filas(tr).isEmpty());
+    EXPECT_FALSE(
+        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + kVJ602 + "'")[0][0]
+            .IsNull());
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), libro);
+}
+
+TEST_F(GrabacionDeTransferencia, UnTextoQueNoEntraFallaLaGrabacionYNoDejaNada) {
+    Cabecera();
+    // Past the checks (which refuse it), the column's size still stops it.
+    D().C("PRECINTO").Texto = QString(300, 'P');
+    Orden(kOC201, {Aceite("24")});
+    const int viajes = Cuenta("SELECT COUNT(*) FROM MV_VIAJES");
+    const int enlaces = Cuenta("SELECT COUNT(*) FROM MV_APLICACION");
+    const int libro = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'");
+    EsperaConfirmacion();
+    Operador().EsperaMensajeQueContiene("admite 250 caracteres", operador::vbOK, "Aviso al operador");
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_FALSE(D().Estado.NumeroDuplicado);
+    EXPECT_TRUE(Filas(Transferencia()).isEmpty());
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), viajes);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_APLICACION"), enlaces);
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), libro);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE CONTROLADOPOR LIKE 'RECEPCIONADO%'"), 0);
+    // Exactly one error row, with the whole batch.
+    const auto aux = LeeFilas("SELECT SQL, Error FROM AUX_ERR");
+    ASSERT_EQ(aux.size(), 1u);
+    EXPECT_TRUE(aux[0][0].ToText().startsWith("BEGIN TRANSACTION "));
+    EXPECT_TRUE(aux[0][0].ToText().contains("INSERT INTO MV_Viajes"));
+    EXPECT_EQ(aux[0][1].ToText().toInt(), 8152);
+}
+
+TEST_F(GrabacionDeTransferencia, LaMercaderiaQueOtraEstacionYaMovioNoSeMueveDosVeces) {
+    Cabecera();
+    Orden(kOC201, {Aceite("24")});
+    // Another workstation moved 10 of those 24 bottles after this grid was loaded.
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "IdUnidad, Cantidad, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  TR', "
+        "'000100000009X', "
+        "1, 1, '10/12/2026', '   1', '                      100', '  UN', -10, '2001', '  OC', '" +
+        kOC201 + "')");
+    EsperaConfirmacion();
+    Operador().EsperaMensajeQueContiene("La Orden de Compra 000100000201X ya no tiene disponible",
+                                        operador::vbOK, "Aviso al operador");
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_TRUE(Filas(Transferencia()).isEmpty());
+    EXPECT_EQ(AuxErr(), 1);
+}
+
+}  // namespace
