@@ -152,7 +152,7 @@ long CuentaSentencias(Frm_Mv_Ingresorio& f) {
     ClsCmnCptes comunes;
     const controles::MedidaDeFormulario medida(f);
     recepcion::ArmadoRecepcion armado(*f.MSFlexGrid1, *f.MsFlexGridStock, *f.MSFlexGridDif, comunes,
-                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"});
+                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"}, f);
     armado.Dispone = [&](controles::FlexGrid& g) {
         comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida, "IR");
     };

@@ -17,7 +17,7 @@ dialogos::EditorDetalle* Frm_Mv_Ingresorio::EditorDe(const FlexGrid& Grilla) con
 void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
     dialogos::EditorDetalle::Acciones acciones;
     acciones.Activa = [this](TextBox& e, long Columna) {
-        Estado.TextoActivo = &e;
+        TextoActivo = &e;
         TextPropiedades(e, Columna);
     };
     acciones.Comprueba = [this](TextBox& e) {
