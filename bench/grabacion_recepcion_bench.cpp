@@ -24,6 +24,7 @@
 
 #include "BaseBench.h"
 #include "Informe.h"
+#include "VentanaBench.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -79,11 +80,12 @@ class Conforme : public operador::Operador {
 
 // The demo databases with the benchmark's notes, and the window open on them.
 struct Entorno {
-    QTemporaryDir dir;
     Conforme operador;
-    std::unique_ptr<Frm_Mv_Ingresorio> f;
+    VentanaBench<Frm_Mv_Ingresorio> base{Datos(), operador};
+    QTemporaryDir& dir = base.dir;
+    std::unique_ptr<Frm_Mv_Ingresorio>& f = base.f;
 
-    Entorno() {
+    static QString Datos() {
         QString datos;
         for (int n = 1; n <= kNotas; ++n) {
             datos +=
@@ -107,29 +109,7 @@ struct Entorno {
                              .arg(QString(l % 2 ? "100" : "110").rightJustified(25))
                              .arg(l % 7 + 1);
         }
-        CreaBaseBench(dir.filePath("PRUEBA.db"), {"principal", "demo"}, datos);
-        CreaBaseBench(dir.filePath("KT_ESTADISTICAS.db"), {"estadisticas", "demo-estadisticas"});
-        QDir().mkpath(dir.filePath("Styles"));
-        QFile::copy(QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles/Vista.cjstyles"),
-                    dir.filePath("Styles/Vista.cjstyles"));
-        plataforma::Restablece();
-        plataforma::FijaCarpetaPrograma(dir.path());
-        plataforma::FijaAjuste(QStringLiteral("Embebida/Carpeta"), dir.path());
-        qputenv("XDG_DATA_HOME", dir.filePath("usuario").toLocal8Bit());
-        operador::Instala(&operador);
-        f = std::make_unique<Frm_Mv_Ingresorio>();
-        f->LineaComando = QStringLiteral(
-            "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;@Caja=1;@Menu=;"
-            "@ParametroAdicional=;zorp@");
-        if (!f->Form_Load()) {
-            std::fprintf(stderr, "la ventana no cargó\n");
-            std::abort();
-        }
-    }
-    ~Entorno() {
-        f.reset();
-        operador::Instala(nullptr);
-        plataforma::Restablece();
+        return datos;
     }
 
     // A new reception whose list will show the newest `listadas` notes.
@@ -172,7 +152,7 @@ long CuentaSentencias(Frm_Mv_Ingresorio& f) {
     ClsCmnCptes comunes;
     const controles::MedidaDeFormulario medida(f);
     recepcion::ArmadoRecepcion armado(*f.MSFlexGrid1, *f.MsFlexGridStock, *f.MSFlexGridDif, comunes,
-                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"});
+                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"}, f);
     armado.Dispone = [&](controles::FlexGrid& g) {
         comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida, "IR");
     };

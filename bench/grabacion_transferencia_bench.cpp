@@ -18,6 +18,7 @@
 
 #include "BaseBench.h"
 #include "Informe.h"
+#include "VentanaBench.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -59,13 +60,14 @@ class Conforme : public operador::Operador {
 };
 
 struct Entorno {
-    QTemporaryDir dir;
     Conforme operador;
-    std::unique_ptr<Frm_Mv_TransfDepxOC> f;
+    VentanaBench<Frm_Mv_TransfDepxOC> base{Datos(), operador};
+    QTemporaryDir& dir = base.dir;
+    std::unique_ptr<Frm_Mv_TransfDepxOC>& f = base.f;
     QString transferencia;
     QString viaje;
 
-    Entorno() {
+    static QString Datos() {
         QString datos;
         for (int l = 1; l <= kLineas; ++l)
             datos += QStringLiteral(
@@ -95,26 +97,7 @@ struct Entorno {
                         .arg(l)
                         .arg(Articulo(l), QStringLiteral("0001%1R").arg(7000 + n, 8, 10, QLatin1Char('0')));
         }
-        CreaBaseBench(dir.filePath("PRUEBA.db"), {"principal", "demo"}, datos);
-        CreaBaseBench(dir.filePath("KT_ESTADISTICAS.db"), {"estadisticas", "demo-estadisticas"});
-        plataforma::Restablece();
-        plataforma::FijaCarpetaPrograma(dir.path());
-        plataforma::FijaAjuste(QStringLiteral("Embebida/Carpeta"), dir.path());
-        qputenv("XDG_DATA_HOME", dir.filePath("usuario").toLocal8Bit());
-        operador::Instala(&operador);
-        f = std::make_unique<Frm_Mv_TransfDepxOC>();
-        f->LineaComando = QStringLiteral(
-            "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;@Caja=1;@Menu=;"
-            "@ParametroAdicional=;zorp@");
-        if (!f->Form_Load()) {
-            std::fprintf(stderr, "la ventana no cargó\n");
-            std::abort();
-        }
-    }
-    ~Entorno() {
-        f.reset();
-        operador::Instala(nullptr);
-        plataforma::Restablece();
+        return datos;
     }
 
     // The first `ordenes` orders loaded into the detail, from deposit 1 to deposit 3 on a new trip.

@@ -51,6 +51,11 @@ ALTER TABLE dbo.MV_VIAJES ADD
     UNEGOCIO_DESTINO varchar(4) NULL
 GO
 
+-- The stock movements of a purchase order's goods, found by the order: the transfer's detail reads
+-- what each chosen order holds in the origin deposit, and what transfers took of it.
+CREATE INDEX IX_V_MV_STOCK_ORIGEN ON dbo.V_MV_STOCK (Tc_Origen, IdComprobante_Origen, IdDeposito)
+GO
+
 -- The stock of a deposit still tied to the purchase order that brought it in: the movements whose
 -- origin is the order, summed per deposit, supplier, article, unit and lot. A purchase reception
 -- puts the order's goods into a deposit; each transfer takes them out of one deposit and into

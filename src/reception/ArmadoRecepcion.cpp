@@ -64,13 +64,18 @@ struct Fila {
 }  // namespace
 
 ArmadoRecepcion::ArmadoRecepcion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,
-                                 ClsCmnCptes& Comunes, const CabeceraRecepcion& Cabecera)
-    : detalle_(Detalle), stock_(Stock), dif_(Diferencias), comunes_(Comunes), cab_(Cabecera) {}
+                                 ClsCmnCptes& Comunes, const CabeceraRecepcion& Cabecera,
+                                 dialogos::PuertoFormulario& Puerto)
+    : detalle_(Detalle),
+      stock_(Stock),
+      dif_(Diferencias),
+      comunes_(Comunes),
+      cab_(Cabecera),
+      puerto_(Puerto) {}
 
 void ArmadoRecepcion::Muestra(const QString& L1, const QString& L2, const QString& L3) {
     if (!cartel_.Toca()) return;
-    bool cancelado = false;
-    gDisplay->CartelMostrar(cancelado, ado::Variant(L1), ado::Variant(L2), ado::Variant(L3));
+    puerto_.CartelMostrar(L1, L2, L3);
 }
 
 bool ArmadoRecepcion::Arma() {
@@ -78,7 +83,7 @@ bool ArmadoRecepcion::Arma() {
     const ClsCmnCptes::LoteDeGrabacion lote(comunes_);
     PasosConManejo paso(Manejo);
     if (!paso([&] { Dispone(stock_); }) || !paso([&] { Dispone(dif_); })) return false;
-    gDisplay->CartelInicio(kTitulo, 0);
+    puerto_.CartelInicio(kTitulo, false);
     if (detalle_.Rows() > 1) remito_ = {detalle_.TextMatrix(1, col::TC), detalle_.TextMatrix(1, col::Numero)};
     const long filas = detalle_.Rows();
     for (long r = 1; r < filas; ++r) {
@@ -96,7 +101,7 @@ bool ArmadoRecepcion::Arma() {
             if (!Linea(r)) return false;
         }
     }
-    gDisplay->CartelCerrar();
+    puerto_.CartelCerrar();
     return PostaRemito();
 }
 
@@ -158,11 +163,11 @@ bool ArmadoRecepcion::Linea(long r) {
     // A code or unit that does not fit the stock row would be cut, or made another article's.
     if (articulo.size() > kLargoArticulo || celda(col::Unidad).trimmed().size() > kLargoUnidad ||
         celda(col::UnidadVenta).trimmed().size() > kLargoUnidad) {
-        operador::MsgBox(QStringLiteral("El artículo \"%1\" del remito %2 tiene un código de más de %3 "
-                                        "caracteres o una unidad de más de %4.\r\nNo se grabó la recepción.")
-                             .arg(articulo.left(40), remito_.Numero.trimmed(),
-                                  QString::number(kLargoArticulo), QString::number(kLargoUnidad)),
-                         operador::vbCritical, QStringLiteral("Aviso al operador"));
+        puerto_.MsgBox(QStringLiteral("El artículo \"%1\" del remito %2 tiene un código de más de %3 "
+                                      "caracteres o una unidad de más de %4.\r\nNo se grabó la recepción.")
+                           .arg(articulo.left(40), remito_.Numero.trimmed(), QString::number(kLargoArticulo),
+                                QString::number(kLargoUnidad)),
+                       operador::vbCritical, QStringLiteral("Aviso al operador"));
         return false;
     }
     bool leidas = true;
@@ -285,9 +290,9 @@ bool ArmadoRecepcion::PostaRemito() {
     bool bien = false;
     if (!paso([&] { bien = Posta(stock_, false); }) || !bien) return false;
     if (hayDiferencias_) {
-        gDisplay->CartelCerrar();
+        puerto_.CartelCerrar();
         if (!PideDiferencias(dif_)) return false;
-        gDisplay->CartelInicio(kTitulo, 0);
+        puerto_.CartelInicio(kTitulo, false);
         if (!paso([&] { bien = Posta(dif_, true); }) || !bien) return false;
     }
     // A note whose last posting wrote nothing is not marked.

@@ -5,6 +5,7 @@
 // needs the window (laying out the hidden grids, asking where the differences go) comes from its
 // caller.
 #include "components/Dll_Display.h"
+#include "dialogs/PuertoFormulario.h"
 #include "session/ManejoErrores.h"
 
 #include <QHash>
@@ -44,8 +45,8 @@ struct RemitoRecepcion {
 class ArmadoRecepcion {
   public:
     ArmadoRecepcion(controles::FlexGrid& Detalle, controles::FlexGrid& Stock,
-                    controles::FlexGrid& Diferencias, ClsCmnCptes& Comunes,
-                    const CabeceraRecepcion& Cabecera);
+                    controles::FlexGrid& Diferencias, ClsCmnCptes& Comunes, const CabeceraRecepcion& Cabecera,
+                    dialogos::PuertoFormulario& Puerto);
 
     // Lays one hidden grid out again for "IR" (header row and one blank row).
     std::function<void(controles::FlexGrid&)> Dispone;
@@ -89,6 +90,7 @@ class ArmadoRecepcion {
     controles::FlexGrid& dif_;
     ClsCmnCptes& comunes_;
     CabeceraRecepcion cab_;
+    dialogos::PuertoFormulario& puerto_;
 
     std::vector<QString> sentencias_{QString()};
     std::vector<RemitoRecepcion> remitos_;

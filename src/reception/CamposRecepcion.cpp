@@ -1,20 +1,23 @@
-// The field check of the reception window and its field lookup. The check knows a field by its data
-// field: the single-note search, the reception's number (with the stored receptions it may show or
-// must avoid), the client, the date, the deposit, and the quantities of the detail grids. A refused
+// The field check of the reception window, its field lookup and its reports. The check knows a
+// field by its data field: the single-note search, the reception's number (with the stored receptions it may
+// show or must avoid), the client, the date, the deposit, and the quantities of the detail grids. A refused
 // value is told once, with the field's focus given back unless the operator is leaving it.
 #include "components/Mascaras.h"
+#include "components/ReportesFormulario.h"
 #include "db/Instancias.h"
 #include "dialogs/CamposCabecera.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
+#include "outside/controls/ListView.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/Teclas.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Plataforma.h"
 #include "outside/platform/Textos.h"
+#include "reception/ChequeosIngresorio.h"
+#include "reception/DocumentoRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
-#include "reception/GrabacionIngresorio.h"
 #include "reception/ManejoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
 
@@ -27,8 +30,8 @@ namespace recepcion {
 
 namespace {
 
-using textos::Iguales;
 using Dovrant2::Utilidades;
+using textos::Iguales;
 
 // While saving, a number another workstation took is replaced by the next proposal at most this
 // many times.
@@ -73,13 +76,13 @@ const std::vector<campos::Consulta>& Consultas() {
 
 // ---- the check
 
-controles::TextBox& GrabacionIngresorio::Caja(const char* campo) {
+controles::TextBox& ChequeosIngresorio::Caja(const char* campo) {
     for (auto [i, caja] : f_.TxtFields.Elementos())
         if (caja->DataField().compare(QLatin1String(campo), Qt::CaseInsensitive) == 0) return *caja;
     return f_.TxtFields(-1);
 }
 
-void GrabacionIngresorio::CampoValida(controles::TextBox& Texto) {
+void ChequeosIngresorio::CampoValida(controles::TextBox& Texto) {
     EstadoIngresorio& e = f_.Estado;
     e.HuboError = false;
     PasosConManejo paso = campos::PasosCampoValida();
@@ -129,7 +132,7 @@ void GrabacionIngresorio::CampoValida(controles::TextBox& Texto) {
     e.HuboError = true;
 }
 
-QString GrabacionIngresorio::ChequeaBusqueda(const QString& Valor, PasosConManejo& paso) {
+QString ChequeosIngresorio::ChequeaBusqueda(const QString& Valor, PasosConManejo& paso) {
     // A scanned voucher number: type, point of sale, number and letter at once.
     if (Valor.size() != 15) return QString();
     paso([&] {
@@ -142,7 +145,7 @@ QString GrabacionIngresorio::ChequeaBusqueda(const QString& Valor, PasosConManej
     return QString();
 }
 
-QString GrabacionIngresorio::ChequeaLetra(PasosConManejo& paso) {
+QString ChequeosIngresorio::ChequeaLetra(PasosConManejo& paso) {
     EstadoIngresorio& e = f_.Estado;
     const auto numero = [&] {
         return Caja("SUCURSAL").Text() + Caja("NUMERO").Text() + Caja("LETRA").Text();
@@ -179,12 +182,12 @@ QString GrabacionIngresorio::ChequeaLetra(PasosConManejo& paso) {
     return QString();
 }
 
-QString GrabacionIngresorio::ChequeaCuenta(controles::TextBox& Texto, const QString& Valor,
-                                           PasosConManejo& paso) {
+QString ChequeosIngresorio::ChequeaCuenta(controles::TextBox& Texto, const QString& Valor,
+                                          PasosConManejo& paso) {
     // The account filters the list; a save neither checks it nor reloads the list.
     if (f_.Estado.Grabando) return QString();
     if (Valor.isEmpty()) {
-        f_.lblProv->setText(QStringLiteral("..."));
+        f_.Documento().PoneDescripcionCuenta(QStringLiteral("..."));
         return QString();
     }
     ado::Recordset rs;
@@ -202,17 +205,20 @@ QString GrabacionIngresorio::ChequeaCuenta(controles::TextBox& Texto, const QStr
         });
     }
     if (!hallado) {
-        f_.lblProv->setText(QStringLiteral("..."));
+        f_.Documento().PoneDescripcionCuenta(QStringLiteral("..."));
         return QStringLiteral("El cliente ingresado no existe!!!");
     }
-    paso([&] { f_.lblProv->setText(Utilidades::CampoATexto(rs(QStringLiteral("razon_social")).Value())); });
+    paso([&] {
+        f_.Documento().PoneDescripcionCuenta(
+            Utilidades::CampoATexto(rs(QStringLiteral("razon_social")).Value()));
+    });
     paso([&] { gDB->CierraRecordset(rs); });
     paso([&] { Caja("FECHA").SetText(plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy"))); });
     paso([&] { f_.cmdCargar_Click(); });
     return QString();
 }
 
-QString GrabacionIngresorio::ChequeaDeposito(const QString& Valor, PasosConManejo& paso) {
+QString ChequeosIngresorio::ChequeaDeposito(const QString& Valor, PasosConManejo& paso) {
     if (Valor.isEmpty()) return QStringLiteral("Debe ingresar un depósito!!!");
     ado::Recordset rs;
     bool hallado = false;
@@ -221,11 +227,12 @@ QString GrabacionIngresorio::ChequeaDeposito(const QString& Valor, PasosConManej
                                      QStringLiteral("IDDEPOSITO"), &rs, TipoTexto(), QString(), true);
     });
     if (!hallado) {
-        f_.LblDescDeposito->setText(QStringLiteral("..."));
+        f_.Documento().PoneDescripcionDeposito(QStringLiteral("..."));
         return QStringLiteral("El depósito ingresado no existe!!!");
     }
     paso([&] {
-        f_.LblDescDeposito->setText(Utilidades::CampoATexto(rs(QStringLiteral("Descripcion")).Value()));
+        f_.Documento().PoneDescripcionDeposito(
+            Utilidades::CampoATexto(rs(QStringLiteral("Descripcion")).Value()));
     });
     paso([&] { gDB->CierraRecordset(rs); });
     if (!f_.Estado.Grabando && f_.chkFiltraDep->checkState() != Qt::Unchecked)
@@ -235,9 +242,9 @@ QString GrabacionIngresorio::ChequeaDeposito(const QString& Valor, PasosConManej
 
 // ---- the lookup
 
-void GrabacionIngresorio::cmdConsultar() {
+void ChequeosIngresorio::cmdConsultar() {
     PasosConManejo paso(ManejoDeFormulario(QStringLiteral("cmdConsultar")));
-    controles::TextBox* texto = f_.Estado.TextoActivo;
+    controles::TextBox* texto = f_.TextoActivo;
     // A field the window locked (the list's filters while the grids hold its notes, a stored
     // reception shown) is not changed through its list either.
     if (texto == nullptr || !texto->isEnabled()) return;
@@ -265,6 +272,20 @@ void GrabacionIngresorio::cmdConsultar() {
     campos::CamposCabecera& cabecera = f_.CamposEncabezado();
     cabecera.TextoActivo = texto;
     paso([&] { cabecera.ConsultaCampo(Consultas()); });
+}
+
+// ---- the reports
+
+// The notes the list takes: the ticked rows, or every row while it shows no boxes.
+void ChequeosIngresorio::MostrarReporte(bool Detallado) {
+    std::vector<ComprobanteReporte> notas;
+    controles::ListView& lista = *f_.LvwOC;
+    for (long i = 1; i <= lista.ListItemsCount(); ++i) {
+        const controles::ListItem fila = lista.ListItems(i);
+        if (!lista.Checkboxes() || fila.Checked()) notas.push_back({fila.SubItems(1), fila.SubItems(2)});
+        QCoreApplication::processEvents();
+    }
+    MostrarReporteRecepcion(Detallado, notas);
 }
 
 }  // namespace recepcion

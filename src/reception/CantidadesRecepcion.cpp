@@ -8,10 +8,12 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "reception/CamposRecepcion.h"
+#include "reception/ChequeosIngresorio.h"
 #include "reception/DetalleRecepcion.h"
+#include "reception/DocumentoRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
-#include "reception/GrabacionIngresorio.h"
 #include "session/Formatos.h"
+#include "vouchers/ClsCmnCptes.h"
 #include "vouchers/NumerosCptes.h"
 
 #include <cmath>
@@ -80,13 +82,8 @@ void CoeficientePorUnidades(FlexGrid& g, long fila, const Currency& Unidades) {
 
 // ---- the checks
 
-ClsCmnCptes& GrabacionIngresorio::CmnCptes() {
-    if (!cmnCptes_) cmnCptes_ = std::make_unique<ClsCmnCptes>();
-    return *cmnCptes_;
-}
-
-QString GrabacionIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QString& Valor,
-                                             PasosConManejo& paso) {
+QString ChequeosIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QString& Valor,
+                                            PasosConManejo& paso) {
     FlexGrid& g = *f_.MSFlexGrid1;
     Currency q;
     if (!Valor.isEmpty()) {
@@ -110,8 +107,8 @@ QString GrabacionIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QS
     return QString();
 }
 
-void GrabacionIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency& Cantidad,
-                                                      PasosConManejo& paso) {
+void ChequeosIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency& Cantidad,
+                                                     PasosConManejo& paso) {
     FlexGrid& g = *f_.MSFlexGrid1;
     bool lote = false;
     bool serie = false;
@@ -125,9 +122,9 @@ void GrabacionIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency&
         paso([&] {
             QString series;
             QString lotes;
-            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(),
-                                     Celda(g, fila, col::NroSerie), Celda(g, fila, col::NroLote), series,
-                                     lotes, serie, lote, false);
+            f_.Documento().CmnCptes().PideSerieLote(
+                Celda(g, fila, col::Codigo), Cantidad.ToDouble(), Celda(g, fila, col::NroSerie),
+                Celda(g, fila, col::NroLote), series, lotes, serie, lote, false);
             g.SetTextMatrix(fila, col::NroSerie, series);
             g.SetTextMatrix(fila, col::NroLote, lotes);
         });
@@ -142,8 +139,8 @@ void GrabacionIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency&
     }
 }
 
-QString GrabacionIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const QString& Valor,
-                                                PasosConManejo& paso) {
+QString ChequeosIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const QString& Valor,
+                                               PasosConManejo& paso) {
     FlexGrid& g = *f_.MSFlexGrid1;
     const auto unidades = CantidadTecleada(Valor);
     if (!unidades) return QStringLiteral("Debe Ingresar un Valor Numérico.");

@@ -1,31 +1,22 @@
-// The data-collector exchange of the reception window (its buttons are hidden): the export of the
+// The data-collector exchange of the reception (the window's buttons are hidden): the export of the
 // listed vouchers and the lines of the per-voucher grid to OCCABE.DAT and OCDETA.DAT, with the
 // exported lines marked in one transaction, and the import of the counted quantities back into
 // both detail grids. Both take every voucher for a purchase order, as the collector knows them.
 #include "components/ArchivosColectora.h"
-#include "components/Dll_Texto.h"
 #include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
 #include "outside/controls/FlexGrid.h"
-#include "outside/controls/ListView.h"
-#include "outside/controls/Pendrix.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "reception/DetalleRecepcion.h"
-#include "reception/Frm_Mv_Ingresorio.h"
-#include "reception/GrabacionIngresorio.h"
+#include "reception/DocumentoRecepcion.h"
 #include "reception/SentenciasColectora.h"
 #include "reception/SentenciasRecepcion.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
 #include <vector>
 
 namespace recepcion {
@@ -55,24 +46,20 @@ class EnCurso {
     bool& bandera_;
 };
 
-controles::TextBox& Caja(Frm_Mv_Ingresorio& f, const char* campo) {
-    return f.TxtFields(gTexto->ClsID(QString::fromLatin1(campo), f.TxtFields));
-}
-
 QString Texto(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(campo).Value());
 }
 
-void Aviso(const QString& texto) {
-    operador::MsgBox(texto, operador::vbInformation, kAvisoUsuario);
+void Aviso(PuertoRecepcion& p, const QString& texto) {
+    p.MsgBox(texto, operador::vbInformation, kAvisoUsuario);
 }
 
 // Asks whether to go on and then, through the common file dialog, the collector's folder: to
 // save the files into (`Guardar`) or to open them from. False when the operator said no or
 // cancelled.
-bool PideCarpeta(PasosConManejo& paso, bool Guardar, QString& Carpeta) {
-    if (operador::MsgBox(Guardar ? colectora::kPreguntaExportar : colectora::kPreguntaImportar,
-                         operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) != operador::vbYes)
+bool PideCarpeta(PuertoRecepcion& p, PasosConManejo& paso, bool Guardar, QString& Carpeta) {
+    if (p.MsgBox(Guardar ? colectora::kPreguntaExportar : colectora::kPreguntaImportar,
+                 operador::vbYesNo | operador::vbQuestion, kAvisoUsuario) != operador::vbYes)
         return false;
     controles::CommonDialog CD;
     return paso([&] {
@@ -96,11 +83,9 @@ struct Exportacion {
 
 // Builds both files and the marks from the list and the per-voucher grid. Empty when every line
 // fits; else why the export cannot be made.
-QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
+QString ArmaExportacion(DocumentoRecepcion& d, Exportacion& e) {
     // Every listed voucher, ticked or not.
-    controles::ListView& lista = *f.LvwOC;
-    for (long i = 1; i <= lista.ListItemsCount(); ++i) {
-        const QString clave = lista.ListItems(i).SubItems(2);
+    for (const QString& clave : d.Puerto().RemitosListados()) {
         if (clave.size() < 12)
             return QStringLiteral(
                        "El comprobante %1 no tiene las cifras que la Colectora espera en su número.")
@@ -109,20 +94,20 @@ QString ArmaExportacion(Frm_Mv_Ingresorio& f, Exportacion& e) {
     }
 
     // Deposits are kept right-aligned: the collector gets the code itself, in its one position.
-    QString deposito = Caja(f, "IdDepositoOrigen").Text().trimmed();
+    QString deposito = d.Texto(QStringLiteral("IdDepositoOrigen")).trimmed();
     if (deposito.size() > 1)
         return QStringLiteral("El depósito %1 no cabe en la única posición que la Colectora le reserva.")
             .arg(deposito);
     if (deposito.isEmpty()) deposito = QStringLiteral(" ");
-    const QString cuenta = Caja(f, "Cuenta").Text();
+    const QString cuenta = d.Texto(QStringLiteral("Cuenta"));
     const colectora::TalonarioOC talonario = colectora::LeeTalonarioOC();
 
-    const FlexGrid& g = *f.MSFlexGrid1;
+    const FlexGrid& g = d.MSFlexGrid1;
     // A grid never laid out (the detail tab not opened yet) holds no line.
     const long filas = g.Cols() == col::Columnas ? g.Rows() : 0;
     QString clave = filas > 1 ? g.TextMatrix(1, col::Numero) : QString();
     for (long r = 1; r < filas; ++r) {
-        QApplication::processEvents();
+        d.Puerto().DejaCorrerEventos();
         const QString tipo = g.TextMatrix(r, col::Tipo);
         if (Iguales(tipo, QStringLiteral("CPTE"))) {
             clave = g.TextMatrix(r, col::Numero);
@@ -249,37 +234,26 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vec
     return QString();
 }
 
-// The window switched to imported lines: the list, its load and the header out of reach, the
-// grids laid out afresh on the detail tab.
-void PreparaImportacion(Frm_Mv_Ingresorio& f, PasosConManejo& paso) {
-    paso([&] { f.DetalleOn(true); });
-    paso([&] { f.cmdCargar->setEnabled(false); });
-    paso([&] { f.Pendrix1->SetEstado0B(true); });
-    paso([&] { f.FrmEnc->setEnabled(false); });
-    // Viewing, for the tab's change: the checked notes are not loaded.
-    paso([&] {
-        f.Estado.Visualizando = true;
-        f.SSTab1->setCurrentIndex(1);
-        f.Estado.Visualizando = false;
-    });
-    // After the change: a current tab disabled would hand the selection on by itself.
-    paso([&] { f.SSTab1->setTabEnabled(0, false); });
-    paso([&] { f.Detalle().EncolumnarGrillas(); });
+// The window switched to imported lines (the list, its load and the header out of reach, the
+// detail tab shown), the grids laid out afresh.
+void PreparaImportacion(DocumentoRecepcion& d, PasosConManejo& paso) {
+    d.Puerto().PreparaImportacion(paso);
+    paso([&] { d.Detalle().EncolumnarGrillas(); });
 }
 
-void DepositoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
+void DepositoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
     // Deposits keep the width they are stored with.
     const QString deposito = l.deposito.isEmpty() ? QString() : Utilidades::AlineaDerecha(l.deposito, 4);
-    Caja(f, "IdDepositoOrigen").SetText(deposito);
-    f.LblDescDeposito->setText(gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
-                                               Utilidades::AlineaDerecha(l.deposito, 4),
-                                               QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
-                                               ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
-                                   .ToText());
+    d.PoneTexto(QStringLiteral("IdDepositoOrigen"), deposito);
+    d.PoneDescripcionDeposito(gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
+                                              Utilidades::AlineaDerecha(l.deposito, 4),
+                                              QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
+                                              ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
+                                  .ToText());
 }
 
-void ArticuloImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l, QString& Anterior) {
-    FlexGrid& g = *f.MSFlexGrid1;
+void ArticuloImportado(DocumentoRecepcion& d, const LineaImportada& l, QString& Anterior) {
+    FlexGrid& g = d.MSFlexGrid1;
     if (!Iguales(l.clave, Anterior)) {
         // The layout's empty row takes the first voucher.
         if (g.Rows() > 2) g.SetRows(g.Rows() + 1);
@@ -293,13 +267,12 @@ void ArticuloImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l, QString& A
 
     const long r = NuevaFila(g, colores::Articulos, colores::Editables);
     g.SetColWidth(col::Importe, 0);
-    controles::TextBox& cuenta = Caja(f, "Cuenta");
-    if (cuenta.Text().trimmed().isEmpty()) {
-        cuenta.SetText(l.cuenta);
-        f.lblProv->setText(gDB->DatosTabla(QStringLiteral("VT_PROVEEDORES"), l.cuenta,
-                                           QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"),
-                                           ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
-                               .ToText());
+    if (d.Texto(QStringLiteral("Cuenta")).trimmed().isEmpty()) {
+        d.PoneTexto(QStringLiteral("Cuenta"), l.cuenta);
+        d.PoneDescripcionCuenta(gDB->DatosTabla(QStringLiteral("VT_PROVEEDORES"), l.cuenta,
+                                                QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"),
+                                                ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
+                                    .ToText());
     }
     const auto pon = [&](long c, const QString& t) { g.SetTextMatrix(r, c, t); };
     pon(col::Codigo, l.idArticulo);
@@ -315,8 +288,8 @@ void ArticuloImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l, QString& A
     pon(col::Proveedor, l.cuenta);
 }
 
-void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
-    FlexGrid& g = *f.MSFlexGrid2;
+void ConsolidadoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
+    FlexGrid& g = d.MSFlexGrid2;
     PintaFila(g, 1, colores::Articulos, colores::Blanco);
     g.SetTextMatrix(1, GrillaConsolidado::TituloCptes, QStringLiteral("OCs"));
     g.SetTextMatrix(1, GrillaConsolidado::TituloConsolidado, QStringLiteral("Consolidado"));
@@ -325,7 +298,7 @@ void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
     QString sql = ConsultaLineaColectora(l.clave, l.codigoBarra, true);
     gDB->AbrirRecordset(sql, rs);
     if (!rs.EOF() &&
-        !f.Detalle().AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
+        !d.Detalle().AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
                                            QString::number(colores::Articulos), l.contada, l.enviada)) {
         const long r = NuevaFila(g, colores::Articulos, colores::AutoActualizables);
         g.SetTextMatrix(r, GrillaConsolidado::Codigo, Texto(rs, "IdArticulo").trimmed());
@@ -340,24 +313,24 @@ void ConsolidadoImportado(Frm_Mv_Ingresorio& f, const LineaImportada& l) {
 
 }  // namespace
 
-void GrabacionIngresorio::cmdExportar_Click() {
+void DocumentoRecepcion::cmdExportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
     PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
-    if (!PideCarpeta(paso, true, carpeta)) return;
+    if (!PideCarpeta(*puerto_, paso, true, carpeta)) return;
 
     Exportacion exportacion;
     QString rechazo;
     if (!paso([&] {
             exportacion = Exportacion();
-            rechazo = ArmaExportacion(f_, exportacion);
+            rechazo = ArmaExportacion(*this, exportacion);
         }))
         return;
     if (!rechazo.isEmpty()) {
         // Nothing written, nothing marked.
-        f_.Estado.HuboError = true;
-        Aviso(rechazo + QStringLiteral("\r\nExportación Cancelada."));
+        Estado.HuboError = true;
+        Aviso(*puerto_, rechazo + QStringLiteral("\r\nExportación Cancelada."));
         return;
     }
 
@@ -379,24 +352,24 @@ void GrabacionIngresorio::cmdExportar_Click() {
     if (!cabeceraEscrita || !detalleEscrito) return;
 
     if (!colectora::EjecutaMarcasColectora(exportacion.marcas, kProceso)) {
-        f_.Estado.HuboError = true;
+        Estado.HuboError = true;
         return;
     }
-    Aviso(colectora::MensajeExportado(cabecera, detalle));
-    f_.Inicializa();
+    Aviso(*puerto_, colectora::MensajeExportado(cabecera, detalle));
+    puerto_->Nueva();
 }
 
-void GrabacionIngresorio::cmdImportar_Click() {
+void DocumentoRecepcion::cmdImportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
     PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
-    if (!PideCarpeta(paso, false, carpeta)) return;
+    if (!PideCarpeta(*puerto_, paso, false, carpeta)) return;
     const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);
     const QString detalle = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoDetalle);
     for (const QString& archivo : {cabecera, detalle}) {
         if (QFileInfo(archivo).isFile()) continue;
-        Aviso(colectora::MensajeArchivoFaltante(archivo));
+        Aviso(*puerto_, colectora::MensajeArchivoFaltante(archivo));
         return;
     }
 
@@ -409,19 +382,19 @@ void GrabacionIngresorio::cmdImportar_Click() {
         return;
     if (!rechazo.isEmpty()) {
         // The window is as it was: no line is taken when one cannot be.
-        Aviso(rechazo + QStringLiteral("\r\nImportación Cancelada."));
+        Aviso(*puerto_, rechazo + QStringLiteral("\r\nImportación Cancelada."));
         return;
     }
 
-    PreparaImportacion(f_, paso);
+    PreparaImportacion(*this, paso);
     QString anterior;
     for (const LineaImportada& l : lineas) {
-        paso([&] { DepositoImportado(f_, l); });
-        paso([&] { ArticuloImportado(f_, l, anterior); });
-        paso([&] { ConsolidadoImportado(f_, l); });
+        paso([&] { DepositoImportado(*this, l); });
+        paso([&] { ArticuloImportado(*this, l, anterior); });
+        paso([&] { ConsolidadoImportado(*this, l); });
     }
     if (paso.Salio()) return;
-    Aviso(colectora::MensajeImportado(cabecera, detalle));
+    Aviso(*puerto_, colectora::MensajeImportado(cabecera, detalle));
 }
 
 }  // namespace recepcion

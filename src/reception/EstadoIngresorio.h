@@ -1,21 +1,16 @@
 #pragma once
-// The reception window's own state: what its procedures remember between one event and the next.
-// Every value starts as a new window has it (False, empty text, nothing).
+// The reception's state: what its procedures remember between one event and the next. Every
+// value starts as a new reception has it (False, empty text, nothing).
 #include <QDate>
 #include <QString>
 
-namespace controles {
-class TextBox;
-}
-
 struct EstadoIngresorio {
-    QString TablaActiva;     // the table the header fields are sized from, "C_MV_CPTE"
-    bool HuboError = false;  // the last field check, check before saving or save step failed
-    bool Grabando = false;   // a save command is running
-    controles::TextBox* TextoActivo = nullptr;  // the text control being edited
-    QDate FechaConsulta;                        // the date picker's value of the field lookup
-    bool Visualizando = false;                  // a stored reception is shown read-only
-    bool ModificaNumeracion = false;            // the numbered book of "IR" lets the operator type the number
+    QString TablaActiva;              // the table the header fields are sized from, "C_MV_CPTE"
+    bool HuboError = false;           // the last field check, check before saving or save step failed
+    bool Grabando = false;            // a save command is running
+    QDate FechaConsulta;              // the date picker's value of the field lookup
+    bool Visualizando = false;        // a stored reception is shown read-only
+    bool ModificaNumeracion = false;  // the numbered book of "IR" lets the operator type the number
     QString IdComprobanteActual;      // point of sale, number and letter of the reception proposed or shown
     bool CargandoPendientes = false;  // the pending list is being loaded
     bool NumeroDuplicado = false;     // the last save failed on a duplicate voucher number
@@ -24,7 +19,7 @@ struct EstadoIngresorio {
     bool SinViaje = false;            // notes are received without a trip
     QString VistaPendientes;          // the view that lists the pending delivery notes
 
-    // Kept by the window so that the list and the grids always name the same notes.
+    // Kept so that the list and the grids always name the same notes.
     bool CargandoDetalle = false;  // the detail grids are being filled
     bool DetalleCargado = false;   // the grids hold the checked notes (until the next reset)
 

@@ -3,6 +3,7 @@
 
 #include "components/Dll_Texto.h"
 #include "dialogs/CamposCabecera.h"
+#include "dialogs/EditorDetalle.h"
 #include "dialogs/Teclado.h"
 #include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/CommandButton.h"
@@ -14,7 +15,7 @@
 #include "outside/controls/SkinFramework.h"
 #include "outside/controls/StatusBar.h"
 #include "outside/controls/Teclas.h"
-#include "reception/GrabacionRecepcion.h"
+#include "reception/ChequeosIngresorio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,48 +35,43 @@ using controles::TwipsAPixeles;
 
 namespace {
 
-struct CampoDisenio {
-    int16_t indice;
-    const char* dataField;
-    const char* tag;
-    int largo;
-};
-
-// The header and search fields: index, data field, tag and design maximum length.
-constexpr CampoDisenio kCampos[] = {
-    {0, "Cuenta", "vt_CLIENTES", 15},
-    {1, "NUMERO", "", 8},
-    {2, "LETRA", "", 1},
-    {3, "FECHA", "Fecha", 10},
-    {4, "IdDepositoOrigen", "V_TA_Deposito", 4},
-    {5, "SUCURSAL", "", 4},
-    {6, "FECHADESDE", "Fecha", 10},
-    {7, "BTC", "VT_TA_CPTE", 17},
-    {8, "BSUCURSAL", "", 17},
-    {9, "BNUMERO", "", 17},
-    {10, "BLETRA", "", 17},
-};
-
 using principal::AnchoCampo;
 using principal::Etiqueta;
 using principal::TituloPestana;
 
 }  // namespace
 
-Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(QWidget* parent) : QMainWindow(parent) {
+Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(QWidget* parent)
+    : Frm_Mv_Ingresorio(std::make_unique<recepcion::DocumentoRecepcion>(), parent) {}
+
+Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(std::unique_ptr<recepcion::DocumentoRecepcion> Documento,
+                                     QWidget* parent)
+    : QMainWindow(parent),
+      documento_(Documento ? std::move(Documento) : std::make_unique<recepcion::DocumentoRecepcion>()),
+      Estado(documento_->Estado) {
     setObjectName(QStringLiteral("Frm_Mv_Ingresorio"));
     setWindowTitle(QStringLiteral("Ingresorio"));
+    documento_->PonePuerto(*this);
     // Its letter is the program's, as every dialog's (controles::PreparaAplicacion).
     CreaControles();
-    detalle_ = std::make_unique<recepcion::DetalleRecepcion>(*MSFlexGrid1, *MSFlexGrid2, Estado);
-    grabacion_ = recepcion::NuevaGrabacion(*this);
+    chequeos_ = std::make_unique<recepcion::ChequeosIngresorio>(*this);
     ConectaEventos();
 }
 
 Frm_Mv_Ingresorio::~Frm_Mv_Ingresorio() = default;
 
-void Frm_Mv_Ingresorio::PoneGrabacion(std::unique_ptr<recepcion::GrabacionRecepcion> Grabacion) {
-    grabacion_ = std::move(Grabacion);
+void Frm_Mv_Ingresorio::PoneChequeos(std::unique_ptr<recepcion::ChequeosRecepcion> Chequeos) {
+    chequeos_ = std::move(Chequeos);
+}
+
+void Frm_Mv_Ingresorio::MuestraDocumento() {
+    const std::vector<recepcion::CampoRecepcion>& campos = documento_->Campos();
+    for (size_t i = 0; i < campos.size(); ++i) {
+        controles::TextBox& caja = TxtFields(static_cast<int16_t>(i));
+        if (caja.Text() != campos[i].Texto) caja.SetText(campos[i].Texto);
+    }
+    lblProv->setText(documento_->lblProv);
+    LblDescDeposito->setText(documento_->LblDescDeposito);
 }
 
 controles::TextBox& Frm_Mv_Ingresorio::Campo(const QString& DataField) {
@@ -102,16 +98,11 @@ void Frm_Mv_Ingresorio::CreaControles() {
     sbStatusBar->AgregaPanel(QStringLiteral("MENSAJE"), QString(), true);
     setStatusBar(sbStatusBar);
 
-    // The grids: two on the detail tabs, two hidden ones for the save.
-    const auto grilla = [this](const char* nombre) {
-        auto* g = new controles::FlexGrid(QString::fromLatin1(nombre), this);
-        g->SetFixedCols(0);
-        return g;
-    };
-    MSFlexGrid1 = grilla("MSFlexGrid1");
-    MSFlexGrid2 = grilla("MSFlexGrid2");
-    MsFlexGridStock = grilla("MsFlexGridStock");
-    MSFlexGridDif = grilla("MSFlexGridDif");
+    // The document's grids: two on the detail tabs, two hidden ones for the save.
+    MSFlexGrid1 = &documento_->MSFlexGrid1;
+    MSFlexGrid2 = &documento_->MSFlexGrid2;
+    MsFlexGridStock = &documento_->MsFlexGridStock;
+    MSFlexGridDif = &documento_->MSFlexGridDif;
 
     auto* centro = new QWidget(this);
     auto* vertical = new QVBoxLayout(centro);
@@ -141,12 +132,17 @@ QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
 
     FrmEnc = new QGroupBox(fila);
     FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
-    for (const CampoDisenio& d : kCampos) {
+    // The document's fields, each box writing into its own.
+    const std::vector<recepcion::CampoRecepcion>& campos = documento_->Campos();
+    for (size_t i = 0; i < campos.size(); ++i) {
+        const auto indice = static_cast<int16_t>(i);
         auto* caja = new controles::TextBox(QString(), FrmEnc);
-        caja->SetDataField(QString::fromLatin1(d.dataField));
-        caja->SetTag(QString::fromLatin1(d.tag));
-        caja->SetMaxLength(d.largo);
-        TxtFields.Agrega(d.indice, caja);
+        caja->SetDataField(campos[i].DataField);
+        caja->SetTag(campos[i].Tag);
+        caja->SetMaxLength(campos[i].MaxLength);
+        TxtFields.Agrega(indice, caja);
+        connect(caja, &QLineEdit::textChanged, this,
+                [this, indice](const QString& texto) { documento_->PoneTextoTecleado(indice, texto); });
     }
     const auto campo = [this](int16_t i, int caracteres) {
         controles::TextBox& c = TxtFields(i);
@@ -296,6 +292,7 @@ QWidget* Frm_Mv_Ingresorio::CreaPie() {
 // ---------------------------------------------------------------- events
 
 void Frm_Mv_Ingresorio::ConectaEventos() {
+    connect(documento_.get(), &recepcion::DocumentoRecepcion::Cambio, this, [this] { MuestraDocumento(); });
     connect(Pendrix1, &Pendrix2021::Pendrix::Click, this, [this](const QString& c) { Pendrix1_click(c); });
     connect(cmdCargar, &QPushButton::clicked, this, [this] { cmdCargar_Click(); });
     connect(chkFiltraDep, &QCheckBox::toggled, this, [this] { chkFiltraDep_Click(); });
@@ -352,14 +349,12 @@ bool Frm_Mv_Ingresorio::eventFilter(QObject* objeto, QEvent* evento) {
         ImgHelp_Click();
         return true;
     }
-    if (objeto == txtEdit1 || objeto == txtEdit2)
-        FocoEditor(*static_cast<controles::TextBox*>(objeto), evento);
     // A header field entered or clicked is the text the lookup works on, as a grid editor is.
     if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonPress) {
         auto* caja = qobject_cast<controles::TextBox*>(objeto);
         if (caja != nullptr && caja->Index() && TxtFields.Existe(*caja->Index()) &&
             &TxtFields(*caja->Index()) == caja)
-            Estado.TextoActivo = caja;
+            TextoActivo = caja;
     }
     if (evento->type() != QEvent::KeyPress) return QMainWindow::eventFilter(objeto, evento);
     auto* w = qobject_cast<QWidget*>(objeto);

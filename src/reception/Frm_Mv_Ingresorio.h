@@ -3,17 +3,23 @@
 // window. The operator lists the delivery notes still pending for the business unit, ticks the ones
 // that arrived (or finds one by its number), and sees their lines in two detail grids, per note and
 // consolidated, where the received quantities are confirmed or corrected; or types the number of a
-// stored reception to see it again. Saving belongs to the window's saving half (GrabacionRecepcion).
+// stored reception to see it again.
 //
-// The window is split by concern over several files: start-up and reset, commands and keys, layout
-// and legend, pending list, search, detail loading, cell editor. The detail grids' logic lives in
-// DetalleRecepcion, which needs no window.
+// The window shows a DocumentoRecepcion (the state, the fields' values, the grids, the save and the
+// collector exchange, without widgets): its boxes write into the document's fields, and it shows
+// the document again whenever the document announces a change; it answers the document's port.
+// Its field checks, lookups and reports are ChequeosIngresorio. The window is split by concern
+// over several files: start-up and reset, commands and keys, layout and legend, pending list,
+// search, detail loading, cell editor.
 #include "outside/ado/Recordset.h"
 #include "outside/controls/ListView.h"
 #include "outside/controls/MatrizControles.h"
+#include "outside/controls/MedidaTexto.h"
 #include "outside/controls/TextBox.h"
 #include "reception/DetalleRecepcion.h"
+#include "reception/DocumentoRecepcion.h"
 #include "reception/EstadoIngresorio.h"
+#include "reception/PuertoRecepcion.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -37,24 +43,37 @@ namespace Pendrix2021 {
 class Pendrix;
 }
 namespace recepcion {
-class GrabacionRecepcion;
+class ChequeosRecepcion;
 }
 namespace campos {
 class CamposCabecera;
 }
+namespace dialogos {
+class EditorDetalle;
+}
 
-class Frm_Mv_Ingresorio : public QMainWindow {
+class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion {
     Q_OBJECT
 
   public:
     explicit Frm_Mv_Ingresorio(QWidget* parent = nullptr);
+    // The window over a document of the caller's (tests: one whose save they decide).
+    explicit Frm_Mv_Ingresorio(std::unique_ptr<recepcion::DocumentoRecepcion> Documento,
+                               QWidget* parent = nullptr);
     ~Frm_Mv_Ingresorio() override;
 
+  private:
+    std::unique_ptr<recepcion::DocumentoRecepcion> documento_;
+
+  public:
     // The session command line the load starts the session with; empty: the process's own.
     QString LineaComando;
 
-    // ---- the window's state
-    EstadoIngresorio Estado;
+    // ---- the document's state
+    EstadoIngresorio& Estado;
+    recepcion::DocumentoRecepcion& Documento() { return *documento_; }
+    // The text control being edited (a header field or a grid's editor): what the lookup works on.
+    controles::TextBox* TextoActivo = nullptr;
 
     // The window's open recordset on its active table.
     std::unique_ptr<ado::Recordset> RsTablaActiva;
@@ -118,8 +137,8 @@ class Frm_Mv_Ingresorio : public QMainWindow {
     void MsflexGridEdt(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyAscii);
     void EditKeyCode(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyCode, int Shift);
 
-    // The saving half of the window (its own file); the window owns it.
-    void PoneGrabacion(std::unique_ptr<recepcion::GrabacionRecepcion> Grabacion);
+    // The field checks, lookups and reports the window calls; the window owns them.
+    void PoneChequeos(std::unique_ptr<recepcion::ChequeosRecepcion> Chequeos);
 
     // ---- events
     // The load: opens the session and prepares the window. False when the session did not start;
@@ -150,13 +169,27 @@ class Frm_Mv_Ingresorio : public QMainWindow {
     void CargarEncabezadoGrabado();
 
     // The detail grids' procedures.
-    recepcion::DetalleRecepcion& Detalle() { return *detalle_; }
+    recepcion::DetalleRecepcion& Detalle() { return documento_->Detalle(); }
 
     // The next reception number of the numbering into the number fields (the field check of the
     // letter renumbers with it while saving).
     void ProponerNumeracion();
     // The header fields' handlers (the lookup runs the Enter handling of its field).
     campos::CamposCabecera& CamposEncabezado() { return *camposCabecera_; }
+
+    // ---- the document's port (IngresorioPuerto.cpp)
+    int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override;
+    void CartelInicio(const QString& Titulo, bool PermiteCancelar) override;
+    bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override;
+    void CartelCerrar() override;
+    void DejaCorrerEventos() override;
+    bool PideDiferencias(controles::FlexGrid& Diferencias) override;
+    bool ChequeaCabecera() override;
+    void Grabada(PasosConManejo& paso) override;
+    void Nueva() override;
+    std::vector<QString> RemitosListados() override;
+    void PreparaImportacion(PasosConManejo& paso) override;
+    const controles::MedidorTexto& Medidor() override { return medida_; }
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -167,6 +200,8 @@ class Frm_Mv_Ingresorio : public QMainWindow {
   private:
     // Built in Frm_Mv_Ingresorio.cpp.
     void CreaControles();
+    // The document's fields and descriptions into the boxes and labels that differ.
+    void MuestraDocumento();
     QWidget* CreaEncabezado();
     QWidget* CreaPestanas();
     QWidget* CreaPie();
@@ -190,30 +225,14 @@ class Frm_Mv_Ingresorio : public QMainWindow {
     controles::TextBox& Campo(const QString& DataField);
     // The window selects a tab itself, the locked list tab included.
     void SeleccionaPestana(int Pestana);
-    controles::TextBox* EditorDe(const controles::FlexGrid& Grilla) const;
-    // The cell editor's GotFocus and Validate.
-    bool FocoEditor(controles::TextBox& Editor, QEvent* Evento);
-    // Writes the open editor's text into its cell and hides it.
-    void Vuelca(controles::FlexGrid& Grilla, controles::TextBox& Editor);
-
-    // Per cell editor: the cell it was opened on, whether its value still waits for its check,
-    // and whether the last check refused it (the focus goes back to it).
-    struct EstadoEditorCelda {
-        long fila = -1;
-        long col = -1;
-        bool pendiente = false;
-        bool rechazado = false;
-    };
-    EstadoEditorCelda& EstadoDe(const controles::TextBox& Editor) {
-        return &Editor == txtEdit2 ? estadoEdit2_ : estadoEdit1_;
-    }
-    EstadoEditorCelda estadoEdit1_;
-    EstadoEditorCelda estadoEdit2_;
+    // The cell editor of a grid.
+    dialogos::EditorDetalle* EditorDe(const controles::FlexGrid& Grilla) const;
+    std::unique_ptr<dialogos::EditorDetalle> editor1_;
+    std::unique_ptr<dialogos::EditorDetalle> editor2_;
     controles::ListItem ItemPendiente;
-    controles::FlexGrid* GrillaDe(const controles::TextBox& Editor) const;
 
-    std::unique_ptr<recepcion::DetalleRecepcion> detalle_;
-    std::unique_ptr<recepcion::GrabacionRecepcion> grabacion_;
+    std::unique_ptr<recepcion::ChequeosRecepcion> chequeos_;
+    controles::MedidaDeFormulario medida_{*this};
     std::unique_ptr<campos::CamposCabecera> camposCabecera_;
     bool leyendaVisible_ = false;
     int pestanaActual_ = 0;

@@ -1,12 +1,13 @@
 // The reception window's toolbar commands, its function keys and the states of its fields and
-// toolbar; and the calls into its saving half.
+// toolbar; and the calls into its document and its checks.
 #include "components/PlantillaFormulario.h"
 #include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/Teclas.h"
 #include "outside/operator/Operador.h"
+#include "reception/ChequeosRecepcion.h"
+#include "reception/DocumentoRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
-#include "reception/GrabacionRecepcion.h"
 #include "reception/ManejoIngresorio.h"
 
 #include <QApplication>
@@ -15,8 +16,6 @@
 #include <QPushButton>
 
 namespace {
-// A save tries the proposed number and at most this many further numbers after duplicates.
-constexpr int kReintentosPorDuplicado = 20;
 
 using principal::EntradaRetenida;
 
@@ -55,40 +54,7 @@ void Frm_Mv_Ingresorio::Pendrix1_click(const QString& command) {
 void Frm_Mv_Ingresorio::Grabar(PasosConManejo& paso) {
     Estado.Grabando = true;
     const EntradaRetenida entrada(*this);
-    bool validos = false;
-    paso([&] { validos = Datosvalidos(); });
-    if (validos && !paso.Salio()) {
-        for (int intentos = 0;; ++intentos) {
-            if (intentos > kReintentosPorDuplicado) {
-                operador::MsgBox(QStringLiteral("Se ha detectado la numeracion duplicada!\r\n"
-                                                "Cambie la misma y vuelva a intentarlo!"),
-                                 operador::vbInformation, QStringLiteral("Atención"));
-                Estado.NumeroAsignado.clear();
-                break;
-            }
-            if (!paso([&] { ActualizarDatos(); })) break;
-            if (!Estado.NumeroDuplicado) {
-                if (Estado.HuboError) break;
-                // Saved: the report, a new reception, and the number when it is not the one shown.
-                paso([&] { grabacion_->MostrarReporte(true); });
-                paso([&] { Inicializa(); });
-                paso([&] { EncolumnarList(); });
-                paso([&] { Campo(QStringLiteral("IdDepositoOrigen")).setFocus(); });
-                if (!Estado.NumeroAsignado.isEmpty())
-                    operador::MsgBox(QStringLiteral("El numero asignado es: ") + Estado.NumeroAsignado,
-                                     operador::vbInformation, QStringLiteral("Aviso al Operador"));
-                break;
-            }
-            Estado.HuboError = false;
-            Estado.NumeroDuplicado = false;
-            if (!paso([&] { ProponerNumeracion(); })) break;
-            Estado.NumeroAsignado = Campo(QStringLiteral("SUCURSAL")).Text() + QStringLiteral(" ") +
-                                    Campo(QStringLiteral("NUMERO")).Text() +
-                                    Campo(QStringLiteral("LETRA")).Text();
-        }
-    }
-    Estado.NumeroAsignado.clear();
-    Estado.Grabando = false;
+    documento_->Grabar(paso);
 }
 
 void Frm_Mv_Ingresorio::Cancelar(PasosConManejo& paso) {
@@ -169,10 +135,10 @@ void Frm_Mv_Ingresorio::CmbLista_KeyDown(int& KeyCode, int Shift) {
     focusNextChild();
 }
 
-// ---- the saving half
+// ---- the document and the checks
 
 void Frm_Mv_Ingresorio::ActualizarDatos() {
-    grabacion_->ActualizarDatos();
+    documento_->ActualizarDatos();
 }
 
 void Frm_Mv_Ingresorio::AsignarDatos() {
@@ -180,31 +146,31 @@ void Frm_Mv_Ingresorio::AsignarDatos() {
 }
 
 bool Frm_Mv_Ingresorio::Datosvalidos() {
-    return grabacion_->Datosvalidos();
+    return documento_->Datosvalidos();
 }
 
 void Frm_Mv_Ingresorio::CampoValida(controles::TextBox& Texto) {
-    grabacion_->CampoValida(Texto);
+    chequeos_->CampoValida(Texto);
 }
 
 void Frm_Mv_Ingresorio::cmdConsultar() {
-    grabacion_->cmdConsultar();
+    chequeos_->cmdConsultar();
 }
 
 void Frm_Mv_Ingresorio::cmdReporte_Click() {
     PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("cmdReporte_Click")));
-    paso([&] { grabacion_->MostrarReporte(true); });
+    paso([&] { chequeos_->MostrarReporte(true); });
 }
 
 void Frm_Mv_Ingresorio::cmdReporteCons_Click() {
     PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("cmdReporteCons_Click")));
-    paso([&] { grabacion_->MostrarReporte(false); });
+    paso([&] { chequeos_->MostrarReporte(false); });
 }
 
 void Frm_Mv_Ingresorio::cmdExportar_Click() {
-    grabacion_->cmdExportar_Click();
+    documento_->cmdExportar_Click();
 }
 
 void Frm_Mv_Ingresorio::cmdImportar_Click() {
-    grabacion_->cmdImportar_Click();
+    documento_->cmdImportar_Click();
 }

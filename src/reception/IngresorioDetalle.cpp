@@ -9,6 +9,7 @@
 #include "outside/controls/Pendrix.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "reception/ArmadoRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ManejoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
@@ -23,14 +24,6 @@
 #include <QTabWidget>
 
 using Dovrant2::Utilidades;
-
-namespace {
-
-QString Texto(const ado::Recordset& rs, const char* campo) {
-    return Utilidades::CampoATexto(rs(campo).Value());
-}
-
-}  // namespace
 
 void Frm_Mv_Ingresorio::SeleccionaPestana(int Pestana) {
     const bool antes = seleccionPorCodigo_;
@@ -63,7 +56,7 @@ void Frm_Mv_Ingresorio::SSTab1_Click(int PreviousTab) {
             return;
         }
         if (Estado.Visualizando) {
-            paso([&] { detalle_->EncolumnarGrillas(); });
+            paso([&] { Detalle().EncolumnarGrillas(); });
             paso([&] { CargarDetalleGrabado(); });
         } else if (Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text().trimmed().isEmpty()) {
             operador::MsgBox(QStringLiteral("Debe ingresar un depósito."), operador::vbInformation,
@@ -72,7 +65,7 @@ void Frm_Mv_Ingresorio::SSTab1_Click(int PreviousTab) {
             paso([&] { Campo(QStringLiteral("IDDEPOSITOORIGEN")).setFocus(); });
             return;
         } else {
-            paso([&] { detalle_->EncolumnarGrillas(); });
+            paso([&] { Detalle().EncolumnarGrillas(); });
             paso([&] { BloqueaLista(true); });
             paso([&] { cmdCargar->setEnabled(false); });
             paso([&] { FrmEnc->setEnabled(true); });
@@ -90,34 +83,18 @@ void Frm_Mv_Ingresorio::SSTab1_Click(int PreviousTab) {
 }
 
 void Frm_Mv_Ingresorio::CargarDetalleComprobantes() {
-    Estado.CargandoDetalle = true;
     PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
-    bool cargado = false;
-    {
-        // The grids are shown once they are full: a view that follows each row added lays out all
-        // the rows before it again.
-        const controles::SinRedibujar sinRedibujar{MSFlexGrid1, MSFlexGrid2};
-        // Every row when the voucher kind is a trip ("VJ"); the ticked ones otherwise.
-        const bool todas =
-            CmbLista->currentText().left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
-        const long filas = LvwOC->ListItemsCount();
-        for (long i = 1; i <= filas && !paso.Salio(); ++i) {
-            QString tc;
-            QString numero;
-            bool elegida = false;
-            paso([&] {
-                controles::ListItem fila = LvwOC->ListItems(i);
-                elegida = todas || fila.Checked();
-                tc = fila.SubItems(1);
-                numero = fila.SubItems(2);
-            });
-            if (elegida && !paso.Salio() && detalle_->CargaRemito(tc, numero, paso)) cargado = true;
-            QApplication::processEvents();
-        }
-        // The current cells and the consolidated order, before the views show the grids.
-        if (cargado && !paso.Salio()) detalle_->CierraCarga(paso);
+    // Every row when the voucher kind is a trip ("VJ"); the ticked ones otherwise.
+    const bool todas = CmbLista->currentText().left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
+    std::vector<recepcion::RemitoRecepcion> remitos;
+    const long filas = LvwOC->ListItemsCount();
+    for (long i = 1; i <= filas && !paso.Salio(); ++i) {
+        paso([&] {
+            controles::ListItem fila = LvwOC->ListItems(i);
+            if (todas || fila.Checked()) remitos.push_back({fila.SubItems(1), fila.SubItems(2)});
+        });
     }
-    Estado.CargandoDetalle = false;
+    const bool cargado = !paso.Salio() && documento_->CargaRemitos(remitos, paso);
     if (paso.Salio()) {
         // An abandoned load leaves no half of the notes in the grids.
         VuelveALista();
@@ -128,14 +105,12 @@ void Frm_Mv_Ingresorio::CargarDetalleComprobantes() {
                                         "instancia del proceso de Recepción."),
                          operador::vbInformation, QStringLiteral("Aviso al Usuario"));
         VuelveALista();
-        detalle_->CierraCarga(paso);
-    } else {
-        Estado.DetalleCargado = true;
+        Detalle().CierraCarga(paso);
     }
 }
 
 void Frm_Mv_Ingresorio::VuelveALista() {
-    detalle_->EncolumnarGrillas();
+    Detalle().EncolumnarGrillas();
     BloqueaLista(false);
     SeleccionaPestana(0);
     cmdCargar->setEnabled(true);
@@ -146,32 +121,7 @@ void Frm_Mv_Ingresorio::VuelveALista() {
 // ---- a stored reception
 
 void Frm_Mv_Ingresorio::CargarEncabezadoGrabado() {
-    Estado.Visualizando = true;
-    ado::Recordset rs;
-    QString sql = recepcion::ConsultaRecepcion(Estado.IdComprobanteActual);
-    gDB->AbrirRecordset(sql, rs);
-    if (!rs.BOF()) {
-        rs.MoveFirst();
-        if (Texto(rs, "TC_ORIGEN").trimmed().compare(QLatin1String("RM"), Qt::CaseInsensitive) != 0) {
-            operador::MsgBox(QStringLiteral("El informe de recepción no concuerda con el módulo del sistema "
-                                            "seleccionado.\r\nImposible visualizar dicho informe ya que fue "
-                                            "ingresado desde otro módulo del sistema."),
-                             operador::vbInformation | operador::vbOKOnly,
-                             QStringLiteral("Aviso al Usuario"));
-            Estado.Visualizando = false;
-            Estado.HuboError = true;
-            return;
-        }
-        Campo(QStringLiteral("fecha")).SetText(Texto(rs, "Fecha"));
-        Campo(QStringLiteral("iddepositoorigen")).SetText(Texto(rs, "IdDeposito"));
-        LblDescDeposito->setText(
-            gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
-                            Utilidades::AlineaDerecha(Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text(), 4),
-                            QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
-                            ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true, false)
-                .ToText());
-    }
-    gDB->CierraRecordset(rs);
+    if (!documento_->CargarEncabezadoGrabado()) return;
     chkTodos->hide();
     LvwOC->SetCheckboxes(false);
     cmdCargar->setEnabled(false);
@@ -181,18 +131,9 @@ void Frm_Mv_Ingresorio::CargarEncabezadoGrabado() {
 
 void Frm_Mv_Ingresorio::CargarDetalleGrabado() {
     PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
-    const QString id = Estado.IdComprobanteActual;
-    Estado.CargandoDetalle = true;
-    {
-        const controles::SinRedibujar sinRedibujar{MSFlexGrid1, MSFlexGrid2};
-        const long filas = LvwOC->ListItemsCount();
-        for (long i = 1; i <= filas && !paso.Salio(); ++i) {
-            QString numero;
-            paso([&] { numero = LvwOC->ListItems(i).SubItems(2); });
-            if (!paso.Salio()) detalle_->CargaRemitoGrabado(id, numero, paso);
-            QApplication::processEvents();
-        }
-        if (!paso.Salio()) detalle_->CierraCargaGrabada(paso);
-    }
-    Estado.CargandoDetalle = false;
+    std::vector<QString> numeros;
+    const long filas = LvwOC->ListItemsCount();
+    for (long i = 1; i <= filas && !paso.Salio(); ++i)
+        paso([&] { numeros.push_back(LvwOC->ListItems(i).SubItems(2)); });
+    if (!paso.Salio()) documento_->CargaRemitosGrabados(numeros, paso);
 }

@@ -49,18 +49,9 @@ bool Frm_Mv_Ingresorio::Form_Load() {
         if (!gParametroAdicional.isEmpty()) gUNegocio = gParametroAdicional;
     });
     paso([&] { ActualizaBarraEstado(*sbStatusBar, QString()); });
-    paso([&] {
-        Estado.SinViaje =
-            Cfg(QStringLiteral("RecepcionaPedidosSinViaje")).compare("SI", Qt::CaseInsensitive) == 0;
-        Estado.VistaPendientes =
-            Estado.SinViaje ? recepcion::kVistaPendientesSinViaje : recepcion::kVistaPendientes;
-    });
-    paso([&] {
-        Estado.TablaActiva = QStringLiteral("C_MV_CPTE");
-        AbrirRecordset(Estado.TablaActiva);
-    });
+    paso([&] { documento_->Carga(); });
+    paso([&] { AbrirRecordset(Estado.TablaActiva); });
     paso([&] { SSTab1->setTabVisible(kTabOculto, false); });
-    paso([&] { Estado.MotivoRecepcion = Cfg(QStringLiteral("MotivoStockTransferencias")); });
     paso([&] {
         const QString motivo =
             gDB->DatosTabla(QStringLiteral("V_TA_MOTIVOSTOCK"), Estado.MotivoRecepcion,
@@ -87,14 +78,7 @@ void Frm_Mv_Ingresorio::Inicializa() {
     PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("Inicializa")));
     paso([&] { gTexto->ClsInicializa(*this, 0, QStringLiteral(".."), QStringLiteral("txtfields")); });
     paso([&] { gTexto->ClsLimitaTextos(TxtFields, Estado.TablaActiva, gDB->gConnString); });
-    paso([&] {
-        lblProv->setText(QStringLiteral("..."));
-        LblDescDeposito->setText(QStringLiteral("..."));
-    });
     paso([&] { CmbLista->setCurrentIndex(0); });
-    paso([&] {
-        Campo(QStringLiteral("FECHA")).SetText(plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
-    });
     paso([&] {
         cmdCargar->setEnabled(true);
         FrmEnc->setEnabled(true);
@@ -103,16 +87,10 @@ void Frm_Mv_Ingresorio::Inicializa() {
         chkTodos->setVisible(true);
         LvwOC->SetCheckboxes(true);
     });
-    paso([&] {
-        Estado.Visualizando = false;
-        // The grids no longer hold the list's notes: they are laid out empty (a save takes what
-        // they hold), and the list may be reloaded.
-        detalle_->EncolumnarGrillas();
-        Estado.DetalleCargado = false;
-        BloqueaLista(false);
-    });
+    // The grids no longer hold the list's notes: the list may be reloaded.
+    paso([&] { BloqueaLista(false); });
     paso([&] { CargarCmbLista(); });
-    paso([&] { ProponerNumeracion(); });
+    paso([&] { documento_->Inicializa(); });
     paso([&] { DetalleOn(false); });
     // The numbered book decides whether the number may be typed, also right after a reset.
     paso([&] {
@@ -120,13 +98,6 @@ void Frm_Mv_Ingresorio::Inicializa() {
             Campo(QString::fromLatin1(campo)).setEnabled(Estado.ModificaNumeracion);
     });
     paso([&] { SeleccionaPestana(0); });
-    paso([&] { Campo(QStringLiteral("BTC")).SetText(QStringLiteral("RM")); });
-    paso([&] {
-        QString motivo;
-        bool bloqueado = false;
-        Campo(QStringLiteral("IDDEPOSITOORIGEN"))
-            .SetText(ObtieneDepositoUsuario(gUsuarioLogeado, false, motivo, bloqueado));
-    });
 }
 
 void Frm_Mv_Ingresorio::CargarCmbLista() {
@@ -137,17 +108,7 @@ void Frm_Mv_Ingresorio::CargarCmbLista() {
 }
 
 void Frm_Mv_Ingresorio::ProponerNumeracion() {
-    QString sucursal;
-    QString numero;
-    QString letra;
-    Obtener_Nro_Comprobante(QStringLiteral("IR"), sucursal, numero, letra, Estado.ModificaNumeracion, true,
-                            QString(), gUNegocio);
-    Campo(QStringLiteral("SUCURSAL"))
-        .SetText(QStringLiteral("%1").arg(Utilidades::TextoAEntero(sucursal), 4, 10, QLatin1Char('0')));
-    Campo(QStringLiteral("NUMERO"))
-        .SetText(QStringLiteral("%1").arg(Utilidades::TextoAEntero(numero), 8, 10, QLatin1Char('0')));
-    Campo(QStringLiteral("LETRA")).SetText(letra.trimmed());
-    Estado.IdComprobanteActual = sucursal + numero + letra;
+    documento_->ProponerNumeracion();
     for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"})
         Campo(QString::fromLatin1(campo)).setEnabled(Estado.ModificaNumeracion);
 }

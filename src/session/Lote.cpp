@@ -17,13 +17,6 @@ constexpr int kLargoDescripcion = 250;
 
 }  // namespace
 
-ResultadoLote CorreLoteEnTransaccion(const QString& Lote, ado::Recordset* Resultado) {
-    TransaccionLote transaccion(QStringView{});
-    transaccion.Texto() = Lote;
-    transaccion.Confirma(Resultado);
-    return transaccion.Resultado();
-}
-
 void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayError, long& NroError,
                            bool ControlaDuplicado, bool ControlaReferencia, QString& TextoLote,
                            QString& TextoError, bool MuestraAviso, ado::Recordset* Resultado) {

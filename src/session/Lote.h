@@ -18,11 +18,6 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
                            bool ControlaDuplicado, bool ControlaReferencia, QString& TextoLote,
                            QString& TextoError, bool MuestraAviso, ado::Recordset* Resultado = nullptr);
 
-// Runs the batch text (which begins its own transaction) as `TransaccionLote` does: then "COMMIT
-// TRANSACTION"; when the batch or its COMMIT failed, "ROLLBACK TRANSACTION" instead. Shows
-// nothing, writes no error row. For a writer that has its whole text, BEGIN included, at hand.
-ResultadoLote CorreLoteEnTransaccion(const QString& Lote, ado::Recordset* Resultado = nullptr);
-
 // Writes one row into AUX_ERR. An empty Proceso becomes the executable's name, in the caller's
 // variable too. Shows nothing: a row that cannot be written is noted in the module's error log.
 void GrabaAuxErr(const QString& SQL, QString& Proceso, long Error, const QString& Descripcion);

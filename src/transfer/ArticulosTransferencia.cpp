@@ -40,7 +40,7 @@ Currency Cantidad(const ado::Recordset& rs, const char* campo) {
     return Utilidades::TextoAMoneda(TextoDe(rs, campo));
 }
 
-// The reads of a list of articles, a few hundred codes each.
+// The reads of a list of articles or orders, a few hundred each.
 constexpr int kArticulosPorLectura = 200;
 
 bool Abre(PasosConManejo& paso, QString sql, ado::Recordset& rs) {
@@ -85,6 +85,33 @@ bool DocumentoTransferencia::CargaOrden::BuscaEquivalencia(const QString& IdArti
         }
     }
     return false;
+}
+
+bool DocumentoTransferencia::LeeDisponibles(CargaOrden& Carga, const QStringList& Ordenes,
+                                            PasosConManejo& paso) {
+    Carga.DisponiblesPorOrden.clear();
+    ado::Recordset rs;
+    for (qsizetype desde = 0; desde < Ordenes.size(); desde += kArticulosPorLectura) {
+        if (!Abre(paso, ConsultaDisponibleOrdenes(Ordenes.mid(desde, kArticulosPorLectura), Carga.Origen),
+                  rs) ||
+            !detalle::RecorreFilas(paso, rs, [&] {
+                CargaOrden::Disponible& d =
+                    Carga.DisponiblesPorOrden[TextoDe(rs, "IDCOMPROBANTE_ORIGEN").trimmed()]
+                                             [CargaOrden::ClaveUnidad(TextoDe(rs, "IDARTICULO"),
+                                                                      TextoDe(rs, "IDUNIDAD"))];
+                if (!rs(QStringLiteral("NROLOTE")).Value().IsNull()) {
+                    d.Lotes.push_back(CargaOrden::Disponible::Lote{
+                        TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "CANTIDAD").trimmed(),
+                        Cantidad(rs, "CANTIDAD"), Cantidad(rs, "CANTIDADUD")});
+                } else if (!d.SinLote) {
+                    d.SinLote = true;
+                    d.Cantidad = Cantidad(rs, "CANTIDAD");
+                    d.CantidadUd = Cantidad(rs, "CANTIDADUD");
+                }
+            }))
+            return false;
+    }
+    return true;
 }
 
 bool DocumentoTransferencia::LeeOrden(CargaOrden& Carga, PasosConManejo& paso) {
@@ -139,23 +166,7 @@ bool DocumentoTransferencia::LeeOrden(CargaOrden& Carga, PasosConManejo& paso) {
             return false;
     }
 
-    // What the origin deposit holds of the order's goods: by lot, or the one row without lot.
-    if (!Abre(paso, ConsultaDisponibleOrden(Carga.IdOC, Carga.Origen), rs) ||
-        !detalle::RecorreFilas(paso, rs, [&] {
-            CargaOrden::Disponible& d =
-                Carga
-                    .Disponibles[CargaOrden::ClaveUnidad(TextoDe(rs, "IDARTICULO"), TextoDe(rs, "IDUNIDAD"))];
-            if (!rs(QStringLiteral("NROLOTE")).Value().IsNull()) {
-                d.Lotes.push_back(CargaOrden::Disponible::Lote{
-                    TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "CANTIDAD").trimmed(),
-                    Cantidad(rs, "CANTIDAD"), Cantidad(rs, "CANTIDADUD")});
-            } else if (!d.SinLote) {
-                d.SinLote = true;
-                d.Cantidad = Cantidad(rs, "CANTIDAD");
-                d.CantidadUd = Cantidad(rs, "CANTIDADUD");
-            }
-        }))
-        return false;
+    Carga.Disponibles = Carga.DisponiblesPorOrden.value(Carga.IdOC);
 
     // Continuing a trip: what its transfer brought into the origin deposit, and what other
     // transfers took out of it, of each article of the order.

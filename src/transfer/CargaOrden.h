@@ -76,6 +76,8 @@ struct DocumentoTransferencia::CargaOrden {
         ado::Currency CantidadUd;
     };
     QHash<QString, Disponible> Disponibles;  // by article and unit (ClaveUnidad)
+    // The same of every chosen order, read once for the load (by the order's number).
+    QHash<QString, QHash<QString, Disponible>> DisponiblesPorOrden;
 
     // While continuing a trip: what the trip's transfer brought into the origin deposit of each
     // article, and what other transfers took out of it.

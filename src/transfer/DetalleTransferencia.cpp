@@ -168,15 +168,17 @@ void DocumentoTransferencia::CargarDetalleComprobantes() {
     {
         // The grids are shown once they are full.
         const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
-        const int filas = LvwOC.Filas();
-        for (int i = 0; i < filas && !paso.Salio(); ++i) {
-            bool elegida = false;
-            paso([&] {
-                const ListaOrdenes::Fila& fila = LvwOC.At(i);
-                elegida = carga.Viaje || fila.Marcada;
-                carga.IdOC = fila.Textos.at(2);
-            });
-            if (elegida && !paso.Salio() && CargaOrdenEnGrillas(carga, paso)) cargado = true;
+        // The chosen orders, as the list holds them when the load starts.
+        QStringList ordenes;
+        paso([&] {
+            for (int i = 0; i < LvwOC.Filas(); ++i)
+                if (carga.Viaje || LvwOC.At(i).Marcada) ordenes << LvwOC.At(i).Textos.at(2);
+        });
+        if (!ordenes.isEmpty()) LeeDisponibles(carga, ordenes, paso);
+        for (const QString& orden : ordenes) {
+            if (paso.Salio()) break;
+            carga.IdOC = orden;
+            if (CargaOrdenEnGrillas(carga, paso)) cargado = true;
             DejaCorrerEventos();
         }
         if (cargado && !paso.Salio())

@@ -324,6 +324,8 @@ class DocumentoTransferencia : public QObject {
     void VuelveALista();
     // One order's rows into both grids; false when the error dialog said to leave.
     bool CargaOrdenEnGrillas(CargaOrden& Carga, PasosConManejo& paso);
+    // What the origin deposit holds of the chosen orders' goods, read once for the load.
+    bool LeeDisponibles(CargaOrden& Carga, const QStringList& Ordenes, PasosConManejo& paso);
     // What the article lines of an order need, read once for the order.
     bool LeeOrden(CargaOrden& Carga, PasosConManejo& paso);
     // The article row of a line of the order (per-order grid), and the line offered to the

@@ -1,6 +1,7 @@
 // The transfer window's controls as it was designed.
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 
+#include "dialogs/EditorDetalle.h"
 #include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/CommandButton.h"
 #include "outside/controls/FlexGrid.h"

@@ -31,6 +31,9 @@ class QTreeView;
 namespace Pendrix2021 {
 class Pendrix;
 }
+namespace dialogos {
+class EditorDetalle;
+}
 
 namespace transferencia {
 
@@ -114,6 +117,13 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     // The header fields' handlers (a lookup runs the Enter handling of its field).
     campos::CamposCabecera& CamposEncabezado() { return *camposCabecera_; }
 
+    // ---- the detail grids' cell editor (TransfDepxOCEditor.cpp)
+    // The field the editor carries over a cell of column `Columna`.
+    void TextPropiedades(controles::TextBox& Texto, long Columna);
+    void MsflexKey(controles::FlexGrid& MsFlexGrid, int KeyCode);
+    void MsflexGridEdt(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyAscii);
+    void EditKeyCode(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyCode, int Shift);
+
     // ---- the document's port
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override;
     void CartelInicio(const QString& Titulo, bool PermiteCancelar) override;
@@ -149,6 +159,7 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void CreaLeyenda(QWidget* centro);
     void OrdenDeTabulacion();
     void ConectaEventos();
+    void ConectaEditores();
     // Shows what the document holds.
     void Refleja();
     void AnchosDeLista();
@@ -156,6 +167,8 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
 
     std::unique_ptr<transferencia::DocumentoTransferencia> doc_;
     std::unique_ptr<campos::CamposCabecera> camposCabecera_;
+    std::unique_ptr<dialogos::EditorDetalle> editor1_;
+    std::unique_ptr<dialogos::EditorDetalle> editor2_;
     campos::FocoSaliente foco_;
     QStackedLayout* paginasSSTab2_ = nullptr;
     bool reflejando_ = false;

@@ -1,8 +1,10 @@
 #pragma once
-// What the transfer's document asks of whoever shows it: messages and questions, the progress
-// board, the lookup list and the date picker, the view of an order's trips, where the focus goes,
-// and the expiry date and sizes of a line. The window answers through the operator, the board and its own
-// boxes; the tests answer with a scripted port.
+// What the transfer's document asks of whoever shows it: besides what every form's document asks
+// (messages, the progress board, a turn of events), the lookup list and the date picker, the view
+// of an order's trips, where the focus goes, and the expiry date and sizes of a line. The window
+// answers through the operator, the board and its own boxes; the tests answer with a scripted port.
+#include "dialogs/PuertoFormulario.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -12,21 +14,8 @@ class CommonDialog;
 
 namespace transferencia {
 
-class PuertoTransferencia {
+class PuertoTransferencia : public dialogos::PuertoFormulario {
   public:
-    virtual ~PuertoTransferencia() = default;
-
-    // A message box with the operator's styles and answers (operador::vbYesNo ... vbYes ...).
-    virtual int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) = 0;
-
-    // The progress board: shown modeless, its three lines written (true once the operator pressed
-    // its Cancel button), closed. Closing a board that is not shown does nothing.
-    virtual void CartelInicio(const QString& Titulo, bool PermiteCancelar) = 0;
-    virtual bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) = 0;
-    virtual void CartelCerrar() = 0;
-    // Lets the window's pending events run once (a long load between its rows).
-    virtual void DejaCorrerEventos() = 0;
-
     // The lookup list over a table or a SELECT statement: the trimmed value of `Devuelto` of the
     // row picked, or an empty text when nothing was.
     virtual QString Consulta(const QString& TablaOSentencia, const QString& Devuelto) = 0;

@@ -168,11 +168,13 @@ QString ConsultaEquivalencias(const QStringList& Articulos) {
            ListaArticulos(Articulos);
 }
 
-QString ConsultaDisponibleOrden(const QString& IdOC, const QString& Deposito) {
-    return "SELECT IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD, CANTIDADUD FROM STK_ARTICULOS_DEPOSITOS_OC "
-           "with(nolock) WHERE TC_ORIGEN = " +
-           kOC + " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND IDDEPOSITO = " + Codigo(Deposito) +
-           " ORDER BY IDARTICULO, IDUNIDAD, NROLOTE";
+QString ConsultaDisponibleOrdenes(const QStringList& IdOCs, const QString& Deposito) {
+    QStringList ordenes;
+    for (const QString& o : IdOCs) ordenes << Texto(o);
+    return "SELECT IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD, CANTIDADUD FROM "
+           "STK_ARTICULOS_DEPOSITOS_OC with(nolock) WHERE TC_ORIGEN = " +
+           kOC + " AND IDDEPOSITO = " + Codigo(Deposito) + " AND IDCOMPROBANTE_ORIGEN IN (" +
+           ordenes.join(',') + ") ORDER BY IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE";
 }
 
 QString ConsultaTransferidoOrden(const QString& IdOC, const QString& Deposito) {

@@ -169,6 +169,7 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
     connect(&d.LvwOC, &QAbstractItemModel::columnsInserted, this, [this] { AnchosDeLista(); });
     connect(&d.LvwOC, &QAbstractItemModel::modelReset, this, [this] { AnchosDeLista(); });
 
+    ConectaEditores();
     ImgHelp->installEventFilter(this);
     for (QWidget* w :
          {static_cast<QWidget*>(CmbLista), static_cast<QWidget*>(cboSuc), static_cast<QWidget*>(cboLetra)})

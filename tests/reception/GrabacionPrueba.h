@@ -1,13 +1,19 @@
 #pragma once
-// The save's tests: the reception window on the demo data with delivery notes ticked and their
-// lines in the detail grids, received quantities typed into the grid, the prompts of a save
-// announced to the scripted operator, and what the save left in the database read back.
+// The save's tests: the reception document on the demo data with delivery notes loaded into its
+// detail grids and answered by a scripted port (or, for the walks, the window with the notes
+// ticked and loaded), received quantities written into the grid, the prompts of a save announced
+// to the scripted operator, and what the save left in the database read back.
 #include "ConsultasPrueba.h"
+#include "PuertoPrueba.h"
 #include "RecepcionPrueba.h"
 #include "TecleoPrueba.h"
 #include "dialogs/frmDifStock.h"
 #include "dialogs/frmDifStockGrilla.h"
+#include "reception/ArmadoRecepcion.h"
 #include "reception/DetalleRecepcion.h"
+#include "reception/DocumentoRecepcion.h"
+#include "reception/ManejoIngresorio.h"
+#include "session/Sesion.h"
 #include "vouchers/FormulariosCptes.h"
 
 #include <QPushButton>
@@ -17,6 +23,11 @@ namespace prueba {
 
 class GrabacionPrueba : public RecepcionPrueba {
   protected:
+    void TearDown() override {
+        doc.reset();
+        RecepcionPrueba::TearDown();
+    }
+
     // A line of a delivery note of the tests.
     struct Linea {
         Linea(QString a, QString u, double c, double i = 0, QString uv = {}, double e = 0, double cv = 0)
@@ -72,8 +83,28 @@ class GrabacionPrueba : public RecepcionPrueba {
         Ejecuta(sql);
     }
 
+    // The document on the session a window's load opens, a new reception begun.
+    recepcion::DocumentoRecepcion& Documento() {
+        QString oracle;
+        EXPECT_TRUE(IniciaSesion(false, kLineaDemo, oracle, ado::adUseClient));
+        doc = std::make_unique<recepcion::DocumentoRecepcion>();
+        doc->PonePuerto(puerto);
+        doc->Carga();
+        doc->Inicializa();
+        return *doc;
+    }
+    // The same, with the notes loaded into its detail grids.
+    recepcion::DocumentoRecepcion& Prepara(std::initializer_list<int> notas) {
+        Documento();
+        std::vector<recepcion::RemitoRecepcion> remitos;
+        for (int n : notas) remitos.push_back({QStringLiteral("  RM"), Remito(n)});
+        PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
+        EXPECT_TRUE(doc->CargaRemitos(remitos, paso));
+        EXPECT_TRUE(doc->Detalle().HayRemitos());
+        return *doc;
+    }
     // The window (shown, when asked) with the notes ticked and loaded into the detail grids.
-    Frm_Mv_Ingresorio& Prepara(std::initializer_list<int> notas, bool muestra = false) {
+    Frm_Mv_Ingresorio& PreparaVentana(std::initializer_list<int> notas, bool muestra = false) {
         Frm_Mv_Ingresorio& f = muestra ? AbreYMuestra() : Abre();
         f.cmdCargar_Click();
         Marca(notas);
@@ -81,10 +112,12 @@ class GrabacionPrueba : public RecepcionPrueba {
         EXPECT_TRUE(f.Detalle().HayRemitos());
         return f;
     }
+    // The document the test works on: the window's, when it opened one.
+    recepcion::DocumentoRecepcion& Doc() const { return ventana ? ventana->Documento() : *doc; }
 
     // The detail row of the article in the note (the n-th such row of the note, from 0).
     long FilaDe(int nota, const QString& articulo, int vez = 0) const {
-        const controles::FlexGrid& g = *ventana->MSFlexGrid1;
+        const controles::FlexGrid& g = Doc().MSFlexGrid1;
         bool enNota = false;
         for (long r = 1; r < g.Rows(); ++r) {
             if (g.TextMatrix(r, recepcion::col::Tipo) == "CPTE") enNota = g.TextMatrix(r, 1) == Remito(nota);
@@ -98,16 +131,22 @@ class GrabacionPrueba : public RecepcionPrueba {
     // Types the received quantity of a line (or another cell of its row).
     void Recibe(int nota, const QString& articulo, const QString& cantidad, long columna = 6, int vez = 0) {
         const long r = FilaDe(nota, articulo, vez);
-        if (r > 0) ventana->MSFlexGrid1->SetTextMatrix(r, columna, cantidad);
+        if (r > 0) Doc().MSFlexGrid1.SetTextMatrix(r, columna, cantidad);
     }
 
-    // The reception number in the header.
+    // The reception number in the header (the window's boxes write into the document).
     void Numera(const QString& sucursal, const QString& numero, const QString& letra) {
-        Campo("SUCURSAL").SetText(sucursal);
-        Campo("NUMERO").SetText(numero);
-        Campo("LETRA").SetText(letra);
+        PoneCampo("SUCURSAL", sucursal);
+        PoneCampo("NUMERO", numero);
+        PoneCampo("LETRA", letra);
     }
-    QString Numero() { return Campo("SUCURSAL").Text() + Campo("NUMERO").Text() + Campo("LETRA").Text(); }
+    void PoneCampo(const QString& dataField, const QString& texto) {
+        if (ventana)
+            Campo(dataField).SetText(texto);
+        else
+            doc->PoneTexto(dataField, texto);
+    }
+    QString Numero() const { return Doc().Texto("SUCURSAL") + Doc().Texto("NUMERO") + Doc().Texto("LETRA"); }
 
     void EsperaConfirmacion(int respuesta = operador::vbYes) {
         Operador().EsperaMensajeQueContiene(
@@ -168,6 +207,9 @@ class GrabacionPrueba : public RecepcionPrueba {
         return Valor("SELECT R_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  IR'");
     }
     static int FilasAuxErr() { return Cuenta("SELECT COUNT(*) FROM AUX_ERR"); }
+
+    PuertoGuionado puerto;
+    std::unique_ptr<recepcion::DocumentoRecepcion> doc;
 };
 
 // The save's tests that type the received quantities into the grid: the lot and serial dialog

@@ -7,8 +7,9 @@
 #include "outside/ado/Tipos.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/ListView.h"
+#include "reception/ChequeosRecepcion.h"
+#include "reception/DocumentoRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
-#include "reception/GrabacionRecepcion.h"
 #include "reception/ReporteRecepcion.h"
 
 #include <QApplication>
@@ -30,6 +31,63 @@ inline QString Remito(int numero) {
     return QStringLiteral("0001%1R").arg(numero, 8, 10, QLatin1Char('0'));
 }
 
+// A document whose saves end as the test lists them and whose checks refuse what `Rechaza`
+// says, with what they were asked counted.
+class GrabacionGuionada {
+  public:
+    enum Resultado { Grabada, Duplicada, Fallida };
+
+    std::function<bool(const controles::TextBox&)> Rechaza = [](const controles::TextBox&) { return false; };
+    std::vector<Resultado> Grabaciones;
+    int Chequeos = 0;
+    int Guardadas = 0;
+    int Reportes = 0;
+    QStringList NumerosIntentados;
+
+    std::unique_ptr<recepcion::DocumentoRecepcion> NuevoDocumento() {
+        return std::make_unique<Documento>(*this);
+    }
+    std::unique_ptr<recepcion::ChequeosRecepcion> NuevosChequeos(Frm_Mv_Ingresorio& f) {
+        return std::make_unique<Chequeos_>(*this, f);
+    }
+
+  private:
+    class Documento final : public recepcion::DocumentoRecepcion {
+      public:
+        explicit Documento(GrabacionGuionada& g) : g_(g) {}
+        bool Datosvalidos() override {
+            Estado.HuboError = false;
+            return true;
+        }
+        void ActualizarDatos() override {
+            g_.NumerosIntentados << Estado.IdComprobanteActual;
+            const Resultado r = g_.Guardadas < static_cast<int>(g_.Grabaciones.size())
+                                    ? g_.Grabaciones[static_cast<size_t>(g_.Guardadas)]
+                                    : Grabada;
+            ++g_.Guardadas;
+            Estado.HuboError = r != Grabada;
+            Estado.NumeroDuplicado = r == Duplicada;
+        }
+
+      private:
+        GrabacionGuionada& g_;
+    };
+    class Chequeos_ final : public recepcion::ChequeosRecepcion {
+      public:
+        Chequeos_(GrabacionGuionada& g, Frm_Mv_Ingresorio& f) : g_(g), f_(f) {}
+        void CampoValida(controles::TextBox& Texto) override {
+            ++g_.Chequeos;
+            f_.Estado.HuboError = g_.Rechaza(Texto);
+        }
+        void cmdConsultar() override {}
+        void MostrarReporte(bool) override { ++g_.Reportes; }
+
+      private:
+        GrabacionGuionada& g_;
+        Frm_Mv_Ingresorio& f_;
+    };
+};
+
 class RecepcionPrueba : public SesionPrueba {
   protected:
     void SetUp() override {
@@ -44,13 +102,17 @@ class RecepcionPrueba : public SesionPrueba {
     }
     void TearDown() override {
         ventana.reset();
+        guion.reset();
         qApp->setStyleSheet(QString());
         SesionPrueba::TearDown();
     }
 
-    // The window after its load, on the demo data.
+    // The window after its load, on the demo data; over the scripted document and checks once the
+    // test asked for them.
     Frm_Mv_Ingresorio& Abre(const QString& linea = kLineaDemo) {
-        ventana = std::make_unique<Frm_Mv_Ingresorio>();
+        ventana = guion ? std::make_unique<Frm_Mv_Ingresorio>(guion->NuevoDocumento())
+                        : std::make_unique<Frm_Mv_Ingresorio>();
+        if (guion) ventana->PoneChequeos(guion->NuevosChequeos(*ventana));
         ventana->LineaComando = linea;
         EXPECT_TRUE(ventana->Form_Load());
         return *ventana;
@@ -120,46 +182,14 @@ class RecepcionPrueba : public SesionPrueba {
         return g.CellBackColor();
     }
 
+    // The scripted save and checks the next window opened takes.
+    GrabacionGuionada& Guion() {
+        guion = std::make_unique<GrabacionGuionada>();
+        return *guion;
+    }
+
+    std::unique_ptr<GrabacionGuionada> guion;
     std::unique_ptr<Frm_Mv_Ingresorio> ventana;
-};
-
-// A saving half whose answers the test decides: a field check that refuses what `Rechaza` says
-// and saves that end as the test lists them.
-class GrabacionGuionada final : public recepcion::GrabacionRecepcion {
-  public:
-    enum Resultado { Grabada, Duplicada, Fallida };
-    explicit GrabacionGuionada(Frm_Mv_Ingresorio& f) : f_(f) {}
-
-    std::function<bool(const controles::TextBox&)> Rechaza = [](const controles::TextBox&) { return false; };
-    std::vector<Resultado> Grabaciones;
-    int Chequeos = 0;
-    int Guardadas = 0;
-    int Reportes = 0;
-    QStringList NumerosIntentados;
-
-    void CampoValida(controles::TextBox& Texto) override {
-        ++Chequeos;
-        f_.Estado.HuboError = Rechaza(Texto);
-    }
-    bool Datosvalidos() override {
-        f_.Estado.HuboError = false;
-        return true;
-    }
-    void ActualizarDatos() override {
-        NumerosIntentados << f_.Estado.IdComprobanteActual;
-        const Resultado r =
-            Guardadas < static_cast<int>(Grabaciones.size()) ? Grabaciones[Guardadas] : Grabada;
-        ++Guardadas;
-        f_.Estado.HuboError = r != Grabada;
-        f_.Estado.NumeroDuplicado = r == Duplicada;
-    }
-    void cmdConsultar() override {}
-    void MostrarReporte(bool) override { ++Reportes; }
-    void cmdExportar_Click() override {}
-    void cmdImportar_Click() override {}
-
-  private:
-    Frm_Mv_Ingresorio& f_;
 };
 
 }  // namespace prueba

@@ -122,12 +122,12 @@ TEST_F(ConsultasCamposPrueba, SinConsultaElCampoQuedaComoEsta) {
 TEST_F(ConsultasCamposPrueba, UnCampoBloqueadoNoSeConsulta) {
     Frm_Mv_Ingresorio& f = *ventana;
     Campo("IdDepositoOrigen").setFocus();
-    ASSERT_EQ(f.Estado.TextoActivo, &Campo("IdDepositoOrigen"));
+    ASSERT_EQ(f.TextoActivo, &Campo("IdDepositoOrigen"));
     const QString deposito = Campo("IdDepositoOrigen").Text();
     // The grids hold the list's notes: the deposit is locked (an unexpected window fails the test).
     AbreDetalle({101});
     ASSERT_FALSE(Campo("IdDepositoOrigen").isEnabled());
-    f.Estado.TextoActivo = &Campo("IdDepositoOrigen");
+    f.TextoActivo = &Campo("IdDepositoOrigen");
     f.Pendrix1_click("CONSULTAR");
     EXPECT_EQ(Campo("IdDepositoOrigen").Text(), deposito);
 }

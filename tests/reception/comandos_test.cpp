@@ -23,12 +23,6 @@ const QString kDuplicada =
 
 class ComandosPrueba : public prueba::RecepcionPrueba {
   protected:
-    GrabacionGuionada& Guion() {
-        auto g = std::make_unique<GrabacionGuionada>(*ventana);
-        GrabacionGuionada& r = *g;
-        ventana->PoneGrabacion(std::move(g));
-        return r;
-    }
     // A key pressed where the focus is, once the window is active again (after the progress board).
     void Tecla(Qt::Key tecla) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
@@ -45,8 +39,8 @@ class ComandosPrueba : public prueba::RecepcionPrueba {
 };
 
 TEST_F(ComandosPrueba, GrabarBienDeEntradaOfreceElReporteYEmpiezaOtra) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.cmdCargar_Click();
     Campo("FECHADESDE").SetText("01/12/2026");
     f.Pendrix1_click("grabar");
@@ -61,8 +55,8 @@ TEST_F(ComandosPrueba, GrabarBienDeEntradaOfreceElReporteYEmpiezaOtra) {
 }
 
 TEST_F(ComandosPrueba, UnNumeroDuplicadoSeRenumeraYSeAvisaElNumeroAsignado) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones = {GrabacionGuionada::Duplicada, GrabacionGuionada::Grabada};
     Operador().EsperaMensaje("El numero asignado es: 0001 00000004R", operador::vbOK, "Aviso al Operador");
     f.Pendrix1_click("GRABAR");
@@ -71,8 +65,8 @@ TEST_F(ComandosPrueba, UnNumeroDuplicadoSeRenumeraYSeAvisaElNumeroAsignado) {
 }
 
 TEST_F(ComandosPrueba, VeintiunDuplicadosTerminanConElAvisoYSinNumero) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones.assign(30, GrabacionGuionada::Duplicada);
     Operador().EsperaMensaje(kDuplicada, operador::vbOK, "Atención");
     f.Pendrix1_click("GRABAR");
@@ -88,8 +82,8 @@ TEST_F(ComandosPrueba, VeintiunDuplicadosTerminanConElAvisoYSinNumero) {
 }
 
 TEST_F(ComandosPrueba, UnaGrabacionFallidaConservaLosDatosYNoAvisaNumero) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones = {GrabacionGuionada::Duplicada, GrabacionGuionada::Fallida};
     f.cmdCargar_Click();
     const long filas = f.LvwOC->ListItemsCount();
@@ -118,8 +112,8 @@ TEST_F(ComandosPrueba, CancelarPreguntaYElNoPorDefectoConservaLosDatos) {
 }
 
 TEST_F(ComandosPrueba, OtraPalabraSoloCierraElComando) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     f.Pendrix1->SetEstado0B(false);
     f.Pendrix1->SetEstado07(false);
     for (const char* palabra : {"BORRAR", "PLANILLA", "REPORTE", "OTRA"}) f.Pendrix1_click(palabra);
@@ -129,8 +123,8 @@ TEST_F(ComandosPrueba, OtraPalabraSoloCierraElComando) {
 }
 
 TEST_F(ComandosPrueba, LasTeclasDeFuncionDeLaVentana) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
     controles::TextBox& cuenta = Campo("Cuenta");
     cuenta.setFocus();
     // F9 loads the list; F11 offers the detailed report; F12 does nothing here.
@@ -207,8 +201,8 @@ TEST_F(ComandosPrueba, ElReporteSeleccionaLosRemitosMarcadosPorSuTipoYNumero) {
 }
 
 TEST_F(ComandosPrueba, NiNuevoNiGrabarMientrasCargaLaLista) {
-    Frm_Mv_Ingresorio& f = Abre();
     GrabacionGuionada& g = Guion();
+    Frm_Mv_Ingresorio& f = Abre();
     Campo("FECHADESDE").SetText("01/11/2026");
     QTimer::singleShot(0, [&] {
         f.Pendrix1_click("NUEVO");

@@ -16,10 +16,8 @@ class EditorPrueba : public prueba::RecepcionPrueba {
   protected:
     void SetUp() override {
         RecepcionPrueba::SetUp();
+        guion = &Guion();
         Frm_Mv_Ingresorio& f = AbreYMuestra();
-        auto g = std::make_unique<GrabacionGuionada>(f);
-        guion = g.get();
-        f.PoneGrabacion(std::move(g));
         AbreDetalle({101, 102});
         grilla = f.MSFlexGrid1;
         editor = f.txtEdit1;
@@ -50,7 +48,7 @@ TEST_F(EditorPrueba, UnaTeclaEnUnaCeldaEditableAbreElEditorConEsaTecla) {
     EXPECT_EQ(editor->SelStart(), 1);
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_EQ(editor->DataField(), "Cantidad");
-    EXPECT_EQ(ventana->Estado.TextoActivo, editor);
+    EXPECT_EQ(ventana->TextoActivo, editor);
     // It covers the cell.
     EXPECT_EQ(editor->width(), controles::TwipsAPixeles(grilla->CellWidth()));
     prueba::GuardaCaptura(*ventana, "recepcion_editor");

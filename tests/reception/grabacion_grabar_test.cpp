@@ -20,7 +20,7 @@ class GrabacionGrabar : public prueba::GrabacionPrueba {
 };
 
 TEST_F(GrabacionGrabar, GrabaOfreceElReporteYEmpiezaOtra) {
-    Frm_Mv_Ingresorio& f = Prepara({101});
+    Frm_Mv_Ingresorio& f = PreparaVentana({101});
     EsperaConfirmacion();
     EsperaReporte();
     f.Pendrix1_click("GRABAR");
@@ -37,7 +37,7 @@ TEST_F(GrabacionGrabar, GrabaOfreceElReporteYEmpiezaOtra) {
 }
 
 TEST_F(GrabacionGrabar, NumeroTomadoSeGrabaEnteraConElSiguiente) {
-    Frm_Mv_Ingresorio& f = Prepara({101, 102});
+    Frm_Mv_Ingresorio& f = PreparaVentana({101, 102});
     // Another workstation saved number 4 after this window proposed it.
     Ejecuta(
         QStringList{"INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('  IR', '0001', "
@@ -73,7 +73,7 @@ TEST_F(GrabacionGrabar, NumeroTomadoSeGrabaEnteraConElSiguiente) {
 // on the window meanwhile reaches it. No command runs, none ends the save for the window (a further
 // GRABAR would save inside it), no key or click edits the grid being saved, the window stays open.
 TEST_F(GrabacionGrabar, MientrasGrabaNingunaOrdenNiTeclaLlegaALaVentana) {
-    Frm_Mv_Ingresorio& f = Prepara({101}, true);
+    Frm_Mv_Ingresorio& f = PreparaVentana({101}, true);
     Recibe(101, "100", "20");
     QWidget* grilla = f.MSFlexGrid1->Vista();
     const long fila = FilaDe(101, "101");

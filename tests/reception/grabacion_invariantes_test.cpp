@@ -30,7 +30,7 @@ class GrabacionInvariantes : public prueba::GrabacionPrueba {
 };
 
 TEST_F(GrabacionInvariantes, DosRemitosUnaRecepcionConComplementosEnOrden) {
-    Frm_Mv_Ingresorio& f = Prepara({101, 102});
+    recepcion::DocumentoRecepcion& f = Prepara({101, 102});
     ASSERT_EQ(Numero(), "000100000004R");
     EsperaConfirmacion();
     f.ActualizarDatos();
@@ -58,15 +58,14 @@ TEST_F(GrabacionInvariantes, DosRemitosUnaRecepcionConComplementosEnOrden) {
 // The statement list: each posting's text and each note's mark, in the walk's order, then one
 // empty element; the postings numbered 1, 2 ... in the order they are made.
 TEST_F(GrabacionInvariantes, LaListaDeSentenciasDelRecorrido) {
-    Frm_Mv_Ingresorio& f = Prepara({101, 102});
+    recepcion::DocumentoRecepcion& f = Prepara({101, 102});
     ClsCmnCptes comunes;
-    const controles::MedidaDeFormulario medida(f);
-    recepcion::ArmadoRecepcion armado(*f.MSFlexGrid1, *f.MsFlexGridStock, *f.MSFlexGridDif, comunes,
-                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"});
+    recepcion::ArmadoRecepcion armado(f.MSFlexGrid1, f.MsFlexGridStock, f.MSFlexGridDif, comunes,
+                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"}, puerto);
     int dispuestas = 0;
     armado.Dispone = [&](controles::FlexGrid& g) {
         ++dispuestas;
-        comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida, "IR");
+        comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, puerto.Medidor(), "IR");
     };
     ASSERT_TRUE(armado.Arma());
     const std::vector<QString>& s = armado.Sentencias();
@@ -89,7 +88,7 @@ TEST_F(GrabacionInvariantes, LaListaDeSentenciasDelRecorrido) {
 // A note with a difference takes the next complement for it; the note after it does not ask
 // again, and both notes are marked.
 TEST_F(GrabacionInvariantes, LaDiferenciaEsDeSuRemito) {
-    Frm_Mv_Ingresorio& f = Prepara({101, 102});
+    recepcion::DocumentoRecepcion& f = Prepara({101, 102});
     Recibe(101, "100", "20");
     EsperaConfirmacion();
     EsperaDiferencias([](frmDifStockGrilla& g) {
@@ -111,7 +110,7 @@ TEST_F(GrabacionInvariantes, CantidadesRecibidasYSusDiferencias) {
                        {"110", "PK", 10, 60, "UN", 6, 60},
                        {"109", "UN", 10, 30},
                        {"1", "CJ", 3, 300, "UN"}});
-    Frm_Mv_Ingresorio& f = Prepara({201});
+    recepcion::DocumentoRecepcion& f = Prepara({201});
     Recibe(201, "100", "8");
     Recibe(201, "110", "12");
     Recibe(201, "110", "5", recepcion::col::CantidadVenta);
@@ -138,7 +137,7 @@ TEST_F(GrabacionInvariantes, CantidadesRecibidasYSusDiferencias) {
 // An article twice in one note: each row gets its own line's prices.
 TEST_F(GrabacionInvariantes, CadaFilaTomaLosPreciosDeSuLinea) {
     AgregaRemito(202, {{"100", "UN", 5, 111}, {"104", "UN", 1, 7}, {"100", "UN", 6, 222}});
-    Frm_Mv_Ingresorio& f = Prepara({202});
+    recepcion::DocumentoRecepcion& f = Prepara({202});
     EsperaConfirmacion();
     f.ActualizarDatos();
     ASSERT_FALSE(f.Estado.HuboError);
@@ -153,7 +152,7 @@ TEST_F(GrabacionInvariantes, CadaFilaTomaLosPreciosDeSuLinea) {
 }
 
 TEST_F(GrabacionInvariantes, ElNumeroQueSigueYElDeControl) {
-    Frm_Mv_Ingresorio& f = Prepara({102});
+    recepcion::DocumentoRecepcion& f = Prepara({102});
     Numera("0001", "00000123", "R");
     EsperaConfirmacion();
     f.ActualizarDatos();
@@ -166,7 +165,7 @@ TEST_F(GrabacionInvariantes, ElNumeroQueSigueYElDeControl) {
 // The account only filters the pending list: the checks before saving pass it over, so the date
 // stays as typed and the list is not reloaded.
 TEST_F(GrabacionInvariantes, LosChequeosAntesDeGrabarNoTocanLaCuenta) {
-    Frm_Mv_Ingresorio& f = Prepara({101});
+    Frm_Mv_Ingresorio& f = PreparaVentana({101});
     Campo("Cuenta").SetText("1001");
     Campo("FECHA").SetText("01/12/2026");
     const int filas = static_cast<int>(f.LvwOC->ListItemsCount());

@@ -30,7 +30,7 @@ class GrabacionKits : public prueba::GrabacionPrueba {
 TEST_F(GrabacionKits, DosRemitosConKitsRegistranUnaVezElNumeroInterno) {
     AgregaRemito(201, {{"K1", "UN", 3}});
     AgregaRemito(202, {{"100", "UN", 5}, {"K1", "UN", 1}});
-    Frm_Mv_Ingresorio& f = Prepara({201, 202});
+    recepcion::DocumentoRecepcion& f = Prepara({201, 202});
     EsperaConfirmacion();
     f.ActualizarDatos();
     EXPECT_FALSE(f.Estado.HuboError);

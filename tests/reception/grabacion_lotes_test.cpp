@@ -59,7 +59,7 @@ class GrabacionLotes : public prueba::GrabacionTecleadaPrueba,
 TEST_P(GrabacionLotes, LosLotesYSeriesDebenSumarLaCantidadRecibida) {
     const CasoLotes& c = GetParam();
     AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
-    Frm_Mv_Ingresorio& f = Prepara({kNota}, true);
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
     const long r = FilaDe(kNota, c.articulo);
     ASSERT_GT(r, 0);
     for (const Tecleo& t : c.tecleos) Teclea(r, t);

@@ -1,7 +1,6 @@
-// How a save ends, as the window sees it (HuboError, NumeroDuplicado), what the operator is told
+// How a save ends, as the document keeps it (HuboError, NumeroDuplicado), what the operator is told
 // and what the database keeps: either the whole reception or nothing of it.
 #include "GrabacionPrueba.h"
-#include "components/Dll_Display.h"
 
 namespace {
 
@@ -11,8 +10,8 @@ class GrabacionResultados;
 
 struct Caso {
     const char* nombre;
-    // Prepares the window of notes 101 and 102 and announces what the operator is asked.
-    std::function<void(GrabacionResultados&, Frm_Mv_Ingresorio&)> prepara;
+    // Prepares the document of notes 101 and 102 and announces what the operator is asked.
+    std::function<void(GrabacionResultados&, recepcion::DocumentoRecepcion&)> prepara;
     bool huboError;
     bool numeroDuplicado;
     bool grabada;
@@ -36,14 +35,14 @@ class GrabacionResultados : public prueba::GrabacionPrueba, public ::testing::Wi
 
 TEST_P(GrabacionResultados, TodoONada) {
     const Caso& c = GetParam();
-    Frm_Mv_Ingresorio& f = Prepara({101, 102});
+    recepcion::DocumentoRecepcion& f = Prepara({101, 102});
     c.prepara(*this, f);
     const QString libro = UltimoNumero();
     f.ActualizarDatos();
     EXPECT_EQ(f.Estado.HuboError, c.huboError);
     EXPECT_EQ(f.Estado.NumeroDuplicado, c.numeroDuplicado);
     // The progress board is closed however the save ended.
-    EXPECT_TRUE(gDisplay->Ventana() == nullptr || !gDisplay->Ventana()->isVisible());
+    EXPECT_FALSE(puerto.CartelAbierto);
     EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     EXPECT_EQ(FilasAuxErr(), c.filasAuxErr);
     const int filas =
@@ -68,7 +67,7 @@ TEST_P(GrabacionResultados, TodoONada) {
 }
 
 using G = GrabacionResultados;
-using F = Frm_Mv_Ingresorio;
+using F = recepcion::DocumentoRecepcion;
 
 const QString kAviso = QStringLiteral("Aviso al operador");
 
@@ -169,7 +168,7 @@ using GrabacionFallas = prueba::GrabacionPrueba;
 // saved, and the save says so and counts as failed.
 TEST_F(GrabacionFallas, SinMovimientosNoHayRecepcion) {
     AgregaRemito(203, {{"999", "UN", 4}});
-    Frm_Mv_Ingresorio& f = Prepara({203});
+    recepcion::DocumentoRecepcion& f = Prepara({203});
     EsperaConfirmacion();
     Operador().EsperaMensaje("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción.",
                              operador::vbOK, "Aviso al Usuario");
@@ -186,7 +185,7 @@ TEST_F(GrabacionFallas, UnErrorIgnoradoNoGrabaMedioRemito) {
         "INSERT INTO S_TA_EQUIV (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente) VALUES ("
         "'                        2', '  BL', '  UN', 0)");
     AgregaRemito(204, {{"100", "UN", 3}, {"2", "BL", 2}});
-    Frm_Mv_Ingresorio& f = Prepara({204});
+    recepcion::DocumentoRecepcion& f = Prepara({204});
     EsperaConfirmacion();
     Operador().EsperaMensajeQueContiene("coeficiente 0", operador::vbRetry);
     Operador().EsperaMensajeQueContiene("coeficiente 0", operador::vbIgnore);

@@ -85,7 +85,7 @@ class GrabacionTextos : public prueba::GrabacionPrueba,
 TEST_P(GrabacionTextos, NadaCambiaDeSentidoYNadaSeCorta) {
     const auto& [c, largo] = GetParam();
     const QString texto = largo ? Largo() : kComillas;
-    Frm_Mv_Ingresorio& f = Prepara({101}, true);
+    Frm_Mv_Ingresorio& f = PreparaVentana({101}, true);
     const int lineas = Cuenta("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS");
     const int ajenas = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK");
     c.pone(*this, texto);

@@ -90,6 +90,26 @@ TEST_F(InicioPrueba, LaCargaDejaLaVentanaListaParaUnaRecepcionNueva) {
     EXPECT_EQ(f.sbStatusBar->Panels("USUARIO").Text(), "Uid: sa");
 }
 
+// The boxes and the document behind them say the same: what is typed reaches the document, and
+// what the document writes (a renumbering while saving, a description) reaches the boxes and labels.
+TEST_F(InicioPrueba, LasCajasMuestranElDocumentoYLeEscribenLoTecleado) {
+    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& d = f.Documento();
+    EXPECT_EQ(d.Texto("NUMERO"), Campo("NUMERO").Text());
+    QTest::keyClicks(&Campo("FECHADESDE"), "01/12/2026");
+    EXPECT_EQ(d.Texto("FECHADESDE"), "01/12/2026");
+    d.PoneTexto("NUMERO", "00000077");
+    d.PoneDescripcionDeposito("OTRO DEPOSITO");
+    EXPECT_EQ(Campo("NUMERO").Text(), "00000077");
+    EXPECT_EQ(f.LblDescDeposito->text(), "OTRO DEPOSITO");
+    EXPECT_EQ(Campo("FECHADESDE").Text(), "01/12/2026");
+    // A reset empties both.
+    f.Inicializa();
+    EXPECT_EQ(Campo("FECHADESDE").Text(), "");
+    EXPECT_EQ(d.Texto("FECHADESDE"), "");
+    EXPECT_EQ(f.LblDescDeposito->text(), "...");
+}
+
 TEST_F(InicioPrueba, UnTalonarioQueNoDejaTeclearElNumeroLoBloqueaTambienTrasNuevo) {
     Ejecuta("UPDATE V_TA_CPTE SET Modificanumeracion = 0 WHERE CODIGO = '  IR'");
     Frm_Mv_Ingresorio& f = Abre();

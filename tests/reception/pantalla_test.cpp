@@ -63,7 +63,7 @@ class PantallaPrueba : public prueba::GrabacionTecleadaPrueba {
 };
 
 TEST_F(PantallaPrueba, LasGrillasDelDetalleMuestranSusTitulosYSusTextos) {
-    Frm_Mv_Ingresorio& f = Prepara({101, 102}, true);
+    Frm_Mv_Ingresorio& f = PreparaVentana({101, 102}, true);
     EsLaLetraDelPrograma(f);
     EsLaLetraDelPrograma(*f.MSFlexGrid1->Vista());
     prueba::GuardaCaptura(f, "recepcion_detalle_anchos");
@@ -76,7 +76,7 @@ TEST_F(PantallaPrueba, LasGrillasDelDetalleMuestranSusTitulosYSusTextos) {
 }
 
 TEST_F(PantallaPrueba, LaGrillaDeDiferenciasMuestraDescripcionYObservaciones) {
-    Frm_Mv_Ingresorio& f = Prepara({101}, true);
+    Frm_Mv_Ingresorio& f = PreparaVentana({101}, true);
     TecleaRecibida(FilaDe(101, "100"), "20");
     EsperaConfirmacion();
     QStringList cortes{"no se abrió"};

@@ -200,7 +200,7 @@ class ReporteDeLaGrabacion : public prueba::GrabacionTecleadaPrueba {};
 
 TEST_F(ReporteDeLaGrabacion, ElReporteDeUnaRecepcionRecienGrabada) {
     plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
-    Frm_Mv_Ingresorio& f = Prepara({101, 102}, true);
+    Frm_Mv_Ingresorio& f = PreparaVentana({101, 102}, true);
     // Four of the 24 bottles of oil did not come; of the wine, 10 of 12, all of lot L9.
     TecleaRecibida(FilaDe(101, "100"), "20");
     prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {

@@ -3,6 +3,8 @@
 #include "outside/ado/Recordset.h"
 #include "outside/platform/RuntimeError.h"
 
+#include <atomic>
+
 namespace ado {
 
 using plataforma::RuntimeError;
@@ -98,9 +100,18 @@ Recordset Connection::Execute(const QString& commandText, long* recordsAffected,
     return ExecuteParams(commandText, {}, recordsAffected);
 }
 
+namespace {
+std::atomic<long long> gTextosEjecutados{0};
+}  // namespace
+
+long long Connection::TextosEjecutados() {
+    return gTextosEjecutados.load();
+}
+
 Recordset Connection::ExecuteParams(const QString& commandText, const std::vector<Variant>& params,
                                     long* recordsAffected) {
     Engine& motor = MotorAbierto("Execute");
+    ++gTextosEjecutados;
     // Every call that reaches the provider starts with an empty collection, so the callers that
     // read it afterwards see this statement's outcome and no earlier one.
     d_->errores.Clear();

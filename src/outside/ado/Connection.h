@@ -62,6 +62,10 @@ class Connection {
 
     bool operator==(const Connection& o) const { return d_ == o.d_; }
 
+    // How many texts the process's connections sent to their providers (benchmarks count a
+    // load's reads with it).
+    static long long TextosEjecutados();
+
     struct Estado;
 
   private:

@@ -1,64 +1,89 @@
-// Another workstation's reception, for the save's reliability tests: the reception window opened
-// on the test's database, the delivery notes given ticked and loaded, then GRABAR, answered as an
-// operator who agrees to everything.
+// Another workstation's reception, for the save's reliability tests: the reception document on
+// the test's database, the delivery notes given loaded into its grids, then the save as the toolbar's
+// GRABAR runs it, answered as an operator who agrees to everything.
 //
 //     grabador_recepcion [--espera] [--diferencia] NOTE...
 //
 // The settings file (DEPOSITO_AJUSTES) names the program and database folders. On its standard
 // output, one line each: "LISTO" once the notes are loaded (with --espera it then waits for a line
-// on its standard input before GRABAR); "LOTE" when the save's batch is about to run and
+// on its standard input before saving); "LOTE" when the save's batch is about to run and
 // "LOTE_FIN" when it has ended; "MENSAJE|text" for every message it was shown; "FIN|HuboError"
 // at the end. --diferencia receives one unit less of the first line of the first note.
 #include "../../support/SalidaGrabador.h"
 #include "../OperadorConforme.h"
+#include "../PuertoPrueba.h"
+#include "outside/ado/Tipos.h"
 #include "outside/controls/Aplicacion.h"
 #include "outside/controls/FlexGrid.h"
-#include "outside/controls/ListView.h"
+#include "reception/ArmadoRecepcion.h"
 #include "reception/DetalleRecepcion.h"
-#include "reception/Frm_Mv_Ingresorio.h"
+#include "reception/DocumentoRecepcion.h"
+#include "reception/ManejoIngresorio.h"
+#include "session/Sesion.h"
 
 #include <QApplication>
-#include <QTabWidget>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 using prueba::Escribe;
 
+namespace {
+
+// Tells when the board of the batch shows and goes.
+class PuertoGrabador : public prueba::PuertoGuionado {
+  public:
+    void CartelInicio(const QString& Titulo, bool PermiteCancelar) override {
+        PuertoGuionado::CartelInicio(Titulo, PermiteCancelar);
+        lote_ = Titulo == QLatin1String("Grabando Datos");
+        if (lote_) Escribe(QStringLiteral("LOTE"));
+    }
+    void CartelCerrar() override {
+        PuertoGuionado::CartelCerrar();
+        if (lote_) Escribe(QStringLiteral("LOTE_FIN"));
+        lote_ = false;
+    }
+
+  private:
+    bool lote_ = false;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     controles::PreparaAplicacion(app);
     bool espera = false;
     bool diferencia = false;
-    QStringList notas;
+    std::vector<recepcion::RemitoRecepcion> notas;
     for (const QString& a : app.arguments().mid(1)) {
         if (a == QLatin1String("--espera"))
             espera = true;
         else if (a == QLatin1String("--diferencia"))
             diferencia = true;
         else
-            notas << a;
+            notas.push_back({QStringLiteral("  RM"), a});
     }
     prueba::OperadorConforme operador;
     operador.AlMensaje = [](const QString& m) { Escribe("MENSAJE|" + m); };
     operador::Instala(&operador);
-    prueba::VigilaLote vigia;
-    app.installEventFilter(&vigia);
 
-    Frm_Mv_Ingresorio f;
-    f.LineaComando = QStringLiteral(
-        "@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;@Caja=1;@Menu=;"
-        "@ParametroAdicional=;zorp@");
-    if (!f.Form_Load()) return 2;
-    f.cmdCargar_Click();
-    for (long i = 1; i <= f.LvwOC->ListItemsCount(); ++i) {
-        controles::ListItem fila = f.LvwOC->ListItems(i);
-        if (notas.contains(fila.SubItems(2))) fila.SetChecked(true);
-    }
-    f.SSTab1->setCurrentIndex(1);
-    if (!f.Detalle().HayRemitos()) return 3;
+    QString oracle;
+    if (!IniciaSesion(
+            false,
+            QStringLiteral("@Server=(embebida);@DbName=PRUEBA;@Usuario=sa;@Password=;@UsuarioLogeado=sa;"
+                           "@Caja=1;@Menu=;@ParametroAdicional=;zorp@"),
+            oracle, ado::adUseClient))
+        return 2;
+    PuertoGrabador puerto;
+    recepcion::DocumentoRecepcion d;
+    d.PonePuerto(puerto);
+    d.Carga();
+    d.Inicializa();
+    PasosConManejo carga(recepcion::ManejoDeFormulario(std::nullopt));
+    if (!d.CargaRemitos(notas, carga)) return 3;
     if (diferencia) {
-        controles::FlexGrid& g = *f.MSFlexGrid1;
+        controles::FlexGrid& g = d.MSFlexGrid1;
         for (long r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, recepcion::col::Tipo) == QLatin1String("A")) {
                 g.SetTextMatrix(
@@ -72,8 +97,9 @@ int main(int argc, char* argv[]) {
         std::string linea;
         std::getline(std::cin, linea);
     }
-    f.Pendrix1_click(QStringLiteral("GRABAR"));
-    Escribe(QStringLiteral("FIN|%1").arg(f.Estado.HuboError ? 1 : 0));
+    PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("Pendrix1_click")));
+    d.Grabar(paso);
+    Escribe(QStringLiteral("FIN|%1").arg(d.Estado.HuboError ? 1 : 0));
     operador::Instala(nullptr);
     return 0;
 }

@@ -1,0 +1,209 @@
+#include "reception/DocumentoRecepcion.h"
+
+#include "db/Instancias.h"
+#include "outside/ado/Recordset.h"
+#include "outside/ado/Tipos.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "outside/platform/Plataforma.h"
+#include "reception/ArmadoRecepcion.h"
+#include "reception/ManejoIngresorio.h"
+#include "reception/SentenciasRecepcion.h"
+#include "session/Configuracion.h"
+#include "session/DepositoUsuario.h"
+#include "session/ModGlobal.h"
+#include "vouchers/ClsCmnCptes.h"
+#include "vouchers/ast.h"
+
+namespace recepcion {
+
+using Dovrant2::Utilidades;
+
+namespace {
+
+struct CampoDisenio {
+    const char* dataField;
+    const char* tag;
+    int largo;
+};
+
+// The header and search fields in index order: data field, tag and design maximum length.
+constexpr CampoDisenio kCampos[] = {
+    {"Cuenta", "vt_CLIENTES", 15},
+    {"NUMERO", "", 8},
+    {"LETRA", "", 1},
+    {"FECHA", "Fecha", 10},
+    {"IdDepositoOrigen", "V_TA_Deposito", 4},
+    {"SUCURSAL", "", 4},
+    {"FECHADESDE", "Fecha", 10},
+    {"BTC", "VT_TA_CPTE", 17},
+    {"BSUCURSAL", "", 17},
+    {"BNUMERO", "", 17},
+    {"BLETRA", "", 17},
+};
+
+}  // namespace
+
+DocumentoRecepcion::DocumentoRecepcion(QObject* parent) : QObject(parent) {
+    for (const CampoDisenio& d : kCampos)
+        campos_.push_back(
+            CampoRecepcion{QString::fromLatin1(d.dataField), QString::fromLatin1(d.tag), d.largo, {}});
+    for (controles::FlexGrid* g : {&MSFlexGrid1, &MSFlexGrid2, &MsFlexGridStock, &MSFlexGridDif})
+        g->SetFixedCols(0);
+}
+
+DocumentoRecepcion::~DocumentoRecepcion() = default;
+
+ClsCmnCptes& DocumentoRecepcion::CmnCptes() {
+    if (!cmnCptes_) cmnCptes_ = std::make_unique<ClsCmnCptes>();
+    return *cmnCptes_;
+}
+
+int16_t DocumentoRecepcion::Indice(const QString& DataField) const {
+    for (size_t i = 0; i < campos_.size(); ++i)
+        if (campos_[i].DataField.compare(DataField, Qt::CaseInsensitive) == 0) return static_cast<int16_t>(i);
+    return -1;
+}
+
+QString DocumentoRecepcion::Texto(const QString& DataField) const {
+    const int16_t i = Indice(DataField);
+    return i < 0 ? QString() : campos_[static_cast<size_t>(i)].Texto;
+}
+
+void DocumentoRecepcion::PoneTexto(const QString& DataField, const QString& Texto) {
+    const int16_t i = Indice(DataField);
+    if (i < 0) return;
+    campos_[static_cast<size_t>(i)].Texto = Texto;
+    emit Cambio();
+}
+
+void DocumentoRecepcion::PoneTextoTecleado(int16_t Indice, const QString& Texto) {
+    if (Indice >= 0 && static_cast<size_t>(Indice) < campos_.size())
+        campos_[static_cast<size_t>(Indice)].Texto = Texto;
+}
+
+void DocumentoRecepcion::PoneDescripcionCuenta(const QString& Texto) {
+    lblProv = Texto;
+    emit Cambio();
+}
+
+void DocumentoRecepcion::PoneDescripcionDeposito(const QString& Texto) {
+    LblDescDeposito = Texto;
+    emit Cambio();
+}
+
+void DocumentoRecepcion::Carga() {
+    Estado.SinViaje =
+        Cfg(QStringLiteral("RecepcionaPedidosSinViaje")).compare("SI", Qt::CaseInsensitive) == 0;
+    Estado.VistaPendientes = Estado.SinViaje ? kVistaPendientesSinViaje : kVistaPendientes;
+    Estado.TablaActiva = QStringLiteral("C_MV_CPTE");
+    Estado.MotivoRecepcion = Cfg(QStringLiteral("MotivoStockTransferencias"));
+}
+
+void DocumentoRecepcion::Inicializa() {
+    PasosConManejo paso(ManejoDeFormulario(QStringLiteral("Inicializa")));
+    paso([&] {
+        for (CampoRecepcion& c : campos_) c.Texto.clear();
+        lblProv = LblDescDeposito = QStringLiteral("...");
+        emit Cambio();
+    });
+    paso([&] {
+        PoneTexto(QStringLiteral("FECHA"), plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    paso([&] {
+        Estado.Visualizando = false;
+        detalle_.EncolumnarGrillas();
+        Estado.DetalleCargado = false;
+    });
+    paso([&] { ProponerNumeracion(); });
+    paso([&] { PoneTexto(QStringLiteral("BTC"), QStringLiteral("RM")); });
+    paso([&] {
+        QString motivo;
+        bool bloqueado = false;
+        PoneTexto(QStringLiteral("IDDEPOSITOORIGEN"),
+                  ObtieneDepositoUsuario(gUsuarioLogeado, false, motivo, bloqueado));
+    });
+}
+
+void DocumentoRecepcion::ProponerNumeracion() {
+    QString sucursal;
+    QString numero;
+    QString letra;
+    Obtener_Nro_Comprobante(QStringLiteral("IR"), sucursal, numero, letra, Estado.ModificaNumeracion, true,
+                            QString(), gUNegocio);
+    campos_[static_cast<size_t>(Indice(QStringLiteral("SUCURSAL")))].Texto =
+        QStringLiteral("%1").arg(Utilidades::TextoAEntero(sucursal), 4, 10, QLatin1Char('0'));
+    campos_[static_cast<size_t>(Indice(QStringLiteral("NUMERO")))].Texto =
+        QStringLiteral("%1").arg(Utilidades::TextoAEntero(numero), 8, 10, QLatin1Char('0'));
+    PoneTexto(QStringLiteral("LETRA"), letra.trimmed());
+    Estado.IdComprobanteActual = sucursal + numero + letra;
+}
+
+bool DocumentoRecepcion::CargaRemitos(const std::vector<RemitoRecepcion>& Remitos, PasosConManejo& paso) {
+    Estado.CargandoDetalle = true;
+    bool cargado = false;
+    {
+        // The grids are shown once they are full: a view that follows each row added lays out all
+        // the rows before it again.
+        const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
+        for (const RemitoRecepcion& r : Remitos) {
+            if (paso.Salio()) break;
+            if (detalle_.CargaRemito(r.Tc, r.Numero, paso)) cargado = true;
+            puerto_->DejaCorrerEventos();
+        }
+        // The current cells and the consolidated order, before the views show the grids.
+        if (cargado && !paso.Salio()) detalle_.CierraCarga(paso);
+    }
+    Estado.CargandoDetalle = false;
+    // An abandoned load leaves no half of the notes in the grids.
+    if (paso.Salio()) detalle_.EncolumnarGrillas();
+    Estado.DetalleCargado = cargado && !paso.Salio();
+    return Estado.DetalleCargado;
+}
+
+bool DocumentoRecepcion::CargarEncabezadoGrabado() {
+    Estado.Visualizando = true;
+    ado::Recordset rs;
+    QString sql = ConsultaRecepcion(Estado.IdComprobanteActual);
+    gDB->AbrirRecordset(sql, rs);
+    if (!rs.BOF()) {
+        rs.MoveFirst();
+        const auto texto = [&](const char* campo) { return Utilidades::CampoATexto(rs(campo).Value()); };
+        if (texto("TC_ORIGEN").trimmed().compare(QLatin1String("RM"), Qt::CaseInsensitive) != 0) {
+            puerto_->MsgBox(QStringLiteral("El informe de recepción no concuerda con el módulo del sistema "
+                                           "seleccionado.\r\nImposible visualizar dicho informe ya que fue "
+                                           "ingresado desde otro módulo del sistema."),
+                            operador::vbInformation | operador::vbOKOnly, QStringLiteral("Aviso al Usuario"));
+            Estado.Visualizando = false;
+            Estado.HuboError = true;
+            return false;
+        }
+        PoneTexto(QStringLiteral("fecha"), texto("Fecha"));
+        PoneTexto(QStringLiteral("iddepositoorigen"), texto("IdDeposito"));
+        PoneDescripcionDeposito(
+            gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
+                            Utilidades::AlineaDerecha(Texto(QStringLiteral("IDDEPOSITOORIGEN")), 4),
+                            QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
+                            ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true, false)
+                .ToText());
+    }
+    gDB->CierraRecordset(rs);
+    return true;
+}
+
+void DocumentoRecepcion::CargaRemitosGrabados(const std::vector<QString>& Numeros, PasosConManejo& paso) {
+    const QString id = Estado.IdComprobanteActual;
+    Estado.CargandoDetalle = true;
+    {
+        const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
+        for (const QString& numero : Numeros) {
+            if (paso.Salio()) break;
+            detalle_.CargaRemitoGrabado(id, numero, paso);
+            puerto_->DejaCorrerEventos();
+        }
+        if (!paso.Salio()) detalle_.CierraCargaGrabada(paso);
+    }
+    Estado.CargandoDetalle = false;
+}
+
+}  // namespace recepcion

@@ -1,0 +1,227 @@
+// The checks before saving, the save of a reception and the save command with its renumbering.
+#include "components/Dll_Display.h"
+#include "outside/ado/Error.h"
+#include "outside/controls/FlexGrid.h"
+#include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
+#include "reception/ArmadoRecepcion.h"
+#include "reception/DocumentoRecepcion.h"
+#include "reception/SentenciasGrabacion.h"
+#include "session/TransaccionLote.h"
+#include "vouchers/ClsCmnCptes.h"
+#include "vouchers/Stock.h"
+#include "vouchers/ast.h"
+
+#include <algorithm>
+
+namespace recepcion {
+
+using Dovrant2::Utilidades;
+
+namespace {
+
+const QString kAvisoOperador = QStringLiteral("Aviso al operador");
+
+// A save tries the proposed number and at most this many further numbers after duplicates.
+constexpr int kReintentosPorDuplicado = 20;
+
+// The progress board is closed however the save ends.
+class CartelCerrado {
+  public:
+    explicit CartelCerrado(PuertoRecepcion& p) : p_(p) {}
+    ~CartelCerrado() { p_.CartelCerrar(); }
+    CartelCerrado(const CartelCerrado&) = delete;
+    CartelCerrado& operator=(const CartelCerrado&) = delete;
+
+  private:
+    PuertoRecepcion& p_;
+};
+
+// Point of sale and number numeric, 13 characters with the letter, and the operator's yes; false
+// (after telling why, unless the operator said no) otherwise.
+bool NumeroYConfirmacion(PuertoRecepcion& p, const CabeceraRecepcion& cab) {
+    if (!Utilidades::EsNumero(ado::Variant(cab.Sucursal))) {
+        p.MsgBox(QStringLiteral("EL CAMPO SUCURSAL DEBE SER NUMERICO"), operador::vbOKOnly, QString());
+        return false;
+    }
+    if (!Utilidades::EsNumero(ado::Variant(cab.Numero))) {
+        p.MsgBox(QStringLiteral("EL CAMPO NUMERO DEBE SER NUMERICO"), operador::vbOKOnly, QString());
+        return false;
+    }
+    if (cab.SucNroLetra().size() != 13) {
+        p.MsgBox(QStringLiteral("ERROR EN FORMATO DE LA NUMERACION, DEBE SER: SsssNnnnnnnnL\r\n"
+                                "4 digitos para Sucursal, 8 para Numero y 1 para Letra"),
+                 operador::vbInformation, QStringLiteral("Aviso al Operador"));
+        return false;
+    }
+    return p.MsgBox(QStringLiteral("¿Está seguro que desea Grabar la IR (Informe de Recepción): ") +
+                        cab.Sucursal + "-" + cab.Numero + "-" + cab.Letra + " ?",
+                    operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton2,
+                    QStringLiteral("ATENCIÓN")) == operador::vbYes;
+}
+
+// Runs the batch in its transaction. A failure leaves its error row, after the rollback, and only
+// then (the transaction no longer holding anything) reaches the operator: a number taken meanwhile
+// silently, for the caller to renumber.
+void CorreRecepcion(PuertoRecepcion& p, TransaccionLote& transaccion, EstadoIngresorio& e) {
+    p.CartelInicio(QStringLiteral("Grabando Datos"), false);
+    p.CartelMostrar(QStringLiteral("Grabando Datos"), QStringLiteral("Espere Por Favor"), QString());
+    const bool grabada = transaccion.Confirma();
+    p.CartelCerrar();
+    if (grabada) return;
+    e.HuboError = true;
+    const ResultadoLote& r = transaccion.Resultado();
+    transaccion.InformaFallo(FilaAuxErr{QString(), r.NroError, r.Descripcion});
+    if (r.NroError == ado::nativo::ClaveDuplicada)
+        e.NumeroDuplicado = true;
+    else
+        p.MsgBox(r.Descripcion, operador::vbCritical, kAvisoOperador);
+}
+
+// The first line of the per-voucher grid whose lot or serial entries do not make up its received
+// quantity once posted (a list left from an earlier quantity, or a quantity raised past the
+// note's without the dialog); after telling the operator which. The posting never invents an
+// entry, so the line is mended here, where the operator can still do it.
+bool LotesYSeriesCompletos(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas) {
+    QString remito;
+    for (long r = 1; r < g.Rows(); ++r) {
+        const QString tipo = g.TextMatrix(r, col::Tipo).trimmed();
+        if (tipo.compare(QLatin1String("CPTE"), Qt::CaseInsensitive) == 0)
+            remito = g.TextMatrix(r, col::Numero);
+        if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) continue;
+        const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
+        const double unidades = UnidadesDeEntradas(listas, g.TextMatrix(r, col::NroLote),
+                                                   g.TextMatrix(r, col::NroSerie), recibida.ToDouble());
+        if (ado::Currency::FromDouble(unidades) == recibida) continue;
+        p.MsgBox(QStringLiteral("Los lotes/series cargados para el artículo %1 - %2 del remito %3 no "
+                                "suman la cantidad recibida (%4).\r\nCorríjalos antes de grabar.")
+                     .arg(g.TextMatrix(r, col::Codigo).trimmed(), g.TextMatrix(r, col::Descripcion).trimmed(),
+                          remito.trimmed(), TextoDeCantidad(recibida)),
+                 operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DocumentoRecepcion::Datosvalidos() {
+    Estado.HuboError = false;
+    if (!puerto_->ChequeaCabecera()) return false;
+    Estado.HuboError = !LotesYSeriesCompletos(*puerto_, MSFlexGrid1, CmnCptes());
+    return !Estado.HuboError;
+}
+
+void DocumentoRecepcion::ActualizarDatos() {
+    EstadoIngresorio& e = Estado;
+    PuertoRecepcion& p = *puerto_;
+    e.HuboError = false;
+    e.NumeroDuplicado = false;
+    const CartelCerrado cartel(p);
+    const CabeceraRecepcion cab{Texto(QStringLiteral("SUCURSAL")),
+                                Texto(QStringLiteral("NUMERO")),
+                                Texto(QStringLiteral("LETRA")),
+                                Texto(QStringLiteral("fecha")),
+                                Texto(QStringLiteral("iddepositoorigen")),
+                                e.MotivoRecepcion};
+    if (!NumeroYConfirmacion(p, cab)) {
+        e.HuboError = true;
+        return;
+    }
+
+    // The notes of the per-voucher grid into the statement list.
+    ArmadoRecepcion armado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, CmnCptes(), cab, p);
+    // The save's error trap: the library's dialog; Retry runs the failing step again, and any
+    // other answer ends the save with nothing run (going on would leave part of the reception out).
+    armado.Manejo = [&p](const plataforma::ErrObj& error) {
+        p.CartelCerrar();
+        return Utilidades::TrataError(error) == pasos::Reintentar ? pasos::Reintentar : pasos::Abandonar;
+    };
+    armado.Dispone = [&](controles::FlexGrid& g) {
+        CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, p.Medidor(),
+                                   QStringLiteral("IR"));
+    };
+    armado.PideDiferencias = [&p](controles::FlexGrid& g) { return p.PideDiferencias(g); };
+    if (!armado.Arma()) {
+        e.HuboError = true;
+        return;
+    }
+
+    QString movimientos;
+    for (const QString& s : armado.Sentencias()) {
+        movimientos += u'\r';
+        movimientos += s;
+    }
+    // Nothing but line breaks and blanks (read in place: the text is over a megabyte).
+    if (std::all_of(movimientos.cbegin(), movimientos.cend(), [](QChar c) { return c.isSpace(); })) {
+        e.HuboError = true;
+        p.MsgBox(
+            QStringLiteral("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción."),
+            operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+        return;
+    }
+
+    // The number used, recorded; the book moves on past it.
+    QString numeracion;
+    QString letra = cab.Letra;
+    const QString siguiente =
+        QString::number(static_cast<qlonglong>(Utilidades::TextoADoble(cab.Numero)) + 1);
+    if (!GrabaNumeroComprobante(QStringLiteral("IR"), QStringLiteral("STOCK"), cab.Sucursal, siguiente, letra,
+                                true, numeracion, true, false)) {
+        e.HuboError = true;
+        return;
+    }
+
+    // Each note must still be pending when the transaction takes it.
+    QString comprobaciones;
+    for (const RemitoRecepcion& r : armado.Remitos())
+        if (!r.Numero.trimmed().isEmpty()) comprobaciones += "\r" + CompruebaRemitoPendiente(r.Tc, r.Numero);
+    // Put together in one buffer after the transaction's BEGIN: each + of the long text would
+    // copy all of it again.
+    TransaccionLote transaccion;
+    QString& lote = transaccion.Texto();
+    lote.reserve(lote.size() + movimientos.size() + comprobaciones.size() + numeracion.size() + 8);
+    lote += QStringView(comprobaciones).mid(1);
+    lote += movimientos;
+    lote += QLatin1String("\r\n");
+    lote += numeracion;
+    lote += u'\r';
+
+    CorreRecepcion(p, transaccion, e);
+}
+
+void DocumentoRecepcion::Grabar(PasosConManejo& paso) {
+    Estado.Grabando = true;
+    bool validos = false;
+    paso([&] { validos = Datosvalidos(); });
+    if (validos && !paso.Salio()) {
+        for (int intentos = 0;; ++intentos) {
+            if (intentos > kReintentosPorDuplicado) {
+                puerto_->MsgBox(QStringLiteral("Se ha detectado la numeracion duplicada!\r\n"
+                                               "Cambie la misma y vuelva a intentarlo!"),
+                                operador::vbInformation, QStringLiteral("Atención"));
+                Estado.NumeroAsignado.clear();
+                break;
+            }
+            if (!paso([&] { ActualizarDatos(); })) break;
+            if (!Estado.NumeroDuplicado) {
+                if (Estado.HuboError) break;
+                // Saved: what follows is the window's; then the number, when it is not the one shown.
+                puerto_->Grabada(paso);
+                if (!Estado.NumeroAsignado.isEmpty())
+                    puerto_->MsgBox(QStringLiteral("El numero asignado es: ") + Estado.NumeroAsignado,
+                                    operador::vbInformation, QStringLiteral("Aviso al Operador"));
+                break;
+            }
+            Estado.HuboError = false;
+            Estado.NumeroDuplicado = false;
+            if (!paso([&] { ProponerNumeracion(); })) break;
+            Estado.NumeroAsignado = Texto(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
+                                    Texto(QStringLiteral("NUMERO")) + Texto(QStringLiteral("LETRA"));
+        }
+    }
+    Estado.NumeroAsignado.clear();
+    Estado.Grabando = false;
+}
+
+}  // namespace recepcion
