@@ -8,12 +8,35 @@
 
 #include "BaseBench.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+
+// The benchmark's operator: agrees to save and says No to every other question. A message that
+// starts with none of `Esperados` is printed, so that a save that went wrong shows.
+class OperadorConforme : public operador::Operador {
+  public:
+    explicit OperadorConforme(QStringList Esperados) : esperados_(std::move(Esperados)) {}
+    int MsgBox(const QString& texto, int, const QString&) override {
+        if (texto.startsWith(QStringLiteral("¿Está seguro"))) return operador::vbYes;
+        bool esperado = false;
+        for (const QString& e : esperados_) esperado = esperado || texto.startsWith(e);
+        if (!esperado) std::fprintf(stderr, "mensaje: %s\n", texto.toLocal8Bit().constData());
+        return operador::vbNo;
+    }
+    QString InputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    int EjecutaModal(QDialog&) override { return QDialog::Rejected; }
+    QString EligeArchivo(const QString&, const QString&) override { return QString(); }
+    QString EligeArchivoGuardar(const QString&, const QString&, const QString&) override { return QString(); }
+
+  private:
+    QStringList esperados_;
+};
 
 template <class Ventana>
 class VentanaBench {

@@ -63,24 +63,9 @@ QString Nota(int n) {
     return QStringLiteral("0001%1B").arg(5000 + n, 8, 10, QLatin1Char('0'));
 }
 
-// The operator agrees to save and wants no report.
-class Conforme : public operador::Operador {
-  public:
-    int MsgBox(const QString& texto, int, const QString&) override {
-        if (texto.startsWith(QStringLiteral("¿Está seguro"))) return operador::vbYes;
-        if (!texto.startsWith(QStringLiteral("¿Desea visualizar")))
-            std::fprintf(stderr, "mensaje: %s\n", texto.toLocal8Bit().constData());
-        return operador::vbNo;
-    }
-    QString InputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    int EjecutaModal(QDialog&) override { return QDialog::Rejected; }
-    QString EligeArchivo(const QString&, const QString&) override { return QString(); }
-    QString EligeArchivoGuardar(const QString&, const QString&, const QString&) override { return QString(); }
-};
-
 // The demo databases with the benchmark's notes, and the window open on them.
 struct Entorno {
-    Conforme operador;
+    OperadorConforme operador{{QStringLiteral("¿Desea visualizar")}};
     VentanaBench<Frm_Mv_Ingresorio> base{Datos(), operador};
     QTemporaryDir& dir = base.dir;
     std::unique_ptr<Frm_Mv_Ingresorio>& f = base.f;

@@ -42,25 +42,8 @@ QString Articulo(int l) {
     return QString::number(9000 + l).rightJustified(25);
 }
 
-// The operator agrees to save, closes no order and wants no report; the statements of the batch
-// are counted as the save sends them.
-class Conforme : public operador::Operador {
-  public:
-    int MsgBox(const QString& texto, int, const QString&) override {
-        if (texto.startsWith(QStringLiteral("¿Está seguro"))) return operador::vbYes;
-        if (!texto.startsWith(QStringLiteral("¿Desea visualizar")) &&
-            !texto.startsWith(QStringLiteral("Las siguientes")))
-            std::fprintf(stderr, "mensaje: %s\n", texto.toLocal8Bit().constData());
-        return operador::vbNo;
-    }
-    QString InputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    int EjecutaModal(QDialog&) override { return QDialog::Rejected; }
-    QString EligeArchivo(const QString&, const QString&) override { return QString(); }
-    QString EligeArchivoGuardar(const QString&, const QString&, const QString&) override { return QString(); }
-};
-
 struct Entorno {
-    Conforme operador;
+    OperadorConforme operador{{QStringLiteral("¿Desea visualizar"), QStringLiteral("Las siguientes")}};
     VentanaBench<Frm_Mv_TransfDepxOC> base{Datos(), operador};
     QTemporaryDir& dir = base.dir;
     std::unique_ptr<Frm_Mv_TransfDepxOC>& f = base.f;

@@ -1,17 +1,12 @@
 #include "transfer/SentenciasPosteo.h"
 
 #include "db/Literales.h"
+#include "transfer/SentenciasTransferencia.h"
 
 namespace transferencia {
 
 using literales::Codigo;
 using literales::Texto;
-
-namespace {
-const QString kTR = Codigo(QStringLiteral("TR"));
-const QString kVJ = Codigo(QStringLiteral("VJ"));
-const QString kOC = Codigo(QStringLiteral("OC"));
-}  // namespace
 
 QString ConsultaViajeDeTransferencia(const QString& Transferencia) {
     return "SELECT TOP 1 IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = " + kTR +

@@ -12,9 +12,6 @@ using literales::Texto;
 
 namespace {
 
-const QString kTR = Codigo(QStringLiteral("TR"));
-const QString kVJ = Codigo(QStringLiteral("VJ"));
-const QString kOC = Codigo(QStringLiteral("OC"));
 constexpr long kLimitePorDefecto = 1000;
 
 }  // namespace

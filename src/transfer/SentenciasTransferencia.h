@@ -2,10 +2,17 @@
 // The SQL texts the transfer reads with. Every value goes in through the data layer's literal
 // helper; voucher types and deposits are right-aligned to 4 characters, as they are stored; reads
 // that a form takes "the first row" of are ordered, so that the same data always gives the same row.
+#include "db/Literales.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace transferencia {
+
+// The voucher types the transfer's statements name, as SQL literals in their stored form.
+inline const QString kTR = literales::Codigo(QStringLiteral("TR"));
+inline const QString kVJ = literales::Codigo(QStringLiteral("VJ"));
+inline const QString kOC = literales::Codigo(QStringLiteral("OC"));
 
 // The row limit of the purchase-order lookup: the configured "Top_Default" read as a whole number
 // (1000 when it is none or not above 0).
