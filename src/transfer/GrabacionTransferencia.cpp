@@ -265,6 +265,8 @@ void DocumentoTransferencia::Grabar() {
     if (!Datosvalidos()) return;
     for (int intentos = 0;; ++intentos) {
         if (intentos > 4) {
+            // Nothing was saved: the failure stands, as after any other failed save.
+            Estado.HuboError = true;
             MsgBox(QStringLiteral(
                        "Se ha detectado la numeracion duplicada!\r\nCambie la misma y vuelva a intentarlo!"),
                    operador::vbInformation | operador::vbOKOnly, QStringLiteral("Atención"));

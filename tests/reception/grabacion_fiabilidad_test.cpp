@@ -2,17 +2,12 @@
 // at once, two saving different notes under the same proposed number, and a program killed in the
 // middle of its transaction. Each other workstation is a real process (grabador_recepcion).
 #include "GrabacionPrueba.h"
+#include "MuerteEnGrabacion.h"
 #include "OtraEstacion.h"
 #include "outside/platform/Ajustes.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
 #include <csignal>
-#include <thread>
 
 namespace {
 
@@ -107,12 +102,9 @@ TEST_F(GrabacionFiabilidad, DosGrabanConElMismoNumero) {
 }
 
 // A workstation killed at a random moment of its save's transaction leaves either the whole
-// reception or nothing of it. DEPOSITO_CORRIDAS_MUERTE sets the number of runs (scripts/ runs
-// the long version).
+// reception or nothing of it.
 TEST_F(GrabacionFiabilidad, MuerteEnMedioDeLaTransaccion) {
-    const int corridas = qEnvironmentVariableIsSet("DEPOSITO_CORRIDAS_MUERTE")
-                             ? qEnvironmentVariableIntValue("DEPOSITO_CORRIDAS_MUERTE")
-                             : 24;
+    const int corridas = prueba::CorridasDeMuerte();
     // Notes long enough for the transaction to last a while.
     constexpr int kNotas = 6;
     constexpr int kLineas = 40;
@@ -125,48 +117,14 @@ TEST_F(GrabacionFiabilidad, MuerteEnMedioDeLaTransaccion) {
     }
     // Each run on its own copy of the databases.
     const auto copia = [&](int corrida) {
-        const QString carpeta = Carpeta() + QString("/corrida%1").arg(corrida);
-        QDir().mkpath(carpeta + "/Styles");
-        for (const char* base : {"PRUEBA.db", "KT_ESTADISTICAS.db"})
-            EXPECT_TRUE(QFile::copy(Carpeta() + "/" + base, carpeta + "/" + base));
-        QFile::copy(Carpeta() + "/Styles/Vista.cjstyles", carpeta + "/Styles/Vista.cjstyles");
-        Ajustes(carpeta);
-        return carpeta;
+        return prueba::CopiaCorrida(Carpeta(), corrida, {"Styles/Vista.cjstyles"});
     };
-    // How long the batch takes, seen from here.
+    const QString programa = QStringLiteral(DEPOSITO_GRABADOR);
     qint64 duracion = 0;
-    {
-        const QString carpeta = copia(0);
-        Grabador g(Ajustes(carpeta));
-        g.Inicia(notas);
-        ASSERT_TRUE(g.Espera("LOTE")) << g.Lineas().join('\n').toStdString();
-        QElapsedTimer reloj;
-        reloj.start();
-        ASSERT_TRUE(g.Espera("LOTE_FIN"));
-        duracion = std::max<qint64>(reloj.elapsed(), 1);
-        ASSERT_TRUE(g.Espera("FIN|"));
-        ASSERT_TRUE(g.Termina());
-        ASSERT_TRUE(g.Grabo()) << g.Lineas().join('\n').toStdString();
-    }
-    // Four workstations at a time, each killed after a time of its own once its batch began.
+    ASSERT_NO_FATAL_FAILURE(prueba::MideLote(programa, copia(0), notas, duracion));
     std::vector<QString> carpetas;
     for (int corrida = 1; corrida <= corridas; ++corrida) carpetas.push_back(copia(corrida));
-    std::vector<QString> fallas(carpetas.size());
-    std::vector<std::thread> hilos;
-    for (size_t hilo = 0; hilo < 4; ++hilo)
-        hilos.emplace_back([&, hilo] {
-            for (size_t i = hilo; i < carpetas.size(); i += 4) {
-                Grabador g(carpetas[i] + "/deposito.ini");
-                g.Inicia(notas);
-                if (!g.Espera("LOTE")) {
-                    fallas[i] = g.Lineas().join('\n');
-                    continue;
-                }
-                QThread::usleep(QRandomGenerator::global()->bounded(static_cast<quint64>(duracion) * 1200));
-                g.Mata();
-            }
-        });
-    for (std::thread& h : hilos) h.join();
+    const std::vector<QString> fallas = prueba::MataEnMedio(programa, carpetas, notas, duracion);
 
     int grabadas = 0;
     for (size_t i = 0; i < carpetas.size(); ++i) {

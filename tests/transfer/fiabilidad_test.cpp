@@ -1,17 +1,12 @@
 // The transfer's save among other workstations and against a sudden end: two programs moving the
 // same order's goods at once, and a program killed in the middle of its transaction. Each other
 // workstation is a real process (grabador_transferencia).
+#include "MuerteEnGrabacion.h"
 #include "OtraEstacion.h"
 #include "TransferenciaPrueba.h"
 #include "outside/platform/Ajustes.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QRandomGenerator>
-#include <QThread>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -107,57 +102,21 @@ TEST_F(FiabilidadDeTransferencia, DosTransfierenLaMismaOrden) {
 }
 
 // A workstation killed at a random moment of its save leaves either the whole transfer (stock
-// rows, trip, link, numbers, marks) or nothing of it. DEPOSITO_CORRIDAS_MUERTE sets the number of
-// runs (scripts/muerte-en-grabacion runs the long version).
+// rows, trip, link, numbers, marks) or nothing of it.
 TEST_F(FiabilidadDeTransferencia, MuerteEnMedioDeLaTransaccion) {
-    const int corridas = qEnvironmentVariableIsSet("DEPOSITO_CORRIDAS_MUERTE")
-                             ? qEnvironmentVariableIntValue("DEPOSITO_CORRIDAS_MUERTE")
-                             : 24;
+    const int corridas = CorridasDeMuerte();
     constexpr int kOrdenes = 4;
     constexpr int kLineas = 40;
     QStringList ordenes;
     AgregaArticulos(kLineas);
     for (int n = 0; n < kOrdenes; ++n) ordenes << AgregaOrden(700 + n, kLineas);
-    const auto copia = [&](int corrida) {
-        const QString carpeta = Carpeta() + QString("/corrida%1").arg(corrida);
-        QDir().mkpath(carpeta);
-        for (const char* base : {"PRUEBA.db", "KT_ESTADISTICAS.db"})
-            EXPECT_TRUE(QFile::copy(Carpeta() + "/" + base, carpeta + "/" + base));
-        OtraEstacion::Ajustes(carpeta);
-        return carpeta;
-    };
-    // How long the batch takes, seen from here.
+    const QString programa = QStringLiteral(DEPOSITO_GRABADOR_TR);
     qint64 duracion = 0;
-    {
-        Grabador g(OtraEstacion::Ajustes(copia(0)));
-        g.Inicia(ordenes);
-        ASSERT_TRUE(g.Espera("LOTE")) << g.Lineas().join('\n').toStdString();
-        QElapsedTimer reloj;
-        reloj.start();
-        ASSERT_TRUE(g.Espera("LOTE_FIN"));
-        duracion = std::max<qint64>(reloj.elapsed(), 1);
-        ASSERT_TRUE(g.Espera("FIN|"));
-        ASSERT_TRUE(g.Termina());
-        ASSERT_TRUE(g.Grabo()) << g.Lineas().join('\n').toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(MideLote(programa, CopiaCorrida(Carpeta(), 0), ordenes, duracion));
     std::vector<QString> carpetas;
-    for (int corrida = 1; corrida <= corridas; ++corrida) carpetas.push_back(copia(corrida));
-    std::vector<QString> fallas(carpetas.size());
-    std::vector<std::thread> hilos;
-    for (size_t hilo = 0; hilo < 4; ++hilo)
-        hilos.emplace_back([&, hilo] {
-            for (size_t i = hilo; i < carpetas.size(); i += 4) {
-                Grabador g(carpetas[i] + "/deposito.ini");
-                g.Inicia(ordenes);
-                if (!g.Espera("LOTE")) {
-                    fallas[i] = g.Lineas().join('\n');
-                    continue;
-                }
-                QThread::usleep(QRandomGenerator::global()->bounded(static_cast<quint64>(duracion) * 1200));
-                g.Mata();
-            }
-        });
-    for (std::thread& h : hilos) h.join();
+    for (int corrida = 1; corrida <= corridas; ++corrida)
+        carpetas.push_back(CopiaCorrida(Carpeta(), corrida));
+    const std::vector<QString> fallas = MataEnMedio(programa, carpetas, ordenes, duracion);
 
     int grabadas = 0;
     for (size_t i = 0; i < carpetas.size(); ++i) {

@@ -137,7 +137,8 @@ TEST_F(GrabacionDeTransferencia, UnViajeAbiertoConSusDiferenciasLoCierra) {
 }
 
 // Differences not sent: no differences rows, and the trip stays open.
-void DiferenciasNoEnviadas(GrabacionDeTransferencia& t, int respuesta, const std::pair<QString, QString>& dialogo) {
+void DiferenciasNoEnviadas(GrabacionDeTransferencia& t, int respuesta,
+                           const std::pair<QString, QString>& dialogo) {
     t.ViajeAbierto();
     t.Orden(kOC203, {Aceite("6", "10")});
     const QString tr = t.Transferencia();
@@ -148,8 +149,8 @@ void DiferenciasNoEnviadas(GrabacionDeTransferencia& t, int respuesta, const std
     t.D().ActualizarDatos();
     t.Termina();
     EXPECT_EQ(GrabacionDeTransferencia::Filas(tr), QStringList({"1 3 100 -6", "1 1 100 6"}));
-    EXPECT_TRUE(GrabacionDeTransferencia::LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
-                                        kVJ602 + "'")[0][0]
+    EXPECT_TRUE(GrabacionDeTransferencia::LeeFilas(
+                    "SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + kVJ602 + "'")[0][0]
                     .IsNull());
 }
 
@@ -224,7 +225,8 @@ TEST_F(GrabacionDeTransferencia, NoEsLaConfirmacionNoGrabaNada) {
 // Nothing transferred: no trip, no link, no number, no error row; a failed save.
 void NadaTransferido(GrabacionDeTransferencia& t) {
     const int viajes = GrabacionDeTransferencia::Cuenta("SELECT COUNT(*) FROM MV_VIAJES");
-    const int libro = GrabacionDeTransferencia::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'");
+    const int libro =
+        GrabacionDeTransferencia::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'");
     t.EsperaConfirmacion();
     t.Operador().EsperaMensaje("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción.",
                                operador::vbOK, "Aviso al Usuario");
@@ -232,7 +234,8 @@ void NadaTransferido(GrabacionDeTransferencia& t) {
     t.Termina();
     EXPECT_TRUE(t.D().Estado.HuboError);
     EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), viajes);
-    EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'"), libro);
+    EXPECT_EQ(GrabacionDeTransferencia::Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'"),
+              libro);
     EXPECT_EQ(GrabacionDeTransferencia::AuxErr(), 0);
 }
 
@@ -305,6 +308,66 @@ TEST_F(GrabacionDeTransferencia, LaMercaderiaQueOtraEstacionYaMovioNoSeMueveDosV
     EXPECT_TRUE(D().Estado.HuboError);
     EXPECT_TRUE(Filas(Transferencia()).isEmpty());
     EXPECT_EQ(AuxErr(), 1);
+}
+
+// Another workstation takes each number this one proposes, every time just before the save runs:
+// five attempts, each renumbered, then the operator is told once; nothing of the transfer is
+// written and what the operator loaded stays on the window for another try.
+TEST_F(GrabacionDeTransferencia, UnNumeroTomadoEnCadaIntentoSeAbandonaAlQuinto) {
+    Cabecera();
+    Orden(kOC201, {Aceite("24")});
+    const QString vj = Viaje();
+    const int primero = Transferencia().mid(4, 8).toInt();
+    const int viajes = Cuenta("SELECT COUNT(*) FROM MV_VIAJES");
+    const int enlaces = Cuenta("SELECT COUNT(*) FROM MV_APLICACION");
+    const int controles = Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE");
+    const int libroViaje = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'");
+    QStringList propuestos;
+    for (int i = 0; i < 5; ++i) {
+        Operador()
+            .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR (Transferencia Entre Depósitos): ",
+                                      operador::vbYes, "ATENCIÓN")
+            .Haciendo([&] {
+                // The other workstation's save: the control row of the number and its book moved past.
+                const QString numero = Transferencia().mid(4, 8);
+                propuestos << Transferencia();
+                Ejecuta(
+                    {"INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('  TR', '0001', '" +
+                         numero + "', 'X')",
+                     "UPDATE V_TA_CPTE SET X_ULTIMO_NRO = " + QString::number(numero.toInt() + 1) +
+                         " WHERE CODIGO = '  TR'"});
+            });
+    }
+    Operador().EsperaMensaje(
+        "Se ha detectado la numeracion duplicada!\r\nCambie la misma y vuelva a intentarlo!", operador::vbOK,
+        "Atención");
+    D().Pendrix1_click("GRABAR");
+    Termina();
+
+    // Each attempt renumbered to the number the other workstation had just moved its book to.
+    ASSERT_EQ(propuestos.size(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(propuestos[i].mid(4, 8).toInt(), primero + i) << i;
+    EXPECT_EQ(AuxErr(), 5);
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_FALSE(D().Estado.Grabando);
+    for (const QString& tr : propuestos) EXPECT_TRUE(Filas(tr).isEmpty()) << tr.toStdString();
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante_Origen = '" +
+                     kOC201 + "'"),
+              0);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_VIAJES"), viajes);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_APLICACION"), enlaces);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE CONTROLADOPOR LIKE 'RECEPCIONADO%'"), 0);
+    // Only the other workstation's numbers are used: its control rows and its book's moves.
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE"), controles + 5);
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), primero + 5);
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  VJ'"), libroViaje);
+    // The operator's work stays: the header, the trip's number and the grid as loaded.
+    EXPECT_EQ(Viaje(), vj);
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "1");
+    EXPECT_EQ(Texto("PRECINTO"), "PR-0604");
+    EXPECT_EQ(Texto("OBSERVACIONES"), "SALE A LAS 8");
+    EXPECT_EQ(D().MSFlexGrid1.Rows(), 3);
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(2, GrillaDetalleTransferencia::Cantidad), "24");
 }
 
 }  // namespace
