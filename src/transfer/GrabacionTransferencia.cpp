@@ -244,8 +244,11 @@ void DocumentoTransferencia::ActualizarDatos() {
         if (r.NroError == ado::nativo::ClaveDuplicada) {
             Estado.NumeroDuplicado = true;
         } else {
-            // A text longer than its column fails the save as any other error does.
-            MsgBox(r.Descripcion, operador::vbCritical, QStringLiteral("Aviso al operador"));
+            // A text longer than its column fails the save as any other error does. Goods another
+            // workstation moved are named by their article.
+            const QString faltante = armado.Faltante(r.Descripcion);
+            MsgBox(faltante.isEmpty() ? r.Descripcion : faltante, operador::vbCritical,
+                   QStringLiteral("Aviso al operador"));
         }
         return;
     }

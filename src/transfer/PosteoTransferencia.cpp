@@ -7,6 +7,7 @@
 #include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
 #include "transfer/SentenciasPosteo.h"
+#include "transfer/TransaccionTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/DetalleCptes.h"
 #include "vouchers/GrillaArticulos.h"
@@ -434,20 +435,59 @@ bool ArmadoTransferencia::Vuelca(long Fila) {
     return paso([&] { Dispone(stock_); }) && paso([&] { Dispone(dif_); });
 }
 
-QStringList ArmadoTransferencia::Comprobaciones() const {
-    QStringList l;
+std::vector<ArmadoTransferencia::Grupo> ArmadoTransferencia::Grupos() const {
+    // Keyed by order first: an order's articles come together. A few hundred at most to a
+    // statement, which the database reads as one compound select.
+    constexpr size_t kPorSentencia = 200;
+    std::vector<Grupo> grupos;
     for (const auto& [clave, q] : requeridos_) {
         const Currency requerido = q.limitado || q.cantidad < q.disponible ? q.cantidad : q.disponible;
         if (requerido <= Currency()) continue;
-        const QString mensaje = QStringLiteral(
-                                    "La Orden de Compra %1 ya no tiene disponible en el depósito la "
-                                    "cantidad a transferir del artículo %2 - %3 (%4): otra estación de "
-                                    "trabajo la movió. No se grabó la transferencia.")
-                                    .arg(q.orden.trimmed(), q.articulo, q.descripcion, Numero(requerido));
-        l << CompruebaDisponible(q.orden, cab_.Origen, q.articulo, q.unidad, Numero(requerido),
-                                 cab_.ViajeAbierto ? &cab_.TransferenciaDelViaje : nullptr, mensaje);
+        if (grupos.empty() || grupos.back().orden != q.orden ||
+            grupos.back().requeridos.size() == kPorSentencia)
+            grupos.push_back({q.orden, {}, {}});
+        grupos.back().requeridos.push_back({&q, requerido});
+        grupos.back().necesidades.push_back({q.articulo, q.unidad, Numero(requerido)});
     }
+    return grupos;
+}
+
+QString ArmadoTransferencia::MensajeDeOrden(const QString& Orden) {
+    return QStringLiteral(
+               "La Orden de Compra %1 ya no tiene disponible en el depósito lo que transfieren sus "
+               "líneas: otra estación de trabajo lo movió. No se grabó la transferencia.")
+        .arg(Orden.trimmed());
+}
+
+QStringList ArmadoTransferencia::Comprobaciones() const {
+    QStringList l;
+    for (const Grupo& g : Grupos())
+        l << CompruebaDisponible(g.orden, cab_.Origen, g.necesidades,
+                                 cab_.ViajeAbierto ? &cab_.TransferenciaDelViaje : nullptr,
+                                 MensajeDeOrden(g.orden));
     return l;
+}
+
+QString ArmadoTransferencia::Faltante(const QString& Descripcion) const {
+    QString orden;
+    for (const Grupo& g : Grupos()) {
+        if (!(g.orden == orden || (orden.isEmpty() && Descripcion.contains(MensajeDeOrden(g.orden)))))
+            continue;
+        orden = g.orden;
+        // Read again now the transaction is over: the first article the order no longer covers.
+        const QString primero = PrimerValor(ConsultaPrimerFaltante(
+            g.orden, cab_.Origen, g.necesidades, cab_.ViajeAbierto ? &cab_.TransferenciaDelViaje : nullptr));
+        bool ok = false;
+        const size_t k = static_cast<size_t>(primero.toLongLong(&ok));
+        if (!ok || k >= g.requeridos.size()) continue;
+        const Requerido& q = *g.requeridos[k].first;
+        return QStringLiteral(
+                   "La Orden de Compra %1 ya no tiene disponible en el depósito la cantidad a transferir "
+                   "del artículo %2 - %3 (%4): otra estación de trabajo la movió. No se grabó la "
+                   "transferencia.")
+            .arg(q.orden.trimmed(), q.articulo, q.descripcion, Numero(g.requeridos[k].second));
+    }
+    return orden.isEmpty() ? QString() : MensajeDeOrden(orden);
 }
 
 }  // namespace transferencia

@@ -7,6 +7,7 @@
 // grids, the progress board, asking where the differences go) comes from its caller.
 #include "outside/ado/Variant.h"
 #include "session/ManejoErrores.h"
+#include "transfer/SentenciasPosteo.h"
 
 #include <QHash>
 #include <QString>
@@ -81,8 +82,12 @@ class ArmadoTransferencia {
     // status of its lines when something of it was posted.
     const std::vector<QString>& Sentencias() const { return sentencias_; }
     // The checks, in the transaction before anything is written, that each order still holds
-    // what its lines take (per order, article and unit).
+    // what its lines take (per article and unit): one statement per order.
     QStringList Comprobaciones() const;
+    // A failed save's error that is one of the checks' own: the message naming the order and the
+    // first article it no longer covers, read again after the transaction (the order's message
+    // alone when all are covered again); empty for any other error.
+    QString Faltante(const QString& Descripcion) const;
     // The orders left with pendings (a new trip only), each once, in the order first met.
     const QStringList& OrdenesPendientes() const { return pendientes_; }
     bool HayPendientes() const { return !pendientes_.isEmpty(); }
@@ -104,6 +109,14 @@ class ArmadoTransferencia {
         ado::Currency disponible;  // what the load found (the first line's)
         bool limitado = true;      // the lines may not take more than what the load found
     };
+    // The checks' articles, by order.
+    struct Grupo {
+        QString orden;
+        std::vector<std::pair<const Requerido*, ado::Currency>> requeridos;
+        std::vector<Necesidad> necesidades;
+    };
+    std::vector<Grupo> Grupos() const;
+    static QString MensajeDeOrden(const QString& Orden);
     bool Linea(long Fila);
     bool Vuelca(long Fila);
     bool Posta(controles::FlexGrid& Grilla, bool Diferencias);

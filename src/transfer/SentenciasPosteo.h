@@ -4,6 +4,7 @@
 // closing of orders). Every value goes in through the literal helper; voucher types and codes are
 // right-aligned as they are stored.
 #include <QString>
+#include <vector>
 
 namespace transferencia {
 
@@ -26,13 +27,24 @@ QString ReabreViaje(const QString& Viaje);
 QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, const QString& Cuenta);
 // The lines of an order as the stock rows take them, by sequence.
 QString ConsultaLineasOrden(const QString& Tc, const QString& Orden);
+// What one article of an order, in one unit, must still find: the quantity as a SQL number.
+struct Necesidad {
+    QString Articulo;
+    QString Unidad;
+    QString Cantidad;
+};
 // Stops the batch with `Mensaje` unless the order's goods in the origin deposit (a new trip) or
-// what the open trip's transfer left of them there (an open trip) still cover `Cantidad` of the
-// article in that unit. Read with UPDLOCK, HOLDLOCK: a second save of the same goods waits for the
-// first and then finds them gone.
-QString CompruebaDisponible(const QString& Orden, const QString& Deposito, const QString& Articulo,
-                            const QString& Unidad, const QString& Cantidad,
-                            const QString* TransferenciaDelViaje, const QString& Mensaje);
+// what the open trip's transfer left of them there (an open trip) still cover every one of
+// `Necesidades`. Read with UPDLOCK, HOLDLOCK: a second save of the same goods waits for the first
+// and then finds them gone.
+QString CompruebaDisponible(const QString& Orden, const QString& Deposito,
+                            const std::vector<Necesidad>& Necesidades, const QString* TransferenciaDelViaje,
+                            const QString& Mensaje);
+// The same reading, outside a transaction: the index in `Necesidades` of the first one no longer
+// covered (no row: all are).
+QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,
+                               const std::vector<Necesidad>& Necesidades,
+                               const QString* TransferenciaDelViaje);
 // An open trip closed on the transfer's date; the transfer's stock rows put on the trip.
 QString CierraViaje(const QString& Fecha, const QString& Viaje);
 QString PoneViaje(const QString& Viaje, const QString& Transferencia);

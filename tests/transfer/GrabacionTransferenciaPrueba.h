@@ -6,6 +6,7 @@
 #include "vouchers/GrillasDetalle.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace prueba {
 
@@ -36,6 +37,9 @@ class GrabacionTransferenciaPrueba : public TransferenciaPrueba {
 
     // An order's heading row and its lines.
     void Orden(const QString& numero, std::initializer_list<LineaGrilla> lineas) {
+        Orden(numero, std::vector<LineaGrilla>(lineas));
+    }
+    void Orden(const QString& numero, const std::vector<LineaGrilla>& lineas) {
         namespace col = GrillaDetalleTransferencia;
         controles::FlexGrid& g = D().MSFlexGrid1;
         long r = g.Rows();

@@ -181,6 +181,50 @@ class TransferenciaPrueba : public SesionPrueba {
         SesionPrueba::TearDown();
     }
 
+    // Articles without lots, serials or sizes, one per line of the orders below.
+    static void AgregaArticulos(int cuantos) {
+        QStringList s;
+        for (int l = 1; l <= cuantos; ++l)
+            s << QString(
+                     "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, "
+                     "PERECEDERO, USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('%1', 'ARTICULO %2', '  "
+                     "UN', "
+                     "0, 0, 0, 0, 0, 0)")
+                     .arg(QString::number(9000 + l), 25)
+                     .arg(l);
+        Ejecuta(s);
+    }
+    // An order of supplier 2001 whose `lineas` lines, each of its own article, a reception put
+    // into deposit 1.
+    static QString AgregaOrden(int numero, int lineas) {
+        const QString oc = QString("0001%1X").arg(numero, 8, 10, QChar('0'));
+        QStringList s{
+            "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, "
+            "Importe) VALUES ('  OC', '" +
+            oc + "', '0001', '" + oc.mid(4, 8) + "', 'X', '01/12/2026', '2001', 'LITORAL', 0)"};
+        for (int l = 1; l <= lineas; ++l) {
+            const QString articulo = QString("%1").arg(QString::number(9000 + l), 25);
+            s << QString(
+                     "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, "
+                     "IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES "
+                     "('  OC', '%1', %2, '%3', 'LINEA %2', '  UN', 10, 100, '  UN', 0, 0, '2001')")
+                     .arg(oc)
+                     .arg(l)
+                     .arg(articulo)
+              << QString(
+                     "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                     "IdDeposito, "
+                     "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                     "IdComprobante_Origen) VALUES ('  RC', '0001%1R', 1, %2, '06/12/2026', '   1', '%3', "
+                     "'  UN', 10, 10, '  UN', '2001', '  OC', '%4')")
+                     .arg(numero, 8, 10, QChar('0'))
+                     .arg(l)
+                     .arg(articulo, oc);
+        }
+        Ejecuta(s);
+        return oc;
+    }
+
     // The document on the session the window's load opens, reset as the load leaves it.
     transferencia::DocumentoTransferencia& Documento() {
         QString oracle;

@@ -290,24 +290,106 @@ TEST_F(GrabacionDeTransferencia, UnTextoQueNoEntraFallaLaGrabacionYNoDejaNada) {
     EXPECT_EQ(aux[0][1].ToText().toInt(), 8152);
 }
 
-TEST_F(GrabacionDeTransferencia, LaMercaderiaQueOtraEstacionYaMovioNoSeMueveDosVeces) {
-    Cabecera();
-    Orden(kOC201, {Aceite("24")});
-    // Another workstation moved 10 of those 24 bottles after this grid was loaded.
-    Ejecuta(
-        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
-        "IdUnidad, Cantidad, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  TR', "
-        "'000100000009X', "
-        "1, 1, '10/12/2026', '   1', '                      100', '  UN', -10, '2001', '  OC', '" +
-        kOC201 + "')");
+// Goods another workstation moved after this grid was loaded: the save moves nothing and names the
+// order and the article it no longer covers, on a new trip and on an open one.
+struct MercaderiaMovida {
+    const char* nombre;
+    bool viajeAbierto;
+    std::vector<std::pair<QString, LineaGrilla>> ordenes;  // one line each
+    // The other workstation's transfer row out of a deposit: deposit, article, quantity, order.
+    QString deposito, articulo, cantidad, orden;
+    QString mensaje;
+};
+
+class MercaderiaQueOtraEstacionMovio : public GrabacionTransferenciaPrueba,
+                                       public ::testing::WithParamInterface<MercaderiaMovida> {};
+
+TEST_P(MercaderiaQueOtraEstacionMovio, NoSeMueveDosVecesYSeNombraElArticulo) {
+    const MercaderiaMovida& c = GetParam();
+    if (c.viajeAbierto)
+        ViajeAbierto();
+    else
+        Cabecera();
+    for (const auto& [orden, linea] : c.ordenes) Orden(orden, {linea});
+    const QString tr = Transferencia();
+    const int filasTR = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR'");
+    Ejecuta(QString("INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                    "IdArticulo, IdUnidad, Cantidad, Tc_Origen, IdComprobante_Origen) VALUES ('  TR', "
+                    "'000100000009X', 1, 1, '10/12/2026', '%1', '%2', '  UN', %3, '  OC', '%4')")
+                .arg(c.deposito.rightJustified(4), c.articulo.rightJustified(25), c.cantidad, c.orden));
     EsperaConfirmacion();
-    Operador().EsperaMensajeQueContiene("La Orden de Compra 000100000201X ya no tiene disponible",
+    Operador().EsperaMensajeQueContiene(c.mensaje, operador::vbOK, "Aviso al operador");
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_TRUE(Filas(tr).isEmpty());
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR'"), filasTR + 1);
+    EXPECT_EQ(AuxErr(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MercaderiaQueOtraEstacionMovio,
+    ::testing::Values(
+        MercaderiaMovida{
+            "LaUnicaOrden",
+            false,
+            {{kOC201, Aceite("24")}},
+            "1",
+            "100",
+            "-10",
+            kOC201,
+            "La Orden de Compra 000100000201X ya no tiene disponible en el depósito la cantidad a "
+            "transferir del artículo 100 - ACEITE DE GIRASOL 1.5 L (24)"},
+        MercaderiaMovida{
+            "LaSegundaOrden",
+            false,
+            {{kOC201, Aceite("24")},
+             {kOC204, Linea("110", "GASEOSA COLA 2.25 L", "UN", "7", "7", "7200", "2002")}},
+            "1",
+            "110",
+            "-3",
+            kOC204,
+            "La Orden de Compra 000100000204X ya no tiene disponible en el depósito la cantidad a "
+            "transferir del artículo 110 - GASEOSA COLA 2.25 L (7)"},
+        MercaderiaMovida{
+            "UnViajeAbierto",
+            true,
+            {{kOC203, Aceite("10", "10")}},
+            "3",
+            "100",
+            "-5",
+            kOC203,
+            "La Orden de Compra 000200000203A ya no tiene disponible en el depósito la cantidad a "
+            "transferir del artículo 100 - ACEITE DE GIRASOL 1.5 L (10)"}),
+    [](const ::testing::TestParamInfo<MercaderiaMovida>& i) { return std::string(i.param.nombre); });
+
+// An order of more lines than one check reads: the article another workstation moved near its end
+// is still found, and named.
+TEST_F(GrabacionDeTransferencia, UnaOrdenLargaSeCompruebaEntera) {
+    constexpr int kLineas = 230;
+    AgregaArticulos(kLineas);
+    const QString oc = AgregaOrden(700, kLineas);
+    Cabecera();
+    std::vector<LineaGrilla> lineas;
+    for (int l = 1; l <= kLineas; ++l)
+        lineas.push_back(
+            Linea(QString::number(9000 + l), QString("LINEA %1").arg(l), "UN", "10", "10", "100", "2001"));
+    Orden(oc, lineas);
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+        "IdArticulo, IdUnidad, Cantidad, Tc_Origen, IdComprobante_Origen) VALUES ('  TR', '000100000009X', "
+        "1, "
+        "1, '10/12/2026', '   1', '                     9225', '  UN', -1, '  OC', '" +
+        oc + "')");
+    EsperaConfirmacion();
+    Operador().EsperaMensajeQueContiene("La Orden de Compra " + oc +
+                                            " ya no tiene disponible en el depósito la cantidad a transferir "
+                                            "del artículo 9225 - LINEA 225 (10)",
                                         operador::vbOK, "Aviso al operador");
     D().ActualizarDatos();
     Termina();
     EXPECT_TRUE(D().Estado.HuboError);
     EXPECT_TRUE(Filas(Transferencia()).isEmpty());
-    EXPECT_EQ(AuxErr(), 1);
 }
 
 // Another workstation takes each number this one proposes, every time just before the save runs:
