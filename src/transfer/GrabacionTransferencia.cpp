@@ -84,6 +84,8 @@ void DocumentoTransferencia::ActualizarDatos() {
     ClsCmnCptes& comunes = CmnCptes();
     const SinMedida medida;
     ArmadoTransferencia armado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, comunes, cabecera, unidades);
+    // The hidden grids are filled and laid out again for every order: their views follow once.
+    const controles::SinRedibujar ocultas{&MsFlexGridStock, &MSFlexGridDif};
     armado.Manejo = manejo;
     armado.Dispone = [&](controles::FlexGrid& g) {
         comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida,
@@ -194,7 +196,7 @@ void DocumentoTransferencia::ActualizarDatos() {
 
     // Nothing but line breaks and blanks: nothing to post, and a failed save.
     const bool vacio = std::all_of(sentencias.cbegin(), sentencias.cend(),
-                                   [](const QString& s) { return s.trimmed().isEmpty(); });
+                                   [](const QString& s) { return QStringView(s).trimmed().isEmpty(); });
     if (vacio) {
         MsgBox(QStringLiteral("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción."),
                operador::vbInformation, QStringLiteral("Aviso al Usuario"));

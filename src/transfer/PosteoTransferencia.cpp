@@ -427,7 +427,7 @@ bool ArmadoTransferencia::Vuelca(long Fila) {
     } else {
         enviaDiferencias_ = true;
     }
-    if (!ultimoTexto_.trimmed().isEmpty() && totalOrden_ != Currency())
+    if (!QStringView(ultimoTexto_).trimmed().isEmpty() && totalOrden_ != Currency())
         Guarda(
             MarcaOrdenTransferida(Utilidades::QuitaCaracteres(orden_, "'"), cab_.SucNroLetra(), cab_.Cuenta));
     hayDiferencias_ = false;

@@ -9,8 +9,15 @@ namespace transferencia {
 
 ResultadoTransaccion CorreTransaccion(const QStringList& Sentencias, bool GrabaError) {
     TransaccionLote t;
-    for (const QString& s : Sentencias)
-        if (!s.trimmed().isEmpty()) t.Texto() += s + QStringLiteral("\r\n");
+    // A save's batch runs to megabytes: its room is taken once, and no statement is copied twice.
+    qsizetype largo = t.Texto().size();
+    for (const QString& s : Sentencias) largo += s.size() + 2;
+    t.Texto().reserve(largo);
+    for (const QString& s : Sentencias) {
+        if (QStringView(s).trimmed().isEmpty()) continue;
+        t.Texto() += s;
+        t.Texto() += QLatin1String("\r\n");
+    }
     ResultadoTransaccion r;
     r.Lote = t.Texto();
     if (t.Confirma()) return r;

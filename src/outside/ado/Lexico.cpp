@@ -205,7 +205,8 @@ qsizetype FinDelimitado(QStringView texto, qsizetype desde, char16_t cierre, boo
 
 }  // namespace
 
-Lexico::Lexico(QStringView texto) : fuente(texto) {
+Lexico::Lexico(QStringView texto, std::vector<Token>&& reuso) : fuente(texto), tokens(std::move(reuso)) {
+    tokens.clear();
     const qsizetype n = texto.size();
     tokens.reserve(static_cast<size_t>(n / 4 + 8));
     bool espacio = false;

@@ -122,13 +122,15 @@ enum class Clave : uint8_t {
 struct Token {
     TipoToken tipo = TipoToken::Simbolo;
     Clave clave = Clave::Ninguna;
-    bool espacioAntes = false;      // blanks, line breaks or a comment before it
-    bool prefijoN = false;          // N'...'
-    bool comillasDobladas = false;  // a literal with '' inside
-    int inicio = 0;                 // position in the text
+    // Bits: a save's batch is read into a million tokens, and each byte of one is a megabyte.
+    bool espacioAntes : 1 = false;      // blanks, line breaks or a comment before it
+    bool prefijoN : 1 = false;          // N'...'
+    bool comillasDobladas : 1 = false;  // a literal with '' inside
+    int inicio = 0;                     // position in the text
     int largo = 0;
     int marca = -1;  // for Marca: index of the caller's parameter
 };
+static_assert(sizeof(Token) <= 16);
 
 // A text read into tokens. A text that cannot be read whole (a quote or a bracket never closed, a
 // comment never ended, a NUL character) keeps in `error` why; the tokens read until then stay, an
@@ -139,9 +141,10 @@ struct Lexico {
     int marcas = 0;  // how many ? marks
     QString error;   // empty when the text was read whole
 
-    explicit Lexico(QStringView texto);
+    // `reuso`: the tokens of an earlier reading, whose memory this one fills again.
+    explicit Lexico(QStringView texto, std::vector<Token>&& reuso = {});
     // The tokens point into the text: it must outlive the reading, so a temporary is refused.
-    explicit Lexico(QString&&) = delete;
+    explicit Lexico(QString&&, std::vector<Token>&& = {}) = delete;
 
     QStringView Texto(const Token& t) const { return fuente.mid(t.inicio, t.largo); }
     QStringView Texto(int i) const { return Texto(tokens[static_cast<size_t>(i)]); }

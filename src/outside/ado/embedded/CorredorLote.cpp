@@ -11,6 +11,7 @@
 #include "outside/platform/RuntimeError.h"
 
 #include <sqlite3.h>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace ado::embebido {
@@ -364,7 +365,12 @@ class Corredor {
 
 EngineResult CorreLote(const Conexion& c, const QString& sql, const std::vector<Variant>& params) {
     EngineResult r;
-    Lexico lex(sql);
+    Lexico lex(sql, std::move(c.fichas));
+    // Kept up to a few tens of megabytes; a larger batch gives its memory back.
+    constexpr size_t kFichasGuardadas = size_t{1} << 21;
+    const auto devuelve = qScopeGuard([&] {
+        if (lex.tokens.capacity() <= kFichasGuardadas) c.fichas = std::move(lex.tokens);
+    });
     if (!lex.error.isEmpty()) {
         r.Errors.push_back(ErrorDeSintaxis(lex.error));
         return r;

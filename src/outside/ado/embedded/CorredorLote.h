@@ -11,7 +11,8 @@ struct sqlite3;
 
 namespace ado {
 struct Lexico;
-}
+struct Token;
+}  // namespace ado
 
 namespace ado::embebido {
 
@@ -25,6 +26,9 @@ struct Conexion {
     Transacciones& transacciones;
     CachePreparadas& preparadas;
     EsquemaSqlite& esquema;
+    // The tokens of the last batch, kept for the next one to read into: a save's batch is read
+    // into megabytes of them, and memory the process already holds is filled much faster.
+    std::vector<Token>& fichas;
 };
 
 EngineResult CorreLote(const Conexion& c, const QString& sql, const std::vector<Variant>& params);

@@ -286,7 +286,7 @@ EngineResult MotorSqlite::Execute(const QString& sql, const std::vector<Variant>
         r.Errors.push_back(*p);
         return r;
     }
-    return CorreLote(Conexion{db_, transacciones_, preparadas_, esquema_}, sql, params);
+    return CorreLote(Conexion{db_, transacciones_, preparadas_, esquema_, fichas_}, sql, params);
 }
 
 }  // namespace ado::embebido

@@ -3,6 +3,7 @@
 // moved or replaced under the connection is a lost connection) and hands each batch to the batch
 // runner (CorredorLote) with the connection's transactions, prepared statements and schema.
 #include "outside/ado/Engine.h"
+#include "outside/ado/Lexico.h"
 #include "outside/ado/embedded/CacheSentencias.h"
 #include "outside/ado/embedded/EsquemaSqlite.h"
 #include "outside/ado/embedded/Transacciones.h"
@@ -71,6 +72,7 @@ class MotorSqlite : public Engine {
     Transacciones transacciones_;
     CachePreparadas preparadas_;
     EsquemaSqlite esquema_;
+    std::vector<Token> fichas_;  // the last batch's tokens, their memory kept for the next
 };
 
 }  // namespace ado::embebido
