@@ -14,22 +14,45 @@ namespace errnum = plataforma::errnum;
 const QString CRLF = QStringLiteral("\r\n");
 
 // Whether `texto` holds `parte` without regard to case, as QString::contains says, read at a
-// fraction of its cost (a save's batch is over a megabyte). ASCII characters are compared
-// directly (no other character folds to an ASCII one that differs); a place where a character
-// beyond ASCII comes before any difference is compared by Qt.
+// fraction of its cost (a save's batch is megabytes, and is asked several times). ASCII characters
+// are compared directly; a place where a character beyond ASCII comes before any difference is
+// compared by Qt. Only places that start with the first letter in either case can match, and those
+// are found by Qt's vectorised search for one character, unless that letter is K or S, which the
+// Kelvin sign and the long s fold to.
 bool Contiene(QStringView texto, const char* parte) {
     const QLatin1String buscada(parte);
     const qsizetype n = buscada.size();
     if (n == 0) return texto.contains(buscada, Qt::CaseInsensitive);
     const auto mayuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
     const char16_t* h = texto.utf16();
-    for (qsizetype i = 0; i + n <= texto.size(); ++i) {
+    const auto coincide = [&](qsizetype i) {
         qsizetype k = 0;
         while (k < n && h[i + k] < 0x80 &&
                mayuscula(h[i + k]) == mayuscula(static_cast<unsigned char>(parte[k])))
             ++k;
-        if (k == n) return true;
-        if (h[i + k] >= 0x80 && texto.mid(i, n).compare(buscada, Qt::CaseInsensitive) == 0) return true;
+        return k == n || (h[i + k] >= 0x80 && texto.mid(i, n).compare(buscada, Qt::CaseInsensitive) == 0);
+    };
+    const char16_t mayus = mayuscula(static_cast<unsigned char>(parte[0]));
+    if (mayus == u'K' || mayus == u'S' || mayus >= 0x80) {
+        for (qsizetype i = 0; i + n <= texto.size(); ++i)
+            if (coincide(i)) return true;
+        return false;
+    }
+    const QChar grande(mayus);
+    const QChar chica(mayus >= u'A' && mayus <= u'Z' ? char16_t(mayus + 32) : mayus);
+    qsizetype a = texto.indexOf(grande);
+    qsizetype b = chica == grande ? -1 : texto.indexOf(chica);
+    while (a >= 0 || b >= 0) {
+        qsizetype i;
+        if (b < 0 || (a >= 0 && a < b)) {
+            i = a;
+            a = texto.indexOf(grande, a + 1);
+        } else {
+            i = b;
+            b = texto.indexOf(chica, b + 1);
+        }
+        if (i + n > texto.size()) return false;
+        if (coincide(i)) return true;
     }
     return false;
 }

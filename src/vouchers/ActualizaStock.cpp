@@ -151,10 +151,10 @@ void PosteoStock::Prepara() {
     bool loteING = false;
     bool loteINGOP = false;
     Paso([&] {
-        cargaInsumos_ = EsSI(Cfg("CargaInsumosProduccion"));
-        loteING = EsSI(Cfg("AsignacionAutomaticaDeLoteING"));
-        loteINGOP = EsSI(Cfg("AsignacionAutomaticaDeLoteINGOP"));
-        confirmaUDEquiv_ = EsSI(Cfg("ConfirmaUDEquiv"));
+        cargaInsumos_ = EsSI(cls_.CfgDelLote(QStringLiteral("CargaInsumosProduccion")));
+        loteING = EsSI(cls_.CfgDelLote(QStringLiteral("AsignacionAutomaticaDeLoteING")));
+        loteINGOP = EsSI(cls_.CfgDelLote(QStringLiteral("AsignacionAutomaticaDeLoteINGOP")));
+        confirmaUDEquiv_ = EsSI(cls_.CfgDelLote(QStringLiteral("ConfirmaUDEquiv")));
     });
     CartelInicio();
     cuentaOriginal_ = a_.Cuenta;
@@ -239,7 +239,7 @@ void PosteoStock::PreparaOrigen() {
     // reception date, in the same transaction as the rest of the voucher.
     bool irObligatorio = false;
     Paso([&] {
-        const QString valor = Cfg("IR_Oblig").trimmed();
+        const QString valor = cls_.CfgDelLote(QStringLiteral("IR_Oblig")).trimmed();
         irObligatorio = !valor.isEmpty() && !Iguales(valor, QStringLiteral("NO"));
     });
     const bool compra = Iguales(a_.tc, QStringLiteral("FCC")) || Iguales(a_.tc, QStringLiteral("RMC"));
@@ -259,7 +259,7 @@ void PosteoStock::PreparaDepositosYMotivo() {
         a_.IdDeposito = literales::Codigo(a_.IdDeposito);
     } else {
         QString defecto;
-        Paso([&] { defecto = Cfg("DepositoDefault").trimmed(); });
+        Paso([&] { defecto = cls_.CfgDelLote(QStringLiteral("DepositoDefault")).trimmed(); });
         // Never a deposit of four blanks: without a deposit there is no stock to move.
         if (defecto.isEmpty())
             Rechaza(
@@ -276,7 +276,7 @@ void PosteoStock::PreparaDepositosYMotivo() {
             a_.IdMotivoStock = literales::Codigo(a_.IdMotivoStock);
         } else {
             QString defecto;
-            Paso([&] { defecto = Cfg("MotivoStockDefault"); });
+            Paso([&] { defecto = cls_.CfgDelLote(QStringLiteral("MotivoStockDefault")); });
             a_.IdMotivoStock = literales::Codigo(defecto);
         }
     }
@@ -428,7 +428,7 @@ int16_t PosteoStock::TipoMov() {
     if (!es(a_.tc, "RM")) return 0;
     if (comodato_) return 2;
     QString ctroDist;
-    Paso([&] { ctroDist = Cfg("CuentaCtroDist").trimmed(); });
+    Paso([&] { ctroDist = cls_.CfgDelLote(QStringLiteral("CuentaCtroDist")).trimmed(); });
     // A blank account is nobody's distribution centre.
     if (!ctroDist.isEmpty() && Iguales(cuentaOriginal_.trimmed(), ctroDist)) return 3;
     return 1;

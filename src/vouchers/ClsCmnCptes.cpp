@@ -33,11 +33,23 @@ ClsCmnCptes::ClsCmnCptes() {
 ClsCmnCptes::LoteDeGrabacion::LoteDeGrabacion(ClsCmnCptes& Comunes) : comunes_(Comunes) {
     if (comunes_.internosDelLote_) return;
     comunes_.internosDelLote_ = &internos_;
+    comunes_.ajustesDelLote_ = &ajustes_;
     propio_ = true;
 }
 
 ClsCmnCptes::LoteDeGrabacion::~LoteDeGrabacion() {
-    if (propio_) comunes_.internosDelLote_ = nullptr;
+    if (!propio_) return;
+    comunes_.internosDelLote_ = nullptr;
+    comunes_.ajustesDelLote_ = nullptr;
+}
+
+QString ClsCmnCptes::CfgDelLote(const QString& Clave) {
+    if (!ajustesDelLote_) return Cfg(Clave);
+    const auto it = ajustesDelLote_->find(Clave);
+    if (it != ajustesDelLote_->end()) return it->second;
+    const QString valor = Cfg(Clave);
+    ajustesDelLote_->emplace(Clave, valor);
+    return valor;
 }
 
 bool ClsCmnCptes::InternoRegistradoEnLote(const QString& Tc, const QString& Clave) const {

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -323,8 +324,12 @@ class ClsCmnCptes {
       private:
         ClsCmnCptes& comunes_;
         std::set<QString> internos_;
+        std::map<QString, QString> ajustes_;
         bool propio_ = false;
     };
+    // A configuration key as a posting reads it: while a save's batch is built, read once for all
+    // its postings (every order of a transfer posts with the same settings).
+    QString CfgDelLote(const QString& Clave);
     // Whether the batch being built records the internal voucher's number already.
     bool InternoRegistradoEnLote(const QString& Tc, const QString& Clave) const;
     // The internal vouchers whose number a posting that succeeded put into the batch.
@@ -334,6 +339,7 @@ class ClsCmnCptes {
     friend struct PruebaClsCmnCptes;
 
     std::set<QString>* internosDelLote_ = nullptr;  // while a save's batch is built
+    std::map<QString, QString>* ajustesDelLote_ = nullptr;
 
     // The first data row other than FilaIgnorar whose column 0 holds the code, or -1.
     static long BuscaCodigo(const controles::FlexGrid& Grilla, const QString& Codigo, long FilaIgnorar);
