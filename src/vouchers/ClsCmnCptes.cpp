@@ -34,6 +34,7 @@ ClsCmnCptes::LoteDeGrabacion::LoteDeGrabacion(ClsCmnCptes& Comunes) : comunes_(C
     if (comunes_.internosDelLote_) return;
     comunes_.internosDelLote_ = &internos_;
     comunes_.ajustesDelLote_ = &ajustes_;
+    comunes_.modosDelLote_ = &modos_;
     propio_ = true;
 }
 
@@ -41,6 +42,7 @@ ClsCmnCptes::LoteDeGrabacion::~LoteDeGrabacion() {
     if (!propio_) return;
     comunes_.internosDelLote_ = nullptr;
     comunes_.ajustesDelLote_ = nullptr;
+    comunes_.modosDelLote_ = nullptr;
 }
 
 QString ClsCmnCptes::CfgDelLote(const QString& Clave) {

@@ -9,6 +9,7 @@
 // else leave), the library's error dialog with the same answers, errors ignored step by step, or
 // no handler at all (the error reaches the caller). Each method says which.
 #include "outside/ado/Variant.h"
+#include "vouchers/ModosGrilla.h"
 
 #include <QString>
 #include <cstdint>
@@ -325,6 +326,7 @@ class ClsCmnCptes {
         ClsCmnCptes& comunes_;
         std::set<QString> internos_;
         std::map<QString, QString> ajustes_;
+        std::map<QString, ModosGrilla> modos_;
         bool propio_ = false;
     };
     // A configuration key as a posting reads it: while a save's batch is built, read once for all
@@ -340,6 +342,9 @@ class ClsCmnCptes {
 
     std::set<QString>* internosDelLote_ = nullptr;  // while a save's batch is built
     std::map<QString, QString>* ajustesDelLote_ = nullptr;
+    // How a grid of a voucher type is laid out, worked out once per batch: a transfer lays its
+    // hidden grids out again for every order.
+    std::map<QString, ModosGrilla>* modosDelLote_ = nullptr;
 
     // The first data row other than FilaIgnorar whose column 0 holds the code, or -1.
     static long BuscaCodigo(const controles::FlexGrid& Grilla, const QString& Codigo, long FilaIgnorar);

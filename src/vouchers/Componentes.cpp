@@ -38,7 +38,7 @@ void PosteoStock::Componentes() {
     for (const char* tc : {"SPL", "AJP", "AJN", "OP"})
         if (Iguales(a_.tc, QLatin1String(tc))) return;
     bool descarga = false;
-    Paso([&] { descarga = EsSI(Cfg("DescargaInsumosProduccion")); });
+    Paso([&] { descarga = EsSI(cls_.CfgDelLote(QStringLiteral("DescargaInsumosProduccion"))); });
     if (descarga || cargaInsumos_) return;
 
     QString clavePE;

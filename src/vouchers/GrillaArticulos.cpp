@@ -283,7 +283,14 @@ void ClsCmnCptes::InicializaGrids(controles::FlexGrid* MSFlexGrid1, controles::F
                                   controles::FlexGrid* MSFlexGrid3, QWidget* txtEdit, QWidget* txtEdit2,
                                   QLineEdit* txtEdit3, const controles::MedidorTexto& obj, const QString& tc,
                                   controles::FlexGrid* MSFlexGrid4) {
-    const ModosGrilla modos = DeterminaModosGrilla(tc);
+    ModosGrilla modos;
+    if (!modosDelLote_) {
+        modos = DeterminaModosGrilla(tc);
+    } else {
+        auto it = modosDelLote_->find(tc);
+        if (it == modosDelLote_->end()) it = modosDelLote_->emplace(tc, DeterminaModosGrilla(tc)).first;
+        modos = it->second;
+    }
     const AnchosGrilla anchos(obj);
     const auto sinCaja = [] {
         throw plataforma::RuntimeError(plataforma::errnum::ObjectNotSet,
