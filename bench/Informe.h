@@ -1,8 +1,10 @@
 #pragma once
-// The console report of the benchmarks, keeping each benchmark's time per iteration so that a
-// benchmark can print the ratio of two of them at the end.
+// The console report of the benchmarks, keeping each benchmark's times per iteration (one for
+// each repetition) so that a benchmark can print the ratio of two of them at the end: of their
+// medians, which a passing load on the machine moves least.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,8 +14,8 @@ class Informe : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& corridas) override {
         for (const Run& r : corridas)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tiempos_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
-                    r.GetAdjustedRealTime();
+                tiempos_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)]
+                    .push_back(r.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(corridas);
     }
 
@@ -22,12 +24,18 @@ class Informe : public benchmark::ConsoleReporter {
     double Proporcion(const std::string& a, const std::string& b) const {
         auto ta = tiempos_.find(a);
         auto tb = tiempos_.find(b);
-        if (ta == tiempos_.end() || tb == tiempos_.end() || tb->second <= 0) return 0;
-        return ta->second / tb->second;
+        if (ta == tiempos_.end() || tb == tiempos_.end()) return 0;
+        const double mb = Mediana(tb->second);
+        return mb <= 0 ? 0 : Mediana(ta->second) / mb;
     }
 
   private:
-    std::map<std::string, double> tiempos_;
+    static double Mediana(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> tiempos_;
 };
 
 // Runs the benchmarks the command line names into `informe`; false on an unknown argument.

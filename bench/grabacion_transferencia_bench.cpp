@@ -234,13 +234,20 @@ void BM_SqliteDirecto(benchmark::State& state) {
 
 constexpr int kGrabadas[] = {5, 10, 20};
 
-void Tamanos(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
-    for (int t : kGrabadas) b->Arg(t);
-}
-
-BENCHMARK(BM_SqliteDirecto)->Apply(Tamanos);
-BENCHMARK(BM_GrabacionTransferencia)->Apply(Tamanos);
+// Each size's direct writes and save one after the other, so that both meet the same load.
+const bool gRegistrados = [] {
+    for (int t : kGrabadas) {
+        benchmark::RegisterBenchmark("BM_SqliteDirecto", BM_SqliteDirecto)
+            ->Arg(t)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("BM_GrabacionTransferencia", BM_GrabacionTransferencia)
+            ->Arg(t)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
 
 }  // namespace
 

@@ -106,7 +106,11 @@ void DocumentoTransferencia::ActualizarDatos() {
         puerto_.CartelMostrar(QStringLiteral("Grabando TR"), QStringLiteral("Espere un momento."),
                               descripcion);
     };
-    armado.DejaCorrerEventos = [&] { puerto_.DejaCorrerEventos(); };
+    // And lets the window's events run as often: the walk is quick between two of them.
+    CartelEspaciado eventos;
+    armado.DejaCorrerEventos = [&] {
+        if (eventos.Toca()) puerto_.DejaCorrerEventos();
+    };
     armado.PideDiferencias = [&](const QString& orden, QString& deposito, QString& motivo) {
         if (MsgBox(QStringLiteral("Se detectaron diferencias en las cantidad ingresadas en la OC ") + orden +
                        QStringLiteral(".\r\n¿Desea enviarlas a otro depósito?"),
