@@ -2,6 +2,7 @@
 // procedures of the other two files (loading, and the operator's keys and answer).
 #include "components/Lib_FrmCons3.h"
 
+#include "outside/controls/ColorFondo.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/Teclas.h"
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-using controles::ColorQt;
 using controles::TwipsAPixeles;
 
 // The search box that has the focus is cyan, the others white.
@@ -27,10 +27,8 @@ constexpr long kColorConFoco = 16776960;
 constexpr long kColorSinFoco = 16777215;
 
 void PintaCombo(QComboBox* combo, long color) {
-    QPalette p = combo->palette();
-    p.setColor(QPalette::Base, *ColorQt(color));
-    combo->setPalette(p);
-    if (combo->lineEdit()) combo->lineEdit()->setPalette(p);
+    // The combo's sheet reaches its line too.
+    controles::PoneColorFondo(*combo, color);
 }
 
 }  // namespace

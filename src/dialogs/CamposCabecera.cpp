@@ -2,7 +2,7 @@
 
 #include "components/Dll_Texto.h"
 #include "components/Lib_ClsCons3.h"
-#include "outside/controls/Conversiones.h"
+#include "outside/controls/ColorFondo.h"
 #include "outside/controls/Teclas.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -26,6 +26,9 @@ CamposCabecera::CamposCabecera(controles::MatrizControles<TextBox>& TxtFields, M
       cmdConsultar_(std::move(cmdConsultar)) {}
 
 void CamposCabecera::Conecta() {
+    // Focus that moves while the window is inactive (the progress board or a message over it) reaches
+    // the boxes as no event: the box it left is told when the window has the focus again.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) { Despinta(ahora); });
     for (auto [indice, caja] : TxtFields.Elementos()) {
         const int16_t i = indice;
         caja->installEventFilter(this);
@@ -72,9 +75,13 @@ bool CamposCabecera::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void CamposCabecera::PoneColor(TextBox& Caja, long Color) {
-    QPalette p = Caja.palette();
-    if (auto c = controles::ColorQt(Color)) p.setColor(QPalette::Base, *c);
-    Caja.setPalette(p);
+    controles::PoneColorFondo(Caja, Color);
+}
+
+void CamposCabecera::Despinta(const QWidget* Ahora) {
+    if (!pintada_ || !Ahora || Ahora == pintada_ || Ahora->window() != pintada_->window()) return;
+    PoneColor(*pintada_, kColorSinFoco);
+    pintada_ = nullptr;
 }
 
 bool CamposCabecera::Pendiente(int16_t Index) const {
@@ -85,7 +92,10 @@ void CamposCabecera::TxtFields_GotFocus(int16_t Index) {
     TextBox& caja = TxtFields(Index);
     if (opciones_.ConPendiente && !Pendiente(Index)) pendientes_.push_back(Index);
     TextoActivo = &caja;
+    // A box the focus left unseen loses its colour before this one takes it.
+    Despinta(&caja);
     PoneColor(caja, kColorConFoco);
+    pintada_ = &caja;
     if (opciones_.SeleccionaAlEnfocar) {
         caja.SetSelStart(0);
         caja.SetSelLength(caja.Text().size());
@@ -110,7 +120,9 @@ void CamposCabecera::TxtFields_KeyPress(int16_t Index, int& KeyAscii) {
 }
 
 void CamposCabecera::TxtFields_LostFocus(int16_t Index) {
-    PoneColor(TxtFields(Index), kColorSinFoco);
+    TextBox& caja = TxtFields(Index);
+    PoneColor(caja, kColorSinFoco);
+    if (pintada_ == &caja) pintada_ = nullptr;
     if (opciones_.AlSalir) opciones_.AlSalir(Index);
 }
 

@@ -81,6 +81,7 @@ class CamposCabecera : public QObject {
     // without a lookup or a cancelled list leave the field as it was.
     void ConsultaCampo(const std::vector<Consulta>& Consultas);
 
+    // The box's back colour, with black text (see PoneColorFondo).
     static void PoneColor(controles::TextBox& Caja, long Color);
 
   protected:
@@ -89,6 +90,8 @@ class CamposCabecera : public QObject {
   private:
     // The window's check of one field; a check that moves the focus runs no check of the field left.
     void Comprueba(controles::TextBox& Caja);
+    // The box that wears the focus colour loses it once the focus is elsewhere in its window.
+    void Despinta(const QWidget* Ahora);
 
     controles::MatrizControles<controles::TextBox>& TxtFields;
     Miembro opciones_;
@@ -96,7 +99,8 @@ class CamposCabecera : public QObject {
     std::function<bool()> HuboError_;
     std::function<void()> cmdConsultar_;
     std::vector<int16_t> pendientes_;
-    int comprobando_ = 0;  // checks running
+    int comprobando_ = 0;                   // checks running
+    QPointer<controles::TextBox> pintada_;  // the box wearing the focus colour
 };
 
 // Follows the focus of the application, so that a field check can tell that its box is being

@@ -174,6 +174,13 @@ TEST_F(ListaConsultaPrueba, ColoresDeLasCajasDeBusqueda) {
     EXPECT_TRUE(v.ListView1->hasFocus());
     EXPECT_EQ(Actual(v), "O'HIGGINS");
     EXPECT_EQ(v.CmbSearch[1]->lineEdit()->palette().color(QPalette::Base), *ColorQt(16777215));
+    // Typed into, the box shows its text black on its colour.
+    v.CmbSearch[0]->setFocus();
+    v.CmbSearch[0]->setEditText("SUR");
+    const prueba::VistaCaja vista = prueba::MiraCaja(*v.CmbSearch[0]->lineEdit(), *ColorQt(16776960));
+    EXPECT_GT(vista.Fondo, vista.Pixeles / 2);
+    EXPECT_GE(vista.ColumnasNegras, 3);
+    prueba::GuardaCaptura(v, "Lib_FrmCons3_foco");
 }
 
 TEST_F(ListaConsultaPrueba, BusquedaEnElServidorConLike) {

@@ -105,6 +105,7 @@ TEST_F(DifStockPrueba, SinMotivoConfiguradoLoPide) {
                                      "Aviso al operador...");
             Escribe(Campo(v, 0), "7");
             EXPECT_EQ(v.lblDescDep->text(), "...");
+            prueba::GuardaCaptura(v, "frmDifStock_foco");
             Escribe(Campo(v, 0), "5");
             EXPECT_EQ(v.lblDescDep->text(), "Rechazos");
             v.cmdAceptar->click();

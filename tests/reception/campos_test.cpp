@@ -3,6 +3,8 @@
 // to show (or, while saving, avoids without a word), a scanned voucher number, and what a save
 // leaves alone.
 #include "RecepcionPrueba.h"
+#include "dialogs/CamposCabecera.h"
+#include "outside/controls/Conversiones.h"
 #include "outside/controls/Pendrix.h"
 
 #include <QCheckBox>
@@ -281,6 +283,27 @@ TEST_F(CamposPrueba, UnDepositoConElFiltroRecargaLaLista) {
     // Enter moves on to the next field.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHADESDE"));
+}
+
+// A header field that gets the focus shows its value on the focus colour, all of it selected and
+// readable; typed on, its text is black on that colour. The window wears the program's skin, whose
+// white line background must not hide the colour.
+TEST_F(CamposPrueba, ElCampoConElFocoMuestraSuValorSobreSuColor) {
+    AbreYMuestra();
+    const QColor cian = *controles::ColorQt(campos::kColorConFoco);
+    const std::pair<const char*, QString> casos[] = {
+        {"IdDepositoOrigen", "2"}, {"FECHA", "28/02/2026"}, {"SUCURSAL", "0001"}};
+    for (const auto& [campo, valor] : casos) {
+        SCOPED_TRACE(campo);
+        controles::TextBox& c = Campo(campo);
+        c.SetText(valor);
+        c.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &c);
+        ASSERT_EQ(c.SelText(), valor);
+        prueba::CompruebaValorALaVista(
+            c, cian, QString(campo) == "FECHA" ? QStringLiteral("recepcion_campo_con_foco") : QString());
+    }
+    EXPECT_FALSE(Operador().Pendientes());
 }
 
 }  // namespace

@@ -12,8 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPalette>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdlib>
 
 namespace prueba {
 
@@ -32,6 +37,56 @@ void GuardaCaptura(QWidget& ventana, const QString& nombre) {
     QApplication::processEvents();
     const QString ruta = QDir(DEPOSITO_CAPTURAS_DIR).filePath(nombre + ".png");
     EXPECT_TRUE(ventana.grab().save(ruta)) << ruta.toStdString();
+}
+
+VistaCaja MiraCaja(QWidget& caja, const QColor& fondo) {
+    QApplication::processEvents();
+    const QImage imagen = caja.grab().toImage();
+    const QRect interior = imagen.rect().adjusted(2, 2, -2, -2);
+    const QPalette::ColorGroup grupo = caja.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const QColor seleccion = caja.palette().color(grupo, QPalette::Highlight);
+    const QColor seleccionado = caja.palette().color(grupo, QPalette::HighlightedText);
+    // Fills are plain colours; a glyph's core is near its colour, its antialiased edges are not.
+    const auto distancia = [](QRgb p, const QColor& c) {
+        return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) + std::abs(qBlue(p) - c.blue());
+    };
+    const auto relleno = [&](QRgb p, const QColor& c) { return distancia(p, c) <= 24; };
+    const auto trazo = [&](QRgb p, const QColor& c) { return distancia(p, c) <= 200; };
+    VistaCaja v;
+    QRect tramo;  // the selection's span
+    QSet<int> negras;
+    for (int y = interior.top(); y <= interior.bottom(); ++y)
+        for (int x = interior.left(); x <= interior.right(); ++x) {
+            const QRgb p = imagen.pixel(x, y);
+            ++v.Pixeles;
+            if (relleno(p, fondo)) ++v.Fondo;
+            if (relleno(p, seleccion)) {
+                ++v.Seleccion;
+                tramo |= QRect(x, y, 1, 1);
+            }
+            if (trazo(p, Qt::black)) negras.insert(x);
+        }
+    QSet<int> seleccionadas;
+    for (int y = tramo.top(); y <= tramo.bottom(); ++y)
+        for (int x = tramo.left(); x <= tramo.right(); ++x)
+            if (trazo(imagen.pixel(x, y), seleccionado)) seleccionadas.insert(x);
+    v.ColumnasSeleccionadas = static_cast<int>(seleccionadas.size());
+    v.ColumnasNegras = static_cast<int>(negras.size());
+    return v;
+}
+
+void CompruebaValorALaVista(QLineEdit& caja, const QColor& fondo, const QString& captura) {
+    EXPECT_EQ(caja.selectedText(), caja.text());
+    const VistaCaja entrado = MiraCaja(caja, fondo);
+    EXPECT_GT(entrado.Fondo, 0);
+    EXPECT_GT(entrado.Seleccion, 0);
+    EXPECT_GE(entrado.ColumnasSeleccionadas, 3);
+    if (!captura.isEmpty()) GuardaCaptura(*caja.window(), captura);
+    caja.end(false);
+    const VistaCaja tecleando = MiraCaja(caja, fondo);
+    EXPECT_GT(tecleando.Fondo, tecleando.Pixeles / 2);
+    EXPECT_EQ(tecleando.Seleccion, 0);
+    EXPECT_GE(tecleando.ColumnasNegras, 3);
 }
 
 namespace {

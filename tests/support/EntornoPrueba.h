@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
+class QColor;
+class QLineEdit;
 class QWidget;
 
 // Readable failures: gtest prints QString values as text, not as arrays of characters.
@@ -30,6 +32,23 @@ QByteArray BytesDeArchivo(const QString& ruta);
 // Saves a picture of the widget (as it would show on screen) to the build's screenshots/ folder as
 // <nombre>.png, so that a person can look at the windows the tests open.
 void GuardaCaptura(QWidget& ventana, const QString& nombre);
+
+// What a person sees inside an edit box (its frame left out), as the screen would show it: how many
+// pixels show the back colour, and across how many pixel columns the selected text (inside the
+// selection's span, in the selection's text colour) and black text are drawn. Text that cannot be
+// told from what it is drawn on counts nothing.
+struct VistaCaja {
+    int Pixeles = 0;
+    int Fondo = 0;
+    int Seleccion = 0;
+    int ColumnasSeleccionadas = 0;
+    int ColumnasNegras = 0;
+};
+VistaCaja MiraCaja(QWidget& caja, const QColor& fondo);
+// Checks, as a person would see it, that a box just entered shows its value on the back colour
+// `fondo`, all of it selected and readable (a picture of its window named `captura` is saved then,
+// when given), and that typed on, the caret at the end, its text is black on that colour.
+void CompruebaValorALaVista(QLineEdit& caja, const QColor& fondo, const QString& captura = QString());
 
 // Creates a fresh embedded database file from schema/ in `carpeta`; with `demo` also the demo rows.
 void CreaBaseEn(const QString& carpeta, const QString& nombre, Esquema esquema, bool demo = false);

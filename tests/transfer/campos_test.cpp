@@ -1,6 +1,8 @@
 // The checks of the transfer's header and trip fields, their lookups, and how the window's fields
 // behave around them, on the demo data.
 #include "TransferenciaPrueba.h"
+#include "dialogs/CamposCabecera.h"
+#include "outside/controls/Conversiones.h"
 #include "outside/controls/Pendrix.h"
 #include "session/ModGlobal.h"
 
@@ -370,6 +372,87 @@ TEST_F(CamposPrueba, ElBotonDerechoConsultaElCampo) {
     QTest::mouseClick(&precinto, Qt::RightButton);
     EXPECT_EQ(f.Documento().Estado.TextoActivo, transferencia::campo::PRECINTO);
     EXPECT_FALSE(f.Documento().Estado.HuboError);
+}
+
+// A field that gets the focus shows its value on the focus colour, all of it selected (what is
+// typed replaces it) and readable, also once the window has restated its fields; typed on, its
+// text is black on that colour.
+TEST_F(CamposPrueba, ElCampoConElFocoMuestraSuValorSeleccionado) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    const QColor cian = *controles::ColorQt(campos::kColorConFoco);
+    d.C("IdDepositoOrigen").Texto = "3";
+    d.C("IdDepositoDestino").Texto = "1";
+    d.Cambio();
+    for (const char* campo : {"IdDepositoOrigen", "IdDepositoDestino", "FECHA"}) {
+        SCOPED_TRACE(campo);
+        controles::TextBox& c = f.TxtFields(d.Indice(campo));
+        c.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &c);
+        d.Cambio();
+        prueba::CompruebaValorALaVista(c, cian,
+                                       QString(campo) == "IdDepositoOrigen"
+                                           ? QStringLiteral("transferencia_campo_con_foco")
+                                           : QString());
+    }
+}
+
+// The focus that leaves a field while the window is inactive (the progress board over it during a
+// load or a save) reaches the field as no event: once the window is back, the field shows its value
+// without the focus colour, and only the field with the focus wears it.
+TEST_F(CamposPrueba, ElCampoQueElFocoDejaConLaVentanaInactivaPierdeSuColor) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    const QColor cian = *controles::ColorQt(campos::kColorConFoco);
+    controles::TextBox& origen = f.TxtFields(transferencia::campo::IdDepositoOrigen);
+    const struct {
+        const char* nombre;
+        std::function<void()> accion;
+    } casos[] = {
+        {"a_otro_campo", [&] { f.EnfocaCampo(transferencia::campo::IdDepositoDestino); }},
+        // As continuing a trip locks the origin: Qt moves the focus on.
+        {"campo_bloqueado",
+         [&] {
+             d.C("IdDepositoOrigen").Habilitado = false;
+             d.Cambio();
+         }},
+        {"a_la_lista", [&] { f.LvwOC->setFocus(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        d.C("IdDepositoOrigen").Habilitado = true;
+        d.C("IdDepositoOrigen").Texto = "3";
+        d.C("IdDepositoDestino").Texto = "1";
+        d.Cambio();
+        origen.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &origen);
+        ASSERT_GT(prueba::MiraCaja(origen, cian).Fondo, 0);
+        {
+            QWidget encima;
+            encima.show();
+            encima.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&encima));
+            c.accion();
+            ASSERT_NE(f.focusWidget(), &origen);
+        }
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const prueba::VistaCaja dejado = prueba::MiraCaja(origen, cian);
+        EXPECT_EQ(dejado.Fondo, 0);
+        if (origen.isEnabled()) {
+            EXPECT_GE(dejado.ColumnasNegras, 3);
+        }
+        for (auto [i, caja] : f.TxtFields.Elementos()) {
+            EXPECT_EQ(prueba::MiraCaja(*caja, cian).Fondo > 0, caja == QApplication::focusWidget())
+                << caja->DataField().toStdString();
+        }
+        // The box the window came back to was entered: its whole value selected, and readable.
+        if (auto* foco = qobject_cast<controles::TextBox*>(QApplication::focusWidget())) {
+            EXPECT_EQ(foco->SelText(), foco->Text());
+            EXPECT_GE(prueba::MiraCaja(*foco, cian).ColumnasSeleccionadas, 3);
+        }
+        prueba::GuardaCaptura(f, QStringLiteral("transferencia_foco_dejado_%1").arg(c.nombre));
+    }
 }
 
 }  // namespace

@@ -29,7 +29,10 @@ void TextBox::SetMaxLength(long largo) {
         throw plataforma::RuntimeError(380, QStringLiteral("Invalid property value"), objectName());
     }
     maxLength_ = largo;
-    setMaxLength(largo == 0 ? SinLimite : static_cast<int>(std::min<long>(largo, SinLimite)));
+    // Qt sets the text again even for the limit it has, losing the selection and the caret: a form
+    // that restates its limits would undo the whole-text selection of the box being entered.
+    const int limite = largo == 0 ? SinLimite : static_cast<int>(std::min<long>(largo, SinLimite));
+    if (limite != maxLength()) setMaxLength(limite);
 }
 
 long TextBox::SelStart() const {

@@ -69,6 +69,14 @@ TEST(CajaDeTexto, SeleccionComoLaDaElPrograma) {
     EXPECT_EQ(caja.SelLength(), 0);
     caja.SetSelLength(5);
     EXPECT_EQ(caja.SelLength(), 0);
+    // Restating the limit leaves the selection; a shorter one cuts the text.
+    caja.SetMaxLength(4);
+    caja.SetSelStart(0);
+    caja.SetSelLength(4);
+    caja.SetMaxLength(4);
+    EXPECT_EQ(caja.SelText(), "  ab");
+    caja.SetMaxLength(3);
+    EXPECT_EQ(caja.Text(), "  a");
 }
 
 // A box whose handlers record the keys and may change them.
