@@ -38,6 +38,12 @@ class Informe : public benchmark::ConsoleReporter {
     std::map<std::string, std::vector<double>> tiempos_;
 };
 
+// The time per unit of work (a line, a note) among a benchmark's counters.
+inline void PorUnidad(benchmark::State& state, const char* nombre, double unidades) {
+    state.counters[nombre] = benchmark::Counter(
+        unidades, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Runs the benchmarks the command line names into `informe`; false on an unknown argument.
 inline bool CorreBenchmarks(int argc, char** argv, Informe& informe) {
     benchmark::Initialize(&argc, argv);

@@ -7,7 +7,9 @@
 #include "outside/platform/Plataforma.h"
 
 #include "BaseBench.h"
+#include "Informe.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -72,3 +74,18 @@ class VentanaBench {
     QTemporaryDir dir;
     std::unique_ptr<Ventana> f;
 };
+
+// The main of a window's benchmark: offscreen unless the caller chose a platform, the application,
+// the benchmark's environment built once and published in `global` for the benchmarks, then the
+// benchmarks the command line names and the summary `Resumen` prints from their report.
+template <class Entorno, class Resumen>
+int CorreBenchDeVentana(int argc, char** argv, Entorno*& global, Resumen resumen) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Entorno entorno;
+    global = &entorno;
+    Informe informe;
+    if (!CorreBenchmarks(argc, argv, informe)) return 1;
+    resumen(informe);
+    return 0;
+}

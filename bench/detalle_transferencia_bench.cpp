@@ -245,21 +245,17 @@ BENCHMARK(BM_DetalleRecepcion)->Apply(Tamanos);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Entorno entorno;
-    gEntorno = &entorno;
-    Informe informe;
-    if (!CorreBenchmarks(argc, argv, informe)) return 1;
-    std::printf("\nDetalle de %d líneas por comprobante (objetivo: %d órdenes en menos de 1 s):\n", kLineas,
-                kTamanos[2]);
-    for (const int n : kTamanos) {
-        const std::string arg = "/" + std::to_string(n);
-        std::printf(
-            "  %3d comprobantes: transferencia/recepción %.2f; consultas por línea: transferencia "
-            "%.3f, recepción %.3f\n",
-            n, informe.Proporcion("BM_DetalleTransferencia" + arg, "BM_DetalleRecepcion" + arg),
-            gTextosPorLinea["BM_DetalleTransferencia" + arg], gTextosPorLinea["BM_DetalleRecepcion" + arg]);
-    }
-    return 0;
+    return CorreBenchDeVentana(argc, argv, gEntorno, [](const Informe& informe) {
+        std::printf("\nDetalle de %d líneas por comprobante (objetivo: %d órdenes en menos de 1 s):\n",
+                    kLineas, kTamanos[2]);
+        for (const int n : kTamanos) {
+            const std::string arg = "/" + std::to_string(n);
+            std::printf(
+                "  %3d comprobantes: transferencia/recepción %.2f; consultas por línea: transferencia "
+                "%.3f, recepción %.3f\n",
+                n, informe.Proporcion("BM_DetalleTransferencia" + arg, "BM_DetalleRecepcion" + arg),
+                gTextosPorLinea["BM_DetalleTransferencia" + arg],
+                gTextosPorLinea["BM_DetalleRecepcion" + arg]);
+        }
+    });
 }

@@ -154,12 +154,6 @@ long CuentaSentencias(Frm_Mv_Ingresorio& f) {
     return n;
 }
 
-// The time per unit of work (a line, a note) among the counters.
-void PorUnidad(benchmark::State& state, const char* nombre, double unidades) {
-    state.counters[nombre] = benchmark::Counter(
-        unidades, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void BM_GrabacionRecepcion(benchmark::State& state) {
     Entorno& e = *gEntorno;
     const int notas = static_cast<int>(state.range(0));
@@ -272,24 +266,21 @@ BENCHMARK(BM_CargaDetalle)->Iterations(3)->Apply([](benchmark::internal::Benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Entorno entorno;
-    gEntorno = &entorno;
-    Informe informe;
-    if (!CorreBenchmarks(argc, argv, informe)) return 1;
-    std::printf("\nGrabación de la recepción / SQLite directo (objetivo: 3 o menos):\n");
-    for (const int notas : kGrabadas) {
-        const std::string arg = "/" + std::to_string(notas);
-        const double proporcion = informe.Proporcion("BM_GrabacionRecepcion" + arg, "BM_SqliteDirecto" + arg);
-        if (proporcion <= 0) continue;
-        const long sentencias = gSentencias[notas];
-        std::printf("  %3d remitos de %d líneas: %.2f; sentencias del lote: %ld (%.3f por línea)\n", notas,
-                    kLineas, proporcion, sentencias, static_cast<double>(sentencias) / (notas * kLineas));
-    }
-    std::printf(
-        "Objetivos: lista de %d remitos en menos de 0,5 s; detalle de %d líneas en menos de 1 s, con el "
-        "tiempo por línea parejo.\n",
-        kListadas[3], kDetalladas[3] * kLineas);
-    return 0;
+    return CorreBenchDeVentana(argc, argv, gEntorno, [](const Informe& informe) {
+        std::printf("\nGrabación de la recepción / SQLite directo (objetivo: 3 o menos):\n");
+        for (const int notas : kGrabadas) {
+            const std::string arg = "/" + std::to_string(notas);
+            const double proporcion =
+                informe.Proporcion("BM_GrabacionRecepcion" + arg, "BM_SqliteDirecto" + arg);
+            if (proporcion <= 0) continue;
+            const long sentencias = gSentencias[notas];
+            std::printf("  %3d remitos de %d líneas: %.2f; sentencias del lote: %ld (%.3f por línea)\n",
+                        notas, kLineas, proporcion, sentencias,
+                        static_cast<double>(sentencias) / (notas * kLineas));
+        }
+        std::printf(
+            "Objetivos: lista de %d remitos en menos de 0,5 s; detalle de %d líneas en menos de 1 s, con el "
+            "tiempo por línea parejo.\n",
+            kListadas[3], kDetalladas[3] * kLineas);
+    });
 }

@@ -161,11 +161,6 @@ long CuentaSentencias(transferencia::DocumentoTransferencia& d) {
     return n;
 }
 
-void PorUnidad(benchmark::State& state, const char* nombre, double unidades) {
-    state.counters[nombre] = benchmark::Counter(
-        unidades, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void BM_GrabacionTransferencia(benchmark::State& state) {
     Entorno& e = *gEntorno;
     const int ordenes = static_cast<int>(state.range(0));
@@ -252,21 +247,17 @@ const bool gRegistrados = [] {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Entorno entorno;
-    gEntorno = &entorno;
-    Informe informe;
-    if (!CorreBenchmarks(argc, argv, informe)) return 1;
-    std::printf("\nGrabación de la transferencia / SQLite directo (objetivo: 2 o menos):\n");
-    for (const int ordenes : kGrabadas) {
-        const std::string arg = "/" + std::to_string(ordenes);
-        const double proporcion =
-            informe.Proporcion("BM_GrabacionTransferencia" + arg, "BM_SqliteDirecto" + arg);
-        if (proporcion <= 0) continue;
-        const long sentencias = gSentencias[ordenes];
-        std::printf("  %3d órdenes de %d líneas: %.2f; sentencias del lote: %ld (%.3f por línea)\n", ordenes,
-                    kLineas, proporcion, sentencias, static_cast<double>(sentencias) / (ordenes * kLineas));
-    }
-    return 0;
+    return CorreBenchDeVentana(argc, argv, gEntorno, [](const Informe& informe) {
+        std::printf("\nGrabación de la transferencia / SQLite directo (objetivo: 2 o menos):\n");
+        for (const int ordenes : kGrabadas) {
+            const std::string arg = "/" + std::to_string(ordenes);
+            const double proporcion =
+                informe.Proporcion("BM_GrabacionTransferencia" + arg, "BM_SqliteDirecto" + arg);
+            if (proporcion <= 0) continue;
+            const long sentencias = gSentencias[ordenes];
+            std::printf("  %3d órdenes de %d líneas: %.2f; sentencias del lote: %ld (%.3f por línea)\n",
+                        ordenes, kLineas, proporcion, sentencias,
+                        static_cast<double>(sentencias) / (ordenes * kLineas));
+        }
+    });
 }

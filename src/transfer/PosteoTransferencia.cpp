@@ -14,6 +14,8 @@
 #include "vouchers/GrillasDetalle.h"
 #include "vouchers/Stock.h"
 
+#include <algorithm>
+
 namespace transferencia {
 
 using ado::Currency;
@@ -469,25 +471,28 @@ QStringList ArmadoTransferencia::Comprobaciones() const {
 }
 
 QString ArmadoTransferencia::Faltante(const QString& Descripcion) const {
-    QString orden;
-    for (const Grupo& g : Grupos()) {
-        if (!(g.orden == orden || (orden.isEmpty() && Descripcion.contains(MensajeDeOrden(g.orden)))))
-            continue;
-        orden = g.orden;
-        // Read again now the transaction is over: the first article the order no longer covers.
-        const QString primero = PrimerValor(ConsultaPrimerFaltante(
-            g.orden, cab_.Origen, g.necesidades, cab_.ViajeAbierto ? &cab_.TransferenciaDelViaje : nullptr));
+    const std::vector<Grupo> grupos = Grupos();
+    const auto suyo = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& g) {
+        return Descripcion.contains(MensajeDeOrden(g.orden));
+    });
+    if (suyo == grupos.end()) return QString();
+    // Read again now the transaction is over: the first article the order no longer covers, in
+    // each of the order's checks.
+    for (auto g = suyo; g != grupos.end() && g->orden == suyo->orden; ++g) {
+        const QString primero =
+            PrimerValor(ConsultaPrimerFaltante(g->orden, cab_.Origen, g->necesidades,
+                                               cab_.ViajeAbierto ? &cab_.TransferenciaDelViaje : nullptr));
         bool ok = false;
         const size_t k = static_cast<size_t>(primero.toLongLong(&ok));
-        if (!ok || k >= g.requeridos.size()) continue;
-        const Requerido& q = *g.requeridos[k].first;
+        if (!ok || k >= g->requeridos.size()) continue;
+        const auto& [q, requerido] = g->requeridos[k];
         return QStringLiteral(
                    "La Orden de Compra %1 ya no tiene disponible en el depósito la cantidad a transferir "
                    "del artículo %2 - %3 (%4): otra estación de trabajo la movió. No se grabó la "
                    "transferencia.")
-            .arg(q.orden.trimmed(), q.articulo, q.descripcion, Numero(g.requeridos[k].second));
+            .arg(q->orden.trimmed(), q->articulo, q->descripcion, Numero(requerido));
     }
-    return orden.isEmpty() ? QString() : MensajeDeOrden(orden);
+    return MensajeDeOrden(suyo->orden);
 }
 
 }  // namespace transferencia
