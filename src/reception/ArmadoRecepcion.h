@@ -75,6 +75,7 @@ class ArmadoRecepcion {
         QString impuestos;
         QString importeSinIva;
         QString costo;
+        QString lotes;  // the lots the note sent, as it names them
     };
     bool Linea(long Fila);
     bool PostaRemito();

@@ -1,17 +1,21 @@
 // The checks before saving, the save of a reception and the save command with its renumbering.
 #include "components/Dll_Display.h"
+#include "db/Instancias.h"
 #include "outside/ado/Error.h"
+#include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/ArmadoRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
+#include "reception/SentenciasRecepcion.h"
 #include "session/TransaccionLote.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/Stock.h"
 #include "vouchers/ast.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace recepcion {
@@ -103,12 +107,75 @@ bool LotesYSeriesCompletos(PuertoRecepcion& p, const controles::FlexGrid& g, Cls
     return true;
 }
 
+// The first serial the reception would take in twice: one the receiving deposit already holds, or
+// one another line of the same save already takes; after telling the operator which serial of
+// which line.
+bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas,
+                  const QString& Deposito) {
+    struct Serie {
+        QString articulo, serie, linea;
+    };
+    std::vector<Serie> series;
+    QStringList articulos;
+    QString remito;
+    for (long r = 1; r < g.Rows(); ++r) {
+        const QString tipo = g.TextMatrix(r, col::Tipo).trimmed();
+        if (tipo.compare(QLatin1String("CPTE"), Qt::CaseInsensitive) == 0)
+            remito = g.TextMatrix(r, col::Numero);
+        if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) continue;
+        if (!(CantidadDeCelda(g.TextMatrix(r, col::Cantidad)) > ado::Currency())) continue;
+        std::vector<QString> lista;
+        listas.DescomponeSerieLote(g.TextMatrix(r, col::NroSerie), lista);
+        const QString articulo = g.TextMatrix(r, col::Codigo).trimmed();
+        const QString linea =
+            QStringLiteral("del artículo %1 - %2 del remito %3")
+                .arg(articulo, g.TextMatrix(r, col::Descripcion).trimmed(), remito.trimmed());
+        for (const QString& e : lista) {
+            if (e.isEmpty() || e == QLatin1String("-")) continue;
+            const auto otra = std::find_if(series.begin(), series.end(), [&](const Serie& s) {
+                return s.articulo.compare(articulo, Qt::CaseInsensitive) == 0 &&
+                       s.serie.compare(e, Qt::CaseInsensitive) == 0;
+            });
+            if (otra != series.end()) {
+                p.MsgBox(
+                    QStringLiteral("La serie %1 %2 ya la toma otra línea de esta recepción.").arg(e, linea),
+                    operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
+                return false;
+            }
+            series.push_back({articulo, e, linea});
+            if (!articulos.contains(articulo, Qt::CaseInsensitive)) articulos << articulo;
+        }
+    }
+    if (series.empty()) return true;
+    // The serials the deposit holds of those articles.
+    QSet<QString> tenidas;
+    ado::Recordset rs;
+    QString sql = ConsultaSeriesEnDeposito(Deposito, articulos);
+    gDB->AbrirRecordset(sql, rs);
+    if (rs.State() == ado::adStateClosed) return false;
+    for (; !rs.EOF(); rs.MoveNext())
+        tenidas.insert(
+            Utilidades::CampoATexto(rs(QStringLiteral("IDARTICULO")).Value()).trimmed().toCaseFolded() +
+            u'\n' + Utilidades::CampoATexto(rs(QStringLiteral("NROSERIE")).Value()).trimmed().toCaseFolded());
+    gDB->CierraRecordset(rs);
+    for (const Serie& s : series) {
+        if (!tenidas.contains(s.articulo.toCaseFolded() + u'\n' + s.serie.toCaseFolded())) continue;
+        p.MsgBox(QStringLiteral("El depósito ya tiene la serie %1 %2: no se la puede recibir otra vez.")
+                     .arg(s.serie, s.linea),
+                 operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool DocumentoRecepcion::Datosvalidos() {
     Estado.HuboError = false;
     if (!puerto_->ChequeaCabecera()) return false;
-    Estado.HuboError = !LotesYSeriesCompletos(*puerto_, MSFlexGrid1, CmnCptes());
+    Estado.HuboError =
+        !LotesYSeriesCompletos(*puerto_, MSFlexGrid1, CmnCptes()) ||
+        !SeriesNuevas(*puerto_, MSFlexGrid1, CmnCptes(), Texto(QStringLiteral("iddepositoorigen")));
     return !Estado.HuboError;
 }
 

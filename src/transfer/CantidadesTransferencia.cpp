@@ -80,9 +80,11 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
         bool exenta = false;
         paso([&] {
             excede = detalle::CantidadDeCelda(g.TextMatrix(fila, col::CantidadCpte)) < q;
-            // Continuing a trip, or weighing in kilograms, a line may go beyond its order.
-            exenta = ModoViaje() || Iguales(g.TextMatrix(fila, col::Unidad), gUnidadKG);
+            // Weighing in kilograms a line may go beyond its order; never beyond what a continued
+            // trip still holds.
+            exenta = !ModoViaje() && Iguales(g.TextMatrix(fila, col::Unidad), gUnidadKG);
         });
+        if (excede && ModoViaje()) return kMasQueElViaje;
         if (excede && !exenta)
             return QStringLiteral(
                 "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra.");
@@ -121,8 +123,10 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
         paso([&] {
             // The date travels in the lot column.
             AvisaAhora();
-            const QString fecha =
-                puerto_.PideVencimiento(FrmPerecedero::FechaParaMostrar(celda(col::NroLote)));
+            // The line's date, else one the origin holds for it.
+            const QString fecha = puerto_.PideVencimiento(FrmPerecedero::FechaParaMostrar(
+                celda(col::NroLote).trimmed().isEmpty() ? FechaPropuesta(Fila, Cantidad)
+                                                        : celda(col::NroLote)));
             if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(Fila, col::NroLote, fecha);
         });
     }
@@ -136,6 +140,18 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             g.SetTextMatrix(Fila, col::NroSerie, cantidades);
         });
     }
+}
+
+QString DocumentoTransferencia::FechaPropuesta(long Fila, const Currency& Cantidad) const {
+    // The first date that holds the whole quantity, else the first date held.
+    QString primera;
+    for (const Entrada& g : existencias_.Grupos(OrdenDeFila(Fila), MSFlexGrid1.TextMatrix(Fila, col::Codigo),
+                                                MSFlexGrid1.TextMatrix(Fila, col::Unidad))) {
+        if (g.Lote.isEmpty() || !g.Serie.isEmpty() || !(g.Cantidad > Currency())) continue;
+        if (!(g.Cantidad < Cantidad)) return g.Lote;
+        if (primera.isEmpty()) primera = g.Lote;
+    }
+    return primera;
 }
 
 void DocumentoTransferencia::SincronizaUnidadVenta(long Fila, const Currency& Cantidad,

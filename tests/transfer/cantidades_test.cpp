@@ -1,6 +1,7 @@
 // The checks of the quantities typed in the per-order grid, on the demo's orders 201 and 202: the
 // quantity held to what the order allows, the lots, expiry date and sizes asked for it, the sales
 // units that follow it, and the consolidated total of its article.
+#include "LotesGuionados.h"
 #include "TransferenciaPrueba.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
@@ -11,33 +12,8 @@ using prueba::TransferenciaPrueba;
 namespace col = GrillaDetalleTransferencia;
 namespace con = GrillaConsolidado;
 
-// The lot and serial dialog: what it was given, and the lists it hands back.
-struct LotesGuionados {
-    QStringList pedidos;  // "article quantity serial? lot? previous-serials previous-lots"
-    QString series;
-    QString lotes;
-};
-
-class FrmLotesGuionado : public IFrmCargaLotesySeries {
-  public:
-    explicit FrmLotesGuionado(LotesGuionados& g) : g_(g) {}
-    void CargaDatos() override {}
-    void MuestraModal() override {
-        g_.pedidos << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                          .arg(Articulo)
-                          .arg(Cantidad)
-                          .arg(EsSerie)
-                          .arg(EsLote)
-                          .arg(SeriesAnteriores, LotesAnteriores);
-        Series = g_.series;
-        Lotes = g_.lotes;
-    }
-    void CmdAceptar_Click() override {}
-    void PoneArticulo(const QString&) override {}
-
-  private:
-    LotesGuionados& g_;
-};
+using prueba::FrmLotesGuionado;
+using prueba::LotesGuionados;
 
 class CantidadesDeTransferencia : public TransferenciaPrueba {
   protected:
@@ -146,7 +122,7 @@ TEST_F(CantidadesDeTransferencia, ElTotalConsolidadoSumaLasLineasDelArticuloYUni
     EXPECT_EQ(Consolidado("100"), "9");
 }
 
-TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
+TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosYNuncaMasQueElViaje) {
     PoneCfg("UNIDADDEMEDIDA_KG", "KG");
     Carga();
     // A line kept in kilograms, with lots: above its limit it asks no lots.
@@ -155,10 +131,13 @@ TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
     EXPECT_TRUE(Edita(vino, col::Cantidad, "30"));
     EXPECT_TRUE(lotes.pedidos.isEmpty());
     EXPECT_EQ(C(vino, col::NroLote), "|L2501|L2502|");
-    // Continuing a trip, any line may go beyond.
+    // Continuing a trip, no line goes beyond what the trip still holds, not even in kilograms.
     D().Ctl.CmbLista << QStringLiteral("VJ-000100000602X (1)");
     D().Ctl.CmbListaIndice = static_cast<int>(D().Ctl.CmbLista.size()) - 1;
-    EXPECT_TRUE(Edita(FilaDe("100"), col::Cantidad, "99"));
+    Rechazo(transferencia::kMasQueElViaje);
+    EXPECT_FALSE(Edita(FilaDe("100"), col::Cantidad, "99"));
+    Rechazo(transferencia::kMasQueElViaje);
+    EXPECT_FALSE(Edita(vino, col::Cantidad, "31"));
 }
 
 TEST_F(CantidadesDeTransferencia, LotesYSeriesSePidenPorLaCantidad) {
