@@ -128,6 +128,12 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
                 celda(col::NroLote).trimmed().isEmpty() ? FechaPropuesta(Fila, Cantidad)
                                                         : celda(col::NroLote)));
             if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(Fila, col::NroLote, fecha);
+            // Cancelled: a date the origin does not hold could never be saved, so the line is left
+            // without it rather than kept with it.
+            else if (!celda(col::NroLote).trimmed().isEmpty() &&
+                     !existencias_.Grupo(OrdenDeFila(Fila), celda(col::Codigo), celda(col::Unidad),
+                                         celda(col::NroLote), QString()))
+                g.SetTextMatrix(Fila, col::NroLote, QString());
         });
     }
     if (talle) {

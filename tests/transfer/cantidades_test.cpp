@@ -3,6 +3,7 @@
 // units that follow it, and the consolidated total of its article.
 #include "LotesGuionados.h"
 #include "TransferenciaPrueba.h"
+#include "transfer/Existencias.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
@@ -161,17 +162,35 @@ TEST_F(CantidadesDeTransferencia, LotesYSeriesSePidenPorLaCantidad) {
 }
 
 TEST_F(CantidadesDeTransferencia, ElVencimientoSeMuestraYSeGuardaComoAnioMesDia) {
+    // Deposit 1 holds the yoghurt by two dates.
+    Ejecuta(QStringList{
+        "UPDATE V_MV_STOCK SET NroLote = '                 20271231', Cantidad = 20 WHERE TC = '  RC' AND "
+        "IdArticulo = '                      104'",
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "NroLote, IdUnidad, Cantidad, CantidadUD, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES "
+        "('  RC', "
+        "'000100000302R', 1, 9, '06/12/2026', '   1', '                      104', '                 "
+        "20280115', "
+        "'  UN', 10, 10, '2002', '  OC', '" +
+            prueba::kOC202 + "')"});
     Carga();
     const long yogur = FilaDe("104");
-    puerto.Vencimientos = {"20271231", "", "20280115"};
-    EXPECT_TRUE(Edita(yogur, col::Cantidad, "5"));
-    EXPECT_EQ(C(yogur, col::NroLote), "20271231");
+    // The first date held that covers the quantity is proposed.
+    puerto.Vencimientos = {"20280115", "", "20271231", "20290101", ""};
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "25"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20280115");
     // Cancelled: the date stays.
     EXPECT_TRUE(Edita(yogur, col::Cantidad, "6"));
-    EXPECT_EQ(C(yogur, col::NroLote), "20271231");
-    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
     EXPECT_EQ(C(yogur, col::NroLote), "20280115");
-    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"//", "31/12/2027", "31/12/2027"}));
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20271231");
+    // A date the deposit does not hold goes when the box is cancelled.
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20290101");
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
+    EXPECT_EQ(C(yogur, col::NroLote), "");
+    EXPECT_EQ(puerto.VencimientosMostrados,
+              (QStringList{"31/12/2027", "15/01/2028", "15/01/2028", "31/12/2027", "01/01/2029"}));
 }
 
 TEST_F(CantidadesDeTransferencia, LosTallesSePidenYUnCancelarDejaLaLinea) {

@@ -265,6 +265,15 @@ TEST_F(ExistenciasPrueba, ElRestoDeUnPerecederoSinFechaSePuedeTransferir) {
         const long queso = FilaDe(kOC202, "105");
         SoloLineas({queso});
         EXPECT_EQ(C(queso, col::CantidadCpte), vez == 0 ? "10" : "5");
+        if (vez == 0) {
+            // A date the deposit does not hold is a lot it does not hold.
+            puerto.Vencimientos = {"20261231"};
+            ASSERT_TRUE(Edita(queso, "5"));
+            Refusa("La línea del artículo 105 - QUESO CREMOSO HORMA de la Orden de Compra " + kOC202 +
+                   " toma 5 del vencimiento 31/12/2026, y el depósito de origen tiene 0.");
+            EXPECT_FALSE(Graba());
+            EXPECT_EQ(FilasNuevas(), 0);
+        }
         // The deposit holds it without a date: the box proposes none, and is left.
         puerto.Vencimientos = {"", ""};
         ASSERT_TRUE(Edita(queso, "5"));
@@ -273,21 +282,10 @@ TEST_F(ExistenciasPrueba, ElRestoDeUnPerecederoSinFechaSePuedeTransferir) {
         SinReporte();
         ASSERT_TRUE(Graba());
     }
-    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"//", "//", "//", "//"}));
+    // The date refused is shown again, and goes with the Cancel.
+    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"//", "31/12/2026", "//", "//", "//"}));
     EXPECT_EQ(Saldos("1", "105", kOC202), QStringList());
     EXPECT_EQ(Saldos("3", "105"), QStringList{"||10"});
-}
-
-TEST_F(ExistenciasPrueba, UnaFechaQueElOrigenNoTieneSeRechazaComoUnLote) {
-    Carga({kOC202});
-    const long queso = FilaDe(kOC202, "105");
-    SoloLineas({queso});
-    puerto.Vencimientos = {"20261231"};
-    ASSERT_TRUE(Edita(queso, "5"));
-    Refusa("La línea del artículo 105 - QUESO CREMOSO HORMA de la Orden de Compra " + kOC202 +
-           " toma 5 del vencimiento 31/12/2026, y el depósito de origen tiene 0.");
-    EXPECT_FALSE(Graba());
-    EXPECT_EQ(FilasNuevas(), 0);
 }
 
 TEST_F(ExistenciasPrueba, SinFechaNoSeGrabaSiElOrigenLaTieneConFecha) {
@@ -490,7 +488,8 @@ class ExistenciasEnTransaccion : public GrabacionTransferenciaPrueba {};
 
 TEST_F(ExistenciasEnTransaccion, UnViajeNoDaMasDeLoQueTrajoNiConLaGrillaCargadaAMano) {
     ViajeAbierto();
-    Orden(kOC203, {Aceite("12", "12")});
+    // The load found 10; 12 typed.
+    Orden(kOC203, {Aceite("12", "10")});
     EsperaConfirmacion();
     Operador().EsperaMensaje(
         "La Orden de Compra " + kOC203 +
