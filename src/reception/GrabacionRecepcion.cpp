@@ -17,6 +17,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 namespace recepcion {
 
@@ -82,29 +83,36 @@ void CorreRecepcion(PuertoRecepcion& p, TransaccionLote& transaccion, EstadoIngr
         p.MsgBox(r.Descripcion, operador::vbCritical, kAvisoOperador);
 }
 
-// The first line of the per-voucher grid whose lot or serial entries do not make up its received
-// quantity once posted (a list left from an earlier quantity, or a quantity raised past the
-// note's without the dialog); after telling the operator which. The posting never invents an
-// entry, so the line is mended here, where the operator can still do it.
-bool LotesYSeriesCompletos(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas) {
+// The article lines of the per-voucher grid, each with the number of its note, in grid order, until
+// `Linea` says to stop (false).
+bool RecorreLineas(const controles::FlexGrid& g, const std::function<bool(long, const QString&)>& Linea) {
     QString remito;
     for (long r = 1; r < g.Rows(); ++r) {
         const QString tipo = g.TextMatrix(r, col::Tipo).trimmed();
         if (tipo.compare(QLatin1String("CPTE"), Qt::CaseInsensitive) == 0)
             remito = g.TextMatrix(r, col::Numero);
-        if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) continue;
+        if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 && !Linea(r, remito)) return false;
+    }
+    return true;
+}
+
+// The first line of the per-voucher grid whose lot or serial entries do not make up its received
+// quantity once posted (a list left from an earlier quantity, or a quantity raised past the
+// note's without the dialog); after telling the operator which. The posting never invents an
+// entry, so the line is mended here, where the operator can still do it.
+bool LotesYSeriesCompletos(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas) {
+    return RecorreLineas(g, [&](long r, const QString& remito) {
         const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
         const double unidades = UnidadesDeEntradas(listas, g.TextMatrix(r, col::NroLote),
                                                    g.TextMatrix(r, col::NroSerie), recibida.ToDouble());
-        if (ado::Currency::FromDouble(unidades) == recibida) continue;
+        if (ado::Currency::FromDouble(unidades) == recibida) return true;
         p.MsgBox(QStringLiteral("Los lotes/series cargados para el artículo %1 - %2 del remito %3 no "
                                 "suman la cantidad recibida (%4).\r\nCorríjalos antes de grabar.")
                      .arg(g.TextMatrix(r, col::Codigo).trimmed(), g.TextMatrix(r, col::Descripcion).trimmed(),
                           remito.trimmed(), TextoDeCantidad(recibida)),
                  operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
         return false;
-    }
-    return true;
+    });
 }
 
 // The first serial the reception would take in twice: one the receiving deposit already holds, or
@@ -117,13 +125,8 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
     };
     std::vector<Serie> series;
     QStringList articulos;
-    QString remito;
-    for (long r = 1; r < g.Rows(); ++r) {
-        const QString tipo = g.TextMatrix(r, col::Tipo).trimmed();
-        if (tipo.compare(QLatin1String("CPTE"), Qt::CaseInsensitive) == 0)
-            remito = g.TextMatrix(r, col::Numero);
-        if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) continue;
-        if (!(CantidadDeCelda(g.TextMatrix(r, col::Cantidad)) > ado::Currency())) continue;
+    const bool distintas = RecorreLineas(g, [&](long r, const QString& remito) {
+        if (!(CantidadDeCelda(g.TextMatrix(r, col::Cantidad)) > ado::Currency())) return true;
         std::vector<QString> lista;
         listas.DescomponeSerieLote(g.TextMatrix(r, col::NroSerie), lista);
         const QString articulo = g.TextMatrix(r, col::Codigo).trimmed();
@@ -145,7 +148,9 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
             series.push_back({articulo, e, linea});
             if (!articulos.contains(articulo, Qt::CaseInsensitive)) articulos << articulo;
         }
-    }
+        return true;
+    });
+    if (!distintas) return false;
     if (series.empty()) return true;
     // The serials the deposit holds of those articles.
     QSet<QString> tenidas;

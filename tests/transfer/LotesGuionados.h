@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <utility>
 
 namespace prueba {
@@ -39,6 +40,18 @@ class FrmLotesGuionado : public IFrmCargaLotesySeries {
 
   private:
     LotesGuionados& g_;
+};
+
+// The scripted dialog registered as the lot and serial dialog for as long as it lives (a member of
+// a test's fixture), answering from `g`.
+class RegistroLotesGuionados {
+  public:
+    explicit RegistroLotesGuionados(LotesGuionados& g) {
+        formularios::RegistraCargaLotesySeries([&g] { return std::make_unique<FrmLotesGuionado>(g); });
+    }
+    ~RegistroLotesGuionados() { formularios::RegistraCargaLotesySeries(nullptr); }
+    RegistroLotesGuionados(const RegistroLotesGuionados&) = delete;
+    RegistroLotesGuionados& operator=(const RegistroLotesGuionados&) = delete;
 };
 
 }  // namespace prueba

@@ -13,20 +13,11 @@ using prueba::TransferenciaPrueba;
 namespace col = GrillaDetalleTransferencia;
 namespace con = GrillaConsolidado;
 
-using prueba::FrmLotesGuionado;
 using prueba::LotesGuionados;
+using prueba::RegistroLotesGuionados;
 
 class CantidadesDeTransferencia : public TransferenciaPrueba {
   protected:
-    void SetUp() override {
-        TransferenciaPrueba::SetUp();
-        formularios::RegistraCargaLotesySeries([this] { return std::make_unique<FrmLotesGuionado>(lotes); });
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries(nullptr);
-        TransferenciaPrueba::TearDown();
-    }
-
     void Carga(const QStringList& ordenes = {prueba::kOC201, prueba::kOC202}) {
         Documento();
         Lista("1");
@@ -62,6 +53,7 @@ class CantidadesDeTransferencia : public TransferenciaPrueba {
     }
 
     LotesGuionados lotes;
+    RegistroLotesGuionados registro{lotes};
 };
 
 TEST_F(CantidadesDeTransferencia, LaCantidadSeRechazaSinTocarLaLinea) {

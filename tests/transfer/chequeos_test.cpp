@@ -172,15 +172,8 @@ namespace col = GrillaDetalleTransferencia;
 // units that are no number or negative (a value the cell editor never let in).
 class ChequeosDeLineas : public ChequeosPrueba {
   protected:
-    void SetUp() override {
-        ChequeosPrueba::SetUp();
-        formularios::RegistraCargaLotesySeries([this] { return std::make_unique<FrmLotesGuionado>(lotes); });
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries(nullptr);
-        ChequeosPrueba::TearDown();
-    }
     LotesGuionados lotes;
+    RegistroLotesGuionados registro{lotes};
 };
 
 TEST_F(ChequeosDeLineas, CadaPasoRechazaNombrandoLaLinea) {

@@ -38,15 +38,6 @@ QString FilaStock(const QString& tc, const QString& cpte, const QString& orden, 
 
 class ExistenciasPrueba : public TransferenciaPrueba {
   protected:
-    void SetUp() override {
-        TransferenciaPrueba::SetUp();
-        formularios::RegistraCargaLotesySeries([this] { return std::make_unique<FrmLotesGuionado>(lotes); });
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries(nullptr);
-        TransferenciaPrueba::TearDown();
-    }
-
     // A new transfer of the ticked orders from deposit 1 to the annex, on a new trip, loaded.
     void Carga(const QStringList& ordenes) {
         Documento();
@@ -144,6 +135,7 @@ class ExistenciasPrueba : public TransferenciaPrueba {
     }
 
     LotesGuionados lotes;
+    RegistroLotesGuionados registro{lotes};
 };
 
 // ---- lots
