@@ -23,6 +23,7 @@
 #include "vouchers/ast.h"
 
 #include "BaseBench.h"
+#include "Escrituras.h"
 #include "Informe.h"
 #include "VentanaBench.h"
 
@@ -160,11 +161,14 @@ void BM_GrabacionRecepcion(benchmark::State& state) {
     e.Marca(notas);
     e.f->SSTab1->setCurrentIndex(1);
     gSentencias[notas] = CuentaSentencias(*e.f);
+    MedidorEscrituras escrituras;
     for (auto _ : state) {
         state.PauseTiming();
         Entorno::Deshace();
         state.ResumeTiming();
+        escrituras.Empieza();
         e.f->ActualizarDatos();
+        escrituras.Termina();
         if (e.f->Estado.HuboError) {
             state.SkipWithError("la recepción no se grabó");
             break;
@@ -172,6 +176,7 @@ void BM_GrabacionRecepcion(benchmark::State& state) {
     }
     Entorno::Deshace();
     PorUnidad(state, "por_linea", notas * kLineas);
+    AnotaEscrituras(state, "BM_GrabacionRecepcion/" + std::to_string(notas), escrituras);
 }
 
 // The same rows, marks and number, values already in their stored forms, through prepared
@@ -186,7 +191,9 @@ void BM_SqliteDirecto(benchmark::State& state) {
         nullptr);
     const std::string articulos[] = {QString("110").rightJustified(25).toStdString(),
                                      QString("100").rightJustified(25).toStdString()};
+    MedidorEscrituras escrituras;
     for (auto _ : state) {
+        escrituras.Empieza();
         sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int n = 1; n <= notas; ++n) {
             const std::string nota = Nota(n).toStdString();
@@ -207,12 +214,14 @@ void BM_SqliteDirecto(benchmark::State& state) {
             "(TC, SUCURSAL, NUMERO, LETRA) VALUES ('  IR', '0001', '00000004', 'R')",
             nullptr, nullptr, nullptr);
         sqlite3_exec(directo.Db(), "COMMIT", nullptr, nullptr, nullptr);
+        escrituras.Termina();
         state.PauseTiming();
         Entorno::Deshace();
         state.ResumeTiming();
     }
     sqlite3_finalize(marca);
     PorUnidad(state, "por_linea", notas * kLineas);
+    AnotaEscrituras(state, "BM_SqliteDirecto/" + std::to_string(notas), escrituras);
 }
 
 void BM_CargaPendientes(benchmark::State& state) {
@@ -277,6 +286,12 @@ int main(int argc, char** argv) {
             std::printf("  %3d remitos de %d líneas: %.2f; sentencias del lote: %ld (%.3f por línea)\n",
                         notas, kLineas, proporcion, sentencias,
                         static_cast<double>(sentencias) / (notas * kLineas));
+        }
+        std::printf("Bytes escritos por grabación (wchar de /proc/self/io; objetivo: 2 veces lo directo o menos):\n");
+        for (const int notas : kGrabadas) {
+            const std::string arg = "/" + std::to_string(notas);
+            const std::string que = std::to_string(notas) + " remitos";
+            ImprimeEscrituras(que.c_str(), "BM_GrabacionRecepcion" + arg, "BM_SqliteDirecto" + arg);
         }
         std::printf(
             "Objetivos: lista de %d remitos en menos de 0,5 s; detalle de %d líneas en menos de 1 s, con el "

@@ -1,0 +1,85 @@
+#pragma once
+// What the process wrote while a benchmark's work ran, from the kernel's counts in /proc/self/io:
+// - `wchar`: the bytes handed to write calls, wherever they went (the database's log, a temporary
+//   file deleted before any of it reached the disk). The figure a save is judged by: it counts
+//   every byte the process asked to write, the same on any disk and whatever the page cache holds.
+// - `write_bytes`: the bytes the kernel accounted to the storage layer when it dirtied their pages;
+//   a page written again while still dirty counts once, so it understates a file rewritten in place.
+// - `syscw`: the write calls.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+struct Escrituras {
+    double wchar = 0;
+    double bytes = 0;
+    double llamadas = 0;
+};
+
+inline Escrituras LeeEscrituras() {
+    Escrituras e;
+    std::FILE* f = std::fopen("/proc/self/io", "r");
+    if (!f) return e;
+    char campo[64];
+    long long valor = 0;
+    while (std::fscanf(f, "%63[^:]: %lld\n", campo, &valor) == 2) {
+        if (std::strcmp(campo, "wchar") == 0) e.wchar = static_cast<double>(valor);
+        if (std::strcmp(campo, "write_bytes") == 0) e.bytes = static_cast<double>(valor);
+        if (std::strcmp(campo, "syscw") == 0) e.llamadas = static_cast<double>(valor);
+    }
+    std::fclose(f);
+    return e;
+}
+
+// The writes of the timed parts of a benchmark's iterations, per iteration.
+class MedidorEscrituras {
+  public:
+    void Empieza() { inicio_ = LeeEscrituras(); }
+    void Termina() {
+        const Escrituras fin = LeeEscrituras();
+        suma_.wchar += fin.wchar - inicio_.wchar;
+        suma_.bytes += fin.bytes - inicio_.bytes;
+        suma_.llamadas += fin.llamadas - inicio_.llamadas;
+        ++veces_;
+    }
+    Escrituras PorVez() const {
+        if (veces_ == 0) return {};
+        return {suma_.wchar / veces_, suma_.bytes / veces_, suma_.llamadas / veces_};
+    }
+
+  private:
+    Escrituras inicio_;
+    Escrituras suma_;
+    long veces_ = 0;
+};
+
+// The writes per run of each benchmark by name ("BM_Nombre/arg"), the last run's, for the summary.
+inline std::map<std::string, Escrituras>& EscriturasPorBenchmark() {
+    static std::map<std::string, Escrituras> m;
+    return m;
+}
+
+// Keeps a benchmark's writes for the summary and shows them among its counters, in megabytes.
+inline void AnotaEscrituras(benchmark::State& state, const std::string& nombre, const MedidorEscrituras& m) {
+    const Escrituras e = m.PorVez();
+    EscriturasPorBenchmark()[nombre] = e;
+    state.counters["MB_wchar"] = e.wchar / 1e6;
+    state.counters["MB_write_bytes"] = e.bytes / 1e6;
+    state.counters["escrituras"] = e.llamadas;
+}
+
+// One line of the summary: the save's writes beside the direct writes'.
+inline void ImprimeEscrituras(const char* que, const std::string& grabacion, const std::string& directo) {
+    const auto& m = EscriturasPorBenchmark();
+    auto g = m.find(grabacion);
+    auto d = m.find(directo);
+    if (g == m.end() || d == m.end()) return;
+    std::printf(
+        "  %s: escribió %.2f MB en %.0f llamadas (write_bytes %.2f MB); SQLite directo %.2f MB en %.0f "
+        "(write_bytes %.2f MB); proporción %.2f\n",
+        que, g->second.wchar / 1e6, g->second.llamadas, g->second.bytes / 1e6, d->second.wchar / 1e6,
+        d->second.llamadas, d->second.bytes / 1e6, d->second.wchar > 0 ? g->second.wchar / d->second.wchar : 0);
+}
