@@ -242,7 +242,10 @@ class Corredor {
         // The statement is whole or nothing: the table and its triggers go together.
         if (!EjecutaDirecto(db_, "SAVEPOINT ddl", r_.Errors)) return false;
         QString error;
-        bool ok = !plan.quitaDisparadoresAntes || QuitaDisparadores(db_, plan.tablaDisparadores, &error);
+        const bool heredados =
+            !plan.tablaDisparadores.isEmpty() && TieneDisparadores(db_, plan.tablaDisparadores);
+        bool ok = !plan.quitaDisparadoresAntes || !heredados ||
+                  QuitaDisparadores(db_, plan.tablaDisparadores, &error);
         int codigo = SQLITE_OK;
         for (size_t k = 0; ok && k < plan.sentencias.size(); ++k) {
             if (sqlite3_exec(db_, plan.sentencias[k].toUtf8().constData(), nullptr, nullptr, nullptr) !=
@@ -252,8 +255,7 @@ class Corredor {
                 ok = false;
             }
         }
-        if (ok && !plan.tablaDisparadores.isEmpty())
-            ok = GeneraDisparadores(db_, plan.tablaDisparadores, &error);
+        if (ok && heredados) ok = GeneraDisparadores(db_, plan.tablaDisparadores, &error);
         for (const QString& col : plan.columnasSinNulos)
             if (ok) ok = GeneraDisparadoresSinNulos(db_, plan.tablaDisparadores, col, &error);
         if (!ok) {
