@@ -81,5 +81,6 @@ inline void ImprimeEscrituras(const char* que, const std::string& grabacion, con
         "  %s: escribió %.2f MB en %.0f llamadas (write_bytes %.2f MB); SQLite directo %.2f MB en %.0f "
         "(write_bytes %.2f MB); proporción %.2f\n",
         que, g->second.wchar / 1e6, g->second.llamadas, g->second.bytes / 1e6, d->second.wchar / 1e6,
-        d->second.llamadas, d->second.bytes / 1e6, d->second.wchar > 0 ? g->second.wchar / d->second.wchar : 0);
+        d->second.llamadas, d->second.bytes / 1e6,
+        d->second.wchar > 0 ? g->second.wchar / d->second.wchar : 0);
 }

@@ -287,7 +287,8 @@ int main(int argc, char** argv) {
                         notas, kLineas, proporcion, sentencias,
                         static_cast<double>(sentencias) / (notas * kLineas));
         }
-        std::printf("Bytes escritos por grabación (wchar de /proc/self/io; objetivo: 2 veces lo directo o menos):\n");
+        std::printf(
+            "Bytes escritos por grabación (wchar de /proc/self/io; objetivo: 2 veces lo directo o menos):\n");
         for (const int notas : kGrabadas) {
             const std::string arg = "/" + std::to_string(notas);
             const std::string que = std::to_string(notas) + " remitos";

@@ -132,8 +132,9 @@ TEST_F(EmbebidoTransacciones, LasFilasDeUnaTransaccionNoEscribenNadaAntesDelComm
     Bien("BEGIN TRANSACTION\rUPDATE MV_LARGA SET Texto = '" + QString(180, u'b') + "'");
     QString altas;
     for (int i = 1; i <= 100; ++i)
-        altas += QStringLiteral("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('%1', 'CAJA %1')\r"
-                                "INSERT INTO MV_LARGA (Id, Texto) VALUES (%2, 'nueva')\r")
+        altas += QStringLiteral(
+                     "INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('%1', 'CAJA %1')\r"
+                     "INSERT INTO MV_LARGA (Id, Texto) VALUES (%2, 'nueva')\r")
                      .arg(i + 1, 4)
                      .arg(1000 + i);
     const long long antes = BytesEscritos();

@@ -1,8 +1,8 @@
 // The folders the program makes in the user's data folder are its user's alone (0700), whatever
 // the umask, as the XDG base-directory rules ask; a folder that was already there keeps its mode.
+#include "EntornoPrueba.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
-#include "EntornoPrueba.h"
 
 #include <sys/stat.h>
 #include <QDir>
@@ -84,8 +84,8 @@ const Caso kCasos[] = {
     {"datos_nuevos", "datos/usuario", "casa", "casa", "datos,datos/usuario,datos/usuario/deposito",
      "datos/usuario/deposito"},
     {"datos_existentes", "datos", "casa", "casa,datos", "datos/deposito", "datos/deposito"},
-    {"sin_variable_en_el_hogar", nullptr, "casa", "casa", "casa/.local,casa/.local/share,casa/.local/share/deposito",
-     "casa/.local/share/deposito"},
+    {"sin_variable_en_el_hogar", nullptr, "casa", "casa",
+     "casa/.local,casa/.local/share,casa/.local/share/deposito", "casa/.local/share/deposito"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, CarpetaDelUsuario, ::testing::ValuesIn(kCasos),

@@ -89,7 +89,8 @@ const ReglaTexto kReglas[] = {
      true},
     {SQLITE_CONSTRAINT, R"(^E515\|([^|]*)\|([^|]*)$)", IntegrityViolation, nativo::NoPermiteNulos, "23000",
      kNulo, true},
-    {SQLITE_CONSTRAINT, R"(^(?:CHECK constraint failed: )?E241\|([^|]*)\|([^|]*)$)", kConversion, 241, "22007",
+    {SQLITE_CONSTRAINT, R"(^(?:CHECK constraint failed: )?E241\|([^|]*)\|([^|]*)$)", kConversion, 241,
+     "22007",
      "Error de conversión al convertir una cadena de caracteres en fecha y hora: la columna '{2}' de la "
      "tabla '{1}' admite solo fechas.",
      false},
