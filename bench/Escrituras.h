@@ -8,10 +8,12 @@
 // - `syscw`: the write calls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 struct Escrituras {
     double wchar = 0;
@@ -56,31 +58,45 @@ class MedidorEscrituras {
     long veces_ = 0;
 };
 
-// The writes per run of each benchmark by name ("BM_Nombre/arg"), the last run's, for the summary.
-inline std::map<std::string, Escrituras>& EscriturasPorBenchmark() {
-    static std::map<std::string, Escrituras> m;
+// The writes per iteration of each run (repetition) of each benchmark by name ("BM_Nombre/arg").
+inline std::map<std::string, std::vector<Escrituras>>& EscriturasPorBenchmark() {
+    static std::map<std::string, std::vector<Escrituras>> m;
     return m;
+}
+
+// The median of each count over a benchmark's runs: a run whose commit also moved the log into the
+// database (SQLite's checkpoint, every thousand pages) writes more than the others.
+inline Escrituras MedianaDeEscrituras(const std::vector<Escrituras>& corridas) {
+    const auto mediana = [&](double Escrituras::*campo) {
+        std::vector<double> v;
+        for (const Escrituras& e : corridas) v.push_back(e.*campo);
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    return {mediana(&Escrituras::wchar), mediana(&Escrituras::bytes), mediana(&Escrituras::llamadas)};
 }
 
 // Keeps a benchmark's writes for the summary and shows them among its counters, in megabytes.
 inline void AnotaEscrituras(benchmark::State& state, const std::string& nombre, const MedidorEscrituras& m) {
     const Escrituras e = m.PorVez();
-    EscriturasPorBenchmark()[nombre] = e;
+    EscriturasPorBenchmark()[nombre].push_back(e);
     state.counters["MB_wchar"] = e.wchar / 1e6;
     state.counters["MB_write_bytes"] = e.bytes / 1e6;
     state.counters["escrituras"] = e.llamadas;
 }
 
-// One line of the summary: the save's writes beside the direct writes'.
+// One line of the summary: the save's writes beside the direct writes', medians over the runs.
 inline void ImprimeEscrituras(const char* que, const std::string& grabacion, const std::string& directo) {
     const auto& m = EscriturasPorBenchmark();
-    auto g = m.find(grabacion);
-    auto d = m.find(directo);
-    if (g == m.end() || d == m.end()) return;
+    auto eg = m.find(grabacion);
+    auto ed = m.find(directo);
+    if (eg == m.end() || ed == m.end()) return;
+    const Escrituras g = MedianaDeEscrituras(eg->second);
+    const Escrituras d = MedianaDeEscrituras(ed->second);
     std::printf(
         "  %s: escribió %.2f MB en %.0f llamadas (write_bytes %.2f MB); SQLite directo %.2f MB en %.0f "
         "(write_bytes %.2f MB); proporción %.2f\n",
-        que, g->second.wchar / 1e6, g->second.llamadas, g->second.bytes / 1e6, d->second.wchar / 1e6,
-        d->second.llamadas, d->second.bytes / 1e6,
-        d->second.wchar > 0 ? g->second.wchar / d->second.wchar : 0);
+        que, g.wchar / 1e6, g.llamadas, g.bytes / 1e6, d.wchar / 1e6, d.llamadas, d.bytes / 1e6,
+        d.wchar > 0 ? g.wchar / d.wchar : 0);
 }
