@@ -7,6 +7,7 @@
 //   a page written again while still dirty counts once, so it understates a file rewritten in place.
 // - `syscw`: the write calls.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +35,16 @@ inline Escrituras LeeEscrituras() {
     }
     std::fclose(f);
     return e;
+}
+
+// The database's log moved into its file and emptied, outside the timed part: otherwise the commit
+// that takes the log past SQLite's thousand pages also writes the pages into the database file,
+// a few megabytes that fall on the save or on the direct writes as it happens.
+inline void VaciaLog(const std::string& archivo) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 // The writes of the timed parts of a benchmark's iterations, per iteration.

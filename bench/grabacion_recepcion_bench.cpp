@@ -165,6 +165,7 @@ void BM_GrabacionRecepcion(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Entorno::Deshace();
+        VaciaLog(e.dir.filePath("PRUEBA.db").toStdString());
         state.ResumeTiming();
         escrituras.Empieza();
         e.f->ActualizarDatos();
@@ -192,6 +193,8 @@ void BM_SqliteDirecto(benchmark::State& state) {
     const std::string articulos[] = {QString("110").rightJustified(25).toStdString(),
                                      QString("100").rightJustified(25).toStdString()};
     MedidorEscrituras escrituras;
+    const std::string archivo = gEntorno->dir.filePath("PRUEBA.db").toStdString();
+    VaciaLog(archivo);
     for (auto _ : state) {
         escrituras.Empieza();
         sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -217,6 +220,7 @@ void BM_SqliteDirecto(benchmark::State& state) {
         escrituras.Termina();
         state.PauseTiming();
         Entorno::Deshace();
+        VaciaLog(archivo);
         state.ResumeTiming();
     }
     sqlite3_finalize(marca);

@@ -171,6 +171,7 @@ void BM_GrabacionTransferencia(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         e.Deshace();
+        VaciaLog(e.dir.filePath("PRUEBA.db").toStdString());
         state.ResumeTiming();
         escrituras.Empieza();
         e.f->Documento().ActualizarDatos();
@@ -198,6 +199,8 @@ void BM_SqliteDirecto(benchmark::State& state) {
         nullptr);
     const std::string id = gEntorno->transferencia.toStdString();
     MedidorEscrituras escrituras;
+    const std::string archivo = gEntorno->dir.filePath("PRUEBA.db").toStdString();
+    VaciaLog(archivo);
     for (auto _ : state) {
         escrituras.Empieza();
         sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -229,6 +232,7 @@ void BM_SqliteDirecto(benchmark::State& state) {
         escrituras.Termina();
         state.PauseTiming();
         gEntorno->Deshace();
+        VaciaLog(archivo);
         state.ResumeTiming();
     }
     sqlite3_finalize(marca);
