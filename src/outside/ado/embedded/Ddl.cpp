@@ -373,7 +373,8 @@ class TraductorDdl : private Cursor {
                 .arg(Entrecomillado(MarcaFechaNoValida(tabla, c.nombre)), col);
         if (d.tipo != adChar && d.tipo != adVarChar && d.tipo != adWChar && d.tipo != adVarWChar) return {};
         if (d.tamano <= 0 || d.tamano >= 2147483647L) return {};
-        return QStringLiteral(" CONSTRAINT %1 CHECK (length(rtrim(%2)) <= %3)")
+        // rtrim() makes a copy of the text: only a text longer than the size needs it.
+        return QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3 OR length(rtrim(%2)) <= %3)")
             .arg(Entrecomillado(MarcaTruncado(tabla, c.nombre, d.tamano)), col)
             .arg(d.tamano);
     }
