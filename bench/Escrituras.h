@@ -111,3 +111,16 @@ inline void ImprimeEscrituras(const char* que, const std::string& grabacion, con
         que, g.wchar / 1e6, g.llamadas, g.bytes / 1e6, d.wchar / 1e6, d.llamadas, d.bytes / 1e6,
         d.wchar > 0 ? g.wchar / d.wchar : 0);
 }
+
+// The summary's lines of a save benchmark at each of its sizes (`unidad`: "órdenes", "remitos").
+template <size_t N>
+inline void ImprimeEscriturasDeGrabacion(const std::string& grabacion, const int (&tamanos)[N],
+                                         const char* unidad) {
+    std::printf(
+        "Bytes escritos por grabación (wchar de /proc/self/io; objetivo: 2 veces lo directo o menos):\n");
+    for (const int t : tamanos) {
+        const std::string arg = "/" + std::to_string(t);
+        const std::string que = std::to_string(t) + " " + unidad;
+        ImprimeEscrituras(que.c_str(), grabacion + arg, "BM_SqliteDirecto" + arg);
+    }
+}

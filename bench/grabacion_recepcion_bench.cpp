@@ -291,13 +291,7 @@ int main(int argc, char** argv) {
                         notas, kLineas, proporcion, sentencias,
                         static_cast<double>(sentencias) / (notas * kLineas));
         }
-        std::printf(
-            "Bytes escritos por grabación (wchar de /proc/self/io; objetivo: 2 veces lo directo o menos):\n");
-        for (const int notas : kGrabadas) {
-            const std::string arg = "/" + std::to_string(notas);
-            const std::string que = std::to_string(notas) + " remitos";
-            ImprimeEscrituras(que.c_str(), "BM_GrabacionRecepcion" + arg, "BM_SqliteDirecto" + arg);
-        }
+        ImprimeEscriturasDeGrabacion("BM_GrabacionRecepcion", kGrabadas, "remitos");
         std::printf(
             "Objetivos: lista de %d remitos en menos de 0,5 s; detalle de %d líneas en menos de 1 s, con el "
             "tiempo por línea parejo.\n",

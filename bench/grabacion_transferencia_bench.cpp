@@ -272,12 +272,6 @@ int main(int argc, char** argv) {
                         ordenes, kLineas, proporcion, sentencias,
                         static_cast<double>(sentencias) / (ordenes * kLineas));
         }
-        std::printf(
-            "Bytes escritos por grabación (wchar de /proc/self/io; objetivo: 2 veces lo directo o menos):\n");
-        for (const int ordenes : kGrabadas) {
-            const std::string arg = "/" + std::to_string(ordenes);
-            const std::string que = std::to_string(ordenes) + " órdenes";
-            ImprimeEscrituras(que.c_str(), "BM_GrabacionTransferencia" + arg, "BM_SqliteDirecto" + arg);
-        }
+        ImprimeEscriturasDeGrabacion("BM_GrabacionTransferencia", kGrabadas, "órdenes");
     });
 }
