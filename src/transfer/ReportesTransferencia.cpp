@@ -6,6 +6,7 @@
 #include "transfer/SentenciasPosteo.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace transferencia {
@@ -176,24 +177,30 @@ bool MismaOrden(const Fila& a, const Fila& b) {
     return a.transferencia == b.transferencia && a.tcOrigen == b.tcOrigen && a.orden == b.orden;
 }
 
-// The rows of the transfers, each transfer with its heading, by purchase order.
-void ImprimeTransferencias(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres) {
+// The rows of the transfers, each transfer under the heading `Encabeza` prints, by purchase order.
+void ImprimePorTransferencia(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres,
+                             const std::function<void(const Fila&)>& Encabeza) {
     for (std::size_t i = 0; i < filas.size();) {
         const Fila& f = filas[i];
-        if (i == 0 || filas[i - 1].transferencia != f.transferencia) {
-            c.Reserva(6 * Compaginador::Alto(10));
-            c.Renglon(QStringLiteral("Transferencia TR %1    Fecha: %2")
-                          .arg(NumeroReporte(f.transferencia), f.fecha),
-                      10, true);
-            c.Renglon(QStringLiteral("Depósito origen: %1    Depósito destino: %2")
-                          .arg(nombres.Deposito(f.origen), nombres.Deposito(f.deposito)));
-            c.Baja(1);
-        }
+        if (i == 0 || filas[i - 1].transferencia != f.transferencia) Encabeza(f);
         std::size_t fin = i + 1;
         while (fin < filas.size() && MismaOrden(filas[fin], f)) ++fin;
         ImprimeOrden(c, filas, i, fin, nombres);
         i = fin;
     }
+}
+
+// The rows of the transfers, each transfer with its heading, by purchase order.
+void ImprimeTransferencias(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres) {
+    ImprimePorTransferencia(c, filas, nombres, [&](const Fila& f) {
+        c.Reserva(6 * Compaginador::Alto(10));
+        c.Renglon(
+            QStringLiteral("Transferencia TR %1    Fecha: %2").arg(NumeroReporte(f.transferencia), f.fecha),
+            10, true);
+        c.Renglon(QStringLiteral("Depósito origen: %1    Depósito destino: %2")
+                      .arg(nombres.Deposito(f.origen), nombres.Deposito(f.deposito)));
+        c.Baja(1);
+    });
 }
 
 // What the transfers sent to their differences deposit instead of the destination, in a section of
@@ -203,19 +210,12 @@ void ImprimeDiferencias(Compaginador& c, const std::vector<Fila>& filas, Nombres
     c.Reserva(6 * Compaginador::Alto(10));
     c.Renglon(QStringLiteral("Diferencias enviadas a otro depósito"), 10, true);
     c.Baja(1);
-    for (std::size_t i = 0; i < filas.size();) {
-        const Fila& f = filas[i];
-        if (i == 0 || filas[i - 1].transferencia != f.transferencia) {
-            c.Renglon(QStringLiteral("Transferencia TR %1").arg(NumeroReporte(f.transferencia)), 9, true);
-            c.Renglon(QStringLiteral("Depósito origen: %1    Depósito de diferencias: %2")
-                          .arg(nombres.Deposito(f.origen), nombres.Deposito(f.deposito)));
-            c.Baja(1);
-        }
-        std::size_t fin = i + 1;
-        while (fin < filas.size() && MismaOrden(filas[fin], f)) ++fin;
-        ImprimeOrden(c, filas, i, fin, nombres);
-        i = fin;
-    }
+    ImprimePorTransferencia(c, filas, nombres, [&](const Fila& f) {
+        c.Renglon(QStringLiteral("Transferencia TR %1").arg(NumeroReporte(f.transferencia)), 9, true);
+        c.Renglon(QStringLiteral("Depósito origen: %1    Depósito de diferencias: %2")
+                      .arg(nombres.Deposito(f.origen), nombres.Deposito(f.deposito)));
+        c.Baja(1);
+    });
 }
 
 DocumentoReporte ComponeTransferencia(const PedidoReporte& p) {

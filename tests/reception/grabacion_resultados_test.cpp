@@ -1,7 +1,7 @@
 // How a save ends, as the document keeps it (HuboError, NumeroDuplicado), what the operator is told
 // and what the database keeps: either the whole reception or nothing of it.
 #include "GrabacionPrueba.h"
-#include "outside/platform/RuntimeError.h"
+#include "NumeroDeError.h"
 
 namespace {
 
@@ -204,12 +204,7 @@ TEST_F(GrabacionFallas, UnErrorIgnoradoNoGrabaMedioRemito) {
 TEST_F(GrabacionFallas, UnErrorFueraDeUnPasoNoEsUnaRecepcionGrabada) {
     recepcion::DocumentoRecepcion& f = Prepara({101});
     const QString numero = Numero();
-    puerto.AlAbrirCartel = [](const QString& titulo) {
-        if (titulo == QLatin1String("Grabando Datos"))
-            throw plataforma::RuntimeError(plataforma::errnum::InvalidProcedureCall,
-                                           QStringLiteral("Llamada a procedimiento o argumento no válidos"),
-                                           QStringLiteral("Frm_Mv_Ingresorio"));
-    };
+    puerto.AlAbrirCartel = CartelQueFallaAlAbrir(QStringLiteral("Grabando Datos"));
     EsperaConfirmacion();
     Operador().EsperaMensajeQueContiene("Llamada a procedimiento o argumento no válidos", operador::vbIgnore);
     // The window's own handler, under which the toolbar runs the command.

@@ -7,7 +7,6 @@
 #include "SesionPrueba.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
-#include "outside/maker/OpcionesReporte.h"
 #include "outside/maker/Reportes.h"
 #include "session/ModGlobal.h"
 #include "session/Sesion.h"
@@ -15,8 +14,6 @@
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 
 #include <QApplication>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <deque>
 #include <functional>
@@ -307,6 +304,18 @@ class TransferenciaPrueba : public SesionPrueba {
         D().CampoValida(D().Indice(dataField));
     }
 
+    // A stored transfer's number typed, and Yes to the question whether to show it.
+    void TecleaGrabada(const QString& numero) {
+        Valida("SUCURSAL", numero.left(4));
+        Valida("NUMERO", numero.mid(4, 8));
+        D().C("LETRA").Texto = numero.right(1);
+        Operador().EsperaMensaje(
+            "El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?", operador::vbYes,
+            "ATENCIÓN");
+        D().CampoValida(transferencia::campo::LETRA);
+        EXPECT_FALSE(Operador().Pendientes());
+    }
+
     // The list's order numbers (column 2), in the order shown.
     QStringList Numeros() {
         QStringList l;
@@ -328,19 +337,9 @@ class TransferenciaPrueba : public SesionPrueba {
 
     static int Cuenta(const QString& sql) { return LeeFilas(sql)[0][0].ToText().toInt(); }
 
-    // A report's question answered Yes and a PDF file chosen in the options dialog; the file's path
-    // is told at the end. The text of the last one written, as a person's PDF reader shows it.
-    void EligePdf() {
-        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
-                                 operador::vbYes, "ATENCIÓN");
-        Operador().EsperaDialogo("FrmOpcionesReporte", [](QDialog& d) {
-            auto& o = dynamic_cast<Dovrant2::FrmOpcionesReporte&>(d);
-            o.findChild<QRadioButton*>("optArchivo")->setChecked(true);
-            o.cmdAceptar->click();
-            return d.result();
-        });
-        Operador().EsperaMensajeQueContiene(".pdf", operador::vbOK);
-    }
+    // A report asked for into a PDF file; the text of the last one written, as a person's PDF
+    // reader shows it.
+    void EligePdf() { EligeReporteEnPdf(Operador()); }
     QString Pdf() {
         EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
         return TextoDePdf(gReportes->UltimoArchivo());

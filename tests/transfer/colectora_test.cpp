@@ -89,6 +89,15 @@ class ColectoraTransferencia : public prueba::TransferenciaPrueba {
         Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, kAviso);
         Operador().EsperaArchivo("ABRIR DESDE ...", Colector() + "OCCABE.DAT");
     }
+    // An export with no article line to send: it says so, and writes nothing.
+    void ExportaSinLineas() {
+        EligeExportar();
+        Operador().EsperaMensaje(
+            "El detalle no tiene líneas de artículos para exportar a la Colectora.\r\nExportación Cancelada.",
+            operador::vbOK, kAviso);
+        D().cmdExportar_Click();
+        EXPECT_TRUE(Archivos().isEmpty());
+    }
     void EsperaExportado() {
         Operador().EsperaMensaje(
             colectora::MensajeExportado(Colector() + "OCCABE.DAT", Colector() + "OCDETA.DAT"), operador::vbOK,
@@ -152,6 +161,15 @@ class ColectoraTransferencia : public prueba::TransferenciaPrueba {
             "5, '  UN', '2001', '  OC', '" +
                 oc + "')"});
         return oc;
+    }
+    // The orders of deposit 1 listed, these ticked, and their lines loaded for the annex.
+    transferencia::DocumentoTransferencia& CargaDetalle(const QStringList& ordenes) {
+        transferencia::DocumentoTransferencia& d = Documento();
+        Lista("1");
+        for (const QString& o : ordenes) Marca(Fila(o), true);
+        d.C("IdDepositoDestino").Texto = "3";
+        EXPECT_TRUE(d.SSTab1_Click(1));
+        return d;
     }
     static long Color(controles::FlexGrid& g, long r, long c) {
         g.SetRow(r);
@@ -371,18 +389,13 @@ TEST_F(ColectoraTransferencia, LoQueNoVuelveEnteroSeRechazaSinEscribirNiMarcarNa
 }
 
 TEST_F(ColectoraTransferencia, UnDetalleSinArticulosNoSeExporta) {
-    transferencia::DocumentoTransferencia& d = Documento();
+    Documento();
     Lista("1");
     FilaGrilla cabecera;
     cabecera.numero = kOC201;
     for (const auto& filas : {std::vector<FilaGrilla>{}, std::vector<FilaGrilla>{cabecera}}) {
         Grilla(filas);
-        EligeExportar();
-        Operador().EsperaMensaje(
-            "El detalle no tiene líneas de artículos para exportar a la Colectora.\r\nExportación Cancelada.",
-            operador::vbOK, kAviso);
-        d.cmdExportar_Click();
-        EXPECT_TRUE(Archivos().isEmpty());
+        ExportaSinLineas();
         EXPECT_TRUE(LeeFilas("SELECT * FROM AUX_ERR").empty());
     }
 }
@@ -627,12 +640,7 @@ TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {
 }
 
 TEST_F(ColectoraTransferencia, IdaYVueltaPorLaCargaDelDetalle) {
-    transferencia::DocumentoTransferencia& d = Documento();
-    Lista("1");
-    Marca(Fila(kOC201), true);
-    Marca(Fila(kOC202), true);
-    d.C("IdDepositoDestino").Texto = "3";
-    ASSERT_TRUE(d.SSTab1_Click(1));
+    transferencia::DocumentoTransferencia& d = CargaDetalle({kOC201, kOC202});
     // Each article row of the per-order grid as "order|article|unit|column 6".
     const auto articulos = [&](bool conCantidad) {
         const controles::FlexGrid& g = d.MSFlexGrid1;
@@ -721,12 +729,7 @@ TEST_F(ColectoraTransferencia, F11YF12EnUnViajeAbierto) {
 // the import of such a line is refused. The rest of the round trip goes on without that order.
 TEST_F(ColectoraTransferencia, IdaYVueltaConUnArticuloEnDosUnidades) {
     const QString oc = OrdenEnDosUnidades();
-    transferencia::DocumentoTransferencia& d = Documento();
-    Lista("1");
-    Marca(Fila(kOC201), true);
-    Marca(Fila(oc), true);
-    d.C("IdDepositoDestino").Texto = "3";
-    ASSERT_TRUE(d.SSTab1_Click(1));
+    transferencia::DocumentoTransferencia& d = CargaDetalle({kOC201, oc});
     EligeExportar();
     Operador().EsperaMensaje("Orden " + oc +
                                  ", artículo 100: la orden lo pide en más de una unidad (CJ, UN) y la "
@@ -790,12 +793,7 @@ TEST_F(ColectoraTransferencia, LaExportacionSoloLlevaLoElegidoYCargado) {
     ASSERT_TRUE(d.ModoViaje());
     d.Ctl.cboSucTexto = "0001";
     d.Ctl.cboLetraTexto = "X";
-    EligeExportar();
-    Operador().EsperaMensaje(
-        "El detalle no tiene líneas de artículos para exportar a la Colectora.\r\nExportación Cancelada.",
-        operador::vbOK, kAviso);
-    d.cmdExportar_Click();
-    EXPECT_TRUE(Archivos().isEmpty());
+    ExportaSinLineas();
     EXPECT_FALSE(Marcas().join(",").contains("EN COLECTORA"));
 
     // Its detail loaded: its order's lines, and nothing else, go and are marked.
@@ -843,11 +841,7 @@ TEST_F(ColectoraTransferencia, UnaCargaNoDejaCorrerUnIntercambio) {
 // An export lets the window's events run while it writes its lines: no load, tab change or reset
 // runs meanwhile, and it ends whole, every line written and marked, before the form starts anew.
 TEST_F(ColectoraTransferencia, UnaExportacionNoDejaCorrerCargasNiOrdenes) {
-    transferencia::DocumentoTransferencia& d = Documento();
-    Lista("1");
-    Marca(Fila(kOC201), true);
-    d.C("IdDepositoDestino").Texto = "3";
-    ASSERT_TRUE(d.SSTab1_Click(1));
+    transferencia::DocumentoTransferencia& d = CargaDetalle({kOC201});
     d.Ctl.cboSucTexto = "0001";
     d.Ctl.cboLetraTexto = "X";
     int intentos = 0;
@@ -880,12 +874,7 @@ TEST_F(ColectoraTransferencia, UnaImportacionTerminaLaVistaDeUnaGrabada) {
     transferencia::DocumentoTransferencia& d = Documento();
     d.CmbLista_Click(static_cast<int>(d.Ctl.CmbLista.indexOf("VJ-" + prueba::kVJ602 + " (1)")));
     ASSERT_TRUE(d.ModoViaje());
-    Valida("SUCURSAL", "1");
-    Valida("NUMERO", "1");
-    d.C("LETRA").Texto = "X";
-    Operador().EsperaMensaje("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?",
-                             operador::vbYes, "ATENCIÓN");
-    d.CampoValida(transferencia::campo::LETRA);
+    TecleaGrabada(prueba::kTR1);
     ASSERT_TRUE(d.Estado.Visualizando);
     EscribeColector({
         Linea("000201", "00000000000100", "ACEITE", "100", "000024", "00000024", "000012", "00000010"),

@@ -41,17 +41,6 @@ class TransferenciaConDiferencias : public GrabacionTransferenciaPrueba {
         EXPECT_FALSE(D().Estado.HuboError);
         return tr;
     }
-    // The stored transfer shown, as typing its number and answering Yes does.
-    void Muestra(const QString& tr) {
-        Valida("SUCURSAL", tr.left(4));
-        Valida("NUMERO", tr.mid(4, 8));
-        D().C("LETRA").Texto = tr.right(1);
-        Operador().EsperaMensaje(
-            "El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?", operador::vbYes,
-            "ATENCIÓN");
-        D().CampoValida(transferencia::campo::LETRA);
-        ASSERT_FALSE(Operador().Pendientes());
-    }
     // Each article row of a grid as "article quantity".
     static QStringList Articulos(const controles::FlexGrid& g, long codigo, long cantidad, long tipo) {
         QStringList l;
@@ -95,7 +84,7 @@ TEST_F(TransferenciaConDiferencias, SeVeLoQueSeTransfirioYLasDiferenciasAparte) 
 
     // Seen again: from the annex into deposit 1, with the 3 that went as its line.
     D().Inicializa();
-    Muestra(tr);
+    TecleaGrabada(tr);
     EXPECT_TRUE(D().Estado.Visualizando);
     EXPECT_EQ(Texto("IdDepositoOrigen"), "3");
     EXPECT_EQ(Texto("IdDepositoDestino"), "1");

@@ -1,7 +1,7 @@
 // A step of the transfer's save that fails: the one failure rule of every save. Retry runs the step
 // again; Ignore, like Abort, ends the save with nothing written, and the save counts as failed.
 #include "GrabacionTransferenciaPrueba.h"
-#include "outside/platform/RuntimeError.h"
+#include "NumeroDeError.h"
 
 namespace {
 
@@ -101,12 +101,7 @@ TEST_F(FallaDeGrabacion, UnErrorFueraDeUnPasoFallaLaGrabacionYSeDice) {
     Orden(kOC201, {Aceite("24")});
     const QString tr = Transferencia();
     const int libro = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'");
-    puerto.AlAbrirCartel = [](const QString& titulo) {
-        if (titulo == QLatin1String("Grabando Datos"))
-            throw plataforma::RuntimeError(plataforma::errnum::InvalidProcedureCall,
-                                           QStringLiteral("Llamada a procedimiento o argumento no válidos"),
-                                           QStringLiteral("Frm_Mv_TransfDepxOC"));
-    };
+    puerto.AlAbrirCartel = CartelQueFallaAlAbrir(QStringLiteral("Grabando Datos"));
     EsperaConfirmacion();
     Operador().EsperaMensajeQueContiene("Llamada a procedimiento o argumento no válidos", operador::vbIgnore);
     D().Pendrix1_click("GRABAR");

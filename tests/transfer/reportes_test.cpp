@@ -3,13 +3,9 @@
 // reader shows it.
 #include "PdfPrueba.h"
 #include "TransferenciaPrueba.h"
-#include "outside/maker/OpcionesReporte.h"
 #include "outside/platform/Ajustes.h"
 #include "session/ModGlobal.h"
 #include "transfer/ReportesTransferencia.h"
-
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
