@@ -110,6 +110,15 @@ void Existencias::Suma(const QString& Orden, const QString& Articulo, const QStr
     Agrega(grupos_[Clave(Orden, Articulo, Unidad)], Grupo);
 }
 
+void Existencias::Pon(const QString& Orden, const QString& Articulo, const QString& Unidad,
+                      std::vector<Entrada> Grupos) {
+    const QString clave = Clave(Orden, Articulo, Unidad);
+    if (Grupos.empty())
+        grupos_.remove(clave);
+    else
+        grupos_.insert(clave, std::move(Grupos));
+}
+
 const std::vector<Entrada>& Existencias::Grupos(const QString& Orden, const QString& Articulo,
                                                 const QString& Unidad) const {
     static const std::vector<Entrada> ninguno;

@@ -55,6 +55,9 @@ class Existencias {
     void Limpia() { grupos_.clear(); }
     // Adds to a group (a group read twice, in another letter case, is one).
     void Suma(const QString& Orden, const QString& Articulo, const QString& Unidad, const Entrada& Grupo);
+    // The groups of an order's article in a unit, replaced.
+    void Pon(const QString& Orden, const QString& Articulo, const QString& Unidad,
+             std::vector<Entrada> Grupos);
 
     // The groups of an order's article in a unit, in the order read (lots in order).
     const std::vector<Entrada>& Grupos(const QString& Orden, const QString& Articulo,

@@ -133,12 +133,12 @@ bool ArmadoTransferencia::LeeLineasOrden() {
     return true;
 }
 
-// The order's line of a row: the n-th row of an article is its n-th line.
-const ArmadoTransferencia::LineaOrden* ArmadoTransferencia::LineaDe(const QString& Articulo) {
+// The order's line of a row: the n-th row of an article is its n-th line (a row counts once it
+// is built, so a row built again takes the same line).
+const ArmadoTransferencia::LineaOrden* ArmadoTransferencia::LineaDe(const QString& Articulo) const {
     const QString clave = Articulo.trimmed().toUpper();
     const auto suyas = lineasPorArticulo_.constFind(clave);
     const size_t usadas = static_cast<size_t>(usadas_.value(clave));
-    usadas_[clave] += 1;
     if (suyas == lineasPorArticulo_.constEnd() || suyas->empty()) return nullptr;
     return &lineas_[(*suyas)[std::min(usadas, suyas->size() - 1)]];
 }
@@ -164,37 +164,30 @@ double ArmadoTransferencia::Factor(const QString& Articulo, const QString& Unida
     const auto it = factores_.constFind(clave);
     if (it != factores_.constEnd()) return *it;
     const QString articulo = Utilidades::AlineaDerecha(Articulo.trimmed(), kLargoArticulo);
-    QString operador;
-    QString base = Destino;
-    double coeficiente = 0;
-    bool sinUnidad = false;
     // A unit the article has no equivalence to adds nothing: a box is no kilogram.
-    double factor = 0;
-    if (IdArticuloTieneEquivalencias(articulo, Unidad.trimmed(), operador, base, coeficiente, sinUnidad)) {
-        QString origen = Unidad.trimmed();
-        factor = ConvierteCantidadUnidad(articulo, origen, 1.0, Destino);
-    }
+    const double factor = ConvierteSiHayEquivalencia(articulo, Unidad, 1.0, Destino).value_or(0);
     factores_.insert(clave, factor);
     return factor;
 }
 
-void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const LineaOrden* Linea) {
+void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const LineaOrden* Linea,
+                                      TotalesViaje& Totales) {
     const QString articulo = detalle_.TextMatrix(r, col::Codigo);
     const QString unidad = detalle_.TextMatrix(r, col::Unidad);
     const auto suma = [&](const QString& destino, Currency& total) {
         if (destino.isEmpty()) return;
         total += Currency::FromDouble(Cantidad.ToDouble() * Factor(articulo, unidad, destino));
     };
-    suma(unidades_.Kilos, totales_.Kilos);
-    suma(unidades_.Bultos, totales_.Bultos);
-    suma(unidades_.M3, totales_.M3);
-    suma(unidades_.Pallets, totales_.Pallets);
+    suma(unidades_.Kilos, Totales.Kilos);
+    suma(unidades_.Bultos, Totales.Bultos);
+    suma(unidades_.M3, Totales.M3);
+    suma(unidades_.Pallets, Totales.Pallets);
     // Column 7 holds the order line's whole amount (the order's lines add up to its total), so
     // what goes is priced by the line's own quantity.
     const Currency importe = Utilidades::TextoAMoneda(detalle_.TextMatrix(r, col::Importe));
     const Currency porLinea = Linea ? Linea->cantidad : Currency();
     if (porLinea != Currency())
-        totales_.Importe +=
+        Totales.Importe +=
             Currency::FromDouble(Cantidad.ToDouble() * importe.ToDouble() / porLinea.ToDouble());
 }
 
@@ -206,16 +199,27 @@ bool ArmadoTransferencia::Linea(long r) {
     FilaStock d;
     bool difiere = false;
     Currency cantidad;
-    const LineaOrden* linea = nullptr;
+    // The line is built whole (its rows, its share of the trip's totals, its check) or not at all.
+    TotalesViaje totales;
+    // What it takes of what is left of the groups, and what the transaction must find of them.
+    std::vector<Entrada> quedan;
+    std::vector<std::pair<Entrada, bool>> requeridas;
+    std::vector<Sobrante> sobrantes;
+    QString articulo;
+    QString unidad;
     const bool siguio = paso([&] {
         leidas = LeeLineasOrden();
         if (!leidas) return;
         s = {};
         d = {};
+        totales = {};
+        requeridas.clear();
+        sobrantes.clear();
         const Currency propuesta = CantidadDeCelda(celda(col::CantidadCpte));
         cantidad = CantidadDeCelda(celda(col::Cantidad));
-        linea = LineaDe(celda(col::Codigo));
-        const QString articulo = celda(col::Codigo).trimmed();
+        const LineaOrden* linea = LineaDe(celda(col::Codigo));
+        articulo = celda(col::Codigo).trimmed();
+        unidad = celda(col::Unidad).trimmed();
 
         if (!cab_.ViajeAbierto && propuesta > cantidad) {
             if (!pendientes_.contains(orden_, Qt::CaseInsensitive)) pendientes_ << orden_;
@@ -258,13 +262,16 @@ bool ArmadoTransferencia::Linea(long r) {
 
         // The groups the line takes, and where they come from in the origin (named as held there;
         // a size the origin does not hold by that size comes from what it holds without one).
-        const QString unidad = celda(col::Unidad).trimmed();
         const bool talle = Bandera(celda(col::PideTalle));
         const std::vector<Entrada> pedidas =
             EntradasDeLinea(comunes_, celda(col::NroLote), celda(col::NroSerie), cantidad,
                             Bandera(celda(col::PideSerie)), talle);
+        // Taken out of a copy of the article's groups: the line's are kept only once it is whole.
+        Existencias propias;
+        for (const Entrada& g : restantes_.Grupos(orden_, articulo, unidad))
+            propias.Suma(orden_, articulo, unidad, g);
         const std::vector<Entrada> deOrigen =
-            Leidas ? TomaDeOrigen(restantes_, orden_, articulo, unidad, pedidas, talle) : pedidas;
+            Leidas ? TomaDeOrigen(propias, orden_, articulo, unidad, pedidas, talle) : pedidas;
 
         // On an open trip what was proposed and not transferred goes to the differences; a
         // heavier weight is no missing goods.
@@ -278,10 +285,20 @@ bool ArmadoTransferencia::Linea(long r) {
             d.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
             importes(d);
             d.Pon(GrillaArticulos::Deposito, cab_.Origen);
+            // Told apart from the transfer's own rows, and with the line's flags.
+            d.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
+            const std::pair<long, long> banderas[] = {
+                {GrillaArticulos::PideSerie, col::PideSerie},
+                {GrillaArticulos::PideLote, col::PideLote},
+                {GrillaArticulos::Perecedero, col::Perecedero},
+                {GrillaArticulos::PideTalle, col::PideTalle},
+                {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
+            for (const auto& [columna, bandera] : banderas) d.Pon(columna, celda(bandera));
             // What did not go is what the trip still holds beyond what the line took: each lot,
-            // serial or date with its own quantity.
-            faltantes = Leidas ? Sobrantes(articulo, unidad, diferencia) : std::vector<Entrada>{};
-            const auto [lotes, cantidades] = ListasDePosteo(faltantes);
+            // serial or date with its own quantity (what is held without one written as such, so
+            // that a size line's flag reads it as an entry).
+            faltantes = Leidas ? Sobrantes(propias, articulo, unidad, diferencia) : std::vector<Entrada>{};
+            const auto [lotes, cantidades] = ListasDePosteo(faltantes, true);
             d.Pon(GrillaArticulos::NroLote, lotes);
             d.Pon(GrillaArticulos::NroSerie, cantidades);
             unidades(d, diferencia);
@@ -307,16 +324,23 @@ bool ArmadoTransferencia::Linea(long r) {
         importes(s);
         unidades(s, cantidad);
 
+        SumaTotales(r, cantidad, linea, totales);
+
         // What the transaction checks is still there, group by group: every line of one order,
         // article and unit together. The kilogram unit may take more than what is held; what it
         // must still find is what the save read.
         const bool limitado = gUnidadKG.isEmpty() || !Iguales(unidad, gUnidadKG);
-        for (const Entrada& e : deOrigen)
-            Requiere(articulo, unidad, celda(col::Descripcion).trimmed(), e, limitado);
+        for (const Entrada& e : deOrigen) requeridas.emplace_back(e, limitado);
         for (const Entrada& e : faltantes)
-            diferenciasOrden_.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), e});
+            sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), e});
+        quedan = propias.Grupos(orden_, articulo, unidad);
     });
     if (!siguio || !leidas) return false;
+    usadas_[celda(col::Codigo).trimmed().toUpper()] += 1;
+    restantes_.Pon(orden_, articulo, unidad, quedan);
+    for (const auto& [grupo, limitado] : requeridas)
+        Requiere(articulo, unidad, celda(col::Descripcion).trimmed(), grupo, limitado);
+    diferenciasOrden_.insert(diferenciasOrden_.end(), sobrantes.begin(), sobrantes.end());
     if (difiere) {
         hayDiferencias_ = true;
         d.Escribe(dif_);
@@ -324,8 +348,12 @@ bool ArmadoTransferencia::Linea(long r) {
     s.Escribe(stock_);
     total_ += cantidad;
     totalOrden_ += cantidad;
-    paso([&] { SumaTotales(r, cantidad, linea); });
-    return !paso.Salio();
+    totales_.Kilos += totales.Kilos;
+    totales_.Bultos += totales.Bultos;
+    totales_.M3 += totales.M3;
+    totales_.Pallets += totales.Pallets;
+    totales_.Importe += totales.Importe;
+    return true;
 }
 
 void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
@@ -348,11 +376,11 @@ void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unida
     q.limitado = q.limitado && Limitado;
 }
 
-std::vector<Entrada> ArmadoTransferencia::Sobrantes(const QString& Articulo, const QString& Unidad,
-                                                    const Currency& Cantidad) {
+std::vector<Entrada> ArmadoTransferencia::Sobrantes(Existencias& Restantes, const QString& Articulo,
+                                                    const QString& Unidad, const Currency& Cantidad) const {
     std::vector<Entrada> sobrantes;
     Currency falta = Cantidad;
-    if (std::vector<Entrada>* grupos = restantes_.Tomables(orden_, Articulo, Unidad)) {
+    if (std::vector<Entrada>* grupos = Restantes.Tomables(orden_, Articulo, Unidad)) {
         for (Entrada& g : *grupos) {
             if (!(falta > Currency())) break;
             if (!(g.Cantidad > Currency())) continue;

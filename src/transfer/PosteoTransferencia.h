@@ -131,18 +131,21 @@ class ArmadoTransferencia {
     bool Vuelca(long Fila);
     bool Posta(controles::FlexGrid& Grilla, bool Diferencias);
     bool LeeLineasOrden();
-    const LineaOrden* LineaDe(const QString& Articulo);
+    const LineaOrden* LineaDe(const QString& Articulo) const;
     QString UnidadDeStock(const QString& Articulo);
     // Factor from the line's unit into a trip unit; 0 when the article has no equivalence to it.
     double Factor(const QString& Articulo, const QString& Unidad, const QString& Destino);
-    void SumaTotales(long Fila, const ado::Currency& Cantidad, const LineaOrden* Linea);
+    // The line's share of the trip's totals, added to `Totales`.
+    void SumaTotales(long Fila, const ado::Currency& Cantidad, const LineaOrden* Linea,
+                     TotalesViaje& Totales);
     void Guarda(const QString& Texto) { sentencias_.push_back(Texto); }
     // A group the transaction must find still held.
     void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
                   const Entrada& Grupo, bool Limitado);
-    // The groups of the line's article the trip still holds beyond what was taken, up to `Cantidad`.
-    std::vector<Entrada> Sobrantes(const QString& Articulo, const QString& Unidad,
-                                   const ado::Currency& Cantidad);
+    // The groups of the line's article the trip still holds beyond what was taken (`Restantes`),
+    // up to `Cantidad`, taken out of them.
+    std::vector<Entrada> Sobrantes(Existencias& Restantes, const QString& Articulo, const QString& Unidad,
+                                   const ado::Currency& Cantidad) const;
 
     controles::FlexGrid& detalle_;
     controles::FlexGrid& stock_;
