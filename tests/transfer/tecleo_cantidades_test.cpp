@@ -84,6 +84,24 @@ class TecleoDeCantidades : public TransferenciaPrueba {
         return f[0][0].ToText() + " " + f[0][1].ToText();
     }
 
+    // The lines of order 206 this test does not move: nothing to transfer on them.
+    void SoloMueve(const QStringList& codigos) {
+        for (long r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, col::Tipo) == "A" && !codigos.contains(g->TextMatrix(r, col::Codigo)))
+                g->SetTextMatrix(r, col::Cantidad, "0");
+    }
+    // Another reception of order 206's goods into deposit 1, or another workstation's transfer
+    // out of it (a negative quantity).
+    static void OtroMovimiento(const QString& tc, const QString& articulo, const QString& unidad, const QString& cantidad,
+                               const QString& enVenta, const QString& unidadVenta) {
+        Ejecuta(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                               "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                               "IdComprobante_Origen) VALUES ('%1', '000100000999X', 1, 1, '09/12/2026', '   1', '%2', "
+                               "'%3', %4, %5, '%6', '2001', '  OC', '000100000206X')")
+                    .arg(tc.rightJustified(4), articulo.rightJustified(25), unidad.rightJustified(4), cantidad, enVenta,
+                         unidadVenta.rightJustified(4)));
+    }
+
     Frm_Mv_TransfDepxOC* f = nullptr;
     controles::FlexGrid* g = nullptr;
     QString tr;
@@ -215,6 +233,81 @@ TEST_F(TecleoDeCantidades, UnaCantidadDemasiadoGrandeSeRechazaComoTal) {
         EXPECT_FALSE(Operador().Pendientes());
         QTest::keyClick(f->txtEdit1, Qt::Key_Escape);
     }
+}
+
+// The loose noodles of order 206: 100 kg in deposit 1. A kilogram line may go beyond what the
+// load proposed (weights vary) but never beyond what the origin holds of the order's goods: in the
+// cell, and in the save's reading inside its transaction when another workstation took some since.
+TEST_F(TecleoDeCantidades, LosKilosNuncaTomanMasDeLoQueElOrigenTieneDeLaOrden) {
+    Carga({prueba::kOC206});
+    const long fideos = FilaDe("106");
+    ASSERT_EQ(C(fideos, col::Unidad), "KG");
+    ASSERT_EQ(C(fideos, col::CantidadCpte), "100");
+    const std::pair<const char*, const char*> casos[] = {
+        {"101", "La cantidad definida no puede superar lo que el depósito de origen tiene de la Orden de Compra (100)."},
+        {"1000000000", "La cantidad ingresada es demasiado grande: debe ser menor a cien millones."},
+    };
+    for (const auto& [texto, mensaje] : casos) {
+        SCOPED_TRACE(texto);
+        Rechazo(mensaje);
+        Teclea(fideos, col::Cantidad, texto);
+        EXPECT_TRUE(D().Estado.HuboError);
+        EXPECT_EQ(C(fideos, col::Cantidad), "100");
+        QTest::keyClick(f->txtEdit1, Qt::Key_Escape);
+    }
+    // Weighed heavier: another reception brought 3 kg more of the order's noodles.
+    OtroMovimiento("RC", "106", "KG", "3", "6", "PQ");
+    Teclea(fideos, col::Cantidad, "103");
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(C(fideos, col::CantidadVenta), "206");
+    SoloMueve({"106"});
+
+    // Between the checks and the transaction another workstation takes 3 kg of them away.
+    D().C("UnegocioDestino").Texto = "1";
+    D().C("CHOFER").Texto = "1";
+    D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
+    D().C("VEHICULO").Texto = "AB123CD";
+    const QString numero = D().C("SUCURSAL").Texto + D().C("NUMERO").Texto + D().C("LETRA").Texto;
+    Operador()
+        .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR (Transferencia Entre Depósitos): ",
+                                  operador::vbYes, "ATENCIÓN")
+        .Haciendo([] { OtroMovimiento("TR", "106", "KG", "-3", "-6", "PQ"); });
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes", operador::vbNo,
+                                        "ATENCIÓN");
+    Operador().EsperaMensajeQueContiene("ya no tiene disponible en el depósito", operador::vbOK,
+                                        "Aviso al operador");
+    D().Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + numero + "'"), 0);
+    EXPECT_EQ(Saldo("1", "106"), "100 200");
+}
+
+// Order 206's weighed noodles and boxed eggs transferred: the eggs by the units per bundle typed
+// (2.5 boxes of 10), the noodles weighed heavier than the load proposed, up to what the origin
+// holds; afterwards no balance of the order's goods in deposit 1 is below nothing.
+TEST_F(TecleoDeCantidades, HuevosPorBultoYFideosPesadosSeGrabanComoSeTeclearon) {
+    Carga({prueba::kOC206});
+    const long huevos = FilaDe("122");
+    const long fideos = FilaDe("106");
+    ASSERT_EQ(C(huevos, col::CantidadVenta), "60");
+    Teclea(huevos, col::Cantidad, "2.5");
+    EXPECT_EQ(C(huevos, col::CantidadVenta), "30");
+    Teclea(huevos, col::Coeficiente, "10");
+    EXPECT_EQ(C(huevos, col::CantidadVenta), "25.00");
+    OtroMovimiento("RC", "106", "KG", "2.5", "5", "PQ");
+    Teclea(fideos, col::Cantidad, "102.5");
+    EXPECT_EQ(C(fideos, col::CantidadVenta), "205");
+    EXPECT_FALSE(Operador().Pendientes());
+    SoloMueve({"106", "122"});
+    prueba::GuardaCaptura(*f, "transferencia_huevos_y_fideos");
+
+    Graba(0);
+    EXPECT_EQ(Filas("122"), QStringList({"1 -2.5 -25 10", "3 2.5 25 10"}));
+    EXPECT_EQ(Saldo("1", "122"), "2.5 35");
+    EXPECT_EQ(Saldo("3", "122"), "2.5 25");
+    EXPECT_EQ(Saldo("1", "106"), "0 0");
+    EXPECT_EQ(Saldo("3", "106"), "102.5 205");
 }
 
 }  // namespace
