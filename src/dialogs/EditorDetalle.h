@@ -3,8 +3,8 @@
 // text box moved over the current cell when the operator types on it (or presses Enter or the
 // space bar, or double-clicks it), only on the cells coloured editable. Enter, Up and Down have the
 // value checked and move on; leaving the box checks it too, and a refused value keeps the box open
-// on its own cell until the operator mends it, or gives up the edit with Escape. What a cell is checked by, and its field name, are
-// the window's.
+// on its own cell until the operator mends it, or gives the edit up with Escape. What a cell is
+// checked by, and its field name, are the window's.
 #include <QObject>
 #include <functional>
 

@@ -112,9 +112,10 @@ bool ArmadoRecepcion::LeeLineasRemito() {
     usadas_.clear();
     ado::Recordset rs;
     // Only what the stock row takes: the note's lines have three dozen columns.
-    QString sql = ConsultaLineas(remito_.Tc, remito_.Numero,
-                                 QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, IdUnidad, "
-                                                "Cantidad, IdUnidadBase, Equiv_UDBase, CantidadUd"));
+    QString sql =
+        ConsultaLineas(remito_.Tc, remito_.Numero,
+                       QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, IdUnidad, "
+                                      "Cantidad, IdUnidadBase, Equiv_UDBase, CantidadUd"));
     gDB->AbrirRecordset(sql, rs);
     // The data layer told the operator why it could not read them.
     if (rs.State() == ado::adStateClosed) return false;
@@ -132,8 +133,8 @@ bool ArmadoRecepcion::LeeLineasRemito() {
     const auto texto = [](const ado::Field& f) { return Utilidades::CampoATexto(f.Value()); };
     for (; !rs.EOF(); rs.MoveNext()) {
         lineas_.push_back({texto(articulo).trimmed().toUpper(), texto(importe), texto(impuestos),
-                           Moneda(importeSinIva.Value()), Moneda(costo.Value()), texto(unidad), texto(cantidad),
-                           texto(unidadVenta), texto(equivalencia), texto(cantidadUd)});
+                           Moneda(importeSinIva.Value()), Moneda(costo.Value()), texto(unidad),
+                           texto(cantidad), texto(unidadVenta), texto(equivalencia), texto(cantidadUd)});
         lineasPorArticulo_[lineas_.back().articulo].push_back(lineas_.size() - 1);
     }
     gDB->CierraRecordset(rs);
@@ -172,8 +173,8 @@ Currency ArmadoRecepcion::FaltanteEnVenta(long r, const LineaRemito* Linea, cons
     if (Venta == Currency() || !ConvierteBooleano(celda(col::Pesable).trimmed(), true) || !Linea)
         return EnBase(Diferencia);
     const Currency enviada =
-        CantidadDeCelda(VentaDeLineaRemito(celda(col::Codigo), Linea->unidad, Linea->cantidad, Linea->unidadVenta,
-                                           Linea->equivalencia, Linea->cantidadUd)
+        CantidadDeCelda(VentaDeLineaRemito(celda(col::Codigo), Linea->unidad, Linea->cantidad,
+                                           Linea->unidadVenta, Linea->equivalencia, Linea->cantidadUd)
                             .Cantidad);
     // A note that says nothing of its sales units leaves the same share of the received one.
     if (enviada == Currency()) return EnBase(Diferencia);

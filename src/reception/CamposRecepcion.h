@@ -32,7 +32,7 @@ struct ColumnasDeVenta {
 // would divide by zero changes nothing; nothing at all when the quantity in sales units would reach
 // the largest quantity.
 std::optional<ColumnasDeVenta> UnidadVentaPorCantidad(const controles::FlexGrid& Detalle, long Fila,
-                                                     const ado::Currency& Cantidad, bool VentaFija);
+                                                      const ado::Currency& Cantidad, bool VentaFija);
 void EscribeColumnasDeVenta(controles::FlexGrid& Detalle, long Fila, const ColumnasDeVenta& Columnas);
 // The coefficient of the line `Fila` once its quantity in sales units was typed; the received
 // quantity must be above zero.

@@ -45,7 +45,7 @@ bool MismaUnidad(const FlexGrid& g, long fila) {
 }  // namespace
 
 std::optional<ColumnasDeVenta> UnidadVentaPorCantidad(const FlexGrid& g, long fila, const Currency& Cantidad,
-                                                     bool VentaFija) {
+                                                      bool VentaFija) {
     ColumnasDeVenta c;
     if (MismaUnidad(g, fila)) {
         c.Coeficiente = QStringLiteral("1");

@@ -173,7 +173,8 @@ VentaDeLinea VentaDeLineaRemito(const QString& IdArticulo, const QString& Unidad
     // two units.
     VentaDeLinea v{QString(), EquivUDBase, CantidadUd};
     // A line in its own sales unit needs no equivalence (one line unit is one sales unit).
-    if (Iguales(UnidadVenta.trimmed(), Unidad.trimmed())) return {QStringLiteral("1"), QStringLiteral("1"), Cantidad};
+    if (Iguales(UnidadVenta.trimmed(), Unidad.trimmed()))
+        return {QStringLiteral("1"), QStringLiteral("1"), Cantidad};
     const Currency cantidadUd = Utilidades::TextoAMoneda(CantidadUd);
     const Currency equivalencia = Utilidades::TextoAMoneda(EquivUDBase);
     if (cantidadUd != Currency() && equivalencia != Currency()) return v;
@@ -181,13 +182,14 @@ VentaDeLinea VentaDeLineaRemito(const QString& IdArticulo, const QString& Unidad
     QString base = UnidadVenta;
     double coeficiente = 0;
     bool sinUnidad = false;
-    if (IdArticuloTieneEquivalencias(Utilidades::AlineaDerecha(IdArticulo, 25), Unidad.trimmed(), operador, base,
-                                     coeficiente, sinUnidad)) {
+    if (IdArticuloTieneEquivalencias(Utilidades::AlineaDerecha(IdArticulo, 25), Unidad.trimmed(), operador,
+                                     base, coeficiente, sinUnidad)) {
         const double c = equivalencia != Currency() ? equivalencia.ToDouble() : coeficiente;
         v.Tipo = operador;
         v.Coeficiente = NumeroATexto(c);
         // A zero coefficient converts nothing: the line's own quantity stays.
-        if (c != 0) v.Cantidad = TextoDeCantidad(EnUnidadDeVenta(Utilidades::TextoAMoneda(Cantidad), operador, c));
+        if (c != 0)
+            v.Cantidad = TextoDeCantidad(EnUnidadDeVenta(Utilidades::TextoAMoneda(Cantidad), operador, c));
     } else {
         v.Tipo = QStringLiteral("1");
         if (equivalencia == Currency()) v.Coeficiente = QStringLiteral("1");

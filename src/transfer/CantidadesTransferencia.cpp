@@ -2,9 +2,9 @@
 // the order still allows, with its lots, serials, expiry date and sizes, its sales units and the
 // consolidated total of its article), the quantity in sales units of a weighed line and the units
 // per bundle.
+#include "db/Instancias.h"
 #include "dialogs/CamposCabecera.h"
 #include "dialogs/FrmPerecedero.h"
-#include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
@@ -101,8 +101,9 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
             Currency hay;
             if (!paso([&] { hay = KilosDisponibles(fila); })) return QString();
             if (q > hay)
-                return QStringLiteral("La cantidad definida no puede superar lo que el depósito de origen tiene "
-                                      "de la Orden de Compra (%1).")
+                return QStringLiteral(
+                           "La cantidad definida no puede superar lo que el depósito de origen tiene "
+                           "de la Orden de Compra (%1).")
                     .arg(detalle::TextoDeCantidad(hay));
         }
         if (!venta) return detalle::kCantidadGrande;
@@ -163,8 +164,8 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
     }
 }
 
-std::optional<DocumentoTransferencia::ColumnasDeVenta>
-DocumentoTransferencia::UnidadVentaDe(long Fila, const Currency& Cantidad, const QString& Tecleada) {
+std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::UnidadVentaDe(
+    long Fila, const Currency& Cantidad, const QString& Tecleada) {
     FlexGrid& g = MSFlexGrid1;
     const auto celda = [&](long c) { return g.TextMatrix(Fila, c); };
     ColumnasDeVenta c;
@@ -200,7 +201,8 @@ DocumentoTransferencia::UnidadVentaDe(long Fila, const Currency& Cantidad, const
 Currency DocumentoTransferencia::KilosDisponibles(long Fila) {
     FlexGrid& g = MSFlexGrid1;
     const auto clave = [&](long r) {
-        return g.TextMatrix(r, col::Codigo).trimmed().toUpper() + u'|' + g.TextMatrix(r, col::Unidad).trimmed().toUpper();
+        return g.TextMatrix(r, col::Codigo).trimmed().toUpper() + u'|' +
+               g.TextMatrix(r, col::Unidad).trimmed().toUpper();
     };
     const QString suya = clave(Fila);
     // The order is the heading row above the line; its other lines of the article and unit take
@@ -209,9 +211,10 @@ Currency DocumentoTransferencia::KilosDisponibles(long Fila) {
     while (desde > 1 && !Iguales(g.TextMatrix(desde, col::Tipo).trimmed(), QStringLiteral("CPTE"))) --desde;
     const QString orden = g.TextMatrix(desde, col::Numero).trimmed();
     Currency otras;
-    for (long r = desde + 1; r < g.Rows() && !Iguales(g.TextMatrix(r, col::Tipo).trimmed(), QStringLiteral("CPTE"));
-         ++r) {
-        if (r != Fila && Iguales(g.TextMatrix(r, col::Tipo).trimmed(), QStringLiteral("A")) && clave(r) == suya)
+    for (long r = desde + 1;
+         r < g.Rows() && !Iguales(g.TextMatrix(r, col::Tipo).trimmed(), QStringLiteral("CPTE")); ++r) {
+        if (r != Fila && Iguales(g.TextMatrix(r, col::Tipo).trimmed(), QStringLiteral("A")) &&
+            clave(r) == suya)
             otras = otras + detalle::CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
     }
     Currency hay;
@@ -223,7 +226,8 @@ Currency DocumentoTransferencia::KilosDisponibles(long Fila) {
         const QString articulo = Utilidades::CampoATexto(rs(QStringLiteral("IDARTICULO")).Value());
         const QString unidad = Utilidades::CampoATexto(rs(QStringLiteral("IDUNIDAD")).Value());
         if (articulo.trimmed().toUpper() + u'|' + unidad.trimmed().toUpper() == suya)
-            hay = hay + Utilidades::TextoAMoneda(Utilidades::CampoATexto(rs(QStringLiteral("CANTIDAD")).Value()));
+            hay = hay +
+                  Utilidades::TextoAMoneda(Utilidades::CampoATexto(rs(QStringLiteral("CANTIDAD")).Value()));
     }
     gDB->CierraRecordset(rs);
     const Currency resto = hay - otras;

@@ -95,11 +95,13 @@ bool DocumentoTransferencia::Datosvalidos() {
         if (kilos && !ModoViaje() && excede) {
             const Currency hay = KilosDisponibles(r);
             if (*cantidad > hay)
-                return rechaza(QStringLiteral("La cantidad definida del artículo %1 no puede superar lo que el "
-                                              "depósito de origen tiene de la Orden de Compra (%2).")
-                                   .arg(linea, detalle::TextoDeCantidad(hay)));
+                return rechaza(
+                    QStringLiteral("La cantidad definida del artículo %1 no puede superar lo que el "
+                                   "depósito de origen tiene de la Orden de Compra (%2).")
+                        .arg(linea, detalle::TextoDeCantidad(hay)));
         }
-        if (const QString fraccion = detalle::RechazoDeFraccion(MSFlexGrid1, r, *cantidad); !fraccion.isEmpty())
+        if (const QString fraccion = detalle::RechazoDeFraccion(MSFlexGrid1, r, *cantidad);
+            !fraccion.isEmpty())
             return rechaza(fraccion + QStringLiteral("\r\nArtículo: ") + linea + '.');
 
         const bool lotes = Bandera(celda(col::PideLote));

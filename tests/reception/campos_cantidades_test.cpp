@@ -307,10 +307,8 @@ TEST_F(CantidadesPrueba, ElPesoQueLlenoElProgramaSigueALaCantidad) {
         const char* coeficiente;  // column 19 afterwards
     };
     const Paso pasos[] = {
-        {col::Cantidad, "9", "40.5", "4.5"},
-        {col::CantidadVenta, "45", "45", "5"},
-        {col::Cantidad, "9", "45", "5"},
-        {col::Cantidad, "8", "40", "5"},
+        {col::Cantidad, "9", "40.5", "4.5"}, {col::CantidadVenta, "45", "45", "5"},
+        {col::Cantidad, "9", "45", "5"},     {col::Cantidad, "8", "40", "5"},
         {col::Cantidad, "10", "50", "5"},
     };
     for (const Paso& p : pasos) {
@@ -329,9 +327,9 @@ TEST_F(CantidadesPrueba, ElPesoQueLlenoElProgramaSigueALaCantidad) {
 // dialog opens, and the line keeps what it had.
 TEST_F(CantidadesPrueba, UnaLineaConLotesOSeriesNoTomaFracciones) {
     const std::tuple<int, const char*, const char*> casos[] = {
-        {101, "101", "1.5"},  // lots
-        {102, "102", "0.5"},  // serials
-        {103, "103", "2,25"}, // both
+        {101, "101", "1.5"},   // lots
+        {102, "102", "0.5"},   // serials
+        {103, "103", "2,25"},  // both
     };
     for (const auto& [nota, codigo, texto] : casos) {
         SCOPED_TRACE(codigo);

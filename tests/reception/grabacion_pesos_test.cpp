@@ -25,7 +25,8 @@ void PrintTo(const CasoPeso& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class GrabacionPesos : public prueba::GrabacionTecleadaPrueba, public ::testing::WithParamInterface<CasoPeso> {};
+class GrabacionPesos : public prueba::GrabacionTecleadaPrueba,
+                       public ::testing::WithParamInterface<CasoPeso> {};
 
 TEST_P(GrabacionPesos, ElPesoGuardadoEsElDeLaCantidadRecibida) {
     const CasoPeso& c = GetParam();
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, GrabacionPesos,
     ::testing::Values(
         // 10 cheeses of 4.5 kg sent, 9 arrived: 40.5 kg in, 4.5 kg to the differences; 45 in all.
-        CasoPeso{"QuesoRecibido9", 101, "105", {{col::Cantidad, "9"}}, {"1|1|9|40.5|KG|4.5", "2|2|1|4.5|KG|4.5"}},
+        CasoPeso{
+            "QuesoRecibido9", 101, "105", {{col::Cantidad, "9"}}, {"1|1|9|40.5|KG|4.5", "2|2|1|4.5|KG|4.5"}},
         // Weighed at 41 kg: the differences take what is left of the note's 45.
         CasoPeso{"QuesoPesado41",
                  101,
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{col::CantidadVenta, "50"}, {col::Cantidad, "9"}},
                  {"1|1|9|45|KG|5", "2|2|1|0|KG|5"}},
         // 12 kg of noodles for 10 sent, half a kilogram a packet: 24 packets, 2 kg over.
-        CasoPeso{"FideosDeMas", 102, "106", {{col::Cantidad, "12"}}, {"1|1|12|24|PQ|0.5", "2|2|-2|-4|PQ|0.5"}}),
+        CasoPeso{
+            "FideosDeMas", 102, "106", {{col::Cantidad, "12"}}, {"1|1|12|24|PQ|0.5", "2|2|-2|-4|PQ|0.5"}}),
     [](const ::testing::TestParamInfo<CasoPeso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -153,13 +153,17 @@ TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
     // what the origin holds of the order's goods: here no kilogram of them.
     const long vino = FilaDe("101");
     G1().SetTextMatrix(vino, col::Unidad, "KG");
-    Rechazo("La cantidad definida no puede superar lo que el depósito de origen tiene de la Orden de Compra (0).");
+    Rechazo(
+        "La cantidad definida no puede superar lo que el depósito de origen tiene de la Orden de Compra "
+        "(0).");
     EXPECT_FALSE(Edita(vino, col::Cantidad, "30"));
     // Another reception brought 40 kg of them since the load: above its limit, it asks no lots.
-    Ejecuta(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
-             "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES "
-             "('  RC', '000100000399R', 1, 1, '08/12/2026', '   1', '                      101', '  KG', 40, 40, "
-             "'  KG', '2001', '  OC', '000100000201X')"));
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) "
+        "VALUES "
+        "('  RC', '000100000399R', 1, 1, '08/12/2026', '   1', '                      101', '  KG', 40, 40, "
+        "'  KG', '2001', '  OC', '000100000201X')"));
     EXPECT_TRUE(Edita(vino, col::Cantidad, "30"));
     EXPECT_TRUE(lotes.pedidos.isEmpty());
     EXPECT_EQ(C(vino, col::NroLote), "|L2501|L2502|");

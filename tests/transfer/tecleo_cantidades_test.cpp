@@ -57,11 +57,12 @@ class TecleoDeCantidades : public TransferenciaPrueba {
         tr = D().C("SUCURSAL").Texto + D().C("NUMERO").Texto + D().C("LETRA").Texto;
         for (int i = 0; i < vencimientos; ++i) DejaVencimiento();
         Operador().EsperaMensajeQueContiene(
-            "¿Está seguro que desea Grabar la TR (Transferencia Entre Depósitos): ", operador::vbYes, "ATENCIÓN");
+            "¿Está seguro que desea Grabar la TR (Transferencia Entre Depósitos): ", operador::vbYes,
+            "ATENCIÓN");
         Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
                                             operador::vbNo, "ATENCIÓN");
-        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
-                                 "ATENCIÓN");
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                 operador::vbNo, "ATENCIÓN");
         D().Pendrix1_click("GRABAR");
         ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
         ASSERT_FALSE(D().Estado.HuboError);
@@ -69,18 +70,19 @@ class TecleoDeCantidades : public TransferenciaPrueba {
     // The transfer's rows of an article: "deposit quantity sales-quantity coefficient".
     QStringList Filas(const QString& articulo) {
         QStringList l;
-        for (const auto& v :
-             LeeFilas("SELECT LTRIM(IdDeposito), Cantidad, CantidadUD, EQUIV_UDBASE FROM V_MV_STOCK WHERE TC = "
-                      "'  TR' AND IdComprobante = '" +
-                      tr + "' AND IdArticulo = '" + articulo.rightJustified(25) + "' ORDER BY Id"))
-            l << QStringLiteral("%1 %2 %3 %4").arg(v[0].ToText(), v[1].ToText(), v[2].ToText(), v[3].ToText());
+        for (const auto& v : LeeFilas(
+                 "SELECT LTRIM(IdDeposito), Cantidad, CantidadUD, EQUIV_UDBASE FROM V_MV_STOCK WHERE TC = "
+                 "'  TR' AND IdComprobante = '" +
+                 tr + "' AND IdArticulo = '" + articulo.rightJustified(25) + "' ORDER BY Id"))
+            l << QStringLiteral("%1 %2 %3 %4")
+                     .arg(v[0].ToText(), v[1].ToText(), v[2].ToText(), v[3].ToText());
         return l;
     }
     // What a deposit holds of an article in its sales unit, and in its own.
     QString Saldo(const QString& deposito, const QString& articulo) {
         const auto f = LeeFilas("SELECT SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito = '" +
-                                deposito.rightJustified(4) + "' AND IdArticulo = '" + articulo.rightJustified(25) +
-                                "' AND (Anulado IS NULL OR Anulado = 0)");
+                                deposito.rightJustified(4) + "' AND IdArticulo = '" +
+                                articulo.rightJustified(25) + "' AND (Anulado IS NULL OR Anulado = 0)");
         return f[0][0].ToText() + " " + f[0][1].ToText();
     }
 
@@ -92,14 +94,15 @@ class TecleoDeCantidades : public TransferenciaPrueba {
     }
     // Another reception of order 206's goods into deposit 1, or another workstation's transfer
     // out of it (a negative quantity).
-    static void OtroMovimiento(const QString& tc, const QString& articulo, const QString& unidad, const QString& cantidad,
-                               const QString& enVenta, const QString& unidadVenta) {
-        Ejecuta(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
-                               "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
-                               "IdComprobante_Origen) VALUES ('%1', '000100000999X', 1, 1, '09/12/2026', '   1', '%2', "
-                               "'%3', %4, %5, '%6', '2001', '  OC', '000100000206X')")
-                    .arg(tc.rightJustified(4), articulo.rightJustified(25), unidad.rightJustified(4), cantidad, enVenta,
-                         unidadVenta.rightJustified(4)));
+    static void OtroMovimiento(const QString& tc, const QString& articulo, const QString& unidad,
+                               const QString& cantidad, const QString& enVenta, const QString& unidadVenta) {
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                    "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                    "IdComprobante_Origen) VALUES ('%1', '000100000999X', 1, 1, '09/12/2026', '   1', '%2', "
+                    "'%3', %4, %5, '%6', '2001', '  OC', '000100000206X')")
+                    .arg(tc.rightJustified(4), articulo.rightJustified(25), unidad.rightJustified(4),
+                         cantidad, enVenta, unidadVenta.rightJustified(4)));
     }
 
     Frm_Mv_TransfDepxOC* f = nullptr;
@@ -114,7 +117,8 @@ TEST_F(TecleoDeCantidades, UnaLineaConLotesOSeriesNoTomaFracciones) {
         SCOPED_TRACE(codigo);
         const long r = FilaDe(codigo);
         const QStringList antes = {C(r, col::Cantidad), C(r, col::NroLote), C(r, col::NroSerie)};
-        Rechazo("Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.");
+        Rechazo(
+            "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.");
         Teclea(r, col::Cantidad, texto);
         EXPECT_TRUE(D().Estado.HuboError);
         EXPECT_TRUE(f->txtEdit1->isVisible());
@@ -224,12 +228,14 @@ TEST_F(TecleoDeCantidades, UnaCantidadDemasiadoGrandeSeRechazaComoTal) {
     };
     for (const auto& [fila, columna, texto] : casos) {
         SCOPED_TRACE(texto);
-        const QStringList antes = {C(fila, col::Cantidad), C(fila, col::Coeficiente), C(fila, col::CantidadVenta)};
+        const QStringList antes = {C(fila, col::Cantidad), C(fila, col::Coeficiente),
+                                   C(fila, col::CantidadVenta)};
         Rechazo(grande);
         Teclea(fila, columna, texto);
         EXPECT_TRUE(D().Estado.HuboError);
-        EXPECT_EQ((QStringList{C(fila, col::Cantidad), C(fila, col::Coeficiente), C(fila, col::CantidadVenta)}),
-                  antes);
+        EXPECT_EQ(
+            (QStringList{C(fila, col::Cantidad), C(fila, col::Coeficiente), C(fila, col::CantidadVenta)}),
+            antes);
         EXPECT_FALSE(Operador().Pendientes());
         QTest::keyClick(f->txtEdit1, Qt::Key_Escape);
     }
@@ -244,7 +250,9 @@ TEST_F(TecleoDeCantidades, LosKilosNuncaTomanMasDeLoQueElOrigenTieneDeLaOrden) {
     ASSERT_EQ(C(fideos, col::Unidad), "KG");
     ASSERT_EQ(C(fideos, col::CantidadCpte), "100");
     const std::pair<const char*, const char*> casos[] = {
-        {"101", "La cantidad definida no puede superar lo que el depósito de origen tiene de la Orden de Compra (100)."},
+        {"101",
+         "La cantidad definida no puede superar lo que el depósito de origen tiene de la Orden de Compra "
+         "(100)."},
         {"1000000000", "La cantidad ingresada es demasiado grande: debe ser menor a cien millones."},
     };
     for (const auto& [texto, mensaje] : casos) {
@@ -272,14 +280,15 @@ TEST_F(TecleoDeCantidades, LosKilosNuncaTomanMasDeLoQueElOrigenTieneDeLaOrden) {
         .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR (Transferencia Entre Depósitos): ",
                                   operador::vbYes, "ATENCIÓN")
         .Haciendo([] { OtroMovimiento("TR", "106", "KG", "-3", "-6", "PQ"); });
-    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes", operador::vbNo,
-                                        "ATENCIÓN");
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
     Operador().EsperaMensajeQueContiene("ya no tiene disponible en el depósito", operador::vbOK,
                                         "Aviso al operador");
     D().Pendrix1_click("GRABAR");
     EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     EXPECT_TRUE(D().Estado.HuboError);
-    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + numero + "'"), 0);
+    EXPECT_EQ(
+        Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + numero + "'"), 0);
     EXPECT_EQ(Saldo("1", "106"), "100 200");
 }
 
