@@ -218,16 +218,8 @@ double ArmadoTransferencia::Factor(const QString& Articulo, const QString& Unida
     const auto it = factores_.constFind(clave);
     if (it != factores_.constEnd()) return *it;
     const QString articulo = Utilidades::AlineaDerecha(Articulo.trimmed(), kLargoArticulo);
-    QString operador;
-    QString base = Destino;
-    double coeficiente = 0;
-    bool sinUnidad = false;
     // A unit the article has no equivalence to adds nothing: a box is no kilogram.
-    double factor = 0;
-    if (IdArticuloTieneEquivalencias(articulo, Unidad.trimmed(), operador, base, coeficiente, sinUnidad)) {
-        QString origen = Unidad.trimmed();
-        factor = ConvierteCantidadUnidad(articulo, origen, 1.0, Destino);
-    }
+    const double factor = ConvierteSiHayEquivalencia(articulo, Unidad, 1.0, Destino).value_or(0);
     factores_.insert(clave, factor);
     return factor;
 }
