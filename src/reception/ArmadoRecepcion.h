@@ -75,8 +75,20 @@ class ArmadoRecepcion {
         QString impuestos;
         QString importeSinIva;
         QString costo;
+        // What the note sent, in its unit and in the sales unit (its conversion, as loaded).
+        QString unidad;
+        QString cantidad;
+        QString unidadVenta;
+        QString equivalencia;
+        QString cantidadUd;
     };
     bool Linea(long Fila);
+    // The differences row's quantity in sales units for the line `Fila`, received as `Venta` in
+    // that unit, with `Diferencia` line units missing (`EnBase` converts a part of the line): on a
+    // weighed line what is left of the note's weight.
+    ado::Currency FaltanteEnVenta(long Fila, const LineaRemito* Linea, const ado::Currency& Venta,
+                                  const ado::Currency& Diferencia,
+                                  const std::function<ado::Currency(const ado::Currency&)>& EnBase);
     bool PostaRemito();
     bool Posta(controles::FlexGrid& Grilla, bool Diferencias);
     bool LeeLineasRemito();

@@ -79,15 +79,30 @@ bool DocumentoTransferencia::Datosvalidos() {
         const QString texto = celda(col::Cantidad).trimmed();
         if (texto.isEmpty()) continue;
         const std::optional<Currency> cantidad = CantidadTecleada(texto);
-        if (!cantidad) return rechaza(QStringLiteral("Debe Ingresar un Valor Numérico."));
+        if (!cantidad) return rechaza(detalle::RechazoDeCantidad(texto));
         if (*cantidad < Currency()) return rechaza(QStringLiteral("La cantidad no puede ser menor a 0."));
-        // One rule with the cell editor: beyond what the order allows only in the kilogram unit or
-        // on a continued trip.
+        const QString linea =
+            QStringLiteral("%1 - %2").arg(celda(col::Codigo).trimmed(), celda(col::Descripcion).trimmed());
+        // One rule with the cell editor: beyond what the order allows only in the kilogram unit (up
+        // to what the origin holds of the order's goods) or on a continued trip; whole units on a
+        // line with lots or serials.
         const bool kilos =
             !gUnidadKG.isEmpty() && celda(col::Unidad).trimmed().compare(gUnidadKG, Qt::CaseInsensitive) == 0;
-        if (!kilos && !ModoViaje() && *cantidad > CantidadDeCelda(celda(col::CantidadCpte)))
+        const bool excede = *cantidad > CantidadDeCelda(celda(col::CantidadCpte));
+        if (!kilos && !ModoViaje() && excede)
             return rechaza(QStringLiteral(
                 "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra."));
+        if (kilos && !ModoViaje() && excede) {
+            const Currency hay = KilosDisponibles(r);
+            if (*cantidad > hay)
+                return rechaza(
+                    QStringLiteral("La cantidad definida del artículo %1 no puede superar lo que el "
+                                   "depósito de origen tiene de la Orden de Compra (%2).")
+                        .arg(linea, detalle::TextoDeCantidad(hay)));
+        }
+        if (const QString fraccion = detalle::RechazoDeFraccion(MSFlexGrid1, r, *cantidad);
+            !fraccion.isEmpty())
+            return rechaza(fraccion + QStringLiteral("\r\nArtículo: ") + linea + '.');
 
         const bool lotes = Bandera(celda(col::PideLote));
         const bool series = Bandera(celda(col::PideSerie));
@@ -96,8 +111,6 @@ bool DocumentoTransferencia::Datosvalidos() {
         if (!lotes && !series && !perecedero && !talles) continue;
         const double unidades = cantidad->ToDouble();
         const QString articulo = celda(col::Codigo);
-        const QString linea =
-            QStringLiteral("%1 - %2").arg(articulo.trimmed(), celda(col::Descripcion).trimmed());
         const auto pide = [&](bool conTalle) {
             QString serie;
             QString lote;

@@ -76,6 +76,7 @@ bool DocumentoTransferencia::SSTab1_Click(int Pestana) {
 void DocumentoTransferencia::EncolumnarGrillas() {
     consolidadas_.Olvida();
     ventasTecleadas_.clear();
+    coeficientesTecleados_.clear();
     const bool v = Estado.Visualizando;
     using detalle::ColumnaGrilla;
     const ColumnaGrilla detalle[col::Columnas] = {

@@ -361,10 +361,9 @@ bool ArmadoTransferencia::Linea(long r) {
                      propuesta, true};
             }
             q.cantidad += cantidad;
-            // The kilogram unit and an open trip may take more than the load found; what they
-            // must still find is what it found.
-            if (cab_.ViajeAbierto || (!gUnidadKG.isEmpty() && Iguales(q.unidad, gUnidadKG)))
-                q.limitado = false;
+            // An open trip may take more than the load found; what it must still find is what it
+            // found. The kilogram unit may not: it never takes more than the origin holds.
+            if (cab_.ViajeAbierto) q.limitado = false;
         }
     });
     if (!siguio || !leidas) return false;
