@@ -3,6 +3,9 @@
 #include "outside/operator/OperadorQt.h"
 #include "outside/platform/Plataforma.h"
 
+#include <QApplication>
+#include <QEvent>
+
 namespace operador {
 
 std::vector<int> BotonesDeEstilo(int estilo) {
@@ -74,6 +77,59 @@ int EjecutaModal(QDialog& dialogo) {
 
 QString EligeArchivo(const QString& titulo, const QString& filtro) {
     return Actual().EligeArchivo(titulo, filtro);
+}
+
+QString EligeArchivoEn(const QString& titulo, const QString& filtro, const QString& carpeta) {
+    return Actual().EligeArchivoEn(titulo, filtro, carpeta);
+}
+
+namespace {
+
+int retenciones = 0;
+
+// Eats the operator's input while the pending events run.
+class Descarte : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        switch (evento->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::InputMethod:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
+void RetieneEntrada(bool Retiene) {
+    retenciones += Retiene ? 1 : -1;
+    if (retenciones < 0) retenciones = 0;
+}
+
+bool EntradaRetenida() {
+    return retenciones > 0;
+}
+
+void DescartaEntradaPendiente() {
+    if (qApp == nullptr) return;
+    Descarte descarte;
+    qApp->installEventFilter(&descarte);
+    // Twice: what the platform had read is queued by the first pass and delivered by the second.
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    qApp->removeEventFilter(&descarte);
 }
 
 QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) {
