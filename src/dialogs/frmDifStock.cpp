@@ -191,7 +191,8 @@ void frmDifStock::MuestraLineas() {
         lineas << QStringLiteral("%1 - %2: %3 %4")
                       .arg(codigo, g.TextMatrix(r, GrillaArticulos::Descripcion).trimmed(),
                            g.TextMatrix(r, GrillaArticulos::Cantidad).trimmed(),
-                           g.TextMatrix(r, GrillaArticulos::Unidad).trimmed());
+                           g.TextMatrix(r, GrillaArticulos::Unidad).trimmed())
+                      .trimmed();
     }
     constexpr qsizetype kMostradas = 12;
     if (lineas.size() > kMostradas) {

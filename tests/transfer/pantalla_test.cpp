@@ -304,6 +304,14 @@ TEST_F(PantallaTransferencia, ElEncabezadoEsCompactoYTodoEntra) {
             }
         }
         GuardaCaptura(f, QStringLiteral("transferencia_pantalla_%1x%2").arg(tam.width()).arg(tam.height()));
+        // The trip's page in the same room.
+        f.Documento().Ctl.SSTab2 = 1;
+        f.Documento().Cambio();
+        f.centralWidget()->layout()->activate();
+        EXPECT_LT(f.SSTab2->height() + f.frmReparto->height(), tam.height() / 6) << f.frmReparto->height();
+        GuardaCaptura(f, QStringLiteral("transferencia_pantalla_viaje_%1x%2").arg(tam.width()).arg(tam.height()));
+        f.Documento().Ctl.SSTab2 = 0;
+        f.Documento().Cambio();
     }
 }
 
