@@ -68,6 +68,8 @@ class SesionPrueba : public EntornoPrueba {
     }
     // A configuration key of the main database.
     static void PoneCfg(const QString& clave, const QString& valor) {
+        // The demo rows may hold the key already: the test's value replaces theirs.
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE Clave = '" + clave + "'");
         Ejecuta("INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('" + clave + "', '" + valor + "')");
     }
 };

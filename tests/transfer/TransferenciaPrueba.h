@@ -30,6 +30,7 @@ inline const QString kOC202 = QStringLiteral("000100000202X");  // deposit 1, su
 inline const QString kOC203 = QStringLiteral("000200000203A");  // deposit 3, held by the open trip
 inline const QString kOC204 = QStringLiteral("000100000204X");  // deposits 1 and 3, supplier 2002
 inline const QString kOC205 = QStringLiteral("000100000205X");  // not received yet
+inline const QString kOC206 = QStringLiteral("000100000206X");  // deposit 1, supplier 2001: item details
 inline const QString kTR1 = QStringLiteral("000100000001X");    // on the finished trip 601
 inline const QString kTR2 = QStringLiteral("000100000002X");    // on the open trip 602
 inline const QString kVJ601 = QStringLiteral("000100000601X");

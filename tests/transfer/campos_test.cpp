@@ -103,7 +103,7 @@ TEST_F(CamposPrueba, ElProveedorFiltraLaListaYFechaLaTransferencia) {
     EXPECT_EQ(Texto("Cuenta"), "2001");
     EXPECT_EQ(d.Ctl.lblProv, "DISTRIBUIDORA DEL LITORAL");
     EXPECT_EQ(Texto("FECHA"), "10/12/2026");
-    EXPECT_EQ(Numeros(), QStringList{prueba::kOC201});
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC206}));
 
     Operador().EsperaMensaje("El proveedor ingresado no existe!!!", operador::vbOK, "Aviso al operador...");
     Valida("Cuenta", "9999");
@@ -118,13 +118,13 @@ TEST_F(CamposPrueba, ElProveedorFiltraLaListaYFechaLaTransferencia) {
     EXPECT_FALSE(d.Estado.HuboError);
     EXPECT_EQ(d.Ctl.lblProv, "LACTEOS PAMPA");
     EXPECT_EQ(Texto("FECHA"), "01/01/2026");
-    EXPECT_EQ(Numeros(), QStringList{prueba::kOC201});
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC206}));
 }
 
 TEST_F(CamposPrueba, ElDepositoOrigenVaciaLaListaYAvisaSiIgualaAlDestino) {
     transferencia::DocumentoTransferencia& d = Documento();
     Lista("1");
-    ASSERT_EQ(d.LvwOC.Filas(), 3);
+    ASSERT_EQ(d.LvwOC.Filas(), 4);
     d.C("IdDepositoDestino").Texto = "1";
     const QString aviso = "Los depósitos Origen y Destino deberian ser diferentes.";
 
@@ -133,14 +133,14 @@ TEST_F(CamposPrueba, ElDepositoOrigenVaciaLaListaYAvisaSiIgualaAlDestino) {
     Operador().EsperaMensaje(aviso, operador::vbOK, "Atención");
     Valida("IdDepositoOrigen", " 1");
     EXPECT_FALSE(d.Estado.HuboError);
-    EXPECT_EQ(d.LvwOC.Filas(), 3);
+    EXPECT_EQ(d.LvwOC.Filas(), 4);
     d.Estado.Grabando = false;
 
     // Viewing: the list stays too.
     d.Estado.Visualizando = true;
     Operador().EsperaMensaje(aviso, operador::vbOK, "Atención");
     Valida("IdDepositoOrigen", "1");
-    EXPECT_EQ(d.LvwOC.Filas(), 3);
+    EXPECT_EQ(d.LvwOC.Filas(), 4);
     d.Estado.Visualizando = false;
 
     // Otherwise the list of the new origin starts empty.
@@ -288,7 +288,7 @@ TEST_F(CamposPrueba, LaConsultaDeOrdenesPartePuntoDeVentaNumeroYLetra) {
     EXPECT_EQ(Texto("SUC") + "|" + Texto("NRO") + "|" + Texto("LTR"), "0002|00000203|A");
     // The statement lists the orders on file, the highest number first.
     const prueba::Filas filas = LeeFilas(puerto.Consultado[0]);
-    ASSERT_EQ(filas.size(), 6u);
+    ASSERT_EQ(filas.size(), 7u);
     EXPECT_EQ(filas[0][2].ToText(), "999000000001X");
     EXPECT_EQ(filas[1][2].ToText(), prueba::kOC203);
 }

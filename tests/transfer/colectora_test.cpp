@@ -22,6 +22,7 @@ namespace col = GrillaDetalleTransferencia;
 using prueba::kOC201;
 using prueba::kOC202;
 using prueba::kOC204;
+using prueba::kOC206;
 
 const QString kAviso = QStringLiteral("Aviso al Usuario");
 
@@ -526,7 +527,7 @@ TEST_F(ColectoraTransferencia, SinArchivosOSinElegirCarpetaNadaCambia) {
 TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {
     transferencia::DocumentoTransferencia& d = Documento();
     Lista("1");
-    ASSERT_EQ(Numeros(), (QStringList{kOC201, kOC202, kOC204}));
+    ASSERT_EQ(Numeros(), (QStringList{kOC201, kOC202, kOC204, kOC206}));
     Marca(Fila(kOC201), true);
     Marca(Fila(kOC202), true);
     FilaGrilla o201;
@@ -548,7 +549,7 @@ TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {
     d.cmdExportar_Click();
 
     // Every listed order, ticked or not; every article line of the grid.
-    EXPECT_EQ(Escrito("OCCABE.DAT"), "000201-00\r\n000202-00\r\n000204-00\r\n");
+    EXPECT_EQ(Escrito("OCCABE.DAT"), "000201-00\r\n000202-00\r\n000204-00\r\n000206-00\r\n");
     const QStringList detalle = QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(detalle.size(), 5);
     EXPECT_EQ(Marcas(),

@@ -185,8 +185,8 @@ TEST_F(GrabacionDeTransferencia, LosComplementosSiguenElOrdenDeLasLlamadasYLaPre
 }
 
 TEST_F(GrabacionDeTransferencia, LaUnidadDeLaLineaPasaALaDeStockYLosTotalesDelViaje) {
-    Ejecuta({"INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('UNIDADDEMEDIDA_KG', 'KG')",
-             "INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('UNIDADDEMEDIDA_BL', 'UN')"});
+    PoneCfg("UNIDADDEMEDIDA_KG", "KG");
+    PoneCfg("UNIDADDEMEDIDA_BL", "UN");
     Cabecera();
     // Cheese bought by the unit and kept by the kilogram (4.5 kg a unit); oil has no kilograms.
     Orden(kOC202, {Linea("105", "QUESO CREMOSO HORMA", "UN", "10", "4", "176300", "2002")});

@@ -194,7 +194,7 @@ TEST_F(InicioPrueba, LasTeclasDeFuncionSiguenALosBotones) {
     d.C("IdDepositoOrigen").Texto = "1";
     f.cmdCargar->hide();
     QTest::keyClick(&f.TxtFields(transferencia::campo::Cuenta), Qt::Key_F9);
-    EXPECT_EQ(d.LvwOC.Filas(), 3);
+    EXPECT_EQ(d.LvwOC.Filas(), 4);
     d.Ctl.cmdCargar.Habilitado = false;
     d.EncolumnarList();
     d.Cambio();

@@ -17,9 +17,9 @@ TEST_F(OrdenesPrueba, ListaLasOrdenesConStockPendienteDelDeposito) {
     };
     const Caso casos[] = {
         // The order received without a header (777X) is passed over; 203 left for the annex.
-        {"1", "", {prueba::kOC201, prueba::kOC202, prueba::kOC204}},
-        {"   1", "", {prueba::kOC201, prueba::kOC202, prueba::kOC204}},
-        {"1", "2001", {prueba::kOC201}},
+        {"1", "", {prueba::kOC201, prueba::kOC202, prueba::kOC204, prueba::kOC206}},
+        {"   1", "", {prueba::kOC201, prueba::kOC202, prueba::kOC204, prueba::kOC206}},
+        {"1", "2001", {prueba::kOC201, prueba::kOC206}},
         {"1", " 2002 ", {}},  // the header's supplier is compared as typed
         {"1", "2002", {prueba::kOC202, prueba::kOC204}},
         {"3", "", {prueba::kOC204, prueba::kOC203}},
@@ -133,10 +133,10 @@ TEST_F(OrdenesPrueba, UnaOrdenTecleadaSeAgregaALaLista) {
     d.C("Cuenta").Texto = "";
     d.DetalleOn(false);
     d.cmdAgregar_Click();
-    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202}));
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC206, prueba::kOC202}));
     EXPECT_FALSE(Habilitado("IdDepositoOrigen"));
     d.cmdAgregar_Click();
-    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202}));
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC206, prueba::kOC202}));
 
     // An order with nothing pending in the deposit: the question; No changes nothing, Yes shows
     // the order's trips.
@@ -148,7 +148,7 @@ TEST_F(OrdenesPrueba, UnaOrdenTecleadaSeAgregaALaLista) {
     Operador().EsperaMensaje(pregunta, operador::vbYes, "Atención");
     d.cmdAgregar_Click();
     EXPECT_EQ(puerto.Vistas, QStringList{prueba::kOC205});
-    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202}));
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC206, prueba::kOC202}));
 
     // One that does not exist at all.
     d.C("NRO").Texto = "999";
@@ -188,7 +188,7 @@ TEST_F(OrdenesPrueba, CancelarLaCargaDejaLoListadoHastaAhi) {
 TEST_F(OrdenesPrueba, SinDepositoOrigenLaCargaVaciaLaListaSinDecirNada) {
     transferencia::DocumentoTransferencia& d = Documento();
     Lista("1");
-    ASSERT_EQ(d.LvwOC.Filas(), 3);
+    ASSERT_EQ(d.LvwOC.Filas(), 4);
     d.C("IdDepositoOrigen").Texto = "";
     d.cmdCargar_Click();
     EXPECT_EQ(d.LvwOC.Filas(), 0);
@@ -206,11 +206,11 @@ TEST_F(OrdenesPrueba, CadaClicEnUnaColumnaInvierteElOrden) {
         return l;
     };
     d.LvwOC_ColumnClick(8);  // amounts by value, the first click ascending
-    EXPECT_EQ(columna(8), (QStringList{"7200.00", "180800.00", "188200.50"}));
+    EXPECT_EQ(columna(8), (QStringList{"7200.00", "50000.00", "180800.00", "188200.50"}));
     d.LvwOC_ColumnClick(8);
-    EXPECT_EQ(columna(8), (QStringList{"188200.50", "180800.00", "7200.00"}));
+    EXPECT_EQ(columna(8), (QStringList{"188200.50", "180800.00", "50000.00", "7200.00"}));
     d.LvwOC_ColumnClick(2);  // another column goes on from the last sense
-    EXPECT_EQ(columna(2), (QStringList{prueba::kOC201, prueba::kOC202, prueba::kOC204}));
+    EXPECT_EQ(columna(2), (QStringList{prueba::kOC201, prueba::kOC202, prueba::kOC204, prueba::kOC206}));
     // Rows added later find their place by the chosen column.
     d.LvwOC_ColumnClick(2);
     d.C("IdDepositoOrigen").Texto = "3";
@@ -218,7 +218,7 @@ TEST_F(OrdenesPrueba, CadaClicEnUnaColumnaInvierteElOrden) {
     d.C("NRO").Texto = "203";
     d.C("LTR").Texto = "A";
     d.cmdAgregar_Click();
-    EXPECT_EQ(columna(2), (QStringList{prueba::kOC203, prueba::kOC204, prueba::kOC202, prueba::kOC201}));
+    EXPECT_EQ(columna(2), (QStringList{prueba::kOC203, prueba::kOC206, prueba::kOC204, prueba::kOC202, prueba::kOC201}));
 }
 
 TEST_F(OrdenesPrueba, LosCombosDeLaOrdenRecarganLaLista) {
@@ -226,7 +226,7 @@ TEST_F(OrdenesPrueba, LosCombosDeLaOrdenRecarganLaLista) {
     d.C("IdDepositoOrigen").Texto = "1";
     d.cboSuc_Click("0002");
     EXPECT_EQ(d.Ctl.cboSucTexto, "0002");
-    EXPECT_EQ(d.LvwOC.Filas(), 3);
+    EXPECT_EQ(d.LvwOC.Filas(), 4);
     // With the load button off, nothing reloads.
     d.Ctl.cmdCargar.Habilitado = false;
     d.EncolumnarList();
@@ -246,7 +246,7 @@ TEST_F(OrdenesPrueba, UnaCargaEnCursoNoEmpiezaOtraNiDejaReiniciarNiCambiarDePest
         pestana = d.SSTab1_Click(1);
     };
     d.cmdCargar_Click();
-    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202, prueba::kOC204}));
+    EXPECT_EQ(Numeros(), (QStringList{prueba::kOC201, prueba::kOC202, prueba::kOC204, prueba::kOC206}));
     EXPECT_EQ(Texto("IdDepositoOrigen"), "1");
     EXPECT_FALSE(pestana);
     EXPECT_EQ(d.Ctl.SSTab1, 0);

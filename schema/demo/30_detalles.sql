@@ -1,0 +1,38 @@
+-- Demo of the item details: order 206 of the first supplier, received into deposit 1 with lots
+-- (wine L2501 and L2503), serials (televisions TV-0003 and TV-0004), sizes (ten shirts), lots in
+-- boxes of twelve (beer C1 and C2), weighed goods (100 kilograms of loose noodles) and boxes of
+-- eggs. The sizes S, M and L and the colours ROJO and AZUL are enabled, and the kilogram unit is
+-- set, so that weights vary and kilogram lines are told apart.
+
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('STOCK', 'UNIDADDEMEDIDA_KG', 'KG')
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('STOCK', 'TallesHabilitados', 'S,M,L')
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('STOCK', 'ColoresHabilitados', 'ROJO,AZUL')
+GO
+
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, UsaTalle, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      120', 'REMERA ALGODON', '  UN', 0, 0, 0, 1, 0, 0)
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, UsaTalle, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      121', 'CERVEZA LATA 473', '  UN', 1, 0, 0, 0, 0, 0)
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, UsaTalle, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      122', 'HUEVOS BLANCOS', '  UN', 0, 0, 0, 0, 0, 0)
+INSERT INTO S_TA_EQUIV (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente) VALUES ('                      121', '  UN', '  CJ', 12)
+INSERT INTO S_TA_EQUIV (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente) VALUES ('                      122', '  UN', '  CJ', 12)
+GO
+
+INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, Vencimiento, CUENTA, NOMBRE, Importe, COMENTARIOS, idmotivocpravta) VALUES ('  OC', '000100000206X', '0001', '00000206', 'X', '05/12/2026', '31/12/2026', '2001', 'DISTRIBUIDORA DEL LITORAL', 50000, 'PRUEBA ITEMS', '   1')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 1, '                      101', 'VINO TINTO MALBEC 750 CC', '  UN', 6, 2900, '  UN', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 2, '                      102', 'TELEVISOR LED 32 PULGADAS', '  UN', 2, 180000, '  UN', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 3, '                      120', 'REMERA ALGODON', '  UN', 10, 5000, '  UN', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 4, '                      121', 'CERVEZA LATA 473', '  CJ', 3, 3600, '  UN', 12, 36, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 5, '                      106', 'FIDEOS SUELTOS', '  KG', 100, 1000, '  PQ', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 6, '                      122', 'HUEVOS BLANCOS', '  CJ', 5, 500, '  UN', 12, 60, '2001')
+GO
+
+-- The supplier's delivery note that brought order 206 into deposit 1.
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 1, '06/12/2026', '   1', '                      101', 'VINO TINTO MALBEC 750 CC', '                    L2501', NULL, '  UN', 3, 3, '  UN', '2001', '  OC', '000100000206X', 0)
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 2, '06/12/2026', '   1', '                      101', 'VINO TINTO MALBEC 750 CC', '                    L2503', NULL, '  UN', 3, 3, '  UN', '2001', '  OC', '000100000206X', 0)
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 3, '06/12/2026', '   1', '                      102', 'TELEVISOR LED 32 PULGADAS', NULL, '                  TV-0003', '  UN', 1, 1, '  UN', '2001', '  OC', '000100000206X', 0)
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 4, '06/12/2026', '   1', '                      102', 'TELEVISOR LED 32 PULGADAS', NULL, '                  TV-0004', '  UN', 1, 1, '  UN', '2001', '  OC', '000100000206X', 0)
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 5, '06/12/2026', '   1', '                      120', 'REMERA ALGODON', NULL, NULL, '  UN', 10, 10, '  UN', '2001', '  OC', '000100000206X', 0)
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 6, '06/12/2026', '   1', '                      121', 'CERVEZA LATA 473', '                       C1', NULL, '  CJ', 2, 24, '  UN', '2001', '  OC', '000100000206X', 0)
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 7, '06/12/2026', '   1', '                      121', 'CERVEZA LATA 473', '                       C2', NULL, '  CJ', 1, 12, '  UN', '2001', '  OC', '000100000206X', 0)
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 8, '06/12/2026', '   1', '                      106', 'FIDEOS SUELTOS', NULL, NULL, '  KG', 100, 200, '  PQ', '2001', '  OC', '000100000206X', 0)
+INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000306R', 1, 9, '06/12/2026', '   1', '                      122', 'HUEVOS BLANCOS', NULL, NULL, '  CJ', 5, 60, '  UN', '2001', '  OC', '000100000206X', 0)
+GO
