@@ -78,6 +78,8 @@ void Frm_Mv_TransfDepxOC::CreaControles() {
 QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
     const auto& campos = doc_->Campos();
     auto* fila = new QWidget(this);
+    // The header keeps its own height; the list and the grids take the rest.
+    fila->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* horizontal = new QHBoxLayout(fila);
     horizontal->setContentsMargins(0, 0, 0, 0);
     horizontal->setSpacing(4);

@@ -285,6 +285,18 @@ TEST_F(PantallaTransferencia, LaVentanaNoSeCierraMientrasGraba) {
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
 
+// Maximised, the header keeps its own height whatever room the window has: the tabs' limit, which
+// the header's height sets, never feeds back into a taller header.
+TEST_F(PantallaTransferencia, MaximizadaElEncabezadoNoCrece) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    for (int vez = 0; vez < 5; ++vez) {
+        f.Form_Resize();
+        QApplication::processEvents();
+    }
+    EXPECT_LE(f.FrmEnc->height(), f.FrmEnc->sizeHint().height() + 2);
+    EXPECT_LE(f.SSTab2->height() + f.FrmEnc->height(), f.height() / 4);
+}
+
 // At 1366 by 768 and at 1600 by 1000 everything of the header shows, and it leaves the list and
 // the grids most of the height (the window laid out at each size, as maximised on such a screen).
 TEST_F(PantallaTransferencia, ElEncabezadoEsCompactoYTodoEntra) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 namespace operador {
 
@@ -86,11 +87,18 @@ QString EligeArchivoEn(const QString& titulo, const QString& filtro, const QStri
 namespace {
 
 int retenciones = 0;
+// How long a dialog shown after held input takes no key or click.
+constexpr int kDemoraTrasRetencionMs = 400;
 
-// Eats the operator's input while the pending events run.
+// Eats the operator's input while the pending events run (or, `SoloRetenida`, while input is still
+// held).
 class Descarte : public QObject {
+  public:
+    bool SoloRetenida = false;
+
   protected:
     bool eventFilter(QObject*, QEvent* evento) override {
+        if (SoloRetenida && retenciones <= 0) return false;
         switch (evento->type()) {
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
@@ -130,6 +138,15 @@ void DescartaEntradaPendiente() {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     qApp->removeEventFilter(&descarte);
+    // Keys typed ahead while the work ended still reach the program a moment after the dialog
+    // shows: for a short while it takes none of them either.
+    auto* demora = new Descarte;
+    demora->SoloRetenida = true;
+    qApp->installEventFilter(demora);
+    QTimer::singleShot(kDemoraTrasRetencionMs, qApp, [demora] {
+        qApp->removeEventFilter(demora);
+        delete demora;
+    });
 }
 
 QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) {
