@@ -23,6 +23,7 @@
 #include "vouchers/ast.h"
 
 #include "BaseBench.h"
+#include "Escrituras.h"
 #include "Informe.h"
 #include "VentanaBench.h"
 
@@ -160,11 +161,15 @@ void BM_GrabacionRecepcion(benchmark::State& state) {
     e.Marca(notas);
     e.f->SSTab1->setCurrentIndex(1);
     gSentencias[notas] = CuentaSentencias(*e.f);
+    MedidorEscrituras escrituras;
     for (auto _ : state) {
         state.PauseTiming();
         Entorno::Deshace();
+        VaciaLog(e.dir.filePath("PRUEBA.db").toStdString());
         state.ResumeTiming();
+        escrituras.Empieza();
         e.f->ActualizarDatos();
+        escrituras.Termina();
         if (e.f->Estado.HuboError) {
             state.SkipWithError("la recepción no se grabó");
             break;
@@ -172,6 +177,7 @@ void BM_GrabacionRecepcion(benchmark::State& state) {
     }
     Entorno::Deshace();
     PorUnidad(state, "por_linea", notas * kLineas);
+    AnotaEscrituras(state, "BM_GrabacionRecepcion/" + std::to_string(notas), escrituras);
 }
 
 // The same rows, marks and number, values already in their stored forms, through prepared
@@ -186,7 +192,11 @@ void BM_SqliteDirecto(benchmark::State& state) {
         nullptr);
     const std::string articulos[] = {QString("110").rightJustified(25).toStdString(),
                                      QString("100").rightJustified(25).toStdString()};
+    MedidorEscrituras escrituras;
+    const std::string archivo = gEntorno->dir.filePath("PRUEBA.db").toStdString();
+    VaciaLog(archivo);
     for (auto _ : state) {
+        escrituras.Empieza();
         sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int n = 1; n <= notas; ++n) {
             const std::string nota = Nota(n).toStdString();
@@ -207,12 +217,15 @@ void BM_SqliteDirecto(benchmark::State& state) {
             "(TC, SUCURSAL, NUMERO, LETRA) VALUES ('  IR', '0001', '00000004', 'R')",
             nullptr, nullptr, nullptr);
         sqlite3_exec(directo.Db(), "COMMIT", nullptr, nullptr, nullptr);
+        escrituras.Termina();
         state.PauseTiming();
         Entorno::Deshace();
+        VaciaLog(archivo);
         state.ResumeTiming();
     }
     sqlite3_finalize(marca);
     PorUnidad(state, "por_linea", notas * kLineas);
+    AnotaEscrituras(state, "BM_SqliteDirecto/" + std::to_string(notas), escrituras);
 }
 
 void BM_CargaPendientes(benchmark::State& state) {
@@ -278,6 +291,7 @@ int main(int argc, char** argv) {
                         notas, kLineas, proporcion, sentencias,
                         static_cast<double>(sentencias) / (notas * kLineas));
         }
+        ImprimeEscriturasDeGrabacion("BM_GrabacionRecepcion", kGrabadas, "remitos");
         std::printf(
             "Objetivos: lista de %d remitos en menos de 0,5 s; detalle de %d líneas en menos de 1 s, con el "
             "tiempo por línea parejo.\n",

@@ -17,6 +17,7 @@
 #include "vouchers/ast.h"
 
 #include "BaseBench.h"
+#include "Escrituras.h"
 #include "Informe.h"
 #include "VentanaBench.h"
 
@@ -166,11 +167,15 @@ void BM_GrabacionTransferencia(benchmark::State& state) {
     const int ordenes = static_cast<int>(state.range(0));
     e.Carga(ordenes);
     gSentencias[ordenes] = CuentaSentencias(e.f->Documento());
+    MedidorEscrituras escrituras;
     for (auto _ : state) {
         state.PauseTiming();
         e.Deshace();
+        VaciaLog(e.dir.filePath("PRUEBA.db").toStdString());
         state.ResumeTiming();
+        escrituras.Empieza();
         e.f->Documento().ActualizarDatos();
+        escrituras.Termina();
         if (e.f->Documento().Estado.HuboError) {
             state.SkipWithError("la transferencia no se grabó");
             break;
@@ -179,6 +184,7 @@ void BM_GrabacionTransferencia(benchmark::State& state) {
     // The statements of the last batch, as the engine counts what it ran.
     e.Deshace();
     PorUnidad(state, "por_linea", ordenes * kLineas);
+    AnotaEscrituras(state, "BM_GrabacionTransferencia/" + std::to_string(ordenes), escrituras);
 }
 
 // The same number of stock rows (out and in for every line), marks and trip row, values already
@@ -192,7 +198,11 @@ void BM_SqliteDirecto(benchmark::State& state) {
         "UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = ?1 WHERE TC = '  OC' AND IDCOMPROBANTE = ?2", -1, &marca,
         nullptr);
     const std::string id = gEntorno->transferencia.toStdString();
+    MedidorEscrituras escrituras;
+    const std::string archivo = gEntorno->dir.filePath("PRUEBA.db").toStdString();
+    VaciaLog(archivo);
     for (auto _ : state) {
+        escrituras.Empieza();
         sqlite3_exec(directo.Db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int n = 1; n <= ordenes; ++n) {
             const std::string orden = Orden(n).toStdString();
@@ -219,12 +229,15 @@ void BM_SqliteDirecto(benchmark::State& state) {
                          .c_str(),
                      nullptr, nullptr, nullptr);
         sqlite3_exec(directo.Db(), "COMMIT", nullptr, nullptr, nullptr);
+        escrituras.Termina();
         state.PauseTiming();
         gEntorno->Deshace();
+        VaciaLog(archivo);
         state.ResumeTiming();
     }
     sqlite3_finalize(marca);
     PorUnidad(state, "por_linea", ordenes * kLineas);
+    AnotaEscrituras(state, "BM_SqliteDirecto/" + std::to_string(ordenes), escrituras);
 }
 
 constexpr int kGrabadas[] = {5, 10, 20};
@@ -259,5 +272,6 @@ int main(int argc, char** argv) {
                         ordenes, kLineas, proporcion, sentencias,
                         static_cast<double>(sentencias) / (ordenes * kLineas));
         }
+        ImprimeEscriturasDeGrabacion("BM_GrabacionTransferencia", kGrabadas, "órdenes");
     });
 }

@@ -1,14 +1,13 @@
 #include "dialogs/EditorCelda.h"
 
 #include "components/Dll_Texto.h"
-#include "db/Pasos.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/Teclas.h"
 #include "outside/controls/TextBox.h"
-#include "outside/maker/Utilidades.h"
 #include "outside/platform/Cp1252.h"
+#include "session/ManejoErrores.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -113,8 +112,7 @@ void MueveConTecla(controles::FlexGrid& Grilla, QLineEdit& Editor, int KeyCode,
 }
 
 int ManejaErrorEditor(const plataforma::ErrObj& Error, const QString& Rutina) {
-    if (Error.Number == plataforma::errnum::InvalidProcedureCall) return pasos::Continuar;
-    return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);
+    return ManejoDeFoco(Rutina)(Error);
 }
 
 }  // namespace dialogos

@@ -7,6 +7,7 @@
 #include "reception/ArmadoRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
+#include "session/ManejoErrores.h"
 #include "session/TransaccionLote.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/Stock.h"
@@ -145,12 +146,7 @@ void DocumentoRecepcion::ActualizarDatos() {
 
     // The notes of the per-voucher grid into the statement list.
     ArmadoRecepcion armado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, CmnCptes(), cab, p);
-    // The save's error trap: the library's dialog; Retry runs the failing step again, and any
-    // other answer ends the save with nothing run (going on would leave part of the reception out).
-    armado.Manejo = [&p](const plataforma::ErrObj& error) {
-        p.CartelCerrar();
-        return Utilidades::TrataError(error) == pasos::Reintentar ? pasos::Reintentar : pasos::Abandonar;
-    };
+    armado.Manejo = ManejoDeGrabacion([&p] { p.CartelCerrar(); });
     armado.Dispone = [&](controles::FlexGrid& g) {
         CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, p.Medidor(),
                                    QStringLiteral("IR"));
@@ -207,9 +203,12 @@ void DocumentoRecepcion::ActualizarDatos() {
 
 void DocumentoRecepcion::Grabar(PasosConManejo& paso) {
     Estado.Grabando = true;
+    // The save's own steps fail as the save does: an error that leaves them is no reception saved.
+    PasosConManejo graba(ManejoDeGrabacion([this] { puerto_->CartelCerrar(); }));
+    const auto falla = [this] { Estado.HuboError = true; };
     bool validos = false;
-    paso([&] { validos = Datosvalidos(); });
-    if (validos && !paso.Salio()) {
+    if (!graba([&] { validos = Datosvalidos(); })) falla();
+    if (validos && !graba.Salio()) {
         for (int intentos = 0;; ++intentos) {
             if (intentos > kReintentosPorDuplicado) {
                 puerto_->MsgBox(QStringLiteral("Se ha detectado la numeracion duplicada!\r\n"
@@ -218,7 +217,10 @@ void DocumentoRecepcion::Grabar(PasosConManejo& paso) {
                 Estado.NumeroAsignado.clear();
                 break;
             }
-            if (!paso([&] { ActualizarDatos(); })) break;
+            if (!graba([&] { ActualizarDatos(); })) {
+                falla();
+                break;
+            }
             if (!Estado.NumeroDuplicado) {
                 if (Estado.HuboError) break;
                 // Saved: what follows is the window's; then the number, when it is not the one shown.
@@ -230,7 +232,10 @@ void DocumentoRecepcion::Grabar(PasosConManejo& paso) {
             }
             Estado.HuboError = false;
             Estado.NumeroDuplicado = false;
-            if (!paso([&] { ProponerNumeracion(); })) break;
+            if (!graba([&] { ProponerNumeracion(); })) {
+                falla();
+                break;
+            }
             Estado.NumeroAsignado = Texto(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
                                     Texto(QStringLiteral("NUMERO")) + Texto(QStringLiteral("LETRA"));
         }

@@ -28,9 +28,15 @@ void DocumentoTransferencia::AnularComprobante() {
     QString transferencia;
     QString viaje;
     if (viajeElegido) {
-        // The trip chosen in the list: annulled through the transfer that opened it, never through
-        // a transfer that merely has the trip's number.
+        // The trip chosen in the list, once the choice loaded it (a refused or broken choice loaded
+        // none): annulled through the transfer that opened it, never through a transfer that
+        // merely has the trip's number.
         viaje = texto.mid(3, 13);
+        if (viaje.trimmed().isEmpty() || Estado.ViajeCargado.compare(viaje, Qt::CaseInsensitive) != 0) {
+            MsgBox(QStringLiteral("No hay un comprobante grabado para anular."), operador::vbInformation,
+                   kAvisoUsuario);
+            return;
+        }
         if (!paso([&] { transferencia = PrimerValor(ConsultaTransferenciaQueAbrioViaje(viaje)); })) return;
         if (transferencia.trimmed().isEmpty()) {
             MsgBox(
@@ -50,6 +56,25 @@ void DocumentoTransferencia::AnularComprobante() {
         if (!paso([&] { viaje = PrimerValor(ConsultaViajeDeTransferencia(transferencia)); })) return;
     }
 
+    // A transfer that joined an open trip reopens it (read before the rows go).
+    QString viajeFilas;
+    if (viaje.trimmed().isEmpty() &&
+        !paso([&] { viajeFilas = PrimerValor(ConsultaViajeDeFilas(transferencia)); }))
+        return;
+    // The trip it deletes or reopens must be bound for the operator's business unit, as a trip
+    // the operator continues must.
+    const QString afectado = viaje.trimmed().isEmpty() ? viajeFilas : viaje;
+    if (!afectado.trimmed().isEmpty()) {
+        QString unidad;
+        if (!paso([&] { unidad = PrimerValor(ConsultaUnidadDeViaje(afectado)); })) return;
+        if (const QString rechazo =
+                RechazoDeUnidad(unidad.trimmed(), QStringLiteral("anular"), QStringLiteral("anular"));
+            !rechazo.isEmpty()) {
+            MsgBox(rechazo, operador::vbInformation, kAvisoUsuario);
+            return;
+        }
+    }
+
     // Transfers that joined the trip later are its deliveries: they keep it. A transfer that opened
     // no trip has none to test (a blank trip would match rows that never joined one).
     if (!viaje.trimmed().isEmpty()) {
@@ -65,11 +90,8 @@ void DocumentoTransferencia::AnularComprobante() {
     QStringList lote{BorraFilasTransferencia(transferencia)};
     if (!viaje.trimmed().isEmpty()) {
         lote << BorraViaje(viaje) << BorraEnlace(transferencia, viaje);
-    } else {
-        // A transfer that joined an open trip reopens it (read before the rows go).
-        QString viajeFilas;
-        if (!paso([&] { viajeFilas = PrimerValor(ConsultaViajeDeFilas(transferencia)); })) return;
-        if (!viajeFilas.trimmed().isEmpty()) lote << ReabreViaje(viajeFilas);
+    } else if (!viajeFilas.trimmed().isEmpty()) {
+        lote << ReabreViaje(viajeFilas);
     }
 
     // Committed or rolled back before anything is shown: no message waits while the transaction

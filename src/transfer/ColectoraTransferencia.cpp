@@ -40,15 +40,18 @@ class EnCurso {
     EnCurso(bool& bandera, PuertoTransferencia& puerto) : bandera_(bandera), puerto_(puerto) {
         bandera_ = true;
     }
-    ~EnCurso() {
-        if (espera_) puerto_.PunteroEspera(false);
-        bandera_ = false;
-    }
+    ~EnCurso() { Termina(); }
     EnCurso(const EnCurso&) = delete;
     EnCurso& operator=(const EnCurso&) = delete;
     void Espera() {
         espera_ = true;
         puerto_.PunteroEspera(true);
+    }
+    // Over before its end: what follows (a reset) may load again.
+    void Termina() {
+        if (espera_) puerto_.PunteroEspera(false);
+        espera_ = false;
+        bandera_ = false;
     }
 
   private:
@@ -105,6 +108,21 @@ QString CodigoSinRelleno(const QString& Codigo) {
     return c;
 }
 
+// The units the order asks the article in. The collector's line names the order and the article,
+// never the unit: an article asked in more than one unit cannot come back to its own line.
+QStringList UnidadesEnOrden(const QString& Orden, const QString& Articulo) {
+    QStringList unidades;
+    ado::Recordset rs;
+    QString sql = ConsultaLineaOrdenColectora(Orden, Articulo);
+    gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
+        const QString unidad = Valor(rs, "IdUnidad").trimmed();
+        if (!unidades.contains(unidad, Qt::CaseInsensitive)) unidades << unidad;
+    }
+    gDB->CierraRecordset(rs);
+    return unidades;
+}
+
 // ---- the export
 
 struct Exportacion {
@@ -144,6 +162,7 @@ QString ArmaExportacion(const DocumentoTransferencia& d, const QString& Deposito
     const QString marca = QStringLiteral("EN COLECTORA|") + d.Ctl.cboSucTexto + QStringLiteral("-") +
                           d.Ctl.cboLetraTexto + QStringLiteral("|") + Deposito;
 
+    std::map<QString, QStringList> unidades;  // by order and article
     const FlexGrid& g = d.MSFlexGrid1;
     // A grid never laid out (the detail tab not opened yet) holds no line.
     const long filas = g.Cols() == col::Columnas ? g.Rows() : 0;
@@ -167,6 +186,13 @@ QString ArmaExportacion(const DocumentoTransferencia& d, const QString& Deposito
                                "el código no cabe en las %1 posiciones de la Colectora, y al "
                                "importarlo no se encontraría el artículo.")
                                .arg(colectora::campo::Articulo.Ancho);
+        const QString clave = orden.toUpper() + u'|' + codigo.toUpper();
+        if (!unidades.count(clave)) unidades[clave] = UnidadesEnOrden(orden, codigo);
+        if (unidades[clave].size() > 1)
+            return donde + QStringLiteral(
+                               "la orden lo pide en más de una unidad (%1) y la Colectora no lleva la "
+                               "unidad: al importarlo no se sabría a cuál de sus líneas vuelve.")
+                               .arg(unidades[clave].join(QStringLiteral(", ")));
         const QString barras = colectora::CodigoDeBarrasArticulo(codigo);
         if (barras.size() > colectora::campo::CodigoBarra.Ancho)
             return donde +
@@ -278,11 +304,22 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
             for (const QString& c : {Valor(rs, "CODIGOBARRADUN"), Valor(rs, "CODIGOBARRA"), li.idArticulo})
                 if (!CodigoSinRelleno(c).isEmpty() && CodigoSinRelleno(c) == buscado) mismoCodigo = true;
         }
+        // The line's unit is the order's only one for the article; the line does not name it.
+        QStringList unidades;
+        for (; hallada && !rs.EOF(); rs.MoveNext()) {
+            const QString unidad = Valor(rs, "IdUnidad").trimmed();
+            if (!unidades.contains(unidad, Qt::CaseInsensitive)) unidades << unidad;
+        }
         gDB->CierraRecordset(rs);
         if (!hallada)
             return donde +
                    QStringLiteral("el artículo %1 no corresponde a ninguna línea de la orden de compra %2.")
                        .arg(articulo, li.orden);
+        if (unidades.size() > 1)
+            return donde + QStringLiteral(
+                               "la orden de compra %1 pide el artículo %2 en más de una unidad (%3) y la "
+                               "Colectora no dice en cuál.")
+                               .arg(li.orden, li.idArticulo, unidades.join(QStringLiteral(", ")));
         if (!mismoCodigo)
             return donde + QStringLiteral("el código de barras %1 no es el del artículo %2.")
                                .arg(li.codigoBarra.trimmed(), li.idArticulo);
@@ -392,9 +429,10 @@ bool DocumentoTransferencia::PideCarpetaColectora(bool Guardar, PasosConManejo& 
 }
 
 void DocumentoTransferencia::cmdExportar_Click() {
-    if (colectoraEnCurso_) return;
+    // Not while a load fills what it would read, nor inside another exchange.
+    if (Estado.CargaEnCurso()) return;
     Aviso aviso(*this);
-    EnCurso enCurso(colectoraEnCurso_, puerto_);
+    EnCurso enCurso(Estado.Intercambiando, puerto_);
     PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
     if (!PideCarpetaColectora(true, paso, carpeta)) return;
@@ -430,14 +468,15 @@ void DocumentoTransferencia::cmdExportar_Click() {
         return;
     }
     if (!paso([&] { archivos.Confirma(); })) return;
+    enCurso.Termina();
     MsgBox(colectora::MensajeExportado(rutaCabecera, rutaDetalle), operador::vbInformation, kAvisoUsuario);
     Inicializa();
 }
 
 void DocumentoTransferencia::cmdImportar_Click() {
-    if (colectoraEnCurso_) return;
+    if (Estado.CargaEnCurso()) return;
     Aviso aviso(*this);
-    EnCurso enCurso(colectoraEnCurso_, puerto_);
+    EnCurso enCurso(Estado.Intercambiando, puerto_);
     PasosConManejo paso(colectora::ManejoColectora);
     QString carpeta;
     if (!PideCarpetaColectora(false, paso, carpeta)) return;
@@ -466,7 +505,10 @@ void DocumentoTransferencia::cmdImportar_Click() {
     }
 
     // The import state: the header, the list and its loads out of reach, the grids laid out afresh
-    // on the detail tab (no stored transfer is loaded only to be thrown away).
+    // on the detail tab (no stored transfer is loaded only to be thrown away). The counted lines
+    // are a transfer to make, not a stored one to view: a view shown before is over, the states
+    // follow from that and the merges add the counts.
+    paso([&] { Estado.Visualizando = false; });
     paso([&] { DetalleOn(true); });
     paso([&] {
         Ctl.cmdImportar.Habilitado = Ctl.cmdCargar.Habilitado = false;

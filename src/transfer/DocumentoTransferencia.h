@@ -140,10 +140,12 @@ struct EstadoTransferencia {
     QDate FechaConsulta;                   // the date picker's last date
     bool CargandoPendientes = false;       // the purchase-order list is being loaded
     bool CargandoDetalle = false;          // the detail grids are being loaded
+    bool Intercambiando = false;           // the collector's files are being exported or imported
+    QString ViajeCargado;                  // the open trip the combo's choice loaded whole (empty: none)
 
-    // A load of any kind runs (it lets the window's events run): what would change what it reads
-    // waits for its end.
-    bool CargaEnCurso() const { return CargandoPendientes || CargandoDetalle; }
+    // A load of any kind runs, or an exchange with the collector (each lets the window's events
+    // run): what would change what it reads waits for its end, and none starts another.
+    bool CargaEnCurso() const { return CargandoPendientes || CargandoDetalle || Intercambiando; }
 };
 
 class DocumentoTransferencia : public QObject {
@@ -316,6 +318,10 @@ class DocumentoTransferencia : public QObject {
     void CargaOrdenesGrabadas(PasosConManejo& paso);
     // The trip frame from a trip's row.
     void LlenaViaje(const ado::Recordset& Viaje, const QString& NumeroViaje);
+    // Why a trip bound for the business unit `Unidad` is not the operator's to handle (`Accion`:
+    // what the operator tried, `Prohibido`: what may not be done); empty when it is (a trip
+    // without a unit is every unit's).
+    static QString RechazoDeUnidad(const QString& Unidad, const QString& Accion, const QString& Prohibido);
     void Cancelar();
 
     // ---- the detail (DetalleTransferencia.cpp, ArticulosTransferencia.cpp)
@@ -368,8 +374,6 @@ class DocumentoTransferencia : public QObject {
     // line's weight stands when its quantity changes).
     std::set<long> ventasTecleadas_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
-    // An export or import of the collector's files is running.
-    bool colectoraEnCurso_ = false;
     // Asks whether to go on and then the collector's folder, to save into or to open from; false
     // when the operator said no or cancelled.
     bool PideCarpetaColectora(bool Guardar, PasosConManejo& paso, QString& Carpeta);

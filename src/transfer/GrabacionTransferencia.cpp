@@ -9,6 +9,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "session/Configuracion.h"
+#include "session/ManejoErrores.h"
 #include "session/Sentencias.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/PosteoTransferencia.h"
@@ -16,6 +17,8 @@
 #include "transfer/TransaccionTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/ast.h"
+
+#include <optional>
 
 namespace transferencia {
 
@@ -67,8 +70,8 @@ void DocumentoTransferencia::ActualizarDatos() {
         return;
     }
 
-    // A failed step: the library's error dialog; leaving it ends the save as a failed one.
-    const auto manejo = [](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); };
+    // A failed step ends the save as a failed one unless the operator retries it.
+    const PasosConManejo::Manejador manejo = ManejoDeGrabacion([this] { puerto_.CartelCerrar(); });
     PasosConManejo paso(manejo);
     const auto falla = [&] {
         puerto_.CartelCerrar();
@@ -83,15 +86,15 @@ void DocumentoTransferencia::ActualizarDatos() {
     // The stock phase: the walk over the per-order grid into the statement list.
     ClsCmnCptes& comunes = CmnCptes();
     const SinMedida medida;
-    ArmadoTransferencia armado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, comunes, cabecera, unidades);
+    ArmadoTransferencia preparado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, comunes, cabecera, unidades);
     // The hidden grids are filled and laid out again for every order: their views follow once.
     const controles::SinRedibujar ocultas{&MsFlexGridStock, &MSFlexGridDif};
-    armado.Manejo = manejo;
-    armado.Dispone = [&](controles::FlexGrid& g) {
+    preparado.Manejo = manejo;
+    preparado.Dispone = [&](controles::FlexGrid& g) {
         comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida,
                                 QStringLiteral("TR"));
     };
-    armado.Cartel = [&](bool abre) {
+    preparado.Cartel = [&](bool abre) {
         if (abre) {
             AvisaAhora();
             puerto_.CartelInicio(QStringLiteral("Grabando TR"), false);
@@ -101,17 +104,17 @@ void DocumentoTransferencia::ActualizarDatos() {
     };
     // The board shows the line being saved a few times a second, not for each line.
     CartelEspaciado espaciado;
-    armado.MuestraLinea = [&](const QString& descripcion) {
+    preparado.MuestraLinea = [&](const QString& descripcion) {
         if (!espaciado.Toca()) return;
         puerto_.CartelMostrar(QStringLiteral("Grabando TR"), QStringLiteral("Espere un momento."),
                               descripcion);
     };
     // And lets the window's events run as often: the walk is quick between two of them.
     CartelEspaciado eventos;
-    armado.DejaCorrerEventos = [&] {
+    preparado.DejaCorrerEventos = [&] {
         if (eventos.Toca()) puerto_.DejaCorrerEventos();
     };
-    armado.PideDiferencias = [&](const QString& orden, QString& deposito, QString& motivo) {
+    preparado.PideDiferencias = [&](const QString& orden, QString& deposito, QString& motivo) {
         if (MsgBox(QStringLiteral("Se detectaron diferencias en las cantidad ingresadas en la OC ") + orden +
                        QStringLiteral(".\r\n¿Desea enviarlas a otro depósito?"),
                    operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton1,
@@ -120,8 +123,16 @@ void DocumentoTransferencia::ActualizarDatos() {
         AvisaAhora();
         return puerto_.PideDiferencias(cabecera.Origen, deposito, motivo);
     };
+    // Each walk on a fresh copy: one the operator retries starts again from the first row.
+    std::optional<ArmadoTransferencia> hecho;
     bool armo = false;
-    if (!paso([&] { armo = armado.Arma(); }) || !armo) return falla();
+    if (!paso([&] {
+            hecho.emplace(preparado);
+            armo = hecho->Arma();
+        }) ||
+        !armo)
+        return falla();
+    const ArmadoTransferencia& armado = *hecho;
 
     // The trip and its link.
     QStringList sentencias(armado.Sentencias().begin(), armado.Sentencias().end());
@@ -260,7 +271,7 @@ void DocumentoTransferencia::ActualizarDatos() {
     }
 
     // The reports of what was just saved; a report that fails leaves the save as it is.
-    PasosConManejo reporte(manejo);
+    PasosConManejo reporte([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
     if (!cabecera.ViajeAbierto) {
         reporte([&] { MostrarReporteViaje(true); });
     } else if (transfiere) {
@@ -271,7 +282,12 @@ void DocumentoTransferencia::ActualizarDatos() {
 void DocumentoTransferencia::Grabar() {
     Aviso aviso(*this);
     Estado.Grabando = true;
-    if (!Datosvalidos()) return;
+    // The save's own steps fail as the save does: an error that leaves them is no transfer saved.
+    PasosConManejo paso(ManejoDeGrabacion([this] { puerto_.CartelCerrar(); }));
+    const auto falla = [this] { Estado.HuboError = true; };
+    bool validos = false;
+    if (!paso([&] { validos = Datosvalidos(); })) return falla();
+    if (!validos) return;
     for (int intentos = 0;; ++intentos) {
         if (intentos > 4) {
             // Nothing was saved: the failure stands, as after any other failed save.
@@ -281,16 +297,18 @@ void DocumentoTransferencia::Grabar() {
                    operador::vbInformation | operador::vbOKOnly, QStringLiteral("Atención"));
             return;
         }
-        ActualizarDatos();
+        if (!paso([&] { ActualizarDatos(); })) return falla();
         if (!Estado.NumeroDuplicado) break;
         Estado.HuboError = false;
         Estado.NumeroDuplicado = false;
-        ProponerNumeracion();
+        if (!paso([&] { ProponerNumeracion(); })) return falla();
     }
     if (Estado.HuboError) return;
     Inicializa();
     AvisaAhora();
-    puerto_.EnfocaCampo(campo::IdDepositoOrigen);
+    // The one step a refusal passes over: the focus into a field that cannot take it.
+    PasosConManejo foco(ManejoDeFoco(QStringLiteral("Pendrix1_click")));
+    foco([&] { puerto_.EnfocaCampo(campo::IdDepositoOrigen); });
 }
 
 }  // namespace transferencia

@@ -187,12 +187,12 @@ bool ArmadoTransferencia::LeeLineasOrden() {
     return true;
 }
 
-// The order's line of a row: the n-th row of an article is its n-th line.
-const ArmadoTransferencia::LineaOrden* ArmadoTransferencia::LineaDe(const QString& Articulo) {
+// The order's line of a row: the n-th row of an article is its n-th line (a row counts once it
+// is built, so a row built again takes the same line).
+const ArmadoTransferencia::LineaOrden* ArmadoTransferencia::LineaDe(const QString& Articulo) const {
     const QString clave = Articulo.trimmed().toUpper();
     const auto suyas = lineasPorArticulo_.constFind(clave);
     const size_t usadas = static_cast<size_t>(usadas_.value(clave));
-    usadas_[clave] += 1;
     if (suyas == lineasPorArticulo_.constEnd() || suyas->empty()) return nullptr;
     return &lineas_[(*suyas)[std::min(usadas, suyas->size() - 1)]];
 }
@@ -218,37 +218,30 @@ double ArmadoTransferencia::Factor(const QString& Articulo, const QString& Unida
     const auto it = factores_.constFind(clave);
     if (it != factores_.constEnd()) return *it;
     const QString articulo = Utilidades::AlineaDerecha(Articulo.trimmed(), kLargoArticulo);
-    QString operador;
-    QString base = Destino;
-    double coeficiente = 0;
-    bool sinUnidad = false;
     // A unit the article has no equivalence to adds nothing: a box is no kilogram.
-    double factor = 0;
-    if (IdArticuloTieneEquivalencias(articulo, Unidad.trimmed(), operador, base, coeficiente, sinUnidad)) {
-        QString origen = Unidad.trimmed();
-        factor = ConvierteCantidadUnidad(articulo, origen, 1.0, Destino);
-    }
+    const double factor = ConvierteSiHayEquivalencia(articulo, Unidad, 1.0, Destino).value_or(0);
     factores_.insert(clave, factor);
     return factor;
 }
 
-void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const LineaOrden* Linea) {
+void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const LineaOrden* Linea,
+                                      TotalesViaje& Totales) {
     const QString articulo = detalle_.TextMatrix(r, col::Codigo);
     const QString unidad = detalle_.TextMatrix(r, col::Unidad);
     const auto suma = [&](const QString& destino, Currency& total) {
         if (destino.isEmpty()) return;
         total += Currency::FromDouble(Cantidad.ToDouble() * Factor(articulo, unidad, destino));
     };
-    suma(unidades_.Kilos, totales_.Kilos);
-    suma(unidades_.Bultos, totales_.Bultos);
-    suma(unidades_.M3, totales_.M3);
-    suma(unidades_.Pallets, totales_.Pallets);
+    suma(unidades_.Kilos, Totales.Kilos);
+    suma(unidades_.Bultos, Totales.Bultos);
+    suma(unidades_.M3, Totales.M3);
+    suma(unidades_.Pallets, Totales.Pallets);
     // Column 7 holds the order line's whole amount (the order's lines add up to its total), so
     // what goes is priced by the line's own quantity.
     const Currency importe = Utilidades::TextoAMoneda(detalle_.TextMatrix(r, col::Importe));
     const Currency porLinea = Linea ? Linea->cantidad : Currency();
     if (porLinea != Currency())
-        totales_.Importe +=
+        Totales.Importe +=
             Currency::FromDouble(Cantidad.ToDouble() * importe.ToDouble() / porLinea.ToDouble());
 }
 
@@ -260,15 +253,17 @@ bool ArmadoTransferencia::Linea(long r) {
     FilaStock d;
     bool difiere = false;
     Currency cantidad;
-    const LineaOrden* linea = nullptr;
+    // The line is built whole (its rows, its share of the trip's totals, its check) or not at all.
+    TotalesViaje totales;
     const bool siguio = paso([&] {
         leidas = LeeLineasOrden();
         if (!leidas) return;
         s = {};
         d = {};
+        totales = {};
         const Currency propuesta = CantidadDeCelda(celda(col::CantidadCpte));
         cantidad = CantidadDeCelda(celda(col::Cantidad));
-        linea = LineaDe(celda(col::Codigo));
+        const LineaOrden* linea = LineaDe(celda(col::Codigo));
         const QString articulo = celda(col::Codigo).trimmed();
 
         if (!cab_.ViajeAbierto && propuesta > cantidad) {
@@ -321,6 +316,15 @@ bool ArmadoTransferencia::Linea(long r) {
             d.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
             importes(d);
             d.Pon(GrillaArticulos::Deposito, cab_.Origen);
+            // Told apart from the transfer's own rows, and with the line's flags.
+            d.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
+            const std::pair<long, long> banderas[] = {
+                {GrillaArticulos::PideSerie, col::PideSerie},
+                {GrillaArticulos::PideLote, col::PideLote},
+                {GrillaArticulos::Perecedero, col::Perecedero},
+                {GrillaArticulos::PideTalle, col::PideTalle},
+                {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
+            for (const auto& [columna, bandera] : banderas) d.Pon(columna, celda(bandera));
             // Which lots or serials went missing is not known: the lists name what goes on the
             // trip, so the difference goes without them (never fewer units than went missing).
             unidades(d, diferencia);
@@ -343,6 +347,8 @@ bool ArmadoTransferencia::Linea(long r) {
         importes(s);
         unidades(s, cantidad);
 
+        SumaTotales(r, cantidad, linea, totales);
+
         // What the transaction checks is still there: every line of one order, article and unit
         // together.
         if (cantidad > Currency()) {
@@ -362,6 +368,7 @@ bool ArmadoTransferencia::Linea(long r) {
         }
     });
     if (!siguio || !leidas) return false;
+    usadas_[celda(col::Codigo).trimmed().toUpper()] += 1;
     if (difiere) {
         hayDiferencias_ = true;
         d.Escribe(dif_);
@@ -369,8 +376,12 @@ bool ArmadoTransferencia::Linea(long r) {
     s.Escribe(stock_);
     total_ += cantidad;
     totalOrden_ += cantidad;
-    paso([&] { SumaTotales(r, cantidad, linea); });
-    return !paso.Salio();
+    totales_.Kilos += totales.Kilos;
+    totales_.Bultos += totales.Bultos;
+    totales_.M3 += totales.M3;
+    totales_.Pallets += totales.Pallets;
+    totales_.Importe += totales.Importe;
+    return true;
 }
 
 bool ArmadoTransferencia::Posta(FlexGrid& Grilla, bool Diferencias) {

@@ -121,11 +121,13 @@ class ArmadoTransferencia {
     bool Vuelca(long Fila);
     bool Posta(controles::FlexGrid& Grilla, bool Diferencias);
     bool LeeLineasOrden();
-    const LineaOrden* LineaDe(const QString& Articulo);
+    const LineaOrden* LineaDe(const QString& Articulo) const;
     QString UnidadDeStock(const QString& Articulo);
     // Factor from the line's unit into a trip unit; 0 when the article has no equivalence to it.
     double Factor(const QString& Articulo, const QString& Unidad, const QString& Destino);
-    void SumaTotales(long Fila, const ado::Currency& Cantidad, const LineaOrden* Linea);
+    // The line's share of the trip's totals, added to `Totales`.
+    void SumaTotales(long Fila, const ado::Currency& Cantidad, const LineaOrden* Linea,
+                     TotalesViaje& Totales);
     void Guarda(const QString& Texto) { sentencias_.push_back(Texto); }
 
     controles::FlexGrid& detalle_;

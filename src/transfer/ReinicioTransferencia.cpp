@@ -86,7 +86,12 @@ void DocumentoTransferencia::Inicializa() {
     });
     paso([&] { Ctl.chkTodosVisible = true; });
     paso([&] { LvwOC.PoneConCasillas(true); });
-    paso([&] { Estado.Visualizando = false; });
+    paso([&] {
+        Estado.Visualizando = false;
+        Estado.ViajeCargado.clear();
+    });
+    // A new transfer holds no line: nothing of a saved or shown one is left for an export to send.
+    paso([&] { EncolumnarGrillas(); });
     paso([&] { CargarCmbLista(); });
     paso([&] { CargarPendientes(false, QString()); });
     paso([&] { ProponerNumeracion(); });
@@ -217,17 +222,17 @@ void DocumentoTransferencia::Pendrix1_click(const QString& command) {
     if (reinicia && (Estado.CargaEnCurso() || Estado.Grabando)) return;
 
     // A step that cannot take its argument (a focus move to a field that cannot take it) is passed
-    // over silently.
-    PasosConManejo paso([](const plataforma::ErrObj& e) {
-        if (e.Number == plataforma::errnum::InvalidProcedureCall) return pasos::Continuar;
+    // over silently. The save and the annulment are not such steps: what fails in them is told.
+    PasosConManejo paso(ManejoDeFoco(QStringLiteral("Pendrix1_click")));
+    PasosConManejo orden([](const plataforma::ErrObj& e) {
         return Utilidades::TrataError(e, std::nullopt, QStringLiteral("Pendrix1_click"));
     });
     if (comando == QLatin1String("NUEVO")) {
         paso([&] { Inicializa(); });
     } else if (comando == QLatin1String("BORRAR")) {
-        paso([&] { AnularComprobante(); });
+        orden([&] { AnularComprobante(); });
     } else if (comando == QLatin1String("GRABAR")) {
-        paso([&] { Grabar(); });
+        orden([&] { Grabar(); });
     } else if (comando == QLatin1String("CONSULTAR")) {
         paso([&] { cmdConsultar(); });
     } else if (comando == QLatin1String("CANCELAR")) {

@@ -3,8 +3,10 @@
 #include "db/Literales.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/EncabezadoReporte.h"
+#include "transfer/SentenciasPosteo.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace transferencia {
@@ -78,11 +80,17 @@ void Recorre(const PedidoReporte& p, const QString& sql, Lector lee) {
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) lee(rs);
 }
 
-// The columns the stock rows print in.
-const QString kColumnasFila = QStringLiteral(
-    "S.IDCOMPROBANTE, S.FECHA, S.IDDEPOSITO, S.IDDEPOSITO_DESTINO, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, "
-    "S.CUENTAPROVEEDOR, S.IDARTICULO, S.DESCRIPCION, S.IDUNIDAD, S.NROLOTE, S.NROSERIE, S.CANTIDAD, "
-    "(SELECT MAX(A.PERECEDERO) FROM V_MA_ARTICULOS A WHERE A.IDARTICULO = S.IDARTICULO) AS PERECEDERO");
+// The columns the stock rows print in, of the rows under an alias; whether the article perishes
+// (its lot is then its expiry date).
+QString ColumnasFila(const QString& a) {
+    return QStringLiteral(
+               "%1.IDCOMPROBANTE, %1.FECHA, %1.IDDEPOSITO, %1.IDDEPOSITO_DESTINO, %1.TC_ORIGEN, "
+               "%1.IDCOMPROBANTE_ORIGEN, %1.CUENTAPROVEEDOR, %1.IDARTICULO, %1.DESCRIPCION, %1.IDUNIDAD, "
+               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD, "
+               "(SELECT MAX(A.PERECEDERO) FROM V_MA_ARTICULOS A WHERE A.IDARTICULO = %1.IDARTICULO) AS PERECEDERO")
+        .arg(a);
+}
+const QString kColumnasFila = ColumnasFila(QStringLiteral("S"));
 
 // Names of deposits and suppliers, each read once per report.
 class Nombres {
@@ -186,19 +194,12 @@ bool MismaOrden(const Fila& a, const Fila& b) {
     return a.transferencia == b.transferencia && a.tcOrigen == b.tcOrigen && a.orden == b.orden;
 }
 
-// The rows of the transfers, each transfer with its heading, by purchase order.
-void ImprimeTransferencias(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres) {
+// The rows of the transfers, each transfer under the heading `Encabeza` prints, by purchase order.
+void ImprimePorTransferencia(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres,
+                             const std::function<void(const Fila&)>& Encabeza) {
     for (std::size_t i = 0; i < filas.size();) {
         const Fila& f = filas[i];
-        if (i == 0 || filas[i - 1].transferencia != f.transferencia) {
-            c.Reserva(6 * Compaginador::Alto(10));
-            c.Renglon(QStringLiteral("Transferencia TR %1    Fecha: %2")
-                          .arg(NumeroReporte(f.transferencia), f.fecha),
-                      10, true);
-            c.Renglon(QStringLiteral("Depósito origen: %1    Depósito destino: %2")
-                          .arg(nombres.Deposito(f.origen), nombres.Deposito(f.deposito)));
-            c.Baja(1);
-        }
+        if (i == 0 || filas[i - 1].transferencia != f.transferencia) Encabeza(f);
         std::size_t fin = i + 1;
         while (fin < filas.size() && MismaOrden(filas[fin], f)) ++fin;
         ImprimeOrden(c, filas, i, fin, nombres);
@@ -206,14 +207,56 @@ void ImprimeTransferencias(Compaginador& c, const std::vector<Fila>& filas, Nomb
     }
 }
 
+// The rows of the transfers, each transfer with its heading, by purchase order.
+void ImprimeTransferencias(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres) {
+    ImprimePorTransferencia(c, filas, nombres, [&](const Fila& f) {
+        c.Reserva(6 * Compaginador::Alto(10));
+        c.Renglon(
+            QStringLiteral("Transferencia TR %1    Fecha: %2").arg(NumeroReporte(f.transferencia), f.fecha),
+            10, true);
+        c.Renglon(QStringLiteral("Depósito origen: %1    Depósito destino: %2")
+                      .arg(nombres.Deposito(f.origen), nombres.Deposito(f.deposito)));
+        c.Baja(1);
+    });
+}
+
+// What the transfers sent to their differences deposit instead of the destination, in a section of
+// their own: each transfer's rows by purchase order.
+void ImprimeDiferencias(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres) {
+    if (filas.empty()) return;
+    c.Reserva(6 * Compaginador::Alto(10));
+    c.Renglon(QStringLiteral("Diferencias enviadas a otro depósito"), 10, true);
+    c.Baja(1);
+    ImprimePorTransferencia(c, filas, nombres, [&](const Fila& f) {
+        c.Renglon(QStringLiteral("Transferencia TR %1").arg(NumeroReporte(f.transferencia)), 9, true);
+        c.Renglon(QStringLiteral("Depósito origen: %1    Depósito de diferencias: %2")
+                      .arg(nombres.Deposito(f.origen), nombres.Deposito(f.deposito)));
+        c.Baja(1);
+    });
+}
+
 DocumentoReporte ComponeTransferencia(const PedidoReporte& p) {
+    // What was transferred: the rows into the destination, never the differences.
     std::vector<Fila> filas;
-    QString sql = "SELECT " + kColumnasFila + QStringLiteral(" FROM V_MV_STOCK S WHERE S.CANTIDAD > 0");
+    QString sql = "SELECT " + kColumnasFila + " FROM V_MV_STOCK S WHERE S.CANTIDAD > 0 AND " +
+                  CondicionFilaPropia(QStringLiteral("S"));
     if (!p.Seleccion.Where.isEmpty()) sql += " AND (" + p.Seleccion.Where + ")";
     sql += QStringLiteral(
         " ORDER BY S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, S.IDCOMPLEMENTO, "
         "S.SECUENCIA");
     Recorre(p, sql, [&filas](const ado::Recordset& rs) { filas.push_back(LeeFila(rs)); });
+    // The differences of the same transfers, into whichever deposit they went.
+    std::vector<Fila> diferencias;
+    QString sqlDif = "SELECT " + ColumnasFila(QStringLiteral("D")) +
+                     " FROM V_MV_STOCK D WHERE D.CANTIDAD > 0 AND " +
+                     CondicionFilaDiferencia(QStringLiteral("D")) +
+                     " AND EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = D.TC AND S.IDCOMPROBANTE = "
+                     "D.IDCOMPROBANTE AND S.CANTIDAD > 0 AND " +
+                     CondicionFilaPropia(QStringLiteral("S"));
+    if (!p.Seleccion.Where.isEmpty()) sqlDif += " AND (" + p.Seleccion.Where + ")";
+    sqlDif += QStringLiteral(
+        ") ORDER BY D.IDCOMPROBANTE, D.TC_ORIGEN, D.IDCOMPROBANTE_ORIGEN, D.IDCOMPLEMENTO, D.SECUENCIA");
+    Recorre(p, sqlDif, [&diferencias](const ado::Recordset& rs) { diferencias.push_back(LeeFila(rs)); });
 
     Nombres nombres(p.Conexion);
     DocumentoReporte d;
@@ -222,6 +265,7 @@ DocumentoReporte ComponeTransferencia(const PedidoReporte& p) {
         Dovrant2::EncabezadoEmpresa(c, p, QStringLiteral("TRANSFERENCIA ENTRE DEPÓSITOS"));
     });
     ImprimeTransferencias(c, filas, nombres);
+    ImprimeDiferencias(c, diferencias, nombres);
     if (filas.empty()) c.Renglon(QStringLiteral("No hay movimientos para la selección."), 9, true);
     Dovrant2::NumeraPaginas(d);
     return d;
@@ -322,7 +366,9 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
             " FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND S.CANTIDAD > 0 AND "
             "(S.IDVIAJE = V.IDCOMPROBANTE OR S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A "
             "WHERE A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = V.IDCOMPROBANTE)) "
-            "WHERE V.TC = '  VJ'");
+            "AND ") +
+        // What the trip carried: a transfer's differences did not travel.
+        CondicionFilaPropia(QStringLiteral("S")) + QStringLiteral(" WHERE V.TC = '  VJ'");
     if (!p.Seleccion.Where.isEmpty()) sql += " AND (" + p.Seleccion.Where + ")";
     sql += QStringLiteral(
         " ORDER BY V.IDCOMPROBANTE, S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, "

@@ -8,6 +8,16 @@ namespace transferencia {
 using literales::Codigo;
 using literales::Texto;
 
+QString CondicionFilaPropia(const QString& Alias) {
+    const QString a = Alias.isEmpty() ? QString() : Alias + u'.';
+    return "ISNULL(" + a + "CONTROLADOPOR, '') <> " + Texto(kMarcaDiferencia);
+}
+
+QString CondicionFilaDiferencia(const QString& Alias) {
+    const QString a = Alias.isEmpty() ? QString() : Alias + u'.';
+    return "ISNULL(" + a + "CONTROLADOPOR, '') = " + Texto(kMarcaDiferencia);
+}
+
 QString ConsultaViajeDeTransferencia(const QString& Transferencia) {
     return "SELECT TOP 1 IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(Transferencia) + " AND TCO_ORIGEN = " + kVJ + " ORDER BY ID";
@@ -25,6 +35,11 @@ QString ConsultaEntregasDeViaje(const QString& Viaje) {
 QString ConsultaViajeDeFilas(const QString& Transferencia) {
     return "SELECT TOP 1 IDVIAJE FROM V_MV_STOCK WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(Transferencia) + " ORDER BY IDCOMPLEMENTO, SECUENCIA, ID";
+}
+
+QString ConsultaUnidadDeViaje(const QString& Viaje) {
+    return "SELECT TOP 1 UNEGOCIO_DESTINO FROM MV_VIAJES WHERE TC = " + kVJ +
+           " AND IDCOMPROBANTE = " + Texto(Viaje);
 }
 
 QString BorraFilasTransferencia(const QString& Transferencia) {

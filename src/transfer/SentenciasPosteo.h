@@ -8,6 +8,15 @@
 
 namespace transferencia {
 
+// What the rows of a transfer's differences carry in ControladoPor, both the one out of the origin
+// and the one into the differences deposit: they are told apart from the transfer's own rows,
+// which the view, the deposit a continued trip starts from and the reports show as transferred.
+inline const QString kMarcaDiferencia = QStringLiteral("DIFERENCIA DE TRANSFERENCIA");
+// The condition of a transfer's own rows (not its differences), on the stock rows' alias given
+// (none: the table itself); and of its differences rows.
+QString CondicionFilaPropia(const QString& Alias = QString());
+QString CondicionFilaDiferencia(const QString& Alias = QString());
+
 // ---- the annulment
 // The link of a transfer to the trip it opened, and of a trip to the transfer that opened it.
 QString ConsultaViajeDeTransferencia(const QString& Transferencia);
@@ -16,6 +25,8 @@ QString ConsultaTransferenciaQueAbrioViaje(const QString& Viaje);
 QString ConsultaEntregasDeViaje(const QString& Viaje);
 // The first stock row of a transfer, with the trip it joined.
 QString ConsultaViajeDeFilas(const QString& Transferencia);
+// The business unit a trip is bound for.
+QString ConsultaUnidadDeViaje(const QString& Viaje);
 QString BorraFilasTransferencia(const QString& Transferencia);
 QString BorraViaje(const QString& Viaje);
 QString BorraEnlace(const QString& Transferencia, const QString& Viaje);

@@ -2,6 +2,7 @@
 
 #include "db/Literales.h"
 #include "outside/ado/Variant.h"
+#include "transfer/SentenciasPosteo.h"
 
 #include <cmath>
 
@@ -106,13 +107,14 @@ QString ConsultaTransferenciaDeViaje(const QString& Viaje) {
 
 QString ConsultaEntradaDeTransferencia(const QString& IdComprobante) {
     return "SELECT TOP 1 * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
-           " AND IDCOMPROBANTE = " + Texto(IdComprobante) +
-           " AND CANTIDAD > 0 ORDER BY IDCOMPROBANTE, SECUENCIA";
+           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " AND CANTIDAD > 0 AND " + CondicionFilaPropia() +
+           " ORDER BY IDCOMPROBANTE, SECUENCIA";
 }
 
 QString ConsultaFilasDeTransferencia(const QString& IdComprobante) {
     return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
-           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " ORDER BY CANTIDAD, IDCOMPLEMENTO, SECUENCIA ";
+           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " AND " + CondicionFilaPropia() +
+           " ORDER BY CANTIDAD, IDCOMPLEMENTO, SECUENCIA ";
 }
 
 QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante) {
@@ -183,8 +185,8 @@ QString ConsultaTransferidoOrden(const QString& IdOC, const QString& Deposito) {
 QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC) {
     return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(IdTransferencia) + " AND TC_ORIGEN = " + kOC +
-           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) +
-           " AND CANTIDAD >= 0 ORDER BY IDARTICULO, IDCOMPLEMENTO, SECUENCIA";
+           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND CANTIDAD >= 0 AND " + CondicionFilaPropia() +
+           " ORDER BY IDARTICULO, IDCOMPLEMENTO, SECUENCIA";
 }
 
 }  // namespace transferencia

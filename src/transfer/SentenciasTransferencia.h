@@ -50,9 +50,9 @@ QString CondicionViaje(const QString& IdComprobante);
 QString ConsultaViaje(const QString& Viaje);
 // The first transfer a trip carries, by its link rows.
 QString ConsultaTransferenciaDeViaje(const QString& Viaje);
-// The first row of a stored transfer that took goods into a deposit.
+// The first row of a stored transfer that took goods into a deposit (its differences left out).
 QString ConsultaEntradaDeTransferencia(const QString& IdComprobante);
-// The rows of a stored transfer, the smallest quantity first.
+// The rows of a stored transfer, the smallest quantity first (its differences left out).
 QString ConsultaFilasDeTransferencia(const QString& IdComprobante);
 // The link of a stored transfer (by its number's parts) to its trip.
 QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante);
@@ -73,7 +73,8 @@ QString ConsultaEquivalencias(const QStringList& Articulos);
 QString ConsultaDisponibleOrdenes(const QStringList& IdOCs, const QString& Deposito);
 // The transfers' rows of the order's goods in the deposit.
 QString ConsultaTransferidoOrden(const QString& IdOC, const QString& Deposito);
-// The rows a stored transfer moved of an order's goods, without those it took out; by article.
+// The rows a stored transfer moved of an order's goods, without those it took out and without its
+// differences; by article.
 QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC);
 
 }  // namespace transferencia

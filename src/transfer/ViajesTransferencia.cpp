@@ -48,8 +48,18 @@ void DocumentoTransferencia::LlenaViaje(const ado::Recordset& Viaje, const QStri
     PoneTexto(QStringLiteral("OBSERVACIONES"), Valor(Viaje, "Observaciones"));
 }
 
+QString DocumentoTransferencia::RechazoDeUnidad(const QString& Unidad, const QString& Accion,
+                                                const QString& Prohibido) {
+    if (Unidad.trimmed().compare(gUNegocio.trimmed(), Qt::CaseInsensitive) == 0 || Unidad.trimmed().isEmpty())
+        return QString();
+    return "El viaje que intenta " + Accion + " está destinado a la unidad de negocio (" + Unidad.toUpper() +
+           ") y usted representa a la unidad de negocio (" + gUNegocio.toUpper() + ")\r\nNo puede " +
+           Prohibido + " dicho viaje";
+}
+
 void DocumentoTransferencia::CmbLista_Click(int Indice) {
     Aviso aviso(*this);
+    const int anterior = Ctl.CmbListaIndice;
     Ctl.CmbListaIndice = Indice;
     const QString texto = TextoCmbLista();
     if (texto.left(2).compare(QLatin1String("TR"), Qt::CaseInsensitive) == 0) return;
@@ -58,12 +68,12 @@ void DocumentoTransferencia::CmbLista_Click(int Indice) {
     const QString viaje = texto.mid(3, 13);
     QString unidad = texto.mid(17);
     unidad.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    if (unidad.trimmed().compare(gUNegocio.trimmed(), Qt::CaseInsensitive) != 0 &&
-        !unidad.trimmed().isEmpty()) {
-        MsgBox("El viaje que intenta seleccionar está destinado a la unidad de negocio (" + unidad.toUpper() +
-                   ") y usted representa a la unidad de negocio (" + gUNegocio.toUpper() +
-                   ")\r\nNo puede utilizar dicho viaje",
-               operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+    if (const QString rechazo =
+            RechazoDeUnidad(unidad, QStringLiteral("seleccionar"), QStringLiteral("utilizar"));
+        !rechazo.isEmpty()) {
+        MsgBox(rechazo, operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+        // The combo, and with it the form's mode, as they were: nothing of the trip was taken.
+        Ctl.CmbListaIndice = anterior;
         return;
     }
     paso([&] {
@@ -96,6 +106,8 @@ void DocumentoTransferencia::CmbLista_Click(int Indice) {
     paso([&] { CargarEncabezadoGrabado(); });
     // The stored transfer's header is where the next transfer on the trip starts, not a view.
     paso([&] { Estado.Visualizando = false; });
+    // The grids hold the trip's lines once its detail is loaded, nothing of what was shown before.
+    paso([&] { EncolumnarGrillas(); });
     paso([&] {
         C(QStringLiteral("IdDepositoOrigen")).Habilitado = false;
         C(QStringLiteral("Cuenta")).Habilitado = false;
@@ -109,6 +121,8 @@ void DocumentoTransferencia::CmbLista_Click(int Indice) {
         Ctl.cmdExportar.Visible = Ctl.cmdImportar.Visible = true;
     });
     paso([&] { Ctl.CmbListaHabilitado = false; });
+    // The trip BORRAR may annul: this one, once its choice was loaded whole.
+    if (!paso.Salio()) Estado.ViajeCargado = viaje;
 }
 
 void DocumentoTransferencia::CargarEncabezadoGrabado() {

@@ -11,6 +11,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
+#include "outside/platform/RuntimeError.h"
 #include "outside/platform/Textos.h"
 #include "session/Articulos.h"
 #include "session/Configuracion.h"
@@ -23,6 +24,7 @@
 #include "vouchers/ast.h"
 
 #include <cmath>
+#include <initializer_list>
 
 using Dovrant2::Utilidades;
 using posteo::EsSI;
@@ -33,6 +35,21 @@ namespace {
 const QString kTitulo = QStringLiteral("Aviso al operador");
 const QString kRutina = QStringLiteral("AsignarDatosPresupuesto");
 constexpr int kAnchoArticulo = 25;
+
+// The product of four-decimal amounts and rates over `divisor`, worked out whole and rounded once,
+// at the end, to four decimals (half to even); beyond the range of money, error 6.
+ado::Currency Producto(std::initializer_list<ado::Currency> factores, int64_t divisor) {
+    __int128 numerador = 1;
+    __int128 denominador = divisor;
+    bool primero = true;
+    for (const ado::Currency& f : factores) {
+        if (__builtin_mul_overflow(numerador, static_cast<__int128>(f.Raw()), &numerador))
+            throw plataforma::RuntimeError(6, QStringLiteral("Desbordamiento"));
+        if (!primero) denominador *= ado::Currency::kEscala;
+        primero = false;
+    }
+    return ado::Currency::FromRaw(ado::DivideRedondeoPar(numerador, denominador));
+}
 
 }  // namespace
 
@@ -226,10 +243,9 @@ void CargaComprobante::Correcciones() {
             if (PreciosFinales_ && !exento.IsNull() && !exento.ToBool() &&
                 Iguales(letra, QStringLiteral("A")) && !sinIva.IsNull() && !conIva.IsNull() &&
                 sinIva.ToCurrency() == conIva.ToCurrency()) {
-                const ado::Currency precio = sinIva.ToCurrency() *
-                                             (ado::Currency::FromEntero(100) + L("AlicIVA").ToCurrency()) /
-                                             ado::Currency::FromEntero(100);
-                const ado::Currency total = precio * ado::Currency::FromDouble(Cantidad());
+                // The price with VAT; the total keeps the line's discount.
+                const ado::Currency precio = Producto({sinIva.ToCurrency(), ConIva()}, 100);
+                const ado::Currency total = TotalDelPrecio();
                 correcciones.push_back(
                     "update v_mv_cpteinsumos set IMPORTE = " + DB_Dll::SQLValue(precio, "@").ToText() +
                     ", TOTAL = " + DB_Dll::SQLValue(total, "@").ToText() + " where id = " + id);
@@ -406,14 +422,25 @@ QString CargaComprobante::Convertido(const ado::Variant& importe) const {
     return NumeroParaCelda(importe.ToDouble() * cotizacion_);
 }
 
+ado::Currency CargaComprobante::ConIva() const {
+    return ado::Currency::FromEntero(100) + L("AlicIVA").ToCurrency();
+}
+
+ado::Currency CargaComprobante::TotalDelPrecio() const {
+    return Producto({L("Importe_S_IVA").ToCurrency(), ConIva(), ado::Currency::FromDouble(Cantidad()),
+                     ado::Currency::FromEntero(100) - L("PorcDto").ToCurrency()},
+                    100 * 100);
+}
+
 ado::Currency CargaComprobante::TotalFinal() const {
     const ado::Variant guardado = L("TotalFinal");
     if (!guardado.IsNull()) return guardado.ToCurrency();
-    // A line saved without it: its net price with its VAT, times its quantity, as the final
-    // prices of an order are corrected.
-    const ado::Currency cien = ado::Currency::FromEntero(100);
-    const ado::Currency precio = L("Importe_S_IVA").ToCurrency() * (cien + L("AlicIVA").ToCurrency()) / cien;
-    return precio * ado::Currency::FromDouble(Cantidad());
+    // A line saved without it: its net total (discount taken off) with its VAT; without a net
+    // total, its net price less its discount with its VAT, times its quantity.
+    const ado::Variant neto = L("Total");
+    if (!neto.IsNull() && neto.ToCurrency() != ado::Currency())
+        return Producto({neto.ToCurrency(), ConIva()}, 100);
+    return TotalDelPrecio();
 }
 
 QString CargaComprobante::TextoTotalFinal() const {

@@ -14,7 +14,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ClsCmnCptes;
@@ -149,7 +151,11 @@ class CargaComprobante {
     QString CodigoAlineado() const;
     // A stored amount times the voucher's exchange rate; a Null amount stays empty.
     QString Convertido(const ado::Variant& importe) const;
-    // The line's final total (with VAT): the stored one, or worked out from its net price and rate.
+    // 100 plus the line's VAT rate.
+    ado::Currency ConIva() const;
+    // The line's net price less its discount, with its VAT, times its quantity: rounded once.
+    ado::Currency TotalDelPrecio() const;
+    // The line's final total (with VAT): the stored one, or worked out from its net total and rate.
     ado::Currency TotalFinal() const;
     QString TextoTotalFinal() const;
     // Whether a stored flag is set; Null is not.
@@ -215,6 +221,9 @@ class CargaComprobante {
     long fila_ = 0;
     bool unida_ = false;  // merged into an earlier row
     bool articuloHallado_ = false;
+    // Each row of this load's exempt mark and VAT rate as its line came from the voucher, before
+    // the proforma and exempt-by-law rules; the timber merge compares rows on these.
+    std::map<long, std::pair<QString, QString>> comoVino_;
     QString descripAbrev_;  // of its article, kept for the finish
     QString procedencia_;
     bool pideMedidas_ = false;

@@ -45,6 +45,9 @@ constexpr std::array kPromediadas = {GA::Costo, GA::Impuestos, GA::Itc};
 }  // namespace
 
 void CargaComprobante::FinFila() {
+    // The proforma and exempt-by-law rules below may mark the row; a later line is compared with it
+    // as it came from the voucher.
+    comoVino_[fila_] = {Celda(GA::EsExento), Celda(GA::Iva)};
     if (!EsCompras_ && gMaderera) {
         Paso([&] {
             if (!pideMedidas_) {
@@ -71,10 +74,18 @@ void CargaComprobante::Une() {
     const long ultima = g.Rows() - 1;
     const auto texto = [&](long fila, long col) { return g.TextMatrix(fila, col).trimmed(); };
     if (texto(ultima, GA::Codigo) == QLatin1String("*")) return;
+    // A row of this load is compared as it came, before the rules marked it.
+    const auto comparada = [&](long fila, long col) {
+        const auto vino = comoVino_.find(fila);
+        if (vino == comoVino_.end()) return texto(fila, col);
+        if (col == GA::EsExento) return vino->second.first.trimmed();
+        if (col == GA::Iva) return vino->second.second.trimmed();
+        return texto(fila, col);
+    };
     long fila = 0;
     for (long i = 1; i <= ultima - 1 && fila == 0; ++i) {
         bool iguales = true;
-        for (long col : kIguales) iguales = iguales && Iguales(texto(i, col), texto(ultima, col));
+        for (long col : kIguales) iguales = iguales && Iguales(comparada(i, col), comparada(ultima, col));
         if (iguales) fila = i;
     }
     if (fila == 0) return;
@@ -118,9 +129,11 @@ void CargaComprobante::Une() {
 }
 
 void CargaComprobante::Pesos() {
-    // An order line kept in kilograms counts its bundles in its own unit: the units still to give.
-    const QString bultos =
-        BaseEnKilos() ? NumeroParaCelda(Cantidad() - CantAplic_) : Utilidades::CampoATexto(L("Cant_BL"));
+    // An order line kept in kilograms counts its bundles in its own unit: the units still to give,
+    // negated with the row's quantity (what was applied is negated with it).
+    const QString bultos = BaseEnKilos()
+                               ? NumeroParaCelda(negada_ ? -Cantidad() - CantAplic_ : Cantidad() - CantAplic_)
+                               : Utilidades::CampoATexto(L("Cant_BL"));
     const QString kilos = Utilidades::CampoATexto(L("CANT_KG"));
     const QString m3 = Utilidades::CampoATexto(L("CANT_M3"));
     if (!unida_) {

@@ -4,14 +4,18 @@
 #include "db/Instancias.h"
 #include "db/Literales.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "session/Configuracion.h"
 #include "vouchers/CargaComprobante.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/GrillaArticulos.h"
+#include "vouchers/NumerosCptes.h"
 #include "vouchers/PosteoStock.h"
+#include "vouchers/Stock.h"
 
 #include <algorithm>
+#include <optional>
 
 using Dovrant2::Utilidades;
 using posteo::EsSI;
@@ -27,17 +31,48 @@ double Suma(const ado::Recordset& rs, const char* campo) {
     return rs(campo).Value().ToDouble();
 }
 
-// Splits a line's quantity into what is still pending and what was applied. A pending quantity
-// is never below 0 nor above the line's; a returned quantity (below 0) has nothing pending and
-// nothing applied: it loads as it is.
+// What a line has still pending: never below 0 nor above the line's quantity; a returned line
+// (below 0) has its own quantity pending, as it loads.
+double Pendiente(double cantidad, double pendiente) {
+    return cantidad < 0 ? cantidad : std::clamp(pendiente, 0.0, cantidad);
+}
+
+// Splits a line's quantity into what is still pending and what was applied; a returned line has
+// nothing applied.
 void Reparte(double cantidad, double pendiente, double& pend, double& aplic) {
-    if (cantidad < 0) {
-        pend = 0;
-        aplic = 0;
-        return;
+    pend = Pendiente(cantidad, pendiente);
+    aplic = cantidad < 0 ? 0 : cantidad - pend;
+}
+
+// The quantities a view holds of one line, by unit (IDUNIDAD and `campo`), summed in the line's
+// own unit through the article's equivalences. A part without unit, or any part of a line without
+// one, counts as it is. A part in a unit the article has no equivalence to with the line's cannot
+// be taken off: it counts nothing, and the operator is told (`que` says what it is).
+double EnUnidadDeLaLinea(ado::Recordset& rs, const char* campo, const QString& articulo,
+                         const QString& unidadLinea, const QString& que) {
+    double total = 0;
+    if (rs.BOF()) return 0;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const ado::Variant valor = rs(campo).Value();
+        if (valor.IsNull()) continue;
+        const double cantidad = valor.ToDouble();
+        const QString unidad = Utilidades::CampoATexto(rs("IDUNIDAD").Value()).trimmed();
+        if (unidad.isEmpty() || unidadLinea.isEmpty()) {
+            total += cantidad;
+            continue;
+        }
+        const std::optional<double> enLinea = ConvierteSiHayEquivalencia(
+            Utilidades::AlineaDerecha(articulo, kAnchoArticulo), unidad, cantidad, unidadLinea);
+        if (enLinea) {
+            total += *enLinea;
+            continue;
+        }
+        operador::MsgBox(QStringLiteral("La línea del artículo %1 (%2) tiene %3 %4 %5, una unidad sin "
+                                        "equivalencia con la suya: no se descuentan de lo que le queda.")
+                             .arg(articulo, unidadLinea, NumeroParaCelda(cantidad), unidad, que),
+                         operador::vbOKOnly | operador::vbExclamation, QStringLiteral("Aviso al operador"));
     }
-    pend = std::clamp(pendiente, 0.0, cantidad);
-    aplic = cantidad - pend;
+    return total;
 }
 
 }  // namespace
@@ -48,14 +83,21 @@ double ClsCmnCptes::CantRepartoPend(const QString& tc, const QString& SucNroLetr
                           " AND IDCOMPROBANTE = " + literales::Texto(SucNroLetra.trimmed()) +
                           " AND IDARTICULO = " + literales::Codigo(IdArticulo, kAnchoArticulo);
     ado::Recordset rs;
-    QString sql = "SELECT SUM(Cantidad) AS Cantidad FROM VT_V_MV_CPTEINSUMOS_CONS2  with(nolock) " + donde +
-                  (IdLinea ? " AND ID = " + QString::number(IdLinea) : QString());
+    QString sql =
+        "SELECT SUM(Cantidad) AS Cantidad, MAX(IDUNIDAD) AS IDUNIDAD FROM VT_V_MV_CPTEINSUMOS_CONS2 "
+        " with(nolock) " +
+        donde + (IdLinea ? " AND ID = " + QString::number(IdLinea) : QString());
     gDB->AbrirRecordset(sql, rs);
     const double cantidad = Suma(rs, "Cantidad");
-    sql = "SELECT SUM(CANTIDAD) AS CANTIDAD FROM VT_V_MV_Stock_Cons" + donde +
-          (IdLinea ? " AND ID_ORIGEN = " + QString::number(IdLinea) : QString());
+    // What was moved of one line is taken into that line's unit; of the whole article, as it is.
+    const QString unidad = IdLinea && !rs.BOF() && !rs.EOF()
+                               ? Utilidades::CampoATexto(rs("IDUNIDAD").Value()).trimmed()
+                               : QString();
+    sql = "SELECT IDUNIDAD, SUM(CANTIDAD) AS CANTIDAD FROM VT_V_MV_Stock_Cons" + donde +
+          (IdLinea ? " AND ID_ORIGEN = " + QString::number(IdLinea) : QString()) + " GROUP BY IDUNIDAD";
     gDB->AbrirRecordset(sql, rs);
-    const double movido = Suma(rs, "CANTIDAD");
+    const double movido =
+        EnUnidadDeLaLinea(rs, "CANTIDAD", IdArticulo.trimmed(), unidad, QStringLiteral("entregados"));
     if (Aplicado) *Aplicado = movido;
     return std::max(cantidad - movido, 0.0);
 }
@@ -117,6 +159,7 @@ bool CargaComprobante::Linea() {
     if (!g.TextMatrix(g.Rows() - 1, GrillaArticulos::Codigo).trimmed().isEmpty()) diario_.AgregaFila(g);
     fila_ = g.Rows() - 1;
     unida_ = false;
+    comoVino_.erase(fila_);
 
     Paso([&] { Cantidades(); });
 
@@ -156,18 +199,19 @@ void CargaComprobante::Cantidades() {
         if (reparto) {
             double movido = 0;
             const double p = pendiente(&movido);
-            if (programaEntregas_) {
+            const double cantidad = Cantidad();
+            if (programaEntregas_ && cantidad >= 0) {
                 pend = p;
                 aplic = movido;
             } else {
-                Reparte(Cantidad(), p, pend, aplic);
+                Reparte(cantidad, p, pend, aplic);
             }
         } else {
             aplic = Aplicada();
         }
     } else if (ventas && (EsTipo("FP") || EsTipo("FC"))) {
         const double cantidad = Cantidad();
-        pend = std::max(cantidad, 0.0);
+        pend = cantidad;
         if (reparto) Reparte(cantidad, pendiente(nullptr), pend, aplic);
     } else if (ventas) {
         const double cantidad = Cantidad();
@@ -178,18 +222,18 @@ void CargaComprobante::Cantidades() {
             Reparte(cantidad, pendiente(nullptr), pend, aplic);
         } else if (reparto && EsTipo("PR")) {
             if (!preparada.IsNull()) {
-                pend = std::clamp(cantidad - preparada.ToDouble(), 0.0, std::max(cantidad, 0.0));
+                pend = Pendiente(cantidad, cantidad - preparada.ToDouble());
                 aplic = preparada.ToDouble();
             } else {
-                pend = std::max(cantidad, 0.0);
+                pend = cantidad;
             }
         } else if (idReparto_ && *idReparto_ == 0) {
             if (!preparada.IsNull()) {
                 const double aFacturar = Utilidades::TextoAMoneda(TL("CANTIDADAFACTURAR")).ToDouble();
-                pend = std::clamp(cantidad - preparada.ToDouble(), 0.0, std::max(cantidad, 0.0));
+                pend = Pendiente(cantidad, cantidad - preparada.ToDouble());
                 aplic = aFacturar > 0 ? cantidad - aFacturar : preparada.ToDouble();
             } else {
-                pend = std::max(cantidad, 0.0);
+                pend = cantidad;
             }
         }
     }
@@ -199,20 +243,18 @@ void CargaComprobante::Cantidades() {
 }
 
 double CargaComprobante::Aplicada() {
-    // What the vouchers made from this very line applied of it, all of them.
+    // What the vouchers made from this very line applied of it, all of them, in the line's unit.
     QString sql =
-        "SELECT SUM(CantidadAplicada) AS CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN "
-        "= " +
+        "SELECT IDUNIDAD, SUM(CantidadAplicada) AS CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE "
+        "TCO_ORIGEN = " +
         literales::Codigo(a_.tc) +
         " AND IDCOMPROBANTEORIGEN = " + literales::Texto(a_.SucNroLetra.trimmed()) +
         " AND IDARTICULO = " + literales::Codigo(Codigo(), kAnchoArticulo) +
-        " AND ID_ORIGEN = " + QString::number(L("id").ToInt64());
+        " AND ID_ORIGEN = " + QString::number(L("id").ToInt64()) + " GROUP BY IDUNIDAD";
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs);
     const double aplicada =
-        Utilidades::TextoAMoneda(
-            Utilidades::CampoATexto(rs.BOF() || rs.EOF() ? ado::Variant() : rs("CantidadAplicada").Value()))
-            .ToDouble();
+        EnUnidadDeLaLinea(rs, "CantidadAplicada", Codigo(), TL("IdUnidad"), QStringLiteral("aplicados"));
     gDB->CierraRecordset(rs);
     return aplicada;
 }

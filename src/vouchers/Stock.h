@@ -5,6 +5,7 @@
 // Nothing here writes to the database.
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ClsCmnCptes;
@@ -48,6 +49,11 @@ double ConvierteCantidadUnidad(const QString& IdArticulo, QString& UnidadOrigen,
                                const QString& UnidadDestino);
 double ConvierteCantidadUnidadInversa(const QString& IdArticulo, QString& UnidadOrigen, double Cantidad,
                                       const QString& UnidadDestino);
+// Cantidad from UnidadOrigen into UnidadDestino as ConvierteCantidadUnidad reads the equivalence;
+// nothing when the two units differ and the article has no equivalence between them. Operator's
+// error dialog for the lookup.
+std::optional<double> ConvierteSiHayEquivalencia(const QString& IdArticulo, const QString& UnidadOrigen,
+                                                 double Cantidad, const QString& UnidadDestino);
 
 // The bundle (unless PideEquivalencia is "-1"), cubic-metre and kilogram quantities of the article
 // grid's current row, from its quantity and units. No handler.

@@ -118,6 +118,20 @@ double ConvierteCantidadUnidadInversa(const QString& IdArticulo, QString& Unidad
     return Convierte(IdArticulo, UnidadOrigen, Cantidad, UnidadDestino, Lectura::Inversa);
 }
 
+std::optional<double> ConvierteSiHayEquivalencia(const QString& IdArticulo, const QString& UnidadOrigen,
+                                                 double Cantidad, const QString& UnidadDestino) {
+    QString origen = UnidadOrigen.trimmed();
+    const QString destino = UnidadDestino.trimmed();
+    if (origen.compare(destino, Qt::CaseInsensitive) == 0) return Cantidad;
+    QString operador;
+    QString base = destino;
+    double coeficiente = 0;
+    bool sinUnidad = false;
+    if (!IdArticuloTieneEquivalencias(IdArticulo, origen, operador, base, coeficiente, sinUnidad))
+        return std::nullopt;
+    return ConvierteCantidadUnidad(IdArticulo, origen, Cantidad, destino);
+}
+
 void RecalculaEquivalenciasFila(controles::FlexGrid& Grilla) {
     const long r = Grilla.Row();
     const auto celda = [&](long c) { return Grilla.TextMatrix(r, c); };

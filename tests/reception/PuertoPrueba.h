@@ -8,6 +8,7 @@
 #include "reception/PuertoRecepcion.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace prueba {
@@ -22,11 +23,14 @@ class PuertoGuionado : public recepcion::PuertoRecepcion {
     int Grabadas = 0;
     int Nuevas = 0;
     std::vector<QString> Listados;  // the notes the list shows
+    // What happens when the board opens with a title (a window that fails to show it, say).
+    std::function<void(const QString&)> AlAbrirCartel;
 
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
         return operador::MsgBox(Texto, Estilo, Titulo);
     }
     void CartelInicio(const QString& Titulo, bool) override {
+        if (AlAbrirCartel) AlAbrirCartel(Titulo);
         Cartel << "inicio " + Titulo;
         CartelAbierto = true;
     }

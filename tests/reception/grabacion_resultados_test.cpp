@@ -1,6 +1,7 @@
 // How a save ends, as the document keeps it (HuboError, NumeroDuplicado), what the operator is told
 // and what the database keeps: either the whole reception or nothing of it.
 #include "GrabacionPrueba.h"
+#include "NumeroDeError.h"
 
 namespace {
 
@@ -212,6 +213,26 @@ TEST_F(GrabacionFallas, UnErrorIgnoradoNoGrabaMedioRemito) {
               0);
     EXPECT_EQ(Marcas(204), QStringList(2, "NULL"));
     EXPECT_EQ(FilasAuxErr(), 0);
+}
+
+// An error the save's own steps let out (here the window failing to show the board before the
+// batch runs) is told and fails the save, whatever its number: the reception is not taken as saved.
+TEST_F(GrabacionFallas, UnErrorFueraDeUnPasoNoEsUnaRecepcionGrabada) {
+    recepcion::DocumentoRecepcion& f = Prepara({101});
+    const QString numero = Numero();
+    puerto.AlAbrirCartel = CartelQueFallaAlAbrir(QStringLiteral("Grabando Datos"));
+    EsperaConfirmacion();
+    Operador().EsperaMensajeQueContiene("Llamada a procedimiento o argumento no válidos", operador::vbIgnore);
+    // The window's own handler, under which the toolbar runs the command.
+    PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("Pendrix1_click")));
+    f.Grabar(paso);
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_FALSE(f.Estado.Grabando);
+    EXPECT_EQ(puerto.Grabadas, 0);
+    EXPECT_FALSE(puerto.CartelAbierto);
+    EXPECT_TRUE(Movimientos(numero).isEmpty());
+    EXPECT_EQ(Marcas(101), QStringList(3, "NULL"));
 }
 
 }  // namespace

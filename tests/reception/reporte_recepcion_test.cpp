@@ -4,11 +4,9 @@
 #include "GrabacionPrueba.h"
 #include "PdfPrueba.h"
 #include "ReportesPrueba.h"
-#include "outside/maker/OpcionesReporte.h"
 #include "reception/ReporteRecepcion.h"
 
 #include <QDir>
-#include <QRadioButton>
 
 namespace {
 
@@ -212,15 +210,7 @@ TEST_F(ReporteDeLaGrabacion, ElReporteDeUnaRecepcionRecienGrabada) {
     EsperaConfirmacion();
     EsperaDiferencias(
         [](frmDifStockGrilla& g) { g.MSFlexGrid1->SetTextMatrix(1, 5, "CAJA ROTA, 4 BOTELLAS"); });
-    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbYes,
-                             "ATENCIÓN");
-    Operador().EsperaDialogo("FrmOpcionesReporte", [](QDialog& d) {
-        auto& o = dynamic_cast<Dovrant2::FrmOpcionesReporte&>(d);
-        o.findChild<QRadioButton*>("optArchivo")->setChecked(true);
-        o.cmdAceptar->click();
-        return d.result();
-    });
-    Operador().EsperaMensajeQueContiene(".pdf", operador::vbOK);
+    prueba::EligeReporteEnPdf(Operador());
     f.Pendrix1_click("GRABAR");
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     ASSERT_FALSE(f.Estado.HuboError);

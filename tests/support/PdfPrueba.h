@@ -1,8 +1,13 @@
 #pragma once
 // The text of a PDF file the program wrote, read by pdftotext (poppler-utils, installed by
 // scripts/setup) as a separate process, the way a person's PDF reader would see it.
+#include "outside/maker/OpcionesReporte.h"
+#include "outside/operator/OperadorGuionado.h"
+
 #include <gtest/gtest.h>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +27,20 @@ inline QString TextoDePdf(const QString& ruta) {
     for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
         lineas << l.simplified();
     return lineas.join('\n');
+}
+
+// A form's report asked for and sent to a PDF file: its question answered Yes, the file chosen in
+// the options dialog, the file's path told at the end.
+inline void EligeReporteEnPdf(operador::OperadorGuionado& Operador) {
+    Operador.EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbYes,
+                           "ATENCIÓN");
+    Operador.EsperaDialogo("FrmOpcionesReporte", [](QDialog& d) {
+        auto& o = dynamic_cast<Dovrant2::FrmOpcionesReporte&>(d);
+        o.findChild<QRadioButton*>("optArchivo")->setChecked(true);
+        o.cmdAceptar->click();
+        return d.result();
+    });
+    Operador.EsperaMensajeQueContiene(".pdf", operador::vbOK);
 }
 
 }  // namespace prueba

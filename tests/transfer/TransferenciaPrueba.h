@@ -3,9 +3,12 @@
 // the document on the session a window's load opens, answered by a scripted port, or the real
 // window opened as the program opens it. Every message must be announced to the scripted operator;
 // every lookup and date the port is asked for must have been given to it.
+#include "PdfPrueba.h"
 #include "SesionPrueba.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
+#include "outside/maker/Reportes.h"
+#include "session/ModGlobal.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
@@ -16,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace prueba {
@@ -55,11 +59,14 @@ class PuertoGuionado : public transferencia::PuertoTransferencia {
     int Eventos = 0;
     // What the operator does the first time the document lets the window's events run.
     std::function<void()> AlCorrerEventos;
+    // What happens when the board opens with a title (a window that fails to show it, say).
+    std::function<void(const QString&)> AlAbrirCartel;
 
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
         return operador::MsgBox(Texto, Estilo, Titulo);
     }
     void CartelInicio(const QString& Titulo, bool PermiteCancelar) override {
+        if (AlAbrirCartel) AlAbrirCartel(Titulo);
         Cartel << QStringLiteral("inicio %1 %2").arg(Titulo).arg(PermiteCancelar);
         CartelAbierto = true;
         lineas_ = 0;
@@ -235,6 +242,39 @@ class TransferenciaPrueba : public SesionPrueba {
         return oc;
     }
 
+    // An open trip bound for the business unit `unidad`, opened by `transferencia`, which took
+    // `cantidad` of the order's article from deposit 1 into the annex (3); the trip list offers it
+    // after the next reset.
+    static void AgregaViaje(const QString& viaje, const QString& unidad, const QString& transferencia,
+                            const QString& orden, const QString& articulo, int cantidad) {
+        QStringList s{
+            "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, VEHICULO, CHOFER, NOMBRE_CHOFER, "
+            "UNEGOCIO_DESTINO) "
+            "VALUES ('  VJ', '" +
+                viaje + "', '10/12/2026', 'AC456EF', '   2', 'PEREZ MARIA', '" + unidad.rightJustified(4) +
+                "')",
+            "INSERT INTO MV_APLICACION (Cuenta, TC, Sucursal, Numero, Letra, IDCOMPROBANTE, TCO_ORIGEN, "
+            "Sucursal_Origen, Numero_Origen, Letra_Origen, IDCOMPROBANTE_ORIGEN) VALUES ('2001', '  TR', '" +
+                transferencia.left(4) + "', '" + transferencia.mid(4, 8) + "', '" + transferencia.right(1) +
+                "', '" + transferencia + "', '  VJ', '" + viaje.left(4) + "', '" + viaje.mid(4, 8) + "', '" +
+                viaje.right(1) + "', '" + viaje + "')"};
+        for (const auto& [deposito, otro, signo] :
+             {std::tuple{"   1", "   3", -1}, std::tuple{"   3", "   1", 1}})
+            s << QString(
+                     "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                     "IdDeposito, "
+                     "IDDEPOSITO_DESTINO, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                     "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  TR', '%1', 1, %2, "
+                     "'10/12/2026', '%3', '%4', '%5', '  UN', %6, %6, '  UN', '2001', '  OC', '%7')")
+                     .arg(transferencia)
+                     .arg(signo < 0 ? 1 : 2)
+                     .arg(QString::fromLatin1(deposito), QString::fromLatin1(otro),
+                          articulo.rightJustified(25))
+                     .arg(signo * cantidad)
+                     .arg(orden);
+        Ejecuta(s);
+    }
+
     // The document on the session the window's load opens, reset as the load leaves it.
     transferencia::DocumentoTransferencia& Documento() {
         QString oracle;
@@ -273,6 +313,18 @@ class TransferenciaPrueba : public SesionPrueba {
         D().CampoValida(D().Indice(dataField));
     }
 
+    // A stored transfer's number typed, and Yes to the question whether to show it.
+    void TecleaGrabada(const QString& numero) {
+        Valida("SUCURSAL", numero.left(4));
+        Valida("NUMERO", numero.mid(4, 8));
+        D().C("LETRA").Texto = numero.right(1);
+        Operador().EsperaMensaje(
+            "El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?", operador::vbYes,
+            "ATENCIÓN");
+        D().CampoValida(transferencia::campo::LETRA);
+        EXPECT_FALSE(Operador().Pendientes());
+    }
+
     // The list's order numbers (column 2), in the order shown.
     QStringList Numeros() {
         QStringList l;
@@ -293,6 +345,18 @@ class TransferenciaPrueba : public SesionPrueba {
     }
 
     static int Cuenta(const QString& sql) { return LeeFilas(sql)[0][0].ToText().toInt(); }
+
+    // A report asked for into a PDF file; the text of the last one written, as a person's PDF
+    // reader shows it.
+    void EligePdf() { EligeReporteEnPdf(Operador()); }
+    QString Pdf() {
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        return TextoDePdf(gReportes->UltimoArchivo());
+    }
+    static void ExpectContiene(const QString& texto, const QStringList& partes) {
+        for (const QString& s : partes)
+            EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
+    }
 
     PuertoGuionado puerto;
     std::unique_ptr<transferencia::DocumentoTransferencia> doc;

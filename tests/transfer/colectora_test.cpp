@@ -89,6 +89,15 @@ class ColectoraTransferencia : public prueba::TransferenciaPrueba {
         Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, kAviso);
         Operador().EsperaArchivo("ABRIR DESDE ...", Colector() + "OCCABE.DAT");
     }
+    // An export with no article line to send: it says so, and writes nothing.
+    void ExportaSinLineas() {
+        EligeExportar();
+        Operador().EsperaMensaje(
+            "El detalle no tiene líneas de artículos para exportar a la Colectora.\r\nExportación Cancelada.",
+            operador::vbOK, kAviso);
+        D().cmdExportar_Click();
+        EXPECT_TRUE(Archivos().isEmpty());
+    }
     void EsperaExportado() {
         Operador().EsperaMensaje(
             colectora::MensajeExportado(Colector() + "OCCABE.DAT", Colector() + "OCDETA.DAT"), operador::vbOK,
@@ -114,6 +123,53 @@ class ColectoraTransferencia : public prueba::TransferenciaPrueba {
         QStringList l;
         for (long c : columnas) l << g.TextMatrix(r, c);
         return l;
+    }
+    // Order 0001-00000230-X of supplier 2001 asks the oil in boxes (2) and by the unit (5); a
+    // reception put both into deposit 1. Its number.
+    static QString OrdenEnDosUnidades() {
+        const QString oc = QStringLiteral("000100000230X");
+        Ejecuta(QStringList{
+            "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, "
+            "Importe) "
+            "VALUES ('  OC', '" +
+                oc + "', '0001', '00000230', 'X', '01/12/2026', '2001', 'LITORAL', 0)",
+            "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '" +
+                oc +
+                "', 1, '                      100', 'ACEITE DE GIRASOL 1.5 L', '  CJ', 2, 2000, '  CJ', 0, "
+                "0, "
+                "'2001')",
+            "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '" +
+                oc +
+                "', 2, '                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 5, 500, '  UN', 0, 0, "
+                "'2001')",
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, "
+            "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) "
+            "VALUES ('  RC', '000100000330R', 1, 1, '06/12/2026', '   1', '                      100', '  "
+            "CJ', "
+            "2, "
+            "2, '  CJ', '2001', '  OC', '" +
+                oc + "')",
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, "
+            "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) "
+            "VALUES ('  RC', '000100000330R', 1, 2, '06/12/2026', '   1', '                      100', '  "
+            "UN', "
+            "5, "
+            "5, '  UN', '2001', '  OC', '" +
+                oc + "')"});
+        return oc;
+    }
+    // The orders of deposit 1 listed, these ticked, and their lines loaded for the annex.
+    transferencia::DocumentoTransferencia& CargaDetalle(const QStringList& ordenes) {
+        transferencia::DocumentoTransferencia& d = Documento();
+        Lista("1");
+        for (const QString& o : ordenes) Marca(Fila(o), true);
+        d.C("IdDepositoDestino").Texto = "3";
+        EXPECT_TRUE(d.SSTab1_Click(1));
+        return d;
     }
     static long Color(controles::FlexGrid& g, long r, long c) {
         g.SetRow(r);
@@ -333,18 +389,13 @@ TEST_F(ColectoraTransferencia, LoQueNoVuelveEnteroSeRechazaSinEscribirNiMarcarNa
 }
 
 TEST_F(ColectoraTransferencia, UnDetalleSinArticulosNoSeExporta) {
-    transferencia::DocumentoTransferencia& d = Documento();
+    Documento();
     Lista("1");
     FilaGrilla cabecera;
     cabecera.numero = kOC201;
     for (const auto& filas : {std::vector<FilaGrilla>{}, std::vector<FilaGrilla>{cabecera}}) {
         Grilla(filas);
-        EligeExportar();
-        Operador().EsperaMensaje(
-            "El detalle no tiene líneas de artículos para exportar a la Colectora.\r\nExportación Cancelada.",
-            operador::vbOK, kAviso);
-        d.cmdExportar_Click();
-        EXPECT_TRUE(Archivos().isEmpty());
+        ExportaSinLineas();
         EXPECT_TRUE(LeeFilas("SELECT * FROM AUX_ERR").empty());
     }
 }
@@ -589,12 +640,7 @@ TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {
 }
 
 TEST_F(ColectoraTransferencia, IdaYVueltaPorLaCargaDelDetalle) {
-    transferencia::DocumentoTransferencia& d = Documento();
-    Lista("1");
-    Marca(Fila(kOC201), true);
-    Marca(Fila(kOC202), true);
-    d.C("IdDepositoDestino").Texto = "3";
-    ASSERT_TRUE(d.SSTab1_Click(1));
+    transferencia::DocumentoTransferencia& d = CargaDetalle({kOC201, kOC202});
     // Each article row of the per-order grid as "order|article|unit|column 6".
     const auto articulos = [&](bool conCantidad) {
         const controles::FlexGrid& g = d.MSFlexGrid1;
@@ -674,6 +720,174 @@ TEST_F(ColectoraTransferencia, F11YF12EnUnViajeAbierto) {
     prueba::GuardaCaptura(f, "transferencia_colectora_importada");
     f.SSTab1->setCurrentIndex(2);
     prueba::GuardaCaptura(f, "transferencia_colectora_consolidado");
+}
+
+// --------------------------------------------------------------------------- what an exchange takes
+
+// An order that asks one article in two units: the files carry no unit, so the line could not
+// come back to its own; the export says so, naming it, before anything is written or marked, and
+// the import of such a line is refused. The rest of the round trip goes on without that order.
+TEST_F(ColectoraTransferencia, IdaYVueltaConUnArticuloEnDosUnidades) {
+    const QString oc = OrdenEnDosUnidades();
+    transferencia::DocumentoTransferencia& d = CargaDetalle({kOC201, oc});
+    EligeExportar();
+    Operador().EsperaMensaje("Orden " + oc +
+                                 ", artículo 100: la orden lo pide en más de una unidad (CJ, UN) y la "
+                                 "Colectora no lleva la unidad: al importarlo no se sabría a cuál de sus "
+                                 "líneas vuelve.\r\nExportación Cancelada.",
+                             operador::vbOK, kAviso);
+    d.cmdExportar_Click();
+    EXPECT_TRUE(Archivos().isEmpty()) << Archivos().join(",").toStdString();
+    EXPECT_TRUE(Marcas().isEmpty());
+
+    // The same line written by hand is not taken either.
+    EscribeColector(
+        {Linea("000230", "00000000000100", "ACEITE", "100", "000005", "00000005", "000004", "00000004")},
+        {"000230-00"});
+    EligeImportar();
+    Operador().EsperaMensajeQueContiene("la orden de compra " + oc +
+                                            " pide el artículo 100 en más de una unidad (CJ, UN) y la "
+                                            "Colectora no dice en cuál.\r\nImportación Cancelada.",
+                                        operador::vbOK, kAviso);
+    d.cmdImportar_Click();
+    EXPECT_FALSE(Operador().Pendientes());
+    // The detail stays as loaded: both of the order's lines, each in its own unit.
+    QStringList unidades;
+    for (long r = 1; r < d.MSFlexGrid1.Rows(); ++r)
+        if (d.MSFlexGrid1.TextMatrix(r, col::Codigo) == "100")
+            unidades << d.MSFlexGrid1.TextMatrix(r, col::Unidad);
+    EXPECT_EQ(unidades, (QStringList{"UN", "CJ", "UN"}));
+}
+
+// After a save the form holds nothing of it: the export of another trip, whose detail was not
+// opened, sends nothing and says so; once its detail is loaded, it sends that trip's lines only.
+TEST_F(ColectoraTransferencia, LaExportacionSoloLlevaLoElegidoYCargado) {
+    // Another open trip of the unit: transfer 0001-00000011-X took 4 bottles of order 201 to the
+    // annex.
+    AgregaViaje("000100000611X", "1", "000100000011X", kOC201, "100", 4);
+    transferencia::DocumentoTransferencia& d = Documento();
+    const auto item = [&d](const QString& viaje) {
+        return static_cast<int>(d.Ctl.CmbLista.indexOf("VJ-" + viaje + " (1)"));
+    };
+
+    // Trip 602 continued whole and saved.
+    d.CmbLista_Click(item(prueba::kVJ602));
+    ASSERT_TRUE(d.SSTab1_Click(1));
+    ASSERT_EQ(d.MSFlexGrid1.TextMatrix(2, col::Codigo), "100");
+    d.MSFlexGrid1.SetRow(2);
+    d.MSFlexGrid1.SetCol(col::Cantidad);
+    d.CampoValidaCelda("txtEdit1", "Cantidad", "10");
+    ASSERT_FALSE(d.Estado.HuboError);
+    d.MSFlexGrid1.SetTextMatrix(2, col::Cantidad, "10");
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    d.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(d.Estado.HuboError);
+    EXPECT_EQ(d.MSFlexGrid1.Rows(), 2);
+    EXPECT_EQ(d.MSFlexGrid1.TextMatrix(1, col::Tipo), "");
+
+    // The other trip chosen; F11 before its detail was opened.
+    d.CmbLista_Click(item("000100000611X"));
+    ASSERT_TRUE(d.ModoViaje());
+    d.Ctl.cboSucTexto = "0001";
+    d.Ctl.cboLetraTexto = "X";
+    ExportaSinLineas();
+    EXPECT_FALSE(Marcas().join(",").contains("EN COLECTORA"));
+
+    // Its detail loaded: its order's lines, and nothing else, go and are marked.
+    ASSERT_TRUE(d.SSTab1_Click(1));
+    EligeExportar();
+    EsperaExportado();
+    d.cmdExportar_Click();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Escrito("OCCABE.DAT"), "000201-00\r\n");
+    const QStringList detalle = QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_FALSE(detalle.isEmpty());
+    for (const QString& l : detalle) EXPECT_TRUE(l.startsWith("000201-0")) << l.toStdString();
+    EXPECT_EQ(detalle[0].mid(36, 6).trimmed(), "100");
+    for (const QString& m : Marcas()) {
+        if (m.contains("EN COLECTORA")) {
+            EXPECT_TRUE(m.startsWith(kOC201 + "|")) << m.toStdString();
+        }
+    }
+    EXPECT_TRUE(Marcas().contains(kOC201 + "|100|EN COLECTORA|0001-X|3"));
+}
+
+// A detail load lets the window's events run: an export or import asked meanwhile does not start
+// (nothing is asked, written or marked), and the load ends whole.
+TEST_F(ColectoraTransferencia, UnaCargaNoDejaCorrerUnIntercambio) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    Lista("1");
+    Marca(Fila(kOC201), true);
+    d.C("IdDepositoDestino").Texto = "3";
+    int intentos = 0;
+    puerto.AlCorrerEventos = [&] {
+        ++intentos;
+        d.cmdExportar_Click();
+        d.cmdImportar_Click();
+    };
+    ASSERT_TRUE(d.SSTab1_Click(1));
+    EXPECT_EQ(intentos, 1);
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_TRUE(Archivos().isEmpty());
+    EXPECT_TRUE(Marcas().isEmpty());
+    int lineas = 0;
+    for (long r = 1; r < d.MSFlexGrid1.Rows(); ++r) lineas += d.MSFlexGrid1.TextMatrix(r, col::Tipo) == "A";
+    EXPECT_EQ(lineas, 3);
+}
+
+// An export lets the window's events run while it writes its lines: no load, tab change or reset
+// runs meanwhile, and it ends whole, every line written and marked, before the form starts anew.
+TEST_F(ColectoraTransferencia, UnaExportacionNoDejaCorrerCargasNiOrdenes) {
+    transferencia::DocumentoTransferencia& d = CargaDetalle({kOC201});
+    d.Ctl.cboSucTexto = "0001";
+    d.Ctl.cboLetraTexto = "X";
+    int intentos = 0;
+    puerto.AlCorrerEventos = [&] {
+        ++intentos;
+        EXPECT_FALSE(d.SSTab1_Click(0));
+        d.cmdCargar_Click();
+        d.Pendrix1_click("NUEVO");
+        d.cmdImportar_Click();
+        EXPECT_EQ(d.Ctl.SSTab1, 1);
+        EXPECT_EQ(Texto("IdDepositoOrigen"), "1");
+        EXPECT_EQ(Texto("IdDepositoDestino"), "3");
+    };
+    EligeExportar();
+    EsperaExportado();
+    d.cmdExportar_Click();
+    EXPECT_EQ(intentos, 1);
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts).size(), 3);
+    EXPECT_EQ(Marcas().size(), 3);
+    // Its own reset, after it ended.
+    EXPECT_EQ(d.Ctl.SSTab1, 0);
+    EXPECT_TRUE(Texto("IdDepositoOrigen").isEmpty());
+}
+
+// Counts imported while a stored transfer is shown (a trip chosen, then a stored number typed):
+// the import ends the view first, so the consolidated grid adds the counts, not the order's
+// quantities.
+TEST_F(ColectoraTransferencia, UnaImportacionTerminaLaVistaDeUnaGrabada) {
+    transferencia::DocumentoTransferencia& d = Documento();
+    d.CmbLista_Click(static_cast<int>(d.Ctl.CmbLista.indexOf("VJ-" + prueba::kVJ602 + " (1)")));
+    ASSERT_TRUE(d.ModoViaje());
+    TecleaGrabada(prueba::kTR1);
+    ASSERT_TRUE(d.Estado.Visualizando);
+    EscribeColector({
+        Linea("000201", "00000000000100", "ACEITE", "100", "000024", "00000024", "000012", "00000010"),
+        Linea("000201", "00000000000100", "ACEITE", "100", "000024", "00000024", "000005", "00000005"),
+    });
+    EligeImportar();
+    EsperaImportado();
+    d.cmdImportar_Click();
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_FALSE(d.Estado.Visualizando);
+    const controles::FlexGrid& c = d.MSFlexGrid2;
+    ASSERT_EQ(c.Rows(), 3);
+    EXPECT_EQ(Celdas(c, 2, {2, 4, 5, 6}), (QStringList{"100", "UN", "48", "17"}));
 }
 
 }  // namespace

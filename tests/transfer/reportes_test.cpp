@@ -3,14 +3,11 @@
 // reader shows it.
 #include "PdfPrueba.h"
 #include "TransferenciaPrueba.h"
-#include "outside/maker/OpcionesReporte.h"
 #include "outside/platform/Ajustes.h"
 #include "session/ModGlobal.h"
 #include "transfer/ReportesTransferencia.h"
 
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QRadioButton>
 
 namespace {
 
@@ -24,23 +21,6 @@ class ReportesTransferenciaPrueba : public TransferenciaPrueba {
         plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
     }
 
-    // The question answered Yes and a PDF file chosen in the options dialog; the file's path is
-    // told at the end.
-    void EligePdf() {
-        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
-                                 operador::vbYes, "ATENCIÓN");
-        Operador().EsperaDialogo("FrmOpcionesReporte", [](QDialog& d) {
-            auto& o = dynamic_cast<Dovrant2::FrmOpcionesReporte&>(d);
-            o.findChild<QRadioButton*>("optArchivo")->setChecked(true);
-            o.cmdAceptar->click();
-            return d.result();
-        });
-        Operador().EsperaMensajeQueContiene(".pdf", operador::vbOK);
-    }
-    QString Pdf() {
-        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-        return TextoDePdf(gReportes->UltimoArchivo());
-    }
     void Transferencia(const QString& numero, const QString& destino) {
         D().C("SUCURSAL").Texto = numero.left(4);
         D().C("NUMERO").Texto = numero.mid(4, 8);
@@ -51,10 +31,6 @@ class ReportesTransferenciaPrueba : public TransferenciaPrueba {
         D().C("SUCURSAL_REP").Texto = numero.left(4);
         D().C("NUMERO_REP").Texto = numero.mid(4, 8);
         D().C("LETRA_REP").Texto = numero.right(1);
-    }
-    static void ExpectContiene(const QString& texto, const QStringList& partes) {
-        for (const QString& s : partes)
-            EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
     }
 };
 

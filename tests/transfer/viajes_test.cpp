@@ -98,7 +98,9 @@ TEST_F(ViajesPrueba, UnViajeDeOtraUnidadSeRechazaSinTocarNada) {
         operador::vbOK, "Aviso al Usuario");
     d.CmbLista_Click(item);
     EXPECT_EQ(Viaje(), antes);
-    EXPECT_EQ(d.Ctl.CmbListaIndice, item);
+    // The combo back on what it showed: the form is not left continuing a refused trip.
+    EXPECT_EQ(d.Ctl.CmbListaIndice, 0);
+    EXPECT_FALSE(d.ModoViaje());
     EXPECT_TRUE(d.Ctl.CmbListaHabilitado);
     EXPECT_EQ(d.Estado.IdComprobanteActual, "000100000003X");
 }

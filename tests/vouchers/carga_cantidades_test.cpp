@@ -13,10 +13,11 @@ namespace GA = GrillaArticulos;
 class Cantidades : public CargaPrueba {
   protected:
     // A stock movement made from the line of the voucher, taking `cantidad` out (a negative one
-    // brings it back); annulled when asked.
+    // brings it back); annulled when asked; in `unidad` (none when empty).
     void Movido(const Llamada& l, const QString& codigo, long idLinea, const QString& cantidad,
-                bool anulado = false) {
+                bool anulado = false, const QString& unidad = QString()) {
         Inserta("V_MV_STOCK", {{"TC", R("RM")},
+                               {"IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : R(unidad)},
                                {"IdComprobante", T("000500000001R")},
                                {"IdComplemento", "1"},
                                {"Secuencia", "1"},
@@ -27,10 +28,20 @@ class Cantidades : public CargaPrueba {
                                {"Id_Origen", QString::number(idLinea)},
                                {"Anulado", anulado ? "1" : "0"}});
     }
-    // A line of another voucher made from the line, applying `cantidad` of it.
+    // One `equiv` of the article is `coeficiente` `unidad`, as a conversion into a line's unit reads it.
+    static void Equivalencia(const QString& codigo, const QString& unidad, const QString& equiv,
+                             const QString& coeficiente) {
+        Inserta("S_TA_EQUIV", {{"IdArticulo", R(codigo, 25)},
+                               {"IDUNIDAD", R(unidad)},
+                               {"IDUNIDAD_EQUIV", R(equiv)},
+                               {"Coeficiente", coeficiente}});
+    }
+    // A line of another voucher made from the line, applying `cantidad` of it (in `unidad`; none
+    // when empty).
     void Aplicado(const Llamada& l, const QString& tcOrigen, const QString& codigo, long idLinea,
-                  const QString& cantidad) {
+                  const QString& cantidad, const QString& unidad = QString()) {
         Inserta("V_MV_CPTEINSUMOS", {{"TC", R("FC")},
+                                     {"IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : R(unidad)},
                                      {"IDCOMPROBANTE", T("000300000001A")},
                                      {"IdArticulo", R(codigo, 25)},
                                      {"Cantidad", cantidad},
@@ -138,6 +149,9 @@ TEST_P(PendienteYAplicado, ElProgramaDeEntregasMuestraLoPendiente) {
     ASSERT_TRUE(Carga(l));
     EXPECT_EQ(A(1, GA::RestoPorAplicar), NumeroParaCelda(c.pendiente));
     EXPECT_EQ(A(1, GA::CantidadEquivalente), NumeroParaCelda(c.pendiente));
+    // Nothing below zero is left to give, but a delivery note's returned line.
+    const bool devuelta = QString(c.tc) == "RM" && QString(c.cantidad).toDouble() < 0 && c.aplicada == 0;
+    EXPECT_EQ(A(1, GA::Cantidad), NumeroParaCelda(c.pendiente < 0 && !devuelta ? 0 : c.pendiente));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,8 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                        0, 10},
         CasoCantidades{"PedidoEnRepartoParcial", "NP", true, false, "-1", "10", "NULL", "NULL", "4", nullptr,
                        6, 4},
-        CasoCantidades{"RemitoDevueltoNadaPendiente", "RM", true, false, "-1", "-2", "NULL", "NULL", nullptr,
-                       nullptr, 0, 0},
+        // A returned line has nothing applied; what it has pending is its own quantity.
+        CasoCantidades{"RemitoDevueltoPendienteSuCantidad", "RM", true, false, "-1", "-2", "NULL", "NULL",
+                       nullptr, nullptr, -2, 0},
+        CasoCantidades{"FacturaDevuelta", "FC", true, false, "0", "-2", "NULL", "NULL", nullptr, nullptr, -2,
+                       0},
         // Without runs: what the vouchers made from the line applied of it.
         CasoCantidades{"RemitoAplicado", "RM", true, false, "0", "10", "NULL", "NULL", nullptr, "3", 0, 3},
         CasoCantidades{"RemitoNadaAplicado", "RM", true, false, "0", "10", "NULL", "NULL", nullptr, nullptr,
@@ -193,6 +210,55 @@ TEST_F(Cantidades, LoAplicadoSeSumaPorLineaYPorElTipoDelComprobante) {
     ASSERT_TRUE(Carga(l));
     EXPECT_EQ(A(1, GA::RestoPorAplicar), "5");
     EXPECT_EQ(A(2, GA::RestoPorAplicar), "10");
+}
+
+// What was applied or delivered of a line in another unit is taken off in the line's own unit.
+TEST_F(Cantidades, LoAplicadoOEntregadoEnOtraUnidadSeDescuentaEnLaDeLaLinea) {
+    struct Parte {
+        const char* cantidad;
+        const char* unidad;  // "": none
+    };
+    struct Caso {
+        const char* nombre;
+        bool entregado;  // by the delivery runs' stock movements, else by vouchers made from the line
+        std::vector<Parte> partes;
+        const char* resto;  // column 23
+        const char* mensaje = nullptr;
+    };
+    const QString sinEquivalencia =
+        "La línea del artículo A1 (CJ) tiene 3 LT %1, una unidad sin equivalencia con la suya: no se "
+        "descuentan de lo que le queda.";
+    const std::string aplicados = sinEquivalencia.arg("aplicados").toStdString();
+    const std::string entregados = sinEquivalencia.arg("entregados").toStdString();
+    for (const Caso& c :
+         {Caso{"AplicadoEnSuUnidad", false, {{"3", "CJ"}}, "7"},
+          Caso{"AplicadoSinUnidad", false, {{"3", ""}}, "7"},
+          Caso{"AplicadoEnUnidades", false, {{"12", "UN"}}, "8"},
+          Caso{"AplicadoEnDosUnidades", false, {{"1", "CJ"}, {"12", "un"}}, "7"},
+          Caso{"AplicadoSinEquivalencia", false, {{"12", "UN"}, {"3", "LT"}}, "8", aplicados.c_str()},
+          Caso{"EntregadoEnUnidades", true, {{"12", "UN"}}, "8"},
+          Caso{"EntregadoSinEquivalencia", true, {{"3", "LT"}}, "10", entregados.c_str()}}) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta(QStringList{"DELETE FROM V_MV_CPTE", "DELETE FROM V_MV_CPTEINSUMOS", "DELETE FROM V_MV_STOCK",
+                            "DELETE FROM S_TA_EQUIV", "DELETE FROM TA_CONFIGURACION"});
+        PoneCfg("EntregaParcialRemito", "SI");
+        Equivalencia("A1", "UN", "CJ", "6");  // a box holds 6 units
+        Llamada l;
+        l.tc = "RM";
+        Cabecera({{"IdReparto", c.entregado ? "-1" : "0"}}, l);
+        Linea("A1", "10", {{"IdUnidad", R("CJ")}}, l);
+        const long id = IdLinea("A1", l);
+        for (const Parte& p : c.partes) {
+            if (c.entregado)
+                Movido(l, "A1", id, p.cantidad, false, p.unidad);
+            else
+                Aplicado(l, "RM", "A1", id, p.cantidad, p.unidad);
+        }
+        if (c.mensaje) Operador().EsperaMensaje(c.mensaje, vbOK, "Aviso al operador");
+        ASSERT_TRUE(Carga(l));
+        EXPECT_EQ(A(1, GA::RestoPorAplicar), c.resto);
+        EXPECT_EQ(A(1, GA::Cantidad), c.resto);
+    }
 }
 
 // ---- lines the loop leaves out
@@ -257,6 +323,9 @@ struct CasoKilos {
     const char* udMostrada;
     const char* cantidad;
     const char* bultos;
+    int32_t idReparto = 0;                 // -98: quantities loaded negated
+    const char* unidadAplicada = nullptr;  // of the line that applied it; nullptr: none
+    const char* mensaje = nullptr;         // the operator is told
 };
 void PrintTo(const CasoKilos& c, std::ostream* os) {
     *os << c.nombre;
@@ -269,8 +338,10 @@ TEST_P(ReglaDeKilos, UnPedidoEnCajasDeUnArticuloPorKiloMuestraSuPeso) {
     gUnidadKG = c.unidadKg;
     PoneCfg("EntregaParcialRemito", "SI");
     Articulo("A1", {{"PIDEEQUIVALENCIA", "1"}});  // its bundles as the line gives them
+    Equivalencia("A1", "KG", "CJ", "2.5");        // a box is 2.5 kg
     Llamada l;
     l.tc = c.tc;
+    l.idReparto = c.idReparto;
     Cabecera({{"IdReparto", "0"}}, l);
     Linea("A1", "5",
           {{"IdUnidad", R(c.unidad)},
@@ -279,7 +350,8 @@ TEST_P(ReglaDeKilos, UnPedidoEnCajasDeUnArticuloPorKiloMuestraSuPeso) {
            {"Cant_BL", "9"},
            {"Equiv_UDBase", "2.5"}},
           l);
-    if (c.aplicado) Aplicado(l, c.tc, "A1", IdLinea("A1"), c.aplicado);
+    if (c.aplicado) Aplicado(l, c.tc, "A1", IdLinea("A1"), c.aplicado, c.unidadAplicada);
+    if (c.mensaje) Operador().EsperaMensaje(c.mensaje, vbOK, "Aviso al operador");
     ASSERT_TRUE(Carga(l));
     EXPECT_EQ(A(1, GA::Unidad), c.udMostrada);
     EXPECT_EQ(A(1, GA::UnidadLineaGrabada), QString(c.unidad).trimmed());
@@ -289,11 +361,19 @@ TEST_P(ReglaDeKilos, UnPedidoEnCajasDeUnArticuloPorKiloMuestraSuPeso) {
 
 INSTANTIATE_TEST_SUITE_P(
     PorUnidad, ReglaDeKilos,
-    ::testing::Values(CasoKilos{"CajasDeKilos", "KG", "NP", "CJ", "KG", nullptr, "KG", "12.5", "5"},
-                      CasoKilos{"DescuentaLoAplicado", "KG", "NP", "CJ", "KG", "2", "KG", "7.5", "3"},
-                      CasoKilos{"EnKilos", "KG", "NP", "KG", "KG", "2", "KG", "3", "3"},
-                      CasoKilos{"UnidadDeKilosSinConfigurar", "", "NP", "CJ", "", nullptr, "CJ", "5", "9"},
-                      CasoKilos{"NoEsPedido", "KG", "RM", "CJ", "KG", nullptr, "CJ", "5", "9"}),
+    ::testing::Values(
+        CasoKilos{"CajasDeKilos", "KG", "NP", "CJ", "KG", nullptr, "KG", "12.5", "5"},
+        CasoKilos{"DescuentaLoAplicado", "KG", "NP", "CJ", "KG", "2", "KG", "7.5", "3"},
+        CasoKilos{"EnKilos", "KG", "NP", "KG", "KG", "2", "KG", "3", "3"},
+        CasoKilos{"UnidadDeKilosSinConfigurar", "", "NP", "CJ", "", nullptr, "CJ", "5", "9"},
+        CasoKilos{"NoEsPedido", "KG", "RM", "CJ", "KG", nullptr, "CJ", "5", "9"},
+        // Negated, the bundles are the quantity the row shows.
+        CasoKilos{"NegadaDescuentaLoAplicado", "KG", "NP", "CJ", "KG", "2", "KG", "-3", "-3", -98},
+        // An invoice made from the order in kilograms took 2 of its 5 boxes.
+        CasoKilos{"AplicadoEnKilos", "KG", "NP", "CJ", "KG", "5", "KG", "7.5", "3", 0, "KG"},
+        CasoKilos{"AplicadoEnUnidadSinEquivalencia", "KG", "NP", "CJ", "KG", "5", "KG", "12.5", "5", 0, "LT",
+                  "La línea del artículo A1 (CJ) tiene 5 LT aplicados, una unidad sin "
+                  "equivalencia con la suya: no se descuentan de lo que le queda."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -210,6 +210,10 @@ struct CasoPrecioFinal {
     const char* importe;
     const char* exento;
     bool corrige;
+    const char* cantidad = "3";
+    const char* descuento = "0";
+    double importeCorregido = 121;
+    double totalCorregido = 363;
 };
 void PrintTo(const CasoPrecioFinal& c, std::ostream* os) {
     *os << c.nombre;
@@ -221,18 +225,19 @@ TEST_P(PrecioFinal, UnaLineaNetaDeUnaFacturaASeGuardaConIva) {
     const CasoPrecioFinal& c = GetParam();
     PoneCfg("PreciosFinales", "SI");
     Cabecera({{"CondicionIva", c.condicionIva}}, l);
-    Linea("A1", "3",
+    Linea("A1", c.cantidad,
           {{"exento", c.exento},
-           {"Importe_S_IVA", "100"},
+           {"Importe_S_IVA", c.corrige ? c.importe : "100"},
            {"Importe", c.importe},
            {"AlicIVA", "21"},
+           {"PorcDto", c.descuento},
            {"TOTAL", "300"}},
           l);
     ASSERT_TRUE(Carga(l));
     const Filas f = Guardadas();
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_DOUBLE_EQ(f[0][1].ToDouble(), c.corrige ? 121 : QString(c.importe).toDouble());
-    EXPECT_DOUBLE_EQ(f[0][2].ToDouble(), c.corrige ? 363 : 300);
+    EXPECT_DOUBLE_EQ(f[0][1].ToDouble(), c.corrige ? c.importeCorregido : QString(c.importe).toDouble());
+    EXPECT_DOUBLE_EQ(f[0][2].ToDouble(), c.corrige ? c.totalCorregido : 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(PorLetraYLinea, PrecioFinal,
@@ -240,7 +245,13 @@ INSTANTIATE_TEST_SUITE_P(PorLetraYLinea, PrecioFinal,
                                            CasoPrecioFinal{"LetraAConsumidorFinalNo", "3", "100", "0", false},
                                            CasoPrecioFinal{"YaConIva", "1", "110", "0", false},
                                            CasoPrecioFinal{"Exenta", "1", "100", "1", false},
-                                           CasoPrecioFinal{"ExentoSinDato", "1", "100", "NULL", false}),
+                                           CasoPrecioFinal{"ExentoSinDato", "1", "100", "NULL", false},
+                                           // The total keeps the line's discount.
+                                           CasoPrecioFinal{"ConDescuento", "1", "100", "0", true, "3", "10",
+                                                           121, 326.7},
+                                           // Worked out whole, then rounded to the column's four decimals.
+                                           CasoPrecioFinal{"RedondeaAlFinal", "1", "0.0833", "0", true,
+                                                           "1000", "0", 0.1008, 100.793}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Correcciones, SoloUnPedidoDelPuntoDeVenta9999DeVentasSeCorrige) {
@@ -286,6 +297,7 @@ TEST_F(Correcciones, UnaCorreccionQueFallaNoDejaNingunaNiCargaNada) {
         "IDCOMPROBANTE varchar(13), IDCOMPLEMENTO int, IdArticulo varchar(25), Descripcion "
         "varchar(100), IdUnidad varchar(4), IdUnidadBase varchar(4), Cuenta varchar(25), Cantidad "
         "decimal(18,4), Importe money, Importe_S_IVA money, Impuestos money, AlicIVA decimal(18,4), "
+        "PorcDto decimal(18,4), "
         "exento bit, TOTAL money NULL CHECK (TOTAL < 300))"});
     Linea("A1", "1", {{"Impuestos", "0"}}, l);
     Linea("A2", "3", {{"exento", "0"}, {"Importe_S_IVA", "100"}, {"Importe", "100"}, {"AlicIVA", "21"}}, l);

@@ -147,6 +147,7 @@ TEST_P(PreciosFinales, ElTotalFinalYElPrecioQueSaleDeEl) {
     ASSERT_TRUE(Carga(l));
     EXPECT_EQ(A(1, GA::Total), c.columna15);
     EXPECT_EQ(A(1, GA::Precio), c.columna14);
+    EXPECT_EQ(A(1, GA::TotalLinea), c.columna15) << "a final total already holds every tax";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFinal{"SinListaSinTotal", "NULL", "0", "242", "0", "NP", "", "242", "121.00"},
         // A line saved without its final total: worked out from its net price and rate.
         CasoFinal{"SinListaSinTotalFinal", "NULL", "0", "NULL", "0", "NP", "", "242", "121.00"},
-        CasoFinal{"ConListaSinTotalFinal", "'   1'", "200", "NULL", "0", "NP", "", "242", "121.00"}),
+        CasoFinal{"ConListaSinTotalFinal", "'   1'", "200", "NULL", "0", "NP", "", "242", "121.00"},
+        // Without it, a discounted line's final total is its discounted net total with VAT.
+        CasoFinal{"SinListaConDescuentoSinTotalFinal", "NULL", "180", "NULL", "10", "NP", "", "217.8", "100"},
+        CasoFinal{"ConListaConDescuentoSinTotalFinal", "'   1'", "180", "NULL", "10", "NP", "", "217.8",
+                  "108.90"},
+        CasoFinal{"SinListaSinTotalesConDescuento", "NULL", "0", "NULL", "10", "NP", "", "217.8", "108.90"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(CargaFilas, UnaLineaSinCantidadNoDivideYSeAvisa) {
@@ -505,6 +511,40 @@ TEST_F(UnionDeFilas, SoloSeUnenLasPiezasIgualesEnTodoLoQueNoSeSuma) {
     }
 }
 
+// An article under the proforma or exempt-by-law rule, and how it marks its row (columns 16, 33).
+struct CasoRegla {
+    const char* nombre;
+    const char* abreviada;
+    const char* procedencia;
+    const char* condicionIva;
+    const char* destino;
+    const char* exento;
+    const char* iva;
+};
+
+// The proforma and exempt-by-law rules mark the row after the merge: two pieces that come alike from
+// the voucher are one row, marked as the rules say.
+TEST_F(UnionDeFilas, LasPiezasSeComparanComoVienenAntesDeLasReglasDeProformaYExentos) {
+    for (const CasoRegla& c : {CasoRegla{"Proforma", "PROFORMA", "", "1", "FP", "1", "21"},
+                               CasoRegla{"ProformaConTasa", "PROFORMA10.5", "", "1", "FP", "0", "10.5"},
+                               CasoRegla{"ExentoPorLey", "", "EXENTO LEY", "3", "", "1", "21"}}) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta(QStringList{"DELETE FROM V_MV_CPTE", "DELETE FROM V_MV_CPTEINSUMOS",
+                            "UPDATE V_MA_ARTICULOS SET TasaIVA = 21, Descripabrev = " + T(c.abreviada) +
+                                ", PROCEDENCIA = " + T(c.procedencia)});
+        Cabecera({{"CondicionIva", c.condicionIva}});
+        Pieza("A1", "3", "2", "50", "150", {{"exento", "0"}});
+        Pieza("A1", "1", "4", "70", "70", {{"exento", "0"}});
+        Llamada l;
+        l.destino = c.destino;
+        ASSERT_TRUE(Carga(l));
+        EXPECT_EQ(Codigos(), QStringList({"A1", ""}));
+        EXPECT_EQ(A(1, GA::Cantidad), "4");
+        EXPECT_EQ(A(1, GA::EsExento), c.exento);
+        EXPECT_EQ(A(1, GA::Iva), c.iva);
+    }
+}
+
 TEST_F(UnionDeFilas, UnaPiezaSeUneALaSuyaSinTocarLaFilaDeOtraLinea) {
     Cabecera();
     Pieza("A1", "3", "2", "50", "150", {{"Cant_BL", "1"}});
@@ -531,23 +571,61 @@ TEST_F(UnionDeFilas, PiezasQueSumanCeroNoSeUnenYSeAvisa) {
     EXPECT_EQ(A(2, GA::Cantidad), "-5");
 }
 
+// ---- the row's quantities in the bundle, volume and weight units
+
+TEST_F(CargaFilas, LasCantidadesEnBultosVolumenYPesoSeRecalculanDeLaFila) {
+    gUnidadBL = "BL";
+    gUnidadM3 = "M3";
+    gUnidadKG = "KG";
+    struct Caso {
+        const char* nombre;
+        const char* pideEquivalencia;  // the bundles as the line gives them
+        const char* base;              // the line's base unit (column 9)
+        const char* m3;                // column 62
+        const char* bultos;            // column 63
+        const char* kilos;             // column 64
+    };
+    for (const Caso& c : {Caso{"DeLasEquivalencias", "0", "CJ", "2", "1", "10"},
+                          Caso{"ConLosBultosDeLaLinea", "1", "CJ", "2", "97", "10"},
+                          Caso{"EnSuBaseDeKilos", "0", "KG", "2", "1", "11"}}) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta(QStringList{"DELETE FROM V_MV_CPTE", "DELETE FROM V_MV_CPTEINSUMOS",
+                            "DELETE FROM V_MA_ARTICULOS", "DELETE FROM S_TA_EQUIV"});
+        Articulo("A1", {{"PIDEEQUIVALENCIA", c.pideEquivalencia}});
+        // A box is 2.5 kg, half a cubic metre and a quarter of a bundle.
+        for (const auto& [equiv, coeficiente] :
+             {std::pair{"KG", "2.5"}, std::pair{"M3", "0.5"}, std::pair{"BL", "0.25"}})
+            Inserta("S_TA_EQUIV", {{"IdArticulo", R("A1", 25)},
+                                   {"IDUNIDAD", R("CJ")},
+                                   {"IDUNIDAD_EQUIV", R(equiv)},
+                                   {"Coeficiente", coeficiente}});
+        // A delivery note: an order kept in kilograms would show its weight instead.
+        Llamada l;
+        l.tc = "RM";
+        Cabecera({}, l);
+        Linea("A1", "4",
+              {{"IdUnidad", R("CJ")},
+               {"IdUnidadBase", R(c.base)},
+               {"CantidadUd", "11"},
+               {"CANT_M3", "98"},
+               {"Cant_BL", "97"},
+               {"CANT_KG", "99"}},
+              l);
+        ASSERT_TRUE(Carga(l));
+        EXPECT_EQ(A(1, GA::CantidadM3), c.m3);
+        EXPECT_EQ(A(1, GA::CantidadBultos), c.bultos);
+        EXPECT_EQ(A(1, GA::CantidadKg), c.kilos);
+    }
+}
+
 // ---- proforma and exempt articles
 
 TEST_F(CargaFilas, LasProformasYLosExentosPorLeyMarcanLaFila) {
-    struct Caso {
-        const char* nombre;
-        const char* abreviada;
-        const char* procedencia;
-        const char* condicionIva;
-        const char* destino;
-        const char* exento;
-        const char* iva;
-    };
-    for (const Caso& c : {Caso{"Proforma", "proforma", "", "1", "FP", "1", "21"},
-                          Caso{"ProformaConTasa", "PROFORMA10.5", "", "1", "NCFP", "0", "10.5"},
-                          Caso{"ProformaEnFactura", "PROFORMA", "", "1", "FC", "0", "21"},
-                          Caso{"ExentoPorLey", "", "Exento Ley", "3", "", "1", "21"},
-                          Caso{"ExentoPorLeyResponsable", "", "EXENTO LEY", "1", "", "0", "21"}}) {
+    for (const CasoRegla& c : {CasoRegla{"Proforma", "proforma", "", "1", "FP", "1", "21"},
+                               CasoRegla{"ProformaConTasa", "PROFORMA10.5", "", "1", "NCFP", "0", "10.5"},
+                               CasoRegla{"ProformaEnFactura", "PROFORMA", "", "1", "FC", "0", "21"},
+                               CasoRegla{"ExentoPorLey", "", "Exento Ley", "3", "", "1", "21"},
+                               CasoRegla{"ExentoPorLeyResponsable", "", "EXENTO LEY", "1", "", "0", "21"}}) {
         SCOPED_TRACE(c.nombre);
         Ejecuta(QStringList{"DELETE FROM V_MV_CPTE", "DELETE FROM V_MV_CPTEINSUMOS",
                             "DELETE FROM V_MA_ARTICULOS"});

@@ -56,12 +56,9 @@ std::vector<FormulaNombrada> LeeFormulas(const QStringList& formulas) {
     return r;
 }
 
-// The folder of the reports; one the program makes is its user's alone.
+// The folder of the reports; one the program makes is its user's alone from the start.
 bool CreaCarpetaPropia(const QString& carpeta) {
-    if (QFileInfo(carpeta).isDir()) return true;
-    if (!QDir().mkpath(carpeta)) return false;
-    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return true;
+    return plataforma::CreaCarpetaPrivada(carpeta);
 }
 
 // A new file for the report, made only of the report name's letters, digits, "-" and "_", and the

@@ -2,9 +2,11 @@
 
 #include "outside/platform/Ajustes.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -54,8 +56,18 @@ QString CarpetaSistemaUsuario() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty()) base = QDir::homePath() + "/.local/share";
     QString dir = base + "/deposito";
-    QDir().mkpath(dir);
+    CreaCarpetaPrivada(dir);
     return dir;
+}
+
+bool CreaCarpetaPrivada(const QString& carpeta) {
+    const QString ruta = QDir::cleanPath(QDir(carpeta).absolutePath());
+    if (QFileInfo(ruta).isDir()) return true;
+    const QString padre = QFileInfo(ruta).absolutePath();
+    if (padre != ruta && !CreaCarpetaPrivada(padre)) return false;
+    // The umask only takes bits away: 0700 stays 0700. Another process may make it meanwhile.
+    ::mkdir(QFile::encodeName(ruta).constData(), 0700);
+    return QFileInfo(ruta).isDir();
 }
 
 QString NombreEquipo() {

@@ -13,8 +13,14 @@ namespace plataforma {
 QString CarpetaPrograma();
 void FijaCarpetaPrograma(const QString& carpeta);
 
-// A per-user folder where the program may always write (logs, its own settings).
+// A per-user folder where the program may always write (logs, its own settings): "deposito" in
+// the user's data folder (XDG_DATA_HOME, else ~/.local/share), made as CreaCarpetaPrivada makes it.
 QString CarpetaSistemaUsuario();
+
+// Makes the folder and whatever of its path is missing, each for its user alone (0700) whatever
+// the umask, as the XDG base-directory rules ask of the folders a program makes in the user's
+// data folder; a folder that exists keeps its mode. False when it is not a folder afterwards.
+bool CreaCarpetaPrivada(const QString& carpeta);
 
 QString NombreEquipo();
 QString NombreUsuario();

@@ -2,7 +2,10 @@
 // created from DDL texts, and the database a connection names.
 #include "embebido_prueba.h"
 #include "outside/ado/Tipos.h"
+#include "outside/ado/embedded/Ddl.h"
 
+#include <sqlite3.h>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -84,6 +87,33 @@ TEST_F(EmbebidoEsquema, AlterTableAddComoLoEscribeElPrograma) {
     ASSERT_TRUE(r.Failed());
     EXPECT_EQ(r.Errors[0].NativeError, 515);
     Bien("INSERT INTO TA_TAREAS (USUARIO, TAREA, Obligatorio) VALUES ('sa', 'M1', 1)");
+}
+
+// A table of a database made before the columns' CHECKs guards sizes with a pair of triggers: a
+// column of it can still be dropped and added, and its sizes stay guarded, old columns and new.
+TEST_F(EmbebidoEsquema, UnaTablaConLasGuardasEnDisparadoresSigueGuardada) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(Carpeta() + "/PRUEBA.db").constData(), &db), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db, "CREATE TABLE MV_VIEJA (a varchar(3), b varchar(3))", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        QString error;
+        EXPECT_TRUE(ado::embebido::GeneraDisparadores(db, "MV_VIEJA", &error)) << error.toStdString();
+        sqlite3_close(db);
+    }
+    motor->Close();
+    motor->Open();
+    Bien("ALTER TABLE dbo.MV_VIEJA DROP COLUMN b");
+    Bien("ALTER TABLE dbo.MV_VIEJA ADD c varchar(2) NULL");
+    for (const char* sql :
+         {"INSERT INTO MV_VIEJA (a) VALUES ('ABCD')", "INSERT INTO MV_VIEJA (c) VALUES ('xyz')",
+          "INSERT INTO MV_VIEJA (a, c) VALUES ('abc', 'xy') UPDATE MV_VIEJA SET a = 'ABCD'"}) {
+        ado::EngineResult r = Ejecuta(sql);
+        ASSERT_TRUE(r.Failed()) << sql;
+        EXPECT_EQ(r.Errors[0].NativeError, 8152) << sql << ": " << prueba::Errores(r).toStdString();
+    }
+    EXPECT_EQ(Lee("SELECT a, c FROM MV_VIEJA"), "abc|xy");
 }
 
 TEST_F(EmbebidoEsquema, CreateViewYDropEnTiempoDeEjecucion) {

@@ -2,9 +2,25 @@
 #include "embebido_prueba.h"
 #include "outside/ado/Tipos.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 using EmbebidoTransacciones = prueba::MotorEmbebidoPrueba;
+
+// The bytes this process has handed to write calls so far, as the kernel counts them.
+long long BytesEscritos() {
+    long long wchar = -1;
+    if (std::FILE* f = std::fopen("/proc/self/io", "r")) {
+        char campo[64];
+        long long valor = 0;
+        while (std::fscanf(f, "%63[^:]: %lld\n", campo, &valor) == 2)
+            if (std::strcmp(campo, "wchar") == 0) wchar = valor;
+        std::fclose(f);
+    }
+    return wchar;
+}
 
 TEST_F(EmbebidoTransacciones, BeginAnidadoSoloConfirmaElExterior) {
     Bien("BEGIN TRANSACTION");
@@ -97,6 +113,41 @@ TEST_F(EmbebidoTransacciones, OcupadaMasAllaDelTiempoEsUnTiempoAgotado) {
     Bien("COMMIT TRANSACTION");
     r = otra->Execute("INSERT INTO V_TA_Cajas (IDCAJAS) VALUES ('   3')");
     EXPECT_FALSE(r.Failed()) << prueba::Errores(r).toStdString();
+}
+
+// A save is one transaction of many single-row INSERTs. Once one statement of a transaction has
+// needed more room to undo itself than SQLite keeps in memory (an UPDATE of many rows), SQLite
+// keeps that room in a temporary file until the commit; an INSERT that needed room to undo itself
+// would copy the pages it changes there, every row of the save. The size checks refuse a row before
+// it is written, so the INSERTs write nothing until the commit, and a row too long still fails
+// with 8152 and the whole transaction is undone.
+TEST_F(EmbebidoTransacciones, LasFilasDeUnaTransaccionNoEscribenNadaAntesDelCommit) {
+    Bien("CREATE TABLE dbo.MV_LARGA (Id int NOT NULL PRIMARY KEY, Texto varchar(200) NULL)");
+    QString filas;
+    for (int i = 1; i <= 800; ++i)
+        filas += QStringLiteral("INSERT INTO MV_LARGA (Id, Texto) VALUES (%1, '%2')\r")
+                     .arg(i)
+                     .arg(QString(180, u'a'));
+    Bien(filas);
+    Bien("BEGIN TRANSACTION\rUPDATE MV_LARGA SET Texto = '" + QString(180, u'b') + "'");
+    QString altas;
+    for (int i = 1; i <= 100; ++i)
+        altas += QStringLiteral(
+                     "INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('%1', 'CAJA %1')\r"
+                     "INSERT INTO MV_LARGA (Id, Texto) VALUES (%2, 'nueva')\r")
+                     .arg(i + 1, 4)
+                     .arg(1000 + i);
+    const long long antes = BytesEscritos();
+    ASSERT_GE(antes, 0) << "/proc/self/io";
+    Bien(altas);
+    EXPECT_EQ(BytesEscritos() - antes, 0);
+
+    ado::EngineResult r = Ejecuta("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('12345', 'x')");
+    ASSERT_TRUE(r.Failed());
+    EXPECT_EQ(r.Errors[0].NativeError, 8152) << prueba::Errores(r).toStdString();
+    Bien("ROLLBACK TRANSACTION");
+    EXPECT_EQ(Lee("SELECT COUNT(*), MIN(Texto) FROM MV_LARGA"), "800|" + QString(180, u'a'));
+    EXPECT_EQ(Lee("SELECT COUNT(*) FROM V_TA_Cajas"), "1");
 }
 
 TEST_F(EmbebidoTransacciones, SetDeAislamientoYCantidadSeAceptanSinEfecto) {

@@ -242,7 +242,10 @@ class Corredor {
         // The statement is whole or nothing: the table and its triggers go together.
         if (!EjecutaDirecto(db_, "SAVEPOINT ddl", r_.Errors)) return false;
         QString error;
-        bool ok = !plan.quitaDisparadoresAntes || QuitaDisparadores(db_, plan.tablaDisparadores, &error);
+        const bool heredados =
+            !plan.tablaDisparadores.isEmpty() && TieneDisparadores(db_, plan.tablaDisparadores);
+        bool ok = !plan.quitaDisparadoresAntes || !heredados ||
+                  QuitaDisparadores(db_, plan.tablaDisparadores, &error);
         int codigo = SQLITE_OK;
         for (size_t k = 0; ok && k < plan.sentencias.size(); ++k) {
             if (sqlite3_exec(db_, plan.sentencias[k].toUtf8().constData(), nullptr, nullptr, nullptr) !=
@@ -252,8 +255,7 @@ class Corredor {
                 ok = false;
             }
         }
-        if (ok && !plan.tablaDisparadores.isEmpty())
-            ok = GeneraDisparadores(db_, plan.tablaDisparadores, &error);
+        if (ok && heredados) ok = GeneraDisparadores(db_, plan.tablaDisparadores, &error);
         for (const QString& col : plan.columnasSinNulos)
             if (ok) ok = GeneraDisparadoresSinNulos(db_, plan.tablaDisparadores, col, &error);
         if (!ok) {
@@ -286,13 +288,14 @@ class Corredor {
         Preparada* p = c_.preparadas.Prepara(*tr, n.desde, n.hasta, lex_, c_.esquema, r_.Errors);
         if (!p) return false;
         sqlite3_stmt* st = p->sentencia.Stmt();
+        if (textos_.size() < tr->parametros.size()) textos_.resize(tr->parametros.size());
         for (size_t k = 0; k < tr->parametros.size(); ++k) {
             const Token& t = lex_.tokens[static_cast<size_t>(tr->parametros[k])];
             const int indice = static_cast<int>(k) + 1;
-            const int rc =
-                t.tipo == TipoToken::Marca
-                    ? VinculaValor(st, indice, params_[static_cast<size_t>(t.marca)], p->conversiones[k])
-                    : VinculaLiteral(st, indice, lex_, t, p->conversiones[k]);
+            const int rc = t.tipo == TipoToken::Marca
+                               ? VinculaValor(st, indice, params_[static_cast<size_t>(t.marca)],
+                                              p->conversiones[k], textos_[k])
+                               : VinculaLiteral(st, indice, lex_, t, p->conversiones[k], textos_[k]);
             if (rc != SQLITE_OK) {
                 if (rc == kFechaNoValida || rc == kBitNoValido)
                     r_.Errors.push_back(ErrorConversion(rc == kFechaNoValida,
@@ -339,8 +342,9 @@ class Corredor {
         }
         if (tr->verbo == Verbo::Insert || tr->verbo == Verbo::Update || tr->verbo == Verbo::Delete)
             r_.RecordsAffected = std::max(0L, r_.RecordsAffected) + static_cast<long>(sqlite3_changes64(db_));
+        // The bindings stay: the statement's next run binds every parameter again before it steps,
+        // and clearing them cost a pass over all of them for every row of a save.
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
         if (conColumnas) {
             FijaTiposLibres(p->columnas, rs);
             r_.Sets.push_back(std::move(rs));
@@ -359,6 +363,8 @@ class Corredor {
     // A DDL statement of this batch ran: what follows it is translated again for the new schema.
     bool esquemaCambiado_ = false;
     Traduccion tr_;
+    // The UTF-8 of the running statement's text parameters, one each, bound in place.
+    std::vector<std::string> textos_;
 };
 
 }  // namespace

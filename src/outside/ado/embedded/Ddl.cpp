@@ -337,7 +337,7 @@ class TraductorDdl : private Cursor {
                c == Clave::Check;
     }
 
-    QString DefinicionColumna(const Columna& c, bool enClavePrimaria) const {
+    QString DefinicionColumna(const QString& tabla, const Columna& c, bool enClavePrimaria) const {
         QString s = Entrecomillado(c.nombre) + u' ';
         if (c.identidad) {
             s += QLatin1String("INTEGER PRIMARY KEY AUTOINCREMENT");
@@ -349,9 +349,34 @@ class TraductorDdl : private Cursor {
             // Key columns never take NULL on the server; SQLite would let them.
             if (c.noNulo || c.clavePrimaria || enClavePrimaria) s += QLatin1String(" NOT NULL");
             if (c.clavePrimaria) s += u' ' + c.nombreClave + QLatin1String("PRIMARY KEY");
+            s += Guarda(tabla, c);
         }
         for (const QString& r : c.restricciones) s += u' ' + r;
         return s;
+    }
+
+    // The column's guard, a CHECK named by the mark its failure reads back as: a text longer than
+    // the declared size (trailing blanks beyond it are let through, as the server does), or in a
+    // datetime column a text not in the stored form "yyyy-mm-dd hh:mm:ss". A CHECK is tested
+    // before the row is written, so a single-row INSERT that fails has nothing to undo and SQLite
+    // keeps no statement journal for it; a trigger would make it keep one for every INSERT.
+    // datetime() sees only texts of the stored form's shape: SQLite refuses datetime('now') in a
+    // CHECK as the clock's, where the text 'now' is only no date.
+    static QString Guarda(const QString& tabla, const Columna& c) {
+        const TipoDeclarado d = TipoDesdeDeclaracion(c.tipo);
+        const QString col = Entrecomillado(c.nombre);
+        if (EsTipoFecha(d.tipo))
+            return QStringLiteral(
+                       " CONSTRAINT %1 CHECK (CASE WHEN typeof(%2) <> 'text' THEN 1 WHEN %2 GLOB "
+                       "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]' "
+                       "THEN datetime(%2) IS %2 ELSE 0 END)")
+                .arg(Entrecomillado(MarcaFechaNoValida(tabla, c.nombre)), col);
+        if (d.tipo != adChar && d.tipo != adVarChar && d.tipo != adWChar && d.tipo != adVarWChar) return {};
+        if (d.tamano <= 0 || d.tamano >= 2147483647L) return {};
+        // rtrim() makes a copy of the text: only a text longer than the size needs it.
+        return QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3 OR length(rtrim(%2)) <= %3)")
+            .arg(Entrecomillado(MarcaTruncado(tabla, c.nombre, d.tamano)), col)
+            .arg(d.tamano);
     }
 
     bool CreaTabla(int j) {
@@ -404,7 +429,7 @@ class TraductorDdl : private Cursor {
                 c.restricciones << c.nombreClave + QLatin1String("UNIQUE");
                 c.noNulo = true;
             }
-            partes << DefinicionColumna(c, clave.contains(c.nombre, Qt::CaseInsensitive));
+            partes << DefinicionColumna(tabla, c, clave.contains(c.nombre, Qt::CaseInsensitive));
         }
         for (const Restriccion& r : restricciones) {
             QString prefijo =
@@ -540,7 +565,7 @@ class TraductorDdl : private Cursor {
                     plan_.columnasSinNulos.push_back(c.nombre);
                 }
                 plan_.sentencias.push_back("ALTER TABLE " + Entrecomillado(tabla) + " ADD COLUMN " +
-                                           DefinicionColumna(c, false));
+                                           DefinicionColumna(tabla, c, false));
             }
             plan_.tablaDisparadores = tabla;
             return true;
@@ -618,6 +643,12 @@ bool TraduceDdl(sqlite3* db, const Lexico& lex, int desde, int hasta, PlanDdl& p
 
 QString NombreDisparadorSinNulos(const QString& tabla, const QString& columna) {
     return tabla + QLatin1String("__nulo_") + columna;
+}
+
+bool TieneDisparadores(sqlite3* db, const QString& tabla) {
+    SentenciaSqlite st(db, "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND name = ?1");
+    st.Vincula(1, NombreDisparador(tabla, "__largo_ins"));
+    return st.Fila();
 }
 
 bool QuitaDisparadores(sqlite3* db, const QString& tabla, QString* error) {

@@ -2,9 +2,9 @@
 // The shared database's SQL Server DDL turned into the embedded schema: declared type names
 // kept (so that a column reads back with its type and size), the collation added to text
 // columns, IDENTITY made an auto-increment key, primary-key columns made NOT NULL, a datetime
-// column's default in the program's date form stored as its dates are, and the triggers generated
-// that refuse a text longer than its column's declared size or a text that is no date in a
-// datetime column.
+// column's default in the program's date form stored as its dates are, and each column's CHECK
+// that refuses a text longer than its declared size or a text that is no date in a datetime
+// column.
 #include "outside/ado/Lexico.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ namespace ado::embebido {
 
 struct PlanDdl {
     std::vector<QString> sentencias;  // SQLite statements, run in order
-    QString tablaDisparadores;        // the table whose guard triggers are made again afterwards
+    QString tablaDisparadores;        // the table whose earlier guard triggers are made again afterwards
     bool quitaDisparadoresAntes = false;
     std::vector<QString> columnasSinNulos;  // columns added NOT NULL without a default
     QString error;                          // not empty: the statement cannot be taken
@@ -30,8 +30,11 @@ bool EsDdl(const Lexico& lex, int desde);
 // only checked, as a batch is before any of it runs.
 bool TraduceDdl(sqlite3* db, const Lexico& lex, int desde, int hasta, PlanDdl& plan);
 
-// Drops and makes again the size and date triggers of `tabla` (one pair, named for the sizes they
-// first guarded); false and SQLite's message on failure.
+// A table made by an earlier version of the engine guards sizes and dates with a pair of triggers
+// (named for the sizes they first guarded) instead of its columns' CHECKs. They are kept working:
+// dropped before a column of the table is, and made again, for all its columns, after a column is
+// added or dropped. False and SQLite's message on failure.
+bool TieneDisparadores(sqlite3* db, const QString& tabla);
 bool GeneraDisparadores(sqlite3* db, const QString& tabla, QString* error);
 bool QuitaDisparadores(sqlite3* db, const QString& tabla, QString* error);
 // The triggers that refuse NULL in a column added NOT NULL to a table without a default.

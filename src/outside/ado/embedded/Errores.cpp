@@ -80,14 +80,17 @@ constexpr const char* kNulo =
     "admite valores NULL.";
 
 const ReglaTexto kReglas[] = {
-    // The marks the schema's size and null triggers raise with.
-    {SQLITE_CONSTRAINT, R"(^E8152\|([^|]*)\|([^|]*)\|(\d+)$)", DataOverflow, nativo::Truncado, "22001",
+    // The marks of the schema's guards: the name of a column's size or date CHECK, the message
+    // of a null trigger (and of the size and date triggers of a database made before the CHECKs).
+    {SQLITE_CONSTRAINT, R"(^(?:CHECK constraint failed: )?E8152\|([^|]*)\|([^|]*)\|(\d+)$)", DataOverflow,
+     nativo::Truncado, "22001",
      "Los datos de cadena o binarios se truncarían: la columna '{2}' de la tabla '{1}' admite {3} "
      "caracteres.",
      true},
     {SQLITE_CONSTRAINT, R"(^E515\|([^|]*)\|([^|]*)$)", IntegrityViolation, nativo::NoPermiteNulos, "23000",
      kNulo, true},
-    {SQLITE_CONSTRAINT, R"(^E241\|([^|]*)\|([^|]*)$)", kConversion, 241, "22007",
+    {SQLITE_CONSTRAINT, R"(^(?:CHECK constraint failed: )?E241\|([^|]*)\|([^|]*)$)", kConversion, 241,
+     "22007",
      "Error de conversión al convertir una cadena de caracteres en fecha y hora: la columna '{2}' de la "
      "tabla '{1}' admite solo fechas.",
      false},

@@ -133,42 +133,67 @@ int TextoBit(QStringView t) {
     return -1;
 }
 
-// The first half of a UTF-16 pair at or after `desde` that stands without its other half, or -1.
-// SQLite's own UTF-16 reader would take the next character as the missing half and lose it; such a
-// half becomes U+FFFD instead.
-qsizetype MitadSuelta(QStringView s, qsizetype desde = 0) {
-    for (qsizetype k = desde; k < s.size(); ++k) {
-        const char16_t c = s[k].unicode();
-        if ((c & 0xF800) != 0xD800) continue;
-        if (c < 0xDC00 && k + 1 < s.size() && (s[k + 1].unicode() & 0xFC00) == 0xDC00) {
-            ++k;
+// `s` as UTF-8 into `texto` (which keeps its terminator after it). Half of a UTF-16 pair without
+// its other half becomes U+FFFD: SQLite's own UTF-16 reader would take the next character as the
+// missing half and lose it.
+void Utf8(QStringView s, std::string& texto) {
+    texto.resize(static_cast<size_t>(s.size()) * 3);
+    char* p = texto.data();
+    const char16_t* u = s.utf16();
+    const qsizetype n = s.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        char32_t c = u[k];
+        if (c < 0x80) {
+            *p++ = static_cast<char>(c);
             continue;
         }
-        return k;
+        if (c < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+            continue;
+        }
+        if ((c & 0xF800) == 0xD800) {
+            if (c < 0xDC00 && k + 1 < n && (u[k + 1] & 0xFC00) == 0xDC00) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (u[++k] - 0xDC00);
+                *p++ = static_cast<char>(0xF0 | (c >> 18));
+                *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *p++ = static_cast<char>(0x80 | (c & 0x3F));
+                continue;
+            }
+            c = 0xFFFD;
+        }
+        *p++ = static_cast<char>(0xE0 | (c >> 12));
+        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
     }
-    return -1;
+    texto.resize(static_cast<size_t>(p - texto.data()));
 }
 
-int VinculaTexto(sqlite3_stmt* st, int i, QStringView s) {
-    if (qsizetype k = MitadSuelta(s); k >= 0) {
-        QString arreglado = s.toString();
-        for (; k >= 0; k = MitadSuelta(arreglado, k + 1)) arreglado[k] = QChar(QChar::ReplacementCharacter);
-        return sqlite3_bind_text16(st, i, arreglado.utf16(), static_cast<int>(arreglado.size() * 2),
-                                   SQLITE_TRANSIENT);
-    }
-    return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+// Bound in place with its terminator (a length of -1), so SQLite marks it terminated; a text
+// holding a NUL goes by its length, NUL included.
+int VinculaUtf8(sqlite3_stmt* st, int i, const std::string& texto) {
+    const bool conNulo = texto.find('\0') != std::string::npos;
+    return sqlite3_bind_text(st, i, texto.c_str(), conNulo ? static_cast<int>(texto.size()) : -1,
+                             SQLITE_STATIC);
+}
+
+int VinculaTexto(sqlite3_stmt* st, int i, QStringView s, std::string& texto) {
+    Utf8(s, texto);
+    return VinculaUtf8(st, i, texto);
 }
 
 // A text for a datetime or bit column, converted as the server converts it: a blank text is
 // 1 January 1900 or 0; a text that is neither a date nor a flag is refused, never stored.
-int VinculaConvertido(sqlite3_stmt* st, int i, QStringView texto, Conversion c, bool* hecho) {
+int VinculaConvertido(sqlite3_stmt* st, int i, QStringView texto, Conversion c, bool* hecho,
+                      std::string& destino) {
     *hecho = c != Conversion::Ninguna;
     if (c == Conversion::Fecha) {
         Partes p{1900, 1, 1, 0, 0, 0};
         if (!texto.trimmed().isEmpty() && !Analiza(texto, p)) return kFechaNoValida;
-        char buf[19];
-        Escribe(p, buf);
-        return sqlite3_bind_text(st, i, buf, 19, SQLITE_TRANSIENT);
+        destino.resize(19);
+        Escribe(p, destino.data());
+        return VinculaUtf8(st, i, destino);
     }
     if (c == Conversion::Bit) {
         int b = TextoBit(texto);
@@ -231,7 +256,7 @@ QDateTime FechaLeida(QStringView texto) {
     return QDateTime(QDate(p.y, p.mo, p.d), QTime(p.h, p.mi, p.s));
 }
 
-int VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c) {
+int VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c, std::string& texto) {
     const bool bit = c == Conversion::Bit;
     switch (v.tipo()) {
         case Variant::Tipo::Empty:
@@ -246,18 +271,19 @@ int VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c) {
             if (bit) return sqlite3_bind_int(st, i, v.ToDouble() != 0 ? 1 : 0);
             return sqlite3_bind_double(st, i, v.ToDouble());
         case Variant::Tipo::Date:
-            return VinculaTexto(st, i, FechaAlmacenada(v.ToDate()));
+            return VinculaTexto(st, i, FechaAlmacenada(v.ToDate()), texto);
         case Variant::Tipo::Text: {
             const QString s = v.ToText();
             bool hecho = false;
-            const int rc = VinculaConvertido(st, i, s, c, &hecho);
-            return hecho ? rc : VinculaTexto(st, i, s);
+            const int rc = VinculaConvertido(st, i, s, c, &hecho, texto);
+            return hecho ? rc : VinculaTexto(st, i, s, texto);
         }
     }
     return SQLITE_MISUSE;
 }
 
-int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, Conversion c) {
+int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, Conversion c,
+                   std::string& destino) {
     if (t.tipo == TipoToken::Texto) {
         QString sinComillas;
         QStringView texto = lex.ContenidoCrudo(t);
@@ -266,13 +292,9 @@ int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, C
             texto = sinComillas;
         }
         bool hecho = false;
-        const int rc = VinculaConvertido(st, i, texto, c, &hecho);
+        const int rc = VinculaConvertido(st, i, texto, c, &hecho, destino);
         if (hecho) return rc;
-        // The batch's text outlives the statement's run: bound without a copy.
-        if (!t.comillasDobladas && MitadSuelta(texto) < 0)
-            return sqlite3_bind_text16(st, i, texto.utf16(), static_cast<int>(texto.size() * 2),
-                                       SQLITE_STATIC);
-        return VinculaTexto(st, i, texto);
+        return VinculaTexto(st, i, texto, destino);
     }
     QStringView n = lex.Texto(t);
     bool entero = n.size() <= 18;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -30,8 +31,13 @@ QDateTime FechaLeida(QStringView texto);
 // SQLite's result code, or one of these when a text does not fit its datetime or bit column.
 inline constexpr int kFechaNoValida = -1;
 inline constexpr int kBitNoValido = -2;
-int VinculaValor(sqlite3_stmt* st, int indice, const Variant& v, Conversion c);
-int VinculaLiteral(sqlite3_stmt* st, int indice, const Lexico& lex, const Token& t, Conversion c);
+// A text is bound as UTF-8 with its terminator, kept in `texto` and not copied by SQLite
+// (SQLITE_STATIC): `texto` must stay as it is until the statement has run, and each parameter of
+// a statement needs its own. Bound so, SQLite neither translates it from UTF-16 nor copies it
+// again to read it as a C string (a CHECK's length(), datetime()).
+int VinculaValor(sqlite3_stmt* st, int indice, const Variant& v, Conversion c, std::string& texto);
+int VinculaLiteral(sqlite3_stmt* st, int indice, const Lexico& lex, const Token& t, Conversion c,
+                   std::string& texto);
 
 // How a result column reads back.
 struct PlanColumna {

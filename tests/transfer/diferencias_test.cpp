@@ -1,0 +1,189 @@
+// A stored transfer that sent part of its goods to the differences deposit, seen again: the view,
+// its detail, the deposit a trip continues from and the reports show what was transferred; the
+// transfer's report shows the differences in a section of their own. The differences rows are
+// told apart from the transfer's own rows and carry the line's flags.
+#include "GrabacionTransferenciaPrueba.h"
+#include "outside/controls/MedidaTexto.h"
+#include "outside/platform/Ajustes.h"
+#include "transfer/PosteoTransferencia.h"
+#include "transfer/ReportesTransferencia.h"
+#include "vouchers/ClsCmnCptes.h"
+#include "vouchers/GrillaArticulos.h"
+
+namespace {
+
+using namespace prueba;
+namespace col = GrillaDetalleTransferencia;
+
+QString NumeroImpreso(const QString& numero) {
+    return numero.left(4) + "-" + numero.mid(4, 8) + "-" + numero.right(1);
+}
+
+class TransferenciaConDiferencias : public GrabacionTransferenciaPrueba {
+  protected:
+    void SetUp() override {
+        GrabacionTransferenciaPrueba::SetUp();
+        transferencia::RegistraReportesTransferencia();
+        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
+    }
+
+    // Trip 602 continued: 3 of the 10 bottles it brought go on into deposit 1, the other 7 are sent
+    // to deposit 2; the transfer's report the save offers, to a PDF. The transfer's number.
+    QString Graba() {
+        ViajeAbierto();
+        Orden(kOC203, {Aceite("3", "10")});
+        const QString tr = Transferencia();
+        EsperaConfirmacion();
+        EsperaDiferencias(kOC203, operador::vbYes);
+        puerto.Diferencias.push_back({"2", "2"});
+        EligePdf();
+        D().ActualizarDatos();
+        EXPECT_FALSE(D().Estado.HuboError);
+        return tr;
+    }
+    // Each article row of a grid as "article quantity".
+    static QStringList Articulos(const controles::FlexGrid& g, long codigo, long cantidad, long tipo) {
+        QStringList l;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, tipo) == "A")
+                l << g.TextMatrix(r, codigo) + " " + g.TextMatrix(r, cantidad).trimmed();
+        return l;
+    }
+    // What each deposit holds of order 203's oil: "deposit quantity".
+    static QStringList Aceite203() {
+        QStringList l;
+        for (const auto& f : LeeFilas("SELECT LTRIM(IdDeposito), SUM(Cantidad) FROM V_MV_STOCK WHERE "
+                                      "IdComprobante_Origen = '" +
+                                      kOC203 + "' GROUP BY IdDeposito ORDER BY IdDeposito"))
+            l << f[0].ToText() + " " + QString::number(f[1].ToDouble());
+        return l;
+    }
+};
+
+TEST_F(TransferenciaConDiferencias, SeVeLoQueSeTransfirioYLasDiferenciasAparte) {
+    const QString tr = Graba();
+    // The report the save offered: the 3 that went on, then the 7 in their own section.
+    QString texto = Pdf();
+    ExpectContiene(
+        texto, {"Transferencia TR " + NumeroImpreso(tr),
+                "Depósito origen: 3 DEPOSITO ANEXO Depósito destino: 1 DEPOSITO CENTRAL",
+                "100 ACEITE DE GIRASOL 1.5 L UN 3.00", "Diferencias enviadas a otro depósito",
+                "Depósito de diferencias: 2 DEPOSITO DE DIFERENCIAS", "100 ACEITE DE GIRASOL 1.5 L UN 7.00"});
+    EXPECT_LT(texto.indexOf("UN 3.00"), texto.indexOf("Diferencias enviadas"));
+    EXPECT_GT(texto.indexOf("UN 7.00"), texto.indexOf("Diferencias enviadas"));
+
+    // The stock: the annex gave all 10, 3 went into deposit 1 and 7 into deposit 2; the
+    // differences' rows, both of them, are marked as such, the transfer's own are not.
+    EXPECT_EQ(Aceite203(), (QStringList{"1 3", "2 7", "3 0"}));
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr +
+                     "' AND IdComplemento = 2 AND ControladoPor = 'DIFERENCIA DE TRANSFERENCIA'"),
+              2);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr +
+                     "' AND IdComplemento = 1 AND IFNULL(ControladoPor, '') = ''"),
+              2);
+
+    // Seen again: from the annex into deposit 1, with the 3 that went as its line.
+    D().Inicializa();
+    TecleaGrabada(tr);
+    EXPECT_TRUE(D().Estado.Visualizando);
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "3");
+    EXPECT_EQ(Texto("IdDepositoDestino"), "1");
+    EXPECT_EQ(D().Ctl.lblDescDepDestino, "DEPOSITO CENTRAL");
+    ASSERT_TRUE(D().SSTab1_Click(1));
+    EXPECT_EQ(Articulos(D().MSFlexGrid1, col::Codigo, col::Cantidad, col::Tipo), QStringList{"100 3"});
+    EXPECT_EQ(Articulos(D().MSFlexGrid2, GrillaConsolidado::Codigo, GrillaConsolidado::Cantidad,
+                        GrillaConsolidado::Tipo),
+              QStringList{"100 3"});
+
+    // Its report from the view, the same; the trip's, what the trip carried (never the 7).
+    EligePdf();
+    D().cmdReporte_Click();
+    ExpectContiene(Pdf(), {"100 ACEITE DE GIRASOL 1.5 L UN 3.00", "Diferencias enviadas a otro depósito",
+                           "100 ACEITE DE GIRASOL 1.5 L UN 7.00"});
+    ASSERT_EQ(Viaje(), kVJ602);
+    EligePdf();
+    D().MostrarReporteViaje(true);
+    texto = Pdf();
+    ExpectContiene(texto, {"Transferencia TR 0001-00000002-X", "UN 10.00",
+                           "Transferencia TR " + NumeroImpreso(tr), "UN 3.00"});
+    EXPECT_FALSE(texto.contains("7.00")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("DIFERENCIAS")) << texto.toStdString();
+    EligePdf();
+    D().MostrarReporteViaje(false);
+    texto = Pdf();
+    EXPECT_FALSE(texto.contains("7.00")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("DIFERENCIAS")) << texto.toStdString();
+}
+
+// A trip that carries such a transfer is continued from the deposit the goods went into, never
+// from the differences deposit.
+TEST_F(TransferenciaConDiferencias, UnViajeQueLaLlevaSigueDesdeDondeEntraron) {
+    const QString tr = Graba();
+    Pdf();
+    Ejecuta(
+        {"INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, VEHICULO, CHOFER, NOMBRE_CHOFER, "
+         "UNEGOCIO_DESTINO) VALUES ('  VJ', '000100000630X', '11/12/2026', 'AC456EF', '   2', 'PEREZ MARIA', "
+         "'   1')",
+         "INSERT INTO MV_APLICACION (Cuenta, TC, Sucursal, Numero, Letra, IDCOMPROBANTE, TCO_ORIGEN, "
+         "Sucursal_Origen, Numero_Origen, Letra_Origen, IDCOMPROBANTE_ORIGEN) VALUES ('2001', '  TR', '" +
+             tr.left(4) + "', '" + tr.mid(4, 8) + "', '" + tr.right(1) + "', '" + tr +
+             "', '  VJ', '0001', '00000630', 'X', '000100000630X')"});
+    D().Inicializa();
+    const int item = static_cast<int>(D().Ctl.CmbLista.indexOf("VJ-000100000630X (1)"));
+    ASSERT_GT(item, 0);
+    D().CmbLista_Click(item);
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "1");
+    EXPECT_EQ(D().Ctl.LblDescDeposito, "DEPOSITO CENTRAL");
+}
+
+// The hidden grids are never shown: their widths need no letter.
+class SinMedida final : public controles::MedidorTexto {
+  public:
+    long TextWidth(const QString& texto) const override { return 100 * static_cast<long>(texto.size()); }
+};
+
+// A line's differences row goes with the line's flags, as its stock row does: the posting reads a
+// lot, serial, expiry or size list by them.
+TEST_F(TransferenciaConDiferencias, LasFilasDeDiferenciasLlevanLasBanderasDeLaLinea) {
+    ViajeAbierto();
+    LineaGrilla l = Aceite("3", "10");
+    l.pideLote = "1";
+    l.perecedero = "1";
+    Orden(kOC203, {l});
+    D().MSFlexGrid1.SetTextMatrix(2, col::PideTalle, "1");
+    const transferencia::CabeceraTransferencia cab{"0001", "00000009", "X",  "10/12/2026", "3",
+                                                   "1",    "",         true, kVJ602,       kTR2};
+    const transferencia::UnidadesViaje unidades;
+    const SinMedida medida;
+    ClsCmnCptes& comunes = D().CmnCptes();
+    transferencia::ArmadoTransferencia armado(D().MSFlexGrid1, D().MsFlexGridStock, D().MSFlexGridDif,
+                                              comunes, cab, unidades);
+    QStringList banderas;  // "grid: serial lot expiry size components marked" of each row posted
+    armado.Manejo = [](const plataforma::ErrObj&) { return pasos::Abandonar; };
+    armado.Dispone = [&](controles::FlexGrid& g) {
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, GrillaArticulos::Codigo).trimmed().isEmpty()) continue;
+            QStringList b{g.Name()};
+            for (long c : {GrillaArticulos::PideSerie, GrillaArticulos::PideLote, GrillaArticulos::Perecedero,
+                           GrillaArticulos::PideTalle, GrillaArticulos::InsumosPorPorcentaje})
+                b << g.TextMatrix(r, c);
+            b << (g.TextMatrix(r, GrillaArticulos::Observacion) == "DIFERENCIA DE TRANSFERENCIA" ? "marcada"
+                                                                                                 : "propia");
+            banderas << b.join(' ');
+        }
+        comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida,
+                                QStringLiteral("TR"));
+    };
+    armado.Cartel = [](bool) {};
+    armado.MuestraLinea = [](const QString&) {};
+    armado.DejaCorrerEventos = [] {};
+    armado.PideDiferencias = [](const QString&, QString& deposito, QString& motivo) {
+        deposito = "2";
+        motivo = "2";
+        return true;
+    };
+    ASSERT_TRUE(armado.Arma());
+    EXPECT_EQ(banderas, (QStringList{"MsFlexGridStock 0 1 1 1 0 propia", "MSFlexGridDif 0 1 1 1 0 marcada"}));
+}
+
+}  // namespace
