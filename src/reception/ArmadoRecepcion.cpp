@@ -96,7 +96,9 @@ bool ArmadoRecepcion::Arma() {
             // A note's differences, and its lines, are its own.
             hayDiferencias_ = false;
             lineasLeidas_ = false;
+            articulosRemito_ = 0;
         } else if (Iguales(tipo, QStringLiteral("A"))) {
+            ++articulosRemito_;
             Muestra(kTitulo, QStringLiteral("Espere un momento."), detalle_.TextMatrix(r, col::Descripcion));
             if (!Linea(r)) return false;
         }
@@ -322,9 +324,12 @@ bool ArmadoRecepcion::PostaRemito() {
         puerto_.CartelInicio(kTitulo, false);
         if (!paso([&] { bien = Posta(dif_, true); }) || !bien) return false;
     }
-    // A note whose last posting wrote nothing is not marked.
+    // A note whose last posting wrote nothing is not marked: it stays pending, and the operator
+    // is told so once the reception is saved.
     if (!ultimoTexto_.trimmed().isEmpty())
         Guarda(MarcaRemitoRecibido(remito_.Tc, remito_.Numero, cab_.SucNroLetra()));
+    else if (!remito_.Numero.trimmed().isEmpty())
+        noRecibidos_.push_back({remito_, articulosRemito_ == 0});
     return paso([&] { Dispone(stock_); }) && paso([&] { Dispone(dif_); });
 }
 

@@ -66,6 +66,13 @@ class ArmadoRecepcion {
     const std::vector<QString>& Sentencias() const { return sentencias_; }
     // The notes posted, in order (a note without its number included).
     const std::vector<RemitoRecepcion>& Remitos() const { return remitos_; }
+    // The notes the reception does not take in: their postings wrote nothing (no article line, or
+    // no quantity received), so they stay pending.
+    struct SinRecibir {
+        RemitoRecepcion Remito;
+        bool SinArticulos = false;  // the note has no article line at all
+    };
+    const std::vector<SinRecibir>& NoRecibidos() const { return noRecibidos_; }
 
   private:
     // A line of the current note as the database holds it: what the stock row takes of it.
@@ -106,6 +113,8 @@ class ArmadoRecepcion {
 
     std::vector<QString> sentencias_{QString()};
     std::vector<RemitoRecepcion> remitos_;
+    std::vector<SinRecibir> noRecibidos_;
+    int articulosRemito_ = 0;  // article rows of the current note
     int complemento_ = 0;
     QString ultimoTexto_;     // what the last posting call wrote
     CartelEspaciado cartel_;  // the line being saved, a few times a second

@@ -158,9 +158,11 @@ void ChequeosIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency& 
             g.SetTextMatrix(fila, col::NroLote, lotes);
         });
     }
-    if (perecedero) {
+    // A line that receives nothing needs no expiry date.
+    if (perecedero && Cantidad > Currency()) {
         paso([&] {
             FrmPerecedero dialogo(&f_);
+            dialogo.PoneArticulo(Celda(g, fila, col::Codigo), Celda(g, fila, col::Descripcion));
             operador::EjecutaModal(dialogo);
             // The expiry date travels in the lot column.
             if (!dialogo.Fecha.trimmed().isEmpty()) g.SetTextMatrix(fila, col::NroLote, dialogo.Fecha);

@@ -143,12 +143,13 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             g.SetTextMatrix(Fila, col::NroLote, lotes);
         });
     }
-    if (perecedero) {
+    // A line that moves nothing needs no expiry date.
+    if (perecedero && Cantidad > Currency()) {
         paso([&] {
             // The date travels in the lot column.
             AvisaAhora();
-            const QString fecha =
-                puerto_.PideVencimiento(FrmPerecedero::FechaParaMostrar(celda(col::NroLote)));
+            const QString fecha = puerto_.PideVencimiento(FrmPerecedero::FechaParaMostrar(celda(col::NroLote)),
+                                                          celda(col::Codigo), celda(col::Descripcion));
             if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(Fila, col::NroLote, fecha);
         });
     }

@@ -7,6 +7,7 @@
 #include "transfer/DocumentoTransferencia.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -83,6 +84,10 @@ struct DocumentoTransferencia::CargaOrden {
     // article, and what other transfers took out of it.
     QHash<QString, ado::Currency> TraidoPorViaje;
     QHash<QString, ado::Currency> LlevadoPorOtras;
+
+    // The articles and units of the order whose available quantity the consolidated grid already
+    // took: two lines of one article and unit share what the deposit holds, counted once.
+    QSet<QString> Consolidadas;
 
     // The keys the maps use: a code compared as the database compares it.
     static QString Clave(const QString& Codigo) { return Codigo.trimmed().toCaseFolded(); }

@@ -121,7 +121,7 @@ bool DocumentoTransferencia::Datosvalidos() {
             MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);
         };
         if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != unidades) pide(talles);
-        if (perecedero && celda(col::NroLote).trimmed().isEmpty()) {
+        if (perecedero && unidades > 0 && celda(col::NroLote).trimmed().isEmpty()) {
             ChequeaVencimiento(r);
             if (Estado.HuboError) return false;
         }

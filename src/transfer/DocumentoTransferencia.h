@@ -337,7 +337,7 @@ class DocumentoTransferencia : public QObject {
     // The article row of a line of the order (per-order grid), and the line offered to the
     // consolidated grid.
     void AgregaArticulo(CargaOrden& Carga, size_t Linea);
-    void ConsolidaArticulo(const CargaOrden& Carga, const ado::Recordset& Lineas);
+    void ConsolidaArticulo(CargaOrden& Carga, const ado::Recordset& Lineas);
 
     // ---- the checks of the grid quantities (CantidadesTransferencia.cpp)
     QString ChequeaCantidad(bool EnDetalle, const QString& Valor, PasosConManejo& paso);

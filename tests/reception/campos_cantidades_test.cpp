@@ -253,7 +253,7 @@ TEST_F(CantidadesPrueba, UnPesableSinRecibirNoGuardaSuPeso) {
     const long queso = FilaDe(101, "105");
     Escribe(queso, col::CantidadVenta, "36");
     EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
-    EnVencimiento("");
+    // Nothing received: no expiry date is asked.
     Escribe(queso, col::Cantidad, "0");
     EXPECT_FALSE(ventana->Estado.HuboError);
     EXPECT_EQ(Celda(queso, col::Cantidad), "0");
@@ -287,7 +287,6 @@ TEST_F(CantidadesPrueba, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
         QTest::keyClick(editor, Qt::Key_Return);
     }
     // The received quantity comes first.
-    EnVencimiento("");
     Escribe(queso, col::Cantidad, "0");
     Operador().EsperaMensaje("Debe confirmar la cantidad ingresada.", operador::vbOK, kTitulo);
     Escribe(queso, col::CantidadVenta, "40");

@@ -204,7 +204,12 @@ TEST_F(CantidadesDeTransferencia, ElVencimientoSeMuestraYSeGuardaComoAnioMesDia)
     EXPECT_EQ(C(yogur, col::NroLote), "20271231");
     EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
     EXPECT_EQ(C(yogur, col::NroLote), "20280115");
-    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"//", "31/12/2027", "31/12/2027"}));
+    // A line without a date proposes an empty box; each box names the line's article.
+    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"", "31/12/2027", "31/12/2027"}));
+    EXPECT_EQ(puerto.VencimientosArticulos.value(0), "104 - YOGUR BEBIBLE FRUTILLA 1 L");
+    // A line that moves nothing is asked no date.
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "0"));
+    EXPECT_EQ(puerto.VencimientosMostrados.size(), 3);
 }
 
 TEST_F(CantidadesDeTransferencia, LosTallesSePidenYUnCancelarDejaLaLinea) {

@@ -180,4 +180,17 @@ TEST_F(ChequeosPrueba, ElVencimientoQueFaltaSePideConLaCantidadDeLaLinea) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND LTRIM(NroLote) = '20261231'"), 2);
 }
 
+// A perishable line that moves nothing is asked no date at GRABAR.
+TEST_F(ChequeosPrueba, UnaLineaQueNoMueveNadaNoPideVencimiento) {
+    Cabecera();
+    LineaGrilla yogur = Yogur("0");
+    yogur.lotes.clear();
+    Orden(kOC202, {yogur});
+    D().MSFlexGrid2.SetCols(GrillaConsolidado::Columnas);
+    D().MSFlexGrid2.SetRows(2);
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbNo, "ATENCIÓN");
+    Graba();
+    EXPECT_TRUE(puerto.VencimientosMostrados.isEmpty());
+}
+
 }  // namespace
