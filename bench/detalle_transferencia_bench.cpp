@@ -67,11 +67,11 @@ class PuertoCallado : public transferencia::PuertoTransferencia {
     void CartelCerrar() override {}
     void DejaCorrerEventos() override { QApplication::processEvents(); }
     QString Consulta(const QString&, const QString&) override { return QString(); }
-    void PideFecha(QString&) override {}
+    bool PideFecha(QString&) override { return false; }
     void MuestraViajesOrden(const QString&, const QString&, const QString&) override {}
     void EnfocaCampo(int16_t) override {}
     void EnterEnCampo(int16_t) override {}
-    QString PideVencimiento(const QString&) override { return QString(); }
+    QString PideVencimiento(const QString&, const QString&, const QString&) override { return QString(); }
     void PideTalles(const QString&, double, QString&, QString&) override {}
     void MuestraDialogoArchivo(controles::CommonDialog&, bool) override {}
     void PunteroEspera(bool) override {}

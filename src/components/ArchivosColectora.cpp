@@ -260,11 +260,27 @@ int ManejoColectora(const plataforma::ErrObj& Error) {
     return Utilidades::TrataError(Error);
 }
 
+namespace {
+// The folder of the last exchange, in this run of the program.
+QString& UltimaCarpeta() {
+    static QString carpeta;
+    return carpeta;
+}
+}  // namespace
+
 void PreparaDialogo(controles::CommonDialog& CD, bool Guardar) {
     CD.CancelError = true;
-    CD.Filter = Guardar ? QStringLiteral("|*.123456789") : QStringLiteral("|*.DAT");
+    // The files the collector exchanges, named: the folder that holds them is what is chosen.
+    CD.Filter = QStringLiteral("Archivos de la colectora|OCCABE.DAT;OCDETA.DAT");
     CD.FileName = QStringLiteral("OCCABE");
     CD.DialogTitle = Guardar ? QStringLiteral("GUARDAR EN ...") : QStringLiteral("ABRIR DESDE ...");
+    CD.InitDir = UltimaCarpeta().isEmpty() ? QDir::homePath() : UltimaCarpeta();
+}
+
+QString CarpetaElegida(const controles::CommonDialog& CD) {
+    const QString carpeta = CarpetaDe(CD.FileName);
+    if (!carpeta.isEmpty()) UltimaCarpeta() = carpeta;
+    return carpeta;
 }
 
 QString CodigoDeBarrasArticulo(const QString& IdArticulo) {

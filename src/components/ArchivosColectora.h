@@ -157,9 +157,12 @@ QString MensajeArchivoFaltante(const QString& Ruta);
 // else ends).
 int ManejoColectora(const plataforma::ErrObj& Error);
 
-// The common dialog prepared to pick the collector's folder: to save into (`Guardar`, a filter no
-// file matches) or to open from; a cancel raises 32755.
+// The common dialog prepared to pick the collector's folder: to save into (`Guardar`) or to open
+// from, listing the collector's two files, started in the last folder chosen (the operator's
+// home folder at first); a cancel raises 32755.
 void PreparaDialogo(controles::CommonDialog& CD, bool Guardar);
+// The folder of the file chosen in the dialog, remembered for the next exchange.
+QString CarpetaElegida(const controles::CommonDialog& CD);
 
 // The code an article goes by on the collector: its DUN code, else its bar code, else its own code,
 // trimmed.

@@ -242,6 +242,16 @@ void Dll_Texto::ClsDatosOk(TextBox& Textos, int& KeyAscii) {
     KeyAscii = r.KeyAscii;
 }
 
+bool Dll_Texto::ClsSuprime(TextBox& Textos) {
+    const mascaras::Caja caja{Textos.Tag(), Textos.MaxLength(), Textos.Text(), Textos.SelStart(),
+                              Textos.SelLength()};
+    const std::optional<mascaras::Resultado> r = mascaras::Suprime(caja);
+    if (!r) return false;
+    Textos.SetText(r->Texto);
+    Textos.SetSelStart(r->SelStart);
+    return true;
+}
+
 QString Dll_Texto::SimboloDec() {
     // The second character of 10/3 as the regional settings write it.
     return QLocale().toString(10.0 / 3.0).mid(1, 1);

@@ -59,6 +59,9 @@ class Dll_Texto {
     // The key filter and masks of a box (see Mascaras.h): sets the box's text and caret and leaves
     // in KeyAscii what the box is to type (0 swallows the key).
     void ClsDatosOk(controles::TextBox& Textos, int& KeyAscii);
+    // Delete in a date or time box keeps its mask (the places emptied, the bars kept); true when
+    // the box took the key so. Other boxes delete as a box does.
+    bool ClsSuprime(controles::TextBox& Textos);
     // The workstation's decimal separator.
     QString SimboloDec();
     // The index of the first element whose data-field name equals NombreField (letter case

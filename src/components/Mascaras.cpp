@@ -62,6 +62,20 @@ Resultado MascaraNumerica(const Caja& caja, int KeyAscii, int ancho, const QList
     QString w = Dovrant2::Utilidades::AjustaAncho(caja.Texto, ancho);
     int p = caja.SelStart == 0 ? 1 : static_cast<int>(std::min<long>(caja.SelStart, ancho));
     for (int f : fijas) w[f - 1] = separador;
+    // A selection is typed over: a digit or Backspace first empties the places it covers, and
+    // the digit goes into the first of them.
+    const long desde = std::clamp<long>(caja.SelStart, 0, ancho);
+    const long hasta = std::clamp<long>(caja.SelStart + std::max<long>(caja.SelLength, 0), 0, ancho);
+    if (hasta > desde && (EsDigito(KeyAscii) || KeyAscii == kBackspace)) {
+        for (long i = desde; i < hasta; ++i)
+            if (!fijas.contains(static_cast<int>(i) + 1)) w[i] = u' ';
+        if (KeyAscii == kBackspace) {
+            for (int i = 0; i < w.size(); ++i)
+                if (!fijas.contains(i + 1) && !EsDigito(w[i])) w[i] = u' ';
+            return Resultado{0, true, w, desde};
+        }
+        p = static_cast<int>(desde) + 1;
+    }
     long selStart = p;
     if (EsDigito(KeyAscii)) {
         if (fijas.contains(p)) ++p;
@@ -142,6 +156,40 @@ bool EsFechaOHora(const QString& texto) {
     // A date followed by a time.
     const qsizetype blanco = t.indexOf(u' ');
     return blanco > 0 && EsFecha(t.left(blanco)) && EsHora(t.mid(blanco + 1).trimmed());
+}
+
+bool SoloSeparadores(const QString& texto) {
+    for (QChar c : texto)
+        if (c != u'/' && c != u':' && !c.isSpace()) return false;
+    return true;
+}
+
+std::optional<Resultado> Suprime(const Caja& caja) {
+    int ancho = 0;
+    QList<int> fijas;
+    QChar separador;
+    if (caja.Tag.compare(u"FECHA", Qt::CaseInsensitive) == 0) {
+        ancho = 10;
+        fijas = {3, 6};
+        separador = u'/';
+    } else if (caja.Tag.compare(u"FMTHORA", Qt::CaseInsensitive) == 0) {
+        ancho = 5;
+        fijas = {3};
+        separador = u':';
+    } else {
+        return std::nullopt;
+    }
+    // Delete empties the selected places, or the one right of the caret, and moves nothing.
+    QString w = Dovrant2::Utilidades::AjustaAncho(caja.Texto, ancho);
+    for (int f : fijas) w[f - 1] = separador;
+    const long desde = std::clamp<long>(caja.SelStart, 0, ancho);
+    const long hasta =
+        caja.SelLength > 0 ? std::clamp<long>(caja.SelStart + caja.SelLength, 0, ancho) : std::min<long>(desde + 1, ancho);
+    for (long i = desde; i < hasta; ++i)
+        if (!fijas.contains(static_cast<int>(i) + 1)) w[i] = u' ';
+    for (int i = 0; i < w.size(); ++i)
+        if (!fijas.contains(i + 1) && !EsDigito(w[i])) w[i] = u' ';
+    return Resultado{0, true, w, desde};
 }
 
 Resultado DatosOk(const Caja& caja, int KeyAscii, QChar SimboloDecimal) {

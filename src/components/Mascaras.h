@@ -5,6 +5,7 @@
 // press rebuilds the mask from the box's current text and caret; nothing is kept between keys.
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace mascaras {
 
@@ -28,6 +29,13 @@ struct Resultado {
 
 // The key filter of a text box. `SimboloDecimal` is the workstation's decimal separator.
 Resultado DatosOk(const Caja& caja, int KeyAscii, QChar SimboloDecimal);
+
+// Delete in a date or time box: the selected places (or the one right of the caret) emptied, the
+// bars kept; nothing for a box of another kind, which deletes as a box does.
+std::optional<Resultado> Suprime(const Caja& caja);
+
+// Whether a date or time box holds nothing but its separators and blanks (an emptied date).
+bool SoloSeparadores(const QString& texto);
 
 // Whether the text is a day/month/year date ("25/12/2026", "1/2/26"; a two-digit year 00-49 is
 // 20xx, 50-99 19xx; blanks around the parts allowed).

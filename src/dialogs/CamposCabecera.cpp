@@ -104,6 +104,11 @@ void CamposCabecera::TxtFields_GotFocus(int16_t Index) {
 }
 
 void CamposCabecera::TxtFields_KeyDown(int16_t Index, int& KeyCode, int) {
+    // Delete in a date box empties its places and keeps the bars where they are.
+    if (KeyCode == controles::vbKeyDelete && opciones_.FiltraTecla && gTexto->ClsSuprime(TxtFields(Index))) {
+        KeyCode = 0;
+        return;
+    }
     if (!gTexto->ClsValidar(KeyCode)) return;
     const int tecla = KeyCode;
     // The key is the check's: the box itself does nothing with it.
@@ -134,7 +139,7 @@ void CamposCabecera::TxtFields_MouseDown(int16_t Index, int Button) {
 
 void CamposCabecera::TxtFields_Validate(int16_t Index) {
     if (!opciones_.ConPendiente || !Pendiente(Index)) return;
-    if (opciones_.SinValidar && opciones_.SinValidar()) return;
+    if (opciones_.SinValidar && opciones_.SinValidar(Index)) return;
     // The focus given back to a field whose check failed is no leaving of this one by the
     // operator: its check would replace the failure with its own result, and show a second message.
     if (comprobando_ > 0) return;

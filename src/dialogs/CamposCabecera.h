@@ -29,8 +29,9 @@ struct Miembro {
     bool ConsultaConBotonDerecho = true;
     // The typing filter of the field (the text-field helper's masks); none when empty.
     std::function<void(controles::TextBox&, int&)> FiltraTecla;
-    // True while the check on leaving is skipped (a stored voucher shown read-only).
-    std::function<bool()> SinValidar;
+    // True when the check on leaving the field of this index is skipped (a stored voucher shown
+    // read-only, a field left empty for a control that needs none of it yet).
+    std::function<bool(int16_t)> SinValidar;
     // What the window adds to entering a field (after its colour and selection) and to leaving it
     // (after its check and colour); nothing when empty.
     std::function<void(int16_t)> AlEntrar;
@@ -75,6 +76,9 @@ class CamposCabecera : public QObject {
     bool Datosvalidos(const std::function<bool(const controles::TextBox&)>& Omite = {});
     // Whether the field still waits for its check (entered and not yet checked by Enter).
     bool Pendiente(int16_t Index) const;
+    // No field waits for its check: the window emptied them for a new voucher, and the focus
+    // leaving one of them is no leaving of what the operator typed.
+    void OlvidaPendientes() { pendientes_.clear(); }
 
     // The window's lookup on the active field: the list its tag names; the trimmed value chosen
     // replaces the field's text and the field's Enter handling checks it. An empty tag, a tag

@@ -54,6 +54,11 @@ EditorDetalle::EditorDetalle(FlexGrid& Grilla, TextBox& Editor, Acciones Accione
         if (KeyAscii == controles::vbKeyReturn) KeyAscii = 0;
     });
     connect(e, &TextBox::KeyDown, this, [this, e](int& KeyCode, int) {
+        if (KeyCode == controles::vbKeyEscape) {
+            KeyCode = 0;
+            Deshace();
+            return;
+        }
         TeclaEditor(
             KeyCode, [&] { return acciones_.Comprueba(*e); },
             [&](int tecla) {
@@ -104,6 +109,21 @@ void EditorDetalle::AlPerderFoco(QEvent* Evento) {
         rechazado_ = false;
         caja->setFocus(Qt::OtherFocusReason);
     });
+}
+
+void EditorDetalle::Deshace() {
+    if (!e_.isVisible()) return;
+    // The cell still holds its value: the editor writes into it only what was checked.
+    if (fila_ >= 0 && fila_ < g_.Rows() && col_ >= 0 && col_ < g_.Cols()) {
+        g_.SetRow(fila_);
+        g_.SetCol(col_);
+        e_.SetText(g_.TextMatrix(fila_, col_));
+    }
+    pendiente_ = false;
+    rechazado_ = false;
+    e_.hide();
+    PasosConManejo paso(ManejoSinError5(QStringLiteral("EditKeyCode")));
+    paso([&] { g_.SetFocus(); });
 }
 
 void EditorDetalle::Abre(int KeyAscii) {

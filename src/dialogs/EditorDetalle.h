@@ -3,8 +3,8 @@
 // text box moved over the current cell when the operator types on it (or presses Enter or the
 // space bar, or double-clicks it), only on the cells coloured editable. Enter, Up and Down have the
 // value checked and move on; leaving the box checks it too, and a refused value keeps the box open
-// on its own cell until the operator mends it. What a cell is checked by, and its field name, are
-// the window's.
+// on its own cell until the operator mends it, or gives the edit up with Escape. What a cell is
+// checked by, and its field name, are the window's.
 #include <QObject>
 #include <functional>
 
@@ -38,6 +38,9 @@ class EditorDetalle : public QObject {
     void Mueve(int KeyCode);
     // The open editor's text into its cell, unless the last check refused it.
     void Vuelca();
+    // Escape: the editor closes unchecked and the cell keeps the value it had before the edit (a
+    // refused value would otherwise hold the operator in the box).
+    void Deshace();
 
     // The cell the operator may edit: its back colour is the legend's "Campos Editables".
     static bool CeldaEditable(const controles::FlexGrid& Grilla);

@@ -21,18 +21,25 @@ class FrmPerecedero : public QDialog {
     QString Fecha;
 
     QLabel* Label1 = nullptr;
+    // The article the date is asked for (code and description), as the opener names it.
+    QLabel* lblArticulo = nullptr;
     // The caller may put a proposed date here (day/month/year) before showing the dialog.
     controles::TextBox* txtFecha = nullptr;
     QPushButton* cmdAceptar = nullptr;
     QPushButton* cmdCancelar = nullptr;
 
+    // Names the article of the line the date is for.
+    void PoneArticulo(const QString& Codigo, const QString& Descripcion);
+
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
-    // A stored "YYYYMMDD" (bars removed) shown as day/month/year, as the transfer form proposes it.
+    // A stored "YYYYMMDD" (bars removed) shown as day/month/year, as the transfer form proposes it;
+    // an empty column proposes an empty box.
     static QString FechaParaMostrar(const QString& Guardada);
 
   protected:
     void accept() override;
     void reject() override;
+    void showEvent(QShowEvent* evento) override;
 };

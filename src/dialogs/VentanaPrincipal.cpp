@@ -5,6 +5,7 @@
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/TextBox.h"
+#include "outside/operator/Operador.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,10 +157,20 @@ void MantieneMaximizada(QWidget& Ventana, bool& Maximizando) {
 
 EntradaRetenida::EntradaRetenida(QWidget& Ventana) : ventana_(Ventana) {
     qApp->installEventFilter(this);
+    operador::RetieneEntrada(true);
 }
 
 EntradaRetenida::~EntradaRetenida() {
+    operador::RetieneEntrada(false);
     qApp->removeEventFilter(this);
+}
+
+bool EntradaRetenida::DeLaVentana(const QWidget& Control) const {
+    // A list opened by one of the window's combos is the window's too.
+    const QWidget* v = Control.window();
+    while (v != nullptr && v != &ventana_ && v->windowType() == Qt::Popup && v->parentWidget() != nullptr)
+        v = v->parentWidget()->window();
+    return v == &ventana_;
 }
 
 bool EntradaRetenida::eventFilter(QObject* objeto, QEvent* evento) {
@@ -175,7 +186,7 @@ bool EntradaRetenida::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::ContextMenu:
         case QEvent::InputMethod: {
             const auto* w = qobject_cast<QWidget*>(objeto);
-            return w != nullptr && w->window() == &ventana_;
+            return w != nullptr && DeLaVentana(*w);
         }
         default:
             return false;

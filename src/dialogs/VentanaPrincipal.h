@@ -63,9 +63,11 @@ void UbicaLeyenda(QFrame& FrmHelp, const QWidget& Pestanas);
 // `Maximizando` keeps the resize this causes from doing it again.
 void MantieneMaximizada(QWidget& Ventana, bool& Maximizando);
 
-// While a save runs, the operator's keys and clicks on the window are dropped: the save lets the
-// window's events run (the progress board repaints) and an edit or a command in the middle of it
-// would change what is being saved. Its own dialogs and the board are windows of their own.
+// While a save or a load runs, the operator's keys and clicks on the window (and on the lists its
+// combos open) are dropped: the work lets the window's events run (the progress board repaints)
+// and an edit or a command in the middle of it would change what is being saved or read. Its own
+// dialogs and the board are windows of their own; each dialog shown meanwhile first drops what
+// arrived before it (operador::RetieneEntrada), so nothing typed during the work answers it.
 class EntradaRetenida : public QObject {
   public:
     explicit EntradaRetenida(QWidget& Ventana);
@@ -77,6 +79,7 @@ class EntradaRetenida : public QObject {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    bool DeLaVentana(const QWidget& Control) const;
     QWidget& ventana_;
 };
 

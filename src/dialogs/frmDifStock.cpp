@@ -5,6 +5,8 @@
 #include "dialogs/Ventana.h"
 #include "dialogs/frmDifStockGrilla.h"
 #include "outside/ado/Recordset.h"
+#include "outside/controls/FlexGrid.h"
+#include "vouchers/GrillaArticulos.h"
 #include "outside/controls/Teclas.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -64,6 +66,12 @@ frmDifStock::frmDifStock(QWidget* parent) : DialogoConCarga(parent) {
     aviso->addWidget(
         new QLabel(QStringLiteral("Se han detectado diferencias en las cantidades ingresadas: "), this), 1);
     raiz->addLayout(aviso);
+    lblLineas = new QLabel(this);
+    lblLineas->setObjectName(QStringLiteral("lblLineas"));
+    lblLineas->setFrameShape(QFrame::StyledPanel);
+    lblLineas->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblLineas->hide();
+    raiz->addWidget(lblLineas);
     raiz->addWidget(
         new QLabel(QStringLiteral("A qué depósito desea ingresar la diferencia de mercadería:"), this));
     // A code field with its description beside it.
@@ -110,6 +118,8 @@ void frmDifStock::Form_Load() {
     const int16_t dep = gTexto->ClsID(QStringLiteral("iddeposito"), TxtFields);
     const int16_t mot = gTexto->ClsID(QStringLiteral("idmotivo"), TxtFields);
     paso([&] { AplicaIconoYBarras(*this); });
+    // The operator sees what the differences send before saying where.
+    paso([&] { MuestraLineas(); });
     paso([&] { TxtFields(dep).SetText(ObtieneDepositoUsuario(gUsuarioLogeado, true, motivo, bloqueado)); });
     paso([&] {
         int tecla = controles::vbKeyReturn;
@@ -168,6 +178,30 @@ void frmDifStock::CampoValida(TextBox& Texto) {
     campos::AvisaFallaCampo(pendiente);
     // Before the window shows, the focus is kept for when it does.
     Texto.setFocus();
+}
+
+void frmDifStock::MuestraLineas() {
+    if (MSFlexGridDif == nullptr) return;
+    const controles::FlexGrid& g = *MSFlexGridDif;
+    QStringList lineas;
+    // The grid keeps its last row empty for the next line.
+    for (long r = 1; r < g.Rows(); ++r) {
+        const QString codigo = g.TextMatrix(r, GrillaArticulos::Codigo).trimmed();
+        if (codigo.isEmpty()) continue;
+        lineas << QStringLiteral("%1 - %2: %3 %4")
+                      .arg(codigo, g.TextMatrix(r, GrillaArticulos::Descripcion).trimmed(),
+                           g.TextMatrix(r, GrillaArticulos::Cantidad).trimmed(),
+                           g.TextMatrix(r, GrillaArticulos::Unidad).trimmed())
+                      .trimmed();
+    }
+    constexpr qsizetype kMostradas = 12;
+    if (lineas.size() > kMostradas) {
+        const qsizetype resto = lineas.size() - kMostradas;
+        lineas = lineas.mid(0, kMostradas);
+        lineas << QStringLiteral("... y %1 más").arg(resto);
+    }
+    lblLineas->setText(lineas.join(u'\n'));
+    lblLineas->setVisible(!lineas.isEmpty());
 }
 
 bool frmDifStock::Datosvalidos() {

@@ -63,6 +63,8 @@ class frmDifStock : public dialogos::DialogoConCarga {
     controles::MatrizControles<controles::TextBox> TxtFields{QStringLiteral("TxtFields")};
     QLabel* lblDescDep = nullptr;
     QLabel* lblDescMot = nullptr;
+    // What goes: each difference line of MSFlexGridDif (article, description, quantity and unit).
+    QLabel* lblLineas = nullptr;
     QPushButton* cmdConsultar = nullptr;
     QPushButton* cmdAceptar = nullptr;
 
@@ -77,4 +79,8 @@ class frmDifStock : public dialogos::DialogoConCarga {
   protected:
     void reject() override;
     void Form_Load() override;
+
+  private:
+    // The difference lines of MSFlexGridDif shown over the fields.
+    void MuestraLineas();
 };

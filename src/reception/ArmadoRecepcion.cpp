@@ -140,7 +140,9 @@ bool ArmadoRecepcion::Arma() {
             // A note's differences, and its lines, are its own.
             hayDiferencias_ = false;
             lineasLeidas_ = false;
+            articulosRemito_ = 0;
         } else if (Iguales(tipo, QStringLiteral("A"))) {
+            ++articulosRemito_;
             Muestra(kTitulo, QStringLiteral("Espere un momento."), detalle_.TextMatrix(r, col::Descripcion));
             if (!Linea(r)) return false;
         }
@@ -158,7 +160,8 @@ bool ArmadoRecepcion::LeeLineasRemito() {
     // Only what the stock row takes: the note's lines have three dozen columns.
     QString sql =
         ConsultaLineas(remito_.Tc, remito_.Numero,
-                       QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, Nro_Lote"));
+                       QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, IdUnidad, "
+                                      "Cantidad, IdUnidadBase, Equiv_UDBase, CantidadUd, Nro_Lote"));
     gDB->AbrirRecordset(sql, rs);
     // The data layer told the operator why it could not read them.
     if (rs.State() == ado::adStateClosed) return false;
@@ -168,12 +171,18 @@ bool ArmadoRecepcion::LeeLineasRemito() {
     const ado::Field impuestos = rs("Impuestos");
     const ado::Field importeSinIva = rs("Importe_S_IVA");
     const ado::Field costo = rs("Costo");
+    const ado::Field unidad = rs("IdUnidad");
+    const ado::Field cantidad = rs("Cantidad");
+    const ado::Field unidadVenta = rs("IdUnidadBase");
+    const ado::Field equivalencia = rs("Equiv_UDBase");
+    const ado::Field cantidadUd = rs("CantidadUd");
     const ado::Field lote = rs("Nro_Lote");
+    const auto texto = [](const ado::Field& f) { return Utilidades::CampoATexto(f.Value()); };
     for (; !rs.EOF(); rs.MoveNext()) {
-        lineas_.push_back({Utilidades::CampoATexto(articulo.Value()).trimmed().toUpper(),
-                           Utilidades::CampoATexto(importe.Value()),
-                           Utilidades::CampoATexto(impuestos.Value()), Moneda(importeSinIva.Value()),
-                           Moneda(costo.Value()), Utilidades::CampoATexto(lote.Value()).trimmed()});
+        lineas_.push_back({texto(articulo).trimmed().toUpper(), texto(importe), texto(impuestos),
+                           Moneda(importeSinIva.Value()), Moneda(costo.Value()), texto(unidad),
+                           texto(cantidad), texto(unidadVenta), texto(equivalencia), texto(cantidadUd),
+                           texto(lote).trimmed()});
         lineasPorArticulo_[lineas_.back().articulo].push_back(lineas_.size() - 1);
     }
     gDB->CierraRecordset(rs);
@@ -201,6 +210,23 @@ Currency ArmadoRecepcion::EnUnidadBase(long Fila, const Currency& Cantidad, cons
     return Currency::FromDouble(ConvierteCantidadUnidad(
         Utilidades::AlineaDerecha(detalle_.TextMatrix(Fila, col::Codigo).trimmed(), kLargoArticulo), origen,
         Cantidad.ToDouble(), UnidadBase));
+}
+
+Currency ArmadoRecepcion::FaltanteEnVenta(long r, const LineaRemito* Linea, const Currency& Venta,
+                                          const Currency& Diferencia,
+                                          const std::function<Currency(const Currency&)>& EnBase) {
+    const auto celda = [&](long c) { return detalle_.TextMatrix(r, c); };
+    // A weighed line: what is left of the note's weight once the received one is taken, a weight
+    // the operator typed being no share of the note's. Any other goes by its share.
+    if (Venta == Currency() || !ConvierteBooleano(celda(col::Pesable).trimmed(), true) || !Linea)
+        return EnBase(Diferencia);
+    const Currency enviada =
+        CantidadDeCelda(VentaDeLineaRemito(celda(col::Codigo), Linea->unidad, Linea->cantidad,
+                                           Linea->unidadVenta, Linea->equivalencia, Linea->cantidadUd)
+                            .Cantidad);
+    // A note that says nothing of its sales units leaves the same share of the received one.
+    if (enviada == Currency()) return EnBase(Diferencia);
+    return enviada - Venta;
 }
 
 bool ArmadoRecepcion::Linea(long r) {
@@ -302,8 +328,11 @@ bool ArmadoRecepcion::Linea(long r) {
         d.Pon(GrillaArticulos::PrecioSinIva,
               Numero(Utilidades::TextoAMoneda(s.De(GrillaArticulos::PrecioSinIva))));
         d.Pon(GrillaArticulos::UnidadBase, unidadBase);
-        d.Pon(GrillaArticulos::CantidadBase, Numero(enBase(diferencia)));
+        d.Pon(GrillaArticulos::CantidadBase, Numero(FaltanteEnVenta(r, linea, q, diferencia, enBase)));
         d.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+        // A weighed line's difference is a weight too: what is left of the note's may be none,
+        // which the posting would otherwise replace by the line's own quantity.
+        d.Pon(GrillaArticulos::Pesable, celda(col::Pesable));
         d.Pon(GrillaArticulos::Coeficiente, coeficiente.isEmpty() ? QStringLiteral("0") : coeficiente);
         d.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
     });
@@ -348,9 +377,12 @@ bool ArmadoRecepcion::PostaRemito() {
         puerto_.CartelInicio(kTitulo, false);
         if (!paso([&] { bien = Posta(dif_, true); }) || !bien) return false;
     }
-    // A note whose last posting wrote nothing is not marked.
+    // A note whose last posting wrote nothing is not marked: it stays pending, and the operator
+    // is told so once the reception is saved.
     if (!ultimoTexto_.trimmed().isEmpty())
         Guarda(MarcaRemitoRecibido(remito_.Tc, remito_.Numero, cab_.SucNroLetra()));
+    else if (!remito_.Numero.trimmed().isEmpty())
+        noRecibidos_.push_back({remito_, articulosRemito_ == 0});
     return paso([&] { Dispone(stock_); }) && paso([&] { Dispone(dif_); });
 }
 

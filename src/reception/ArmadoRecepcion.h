@@ -66,6 +66,13 @@ class ArmadoRecepcion {
     const std::vector<QString>& Sentencias() const { return sentencias_; }
     // The notes posted, in order (a note without its number included).
     const std::vector<RemitoRecepcion>& Remitos() const { return remitos_; }
+    // The notes the reception does not take in: their postings wrote nothing (no article line, or
+    // no quantity received), so they stay pending.
+    struct SinRecibir {
+        RemitoRecepcion Remito;
+        bool SinArticulos = false;  // the note has no article line at all
+    };
+    const std::vector<SinRecibir>& NoRecibidos() const { return noRecibidos_; }
 
   private:
     // A line of the current note as the database holds it: what the stock row takes of it.
@@ -75,9 +82,21 @@ class ArmadoRecepcion {
         QString impuestos;
         QString importeSinIva;
         QString costo;
+        // What the note sent, in its unit and in the sales unit (its conversion, as loaded).
+        QString unidad;
+        QString cantidad;
+        QString unidadVenta;
+        QString equivalencia;
+        QString cantidadUd;
         QString lotes;  // the lots the note sent, as it names them
     };
     bool Linea(long Fila);
+    // The differences row's quantity in sales units for the line `Fila`, received as `Venta` in
+    // that unit, with `Diferencia` line units missing (`EnBase` converts a part of the line): on a
+    // weighed line what is left of the note's weight.
+    ado::Currency FaltanteEnVenta(long Fila, const LineaRemito* Linea, const ado::Currency& Venta,
+                                  const ado::Currency& Diferencia,
+                                  const std::function<ado::Currency(const ado::Currency&)>& EnBase);
     bool PostaRemito();
     bool Posta(controles::FlexGrid& Grilla, bool Diferencias);
     bool LeeLineasRemito();
@@ -95,6 +114,8 @@ class ArmadoRecepcion {
 
     std::vector<QString> sentencias_{QString()};
     std::vector<RemitoRecepcion> remitos_;
+    std::vector<SinRecibir> noRecibidos_;
+    int articulosRemito_ = 0;  // article rows of the current note
     int complemento_ = 0;
     QString ultimoTexto_;     // what the last posting call wrote
     CartelEspaciado cartel_;  // the line being saved, a few times a second

@@ -106,7 +106,8 @@ void ChequeosIngresorio::CampoValida(controles::TextBox& Texto) {
     else if (Iguales(campo, "Cuenta"))
         mensaje = ChequeaCuenta(Texto, valor, paso);
     else if (Iguales(campo, "FECHA")) {
-        if (valor.isEmpty())
+        // A date box emptied keeps its bars: it holds no date.
+        if (mascaras::SoloSeparadores(valor))
             mensaje = QStringLiteral("Debe Ingresar una Fecha!!!");
         else if (!mascaras::EsFecha(valor))
             mensaje = QStringLiteral("Debe Ingresar un Formato de Fecha Válido!!!");
@@ -252,11 +253,15 @@ void ChequeosIngresorio::cmdConsultar() {
     if (tag.isEmpty()) return;
     if (Iguales(tag, "Fecha")) {
         EstadoIngresorio& e = f_.Estado;
-        QString fecha =
-            e.FechaConsulta.isValid() ? e.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        if (!paso([&] { Utilidades::PideFecha(fecha); })) return;
-        // Closed without a choice and without an earlier one: the field stays as it was.
-        if (fecha.trimmed().isEmpty()) return;
+        // The picker opens on the field's own date, else on the last one picked.
+        QString fecha = mascaras::EsFecha(texto->Text()) ? texto->Text().trimmed()
+                        : e.FechaConsulta.isValid()
+                            ? e.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"))
+                            : QString();
+        bool elegida = false;
+        if (!paso([&] { elegida = Utilidades::PideFecha(fecha); })) return;
+        // Closed without a choice: the field stays as it was, unchecked.
+        if (!elegida || fecha.trimmed().isEmpty()) return;
         e.FechaConsulta = ado::FechaDesdeTexto(fecha).date();
         texto->SetText(e.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy")));
         // A header field is checked at once and, when it passes, the focus moves on.

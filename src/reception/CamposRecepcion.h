@@ -19,13 +19,21 @@ namespace recepcion {
 // is no number or lies beyond what a quantity can hold.
 using detalle::CantidadTecleada;
 
-// The sales-unit columns of the line `Fila` of the per-voucher grid once `Cantidad` was received.
+// What the sales-unit columns of the line `Fila` of the per-voucher grid become once `Cantidad`
+// was received: the coefficient and the quantity in sales units, each when it changes.
+struct ColumnasDeVenta {
+    std::optional<QString> Coeficiente;
+    std::optional<QString> Venta;
+};
 // The coefficient reads as the loaded lines write it: a line unit is `coefficient` sales units
-// ("*": one sales unit is `coefficient` line units). A sales quantity the operator types (the
-// weighed lines') stands and gives the coefficient, as it does while saving; any other follows the
-// received quantity. A conversion that would divide by zero leaves the columns as they are.
-void UnidadVentaPorCantidad(controles::FlexGrid& Detalle, long Fila, const ado::Currency& Cantidad,
-                            bool Grabando);
+// ("*": one sales unit is `coefficient` line units). With `VentaFija` (a weight the operator
+// typed since the quantity last changed, or a save) the sales quantity stands and gives the
+// coefficient; otherwise it follows the received quantity by the coefficient. A conversion that
+// would divide by zero changes nothing; nothing at all when the quantity in sales units would reach
+// the largest quantity.
+std::optional<ColumnasDeVenta> UnidadVentaPorCantidad(const controles::FlexGrid& Detalle, long Fila,
+                                                      const ado::Currency& Cantidad, bool VentaFija);
+void EscribeColumnasDeVenta(controles::FlexGrid& Detalle, long Fila, const ColumnasDeVenta& Columnas);
 // The coefficient of the line `Fila` once its quantity in sales units was typed; the received
 // quantity must be above zero.
 void CoeficientePorUnidades(controles::FlexGrid& Detalle, long Fila, const ado::Currency& Unidades);

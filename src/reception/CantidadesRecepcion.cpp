@@ -17,6 +17,8 @@
 #include "vouchers/NumerosCptes.h"
 
 #include <cmath>
+#include <optional>
+#include <set>
 
 namespace recepcion {
 
@@ -42,32 +44,43 @@ bool MismaUnidad(const FlexGrid& g, long fila) {
 
 }  // namespace
 
-void UnidadVentaPorCantidad(FlexGrid& g, long fila, const Currency& Cantidad, bool Grabando) {
+std::optional<ColumnasDeVenta> UnidadVentaPorCantidad(const FlexGrid& g, long fila, const Currency& Cantidad,
+                                                      bool VentaFija) {
+    ColumnasDeVenta c;
     if (MismaUnidad(g, fila)) {
-        g.SetTextMatrix(fila, col::Coeficiente, QStringLiteral("1"));
-        g.SetTextMatrix(fila, col::CantidadVenta, TextoDeCantidad(Cantidad));
-        return;
+        c.Coeficiente = QStringLiteral("1");
+        c.Venta = TextoDeCantidad(Cantidad);
+        return c;
     }
     const QString operador = Celda(g, fila, col::TipoCoeficiente);
     // Nothing received is nothing in sales units either: a weight typed before would be left for
     // the differences to post.
     if (Cantidad == Currency()) {
-        g.SetTextMatrix(fila, col::CantidadVenta, TextoDeCantidad(Cantidad));
-        return;
+        c.Venta = TextoDeCantidad(Cantidad);
+        return c;
     }
-    // The operator types the sales quantity of a weighed line: it stands, and so it does while
-    // saving.
-    const bool tecleada = g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables;
-    if (Grabando || tecleada) {
-        const auto c = detalle::CoeficienteDeUnidades(operador, Cantidad,
+    // A weight the operator typed since the quantity last changed stands, as it does while
+    // saving; the coefficient follows it.
+    if (VentaFija) {
+        const auto k = detalle::CoeficienteDeUnidades(operador, Cantidad,
                                                       CantidadDeCelda(Celda(g, fila, col::CantidadVenta)));
-        if (c) g.SetTextMatrix(fila, col::Coeficiente, NumeroATexto(*c));
-        return;
+        if (k) c.Coeficiente = NumeroATexto(*k);
+        return c;
     }
-    const double c = Coeficiente(Celda(g, fila, col::Coeficiente));
-    if (Currency::FromDouble(c) == Currency()) return;
-    g.SetTextMatrix(fila, col::CantidadVenta,
-                    TextoDeCantidad(EnUnidadDeVenta(Cantidad, operador.trimmed(), c)));
+    // Any other follows the quantity by the line's coefficient, the one a weight typed before set
+    // included.
+    const double k = Coeficiente(Celda(g, fila, col::Coeficiente));
+    if (std::fabs(k) < 0.00005) return c;
+    const bool divide = operador.trimmed() == QLatin1String("*");
+    if (!detalle::CantidadCalculada(divide ? Cantidad.ToDouble() / k : Cantidad.ToDouble() * k))
+        return std::nullopt;
+    c.Venta = TextoDeCantidad(EnUnidadDeVenta(Cantidad, operador.trimmed(), k));
+    return c;
+}
+
+void EscribeColumnasDeVenta(FlexGrid& g, long fila, const ColumnasDeVenta& Columnas) {
+    if (Columnas.Coeficiente) g.SetTextMatrix(fila, col::Coeficiente, *Columnas.Coeficiente);
+    if (Columnas.Venta) g.SetTextMatrix(fila, col::CantidadVenta, *Columnas.Venta);
 }
 
 void CoeficientePorUnidades(FlexGrid& g, long fila, const Currency& Unidades) {
@@ -88,7 +101,7 @@ QString ChequeosIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QSt
     Currency q;
     if (!Valor.isEmpty()) {
         const auto cantidad = CantidadTecleada(Valor);
-        if (!cantidad) return QStringLiteral("Debe Ingresar un Valor Numérico.");
+        if (!cantidad) return detalle::RechazoDeCantidad(Valor);
         if (*cantidad < Currency()) return QStringLiteral("La cantidad no puede ser menor a 0.");
         q = *cantidad;
     }
@@ -97,11 +110,27 @@ QString ChequeosIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QSt
     if (Texto.Name().compare(QLatin1String("txtEdit1"), Qt::CaseInsensitive) != 0) return QString();
     const long fila = g.Row();
     if (!Valor.isEmpty()) {
+        QString rechazo;
         bool grande = false;
-        paso([&] { grande = CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < q; });
+        bool otra = false;
+        std::optional<ColumnasDeVenta> venta;
+        std::set<long>& tecleadas = f_.Documento().Detalle().VentasTecleadas();
+        if (!paso([&] {
+                rechazo = detalle::RechazoDeFraccion(g, fila, q);
+                grande = CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < q;
+                // A weight typed after the last change of the quantity stands while the quantity
+                // stays (its check run again); a new quantity takes the weight with it.
+                otra = CantidadDeCelda(Celda(g, fila, col::Cantidad)) != q;
+                const bool fija = f_.Estado.Grabando || (!otra && tecleadas.count(fila) != 0);
+                venta = UnidadVentaPorCantidad(g, fila, q, fija);
+                if (!venta) rechazo = detalle::kCantidadGrande;
+            }))
+            return QString();
+        if (!rechazo.isEmpty()) return rechazo;
+        if (otra && !f_.Estado.Grabando) tecleadas.erase(fila);
         // More than the note sent asks no lots, serials or expiry date.
         if (!grande) PideLotesSeriesYVencimiento(fila, q, paso);
-        paso([&] { UnidadVentaPorCantidad(g, fila, q, f_.Estado.Grabando); });
+        if (venta) paso([&] { EscribeColumnasDeVenta(g, fila, *venta); });
     }
     paso([&] { ActualizaConsolidado(g, *f_.MSFlexGrid2, fila, q); });
     return QString();
@@ -129,9 +158,11 @@ void ChequeosIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency& 
             g.SetTextMatrix(fila, col::NroLote, lotes);
         });
     }
-    if (perecedero) {
+    // A line that receives nothing needs no expiry date.
+    if (perecedero && Cantidad > Currency()) {
         paso([&] {
             FrmPerecedero dialogo(&f_);
+            dialogo.PoneArticulo(Celda(g, fila, col::Codigo), Celda(g, fila, col::Descripcion));
             operador::EjecutaModal(dialogo);
             // The expiry date travels in the lot column.
             if (!dialogo.Fecha.trimmed().isEmpty()) g.SetTextMatrix(fila, col::NroLote, dialogo.Fecha);
@@ -143,7 +174,7 @@ QString ChequeosIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const 
                                                PasosConManejo& paso) {
     FlexGrid& g = *f_.MSFlexGrid1;
     const auto unidades = CantidadTecleada(Valor);
-    if (!unidades) return QStringLiteral("Debe Ingresar un Valor Numérico.");
+    if (!unidades) return detalle::RechazoDeCantidad(Valor);
     const long fila = g.Row();
     Currency recibida;
     if (!paso([&] { recibida = CantidadDeCelda(Celda(g, fila, col::Cantidad)); })) return QString();
@@ -151,7 +182,11 @@ QString ChequeosIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const 
     if (!(*unidades > Currency())) return QStringLiteral("La cantidad debe ser mayor a 0.");
     // The editor writes the quantity itself; the consolidated grid counts received quantities only.
     if (Texto.Name().compare(QLatin1String("txtEdit1"), Qt::CaseInsensitive) == 0)
-        paso([&] { CoeficientePorUnidades(g, fila, *unidades); });
+        paso([&] {
+            CoeficientePorUnidades(g, fila, *unidades);
+            // The operator weighed it: the weight stands until the quantity changes.
+            if (!f_.Estado.Grabando) f_.Documento().Detalle().VentasTecleadas().insert(fila);
+        });
     return QString();
 }
 

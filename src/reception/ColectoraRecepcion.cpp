@@ -69,7 +69,7 @@ bool PideCarpeta(PuertoRecepcion& p, PasosConManejo& paso, bool Guardar, QString
         else
             CD.ShowOpen();
         // The name chosen is not used: the files always bear their own names.
-        Carpeta = colectora::CarpetaDe(CD.FileName);
+        Carpeta = colectora::CarpetaElegida(CD);
     });
 }
 

@@ -51,6 +51,7 @@ Currency EnUnidadDeVenta(const Currency& Cantidad, const QString& Operador, doub
 
 void DetalleRecepcion::EncolumnarGrillas() {
     articulos_.clear();
+    ventasTecleadas_.clear();
     consolidadas_.Olvida();
     const long oculta = estado_.Visualizando ? 0 : 1000;
     using detalle::ColumnaGrilla;
@@ -151,45 +152,49 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     pon(col::NroLote, Texto(Lineas, "Nro_Lote").trimmed());
     pon(col::InsumosPorPorcentaje, articulo->insumosPorPorcentaje);
 
-    // The sales-unit columns: the line's own conversion when it carries one, else the article's
-    // equivalence between the two units.
     const QString unidadVenta = Texto(Lineas, "IdUnidadBase");
-    const Currency cantidadUd = Utilidades::TextoAMoneda(Texto(Lineas, "CantidadUd"));
-    const Currency equivalencia = Utilidades::TextoAMoneda(Texto(Lineas, "Equiv_UDBase"));
-    const bool mismaUnidad = Iguales(unidadVenta.trimmed(), g.TextMatrix(r, col::Unidad).trimmed());
+    const VentaDeLinea venta =
+        VentaDeLineaRemito(Texto(Lineas, "IdArticulo"), Texto(Lineas, "IdUnidad"), cantidad, unidadVenta,
+                           Texto(Lineas, "Equiv_UDBase"), Texto(Lineas, "CantidadUd"));
     pon(col::UnidadVenta, unidadVenta);
-    pon(col::Coeficiente, Texto(Lineas, "Equiv_UDBase"));
-    pon(col::CantidadVenta, Texto(Lineas, "CantidadUd"));
-    // A line in its own sales unit needs no equivalence (one line unit is one sales unit).
-    if (mismaUnidad) {
-        pon(col::TipoCoeficiente, QStringLiteral("1"));
-    } else if (cantidadUd == Currency() || equivalencia == Currency()) {
-        QString operador;
-        QString base = unidadVenta;
-        double coeficiente = 0;
-        bool sinUnidad = false;
-        if (IdArticuloTieneEquivalencias(Utilidades::AlineaDerecha(Texto(Lineas, "IdArticulo"), 25),
-                                         Texto(Lineas, "IdUnidad").trimmed(), operador, base, coeficiente,
-                                         sinUnidad)) {
-            const double c = equivalencia != Currency() ? equivalencia.ToDouble() : coeficiente;
-            pon(col::TipoCoeficiente, operador);
-            pon(col::Coeficiente, NumeroATexto(c));
-            // A zero coefficient converts nothing: the line's own quantity stays.
-            if (c != 0)
-                pon(col::CantidadVenta,
-                    TextoDeCantidad(EnUnidadDeVenta(Utilidades::TextoAMoneda(cantidad), operador, c)));
-        } else {
-            pon(col::TipoCoeficiente, QStringLiteral("1"));
-            if (equivalencia == Currency()) pon(col::Coeficiente, QStringLiteral("1"));
-        }
-    }
-    if (mismaUnidad) {
-        pon(col::Coeficiente, QStringLiteral("1"));
-        pon(col::CantidadVenta, cantidad);
-    }
+    if (!venta.Tipo.isEmpty()) pon(col::TipoCoeficiente, venta.Tipo);
+    pon(col::Coeficiente, venta.Coeficiente);
+    pon(col::CantidadVenta, venta.Cantidad);
 
     pon(col::Pesable, articulo->pesable);
+    const bool mismaUnidad = Iguales(unidadVenta.trimmed(), g.TextMatrix(r, col::Unidad).trimmed());
     if (!mismaUnidad && articulo->esPesable) Pinta(g, r, col::CantidadVenta, colores::Editables);
+}
+
+VentaDeLinea VentaDeLineaRemito(const QString& IdArticulo, const QString& Unidad, const QString& Cantidad,
+                                const QString& UnidadVenta, const QString& EquivUDBase,
+                                const QString& CantidadUd) {
+    // The line's own conversion when it carries one, else the article's equivalence between the
+    // two units.
+    VentaDeLinea v{QString(), EquivUDBase, CantidadUd};
+    // A line in its own sales unit needs no equivalence (one line unit is one sales unit).
+    if (Iguales(UnidadVenta.trimmed(), Unidad.trimmed()))
+        return {QStringLiteral("1"), QStringLiteral("1"), Cantidad};
+    const Currency cantidadUd = Utilidades::TextoAMoneda(CantidadUd);
+    const Currency equivalencia = Utilidades::TextoAMoneda(EquivUDBase);
+    if (cantidadUd != Currency() && equivalencia != Currency()) return v;
+    QString operador;
+    QString base = UnidadVenta;
+    double coeficiente = 0;
+    bool sinUnidad = false;
+    if (IdArticuloTieneEquivalencias(Utilidades::AlineaDerecha(IdArticulo, 25), Unidad.trimmed(), operador,
+                                     base, coeficiente, sinUnidad)) {
+        const double c = equivalencia != Currency() ? equivalencia.ToDouble() : coeficiente;
+        v.Tipo = operador;
+        v.Coeficiente = NumeroATexto(c);
+        // A zero coefficient converts nothing: the line's own quantity stays.
+        if (c != 0)
+            v.Cantidad = TextoDeCantidad(EnUnidadDeVenta(Utilidades::TextoAMoneda(Cantidad), operador, c));
+    } else {
+        v.Tipo = QStringLiteral("1");
+        if (equivalencia == Currency()) v.Coeficiente = QStringLiteral("1");
+    }
+    return v;
 }
 
 // Read once per load: a note of many lines names few articles.

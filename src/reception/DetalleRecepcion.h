@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace ado {
@@ -53,6 +54,19 @@ using detalle::TextoDeCantidad;
 // ("*") how many line units one sales unit is.
 ado::Currency EnUnidadDeVenta(const ado::Currency& Cantidad, const QString& Operador, double Coeficiente);
 
+// The sales-unit columns a delivery note's line loads with: the kind of its coefficient ("1", "/",
+// "*", or empty when the line carries its own conversion), the coefficient and the quantity in
+// sales units, as the cells hold them. The note's quantity in sales units is what its stock rows
+// and differences together move in that unit.
+struct VentaDeLinea {
+    QString Tipo;
+    QString Coeficiente;
+    QString Cantidad;
+};
+VentaDeLinea VentaDeLineaRemito(const QString& IdArticulo, const QString& Unidad, const QString& Cantidad,
+                                const QString& UnidadVenta, const QString& EquivUDBase,
+                                const QString& CantidadUd);
+
 class DetalleRecepcion {
   public:
     DetalleRecepcion(controles::FlexGrid& MSFlexGrid1, controles::FlexGrid& MSFlexGrid2,
@@ -80,6 +94,10 @@ class DetalleRecepcion {
 
     // Whether the per-voucher grid holds any note.
     bool HayRemitos() const;
+
+    // The rows of the per-voucher grid whose quantity in sales units the operator typed after
+    // their last change of received quantity: that weight stands; any other follows the quantity.
+    std::set<long>& VentasTecleadas() { return ventasTecleadas_; }
 
   private:
     // The header row of a note: the layout's empty row for the first, a new row after that.
@@ -109,6 +127,7 @@ class DetalleRecepcion {
     QHash<QString, std::optional<ArticuloLeido>> articulos_;
     // The consolidated rows by kind and key: a line finds its row without going through the grid.
     detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
+    std::set<long> ventasTecleadas_;
 };
 
 }  // namespace recepcion

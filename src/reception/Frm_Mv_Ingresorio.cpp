@@ -126,6 +126,8 @@ void Frm_Mv_Ingresorio::CreaControles() {
 
 QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
     auto* fila = new QWidget(this);
+    // The header keeps its own height; the list and the grids take the rest.
+    fila->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* horizontal = new QHBoxLayout(fila);
     horizontal->setContentsMargins(0, 0, 0, 0);
     horizontal->setSpacing(4);

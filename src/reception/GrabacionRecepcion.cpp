@@ -174,6 +174,20 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
     return true;
 }
 
+// The ticked notes a saved reception did not take in, and why: they stay pending.
+void AvisaNoRecibidos(PuertoRecepcion& p, const std::vector<ArmadoRecepcion::SinRecibir>& NoRecibidos) {
+    if (NoRecibidos.empty()) return;
+    QString texto = QStringLiteral("Los siguientes remitos no se recepcionaron y siguen pendientes:");
+    for (const ArmadoRecepcion::SinRecibir& n : NoRecibidos) {
+        const QString numero = n.Remito.Numero.trimmed();
+        texto += QStringLiteral("\r\n") + n.Remito.Tc.trimmed() + u' ' + numero.mid(0, 4) + u'-' +
+                 numero.mid(4, 8) + u'-' + numero.mid(12) +
+                 (n.SinArticulos ? QStringLiteral(": no tiene artículos.")
+                                 : QStringLiteral(": no se recibió ninguna cantidad."));
+    }
+    p.MsgBox(texto, operador::vbOKOnly | operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+}
+
 }  // namespace
 
 bool DocumentoRecepcion::Datosvalidos() {
@@ -256,6 +270,7 @@ void DocumentoRecepcion::ActualizarDatos() {
     lote += u'\r';
 
     CorreRecepcion(p, transaccion, e);
+    if (!e.HuboError) AvisaNoRecibidos(p, armado.NoRecibidos());
 }
 
 void DocumentoRecepcion::Grabar(PasosConManejo& paso) {

@@ -30,6 +30,8 @@ void Frm_Mv_Ingresorio::Pendrix1_click(const QString& command) {
     const bool reiniciaOGraba = comando == QLatin1String("NUEVO") || comando == QLatin1String("GRABAR") ||
                                 comando == QLatin1String("CANCELAR");
     if (reiniciaOGraba && Estado.CargaEnCurso()) return;
+    // A stored reception shown is seen, never saved again (its GRABAR is off).
+    if (comando == QLatin1String("GRABAR") && Estado.Visualizando) return;
 
     PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("Pendrix1_click")));
     if (comando == QLatin1String("NUEVO")) {
@@ -45,9 +47,10 @@ void Frm_Mv_Ingresorio::Pendrix1_click(const QString& command) {
     } else if (comando == QLatin1String("CANCELAR")) {
         Cancelar(paso);
     }
-    // Whatever way the command ended, the window is ready for the next one.
+    // Whatever way the command ended, the window is ready for the next one (a stored reception
+    // shown takes no GRABAR).
     Estado.Grabando = false;
-    Pendrix1->SetEstado0B(true);
+    Pendrix1->SetEstado0B(!Estado.Visualizando);
     Pendrix1->SetEstado07(true);
 }
 
@@ -118,6 +121,8 @@ void Frm_Mv_Ingresorio::DetalleOn(bool Off) {
         Pendrix1->SetEstado10(false);
         Pendrix1->SetEstado0B(true);
     }
+    // A stored reception shown takes no GRABAR.
+    if (Estado.Visualizando) Pendrix1->SetEstado0B(false);
     Pendrix1->SetEstado0A(!Pendrix1->Estado0C());
     Pendrix1->SetEstado0F(false);
     if (Off) {

@@ -25,6 +25,16 @@
 
 using Dovrant2::Utilidades;
 
+namespace {
+
+bool ExisteDeposito(const QString& Codigo) {
+    return gDB->ExisteEnTabla(QStringLiteral("V_TA_DEPOSITO"), Utilidades::AlineaDerecha(Codigo.trimmed(), 4),
+                              QStringLiteral("IDDEPOSITO"), nullptr,
+                              ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true);
+}
+
+}  // namespace
+
 void Frm_Mv_Ingresorio::SeleccionaPestana(int Pestana) {
     const bool antes = seleccionPorCodigo_;
     seleccionPorCodigo_ = true;
@@ -61,6 +71,14 @@ void Frm_Mv_Ingresorio::SSTab1_Click(int PreviousTab) {
         } else if (Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text().trimmed().isEmpty()) {
             operador::MsgBox(QStringLiteral("Debe ingresar un depósito."), operador::vbInformation,
                              QStringLiteral("Aviso al Usuario"));
+            paso([&] { SeleccionaPestana(0); });
+            paso([&] { Campo(QStringLiteral("IDDEPOSITOORIGEN")).setFocus(); });
+            return;
+        } else if (!ExisteDeposito(Campo(QStringLiteral("IDDEPOSITOORIGEN")).Text())) {
+            // The detail is received into the deposit: one that does not exist would lock the
+            // operator into notes no save can take.
+            operador::MsgBox(QStringLiteral("El depósito ingresado no existe!!!"),
+                             operador::vbOKOnly | operador::vbCritical, QStringLiteral("Aviso al operador..."));
             paso([&] { SeleccionaPestana(0); });
             paso([&] { Campo(QStringLiteral("IDDEPOSITOORIGEN")).setFocus(); });
             return;
@@ -127,6 +145,8 @@ void Frm_Mv_Ingresorio::CargarEncabezadoGrabado() {
     cmdCargar->setEnabled(false);
     CargarPendientes(true);
     FrmEnc->setEnabled(false);
+    // Seen, not saved again.
+    Pendrix1->SetEstado0B(false);
 }
 
 void Frm_Mv_Ingresorio::CargarDetalleGrabado() {

@@ -74,7 +74,7 @@ void Frm_Mv_Ingresorio::Form_Resize() {
         // The layout gives each control at most these sizes.
         const recepcion::MedidasIngresorio m =
             recepcion::CalculaMedidas(PixelesATwips(width()), PixelesATwips(height()),
-                                      PixelesATwips(FrmEnc->height()), Pendrix1->Height());
+                                      PixelesATwips(FrmEnc->sizeHint().height()), Pendrix1->Height());
         Pendrix1->SetWidth(m.AnchoBarra);
         SSTab1->setMaximumSize(Medida(m.AnchoTab), Medida(m.AltoTab));
         for (QLabel* titulo : {lblTab1, lblTab2, lblTab3}) titulo->setMaximumWidth(Medida(m.AnchoLista));

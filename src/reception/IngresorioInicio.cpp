@@ -1,6 +1,7 @@
 // The reception window's load, its reset for a new reception and its unload.
 #include "components/Dll_Texto.h"
 #include "db/Instancias.h"
+#include "dialogs/CamposCabecera.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/FlexGrid.h"
@@ -71,11 +72,19 @@ bool Frm_Mv_Ingresorio::Form_Load() {
     paso([&] { EncolumnarList(); });
     paso([&] { DetalleOn(true); });
     paso([&] { lbluneg->setText(gUNegocio); });
+    // The operator starts in the first header field: what is typed first lands there.
+    paso([&] { Campo(QStringLiteral("Cuenta")).setFocus(Qt::OtherFocusReason); });
     return true;
 }
 
 void Frm_Mv_Ingresorio::Inicializa() {
     PasosConManejo paso(recepcion::ManejoDeFormulario(QStringLiteral("Inicializa")));
+    // An emptied field the focus leaves during the reset raises no check of its own.
+    paso([&] {
+        if (camposCabecera_) camposCabecera_->OlvidaPendientes();
+    });
+    // The notes of a stored reception that was shown leave the list: they are received already.
+    const bool veia = Estado.Visualizando;
     paso([&] { gTexto->ClsInicializa(*this, 0, QStringLiteral(".."), QStringLiteral("txtfields")); });
     paso([&] { gTexto->ClsLimitaTextos(TxtFields, Estado.TablaActiva, gDB->gConnString); });
     paso([&] { CmbLista->setCurrentIndex(0); });
@@ -98,6 +107,7 @@ void Frm_Mv_Ingresorio::Inicializa() {
             Campo(QString::fromLatin1(campo)).setEnabled(Estado.ModificaNumeracion);
     });
     paso([&] { SeleccionaPestana(0); });
+    if (veia) paso([&] { EncolumnarList(); });
 }
 
 void Frm_Mv_Ingresorio::CargarCmbLista() {

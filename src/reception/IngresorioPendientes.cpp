@@ -124,6 +124,8 @@ void Frm_Mv_Ingresorio::CargarPendientes(bool Grabado) {
     // The board was the active window: the operator goes on here.
     if (isVisible()) activateWindow();
     if (!cancelado && !paso.Salio()) paso([&] { DetalleOn(true); });
+    // The columns widen to what they show, as the detail grids do.
+    LvwOC->AnchosATextos();
     Estado.CargandoPendientes = false;
 }
 

@@ -74,6 +74,7 @@ bool DocumentoTransferencia::LeeOrden(CargaOrden& Carga, PasosConManejo& paso) {
     Carga.Lineas.clear();
     Carga.Articulos.clear();
     Carga.Equivalencias.clear();
+    Carga.Consolidadas.clear();
     const QString* cuenta = Carga.Cuenta ? &*Carga.Cuenta : nullptr;
 
     ado::Recordset rs;
@@ -214,11 +215,15 @@ void DocumentoTransferencia::AgregaArticulo(CargaOrden& Carga, size_t Linea) {
     }
 }
 
-void DocumentoTransferencia::ConsolidaArticulo(const CargaOrden& Carga, const ado::Recordset& Lineas) {
+void DocumentoTransferencia::ConsolidaArticulo(CargaOrden& Carga, const ado::Recordset& Lineas) {
     const QString codigo = TextoDe(Lineas, "IdArticulo");
     const QString unidad = TextoDe(Lineas, "IdUnidad");
-    // The consolidated row's available quantity is the sum of its lines'.
-    const Currency disponible = existencias_.Total(Carga.IdOC, codigo, unidad);
+    // The consolidated row's available quantity is what the deposit holds for each order, taken
+    // once however many lines of the order name the article and unit.
+    const QString clave = CargaOrden::ClaveUnidad(codigo, unidad);
+    const bool primera = !Carga.Consolidadas.contains(clave);
+    Carga.Consolidadas.insert(clave);
+    const Currency disponible = primera ? existencias_.Total(Carga.IdOC, codigo, unidad) : Currency();
     if (AcumularEnConsolidado(Lineas, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
                               QString::number(colores::Articulos), Currency(), disponible))
         return;

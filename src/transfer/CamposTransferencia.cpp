@@ -86,7 +86,8 @@ void DocumentoTransferencia::CampoValida(int16_t Indice) {
     else if (Es(nombre, "Cuenta"))
         mensaje = ChequeaCuenta(texto, valor, paso);
     else if (Es(nombre, "FECHA") || Es(nombre, "Fecha_REP")) {
-        if (valor.isEmpty())
+        // A date box emptied keeps its bars: it holds no date.
+        if (mascaras::SoloSeparadores(valor))
             mensaje = QStringLiteral("Debe Ingresar una Fecha!!!");
         else if (!mascaras::EsFecha(valor))
             mensaje = QStringLiteral("Debe Ingresar un Formato de Fecha Válido!!!");
@@ -309,30 +310,32 @@ void DocumentoTransferencia::cmdConsultar() {
     const QString tag = texto.Tag.trimmed();
     if (tag.isEmpty()) return;
     AvisaAhora();
+    // A picker or list closed without a choice leaves the field as it was, unchecked, as every
+    // window's header fields do.
     if (Es(tag, "Fecha")) {
-        QString fecha = Estado.FechaConsulta.isValid()
+        // The picker opens on the field's own date, else on the last one picked.
+        QString fecha = mascaras::EsFecha(texto.Texto) ? texto.Texto.trimmed()
+                        : Estado.FechaConsulta.isValid()
                             ? Estado.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"))
                             : QString();
-        puerto_.PideFecha(fecha);
-        // Closed without a choice and without an earlier one: the field stays as it was.
-        if (fecha.trimmed().isEmpty()) return;
+        if (!puerto_.PideFecha(fecha) || fecha.trimmed().isEmpty()) return;
         Estado.FechaConsulta = ado::FechaDesdeTexto(fecha).date();
         texto.Texto = Estado.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"));
     } else if (Es(tag, "OC")) {
         const QString elegido = puerto_.Consulta(ConsultaListaOrdenes(LimiteConsulta(gTopDefault)),
                                                  QStringLiteral("IDCOMPROBANTE"));
-        if (!elegido.isEmpty()) {
-            PoneTexto(QStringLiteral("SUC"), elegido.mid(0, 4));
-            PoneTexto(QStringLiteral("NRO"), elegido.mid(4, 8));
-            PoneTexto(QStringLiteral("LTR"), elegido.mid(12, 1));
-        }
+        if (elegido.isEmpty()) return;
+        PoneTexto(QStringLiteral("SUC"), elegido.mid(0, 4));
+        PoneTexto(QStringLiteral("NRO"), elegido.mid(4, 8));
+        PoneTexto(QStringLiteral("LTR"), elegido.mid(12, 1));
     } else {
         const Consulta* c = nullptr;
         for (const Consulta& k : kConsultas)
             if (Es(tag, k.tag)) c = &k;
-        // A tag without a lookup of this form empties the field.
-        texto.Texto =
-            c ? puerto_.Consulta(QString::fromLatin1(c->tabla), QString::fromLatin1(c->devuelto)) : QString();
+        if (c == nullptr) return;
+        const QString elegido = puerto_.Consulta(QString::fromLatin1(c->tabla), QString::fromLatin1(c->devuelto));
+        if (elegido.isEmpty()) return;
+        texto.Texto = elegido;
     }
     AvisaAhora();
     puerto_.EnterEnCampo(i);
@@ -343,11 +346,12 @@ void DocumentoTransferencia::cmdConsultar() {
 void DocumentoTransferencia::AlEntrarCampo(int16_t Indice) {
     Aviso aviso(*this);
     Estado.TextoActivo = Indice;
-    const QString nombre = CampoEn(Indice).DataField;
-    if ((Es(nombre, "SUCURSAL_REP") || Es(nombre, "CHOFER")) && Ctl.SSTab2 != 1)
-        SSTab2_Click(1);
-    else if (Es(nombre, "Cuenta") && Ctl.SSTab2 != 0)
-        SSTab2_Click(0);
+    // The page of the field entered comes to the front, so that what is typed is seen; the focus
+    // stays in the field entered.
+    if (EnReparto(Indice))
+        Ctl.SSTab2 = 1;
+    else if (EnEncabezado(Indice))
+        Ctl.SSTab2 = 0;
 }
 
 void DocumentoTransferencia::AlSalirCampo(int16_t Indice) {

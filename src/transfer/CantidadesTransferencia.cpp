@@ -2,14 +2,18 @@
 // the order still allows, with its lots, serials, expiry date and sizes, its sales units and the
 // consolidated total of its article), the quantity in sales units of a weighed line and the units
 // per bundle.
+#include "db/Instancias.h"
 #include "dialogs/CamposCabecera.h"
 #include "dialogs/FrmPerecedero.h"
+#include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "session/Formatos.h"
 #include "session/ModGlobal.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/SentenciasTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/GrillasDetalle.h"
 #include "vouchers/NumerosCptes.h"
@@ -19,6 +23,7 @@ namespace transferencia {
 
 using ado::Currency;
 using controles::FlexGrid;
+using Dovrant2::Utilidades;
 using textos::Iguales;
 using textos::IgualesRecortados;
 
@@ -26,7 +31,6 @@ namespace col = ::GrillaDetalleTransferencia;
 
 namespace {
 
-const QString kNoNumerico = QStringLiteral("Debe Ingresar un Valor Numérico.");
 const QString kNegativa = QStringLiteral("La cantidad no puede ser menor a 0.");
 
 // Two decimals, as the coefficients are shown.
@@ -70,26 +74,48 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
     Currency q;
     if (!Valor.isEmpty()) {
         const auto cantidad = detalle::CantidadTecleada(Valor);
-        if (!cantidad) return kNoNumerico;
+        if (!cantidad) return detalle::RechazoDeCantidad(Valor);
         if (*cantidad < Currency()) return kNegativa;
         q = *cantidad;
     }
     const long fila = g.Row();
     if (!Valor.isEmpty() && EnDetalle) {
         bool excede = false;
-        bool exenta = false;
+        bool kilos = false;
+        bool otra = false;
+        QString rechazo;
+        std::optional<ColumnasDeVenta> venta;
         paso([&] {
+            rechazo = detalle::RechazoDeFraccion(g, fila, q);
             excede = detalle::CantidadDeCelda(g.TextMatrix(fila, col::CantidadCpte)) < q;
-            // Weighing in kilograms a line may go beyond its order; never beyond what a continued
-            // trip still holds.
-            exenta = !ModoViaje() && Iguales(g.TextMatrix(fila, col::Unidad), gUnidadKG);
+            kilos = Iguales(g.TextMatrix(fila, col::Unidad), gUnidadKG);
+            otra = detalle::CantidadDeCelda(g.TextMatrix(fila, col::Cantidad)) != q;
+            venta = UnidadVentaDe(fila, q, Valor);
         });
+        if (!rechazo.isEmpty()) return rechazo;
+        // Never beyond what a continued trip still holds; weighing in kilograms a line may go
+        // beyond its order.
         if (excede && ModoViaje()) return kMasQueElViaje;
-        if (excede && !exenta)
+        if (excede && !kilos)
             return QStringLiteral(
                 "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra.");
+        if (excede && !ModoViaje() && kilos) {
+            Currency hay;
+            if (!paso([&] { hay = KilosDisponibles(fila); })) return QString();
+            if (q > hay)
+                return QStringLiteral(
+                           "La cantidad definida no puede superar lo que el depósito de origen tiene "
+                           "de la Orden de Compra (%1).")
+                    .arg(detalle::TextoDeCantidad(hay));
+        }
+        if (!venta) return detalle::kCantidadGrande;
+        // A new quantity takes the weight with it.
+        if (otra) ventasTecleadas_.erase(fila);
         if (!excede) PideDatosDeLinea(fila, q, paso);
-        paso([&] { SincronizaUnidadVenta(fila, q, Valor); });
+        paso([&] {
+            if (venta->Coeficiente) g.SetTextMatrix(fila, col::Coeficiente, *venta->Coeficiente);
+            if (venta->Venta) g.SetTextMatrix(fila, col::CantidadVenta, *venta->Venta);
+        });
     }
     paso([&] { detalle::ActualizaConsolidado(g, MSFlexGrid2, fila, q); });
     return QString();
@@ -119,14 +145,17 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             g.SetTextMatrix(Fila, col::NroLote, lotes);
         });
     }
-    if (perecedero) {
+    // A line that moves nothing needs no expiry date.
+    if (perecedero && Cantidad > Currency()) {
         paso([&] {
             // The date travels in the lot column.
             AvisaAhora();
             // The line's date, else one the origin holds for it.
-            const QString fecha = puerto_.PideVencimiento(FrmPerecedero::FechaParaMostrar(
-                celda(col::NroLote).trimmed().isEmpty() ? FechaPropuesta(Fila, Cantidad)
-                                                        : celda(col::NroLote)));
+            const QString fecha = puerto_.PideVencimiento(
+                FrmPerecedero::FechaParaMostrar(celda(col::NroLote).trimmed().isEmpty()
+                                                    ? FechaPropuesta(Fila, Cantidad)
+                                                    : celda(col::NroLote)),
+                celda(col::Codigo), celda(col::Descripcion));
             if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(Fila, col::NroLote, fecha);
             // Cancelled: a date the origin does not hold could never be saved, so the line is left
             // without it rather than kept with it.
@@ -160,35 +189,74 @@ QString DocumentoTransferencia::FechaPropuesta(long Fila, const Currency& Cantid
     return primera;
 }
 
-void DocumentoTransferencia::SincronizaUnidadVenta(long Fila, const Currency& Cantidad,
-                                                   const QString& Tecleada) {
+std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::UnidadVentaDe(
+    long Fila, const Currency& Cantidad, const QString& Tecleada) {
     FlexGrid& g = MSFlexGrid1;
     const auto celda = [&](long c) { return g.TextMatrix(Fila, c); };
+    ColumnasDeVenta c;
     if (IgualesRecortados(celda(col::UnidadVenta), celda(col::Unidad))) {
-        g.SetTextMatrix(Fila, col::Coeficiente, QStringLiteral("1"));
-        g.SetTextMatrix(Fila, col::CantidadVenta, Tecleada);
-        return;
+        c.Coeficiente = QStringLiteral("1");
+        c.Venta = Tecleada;
+        return c;
     }
-    // A weighed line's weight the operator typed stands; its coefficient follows it.
-    if (ventasTecleadas_.count(Fila) != 0) {
-        if (Cantidad != Currency())
-            g.SetTextMatrix(Fila, col::Coeficiente,
-                            DosDecimales(detalle::CantidadDeCelda(celda(col::CantidadVenta)).ToDouble() /
-                                         Cantidad.ToDouble()));
-        return;
+    const Currency venta = detalle::CantidadDeCelda(celda(col::CantidadVenta));
+    // A weight the operator typed since the quantity last changed stands; its coefficient follows.
+    if (ventasTecleadas_.count(Fila) != 0 && detalle::CantidadDeCelda(celda(col::Cantidad)) == Cantidad) {
+        if (Cantidad != Currency()) c.Coeficiente = DosDecimales(venta.ToDouble() / Cantidad.ToDouble());
+        return c;
+    }
+    if (coeficientesTecleados_.count(Fila) != 0) {
+        // By the units per bundle the operator gave, as typing them computes the weight.
+        const double enVenta =
+            Cantidad.ToDouble() * detalle::CantidadDeCelda(celda(col::Coeficiente)).ToDouble();
+        if (!detalle::CantidadCalculada(enVenta)) return std::nullopt;
+        c.Venta = DosDecimales(enVenta);
+        return c;
     }
     // As the stock rows convert it, so that what is posted in the sales unit is what moves.
     QString origen = celda(col::Unidad).trimmed();
     const double enVenta = ConvierteCantidadUnidad(celda(col::Codigo).trimmed(), origen, Cantidad.ToDouble(),
                                                    celda(col::UnidadVenta).trimmed());
-    g.SetTextMatrix(Fila, col::CantidadVenta, detalle::TextoDeCantidad(Currency::FromDouble(enVenta)));
+    const auto enVentaCabe = detalle::CantidadCalculada(enVenta);
+    if (!enVentaCabe) return std::nullopt;
+    c.Venta = detalle::TextoDeCantidad(*enVentaCabe);
+    return c;
+}
+
+Currency DocumentoTransferencia::KilosDisponibles(long Fila) {
+    FlexGrid& g = MSFlexGrid1;
+    const auto clave = [&](long r) {
+        return g.TextMatrix(r, col::Codigo).trimmed().toUpper() + u'|' +
+               g.TextMatrix(r, col::Unidad).trimmed().toUpper();
+    };
+    const QString suya = clave(Fila);
+    // The order is the heading row above the line; its other lines of the article and unit take
+    // their part of the same goods.
+    long desde = Fila;
+    while (desde > 1 && !Iguales(g.TextMatrix(desde, col::Tipo).trimmed(), QStringLiteral("CPTE"))) --desde;
+    const QString orden = g.TextMatrix(desde, col::Numero).trimmed();
+    Currency otras;
+    for (long r = desde + 1;
+         r < g.Rows() && !Iguales(g.TextMatrix(r, col::Tipo).trimmed(), QStringLiteral("CPTE")); ++r) {
+        if (r != Fila && Iguales(g.TextMatrix(r, col::Tipo).trimmed(), QStringLiteral("A")) &&
+            clave(r) == suya)
+            otras = otras + detalle::CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
+    }
+    // What the origin holds of the order's goods now, read as everything else reads it.
+    Existencias leidas;
+    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    if (!leidas.Lee({orden}, Texto(QStringLiteral("IDDEPOSITOORIGEN")), nullptr, paso)) return Currency();
+    const Currency hay =
+        leidas.Total(orden, g.TextMatrix(Fila, col::Codigo), g.TextMatrix(Fila, col::Unidad));
+    const Currency resto = hay - otras;
+    return resto < Currency() ? Currency() : resto;
 }
 
 QString DocumentoTransferencia::ChequeaCantidadUds(bool EnDetalle, const QString& Valor,
                                                    PasosConManejo& paso) {
     FlexGrid& g = MSFlexGrid1;
     const auto unidades = detalle::CantidadTecleada(Valor);
-    if (!unidades) return kNoNumerico;
+    if (!unidades) return detalle::RechazoDeCantidad(Valor);
     const long fila = g.Row();
     Currency cantidad;
     if (!paso([&] { cantidad = detalle::CantidadDeCelda(g.TextMatrix(fila, col::Cantidad)); }))
@@ -203,9 +271,12 @@ QString DocumentoTransferencia::ChequeaCantidadUds(bool EnDetalle, const QString
         }
         // The sales units one line unit holds, whichever way the equivalence is stored.
         g.SetTextMatrix(fila, col::Coeficiente, DosDecimales(unidades->ToDouble() / cantidad.ToDouble()));
-        // The operator weighed it: later changes of the quantity leave the weight as typed.
-        if (!Estado.Grabando && g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables)
+        // The operator weighed it: the weight stands until the quantity changes, and a new quantity
+        // takes its weight by the units per bundle this one gave.
+        if (!Estado.Grabando && g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables) {
             ventasTecleadas_.insert(fila);
+            coeficientesTecleados_.insert(fila);
+        }
     });
     return QString();
 }
@@ -213,18 +284,27 @@ QString DocumentoTransferencia::ChequeaCantidadUds(bool EnDetalle, const QString
 QString DocumentoTransferencia::ChequeaCoeficiente(const QString& Valor, PasosConManejo& paso) {
     if (Valor.isEmpty()) return QString();
     const auto coeficiente = detalle::CantidadTecleada(Valor);
-    if (!coeficiente) return kNoNumerico;
+    if (!coeficiente) return detalle::RechazoDeCantidad(Valor);
     if (*coeficiente < Currency()) return kNegativa;
     FlexGrid& g = MSFlexGrid1;
     const long fila = g.Row();
+    QString rechazo;
     paso([&] {
-        const QString cantidad = g.TextMatrix(fila, col::Cantidad).trimmed();
-        if (ventasTecleadas_.count(fila) != 0 ||
-            IgualesRecortados(g.TextMatrix(fila, col::UnidadVenta), g.TextMatrix(fila, col::Unidad)))
+        // A line in its own sales unit has one sales unit to a line unit, whatever is typed.
+        if (IgualesRecortados(g.TextMatrix(fila, col::UnidadVenta), g.TextMatrix(fila, col::Unidad))) return;
+        // What the operator types drives the quantity in sales units (a typed weight included).
+        const double enVenta =
+            detalle::CantidadDeCelda(g.TextMatrix(fila, col::Cantidad)).ToDouble() * coeficiente->ToDouble();
+        if (!detalle::CantidadCalculada(enVenta)) {
+            rechazo = detalle::kCantidadGrande;
             return;
-        SincronizaUnidadVenta(fila, detalle::CantidadDeCelda(cantidad), cantidad);
+        }
+        g.SetTextMatrix(fila, col::CantidadVenta,
+                        *coeficiente == Currency() ? QStringLiteral("0") : DosDecimales(enVenta));
+        coeficientesTecleados_.insert(fila);
+        ventasTecleadas_.erase(fila);
     });
-    return QString();
+    return rechazo;
 }
 
 }  // namespace transferencia

@@ -8,6 +8,7 @@
 #include "transfer/Existencias.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -62,6 +63,10 @@ struct DocumentoTransferencia::CargaOrden {
     // the one from the base unit to the line's ("/") before the one the other way round ("*").
     bool BuscaEquivalencia(const QString& IdArticulo, const QString& UnidadBase, const QString& Unidad,
                            QString& Operador, double& Coeficiente) const;
+
+    // The articles and units of the order whose available quantity the consolidated grid already
+    // took: two lines of one article and unit share what the deposit holds, counted once.
+    QSet<QString> Consolidadas;
 
     // The keys the maps use: a code compared as the database compares it.
     static QString Clave(const QString& Codigo) { return Codigo.trimmed().toCaseFolded(); }

@@ -94,13 +94,14 @@ bool DocumentoTransferencia::Datosvalidos() {
         const QString texto = celda(col::Cantidad).trimmed();
         if (texto.isEmpty()) continue;
         const std::optional<Currency> cantidad = CantidadTecleada(texto);
-        if (!cantidad) return rechaza(QStringLiteral("Debe Ingresar un Valor Numérico."));
+        if (!cantidad) return rechaza(detalle::RechazoDeCantidad(texto));
         if (*cantidad < Currency()) return rechaza(QStringLiteral("La cantidad no puede ser menor a 0."));
         const QString articulo = celda(col::Codigo);
         const QString linea =
             QStringLiteral("%1 - %2").arg(articulo.trimmed(), celda(col::Descripcion).trimmed());
-        // One rule with the cell editor: beyond what the order allows only in the kilogram unit,
-        // and never beyond what a continued trip still holds.
+        // One rule with the cell editor: beyond what the order allows only in the kilogram unit (up
+        // to what the origin holds of the order's goods), and never beyond what a continued trip
+        // still holds; whole units on a line with lots or serials.
         const bool kilos =
             !gUnidadKG.isEmpty() && celda(col::Unidad).trimmed().compare(gUnidadKG, Qt::CaseInsensitive) == 0;
         const bool excede = *cantidad > CantidadDeCelda(celda(col::CantidadCpte));
@@ -109,6 +110,17 @@ bool DocumentoTransferencia::Datosvalidos() {
         if (excede && !kilos)
             return rechaza(QStringLiteral(
                 "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra."));
+        if (excede && kilos) {
+            const Currency hay = KilosDisponibles(r);
+            if (*cantidad > hay)
+                return rechaza(
+                    QStringLiteral("La cantidad definida del artículo %1 no puede superar lo que el "
+                                   "depósito de origen tiene de la Orden de Compra (%2).")
+                        .arg(linea, detalle::TextoDeCantidad(hay)));
+        }
+        if (const QString fraccion = detalle::RechazoDeFraccion(MSFlexGrid1, r, *cantidad);
+            !fraccion.isEmpty())
+            return rechaza(fraccion + QStringLiteral("\r\nArtículo: ") + linea + '.');
         // The units per bundle and the quantity in sales units go into the stock rows as they stand.
         for (const auto& [columna, nombre] :
              {std::pair{col::Coeficiente, "Uds x Bl"}, std::pair{col::CantidadVenta, "Cant.Ud.Vta"}}) {
@@ -137,7 +149,7 @@ bool DocumentoTransferencia::Datosvalidos() {
             MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);
         };
         if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != unidades) pide(talles);
-        if (perecedero && celda(col::NroLote).trimmed().isEmpty()) {
+        if (perecedero && unidades > 0 && celda(col::NroLote).trimmed().isEmpty()) {
             ChequeaVencimiento(r);
             if (Estado.HuboError) return false;
         }
@@ -174,9 +186,6 @@ QString DocumentoTransferencia::ChequeaExistencias() {
         const std::optional<Currency> cantidad = CantidadTecleada(celda(col::Cantidad).trimmed());
         if (!cantidad || !(*cantidad > Currency())) continue;
         const QString unidad = celda(col::Unidad).trimmed();
-        // The kilogram unit's own rule: what it takes is weighed, not counted (a continued trip
-        // holds it to what the trip still holds).
-        if (!viaje && !gUnidadKG.isEmpty() && Iguales(unidad, gUnidadKG)) continue;
         const QString orden = OrdenDeFila(r);
         const QString articulo = celda(col::Codigo).trimmed();
         const QString linea = QStringLiteral("del artículo %1 - %2 de la Orden de Compra %3")

@@ -424,7 +424,7 @@ bool DocumentoTransferencia::PideCarpetaColectora(bool Guardar, PasosConManejo& 
         AvisaAhora();
         puerto_.MuestraDialogoArchivo(CD, Guardar);
         // The name chosen is not used: the files always bear their own names.
-        Carpeta = colectora::CarpetaDe(CD.FileName);
+        Carpeta = colectora::CarpetaElegida(CD);
     });
 }
 

@@ -79,6 +79,7 @@ void DocumentoTransferencia::EncolumnarGrillas() {
     consolidadas_.Olvida();
     existencias_.Limpia();
     ventasTecleadas_.clear();
+    coeficientesTecleados_.clear();
     const bool v = Estado.Visualizando;
     using detalle::ColumnaGrilla;
     const ColumnaGrilla detalle[col::Columnas] = {

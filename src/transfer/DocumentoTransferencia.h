@@ -338,7 +338,7 @@ class DocumentoTransferencia : public QObject {
     // The article row of a line of the order (per-order grid), and the line offered to the
     // consolidated grid.
     void AgregaArticulo(CargaOrden& Carga, size_t Linea);
-    void ConsolidaArticulo(const CargaOrden& Carga, const ado::Recordset& Lineas);
+    void ConsolidaArticulo(CargaOrden& Carga, const ado::Recordset& Lineas);
 
     // ---- the checks of the grid quantities (CantidadesTransferencia.cpp)
     QString ChequeaCantidad(bool EnDetalle, const QString& Valor, PasosConManejo& paso);
@@ -349,10 +349,22 @@ class DocumentoTransferencia : public QObject {
     QString FechaPropuesta(long Fila, const ado::Currency& Cantidad) const;
     // Lots and serials, expiry date and sizes of the line `Fila` for `Cantidad`.
     void PideDatosDeLinea(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
-    // The quantity in sales units of the line `Fila` once its quantity is `Cantidad`: the quantity
-    // converted to the sales unit as the stock rows convert it, or, on a weighed line whose weight
-    // the operator typed, that weight (its coefficient follows it).
-    void SincronizaUnidadVenta(long Fila, const ado::Currency& Cantidad, const QString& Tecleada);
+    // What the units per bundle and the quantity in sales units of the line `Fila` become once its
+    // quantity is `Cantidad` (typed as `Tecleada`), each when it changes: a weight the operator
+    // typed since the quantity last changed stands (the units per bundle follow it); otherwise the
+    // weight follows the quantity, by the units per bundle the operator gave (typed, or set by a
+    // weight typed before), else converted to the sales unit as the stock rows convert it. Nothing
+    // when the quantity in sales units would reach the largest quantity.
+    struct ColumnasDeVenta {
+        std::optional<QString> Coeficiente;
+        std::optional<QString> Venta;
+    };
+    std::optional<ColumnasDeVenta> UnidadVentaDe(long Fila, const ado::Currency& Cantidad,
+                                                 const QString& Tecleada);
+    // A line in the kilogram unit may take more than the load proposed (weights vary), never more
+    // than the origin deposit holds of its order's goods: what it holds of the line's article and
+    // unit, less what the order's other lines of them take. Read afresh.
+    ado::Currency KilosDisponibles(long Fila);
 
     // The checks of one field, each answering the message of its refusal (empty: accepted).
     QString ChequeaUnidadNegocio(const QString& Valor, PasosConManejo& paso);
@@ -387,9 +399,11 @@ class DocumentoTransferencia : public QObject {
     bool chkTodosPropio_ = false;  // the tick-all box is being put back by its own handler
     // The consolidated rows by kind and key: a line finds its row without going through the grid.
     detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
-    // The rows of the per-order grid whose quantity in sales units the operator typed (a weighed
-    // line's weight stands when its quantity changes).
+    // The rows of the per-order grid whose quantity in sales units the operator typed since their
+    // quantity last changed (that weight stands), and those whose units per bundle the operator
+    // gave, typed or through a weight typed (a new quantity takes its weight by them).
     std::set<long> ventasTecleadas_;
+    std::set<long> coeficientesTecleados_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
     // What the origin holds of the grid's orders' goods, as the load (or the checks before saving)
     // last read it: the lots, dates and sizes a line is offered.

@@ -78,6 +78,8 @@ void Frm_Mv_TransfDepxOC::CreaControles() {
 QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
     const auto& campos = doc_->Campos();
     auto* fila = new QWidget(this);
+    // The header keeps its own height; the list and the grids take the rest.
+    fila->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* horizontal = new QHBoxLayout(fila);
     horizontal->setContentsMargins(0, 0, 0, 0);
     horizontal->setSpacing(4);
@@ -94,6 +96,8 @@ QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
     SSTab2->addTab(QStringLiteral("General"));
     SSTab2->addTab(QStringLiteral("Más Datos"));
     SSTab2->setDrawBase(false);
+    // Choosing a page moves the focus into its first field: the tab itself never holds it.
+    SSTab2->setFocusPolicy(Qt::NoFocus);
     columna->addWidget(SSTab2);
     auto* paginas = new QWidget(encabezado);
     paginasSSTab2_ = new QStackedLayout(paginas);
@@ -131,10 +135,10 @@ QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
     // ---- the transfer
     CmbLista = new QComboBox(FrmEnc);
     CmbLista->setObjectName(QStringLiteral("CmbLista"));
-    CmbLista->setMinimumWidth(220);
-    lblProv = Descripcion("lblProv", FrmEnc);
-    LblDescDeposito = Descripcion("LblDescDeposito", FrmEnc);
-    lblDescDepDestino = Descripcion("lblDescDepDestino", FrmEnc);
+    CmbLista->setMinimumWidth(190);
+    lblProv = Descripcion("lblProv", FrmEnc, 90);
+    LblDescDeposito = Descripcion("LblDescDeposito", FrmEnc, 90);
+    lblDescDepDestino = Descripcion("lblDescDepDestino", FrmEnc, 90);
     LblAnulado = new QLabel(FrmEnc);
     LblAnulado->setObjectName(QStringLiteral("LblAnulado"));
     QFont anulado = LblAnulado->font();
@@ -158,65 +162,74 @@ QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
     sucYLetra->addWidget(new QLabel(QStringLiteral("Letra......:"), frmSucyLetra));
     sucYLetra->addWidget(cboLetra);
 
-    auto* numero = new QHBoxLayout;
-    numero->setSpacing(2);
-    numero->addWidget(campo(SUCURSAL, 4));
-    numero->addWidget(campo(NUMERO, 8));
-    numero->addWidget(campo(LETRA, 1));
-    numero->addStretch(1);
-
-    auto* enc = new QGridLayout(FrmEnc);
-    enc->setContentsMargins(6, 4, 6, 4);
-    enc->setHorizontalSpacing(5);
-    enc->setVerticalSpacing(3);
-    enc->addWidget(CmbLista, 0, 0, 1, 3);
-    enc->addWidget(Etiqueta(QStringLiteral("Comprobante:"), FrmEnc), 0, 3);
-    enc->addLayout(numero, 0, 4);
-    enc->addWidget(Etiqueta(QStringLiteral("Depósito Origen:"), FrmEnc), 1, 0);
-    enc->addWidget(campo(IdDepositoOrigen, 4), 1, 1);
-    enc->addWidget(LblDescDeposito, 1, 2);
-    enc->addWidget(Etiqueta(QStringLiteral("Fecha:"), FrmEnc), 1, 3);
-    enc->addWidget(campo(FECHA, 10), 1, 4, Qt::AlignLeft);
-    enc->addWidget(Etiqueta(QStringLiteral("Depósito Destino:"), FrmEnc), 2, 0);
-    enc->addWidget(campo(IdDepositoDestino, 4), 2, 1);
-    enc->addWidget(lblDescDepDestino, 2, 2);
-    enc->addWidget(Etiqueta(QStringLiteral("U. Negocio Destino:"), FrmEnc), 2, 3);
-    enc->addWidget(campo(UnegocioDestino, 4), 2, 4, Qt::AlignLeft);
-    enc->addWidget(Etiqueta(QStringLiteral("Proveedor:"), FrmEnc), 3, 0);
-    enc->addWidget(campo(Cuenta, 9), 3, 1);
-    enc->addWidget(lblProv, 3, 2);
-    enc->addWidget(LblAnulado, 3, 3, 1, 2);
-    enc->addWidget(frmSucyLetra, 4, 0, 1, 3, Qt::AlignLeft);
-    enc->addWidget(cmdCargar, 4, 3, 1, 2, Qt::AlignRight);
-    enc->setColumnStretch(2, 1);
+    // Two rows a page: the supplier and the deposits on top, the voucher/trip list, number, date
+    // and the list's filters below; the list and the grids under the header get the height.
+    const auto renglon = [](QVBoxLayout* v) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(5);
+        v->addLayout(h);
+        return h;
+    };
+    auto* enc = new QVBoxLayout(FrmEnc);
+    enc->setContentsMargins(6, 3, 6, 3);
+    enc->setSpacing(3);
+    QHBoxLayout* depositos = renglon(enc);
+    depositos->addWidget(Etiqueta(QStringLiteral("Proveedor:"), FrmEnc));
+    depositos->addWidget(campo(Cuenta, 9));
+    depositos->addWidget(lblProv, 1);
+    depositos->addSpacing(6);
+    depositos->addWidget(Etiqueta(QStringLiteral("Depósito Origen:"), FrmEnc));
+    depositos->addWidget(campo(IdDepositoOrigen, 4));
+    depositos->addWidget(LblDescDeposito, 1);
+    depositos->addSpacing(6);
+    depositos->addWidget(Etiqueta(QStringLiteral("Depósito Destino:"), FrmEnc));
+    depositos->addWidget(campo(IdDepositoDestino, 4));
+    depositos->addWidget(lblDescDepDestino, 1);
+    QHBoxLayout* comprobante = renglon(enc);
+    comprobante->addWidget(CmbLista);
+    comprobante->addSpacing(6);
+    comprobante->addWidget(Etiqueta(QStringLiteral("Comprobante:"), FrmEnc));
+    comprobante->addWidget(campo(SUCURSAL, 4));
+    comprobante->addWidget(campo(NUMERO, 8));
+    comprobante->addWidget(campo(LETRA, 1));
+    comprobante->addSpacing(6);
+    comprobante->addWidget(Etiqueta(QStringLiteral("Fecha:"), FrmEnc));
+    comprobante->addWidget(campo(FECHA, 10));
+    comprobante->addSpacing(6);
+    comprobante->addWidget(Etiqueta(QStringLiteral("U. Negocio Destino:"), FrmEnc));
+    comprobante->addWidget(campo(UnegocioDestino, 4));
+    comprobante->addStretch(1);
+    comprobante->addWidget(frmSucyLetra);
+    comprobante->addWidget(cmdCargar);
+    comprobante->addWidget(LblAnulado);
 
     // ---- the trip
-    LblDescVehiculo = Descripcion("LblDescVehiculo", frmReparto);
-    auto* viaje = new QHBoxLayout;
-    viaje->setSpacing(2);
+    LblDescVehiculo = Descripcion("LblDescVehiculo", frmReparto, 90);
+    auto* rep = new QVBoxLayout(frmReparto);
+    rep->setContentsMargins(6, 3, 6, 3);
+    rep->setSpacing(3);
+    QHBoxLayout* viaje = renglon(rep);
+    viaje->addWidget(Etiqueta(QStringLiteral("Viaje:"), frmReparto));
     viaje->addWidget(campo(SUCURSAL_REP, 4));
     viaje->addWidget(campo(NUMERO_REP, 8));
     viaje->addWidget(campo(LETRA_REP, 1));
-    viaje->addStretch(1);
-    auto* rep = new QGridLayout(frmReparto);
-    rep->setContentsMargins(6, 4, 6, 4);
-    rep->setHorizontalSpacing(5);
-    rep->setVerticalSpacing(3);
-    rep->addWidget(Etiqueta(QStringLiteral("Viaje:"), frmReparto), 0, 0);
-    rep->addLayout(viaje, 0, 1, 1, 2);
-    rep->addWidget(Etiqueta(QStringLiteral("Fecha:"), frmReparto), 0, 3);
-    rep->addWidget(campo(Fecha_REP, 10), 0, 4, Qt::AlignLeft);
-    rep->addWidget(Etiqueta(QStringLiteral("Chofer:"), frmReparto), 1, 0);
-    rep->addWidget(campo(CHOFER, 6), 1, 1);
-    rep->addWidget(&TxtFields(NOMBRE_CHOFER), 1, 2, 1, 3);
-    rep->addWidget(Etiqueta(QStringLiteral("Vehículo:"), frmReparto), 2, 0);
-    rep->addWidget(campo(VEHICULO, 10), 2, 1);
-    rep->addWidget(LblDescVehiculo, 2, 2, 1, 3);
-    rep->addWidget(Etiqueta(QStringLiteral("Precinto:"), frmReparto), 3, 0);
-    rep->addWidget(&TxtFields(PRECINTO), 3, 1, 1, 4);
-    rep->addWidget(Etiqueta(QStringLiteral("Observaciones:"), frmReparto), 4, 0);
-    rep->addWidget(&TxtFields(OBSERVACIONES), 4, 1, 1, 4);
-    rep->setColumnStretch(2, 1);
+    viaje->addSpacing(6);
+    viaje->addWidget(Etiqueta(QStringLiteral("Fecha:"), frmReparto));
+    viaje->addWidget(campo(Fecha_REP, 10));
+    viaje->addSpacing(6);
+    viaje->addWidget(Etiqueta(QStringLiteral("Chofer:"), frmReparto));
+    viaje->addWidget(campo(CHOFER, 6));
+    viaje->addWidget(&TxtFields(NOMBRE_CHOFER), 1);
+    viaje->addSpacing(6);
+    viaje->addWidget(Etiqueta(QStringLiteral("Vehículo:"), frmReparto));
+    viaje->addWidget(campo(VEHICULO, 10));
+    viaje->addWidget(LblDescVehiculo, 1);
+    QHBoxLayout* precinto = renglon(rep);
+    precinto->addWidget(Etiqueta(QStringLiteral("Precinto:"), frmReparto));
+    precinto->addWidget(&TxtFields(PRECINTO), 1);
+    precinto->addSpacing(6);
+    precinto->addWidget(Etiqueta(QStringLiteral("Observaciones:"), frmReparto));
+    precinto->addWidget(&TxtFields(OBSERVACIONES), 2);
 
     paginasSSTab2_->addWidget(FrmEnc);
     paginasSSTab2_->addWidget(frmReparto);
@@ -228,19 +241,22 @@ QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
     cmdVer = new controles::CommandButton(QStringLiteral("Ver"), Frame1);
     cmdVer->setObjectName(QStringLiteral("cmdVer"));
     auto* orden = new QGridLayout(Frame1);
-    orden->setContentsMargins(6, 4, 6, 4);
+    orden->setContentsMargins(6, 2, 6, 3);
     orden->setHorizontalSpacing(2);
-    orden->setVerticalSpacing(2);
-    orden->addWidget(new QLabel(QStringLiteral("Suc."), Frame1), 0, 0);
-    orden->addWidget(new QLabel(QStringLiteral("Número"), Frame1), 0, 1);
-    orden->addWidget(new QLabel(QStringLiteral("Letra"), Frame1), 0, 2);
-    orden->addWidget(campo(SUC, 4), 1, 0);
-    orden->addWidget(campo(NRO, 8), 1, 1);
-    orden->addWidget(campo(LTR, 1), 1, 2);
+    orden->setVerticalSpacing(3);
+    auto* numeroOrden = new QHBoxLayout;
+    numeroOrden->setSpacing(2);
+    numeroOrden->addWidget(new QLabel(QStringLiteral("Suc."), Frame1));
+    numeroOrden->addWidget(campo(SUC, 4));
+    numeroOrden->addWidget(new QLabel(QStringLiteral("Número"), Frame1));
+    numeroOrden->addWidget(campo(NRO, 8));
+    numeroOrden->addWidget(new QLabel(QStringLiteral("Letra"), Frame1));
+    numeroOrden->addWidget(campo(LTR, 1));
+    orden->addLayout(numeroOrden, 0, 0);
     auto* botones = new QHBoxLayout;
     botones->addWidget(cmdAgregar);
     botones->addWidget(cmdVer);
-    orden->addLayout(botones, 2, 0, 1, 3);
+    orden->addLayout(botones, 1, 0);
     horizontal->addWidget(Frame1, 0, Qt::AlignTop);
 
     ImgHelp = principal::ImagenAyuda(fila);
@@ -333,12 +349,15 @@ void Frm_Mv_TransfDepxOC::CreaLeyenda(QWidget* centro) {
 
 void Frm_Mv_TransfDepxOC::OrdenDeTabulacion() {
     using namespace transferencia::campo;
-    // The header's fields, then the trip's in index order, then the order typed by hand.
-    std::vector<QWidget*> orden{CmbLista};
+    // Each page's fields in their order on screen, the header's then the trip's (Enter walks from
+    // one into the other), then the order typed by hand.
+    std::vector<QWidget*> orden;
+    for (int16_t i : {Cuenta, IdDepositoOrigen, IdDepositoDestino}) orden.push_back(&TxtFields(i));
+    orden.push_back(CmbLista);
+    for (int16_t i : {SUCURSAL, NUMERO, LETRA, FECHA, UnegocioDestino}) orden.push_back(&TxtFields(i));
     for (int16_t i :
-         {SUCURSAL, NUMERO, LETRA, FECHA, IdDepositoOrigen, IdDepositoDestino, UnegocioDestino, Cuenta})
+         {SUCURSAL_REP, NUMERO_REP, LETRA_REP, Fecha_REP, CHOFER, NOMBRE_CHOFER, VEHICULO, PRECINTO, OBSERVACIONES})
         orden.push_back(&TxtFields(i));
-    for (int16_t i = SUCURSAL_REP; i <= OBSERVACIONES; ++i) orden.push_back(&TxtFields(i));
     for (QWidget* w : std::initializer_list<QWidget*>{cboSuc, cboLetra, cmdCargar, &TxtFields(SUC),
                                                       &TxtFields(NRO), &TxtFields(LTR), cmdAgregar, cmdVer})
         orden.push_back(w);

@@ -34,6 +34,9 @@ class Pendrix;
 namespace dialogos {
 class EditorDetalle;
 }
+namespace principal {
+class EntradaRetenida;
+}
 
 namespace transferencia {
 
@@ -131,11 +134,12 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void CartelCerrar() override;
     void DejaCorrerEventos() override;
     QString Consulta(const QString& TablaOSentencia, const QString& Devuelto) override;
-    void PideFecha(QString& Fecha) override;
+    bool PideFecha(QString& Fecha) override;
     void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) override;
     void EnfocaCampo(int16_t Indice) override;
+    void CamposVaciados() override;
     void EnterEnCampo(int16_t Indice) override;
-    QString PideVencimiento(const QString& Fecha) override;
+    QString PideVencimiento(const QString& Fecha, const QString& Articulo, const QString& Descripcion) override;
     void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
                     QString& Cantidades) override;
     void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;
@@ -175,4 +179,7 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     bool leyendaVisible_ = false;
     bool maximizando_ = false;
     bool esperando_ = false;  // the hourglass is up
+    bool cambiandoPestana_ = false;  // the operator chose a tab of the header
+    // Holds the window's input while the progress board is up.
+    std::unique_ptr<principal::EntradaRetenida> retencionCartel_;
 };

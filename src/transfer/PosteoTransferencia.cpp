@@ -203,7 +203,7 @@ bool ArmadoTransferencia::Linea(long r) {
     TotalesViaje totales;
     // What it takes of what is left of the groups, and what the transaction must find of them.
     std::vector<Entrada> quedan;
-    std::vector<std::pair<Entrada, bool>> requeridas;
+    std::vector<Entrada> requeridas;
     std::vector<Sobrante> sobrantes;
     QString articulo;
     QString unidad;
@@ -327,10 +327,9 @@ bool ArmadoTransferencia::Linea(long r) {
         SumaTotales(r, cantidad, linea, totales);
 
         // What the transaction checks is still there, group by group: every line of one order,
-        // article and unit together. The kilogram unit may take more than what is held; what it
-        // must still find is what the save read.
-        const bool limitado = gUnidadKG.isEmpty() || !Iguales(unidad, gUnidadKG);
-        for (const Entrada& e : deOrigen) requeridas.emplace_back(e, limitado);
+        // article and unit together. No line takes more than what is held (the kilogram unit
+        // neither).
+        requeridas = deOrigen;
         for (const Entrada& e : faltantes)
             sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), e});
         quedan = propias.Grupos(orden_, articulo, unidad);
@@ -338,8 +337,8 @@ bool ArmadoTransferencia::Linea(long r) {
     if (!siguio || !leidas) return false;
     usadas_[celda(col::Codigo).trimmed().toUpper()] += 1;
     restantes_.Pon(orden_, articulo, unidad, quedan);
-    for (const auto& [grupo, limitado] : requeridas)
-        Requiere(articulo, unidad, celda(col::Descripcion).trimmed(), grupo, limitado);
+    for (const Entrada& grupo : requeridas)
+        Requiere(articulo, unidad, celda(col::Descripcion).trimmed(), grupo);
     diferenciasOrden_.insert(diferenciasOrden_.end(), sobrantes.begin(), sobrantes.end());
     if (difiere) {
         hayDiferencias_ = true;
@@ -357,23 +356,13 @@ bool ArmadoTransferencia::Linea(long r) {
 }
 
 void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
-                                   const Entrada& Grupo, bool Limitado) {
+                                   const Entrada& Grupo) {
     if (!(Grupo.Cantidad > Currency())) return;
     const QString clave = Existencias::Clave(orden_, Articulo, Unidad) + u'\n' + Grupo.Lote.toCaseFolded() +
                           u'\n' + Grupo.Serie.toCaseFolded();
     auto [it, nueva] = requeridos_.emplace(clave, Requerido{});
-    Requerido& q = it->second;
-    if (nueva) {
-        Currency disponible;
-        if (Leidas)
-            for (const Entrada& g : Leidas->Grupos(orden_, Articulo, Unidad))
-                if (g.Lote.compare(Grupo.Lote, Qt::CaseInsensitive) == 0 &&
-                    g.Serie.compare(Grupo.Serie, Qt::CaseInsensitive) == 0)
-                    disponible = g.Cantidad;
-        q = {orden_, Articulo, Unidad, Descripcion, Grupo.Lote, Grupo.Serie, {}, disponible, true};
-    }
-    q.cantidad += Grupo.Cantidad;
-    q.limitado = q.limitado && Limitado;
+    if (nueva) it->second = {orden_, Articulo, Unidad, Descripcion, Grupo.Lote, Grupo.Serie, {}};
+    it->second.cantidad += Grupo.Cantidad;
 }
 
 std::vector<Entrada> ArmadoTransferencia::Sobrantes(Existencias& Restantes, const QString& Articulo,
@@ -449,7 +438,7 @@ bool ArmadoTransferencia::Vuelca(long Fila) {
             if (!paso([&] { bien = Posta(dif_, true); }) || !bien) return false;
             // What the differences take out of the origin must still be there too.
             for (const Sobrante& f : diferenciasOrden_)
-                Requiere(f.articulo, f.unidad, f.descripcion, f.grupo, true);
+                Requiere(f.articulo, f.unidad, f.descripcion, f.grupo);
         }
     } else {
         enviaDiferencias_ = true;
@@ -469,7 +458,7 @@ std::vector<ArmadoTransferencia::Grupo> ArmadoTransferencia::Grupos() const {
     constexpr size_t kPorSentencia = 200;
     std::vector<Grupo> grupos;
     for (const auto& [clave, q] : requeridos_) {
-        const Currency requerido = q.limitado || q.cantidad < q.disponible ? q.cantidad : q.disponible;
+        const Currency requerido = q.cantidad;
         if (requerido <= Currency()) continue;
         if (grupos.empty() || grupos.back().orden != q.orden ||
             grupos.back().requeridos.size() == kPorSentencia)

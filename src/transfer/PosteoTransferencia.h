@@ -110,9 +110,7 @@ class ArmadoTransferencia {
     };
     struct Requerido {
         QString orden, articulo, unidad, descripcion, lote, serie;
-        ado::Currency cantidad;    // what the lines take of the group
-        ado::Currency disponible;  // what the save read of it
-        bool limitado = true;      // the lines may not take more than what is held
+        ado::Currency cantidad;  // what the lines (and the differences sent) take of the group
     };
     // A group an open trip's line did not take, bound for the differences deposit.
     struct Sobrante {
@@ -141,7 +139,7 @@ class ArmadoTransferencia {
     void Guarda(const QString& Texto) { sentencias_.push_back(Texto); }
     // A group the transaction must find still held.
     void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
-                  const Entrada& Grupo, bool Limitado);
+                  const Entrada& Grupo);
     // The groups of the line's article the trip still holds beyond what was taken (`Restantes`),
     // up to `Cantidad`, taken out of them.
     std::vector<Entrada> Sobrantes(Existencias& Restantes, const QString& Articulo, const QString& Unidad,

@@ -19,12 +19,14 @@ class PuertoTransferencia : public dialogos::PuertoFormulario {
     // The lookup list over a table or a SELECT statement: the trimmed value of `Devuelto` of the
     // row picked, or an empty text when nothing was.
     virtual QString Consulta(const QString& TablaOSentencia, const QString& Devuelto) = 0;
-    // The date picker opened on `Fecha`; the date chosen is left there as text (as it came when the
-    // operator closed the picker without a choice).
-    virtual void PideFecha(QString& Fecha) = 0;
+    // The date picker opened on `Fecha`; the date chosen is left there as text. False, and `Fecha`
+    // as it came, when the operator closed the picker without a choice.
+    virtual bool PideFecha(QString& Fecha) = 0;
     // The read-only view of the transfers and trips of one purchase order.
     virtual void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) = 0;
 
+    // The header fields were emptied for a new transfer: none of them waits for its check.
+    virtual void CamposVaciados() {}
     // The focus into the header field of that index (a refused check gives it back).
     virtual void EnfocaCampo(int16_t Indice) = 0;
     // The header field of that index handled as if Enter had been pressed in it: checked and, when
@@ -32,9 +34,10 @@ class PuertoTransferencia : public dialogos::PuertoFormulario {
     virtual void EnterEnCampo(int16_t Indice) = 0;
 
     // ---- what a line of the detail asks
-    // The expiry date of a perishable line: the date box shows `Fecha` as given; the date accepted
-    // as "YYYYMMDD", or an empty text when the operator cancelled.
-    virtual QString PideVencimiento(const QString& Fecha) = 0;
+    // The expiry date of a perishable line, naming its article: the date box shows `Fecha` as given;
+    // the date accepted as "YYYYMMDD", or an empty text when the operator cancelled.
+    virtual QString PideVencimiento(const QString& Fecha, const QString& Articulo,
+                                    const QString& Descripcion) = 0;
     // The size, colour and sex breakdown of `Cantidad` of the article: the line's combinations and
     // their quantities in, the accepted ones out (as they came when the operator cancelled).
     virtual void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,

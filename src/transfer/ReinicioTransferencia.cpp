@@ -53,6 +53,8 @@ void DocumentoTransferencia::Inicializa() {
     PasosConManejo paso(Manejo(QStringLiteral("Inicializa")));
     paso([&] {
         for (Campo& c : campos_) c.Texto.clear();
+        // An emptied field the focus leaves during the reset raises no check of its own.
+        puerto_.CamposVaciados();
     });
     paso([&] {
         for (const Dll_Texto::LargoDeColumna& l : gTexto->ClsLargosDeTabla(Estado.TablaActiva)) {

@@ -33,6 +33,7 @@ struct Fila {
     QString unidad;
     QString lote;
     QString serie;
+    bool perecedero = false;  // the lot is the expiry date
     ado::Currency cantidad;
 };
 
@@ -59,8 +60,16 @@ Fila LeeFila(const ado::Recordset& rs) {
     f.unidad = Texto(rs, "IDUNIDAD");
     f.lote = Texto(rs, "NROLOTE");
     f.serie = Texto(rs, "NROSERIE");
+    f.perecedero = rs.Fields()["PERECEDERO"].Value().ToText().trimmed() == QLatin1String("1");
     f.cantidad = rs.Fields()["CANTIDAD"].Value().ToCurrency();
     return f;
+}
+
+// A perishable's lot is its expiry date ("YYYYMMDD"): printed as a date.
+QString Lote(const Fila& f) {
+    if (!f.perecedero) return f.lote;
+    const QDate fecha = QDate::fromString(f.lote, QStringLiteral("yyyyMMdd"));
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : f.lote;
 }
 
 // The rows a report's query gives, in its order.
@@ -71,12 +80,14 @@ void Recorre(const PedidoReporte& p, const QString& sql, Lector lee) {
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) lee(rs);
 }
 
-// The columns the stock rows print in, of the rows under an alias.
+// The columns the stock rows print in, of the rows under an alias; whether the article perishes
+// (its lot is then its expiry date).
 QString ColumnasFila(const QString& a) {
     return QStringLiteral(
                "%1.IDCOMPROBANTE, %1.FECHA, %1.IDDEPOSITO, %1.IDDEPOSITO_DESTINO, %1.TC_ORIGEN, "
                "%1.IDCOMPROBANTE_ORIGEN, %1.CUENTAPROVEEDOR, %1.IDARTICULO, %1.DESCRIPCION, %1.IDUNIDAD, "
-               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD")
+               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD, "
+               "(SELECT MAX(A.PERECEDERO) FROM V_MA_ARTICULOS A WHERE A.IDARTICULO = %1.IDARTICULO) AS PERECEDERO")
         .arg(a);
 }
 const QString kColumnasFila = ColumnasFila(QStringLiteral("S"));
@@ -89,6 +100,11 @@ class Nombres {
         return Busca(depositos_, codigo,
                      QStringLiteral("SELECT DESCRIPCION FROM V_TA_DEPOSITO WHERE IDDEPOSITO = ?"),
                      Dovrant2::Utilidades::AlineaDerecha(codigo, 4));
+    }
+    QString UnidadNegocio(const QString& codigo) {
+        return Busca(unidades_, codigo,
+                     QStringLiteral("SELECT DESCRIPCION FROM V_TA_UNIDADNEGOCIO WHERE LTRIM(CODIGO) = ?"),
+                     codigo.trimmed());
     }
     QString Proveedor(const QString& codigo) {
         return Busca(proveedores_, codigo,
@@ -111,6 +127,7 @@ class Nombres {
     ado::Connection c_;
     std::map<QString, QString> depositos_;
     std::map<QString, QString> proveedores_;
+    std::map<QString, QString> unidades_;
 };
 
 const std::vector<Compaginador::Columna>& Columnas() {
@@ -166,7 +183,7 @@ void ImprimeOrden(Compaginador& c, const std::vector<Fila>& filas, std::size_t d
     for (std::size_t i = desde; i < hasta; ++i) {
         const Fila& f = filas[i];
         c.Renglon(Columnas(),
-                  {f.articulo, f.descripcion, f.unidad, f.lote, f.serie, CantidadReporte(f.cantidad)});
+                  {f.articulo, f.descripcion, f.unidad, Lote(f), f.serie, CantidadReporte(f.cantidad)});
         totales.Suma(f.unidad, f.cantidad);
     }
     totales.Imprime(c, QStringLiteral("Total OC"));
@@ -269,20 +286,35 @@ struct Viaje {
     std::vector<Fila> filas;
 };
 
-void ImprimeCabeceraViaje(Compaginador& c, const Viaje& v) {
+void ImprimeCabeceraViaje(Compaginador& c, const Viaje& v, Nombres& nombres) {
     c.Reserva(8 * Compaginador::Alto(10));
     QString titulo = QStringLiteral("Viaje VJ %1    Fecha: %2").arg(NumeroReporte(v.numero), v.fecha);
     titulo += v.finalizado.isEmpty() ? QStringLiteral("    Abierto")
                                      : QStringLiteral("    Finalizado: ") + v.finalizado;
     c.Renglon(titulo, 10, true);
-    c.Renglon(QStringLiteral("Unidad de negocio destino: %1    Vehículo: %2    Chofer: %3 %4")
-                  .arg(v.unegocio, v.vehiculo, v.chofer, v.nombreChofer));
+    // Each datum with its own caption; one the trip does not carry is left out, so no caption
+    // reads as another's value.
+    QStringList datos;
+    if (!v.unegocio.isEmpty())
+        datos << QStringLiteral("Unidad de negocio destino: ") + nombres.UnidadNegocio(v.unegocio);
+    if (!v.vehiculo.isEmpty()) datos << QStringLiteral("Vehículo: ") + v.vehiculo;
+    if (!v.chofer.isEmpty() || !v.nombreChofer.isEmpty())
+        datos << (QStringLiteral("Chofer: ") + v.chofer + u' ' + v.nombreChofer).trimmed();
+    if (!datos.isEmpty()) c.Renglon(datos.join(QStringLiteral("    ")));
     if (!v.precinto.isEmpty()) c.Parrafo(c.Izquierda(), c.Ancho(), QStringLiteral("Precinto: ") + v.precinto);
     if (!v.observaciones.isEmpty())
         c.Parrafo(c.Izquierda(), c.Ancho(), QStringLiteral("Observaciones: ") + v.observaciones);
     c.Renglon(QStringLiteral("Kilos: %1    Bultos: %2    M3: %3    Pallets: %4    Importe: %5")
                   .arg(v.kilos, v.bultos, v.m3, v.pallets, v.importe));
     c.Baja(2);
+}
+
+// The consolidated trip's columns: the deposit the goods went to has a column of its own.
+const std::vector<Compaginador::Columna>& ColumnasConsolidado() {
+    static const std::vector<Compaginador::Columna> columnas = {
+        {30, Qt::AlignLeft}, {60, Qt::AlignLeft}, {12, Qt::AlignLeft}, {55, Qt::AlignLeft}, {23, Qt::AlignRight},
+    };
+    return columnas;
 }
 
 // Per article, unit and deposit, the whole trip summed.
@@ -299,15 +331,27 @@ void ImprimeConsolidado(Compaginador& c, const Viaje& v, Nombres& nombres) {
         if (nueva) sumas.push_back({f.articulo, f.descripcion, f.unidad, f.deposito, {}});
         sumas[it->second].cantidad += f.cantidad;
     }
-    TitulosLineas(c);
-    Totales totales;
+    c.Renglon(ColumnasConsolidado(),
+              {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("UD"),
+               QStringLiteral("Depósito"), QStringLiteral("Cantidad")},
+              9, true);
+    c.Raya();
+    std::vector<std::pair<QString, ado::Currency>> totales;
     for (const Suma& s : sumas) {
-        c.Renglon(Columnas(),
-                  {s.articulo, s.descripcion, s.unidad, QString(),
-                   QStringLiteral("Dep. ") + nombres.Deposito(s.deposito), CantidadReporte(s.cantidad)});
-        totales.Suma(s.unidad, s.cantidad);
+        c.Renglon(ColumnasConsolidado(), {s.articulo, s.descripcion, s.unidad, nombres.Deposito(s.deposito),
+                                          CantidadReporte(s.cantidad)});
+        auto it = std::find_if(totales.begin(), totales.end(), [&s](const auto& t) {
+            return t.first.compare(s.unidad, Qt::CaseInsensitive) == 0;
+        });
+        if (it == totales.end())
+            totales.emplace_back(s.unidad, s.cantidad);
+        else
+            it->second += s.cantidad;
     }
-    totales.Imprime(c, QStringLiteral("Total viaje"));
+    c.Raya();
+    for (const auto& [unidad, cantidad] : totales)
+        c.Renglon(ColumnasConsolidado(),
+                  {QStringLiteral("Total viaje"), QString(), unidad, QString(), CantidadReporte(cantidad)}, 9, true);
     c.Baja(3);
 }
 
@@ -363,7 +407,7 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
         Dovrant2::EncabezadoEmpresa(c, p, QStringLiteral("VIAJE DE TRANSFERENCIAS"));
     });
     for (const Viaje& v : viajes) {
-        ImprimeCabeceraViaje(c, v);
+        ImprimeCabeceraViaje(c, v, nombres);
         if (consolidado) {
             ImprimeConsolidado(c, v, nombres);
         } else {

@@ -78,8 +78,10 @@ void Frm_Mv_TransfDepxOC::Form_Resize() {
     if (isMaximized()) {
         update();
         const transferencia::MedidasTransferencia m =
+            // The header's own height, not the one it was last given: the room the tabs leave it
+            // would otherwise feed back into the tabs' limit and grow the header at every pass.
             transferencia::CalculaMedidas(PixelesATwips(width()), PixelesATwips(height()), Pendrix1->Height(),
-                                          PixelesATwips(SSTab2->height() + FrmEnc->height()));
+                                          PixelesATwips(SSTab2->sizeHint().height() + FrmEnc->sizeHint().height()));
         Pendrix1->SetWidth(m.AnchoBarra);
         SSTab1->setMaximumSize(TwipsAPixeles(m.AnchoTab), TwipsAPixeles(m.AltoTab));
         for (QLabel* titulo : {lblTab1, lblTab2, lblTab3})

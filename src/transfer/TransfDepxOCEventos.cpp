@@ -2,6 +2,7 @@
 // keys, and its answers as the document's port.
 #include "components/Dll_Display.h"
 #include "components/Dll_Texto.h"
+#include "components/Mascaras.h"
 #include "dialogs/FrmOcViewViajes.h"
 #include "dialogs/FrmPerecedero.h"
 #include "dialogs/FrmTalle.h"
@@ -86,6 +87,8 @@ bool Frm_Mv_TransfDepxOC::Form_Load() {
     paso([&] { d.CargarCombosSucursalLetra(); });
     paso([&] { Utilidades::PreparaFormulario(this, 0); });
     Refleja();
+    // The operator starts in the first header field: what is typed first lands there.
+    TxtFields(transferencia::campo::Cuenta).setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -99,6 +102,11 @@ void Frm_Mv_TransfDepxOC::Form_Unload(int& Cancel) {
 }
 
 void Frm_Mv_TransfDepxOC::closeEvent(QCloseEvent* evento) {
+    // A save runs to its end: ending the session under it would lose what the operator confirmed.
+    if (doc_->Estado.Grabando) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
     int cancelar = 0;
     Form_Unload(cancelar);
@@ -116,7 +124,13 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
     opciones.FiltraTecla = [](controles::TextBox& Caja, int& KeyAscii) {
         gTexto->ClsDatosOk(Caja, KeyAscii);
     };
-    opciones.SinValidar = [&d] { return d.Estado.Visualizando; };
+    opciones.SinValidar = [this, &d](int16_t i) {
+        if (d.Estado.Visualizando) return true;
+        // A field left empty for the voucher/trip list or the header's tabs is not asked for yet:
+        // choosing a trip fills the deposits itself, and GRABAR checks every field.
+        const bool vacio = mascaras::SoloSeparadores(TxtFields(i).Text());
+        return vacio && (QApplication::focusWidget() == CmbLista || cambiandoPestana_);
+    };
     opciones.AlEntrar = [&d](int16_t i) { d.AlEntrarCampo(i); };
     opciones.AlSalir = [&d](int16_t i) { d.AlSalirCampo(i); };
     camposCabecera_ = std::make_unique<campos::CamposCabecera>(
@@ -155,7 +169,10 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
             [this, &d](int i) { d.cboLetra_Click(cboLetra->itemText(i)); });
     connect(SSTab2, &QTabBar::currentChanged, this, [this, &d](int i) {
         if (reflejando_) return;
+        const bool antes = cambiandoPestana_;
+        cambiandoPestana_ = true;
         d.SSTab2_Click(i);
+        cambiandoPestana_ = antes;
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this, &d](int i) {
         if (reflejando_) return;
@@ -318,6 +335,9 @@ int Frm_Mv_TransfDepxOC::MsgBox(const QString& Texto, int Estilo, const QString&
 }
 
 void Frm_Mv_TransfDepxOC::CartelInicio(const QString& Titulo, bool PermiteCancelar) {
+    // While the board is up (a load, a save, an export) the window takes no key or click: the
+    // trip list, the header checks and the commands wait for its end. The board's Cancel is its own.
+    if (!retencionCartel_) retencionCartel_ = std::make_unique<principal::EntradaRetenida>(*this);
     gDisplay->CartelInicio(Titulo, PermiteCancelar ? 1 : 0);
 }
 
@@ -328,6 +348,7 @@ bool Frm_Mv_TransfDepxOC::CartelMostrar(const QString& L1, const QString& L2, co
 }
 
 void Frm_Mv_TransfDepxOC::CartelCerrar() {
+    retencionCartel_.reset();
     if (!gDisplay.Existe() || gDisplay->Ventana() == nullptr) return;
     gDisplay->CartelCerrar();
     // The board was the active window: the operator goes on here.
@@ -342,8 +363,8 @@ QString Frm_Mv_TransfDepxOC::Consulta(const QString& TablaOSentencia, const QStr
     return campos::ConsultaTabla(TablaOSentencia, Devuelto);
 }
 
-void Frm_Mv_TransfDepxOC::PideFecha(QString& Fecha) {
-    Utilidades::PideFecha(Fecha);
+bool Frm_Mv_TransfDepxOC::PideFecha(QString& Fecha) {
+    return Utilidades::PideFecha(Fecha);
 }
 
 void Frm_Mv_TransfDepxOC::MuestraViajesOrden(const QString& Sucursal, const QString& Numero,
@@ -354,6 +375,10 @@ void Frm_Mv_TransfDepxOC::MuestraViajesOrden(const QString& Sucursal, const QStr
     vista.Nro = Numero;
     vista.Ltr = Letra;
     operador::EjecutaModal(vista);
+}
+
+void Frm_Mv_TransfDepxOC::CamposVaciados() {
+    if (camposCabecera_) camposCabecera_->OlvidaPendientes();
 }
 
 void Frm_Mv_TransfDepxOC::EnfocaCampo(int16_t Indice) {
@@ -387,8 +412,10 @@ void Frm_Mv_TransfDepxOC::EnterEnCampo(int16_t Indice) {
     camposCabecera_->TxtFields_KeyDown(Indice, tecla, 0);
 }
 
-QString Frm_Mv_TransfDepxOC::PideVencimiento(const QString& Fecha) {
+QString Frm_Mv_TransfDepxOC::PideVencimiento(const QString& Fecha, const QString& Articulo,
+                                             const QString& Descripcion) {
     FrmPerecedero dialogo(this);
+    dialogo.PoneArticulo(Articulo, Descripcion);
     dialogo.txtFecha->SetText(Fecha);
     operador::EjecutaModal(dialogo);
     return dialogo.Fecha;

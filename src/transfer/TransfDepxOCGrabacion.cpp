@@ -6,6 +6,8 @@
 bool Frm_Mv_TransfDepxOC::PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) {
     frmDifStock dialogo(this);
     dialogo.DepositoOrigen = DepositoOrigen;
+    // The order's difference lines, shown in the dialog (it opens no grid of its own here).
+    dialogo.MSFlexGridDif = &doc_->MSFlexGridDif;
     const int resultado = operador::EjecutaModal(dialogo);
     // Closed instead of gone on: the differences have nowhere to go.
     if (resultado != QDialog::Accepted || dialogo.Cancelado) return false;

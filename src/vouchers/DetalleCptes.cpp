@@ -6,6 +6,7 @@
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/Textos.h"
+#include "session/Formatos.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/GrillasDetalle.h"
 #include "vouchers/NumerosCptes.h"
@@ -31,9 +32,6 @@ static_assert(col::TC == GrillaConsolidado::TituloCptes &&
               col::Cantidad == GrillaConsolidado::Cantidad);
 
 namespace {
-
-// The largest quantity a cell can hold (fixed point, four decimals).
-constexpr double kMayorCantidad = 922337203685477.0;
 
 // The index's key of a consolidated row: its kind and, without regard to case, its code (or its
 // text, for a text line).
@@ -113,8 +111,30 @@ void SumaEnCelda(FlexGrid& g, long fila, long columna, const Currency& Mas) {
 
 std::optional<Currency> CantidadTecleada(const QString& Texto) {
     const auto n = controles::NumeroDeTexto(Texto.trimmed());
-    if (!n || !std::isfinite(*n) || std::fabs(*n) >= kMayorCantidad) return std::nullopt;
-    return Currency::FromDouble(*n);
+    if (!n) return std::nullopt;
+    return CantidadCalculada(*n);
+}
+
+const QString& RechazoDeCantidad(const QString& Texto) {
+    const auto n = controles::NumeroDeTexto(Texto.trimmed());
+    return n && !std::isnan(*n) ? kCantidadGrande : kNoNumerico;
+}
+
+std::optional<Currency> CantidadCalculada(double Valor) {
+    if (!std::isfinite(Valor) || std::fabs(Valor) >= kCantidadMaxima) return std::nullopt;
+    return Currency::FromDouble(Valor);
+}
+
+QString RechazoDeFraccion(const FlexGrid& Detalle, long Fila, const Currency& Cantidad) {
+    const auto bandera = [&](long c) {
+        return ConvierteBooleano(Detalle.TextMatrix(Fila, c).trimmed(), false);
+    };
+    if (Cantidad.Raw() % Currency::kEscala == 0 || !(bandera(col::PideLote) || bandera(col::PideSerie)))
+        return QString();
+    // The lot dialog takes one entry per unit: a fraction could never be made up by them.
+    return QStringLiteral(
+        "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar "
+        "decimales.");
 }
 
 std::optional<double> CoeficienteDeUnidades(const QString& Operador, const Currency& Cantidad,

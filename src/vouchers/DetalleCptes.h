@@ -61,9 +61,25 @@ QString HorasDeMinutos(const QString& Minutos);
 QString Bandera(const ado::Variant& Valor);
 // Adds `Mas` to the quantity a cell holds.
 void SumaEnCelda(controles::FlexGrid& g, long fila, long columna, const ado::Currency& Mas);
+// The largest quantity a cell takes, and the largest a line's quantity in sales units may become:
+// below it a line's conversions, the sums of its article and the amounts of its stock movement stay
+// within what money holds (four decimals), so no check and no save ends in an overflow.
+constexpr double kCantidadMaxima = 100000000;
+// The refusals of a typed quantity that is no number, or one at or above the largest.
+inline const QString kNoNumerico = QStringLiteral("Debe Ingresar un Valor Numérico.");
+inline const QString kCantidadGrande =
+    QStringLiteral("La cantidad ingresada es demasiado grande: debe ser menor a cien millones.");
 // A quantity as the operator types it (with a point or the locale's sign); nothing for a text that
-// is no number or lies beyond what a quantity can hold.
+// is no number or lies at or beyond the largest quantity.
 std::optional<ado::Currency> CantidadTecleada(const QString& Texto);
+// Why `CantidadTecleada` gave nothing for a text: no number, or too large.
+const QString& RechazoDeCantidad(const QString& Texto);
+// A quantity the lines compute (a weight from a quantity and a coefficient), when it is below the
+// largest; nothing otherwise.
+std::optional<ado::Currency> CantidadCalculada(double Valor);
+// A line with lots or serials (columns 9 and 10) moves whole units: the refusal of a fraction on
+// such a line, or nothing.
+QString RechazoDeFraccion(const controles::FlexGrid& Detalle, long Fila, const ado::Currency& Cantidad);
 // The coefficient of a line whose `Cantidad` line units are `Unidades` sales units, as the sales
 // columns read it: a line unit is `coefficient` sales units ("*": one sales unit is `coefficient`
 // line units). Nothing when it would divide by zero.

@@ -51,24 +51,69 @@ INSTANTIATE_TEST_SUITE_P(Casos, FechaTecleada,
                                            CasoFecha{"letras", "ayer", ""}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(PerecederoPrueba, LaPropuestaDelTraspasoVuelveIgual) {
+TEST_F(PerecederoPrueba, LaPropuestaDelTraspasoVuelveIgualConEnter) {
     FrmPerecedero f;
     f.txtFecha->setText(FrmPerecedero::FechaParaMostrar("|20220115|"));
     EXPECT_EQ(f.txtFecha->text(), "15/01/2022");
-    EXPECT_EQ(FrmPerecedero::FechaParaMostrar(""), "//");
+    f.PoneArticulo("               104", "YOGUR BEBIBLE FRUTILLA 1 L ");
     AbreModal<FrmPerecedero>(f, [](FrmPerecedero& v) {
         EXPECT_EQ(v.windowTitle(), "Articulo Perecedero");
         EXPECT_EQ(v.Label1->text(), "Ingrese la fecha de vencimiento:");
+        // The dialog names the article whose date it asks.
+        EXPECT_TRUE(v.lblArticulo->isVisible());
+        EXPECT_EQ(v.lblArticulo->text(), "Artículo: 104 - YOGUR BEBIBLE FRUTILLA 1 L");
         EXPECT_EQ(v.txtFecha->Tag(), "Fecha");
         EXPECT_EQ(v.txtFecha->MaxLength(), 10);
         prueba::GuardaCaptura(v, "FrmPerecedero");
-        v.txtFecha->setFocus();
+        // Enter accepts the date shown.
         Pulsa(Qt::Key_Return);
-        EXPECT_EQ(v.txtFecha->text(), "15/01/2022");
-        v.cmdAceptar->click();
     });
+    EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Fecha, "20220115");
 }
+
+// As the transfer opens it: the line's stored date proposed (none: an empty box), the article
+// named, the date typed as day, month and year; Enter accepts, Escape cancels.
+struct CasoTecleo {
+    const char* nombre;
+    const char* guardada;  // the line's lot column
+    const char* tecleado;
+    Qt::Key tecla;
+    const char* mostrado;  // the box before the key
+    const char* fecha;     // what comes back ("": cancelled)
+};
+
+void PrintTo(const CasoTecleo& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class TecleoDeFecha : public PerecederoPrueba, public ::testing::WithParamInterface<CasoTecleo> {};
+
+TEST_P(TecleoDeFecha, LlenaLaMascaraEnSuLugar) {
+    const CasoTecleo& c = GetParam();
+    FrmPerecedero f;
+    f.PoneArticulo("104", "YOGUR BEBIBLE FRUTILLA 1 L");
+    f.txtFecha->SetText(FrmPerecedero::FechaParaMostrar(c.guardada));
+    AbreModal<FrmPerecedero>(f, [&](FrmPerecedero& v) {
+        // The box holds the focus: the digits typed land in it.
+        EXPECT_EQ(QApplication::focusWidget(), v.txtFecha);
+        Teclea(c.tecleado);
+        EXPECT_EQ(v.txtFecha->text().trimmed(), c.mostrado);
+        if (QString(c.nombre) == "vacia_tecleada") prueba::GuardaCaptura(v, "FrmPerecedero_tecleada");
+        Pulsa(c.tecla);
+    });
+    EXPECT_EQ(f.Fecha, c.fecha);
+    EXPECT_EQ(f.result(), QString(c.fecha).isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TecleoDeFecha,
+    ::testing::Values(CasoTecleo{"vacia_tecleada", "", "31122026", Qt::Key_Return, "31/12/2026", "20261231"},
+                      CasoTecleo{"sobre_la_propuesta", "|20220115|", "31122026", Qt::Key_Enter, "31/12/2026",
+                                 "20261231"},
+                      CasoTecleo{"escape_cancela", "|20220115|", "0101", Qt::Key_Escape, "01/01/", ""},
+                      CasoTecleo{"escape_sin_teclear", "", "", Qt::Key_Escape, "", ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(PerecederoPrueba, CerrarDejaLaFechaVacia) {
     FrmPerecedero f;

@@ -296,6 +296,21 @@ TEST_F(DifStockGrillaPrueba, AceptarDevuelveMotivoDepositoYObservacion) {
     EXPECT_EQ(dif.TextMatrix(4, 86), "");
 }
 
+// The dialog says what the differences send: each line's article, description, quantity and unit.
+TEST_F(DifStockGrillaPrueba, MuestraLasLineasQueEnvia) {
+    UnidadConDiferencias(true);
+    dif.SetTextMatrix(2, 5, "UN");
+    frmDifStock f;
+    f.MSFlexGridDif = &dif;
+    Abre(f, [](frmDifStock& v) {
+        EXPECT_TRUE(v.lblLineas->isVisible());
+        EXPECT_EQ(v.lblLineas->text(), "ART1 - Articulo 1: 1\nART2 - Articulo 2: 2 UN\nART3 - Articulo 3: 3");
+        prueba::GuardaCaptura(v, "frmDifStock_lineas");
+        v.cmdAceptar->click();
+    });
+    EXPECT_FALSE(f.Cancelado);
+}
+
 TEST_F(DifStockGrillaPrueba, BloqueadosSoloLaObservacionSeEscribe) {
     UnidadConDiferencias(false);
     frmDifStock f;

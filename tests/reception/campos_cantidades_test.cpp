@@ -102,9 +102,10 @@ TEST_F(CantidadesPrueba, LaCantidadRecibidaLlevaConsigoLaUnidadDeVenta) {
         // A salami is 0.35 kg; a pack of six soft drinks (the line's own conversion).
         {103, "107", "10", "0.35", "3.5"},
         {103, "110", "3", "6", "18"},
-        // Weighed noodles sold by the packet: the packets the operator counts stand, the
-        // coefficient follows (8 kg in 20 packets).
-        {102, "106", "8", "0.4", "20"},
+        // Weighed noodles sold by the packet (half a kilogram each): the packets the program
+        // filled follow the kilograms.
+        {102, "106", "8", "0.5", "16"},
+        {102, "106", "12", "0.5", "24"},
         // More than the note sent: taken, no lots asked.
         {101, "101", "15", "1", "15"},
     };
@@ -234,9 +235,9 @@ TEST_F(CantidadesPrueba, UnPerecederoPideSuVencimiento) {
     EnVencimiento("31122026");
     Escribe(queso, col::Cantidad, "8");
     EXPECT_EQ(Celda(queso, col::NroLote), "20261231");
-    // Weighed: the kilograms stand, the coefficient follows (45 kg in 8 cheeses).
-    EXPECT_EQ(Celda(queso, col::CantidadVenta), "45");
-    EXPECT_EQ(Celda(queso, col::Coeficiente), "5.625");
+    // Weighed, and the weight nobody typed: it follows the cheeses (4.5 kg each).
+    EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
+    EXPECT_EQ(Celda(queso, col::Coeficiente), "4.5");
 
     // Cancelled: the column keeps what it had.
     const long yogur = FilaDe(103, "104");
@@ -252,7 +253,7 @@ TEST_F(CantidadesPrueba, UnPesableSinRecibirNoGuardaSuPeso) {
     const long queso = FilaDe(101, "105");
     Escribe(queso, col::CantidadVenta, "36");
     EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
-    EnVencimiento("");
+    // Nothing received: no expiry date is asked.
     Escribe(queso, col::Cantidad, "0");
     EXPECT_FALSE(ventana->Estado.HuboError);
     EXPECT_EQ(Celda(queso, col::Cantidad), "0");
@@ -286,12 +287,133 @@ TEST_F(CantidadesPrueba, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
         QTest::keyClick(editor, Qt::Key_Return);
     }
     // The received quantity comes first.
-    EnVencimiento("");
     Escribe(queso, col::Cantidad, "0");
     Operador().EsperaMensaje("Debe confirmar la cantidad ingresada.", operador::vbOK, kTitulo);
     Escribe(queso, col::CantidadVenta, "40");
     EXPECT_TRUE(ventana->Estado.HuboError);
     EXPECT_FALSE(Operador().Pendientes());
+}
+
+// A weight the program filled follows the received quantity; one the operator typed after the
+// last change of the quantity stands (the quantity checked again keeps it), until the quantity
+// changes again.
+TEST_F(CantidadesPrueba, ElPesoQueLlenoElProgramaSigueALaCantidad) {
+    const long queso = FilaDe(101, "105");
+    struct Paso {
+        long columna;
+        const char* texto;
+        const char* venta;        // column 20 afterwards
+        const char* coeficiente;  // column 19 afterwards
+    };
+    const Paso pasos[] = {
+        {col::Cantidad, "9", "40.5", "4.5"}, {col::CantidadVenta, "45", "45", "5"},
+        {col::Cantidad, "9", "45", "5"},     {col::Cantidad, "8", "40", "5"},
+        {col::Cantidad, "10", "50", "5"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(std::string(p.texto) + " en " + std::to_string(p.columna));
+        // The cheese perishes: its expiry date is asked for every quantity, and left.
+        if (p.columna == col::Cantidad) EnVencimiento("");
+        Escribe(queso, p.columna, p.texto);
+        EXPECT_FALSE(ventana->Estado.HuboError);
+        EXPECT_EQ(Celda(queso, col::CantidadVenta), p.venta);
+        EXPECT_EQ(Celda(queso, col::Coeficiente), p.coeficiente);
+    }
+    EXPECT_FALSE(Operador().Pendientes());
+}
+
+// A line with lots or serials moves whole units: a fraction is refused in the cell, before any
+// dialog opens, and the line keeps what it had.
+TEST_F(CantidadesPrueba, UnaLineaConLotesOSeriesNoTomaFracciones) {
+    const std::tuple<int, const char*, const char*> casos[] = {
+        {101, "101", "1.5"},   // lots
+        {102, "102", "0.5"},   // serials
+        {103, "103", "2,25"},  // both
+    };
+    for (const auto& [nota, codigo, texto] : casos) {
+        SCOPED_TRACE(codigo);
+        const long r = FilaDe(nota, codigo);
+        const QStringList antes = {Celda(r, col::Cantidad), Celda(r, col::NroLote), Celda(r, col::NroSerie)};
+        Operador().EsperaMensaje(
+            "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.",
+            operador::vbOK, kTitulo);
+        Escribe(r, col::Cantidad, texto);
+        EXPECT_TRUE(ventana->Estado.HuboError);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ((QStringList{Celda(r, col::Cantidad), Celda(r, col::NroLote), Celda(r, col::NroSerie)}),
+                  antes);
+        EXPECT_FALSE(Operador().Pendientes());
+        // Given up with Escape: the cell as it was.
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(Celda(r, col::Cantidad), antes[0]);
+    }
+    // A fraction on a line without lots or serials is taken.
+    Escribe(FilaDe(101, "100"), col::Cantidad, "1.5");
+    EXPECT_FALSE(ventana->Estado.HuboError);
+}
+
+// Quantities at or beyond the largest one a line carries are refused as too large, in the cell,
+// whatever column; so is a received quantity whose weight would be. Below it they are taken.
+TEST_F(CantidadesPrueba, UnaCantidadDemasiadoGrandeSeRechazaComoTal) {
+    const QString grande = "La cantidad ingresada es demasiado grande: debe ser menor a cien millones.";
+    const long aceite = FilaDe(101, "100");
+    const long queso = FilaDe(101, "105");
+    const std::tuple<long, long, const char*> casos[] = {
+        {aceite, col::Cantidad, "900000000000000"},
+        {aceite, col::Cantidad, "100000000000000000000"},
+        {aceite, col::Cantidad, "100000000"},
+        // 4.5 kg a cheese: the weight would reach it.
+        {queso, col::Cantidad, "30000000"},
+        {queso, col::CantidadVenta, "100000000"},
+    };
+    for (const auto& [fila, columna, texto] : casos) {
+        SCOPED_TRACE(texto);
+        const QString antes = Celda(fila, columna);
+        const QString venta = Celda(fila, col::CantidadVenta);
+        Operador().EsperaMensaje(grande, operador::vbOK, kTitulo);
+        Escribe(fila, columna, texto);
+        EXPECT_TRUE(ventana->Estado.HuboError);
+        EXPECT_EQ(Celda(fila, columna), antes);
+        EXPECT_EQ(Celda(fila, col::CantidadVenta), venta);
+        EXPECT_FALSE(Operador().Pendientes());
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    Escribe(aceite, col::Cantidad, "99999999.9999");
+    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_EQ(Celda(aceite, col::CantidadVenta), "99999999.9999");
+    EXPECT_EQ(g2->TextMatrix(FilaConsolidada("100", "UN"), GrillaConsolidado::Cantidad), "100000011.9999");
+}
+
+// The weight editor never holds the operator: a refused weight (nothing received yet, or emptied)
+// is given up with Escape, the cell keeps what it had and no message comes back.
+TEST_F(CantidadesPrueba, EscapeDevuelveLaCeldaAntesDeLaEdicion) {
+    const long queso = FilaDe(101, "105");
+    EnVencimiento("");
+    Escribe(queso, col::Cantidad, "0");
+    ASSERT_EQ(Celda(queso, col::CantidadVenta), "0");
+    const std::pair<const char*, const char*> casos[] = {
+        {"5", "Debe confirmar la cantidad ingresada."},
+        {"", "Debe Ingresar un Valor Numérico."},
+    };
+    for (const auto& [texto, mensaje] : casos) {
+        SCOPED_TRACE(texto);
+        Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
+        Escribe(queso, col::CantidadVenta, texto);
+        ASSERT_TRUE(editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(Celda(queso, col::CantidadVenta), "0");
+        EXPECT_EQ(QApplication::focusWidget(), g1->Vista());
+        EXPECT_EQ(g1->Row(), queso);
+        // A click on another cell now checks nothing and writes nothing.
+        auto* v = static_cast<controles::FlexGridVista*>(g1->Vista());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          v->visualRect(v->model()->index(queso - 2, col::Cantidad)).center());
+        EXPECT_EQ(Celda(queso, col::CantidadVenta), "0");
+        EXPECT_FALSE(Operador().Pendientes());
+    }
+    prueba::GuardaCaptura(*ventana, "recepcion_escape_peso");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(ConsultasCamposPrueba, F3EnLaCuentaEligeUnClienteYLoControla) {
     EXPECT_EQ(Campo("Cuenta").Text(), "1003");
     EXPECT_EQ(f.lblProv->text(), "SUCURSAL SUR");
     EXPECT_EQ(Campo("FECHA").Text(), "10/12/2026");
-    EXPECT_EQ(Numeros().size(), 7);
+    EXPECT_EQ(Numeros().size(), 8);
     Reactiva();
     EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
 }
@@ -77,7 +77,7 @@ TEST_F(ConsultasCamposPrueba, F3EnLaCuentaEligeUnClienteYLoControla) {
 TEST_F(ConsultasCamposPrueba, ClicDerechoEnElDepositoEligeYRecargaLaListaFiltrada) {
     Frm_Mv_Ingresorio& f = *ventana;
     f.chkFiltraDep->setChecked(true);
-    ASSERT_EQ(Numeros().size(), 6);
+    ASSERT_EQ(Numeros().size(), 7);
     EnConsulta([](Lib_FrmCons3& c) { Elige(c, "Descripcion", "DEPOSITO ANEXO"); });
     QTest::mouseClick(&Campo("IdDepositoOrigen"), Qt::RightButton);
     EXPECT_EQ(Campo("IdDepositoOrigen").Text(), "3");

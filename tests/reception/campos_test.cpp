@@ -137,7 +137,7 @@ TEST_F(CamposPrueba, UnaCuentaValidaPoneLaFechaDeHoyYCargaLaLista) {
     ASSERT_EQ(f.LvwOC->ListItemsCount(), 0);
     Escribe("Cuenta", "1001");
     EXPECT_EQ(Campo("FECHA").Text(), "10/12/2026");
-    EXPECT_EQ(Numeros().size(), 7);
+    EXPECT_EQ(Numeros().size(), 8);
     EXPECT_EQ(f.lblProv->text(), "SUCURSAL NORTE");
     EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
 }
@@ -276,7 +276,7 @@ TEST_F(CamposPrueba, UnNumeroLeidoDeUnaVezBusca) {
 TEST_F(CamposPrueba, UnDepositoConElFiltroRecargaLaLista) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.chkFiltraDep->setChecked(true);
-    EXPECT_EQ(Numeros().size(), 6);
+    EXPECT_EQ(Numeros().size(), 7);
     Escribe("IdDepositoOrigen", "3");
     EXPECT_EQ(Numeros(), (QStringList{Remito(105)}));
     EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");

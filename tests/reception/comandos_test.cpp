@@ -129,7 +129,7 @@ TEST_F(ComandosPrueba, LasTeclasDeFuncionDeLaVentana) {
     cuenta.setFocus();
     // F9 loads the list; F11 offers the detailed report; F12 does nothing here.
     QTest::keyClick(&cuenta, Qt::Key_F9);
-    EXPECT_EQ(Numeros().size(), 7);
+    EXPECT_EQ(Numeros().size(), 8);
     Tecla(Qt::Key_F11);
     EXPECT_EQ(g.Reportes, 1);
     Tecla(Qt::Key_F12);
@@ -138,7 +138,7 @@ TEST_F(ComandosPrueba, LasTeclasDeFuncionDeLaVentana) {
     f.cmdCargar->setEnabled(false);
     Ejecuta("DELETE FROM V_MV_CPTE WHERE IDCOMPROBANTE = '" + Remito(80) + "'");
     Tecla(Qt::Key_F9);
-    EXPECT_EQ(Numeros().size(), 7);
+    EXPECT_EQ(Numeros().size(), 8);
     Tecla(Qt::Key_F5);
     EXPECT_EQ(g.Guardadas, 1);
 }
@@ -212,7 +212,7 @@ TEST_F(ComandosPrueba, NiNuevoNiGrabarMientrasCargaLaLista) {
     f.cmdCargar_Click();
     EXPECT_EQ(g.Guardadas, 0);
     EXPECT_EQ(Campo("FECHADESDE").Text(), "01/11/2026");
-    EXPECT_EQ(Numeros().size(), 6);
+    EXPECT_EQ(Numeros().size(), 7);
 }
 
 TEST_F(ComandosPrueba, SinDepositoNoSeDejaLaLista) {
@@ -288,7 +288,7 @@ TEST_F(ComandosPrueba, ConElDetalleCargadoLaListaQuedaComoEsta) {
     EXPECT_TRUE(f.cmdCargar->isEnabled());
     Ejecuta("DELETE FROM V_MV_CPTE WHERE IDCOMPROBANTE = '" + Remito(80) + "'");
     f.cmdCargar_Click();
-    EXPECT_EQ(Numeros().size(), 6);
+    EXPECT_EQ(Numeros().size(), 7);
 }
 
 // Typing the number of a stored reception shows it, with its own notes in the list: not while the

@@ -111,7 +111,7 @@ TEST_F(EditorPrueba, EnterEscribeElValorYPasaALaSiguienteFilaEditable) {
     EXPECT_EQ(grilla->TextMatrix(ultima - 1, 6), "1");
 }
 
-TEST_F(EditorPrueba, LasFlechasMuevenUnaFilaYEscapeNoHaceNada) {
+TEST_F(EditorPrueba, LasFlechasMuevenUnaFilaYEscapeDejaLaCeldaComoEstaba) {
     VaA(3, 6);
     QTest::keyClick(vista, '3');
     QTest::keyClick(editor, Qt::Key_Down);
@@ -129,12 +129,15 @@ TEST_F(EditorPrueba, LasFlechasMuevenUnaFilaYEscapeNoHaceNada) {
     VaA(1, 6);
     QTest::keyClick(vista, Qt::Key_Up);
     EXPECT_EQ(grilla->Row(), 1);
-    // Escape in the box leaves it open with its text.
+    // Escape in the box gives the edit up unchecked: the cell keeps its value, the grid the focus.
     VaA(2, 6);
+    const int chequeos = guion->Chequeos;
     QTest::keyClick(vista, '7');
     QTest::keyClick(editor, Qt::Key_Escape);
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->Text(), "7");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(grilla->TextMatrix(2, 6), "1");
+    EXPECT_EQ(QApplication::focusWidget(), vista);
+    EXPECT_EQ(guion->Chequeos, chequeos);
 }
 
 TEST_F(EditorPrueba, UnValorRechazadoNoSaleDelEditor) {
@@ -155,7 +158,19 @@ TEST_F(EditorPrueba, UnValorRechazadoNoSaleDelEditor) {
     EXPECT_EQ(grilla->TextMatrix(2, 6), "24");
     EXPECT_EQ(grilla->Row(), 2);
 
-    // Mended and accepted by a click elsewhere: written into the cell it was opened on.
+    // Escape gives a refused value up: the cell as it was, the grid free to leave.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(grilla->TextMatrix(2, 6), "24");
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, otra.center());
+    EXPECT_EQ(grilla->Row(), 4);
+    EXPECT_FALSE(editor->isVisible());
+    // Opened again on the same value and mended: accepted by a click elsewhere, written into the
+    // cell it was opened on.
+    VaA(2, 6);
+    QTest::keyClick(vista, '0');
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(editor->isVisible());
     editor->SetText("18");
     QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, otra.center());
     EXPECT_EQ(grilla->TextMatrix(2, 6), "18");

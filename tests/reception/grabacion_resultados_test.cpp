@@ -179,6 +179,22 @@ TEST_F(GrabacionFallas, SinMovimientosNoHayRecepcion) {
     EXPECT_EQ(UltimoNumero(), "4");
 }
 
+// A ticked note without lines is received with nothing: the reception of the others is saved, and
+// the operator is told which note stays pending and why.
+TEST_F(GrabacionFallas, UnRemitoSinLineasQuedaPendienteYSeAvisa) {
+    recepcion::DocumentoRecepcion& f = Prepara({101, 104});
+    EsperaConfirmacion();
+    Operador().EsperaMensaje(
+        "Los siguientes remitos no se recepcionaron y siguen pendientes:\r\nRM 0001-00000104-R: no tiene "
+        "artículos.",
+        operador::vbOK, "Aviso al Usuario");
+    f.ActualizarDatos();
+    EXPECT_FALSE(f.Estado.HuboError);
+    EXPECT_FALSE(Marcas(101).filter("RECEPCIONADO").isEmpty());
+    EXPECT_EQ(Marcas(104).filter("RECEPCIONADO").size(), 0);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
 // A step that fails goes to the error dialog: Retry runs it again, and no other answer (Ignore
 // included) lets the save go on with part of the reception.
 TEST_F(GrabacionFallas, UnErrorIgnoradoNoGrabaMedioRemito) {

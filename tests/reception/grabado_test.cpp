@@ -120,7 +120,7 @@ TEST_F(GrabadoPrueba, NuevoDejaDeMostrarla) {
     EXPECT_TRUE(f.cmdCargar->isEnabled());
     EXPECT_TRUE(f.FrmEnc->isEnabled());
     f.cmdCargar_Click();
-    EXPECT_EQ(Numeros().size(), 7);
+    EXPECT_EQ(Numeros().size(), 8);
 }
 
 }  // namespace

@@ -33,16 +33,16 @@ struct CasoLista {
 
 TEST_F(PendientesPrueba, LaListaSegunElFiltroDeDepositoYLaFechaDesde) {
     // 090 and 093 were received, 092 stays inside the unit, 094 goes to another unit, 106 has no
-    // trip; 091's reception was annulled.
+    // trip; 091's reception was annulled; 107 brings the item details.
     const CasoLista casos[] = {
-        {"sin filtro", false, "   1", "", {80, 91, 101, 102, 103, 104, 105}},
-        {"deposito 1", true, "   1", "", {80, 91, 101, 102, 103, 104}},
-        {"deposito tecleado con blancos", true, " 1 ", "", {80, 91, 101, 102, 103, 104}},
+        {"sin filtro", false, "   1", "", {80, 91, 101, 102, 103, 104, 105, 107}},
+        {"deposito 1", true, "   1", "", {80, 91, 101, 102, 103, 104, 107}},
+        {"deposito tecleado con blancos", true, " 1 ", "", {80, 91, 101, 102, 103, 104, 107}},
         {"deposito 3", true, "3", "", {105}},
         {"deposito vacio", true, "", "", {}},
-        {"desde noviembre", false, "   1", "01/11/2026", {91, 101, 102, 103, 104, 105}},
-        {"desde el 3 de diciembre", true, "1", "03/12/2026", {102, 103, 104}},
-        {"fecha invalida", false, "1", "31/02/2026", {80, 91, 101, 102, 103, 104, 105}},
+        {"desde noviembre", false, "   1", "01/11/2026", {91, 101, 102, 103, 104, 105, 107}},
+        {"desde el 3 de diciembre", true, "1", "03/12/2026", {102, 103, 104, 107}},
+        {"fecha invalida", false, "1", "31/02/2026", {80, 91, 101, 102, 103, 104, 105, 107}},
     };
     Frm_Mv_Ingresorio& f = Abre();
     for (const CasoLista& c : casos) {
@@ -64,7 +64,7 @@ TEST_F(PendientesPrueba, SinViajeSeListanTambienLosRemitosSinViaje) {
     Ejecuta("UPDATE TA_CONFIGURACION SET Valor = 'SI' WHERE Clave = 'RecepcionaPedidosSinViaje'");
     Frm_Mv_Ingresorio& f = Abre();
     f.cmdCargar_Click();
-    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105, 106}));
+    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105, 106, 107}));
 }
 
 TEST_F(PendientesPrueba, LosTextosDeUnaFila) {
@@ -101,18 +101,18 @@ TEST_F(PendientesPrueba, OrdenarPorFechaEImportePorSuValor) {
     Ejecuta("UPDATE V_MV_CPTE SET FECHA = '02/01/2027' WHERE IDCOMPROBANTE = '" + Remito(104) + "'");
     f.cmdCargar_Click();
     // Before any click, by type and number.
-    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105}));
+    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105, 107}));
     // The date column: the first click ascending by date (2027 after 2026, as text it would not be).
     f.LvwOC_ColumnClick(3);
-    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 105, 104}));
+    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 105, 107, 104}));
     f.LvwOC_ColumnClick(3);
-    EXPECT_EQ(Numeros(), Esperados({104, 105, 103, 102, 101, 91, 80}));
-    // The amount, by value: 0 < 870 < 1234.5 < 4300 < 5200 < 98760.25 < 184500.
+    EXPECT_EQ(Numeros(), Esperados({104, 107, 105, 103, 102, 101, 91, 80}));
+    // The amount, by value: 0 < 870 < 1234.5 < 4300 < 5200 < 98760.25 < 184500 < 479120.
     f.LvwOC_ColumnClick(7);
-    EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101}));
+    EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101, 107}));
     // Later loads keep the chosen order.
     f.cmdCargar_Click();
-    EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101}));
+    EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101, 107}));
 }
 
 TEST_F(PendientesPrueba, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo) {
@@ -127,7 +127,7 @@ TEST_F(PendientesPrueba, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo)
     EXPECT_EQ(gDisplay->Ventana(), nullptr);
     // The next request loads the whole list.
     f.cmdCargar_Click();
-    EXPECT_EQ(Numeros().size(), 7);
+    EXPECT_EQ(Numeros().size(), 8);
 }
 
 TEST_F(PendientesPrueba, UnPedidoDeCargaMientrasCargaNoEmpiezaOtra) {
@@ -141,10 +141,10 @@ TEST_F(PendientesPrueba, UnPedidoDeCargaMientrasCargaNoEmpiezaOtra) {
     });
     f.cmdCargar_Click();
     EXPECT_EQ(pedidos, 1);
-    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105}));
+    EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105, 107}));
     EXPECT_FALSE(f.Estado.CargandoPendientes);
     f.cmdCargar_Click();
-    EXPECT_EQ(Numeros().size(), 7);
+    EXPECT_EQ(Numeros().size(), 8);
 }
 
 TEST_F(PendientesPrueba, UnaConsultaQueFallaCierraElTableroYLiberaLaCarga) {

@@ -93,14 +93,20 @@ class PuertoGuionado : public transferencia::PuertoTransferencia {
         Consultas.pop_front();
         return r;
     }
-    void PideFecha(QString& Fecha) override {
+    // "" cancels the picker.
+    bool PideFecha(QString& Fecha) override {
+        FechasMostradas << Fecha;
         if (Fechas.empty()) {
             ADD_FAILURE() << "unexpected date picker";
-            return;
+            return false;
         }
-        Fecha = Fechas.front();
+        const QString r = Fechas.front();
         Fechas.pop_front();
+        if (r.isEmpty()) return false;
+        Fecha = r;
+        return true;
     }
+    QStringList FechasMostradas;  // the date each picker opened on
     void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) override {
         Vistas << Sucursal + Numero + Letra;
     }
@@ -122,13 +128,16 @@ class PuertoGuionado : public transferencia::PuertoTransferencia {
 
     // ---- what a line of the detail asks: the answers the test gives, in order
     QStringList VencimientosMostrados;  // the dates the expiry box showed
+    QStringList VencimientosArticulos;  // the article each expiry box named
     std::deque<QString> Vencimientos;   // the dates accepted ("" cancels)
     // The sizes: what the dialog received, and the lists it hands back (nothing: as received).
     QStringList TallesPedidos;
     std::deque<std::optional<std::pair<QString, QString>>> Talles;
 
-    QString PideVencimiento(const QString& Fecha) override {
+    QString PideVencimiento(const QString& Fecha, const QString& Articulo,
+                            const QString& Descripcion) override {
         VencimientosMostrados << Fecha;
+        VencimientosArticulos << Articulo.trimmed() + " - " + Descripcion.trimmed();
         if (Vencimientos.empty()) {
             ADD_FAILURE() << "unexpected expiry date box";
             return QString();

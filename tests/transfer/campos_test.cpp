@@ -246,8 +246,8 @@ TEST_F(CamposPrueba, LaConsultaEscribeLoElegidoYCompruebaElCampo) {
         {"CHOFER", "MA_CHOFERES", "2", ""},
         {"VEHICULO", "MA_VEHICULOS", "AC456EF", ""},
         {"UnegocioDestino", "V_TA_UNIDADNEGOCIO", "3", ""},
-        // Nothing picked empties the field, and its check says what it lacks.
-        {"CHOFER", "MA_CHOFERES", "", "Debe ingresar un Chofer"},
+        // Nothing picked leaves what was typed, unchecked (as every window's header fields do).
+        {"CHOFER", "MA_CHOFERES", "", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo);
@@ -259,8 +259,9 @@ TEST_F(CamposPrueba, LaConsultaEscribeLoElegidoYCompruebaElCampo) {
         if (*c.mensaje) Operador().EsperaMensaje(c.mensaje, operador::vbOK, "Aviso al operador...");
         d.cmdConsultar();
         EXPECT_EQ(puerto.Consultado, QStringList{c.lista});
-        EXPECT_EQ(Texto(c.campo), c.elegido);
-        EXPECT_EQ(puerto.Enters, std::vector<int16_t>{d.Indice(c.campo)});
+        const bool elegido = *c.elegido != 0;
+        EXPECT_EQ(Texto(c.campo), elegido ? QString(c.elegido) : QStringLiteral("antes"));
+        EXPECT_EQ(puerto.Enters, elegido ? std::vector<int16_t>{d.Indice(c.campo)} : std::vector<int16_t>{});
         EXPECT_EQ(d.Estado.HuboError, *c.mensaje != 0);
     }
 }
@@ -325,17 +326,19 @@ TEST_F(CamposPrueba, SinListaOBloqueadoNoSeConsultaNada) {
 TEST_F(CamposPrueba, LaPestanaDelEncabezadoSigueAlFoco) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     controles::TextBox& cuenta = f.TxtFields(transferencia::campo::Cuenta);
-    cuenta.setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), &cuenta);
-    // Enter in the last header field goes on to the trip (its number taken by its book, to the
-    // driver): the trip's tab comes to the front.
-    QTest::keyClick(&cuenta, Qt::Key_Return);
+    controles::TextBox& unidad = f.TxtFields(transferencia::campo::UnegocioDestino);
+    unidad.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &unidad);
+    // Enter in the last header field goes on to the trip (its number taken by its book, to its
+    // date): the trip's tab comes to the front.
+    QTest::keyClick(&unidad, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), &f.TxtFields(transferencia::campo::CHOFER));
+    EXPECT_EQ(QApplication::focusWidget(), &f.TxtFields(transferencia::campo::Fecha_REP));
     EXPECT_EQ(f.SSTab2->currentIndex(), 1);
     prueba::GuardaCaptura(f, "transferencia_reparto");
-    // Back into the supplier: the driver left blank is refused on the way, but the focus goes on,
-    // and the header's tab comes back.
+    // Into the driver, then back into the supplier: the driver left blank is refused on the way,
+    // but the focus goes on, and the header's tab comes back.
+    f.TxtFields(transferencia::campo::CHOFER).setFocus();
     Operador().EsperaMensaje("Debe ingresar un Chofer", operador::vbOK, "Aviso al operador...");
     cuenta.setFocus();
     EXPECT_EQ(QApplication::focusWidget(), &cuenta);

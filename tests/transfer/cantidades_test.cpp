@@ -118,9 +118,21 @@ TEST_F(CantidadesDeTransferencia, ElTotalConsolidadoSumaLasLineasDelArticuloYUni
 TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosYNuncaMasQueElViaje) {
     PoneCfg("UNIDADDEMEDIDA_KG", "KG");
     Carga();
-    // A line kept in kilograms, with lots: above its limit it asks no lots.
+    // A line kept in kilograms may go beyond what the load proposed (weights vary), never beyond
+    // what the origin holds of the order's goods: here no kilogram of them.
     const long vino = FilaDe("101");
     G1().SetTextMatrix(vino, col::Unidad, "KG");
+    Rechazo(
+        "La cantidad definida no puede superar lo que el depósito de origen tiene de la Orden de Compra "
+        "(0).");
+    EXPECT_FALSE(Edita(vino, col::Cantidad, "30"));
+    // Another reception brought 40 kg of them since the load: above its limit, it asks no lots.
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) "
+        "VALUES "
+        "('  RC', '000100000399R', 1, 1, '08/12/2026', '   1', '                      101', '  KG', 40, 40, "
+        "'  KG', '2001', '  OC', '000100000201X')"));
     EXPECT_TRUE(Edita(vino, col::Cantidad, "30"));
     EXPECT_TRUE(lotes.pedidos.isEmpty());
     EXPECT_EQ(C(vino, col::NroLote), "|L2501|L2502|");
@@ -183,6 +195,11 @@ TEST_F(CantidadesDeTransferencia, ElVencimientoSeMuestraYSeGuardaComoAnioMesDia)
     EXPECT_EQ(C(yogur, col::NroLote), "");
     EXPECT_EQ(puerto.VencimientosMostrados,
               (QStringList{"31/12/2027", "15/01/2028", "15/01/2028", "31/12/2027", "01/01/2029"}));
+    // Each box names the line's article.
+    EXPECT_EQ(puerto.VencimientosArticulos.value(0), "104 - YOGUR BEBIBLE FRUTILLA 1 L");
+    // A line that moves nothing is asked no date.
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "0"));
+    EXPECT_EQ(puerto.VencimientosMostrados.size(), 5);
 }
 
 TEST_F(CantidadesDeTransferencia, LosTallesSePidenYUnCancelarDejaLaLinea) {
@@ -201,7 +218,7 @@ TEST_F(CantidadesDeTransferencia, LosTallesSePidenYUnCancelarDejaLaLinea) {
 }
 
 // The cheese: bought by the unit, kept and weighed by the kilogram (4.5 kg a unit).
-TEST_F(CantidadesDeTransferencia, ElPesoDeUnaLineaPesableSigueALaCantidadHastaQueSeTeclea) {
+TEST_F(CantidadesDeTransferencia, ElPesoDeUnaLineaPesableSigueALaCantidadYALasUnidadesPorBulto) {
     Carga();
     const long queso = FilaDe("105");
     // It perishes too: its expiry date is asked, and left.
@@ -209,15 +226,16 @@ TEST_F(CantidadesDeTransferencia, ElPesoDeUnaLineaPesableSigueALaCantidadHastaQu
     EXPECT_TRUE(Edita(queso, col::Cantidad, "2"));
     EXPECT_EQ(C(queso, col::CantidadVenta), "9");
     EXPECT_EQ(C(queso, col::Coeficiente), "4.5");
-    // A coefficient typed leaves the weight as the stock rows convert it.
+    // The units per bundle typed drive the weight.
     EXPECT_TRUE(Edita(queso, col::Coeficiente, "5"));
-    EXPECT_EQ(C(queso, col::CantidadVenta), "9");
+    EXPECT_EQ(C(queso, col::CantidadVenta), "10.00");
     // The weight weighed stands; the coefficient follows it.
     EXPECT_TRUE(Edita(queso, col::CantidadVenta, "9.5"));
     EXPECT_EQ(C(queso, col::Coeficiente), "4.75");
+    // Until the quantity changes: the new one takes its weight by what that one weighed a unit.
     EXPECT_TRUE(Edita(queso, col::Cantidad, "3"));
-    EXPECT_EQ(C(queso, col::CantidadVenta), "9.5");
-    EXPECT_EQ(C(queso, col::Coeficiente), "3.17");
+    EXPECT_EQ(C(queso, col::CantidadVenta), "14.25");
+    EXPECT_EQ(C(queso, col::Coeficiente), "4.75");
 }
 
 TEST_F(CantidadesDeTransferencia, LasUnidadesDeVentaYElCoeficienteSeRechazan) {

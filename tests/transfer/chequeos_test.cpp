@@ -40,6 +40,8 @@ TEST_F(ChequeosPrueba, UnaCantidadQueNoSePuedeGrabarSeRechazaConSuMensaje) {
         {"Negativa", "-1", "La cantidad no puede ser menor a 0."},
         {"MasQueLaOrden", "25",
          "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra."},
+        {"DemasiadoGrande", "900000000000000",
+         "La cantidad ingresada es demasiado grande: debe ser menor a cien millones."},
     };
     Cabecera();
     Orden(kOC201, {Aceite("24")});
@@ -47,6 +49,30 @@ TEST_F(ChequeosPrueba, UnaCantidadQueNoSePuedeGrabarSeRechazaConSuMensaje) {
         SCOPED_TRACE(c.nombre);
         D().MSFlexGrid1.SetTextMatrix(2, GrillaDetalleCptes::Cantidad, c.cantidad);
         Rechaza(c.mensaje);
+    }
+}
+
+// The cell's rules hold for a line that never went through the cell (a collector's count): whole
+// units on a line with lots, and the kilogram unit no further than what the origin holds of the
+// order's goods (the demo's order 201 holds no oil in kilograms).
+TEST_F(ChequeosPrueba, LoQueLaCeldaRechazaTambienSeRechazaAlGrabar) {
+    LineaGrilla vino = Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "1.5", "5800", "2001");
+    vino.pideLote = "1";
+    vino.lotes = "|L2501|L2501|";
+    LineaGrilla kilos = Aceite("30");
+    kilos.unidad = "KG";
+    const std::pair<LineaGrilla, QString> casos[] = {
+        {vino, "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.\r\n"
+               "Artículo: 101 - VINO TINTO MALBEC 750 CC."},
+        {kilos, "La cantidad definida del artículo 100 - ACEITE DE GIRASOL 1.5 L no puede superar lo que el "
+                "depósito de origen tiene de la Orden de Compra (0)."},
+    };
+    for (const auto& [linea, mensaje] : casos) {
+        SCOPED_TRACE(linea.codigo.toStdString());
+        D().MSFlexGrid1.SetRows(1);
+        Cabecera();
+        Orden(kOC201, {linea});
+        Rechaza(mensaje);
     }
 }
 
@@ -157,6 +183,19 @@ TEST_F(ChequeosPrueba, ElVencimientoQueFaltaSePideConLaCantidadDeLaLinea) {
     EXPECT_FALSE(D().Estado.HuboError);
     EXPECT_EQ(puerto.VencimientosMostrados, QStringList{"31/12/2026"});
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND LTRIM(NroLote) = '20261231'"), 2);
+}
+
+// A perishable line that moves nothing is asked no date at GRABAR.
+TEST_F(ChequeosPrueba, UnaLineaQueNoMueveNadaNoPideVencimiento) {
+    Cabecera();
+    LineaGrilla yogur = Yogur("0");
+    yogur.lotes.clear();
+    Orden(kOC202, {yogur});
+    D().MSFlexGrid2.SetCols(GrillaConsolidado::Columnas);
+    D().MSFlexGrid2.SetRows(2);
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbNo, "ATENCIÓN");
+    Graba();
+    EXPECT_TRUE(puerto.VencimientosMostrados.isEmpty());
 }
 
 }  // namespace

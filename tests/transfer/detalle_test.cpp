@@ -252,6 +252,20 @@ TEST_F(DetalleDeTransferencia, DisponibleEnPuntoFijoYSumadoEnElConsolidado) {
     EXPECT_TRUE(filas.contains("A 101 UN 25.3 ")) << filas.join(", ").toStdString();
 }
 
+// Two lines of one order name the same article and unit: the consolidated row shows what the
+// deposit holds of it once (7 in stock is 7, not 14).
+TEST_F(DetalleDeTransferencia, DosLineasDeUnaOrdenNoCuentanDosVecesElDeposito) {
+    const QString oc = QStringLiteral("000100000210X");
+    Ejecuta({"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, Importe) "
+             "VALUES ('  OC', '" +
+                 oc + "', '0001', '00000210', 'X', '01/12/2026', '2001', 'X', 0)",
+             Linea(oc, "100", "ACEITE DE GIRASOL 1.5 L", "  UN", "'2001'"),
+             Linea(oc, "100", "ACEITE DE GIRASOL 1.5 L", "  UN", "'2001'"), Recibido(oc, "100", "7")});
+    Carga({oc});
+    const QStringList filas = Filas2();
+    EXPECT_TRUE(filas.contains("A 100 UN 7 ")) << filas.join(", ").toStdString();
+}
+
 TEST_F(DetalleDeTransferencia, CuentaNulaYArticuloFueraDelMaestroCarganIgual) {
     const QString oc = QStringLiteral("000100000209X");
     Ejecuta(

@@ -63,10 +63,12 @@ TEST_F(EditorDeTransferencia, SoloLasCeldasEditablesAbrenElEditor) {
         if (c.abre) {
             EXPECT_EQ(f->txtEdit1->Text(), "7");
             EXPECT_EQ(f->txtEdit1->DataField(), c.campo);
+            const QString antes = g->TextMatrix(c.fila, c.columna);
             QTest::keyClick(f->txtEdit1, Qt::Key_Escape);
-            // Esc neither closes nor checks it; the grid taking the focus writes it back.
-            EXPECT_TRUE(f->txtEdit1->isVisible());
-            f->txtEdit1->hide();
+            // Esc gives the edit up unchecked: the cell as it was, the grid with the focus.
+            EXPECT_FALSE(f->txtEdit1->isVisible());
+            EXPECT_EQ(g->TextMatrix(c.fila, c.columna), antes);
+            EXPECT_EQ(QApplication::focusWidget(), vista);
         }
     }
     // The consolidated grid has no cell to edit.

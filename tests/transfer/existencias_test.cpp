@@ -275,7 +275,7 @@ TEST_F(ExistenciasPrueba, ElRestoDeUnPerecederoSinFechaSePuedeTransferir) {
         ASSERT_TRUE(Graba());
     }
     // The date refused is shown again, and goes with the Cancel.
-    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"//", "31/12/2026", "//", "//", "//"}));
+    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"", "31/12/2026", "", "", ""}));
     EXPECT_EQ(Saldos("1", "105", kOC202), QStringList());
     EXPECT_EQ(Saldos("3", "105"), QStringList{"||10"});
 }

@@ -7,6 +7,8 @@
 #include "session/ModGlobal.h"
 #include "transfer/ReportesTransferencia.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using namespace prueba;
@@ -66,6 +68,13 @@ TEST_F(ReportesTransferenciaPrueba, ElViajeDetalladoYConsolidadoConLasTransferen
         "IdComprobante_Origen, IDVIAJE) VALUES ('  TR', '000100000003X', 1, 2, '10/12/2026', '   3', '   1', "
         "'                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 4, '2001', '  OC', '000100000201X', "
         "'000100000602X')");
+    // And a perishable: its lot is its expiry date.
+    Ejecuta(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+        "IDDEPOSITO_DESTINO, IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CuentaProveedor, Tc_Origen, "
+        "IdComprobante_Origen, IDVIAJE) VALUES ('  TR', '000100000003X', 1, 3, '10/12/2026', '   3', '   1', "
+        "'                      104', 'YOGUR BEBIBLE FRUTILLA 1 L', '20261231', '  UN', 6, '2002', '  OC', "
+        "'000100000202X', '000100000602X')");
     Viaje(kVJ602);
     EligePdf();
     D().MostrarReporteViaje(true);
@@ -76,13 +85,21 @@ TEST_F(ReportesTransferenciaPrueba, ElViajeDetalladoYConsolidadoConLasTransferen
                     "Chofer: 2 PEREZ MARIA", "Precinto: PR-0602", "Observaciones: SIGUE AL DEPOSITO CENTRAL",
                     "Transferencia TR 0001-00000002-X", "Orden de Compra OC 0002-00000203-A",
                     "100 ACEITE DE GIRASOL 1.5 L UN 10.00", "Transferencia TR 0001-00000003-X",
-                    "Orden de Compra OC 0001-00000201-X", "100 ACEITE DE GIRASOL 1.5 L UN 4.00"});
+                    "Orden de Compra OC 0001-00000201-X", "100 ACEITE DE GIRASOL 1.5 L UN 4.00",
+                    "104 YOGUR BEBIBLE FRUTILLA 1 L UN 31/12/2026 6.00"});
+    // Each datum of the trip under its own caption.
+    ExpectContiene(texto, {"Unidad de negocio destino: 1 CASA CENTRAL Vehículo: AC456EF"});
+    EXPECT_FALSE(texto.contains("20261231"));
+    EXPECT_FALSE(texto.contains(QRegularExpression("destino: *Vehículo")));
 
     EligePdf();
     D().cmdReporteCons_Click();
     texto = Pdf();
-    ExpectContiene(texto, {"Detalle Consolidado", "100 ACEITE DE GIRASOL 1.5 L UN Dep. 3", "14.00",
-                           "Total viaje UN 14.00"});
+    // The deposit under its own heading, whole; each unit's total.
+    ExpectContiene(texto, {"Detalle Consolidado", "Código Descripción UD Depósito Cantidad",
+                           "100 ACEITE DE GIRASOL 1.5 L UN 3 DEPOSITO ANEXO 14.00",
+                           "104 YOGUR BEBIBLE FRUTILLA 1 L UN 3 DEPOSITO ANEXO 6.00", "Total viaje UN 20.00"});
+    EXPECT_FALSE(texto.contains("Dep. "));
     EXPECT_FALSE(texto.contains("Orden de Compra"));
 }
 

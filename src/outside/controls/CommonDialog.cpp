@@ -3,14 +3,18 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/RuntimeError.h"
 
+#include <QDir>
+
 namespace controles {
 
 void CommonDialog::ShowOpen() {
-    Elegido(operador::EligeArchivo(DialogTitle, Filter));
+    Elegido(InitDir.isEmpty() ? operador::EligeArchivo(DialogTitle, Filter)
+                              : operador::EligeArchivoEn(DialogTitle, Filter, InitDir));
 }
 
 void CommonDialog::ShowSave() {
-    Elegido(operador::EligeArchivoGuardar(DialogTitle, Filter, FileName));
+    Elegido(operador::EligeArchivoGuardar(DialogTitle, Filter,
+                                          InitDir.isEmpty() ? FileName : QDir(InitDir).filePath(FileName)));
 }
 
 void CommonDialog::Elegido(const QString& Ruta) {

@@ -18,6 +18,8 @@ class CommonDialog {
     // cancel without CancelError).
     QString FileName;
     QString DialogTitle;
+    // The folder the dialog starts in (empty: where the platform's dialog would start).
+    QString InitDir;
 
     void ShowOpen();
     void ShowSave();

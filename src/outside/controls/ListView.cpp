@@ -132,6 +132,16 @@ void ListView::ColumnHeadersAdd(const QString& texto, long anchoTwips) {
     setColumnWidth(c, std::max(0, TwipsAPixeles(anchoTwips)));
 }
 
+void ListView::AnchosATextos() {
+    constexpr int kMaximo = 400;
+    for (int c = 0; c < columnCount(); ++c) {
+        const int actual = columnWidth(c);
+        if (actual == 0 || isColumnHidden(c)) continue;
+        const int texto = std::max(sizeHintForColumn(c), header()->sectionSizeHint(c));
+        if (texto > actual) setColumnWidth(c, std::min(texto, std::max(actual, kMaximo)));
+    }
+}
+
 QString ListView::ColumnHeaderText(int columna) const {
     return headerItem()->text(columna);
 }

@@ -53,6 +53,9 @@ class ListView : public QTreeWidget {
     long ColumnHeadersCount() const { return columnCount(); }
     QString ColumnHeaderText(int columna) const;
     long ColumnHeaderWidth(int columna) const;
+    // Each shown column widened, as far as a few hundred pixels, to the widest of its caption and
+    // its rows' texts; none is narrowed (the form's widths were made for another letter).
+    void AnchosATextos();
     // How the column's texts compare when the list sorts by it (text unless said otherwise).
     void SetOrdenColumna(int columna, OrdenColumna orden) { ordenes_[columna] = orden; }
 

@@ -71,6 +71,11 @@ void TextBox::keyPressEvent(QKeyEvent* evento) {
             return;
         }
     }
+    // Selecting the whole text types nothing: the box selects, whatever a mask would make of it.
+    if (evento->matches(QKeySequence::SelectAll)) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
     const int tecleado = CodigoAscii(*evento);
     if (tecleado == 0) {
         QLineEdit::keyPressEvent(evento);

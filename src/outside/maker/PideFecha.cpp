@@ -27,13 +27,14 @@ FrmPideFecha::FrmPideFecha(QWidget* parent) : QDialog(parent) {
     Utilidades::PreparaFormulario(this);
 }
 
-void Utilidades::PideFecha(QString& Fecha) {
+bool Utilidades::PideFecha(QString& Fecha) {
     FrmPideFecha dialogo;
     // The calendar opens on the date the text holds, or on today when it holds none.
     const QDateTime actual = ado::FechaDesdeTexto(Fecha.trimmed());
     dialogo.Calendario->setSelectedDate(actual.isValid() ? actual.date() : plataforma::Hoy());
-    if (operador::EjecutaModal(dialogo) != QDialog::Accepted) return;
+    if (operador::EjecutaModal(dialogo) != QDialog::Accepted) return false;
     Fecha = dialogo.Calendario->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return true;
 }
 
 }  // namespace Dovrant2

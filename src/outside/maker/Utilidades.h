@@ -67,7 +67,8 @@ class Utilidades {
 
     // Lets the operator pick a date on a calendar that opens on the date `Fecha` holds (today when
     // it holds none); an accepted date is left in `Fecha` as "dd/mm/yyyy", a cancel leaves it as it was.
-    static void PideFecha(QString& Fecha);
+    // False (and `Fecha` untouched) when the operator closed the picker without a choice.
+    static bool PideFecha(QString& Fecha);
 
     // Last step of a window's load: places the window over its parent (or the screen) before it is
     // first shown. The second argument is kept for the callers, which pass 0.

@@ -3,6 +3,10 @@
 #include "outside/operator/OperadorQt.h"
 #include "outside/platform/Plataforma.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
 namespace operador {
 
 std::vector<int> BotonesDeEstilo(int estilo) {
@@ -74,6 +78,75 @@ int EjecutaModal(QDialog& dialogo) {
 
 QString EligeArchivo(const QString& titulo, const QString& filtro) {
     return Actual().EligeArchivo(titulo, filtro);
+}
+
+QString EligeArchivoEn(const QString& titulo, const QString& filtro, const QString& carpeta) {
+    return Actual().EligeArchivoEn(titulo, filtro, carpeta);
+}
+
+namespace {
+
+int retenciones = 0;
+// How long a dialog shown after held input takes no key or click.
+constexpr int kDemoraTrasRetencionMs = 400;
+
+// Eats the operator's input while the pending events run (or, `SoloRetenida`, while input is still
+// held).
+class Descarte : public QObject {
+  public:
+    bool SoloRetenida = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (SoloRetenida && retenciones <= 0) return false;
+        switch (evento->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::InputMethod:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
+void RetieneEntrada(bool Retiene) {
+    retenciones += Retiene ? 1 : -1;
+    if (retenciones < 0) retenciones = 0;
+}
+
+bool EntradaRetenida() {
+    return retenciones > 0;
+}
+
+void DescartaEntradaPendiente() {
+    if (qApp == nullptr) return;
+    Descarte descarte;
+    qApp->installEventFilter(&descarte);
+    // Twice: what the platform had read is queued by the first pass and delivered by the second.
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    qApp->removeEventFilter(&descarte);
+    // Keys typed ahead while the work ended still reach the program a moment after the dialog
+    // shows: for a short while it takes none of them either.
+    auto* demora = new Descarte;
+    demora->SoloRetenida = true;
+    qApp->installEventFilter(demora);
+    QTimer::singleShot(kDemoraTrasRetencionMs, qApp, [demora] {
+        qApp->removeEventFilter(demora);
+        delete demora;
+    });
 }
 
 QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) {

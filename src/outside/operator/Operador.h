@@ -56,6 +56,11 @@ class Operador {
     // operator cancelled.
     virtual QString EligeArchivoGuardar(const QString& titulo, const QString& filtro,
                                         const QString& nombre) = 0;
+    // The file-open dialog started in the folder `carpeta` (none given: where it would start).
+    virtual QString EligeArchivoEn(const QString& titulo, const QString& filtro, const QString& carpeta) {
+        (void)carpeta;
+        return EligeArchivo(titulo, filtro);
+    }
 };
 
 // The current operator; the Qt one unless another was installed.
@@ -71,5 +76,14 @@ QString InputBoxClave(const QString& mensaje, const QString& titulo = QString())
 int EjecutaModal(QDialog& dialogo);
 QString EligeArchivo(const QString& titulo, const QString& filtro);
 QString EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre);
+QString EligeArchivoEn(const QString& titulo, const QString& filtro, const QString& carpeta);
+
+// While a save or a load runs, what reaches the program is no answer to what follows it: the
+// window's input holder counts itself here, and every dialog shown meanwhile first drops the keys
+// and clicks that arrived before it showed, wherever they were aimed.
+void RetieneEntrada(bool Retiene);
+bool EntradaRetenida();
+// Lets the events pending now run with every key, click and wheel turn among them dropped.
+void DescartaEntradaPendiente();
 
 }  // namespace operador

@@ -29,7 +29,17 @@ QString TextoBoton(int respuesta) {
     return QString();
 }
 
+namespace {
+
+// What reached the program while a save or a load ran was not meant for this dialog.
+void AntesDeMostrar() {
+    if (EntradaRetenida()) DescartaEntradaPendiente();
+}
+
+}  // namespace
+
 int OperadorQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
+    AntesDeMostrar();
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titulo);
     // The program writes CR alone or CR LF between lines.
@@ -71,6 +81,7 @@ int OperadorQt::MsgBox(const QString& texto, int estilo, const QString& titulo) 
 }
 
 QString OperadorQt::InputBox(const QString& mensaje, const QString& titulo, const QString& defecto) {
+    AntesDeMostrar();
     bool ok = false;
     QString r =
         QInputDialog::getText(QApplication::activeWindow(), titulo, mensaje, QLineEdit::Normal, defecto, &ok);
@@ -78,6 +89,7 @@ QString OperadorQt::InputBox(const QString& mensaje, const QString& titulo, cons
 }
 
 QString OperadorQt::InputBoxClave(const QString& mensaje, const QString& titulo) {
+    AntesDeMostrar();
     bool ok = false;
     QString r = QInputDialog::getText(QApplication::activeWindow(), titulo, mensaje, QLineEdit::Password,
                                       QString(), &ok);
@@ -85,28 +97,48 @@ QString OperadorQt::InputBoxClave(const QString& mensaje, const QString& titulo)
 }
 
 int OperadorQt::EjecutaModal(QDialog& dialogo) {
+    AntesDeMostrar();
     return dialogo.exec();
 }
 
 namespace {
 
-// The program writes filters as "Description |*.EXT"; Qt wants "Description (*.EXT)".
+// The program writes filters as "Description |*.EXT" (patterns of one entry joined by ";"); Qt
+// wants "Description (*.EXT *.EXT2)".
 QString FiltrosQt(const QString& filtro) {
     QStringList partes = filtro.split('|');
     QStringList filtros;
     for (int i = 0; i + 1 < partes.size(); i += 2)
-        filtros << QString("%1 (%2)").arg(partes[i].trimmed(), partes[i + 1].trimmed());
+        filtros << QString("%1 (%2)").arg(partes[i].trimmed(), partes[i + 1].trimmed().replace(';', ' '));
     return filtros.join(";;");
+}
+
+// Qt's own dialog, in the program's language: only names are listed, so no column of types or
+// dates speaks the workstation's language instead; `ruta` is a folder, or a folder and a name.
+QString Elige(const QString& titulo, const QString& filtro, const QString& ruta, bool guardar) {
+    AntesDeMostrar();
+    QFileDialog dialogo(QApplication::activeWindow(), titulo, ruta, FiltrosQt(filtro));
+    dialogo.setObjectName(QStringLiteral("QFileDialog"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setViewMode(QFileDialog::List);
+    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
+    return dialogo.selectedFiles().constFirst();
 }
 
 }  // namespace
 
 QString OperadorQt::EligeArchivo(const QString& titulo, const QString& filtro) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, QString(), FiltrosQt(filtro));
+    return Elige(titulo, filtro, QString(), false);
+}
+
+QString OperadorQt::EligeArchivoEn(const QString& titulo, const QString& filtro, const QString& carpeta) {
+    return Elige(titulo, filtro, carpeta, false);
 }
 
 QString OperadorQt::EligeArchivoGuardar(const QString& titulo, const QString& filtro, const QString& nombre) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, nombre, FiltrosQt(filtro));
+    return Elige(titulo, filtro, nombre, true);
 }
 
 }  // namespace operador

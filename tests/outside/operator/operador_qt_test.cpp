@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include "EntornoPrueba.h"
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -158,6 +165,64 @@ TEST(CajaDeEntradaQt, LaClaveNoSeMuestra) {
     reloj->start();
     EXPECT_EQ(OperadorQt().InputBoxClave("ingrese el password:", "Password Access"), "Secreta.9");
     EXPECT_TRUE(vista);
+}
+
+// While a save holds the input, a dialog first drops what reached the program before it showed:
+// the keys typed during the save answer nothing, wherever they were going. Once the save is over,
+// input is delivered again.
+TEST(OperadorQtRetencion, LoQueLlegoDuranteLaGrabacionNoLlegaANadie) {
+    QLineEdit campo;
+    campo.show();
+    const auto tecla = [&campo] {
+        QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    };
+    tecla();
+    operador::RetieneEntrada(true);
+    AlAparecer([](QMessageBox& c) { Boton(c, operador::vbNo)->click(); });
+    const int respuesta =
+        OperadorQt().MsgBox("¿Desea visualizar un reporte con la información Almacenada?",
+                            operador::vbYesNo | operador::vbQuestion, "ATENCIÓN");
+    operador::RetieneEntrada(false);
+    EXPECT_EQ(respuesta, operador::vbNo);
+    EXPECT_EQ(campo.text(), "");
+
+    tecla();
+    AlAparecer([](QMessageBox& c) { Boton(c, operador::vbNo)->click(); });
+    OperadorQt().MsgBox("Otra", operador::vbYesNo, "ATENCIÓN");
+    EXPECT_EQ(campo.text(), "x");
+}
+
+// The file dialog of the collector's exchange: Qt's own, in Spanish, names only (no column of types
+// or dates in another language), the filter naming the collector's files, started in the folder given.
+TEST(OperadorQtArchivos, ElDialogoDeArchivosEnCastellanoEmpiezaEnLaCarpeta) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    QFile(carpeta.filePath("OCCABE.DAT")).open(QIODevice::WriteOnly);
+    QFile(carpeta.filePath("OCDETA.DAT")).open(QIODevice::WriteOnly);
+    QFile(carpeta.filePath("otro.txt")).open(QIODevice::WriteOnly);
+    bool visto = false;
+    QTimer::singleShot(300, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        visto = true;
+        EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(carpeta.path()).canonicalPath());
+        EXPECT_EQ(d->viewMode(), QFileDialog::List);
+        EXPECT_EQ(d->nameFilters(), QStringList{"Archivos de la colectora (OCCABE.DAT OCDETA.DAT)"});
+        QStringList textos;
+        for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) textos << b->text();
+        for (QLabel* l : d->findChildren<QLabel*>()) textos << l->text();
+        const QString todo = textos.join(' ');
+        EXPECT_TRUE(todo.contains("Guardar")) << todo.toStdString();
+        EXPECT_TRUE(todo.contains("Cancelar")) << todo.toStdString();
+        for (const char* ingles : {"&Save", "Save", "Cancel", "Look in:", "File &name:", "Files of type:"})
+            EXPECT_FALSE(textos.contains(ingles)) << ingles;
+        prueba::GuardaCaptura(*d, "dialogo_archivos_colectora");
+        d->reject();
+    });
+    const QString elegido = OperadorQt().EligeArchivoGuardar(
+        "GUARDAR EN ...", "Archivos de la colectora|OCCABE.DAT;OCDETA.DAT", carpeta.filePath("OCCABE"));
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(elegido.isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+// What the operator meets on the real reception window, driven by keys and clicks: where the focus
+// starts, the date boxes typed over, a stored reception seen and never saved again, a deposit that
+// does not exist, and the notes a save did not take in.
+#include "GrabacionPrueba.h"
+#include "outside/controls/ListView.h"
+#include "outside/controls/Pendrix.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace prueba;
+
+class OperadorRecepcion : public GrabacionTecleadaPrueba {
+  protected:
+    static void Pulsa(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, tecla, mod);
+        // The focus moves once the key's handler has returned.
+        QApplication::processEvents();
+    }
+    static void Teclea(const QString& texto) {
+        for (const QChar c : texto) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClick(foco, c.toLatin1());
+        }
+    }
+    void Enfoca(const QString& campo) {
+        Campo(campo).setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Campo(campo); }));
+    }
+    void ClickPestana(int pestana) {
+        QTabBar* barra = ventana->SSTab1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(pestana).center());
+    }
+};
+
+TEST_F(OperadorRecepcion, ElFocoEmpiezaEnLaCuenta) {
+    AbreYMuestra();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Campo("Cuenta"); }));
+}
+
+// Ctrl+A, Backspace and a new date typed into each date box: the digits take the mask's places;
+// an emptied reception date is a missing date.
+TEST_F(OperadorRecepcion, UnaFechaSeReemplazaTecleandoEncima) {
+    AbreYMuestra();
+    for (const char* campo : {"FECHA", "FECHADESDE"}) {
+        SCOPED_TRACE(campo);
+        Enfoca(campo);
+        Pulsa(Qt::Key_A, Qt::ControlModifier);
+        Pulsa(Qt::Key_Backspace);
+        EXPECT_EQ(Campo(campo).text(), "  /  /    ");
+        if (QString(campo) == "FECHA") {
+            Operador().EsperaMensaje("Debe Ingresar una Fecha!!!", operador::vbOK, "Aviso al operador...");
+            Pulsa(Qt::Key_Return);
+            ASSERT_FALSE(Operador().Pendientes());
+            Enfoca(campo);
+            Campo(campo).setCursorPosition(0);
+        }
+        Teclea("15012027");
+        EXPECT_EQ(Campo(campo).text(), "15/01/2027");
+    }
+}
+
+// A stored reception on view: GRABAR is off and does nothing; CANCELAR takes its notes off the list.
+TEST_F(OperadorRecepcion, UnaRecepcionGrabadaSeVeYNoSeGraba) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    Campo("SUCURSAL").setText("0001");
+    Campo("NUMERO").setText("00000001");
+    Enfoca("LETRA");
+    Campo("LETRA").setText("R");
+    Operador().EsperaMensaje("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?",
+                             operador::vbYes, "ATENCIÓN");
+    Pulsa(Qt::Key_Return);
+    ASSERT_TRUE(f.Estado.Visualizando);
+    ASSERT_GT(f.LvwOC->ListItemsCount(), 0);
+    ClickPestana(1);
+    EXPECT_FALSE(f.Pendrix1->Estado0B());
+    const int antes = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR'");
+    // Neither the toolbar nor F5 saves it.
+    f.Pendrix1_click("GRABAR");
+    Pulsa(Qt::Key_F5);
+    EXPECT_FALSE(f.Pendrix1->Estado0B());
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR'"), antes);
+    GuardaCaptura(f, "recepcion_grabada_vista");
+    Operador().EsperaMensaje("¿Realmente desea abandonar la carga de datos?", operador::vbYes,
+                             "Aviso al Operador");
+    f.Pendrix1_click("CANCELAR");
+    EXPECT_FALSE(f.Estado.Visualizando);
+    EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
+    EXPECT_TRUE(f.Pendrix1->Estado0B());
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// A deposit that does not exist keeps the detail closed; the deposit stays editable.
+TEST_F(OperadorRecepcion, UnDepositoInexistenteNoAbreElDetalle) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    f.cmdCargar_Click();
+    Marca({101});
+    Campo("IdDepositoOrigen").setText("9");
+    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, "Aviso al operador...");
+    ClickPestana(1);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(Campo("IdDepositoOrigen").isEnabled());
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 2);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// The pending list's columns show their texts whole.
+TEST_F(OperadorRecepcion, LaListaDePendientesMuestraSusTextos) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    f.cmdCargar_Click();
+    ASSERT_GT(f.LvwOC->ListItemsCount(), 0);
+    QTreeWidget& lista = *f.LvwOC;
+    for (int c = 1; c < lista.columnCount(); ++c)
+        for (int r = 0; r < lista.topLevelItemCount(); ++r) {
+            const QString texto = lista.topLevelItem(r)->text(c);
+            EXPECT_LE(lista.fontMetrics().horizontalAdvance(texto), lista.columnWidth(c)) << texto.toStdString();
+        }
+    GuardaCaptura(f, "recepcion_lista_pendientes");
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+// What the operator meets on the real transfer window, driven by keys and clicks: where the focus
+// starts and how Enter walks the fields, the date boxes typed over, the date picker and the lookups
+// cancelled, the trip list reached from an empty deposit, the form emptied after a save, input while
+// a load runs, the close box while a save runs, and a window that fits the screen.
+#include "GrabacionTransferenciaPrueba.h"
+#include "outside/controls/FlexGridVista.h"
+#include "outside/maker/PideFecha.h"
+#include "outside/platform/Plataforma.h"
+#include "vouchers/GrillasDetalle.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+using namespace prueba;
+using namespace transferencia::campo;
+
+class PantallaTransferencia : public GrabacionTransferenciaPrueba {
+  protected:
+    controles::TextBox& Caja(int16_t i) { return ventana->TxtFields(i); }
+    static void Pulsa(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, tecla, mod);
+        // The focus moves once the key's handler has returned.
+        QApplication::processEvents();
+    }
+    static void Teclea(const QString& texto) {
+        for (const QChar c : texto) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClick(foco, c.toLatin1());
+        }
+    }
+    // The wine and the televisions stay: no lots or serials asked.
+    static void SoloAceite(transferencia::DocumentoTransferencia& d) {
+        controles::FlexGrid& g = d.MSFlexGrid1;
+        for (long r = 1; r < g.Rows(); ++r) {
+            const QString codigo = g.TextMatrix(r, GrillaDetalleCptes::Codigo);
+            if (codigo == "101" || codigo == "102" || codigo == "103") g.SetTextMatrix(r, GrillaDetalleCptes::Cantidad, "0");
+        }
+    }
+    void Enfoca(int16_t i) {
+        Caja(i).setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(i); }));
+    }
+};
+
+// The window opens with the focus in its first header field, so the first digits typed land there;
+// Enter walks each page's fields in their order on screen.
+TEST_F(PantallaTransferencia, ElFocoEmpiezaEnElEncabezadoYEnterSigueLaPantalla) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
+    // The focused box wears the focus colour.
+    EXPECT_TRUE(Caja(transferencia::campo::Cuenta).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
+                Caja(transferencia::campo::Cuenta).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive))
+        << Caja(transferencia::campo::Cuenta).styleSheet().toStdString();
+    GuardaCaptura(f, "transferencia_foco_inicial");
+    // The header: supplier, origin, destination, as they stand on screen.
+    Teclea("2002");
+    EXPECT_EQ(Caja(transferencia::campo::Cuenta).text(), "2002");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+    Teclea("1");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoDestino));
+    Teclea("3");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.CmbLista);
+
+    // The trip: number, date, driver and name, vehicle, seal, remarks.
+    Operador().EsperaMensaje("Debe ingresar un Chofer", operador::vbOK, "Aviso al operador...");
+    Enfoca(Fecha_REP);
+    EXPECT_EQ(f.SSTab2->currentIndex(), 1);
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), &Caja(CHOFER))
+        << QApplication::focusWidget()->objectName().toStdString() << " "
+        << (qobject_cast<controles::TextBox*>(QApplication::focusWidget())
+                ? qobject_cast<controles::TextBox*>(QApplication::focusWidget())->DataField().toStdString()
+                : std::string());
+    // A refusal keeps the focus, and its colour, in the refused box.
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(CHOFER));
+    EXPECT_TRUE(Caja(CHOFER).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
+                Caja(CHOFER).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive));
+    GuardaCaptura(f, "transferencia_foco_rechazo");
+    Teclea("1");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(NOMBRE_CHOFER));
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(VEHICULO));
+    Teclea("AB123CD");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(PRECINTO));
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(OBSERVACIONES));
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// Ctrl+A, Backspace and a new date typed into each date box: the digits take the mask's places,
+// and an emptied box is a missing date.
+TEST_F(PantallaTransferencia, UnaFechaSeReemplazaTecleandoEncima) {
+    AbreYMuestra();
+    for (int16_t campo : {FECHA, Fecha_REP}) {
+        SCOPED_TRACE(campo);
+        Enfoca(campo);
+        Pulsa(Qt::Key_A, Qt::ControlModifier);
+        Pulsa(Qt::Key_Backspace);
+        EXPECT_EQ(Caja(campo).text(), "  /  /    ");
+        Operador().EsperaMensaje("Debe Ingresar una Fecha!!!", operador::vbOK, "Aviso al operador...");
+        Pulsa(Qt::Key_Return);
+        ASSERT_FALSE(Operador().Pendientes());
+        EXPECT_EQ(QApplication::focusWidget(), &Caja(campo));
+        Teclea("15012027");
+        EXPECT_EQ(Caja(campo).text(), "15/01/2027");
+        // Typing over the whole date selected replaces it digit by digit.
+        Caja(campo).selectAll();
+        Teclea("0302");
+        EXPECT_EQ(Caja(campo).text(), "03/02/    ");
+        Pulsa(Qt::Key_Delete);
+        Teclea("2028");
+        EXPECT_EQ(Caja(campo).text(), "03/02/2028");
+        EXPECT_EQ(Texto(campo == FECHA ? "FECHA" : "Fecha_REP"), "03/02/2028");
+    }
+}
+
+// A date picked for the transfer, then the picker opened on the trip's date and cancelled: the
+// trip's date stays as it was, and nothing is checked.
+TEST_F(PantallaTransferencia, CancelarElCalendarioDejaLaFecha) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    d.C("Fecha_REP").Texto = "10/12/2026";
+    d.Cambio();
+    Operador().EsperaDialogo("FrmPideFecha", [](QDialog& dlg) {
+        auto& p = dynamic_cast<Dovrant2::FrmPideFecha&>(dlg);
+        p.Calendario->setSelectedDate(QDate(2026, 12, 5));
+        p.cmdAceptar->click();
+        return p.result();
+    });
+    Enfoca(FECHA);
+    f.Pendrix1_click("CONSULTAR");
+    EXPECT_EQ(Texto("FECHA"), "05/12/2026");
+    QDate abierto;
+    Operador().EsperaDialogo("FrmPideFecha", [&](QDialog& dlg) {
+        auto& p = dynamic_cast<Dovrant2::FrmPideFecha&>(dlg);
+        abierto = p.Calendario->selectedDate();
+        p.cmdCancelar->click();
+        return p.result();
+    });
+    Enfoca(Fecha_REP);
+    f.Pendrix1_click("CONSULTAR");
+    // It opened on the field's own date, and its cancel left it.
+    EXPECT_EQ(abierto, QDate(2026, 12, 10));
+    EXPECT_EQ(Texto("Fecha_REP"), "10/12/2026");
+    EXPECT_EQ(Caja(Fecha_REP).text(), "10/12/2026");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// With the focus in an empty origin deposit (as after every save), the voucher/trip list is
+// reached with no message; choosing a trip fills the deposits; the header's tabs do not ask for
+// the empty driver either.
+TEST_F(PantallaTransferencia, LaListaDeViajesNoPideLosDepositosAntes) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Enfoca(IdDepositoOrigen);
+    QTest::mouseClick(f.CmbLista, Qt::LeftButton);
+    if (QWidget* lista = f.CmbLista->view()->window(); lista->isVisible()) lista->hide();
+    int item = -1;
+    for (int i = 0; i < f.CmbLista->count(); ++i)
+        if (f.CmbLista->itemText(i).mid(3, 13) == kVJ602) item = i;
+    ASSERT_GT(item, 0);
+    f.CmbLista->setCurrentIndex(item);
+    emit f.CmbLista->activated(item);
+    EXPECT_TRUE(f.Documento().ModoViaje());
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "3");
+    EXPECT_FALSE(Texto("IdDepositoDestino").isEmpty());
+
+    // The driver left empty by the header's tabs: no message each time.
+    Frm_Mv_TransfDepxOC& g = f;
+    g.Documento().Inicializa();
+    g.Documento().Cambio();
+    Enfoca(CHOFER);
+    for (int vez = 0; vez < 3; ++vez) {
+        QTest::mouseClick(g.SSTab2, Qt::LeftButton, {}, g.SSTab2->tabRect(0).center());
+        QTest::mouseClick(g.SSTab2, Qt::LeftButton, {}, g.SSTab2->tabRect(1).center());
+        Enfoca(CHOFER);
+    }
+    ASSERT_FALSE(Operador().Pendientes());
+}
+
+// A lookup closed without a choice leaves what was typed, unchecked.
+TEST_F(PantallaTransferencia, CancelarUnaConsultaDejaLoTecleado) {
+    Documento();
+    for (const char* campo : {"IdDepositoDestino", "CHOFER", "VEHICULO"}) {
+        SCOPED_TRACE(campo);
+        D().C(campo).Texto = "9";
+        D().Estado.TextoActivo = D().Indice(campo);
+        puerto.Consultas.push_back(QString());
+        D().cmdConsultar();
+        EXPECT_EQ(D().C(campo).Texto, "9");
+        EXPECT_TRUE(puerto.Enters.empty());
+    }
+}
+
+// After a good save the emptied form raises no check of the field the focus was in.
+TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    Lista("1");
+    d.C("IdDepositoDestino").Texto = "3";
+    d.C("UnegocioDestino").Texto = "1";
+    d.C("CHOFER").Texto = "1";
+    d.C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
+    d.C("VEHICULO").Texto = "AB123CD";
+    Marca(Fila(kOC201), true);
+    d.Cambio();
+    f.SSTab1->setCurrentIndex(1);
+    SoloAceite(d);
+    // The focus in the trip's date, as Vehículo + Enter leaves it.
+    Enfoca(Fecha_REP);
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensajeQueContiene("quedaron con Pendientes", operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    QTest::qWait(20);
+    ASSERT_FALSE(d.Estado.HuboError);
+    EXPECT_TRUE(Texto("IdDepositoOrigen").isEmpty());
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// While the order list loads, the trip list, the header fields and the commands take nothing.
+TEST_F(PantallaTransferencia, MientrasCargaLaListaNoSeEligeViajeNiSeTeclea) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    Enfoca(IdDepositoOrigen);
+    Teclea("1");
+    bool intento = false;
+    QTimer::singleShot(0, &f, [&] {
+        intento = true;
+        // The trip list by keyboard, the deposit typed again, a command key.
+        QTest::keyClick(f.CmbLista, Qt::Key_Down);
+        QTest::keyClick(&Caja(IdDepositoOrigen), Qt::Key_3);
+        QTest::keyClick(&Caja(IdDepositoOrigen), Qt::Key_Return);
+    });
+    Pulsa(Qt::Key_F9);
+    EXPECT_TRUE(intento);
+    EXPECT_FALSE(d.ModoViaje());
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "1");
+    EXPECT_GT(d.LvwOC.Filas(), 0);
+    ASSERT_FALSE(Operador().Pendientes());
+}
+
+// The close box is refused while a save runs; the save ends and is kept.
+TEST_F(PantallaTransferencia, LaVentanaNoSeCierraMientrasGraba) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    Lista("1");
+    d.C("IdDepositoDestino").Texto = "3";
+    d.C("CHOFER").Texto = "1";
+    d.C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
+    d.C("VEHICULO").Texto = "AB123CD";
+    Marca(Fila(kOC201), true);
+    d.Cambio();
+    f.SSTab1->setCurrentIndex(1);
+    SoloAceite(d);
+    bool cerro = true;
+    Operador()
+        .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN")
+        .Haciendo([&] { cerro = f.close(); });
+    Operador().EsperaMensajeQueContiene("quedaron con Pendientes", operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(cerro);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(d.Estado.HuboError);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// Maximised, the header keeps its own height whatever room the window has: the tabs' limit, which
+// the header's height sets, never feeds back into a taller header.
+TEST_F(PantallaTransferencia, MaximizadaElEncabezadoNoCrece) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    for (int vez = 0; vez < 5; ++vez) {
+        f.Form_Resize();
+        QApplication::processEvents();
+    }
+    EXPECT_LE(f.FrmEnc->height(), f.FrmEnc->sizeHint().height() + 2);
+    EXPECT_LE(f.SSTab2->height() + f.FrmEnc->height(), f.height() / 4);
+}
+
+// At 1366 by 768 and at 1600 by 1000 everything of the header shows, and it leaves the list and
+// the grids most of the height (the window laid out at each size, as maximised on such a screen).
+TEST_F(PantallaTransferencia, ElEncabezadoEsCompactoYTodoEntra) {
+    Frm_Mv_TransfDepxOC& f = Abre();
+    for (QSize tam : {QSize(1366, 738), QSize(1600, 970)}) {
+        SCOPED_TRACE(tam.width());
+        f.resize(tam);
+        f.layout()->activate();
+        f.centralWidget()->layout()->activate();
+        EXPECT_LT(f.SSTab2->height() + f.FrmEnc->height(), tam.height() / 6) << f.FrmEnc->height();
+        EXPECT_GT(f.SSTab1->height(), tam.height() * 2 / 3);
+        // Nothing of either header page is cut at the right.
+        for (QGroupBox* pagina : {f.FrmEnc, f.frmReparto, f.Frame1}) {
+            for (QWidget* w : pagina->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(pagina)) continue;
+                EXPECT_LE(w->mapTo(&f, QPoint(w->width(), 0)).x(), tam.width()) << w->objectName().toStdString();
+            }
+        }
+        GuardaCaptura(f, QStringLiteral("transferencia_pantalla_%1x%2").arg(tam.width()).arg(tam.height()));
+        // The trip's page in the same room.
+        f.Documento().Ctl.SSTab2 = 1;
+        f.Documento().Cambio();
+        f.centralWidget()->layout()->activate();
+        EXPECT_LT(f.SSTab2->height() + f.frmReparto->height(), tam.height() / 6) << f.frmReparto->height();
+        GuardaCaptura(f, QStringLiteral("transferencia_pantalla_viaje_%1x%2").arg(tam.width()).arg(tam.height()));
+        f.Documento().Ctl.SSTab2 = 0;
+        f.Documento().Cambio();
+    }
+}
+
+}  // namespace
