@@ -389,7 +389,7 @@ TEST_F(CantidadesPrueba, UnaCantidadDemasiadoGrandeSeRechazaComoTal) {
 // is given up with Escape, the cell keeps what it had and no message comes back.
 TEST_F(CantidadesPrueba, EscapeDevuelveLaCeldaAntesDeLaEdicion) {
     const long queso = FilaDe(101, "105");
-    EnVencimiento("");
+    // Nothing received: no expiry date is asked.
     Escribe(queso, col::Cantidad, "0");
     ASSERT_EQ(Celda(queso, col::CantidadVenta), "0");
     const std::pair<const char*, const char*> casos[] = {

@@ -192,7 +192,7 @@ TEST_F(TecleoDeCantidades, LasUnidadesPorBultoTecleadasLlevanElPeso) {
 TEST_F(TecleoDeCantidades, EscapeDevuelveElPesoAntesDeLaEdicion) {
     Carga({prueba::kOC202});
     const long queso = FilaDe("105");
-    DejaVencimiento();
+    // Nothing to transfer: no expiry date is asked.
     Teclea(queso, col::Cantidad, "0");
     const QString peso = C(queso, col::CantidadVenta);
     for (const auto& [texto, mensaje] : {std::pair{"5", "Debe confirmar la cantidad ingresada."},
