@@ -95,11 +95,13 @@ CREATE TABLE dbo.V_TA_MOTIVOSTOCK (
 )
 GO
 
--- Balances by lot, serial and position.
+-- Balances by lot, serial and position. No position is one group, whether a row keeps it as NULL
+-- or as a blank text.
 CREATE VIEW dbo.STK_SERIES_Y_LOTES AS
-SELECT IdArticulo AS IDARTICULO, IdDeposito, NroLote, NroSerie, IdPosicion, SUM(Cantidad) AS CANTIDAD
+SELECT IdArticulo AS IDARTICULO, IdDeposito, NroLote, NroSerie, NULLIF(LTRIM(RTRIM(IdPosicion)), '') AS IdPosicion,
+       SUM(Cantidad) AS CANTIDAD
 FROM dbo.V_MV_STOCK
-GROUP BY IdArticulo, IdDeposito, NroLote, NroSerie, IdPosicion
+GROUP BY IdArticulo, IdDeposito, NroLote, NroSerie, NULLIF(LTRIM(RTRIM(IdPosicion)), '')
 GO
 
 -- Balances per unit in which the movements were made.

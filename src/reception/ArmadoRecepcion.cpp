@@ -16,6 +16,7 @@
 #include "vouchers/Stock.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace recepcion {
 
@@ -60,6 +61,49 @@ struct Fila {
         g.SetRows(g.Rows() + 1);
     }
 };
+
+// The lots of the units a note sent and did not arrive, one entry per unit, or "" when the note
+// names none or they cannot be told: all of its one lot; of several, what each lot sent beyond
+// what was received of it, when that makes up the difference.
+QString LotesQueFaltan(ClsCmnCptes& Listas, const QString& DelRemito, const QString& Recibidos,
+                       const Currency& Enviada, const Currency& Diferencia) {
+    if (!(Diferencia > Currency())) return QString();
+    std::vector<QString> enviados;
+    Listas.DescomponeSerieLote(DelRemito, enviados);
+    std::vector<std::pair<QString, long>> porLote;  // each lot the note names, with its units
+    const auto cuenta = [](std::vector<std::pair<QString, long>>& l, const QString& lote, long n) {
+        const auto it = std::find_if(l.begin(), l.end(), [&](const auto& e) {
+            return e.first.compare(lote, Qt::CaseInsensitive) == 0;
+        });
+        if (it == l.end())
+            l.emplace_back(lote, n);
+        else
+            it->second += n;
+    };
+    long entradas = 0;
+    for (const QString& e : enviados) {
+        if (e.isEmpty() || e == QLatin1String("-")) continue;
+        cuenta(porLote, e, 1);
+        ++entradas;
+    }
+    if (porLote.empty()) return QString();
+    // One lot: the whole difference.
+    if (porLote.size() == 1) return u'|' + porLote[0].first + u'|';
+    // Several lots: the note must name one per unit sent.
+    const long unidades = static_cast<long>(Diferencia.ToDouble());
+    if (Currency::FromEntero(unidades) != Diferencia || Currency::FromEntero(entradas) != Enviada)
+        return QString();
+    QString lista = QStringLiteral("|");
+    std::vector<QString> recibidos;
+    Listas.DescomponeSerieLote(Recibidos, recibidos);
+    for (const QString& r : recibidos)
+        for (auto& [lote, n] : porLote)
+            if (lote.compare(r, Qt::CaseInsensitive) == 0) --n;
+    long faltan = 0;
+    for (const auto& [lote, n] : porLote)
+        for (long i = 0; i < n; ++i, ++faltan) lista += lote + u'|';
+    return faltan == unidades ? lista : QString();
+}
 
 }  // namespace
 
@@ -117,7 +161,7 @@ bool ArmadoRecepcion::LeeLineasRemito() {
     QString sql =
         ConsultaLineas(remito_.Tc, remito_.Numero,
                        QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, IdUnidad, "
-                                      "Cantidad, IdUnidadBase, Equiv_UDBase, CantidadUd"));
+                                      "Cantidad, IdUnidadBase, Equiv_UDBase, CantidadUd, Nro_Lote"));
     gDB->AbrirRecordset(sql, rs);
     // The data layer told the operator why it could not read them.
     if (rs.State() == ado::adStateClosed) return false;
@@ -132,11 +176,13 @@ bool ArmadoRecepcion::LeeLineasRemito() {
     const ado::Field unidadVenta = rs("IdUnidadBase");
     const ado::Field equivalencia = rs("Equiv_UDBase");
     const ado::Field cantidadUd = rs("CantidadUd");
+    const ado::Field lote = rs("Nro_Lote");
     const auto texto = [](const ado::Field& f) { return Utilidades::CampoATexto(f.Value()); };
     for (; !rs.EOF(); rs.MoveNext()) {
         lineas_.push_back({texto(articulo).trimmed().toUpper(), texto(importe), texto(impuestos),
                            Moneda(importeSinIva.Value()), Moneda(costo.Value()), texto(unidad),
-                           texto(cantidad), texto(unidadVenta), texto(equivalencia), texto(cantidadUd)});
+                           texto(cantidad), texto(unidadVenta), texto(equivalencia), texto(cantidadUd),
+                           texto(lote).trimmed()});
         lineasPorArticulo_[lineas_.back().articulo].push_back(lineas_.size() - 1);
     }
     gDB->CierraRecordset(rs);
@@ -263,13 +309,20 @@ bool ArmadoRecepcion::Linea(long r) {
         d.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
         d.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
         d.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
-        // The lists name the units received; a difference they cannot make up would post fewer
-        // units than went missing, so it goes without lots or serials (none are known for it).
+        // The units that did not arrive are the note's: they take the lots the note sent them
+        // with. Without those, the lists name the units received; a difference they cannot make up
+        // would post fewer units than went missing, so it goes without lots or serials.
+        const QString delRemito =
+            linea ? LotesQueFaltan(comunes_, linea->lotes, celda(col::NroLote), enviada, diferencia)
+                  : QString();
         const bool listasCubren =
             Currency::FromDouble(UnidadesDeEntradas(comunes_, celda(col::NroLote), celda(col::NroSerie),
                                                     diferencia.ToDouble())) == diferencia;
-        d.Pon(GrillaArticulos::NroLote, listasCubren ? celda(col::NroLote) : QString());
-        d.Pon(GrillaArticulos::NroSerie, listasCubren ? celda(col::NroSerie) : QString());
+        d.Pon(GrillaArticulos::NroLote, !delRemito.isEmpty() ? delRemito
+                                        : listasCubren       ? celda(col::NroLote)
+                                                             : QString());
+        d.Pon(GrillaArticulos::NroSerie,
+              delRemito.isEmpty() && listasCubren ? celda(col::NroSerie) : QString());
         d.Pon(GrillaArticulos::Precio, Numero(Utilidades::TextoAMoneda(s.De(GrillaArticulos::Precio))));
         d.Pon(GrillaArticulos::Impuestos, Numero(Utilidades::TextoAMoneda(s.De(GrillaArticulos::Impuestos))));
         d.Pon(GrillaArticulos::PrecioSinIva,

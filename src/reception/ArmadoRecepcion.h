@@ -88,6 +88,7 @@ class ArmadoRecepcion {
         QString unidadVenta;
         QString equivalencia;
         QString cantidadUd;
+        QString lotes;  // the lots the note sent, as it names them
     };
     bool Linea(long Fila);
     // The differences row's quantity in sales units for the line `Fila`, received as `Venta` in

@@ -1,19 +1,24 @@
 // The checks before saving, the save of a reception and the save command with its renumbering.
 #include "components/Dll_Display.h"
+#include "db/Instancias.h"
 #include "outside/ado/Error.h"
+#include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/ArmadoRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
+#include "reception/SentenciasRecepcion.h"
 #include "session/ManejoErrores.h"
 #include "session/TransaccionLote.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/Stock.h"
 #include "vouchers/ast.h"
 
+#include <QSet>
 #include <algorithm>
+#include <functional>
 
 namespace recepcion {
 
@@ -79,25 +84,90 @@ void CorreRecepcion(PuertoRecepcion& p, TransaccionLote& transaccion, EstadoIngr
         p.MsgBox(r.Descripcion, operador::vbCritical, kAvisoOperador);
 }
 
-// The first line of the per-voucher grid whose lot or serial entries do not make up its received
-// quantity once posted (a list left from an earlier quantity, or a quantity raised past the
-// note's without the dialog); after telling the operator which. The posting never invents an
-// entry, so the line is mended here, where the operator can still do it.
-bool LotesYSeriesCompletos(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas) {
+// The article lines of the per-voucher grid, each with the number of its note, in grid order, until
+// `Linea` says to stop (false).
+bool RecorreLineas(const controles::FlexGrid& g, const std::function<bool(long, const QString&)>& Linea) {
     QString remito;
     for (long r = 1; r < g.Rows(); ++r) {
         const QString tipo = g.TextMatrix(r, col::Tipo).trimmed();
         if (tipo.compare(QLatin1String("CPTE"), Qt::CaseInsensitive) == 0)
             remito = g.TextMatrix(r, col::Numero);
-        if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) continue;
+        if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 && !Linea(r, remito)) return false;
+    }
+    return true;
+}
+
+// The first line of the per-voucher grid whose lot or serial entries do not make up its received
+// quantity once posted (a list left from an earlier quantity, or a quantity raised past the
+// note's without the dialog); after telling the operator which. The posting never invents an
+// entry, so the line is mended here, where the operator can still do it.
+bool LotesYSeriesCompletos(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas) {
+    return RecorreLineas(g, [&](long r, const QString& remito) {
         const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
         const double unidades = UnidadesDeEntradas(listas, g.TextMatrix(r, col::NroLote),
                                                    g.TextMatrix(r, col::NroSerie), recibida.ToDouble());
-        if (ado::Currency::FromDouble(unidades) == recibida) continue;
+        if (ado::Currency::FromDouble(unidades) == recibida) return true;
         p.MsgBox(QStringLiteral("Los lotes/series cargados para el artículo %1 - %2 del remito %3 no "
                                 "suman la cantidad recibida (%4).\r\nCorríjalos antes de grabar.")
                      .arg(g.TextMatrix(r, col::Codigo).trimmed(), g.TextMatrix(r, col::Descripcion).trimmed(),
                           remito.trimmed(), TextoDeCantidad(recibida)),
+                 operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
+        return false;
+    });
+}
+
+// The first serial the reception would take in twice: one the receiving deposit already holds, or
+// one another line of the same save already takes; after telling the operator which serial of
+// which line.
+bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas,
+                  const QString& Deposito) {
+    struct Serie {
+        QString articulo, serie, linea;
+    };
+    std::vector<Serie> series;
+    QStringList articulos;
+    const bool distintas = RecorreLineas(g, [&](long r, const QString& remito) {
+        if (!(CantidadDeCelda(g.TextMatrix(r, col::Cantidad)) > ado::Currency())) return true;
+        std::vector<QString> lista;
+        listas.DescomponeSerieLote(g.TextMatrix(r, col::NroSerie), lista);
+        const QString articulo = g.TextMatrix(r, col::Codigo).trimmed();
+        const QString linea =
+            QStringLiteral("del artículo %1 - %2 del remito %3")
+                .arg(articulo, g.TextMatrix(r, col::Descripcion).trimmed(), remito.trimmed());
+        for (const QString& e : lista) {
+            if (e.isEmpty() || e == QLatin1String("-")) continue;
+            const auto otra = std::find_if(series.begin(), series.end(), [&](const Serie& s) {
+                return s.articulo.compare(articulo, Qt::CaseInsensitive) == 0 &&
+                       s.serie.compare(e, Qt::CaseInsensitive) == 0;
+            });
+            if (otra != series.end()) {
+                p.MsgBox(
+                    QStringLiteral("La serie %1 %2 ya la toma otra línea de esta recepción.").arg(e, linea),
+                    operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
+                return false;
+            }
+            series.push_back({articulo, e, linea});
+            if (!articulos.contains(articulo, Qt::CaseInsensitive)) articulos << articulo;
+        }
+        return true;
+    });
+    if (!distintas) return false;
+    if (series.empty()) return true;
+    // The serials the deposit holds of those articles.
+    QSet<QString> tenidas;
+    ado::Recordset rs;
+    QString sql = ConsultaSeriesEnDeposito(Deposito, articulos);
+    gDB->AbrirRecordset(sql, rs);
+    if (rs.State() == ado::adStateClosed) return false;
+    for (; !rs.EOF(); rs.MoveNext())
+        tenidas.insert(
+            Utilidades::CampoATexto(rs(QStringLiteral("IDARTICULO")).Value()).trimmed().toCaseFolded() +
+            u'\n' + Utilidades::CampoATexto(rs(QStringLiteral("NROSERIE")).Value()).trimmed().toCaseFolded());
+    gDB->CierraRecordset(rs);
+    for (const Serie& s : series) {
+        if (!tenidas.contains(s.articulo.toCaseFolded() + u'\n' + s.serie.toCaseFolded())) continue;
+        p.MsgBox(QStringLiteral("El depósito ya tiene la serie %1 %2: no se la puede recibir otra vez.")
+                     .arg(s.serie, s.linea),
                  operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
         return false;
     }
@@ -123,7 +193,9 @@ void AvisaNoRecibidos(PuertoRecepcion& p, const std::vector<ArmadoRecepcion::Sin
 bool DocumentoRecepcion::Datosvalidos() {
     Estado.HuboError = false;
     if (!puerto_->ChequeaCabecera()) return false;
-    Estado.HuboError = !LotesYSeriesCompletos(*puerto_, MSFlexGrid1, CmnCptes());
+    Estado.HuboError =
+        !LotesYSeriesCompletos(*puerto_, MSFlexGrid1, CmnCptes()) ||
+        !SeriesNuevas(*puerto_, MSFlexGrid1, CmnCptes(), Texto(QStringLiteral("iddepositoorigen")));
     return !Estado.HuboError;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace recepcion {
 
@@ -53,5 +54,8 @@ QString ConsultaRemito(const QString& Numero);
 // What the reception received of one delivery note: the note's own movement, the first the
 // reception wrote for it (its differences, written after it, are no received quantity).
 QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Numero);
+// The serials the deposit (a code as typed) holds of these articles (codes as typed): one row per
+// article and serial (IDARTICULO, NROSERIE trimmed).
+QString ConsultaSeriesEnDeposito(const QString& Deposito, const QStringList& Articulos);
 
 }  // namespace recepcion

@@ -10,6 +10,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/Textos.h"
 #include "transfer/CargaOrden.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasTransferencia.h"
 #include "vouchers/GrillasDetalle.h"
 #include "vouchers/NumerosCptes.h"
@@ -35,11 +36,6 @@ QString TextoDe(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value());
 }
 
-// A quantity as the database gives it (a Null one is 0).
-Currency Cantidad(const ado::Recordset& rs, const char* campo) {
-    return Utilidades::TextoAMoneda(TextoDe(rs, campo));
-}
-
 // The reads of a list of articles or orders, a few hundred each.
 constexpr int kArticulosPorLectura = 200;
 
@@ -50,24 +46,6 @@ bool Abre(PasosConManejo& paso, QString sql, ado::Recordset& rs) {
 }
 
 }  // namespace
-
-Currency DocumentoTransferencia::CargaOrden::DisponibleDe(const QString& IdArticulo,
-                                                          const QString& Unidad) const {
-    if (Viaje) {
-        // What the trip brought in, less what other transfers took out; never below nothing.
-        const QString clave = Clave(IdArticulo);
-        const Currency saldo = TraidoPorViaje.value(clave) - LlevadoPorOtras.value(clave);
-        return saldo < Currency() ? Currency() : saldo;
-    }
-    const auto it = Disponibles.constFind(ClaveUnidad(IdArticulo, Unidad));
-    if (it == Disponibles.cend()) return Currency();
-    if (!it->Lotes.empty()) {
-        Currency total;
-        for (const Disponible::Lote& l : it->Lotes) total = total + l.Valor;
-        return total;
-    }
-    return it->SinLote ? it->Cantidad : Currency();
-}
 
 bool DocumentoTransferencia::CargaOrden::BuscaEquivalencia(const QString& IdArticulo,
                                                            const QString& UnidadBase, const QString& Unidad,
@@ -89,38 +67,13 @@ bool DocumentoTransferencia::CargaOrden::BuscaEquivalencia(const QString& IdArti
 
 bool DocumentoTransferencia::LeeDisponibles(CargaOrden& Carga, const QStringList& Ordenes,
                                             PasosConManejo& paso) {
-    Carga.DisponiblesPorOrden.clear();
-    ado::Recordset rs;
-    for (qsizetype desde = 0; desde < Ordenes.size(); desde += kArticulosPorLectura) {
-        if (!Abre(paso, ConsultaDisponibleOrdenes(Ordenes.mid(desde, kArticulosPorLectura), Carga.Origen),
-                  rs) ||
-            !detalle::RecorreFilas(paso, rs, [&] {
-                CargaOrden::Disponible& d =
-                    Carga.DisponiblesPorOrden[TextoDe(rs, "IDCOMPROBANTE_ORIGEN").trimmed()]
-                                             [CargaOrden::ClaveUnidad(TextoDe(rs, "IDARTICULO"),
-                                                                      TextoDe(rs, "IDUNIDAD"))];
-                if (!rs(QStringLiteral("NROLOTE")).Value().IsNull()) {
-                    d.Lotes.push_back(CargaOrden::Disponible::Lote{
-                        TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "CANTIDAD").trimmed(),
-                        Cantidad(rs, "CANTIDAD"), Cantidad(rs, "CANTIDADUD")});
-                } else if (!d.SinLote) {
-                    d.SinLote = true;
-                    d.Cantidad = Cantidad(rs, "CANTIDAD");
-                    d.CantidadUd = Cantidad(rs, "CANTIDADUD");
-                }
-            }))
-            return false;
-    }
-    return true;
+    return existencias_.Lee(Ordenes, Carga.Origen, Carga.Viaje ? &Carga.Continuado : nullptr, paso);
 }
 
 bool DocumentoTransferencia::LeeOrden(CargaOrden& Carga, PasosConManejo& paso) {
     Carga.Lineas.clear();
     Carga.Articulos.clear();
     Carga.Equivalencias.clear();
-    Carga.Disponibles.clear();
-    Carga.TraidoPorViaje.clear();
-    Carga.LlevadoPorOtras.clear();
     Carga.Consolidadas.clear();
     const QString* cuenta = Carga.Cuenta ? &*Carga.Cuenta : nullptr;
 
@@ -167,23 +120,6 @@ bool DocumentoTransferencia::LeeOrden(CargaOrden& Carga, PasosConManejo& paso) {
             return false;
     }
 
-    Carga.Disponibles = Carga.DisponiblesPorOrden.value(Carga.IdOC);
-
-    // Continuing a trip: what its transfer brought into the origin deposit, and what other
-    // transfers took out of it, of each article of the order.
-    if (Carga.Viaje && (!Abre(paso, ConsultaTransferidoOrden(Carga.IdOC, Carga.Origen), rs) ||
-                        !detalle::RecorreFilas(paso, rs, [&] {
-                            const QString clave = CargaOrden::Clave(TextoDe(rs, "IDARTICULO"));
-                            const Currency cantidad = Cantidad(rs, "CANTIDAD");
-                            const bool delViaje =
-                                !Carga.TransferenciaViaje.isEmpty() &&
-                                IgualesRecortados(TextoDe(rs, "IDCOMPROBANTE"), Carga.TransferenciaViaje);
-                            if (delViaje && cantidad > Currency())
-                                Carga.TraidoPorViaje[clave] = Carga.TraidoPorViaje.value(clave) + cantidad;
-                            else if (!delViaje && cantidad < Currency())
-                                Carga.LlevadoPorOtras[clave] = Carga.LlevadoPorOtras.value(clave) - cantidad;
-                        })))
-        return false;
     return true;
 }
 
@@ -234,31 +170,48 @@ void DocumentoTransferencia::AgregaArticulo(CargaOrden& Carga, size_t Linea) {
             detalle::Pinta(g, r, col::CantidadVenta, colores::Editables);
     }
 
-    // What the origin deposit holds for the line: by lot (nothing proposed: the lots are chosen),
-    // or as a whole (all of it proposed); continuing a trip, what the trip brought.
-    const auto d = Carga.Disponibles.constFind(CargaOrden::ClaveUnidad(codigo, unidad));
-    const Currency disponible = Carga.DisponibleDe(codigo, unidad);
-    if (d != Carga.Disponibles.cend() && !d->Lotes.empty()) {
-        QString lotes = QStringLiteral("|");
-        QString cantidades = QStringLiteral("|");
-        Currency totalUd;
-        for (const CargaOrden::Disponible::Lote& lote : d->Lotes) {
-            cantidades += lote.Cantidad + QLatin1Char('|');
-            lotes += lote.NroLote + QLatin1Char('|');
-            totalUd = totalUd + lote.ValorUd;
+    // What the origin holds for the line (the trip still holds, continuing one), group by group:
+    // the lots (or sizes) with their quantities, nothing proposed as the lots are chosen; a trip's
+    // serials, for the serial dialog; otherwise all of it proposed.
+    const QString orden = Carga.IdOC;
+    const Currency disponible = existencias_.Total(orden, codigo, unidad);
+    pon(col::CantidadCpte, detalle::TextoDeCantidad(disponible));
+    QString lotes = QStringLiteral("|");
+    QString cantidades = QStringLiteral("|");
+    QString series = QStringLiteral("|");
+    QString lotesDeSeries = QStringLiteral("|");
+    bool conLote = false;
+    bool conSerie = false;
+    bool lotesDeSerie = false;
+    for (const Entrada& g : existencias_.Grupos(orden, codigo, unidad)) {
+        if (!(g.Cantidad > Currency())) continue;
+        if (!g.Serie.isEmpty()) {
+            conSerie = true;
+            series += g.Serie + u'|';
+            lotesDeSeries += (g.Lote.isEmpty() ? QStringLiteral("-") : g.Lote) + u'|';
+            lotesDeSerie = lotesDeSerie || !g.Lote.isEmpty();
+        } else if (!g.Lote.isEmpty()) {
+            conLote = true;
+            lotes += g.Lote + u'|';
+            cantidades += detalle::TextoDeCantidad(g.Cantidad) + u'|';
         }
-        pon(col::NroSerie, cantidades.trimmed());
-        pon(col::NroLote, lotes.trimmed());
-        pon(col::CantidadCpte, detalle::TextoDeCantidad(disponible));
-        pon(col::CantidadVenta, detalle::TextoDeCantidad(totalUd));
-    } else if (Carga.Viaje) {
-        pon(col::CantidadCpte, detalle::TextoDeCantidad(disponible));
-        pon(col::CantidadVenta, QStringLiteral("0"));
+    }
+    // A perishable's expiry date is chosen in its own box, from the dates held.
+    const bool perecedero = articulo != Carga.Articulos.cend() && articulo->Perecedero == QLatin1String("1");
+    if (conLote && !perecedero) {
+        pon(col::NroSerie, cantidades);
+        pon(col::NroLote, lotes);
+    } else if (conSerie && Carga.Viaje) {
+        pon(col::NroSerie, series);
+        pon(col::NroLote, lotesDeSerie ? lotesDeSeries : QString());
+    }
+    if (Carga.Viaje) {
+        pon(col::CantidadVenta, conLote
+                                    ? detalle::TextoDeCantidad(existencias_.TotalUd(orden, codigo, unidad))
+                                    : QStringLiteral("0"));
     } else {
-        const bool hay = d != Carga.Disponibles.cend() && d->SinLote;
-        pon(col::CantidadCpte, detalle::TextoDeCantidad(disponible));
-        pon(col::CantidadVenta, detalle::TextoDeCantidad(hay ? d->CantidadUd : Currency()));
-        pon(col::Cantidad, g.TextMatrix(r, col::CantidadCpte));
+        pon(col::CantidadVenta, detalle::TextoDeCantidad(existencias_.TotalUd(orden, codigo, unidad)));
+        if (!conLote) pon(col::Cantidad, g.TextMatrix(r, col::CantidadCpte));
     }
 }
 
@@ -270,7 +223,7 @@ void DocumentoTransferencia::ConsolidaArticulo(CargaOrden& Carga, const ado::Rec
     const QString clave = CargaOrden::ClaveUnidad(codigo, unidad);
     const bool primera = !Carga.Consolidadas.contains(clave);
     Carga.Consolidadas.insert(clave);
-    const Currency disponible = primera ? Carga.DisponibleDe(codigo, unidad) : Currency();
+    const Currency disponible = primera ? existencias_.Total(Carga.IdOC, codigo, unidad) : Currency();
     if (AcumularEnConsolidado(Lineas, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
                               QString::number(colores::Articulos), Currency(), disponible))
         return;

@@ -93,8 +93,10 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
             venta = UnidadVentaDe(fila, q, Valor);
         });
         if (!rechazo.isEmpty()) return rechazo;
-        // Continuing a trip, or weighing in kilograms, a line may go beyond its order.
-        if (excede && !ModoViaje() && !kilos)
+        // Never beyond what a continued trip still holds; weighing in kilograms a line may go
+        // beyond its order.
+        if (excede && ModoViaje()) return kMasQueElViaje;
+        if (excede && !kilos)
             return QStringLiteral(
                 "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra.");
         if (excede && !ModoViaje() && kilos) {
@@ -148,9 +150,19 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
         paso([&] {
             // The date travels in the lot column.
             AvisaAhora();
-            const QString fecha = puerto_.PideVencimiento(FrmPerecedero::FechaParaMostrar(celda(col::NroLote)),
-                                                          celda(col::Codigo), celda(col::Descripcion));
+            // The line's date, else one the origin holds for it.
+            const QString fecha = puerto_.PideVencimiento(
+                FrmPerecedero::FechaParaMostrar(celda(col::NroLote).trimmed().isEmpty()
+                                                    ? FechaPropuesta(Fila, Cantidad)
+                                                    : celda(col::NroLote)),
+                celda(col::Codigo), celda(col::Descripcion));
             if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(Fila, col::NroLote, fecha);
+            // Cancelled: a date the origin does not hold could never be saved, so the line is left
+            // without it rather than kept with it.
+            else if (!celda(col::NroLote).trimmed().isEmpty() &&
+                     !existencias_.Grupo(OrdenDeFila(Fila), celda(col::Codigo), celda(col::Unidad),
+                                         celda(col::NroLote), QString()))
+                g.SetTextMatrix(Fila, col::NroLote, QString());
         });
     }
     if (talle) {
@@ -163,6 +175,18 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             g.SetTextMatrix(Fila, col::NroSerie, cantidades);
         });
     }
+}
+
+QString DocumentoTransferencia::FechaPropuesta(long Fila, const Currency& Cantidad) const {
+    // The first date that holds the whole quantity, else the first date held.
+    QString primera;
+    for (const Entrada& g : existencias_.Grupos(OrdenDeFila(Fila), MSFlexGrid1.TextMatrix(Fila, col::Codigo),
+                                                MSFlexGrid1.TextMatrix(Fila, col::Unidad))) {
+        if (g.Lote.isEmpty() || !g.Serie.isEmpty() || !(g.Cantidad > Currency())) continue;
+        if (!(g.Cantidad < Cantidad)) return g.Lote;
+        if (primera.isEmpty()) primera = g.Lote;
+    }
+    return primera;
 }
 
 std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::UnidadVentaDe(
@@ -218,19 +242,12 @@ Currency DocumentoTransferencia::KilosDisponibles(long Fila) {
             clave(r) == suya)
             otras = otras + detalle::CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
     }
-    Currency hay;
-    ado::Recordset rs;
-    QString sql = ConsultaDisponibleOrdenes({orden}, Texto(QStringLiteral("IDDEPOSITOORIGEN")));
-    gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-    if (rs.State() == ado::adStateClosed) return Currency();
-    for (; !rs.EOF(); rs.MoveNext()) {
-        const QString articulo = Utilidades::CampoATexto(rs(QStringLiteral("IDARTICULO")).Value());
-        const QString unidad = Utilidades::CampoATexto(rs(QStringLiteral("IDUNIDAD")).Value());
-        if (articulo.trimmed().toUpper() + u'|' + unidad.trimmed().toUpper() == suya)
-            hay = hay +
-                  Utilidades::TextoAMoneda(Utilidades::CampoATexto(rs(QStringLiteral("CANTIDAD")).Value()));
-    }
-    gDB->CierraRecordset(rs);
+    // What the origin holds of the order's goods now, read as everything else reads it.
+    Existencias leidas;
+    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    if (!leidas.Lee({orden}, Texto(QStringLiteral("IDDEPOSITOORIGEN")), nullptr, paso)) return Currency();
+    const Currency hay =
+        leidas.Total(orden, g.TextMatrix(Fila, col::Codigo), g.TextMatrix(Fila, col::Unidad));
     const Currency resto = hay - otras;
     return resto < Currency() ? Currency() : resto;
 }

@@ -5,6 +5,7 @@
 #include "components/Dll_Display.h"
 #include "outside/ado/Variant.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/Existencias.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,7 +18,7 @@ namespace transferencia {
 struct DocumentoTransferencia::CargaOrden {
     // ---- the load's own
     bool Viaje = false;          // an open trip is being continued
-    QString TransferenciaViaje;  // the transfer that trip carries ("" when none)
+    ViajeContinuado Continuado;  // that trip, and the transfer that opened it
     QString Origen;              // the origin deposit as typed
     std::optional<QString> Cuenta;
     CartelEspaciado Cartel;  // the board shows a line at most a few times a second
@@ -63,28 +64,6 @@ struct DocumentoTransferencia::CargaOrden {
     bool BuscaEquivalencia(const QString& IdArticulo, const QString& UnidadBase, const QString& Unidad,
                            QString& Operador, double& Coeficiente) const;
 
-    // What the origin deposit holds of the order's goods of one article and unit.
-    struct Disponible {
-        struct Lote {
-            QString NroLote;
-            QString Cantidad;  // as read
-            ado::Currency Valor;
-            ado::Currency ValorUd;
-        };
-        std::vector<Lote> Lotes;  // by lot, when the goods are kept by lot
-        bool SinLote = false;     // a row without lot was found (the first one is taken)
-        ado::Currency Cantidad;
-        ado::Currency CantidadUd;
-    };
-    QHash<QString, Disponible> Disponibles;  // by article and unit (ClaveUnidad)
-    // The same of every chosen order, read once for the load (by the order's number).
-    QHash<QString, QHash<QString, Disponible>> DisponiblesPorOrden;
-
-    // While continuing a trip: what the trip's transfer brought into the origin deposit of each
-    // article, and what other transfers took out of it.
-    QHash<QString, ado::Currency> TraidoPorViaje;
-    QHash<QString, ado::Currency> LlevadoPorOtras;
-
     // The articles and units of the order whose available quantity the consolidated grid already
     // took: two lines of one article and unit share what the deposit holds, counted once.
     QSet<QString> Consolidadas;
@@ -94,10 +73,6 @@ struct DocumentoTransferencia::CargaOrden {
     static QString ClaveUnidad(const QString& Codigo, const QString& Unidad) {
         return Clave(Codigo) + QLatin1Char('\n') + Clave(Unidad);
     }
-
-    // The quantity available for a line of the article and unit in the origin deposit: by lot, or
-    // the order's stock there; while continuing a trip, what the trip brought less what others took.
-    ado::Currency DisponibleDe(const QString& IdArticulo, const QString& Unidad) const;
 };
 
 }  // namespace transferencia

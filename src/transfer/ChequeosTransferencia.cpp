@@ -1,13 +1,19 @@
 // The checks before a transfer is posted: the header fields again, what the save would write of
 // them, then every line of the per-order grid with the lots, serials, expiry date and sizes it still
 // lacks. One refusal, one message; the save runs only when nothing was refused.
+#include "dialogs/FrmPerecedero.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/Existencias.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/DetalleCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
+#include <QSet>
+#include <algorithm>
 #include <optional>
 
 namespace transferencia {
@@ -15,6 +21,8 @@ namespace transferencia {
 using ado::Currency;
 using detalle::CantidadDeCelda;
 using detalle::CantidadTecleada;
+using Dovrant2::Utilidades;
+using textos::Iguales;
 namespace col = GrillaDetalleTransferencia;
 
 namespace {
@@ -71,6 +79,13 @@ bool DocumentoTransferencia::Datosvalidos() {
         if (Estado.HuboError) return false;
     }
 
+    // What the origin holds now: the dates the expiry box proposes, and what the lines may take.
+    {
+        PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+        if (!LeeExistencias(existencias_, paso))
+            return rechaza(QStringLiteral("No se pudo leer lo que tiene el depósito de origen."));
+    }
+
     ClsCmnCptes& listas = CmnCptes();
     const long filas = MSFlexGrid1.Rows();
     for (long r = 1; r < filas; ++r) {
@@ -81,18 +96,21 @@ bool DocumentoTransferencia::Datosvalidos() {
         const std::optional<Currency> cantidad = CantidadTecleada(texto);
         if (!cantidad) return rechaza(detalle::RechazoDeCantidad(texto));
         if (*cantidad < Currency()) return rechaza(QStringLiteral("La cantidad no puede ser menor a 0."));
+        const QString articulo = celda(col::Codigo);
         const QString linea =
-            QStringLiteral("%1 - %2").arg(celda(col::Codigo).trimmed(), celda(col::Descripcion).trimmed());
+            QStringLiteral("%1 - %2").arg(articulo.trimmed(), celda(col::Descripcion).trimmed());
         // One rule with the cell editor: beyond what the order allows only in the kilogram unit (up
-        // to what the origin holds of the order's goods) or on a continued trip; whole units on a
-        // line with lots or serials.
+        // to what the origin holds of the order's goods), and never beyond what a continued trip
+        // still holds; whole units on a line with lots or serials.
         const bool kilos =
             !gUnidadKG.isEmpty() && celda(col::Unidad).trimmed().compare(gUnidadKG, Qt::CaseInsensitive) == 0;
         const bool excede = *cantidad > CantidadDeCelda(celda(col::CantidadCpte));
-        if (!kilos && !ModoViaje() && excede)
+        if (excede && ModoViaje())
+            return rechaza(kMasQueElViaje + QStringLiteral("\r\nArtículo ") + linea + QStringLiteral("."));
+        if (excede && !kilos)
             return rechaza(QStringLiteral(
                 "La cantidad definida no puede superar a la cantidad establecida en la Orden de Compra."));
-        if (kilos && !ModoViaje() && excede) {
+        if (excede && kilos) {
             const Currency hay = KilosDisponibles(r);
             if (*cantidad > hay)
                 return rechaza(
@@ -103,6 +121,17 @@ bool DocumentoTransferencia::Datosvalidos() {
         if (const QString fraccion = detalle::RechazoDeFraccion(MSFlexGrid1, r, *cantidad);
             !fraccion.isEmpty())
             return rechaza(fraccion + QStringLiteral("\r\nArtículo: ") + linea + '.');
+        // The units per bundle and the quantity in sales units go into the stock rows as they stand.
+        for (const auto& [columna, nombre] :
+             {std::pair{col::Coeficiente, "Uds x Bl"}, std::pair{col::CantidadVenta, "Cant.Ud.Vta"}}) {
+            const QString valor = celda(columna).trimmed();
+            if (valor.isEmpty()) continue;
+            const std::optional<Currency> v = CantidadTecleada(valor);
+            const QString donde = QStringLiteral("%1 del artículo %2: ").arg(QLatin1String(nombre), linea);
+            if (!v) return rechaza(donde + QStringLiteral("Debe Ingresar un Valor Numérico."));
+            if (*v < Currency())
+                return rechaza(donde + QStringLiteral("La cantidad no puede ser menor a 0."));
+        }
 
         const bool lotes = Bandera(celda(col::PideLote));
         const bool series = Bandera(celda(col::PideSerie));
@@ -110,7 +139,6 @@ bool DocumentoTransferencia::Datosvalidos() {
         const bool talles = Bandera(celda(col::PideTalle));
         if (!lotes && !series && !perecedero && !talles) continue;
         const double unidades = cantidad->ToDouble();
-        const QString articulo = celda(col::Codigo);
         const auto pide = [&](bool conTalle) {
             QString serie;
             QString lote;
@@ -140,7 +168,85 @@ bool DocumentoTransferencia::Datosvalidos() {
             return rechaza(QStringLiteral("Debe Informar los talles para ") + articulo + " - " +
                            celda(col::Descripcion));
     }
+    if (Estado.HuboError) return false;
+    // Every lot, serial, date and size the lines take, against what the origin holds of it.
+    if (const QString mensaje = ChequeaExistencias(); !mensaje.isEmpty()) return rechaza(mensaje);
     return !Estado.HuboError;
+}
+
+QString DocumentoTransferencia::ChequeaExistencias() {
+    const Existencias& leidas = existencias_;
+    Existencias restantes = leidas;
+    ClsCmnCptes& listas = CmnCptes();
+    const bool viaje = ModoViaje();
+    QSet<QString> seriesTomadas;
+    for (long r = 1; r < MSFlexGrid1.Rows(); ++r) {
+        const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(r, c); };
+        if (!Iguales(celda(col::Tipo).trimmed(), QStringLiteral("A"))) continue;
+        const std::optional<Currency> cantidad = CantidadTecleada(celda(col::Cantidad).trimmed());
+        if (!cantidad || !(*cantidad > Currency())) continue;
+        const QString unidad = celda(col::Unidad).trimmed();
+        const QString orden = OrdenDeFila(r);
+        const QString articulo = celda(col::Codigo).trimmed();
+        const QString linea = QStringLiteral("del artículo %1 - %2 de la Orden de Compra %3")
+                                  .arg(articulo, celda(col::Descripcion).trimmed(), orden.trimmed());
+        const bool serie = Bandera(celda(col::PideSerie));
+        const bool talle = Bandera(celda(col::PideTalle));
+        const bool perecedero = Bandera(celda(col::Perecedero));
+        const std::vector<Entrada> pedidas =
+            EntradasDeLinea(listas, celda(col::NroLote), celda(col::NroSerie), *cantidad, serie, talle);
+        // A serial is one unit: no two lines of one transfer take it.
+        for (const Entrada& e : pedidas) {
+            if (e.Serie.isEmpty()) continue;
+            const QString clave = articulo.toCaseFolded() + u'\n' + e.Serie.trimmed().toCaseFolded();
+            if (seriesTomadas.contains(clave))
+                return QStringLiteral("La serie %1 %2 ya la toma otra línea de esta transferencia.")
+                    .arg(e.Serie, linea);
+            seriesTomadas.insert(clave);
+        }
+        const Entrada* falta = nullptr;
+        const std::vector<Entrada> deOrigen =
+            TomaDeOrigen(restantes, orden, articulo, unidad, pedidas, talle, &falta);
+        if (!falta) continue;
+        const Entrada* tenia = leidas.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);
+        const Currency tiene = tenia ? std::max(tenia->Cantidad, Currency()) : Currency();
+        // What the other lines took of the group before this one.
+        Currency otras;
+        if (const Entrada* queda = restantes.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie)) {
+            Currency estaLinea;
+            for (const Entrada& e : deOrigen)
+                if (e.Lote.compare(queda->Lote, Qt::CaseInsensitive) == 0 &&
+                    e.Serie.compare(queda->Serie, Qt::CaseInsensitive) == 0)
+                    estaLinea += e.Cantidad;
+            otras = tiene - std::max(queda->Cantidad + estaLinea, Currency());
+        }
+        // A perishable without its date, where the origin holds it by date.
+        if (perecedero && falta->SinGrupo() && leidas.ConLote(orden, articulo, unidad))
+            return QStringLiteral(
+                       "La línea %1 no tiene fecha de vencimiento, y el %2 lo tiene con fecha de "
+                       "vencimiento: ingrésela.")
+                .arg(linea, viaje ? QStringLiteral("viaje") : QStringLiteral("depósito de origen"));
+        const QString grupo =
+            perecedero && !falta->Lote.isEmpty()
+                ? QStringLiteral("del vencimiento %1").arg(FrmPerecedero::FechaParaMostrar(falta->Lote))
+            : talle && !falta->Lote.isEmpty() ? QStringLiteral("del talle %1").arg(falta->Lote)
+                                              : DelGrupo(*falta);
+        // A serial the origin does not hold at all.
+        if (!falta->Serie.isEmpty() && !(tiene > Currency()))
+            return QStringLiteral("El %1 no tiene la serie %2 %3.")
+                .arg(viaje ? QStringLiteral("viaje") : QStringLiteral("depósito de origen"), falta->Serie,
+                     linea);
+        QString mensaje =
+            QStringLiteral("La línea %1 toma %2 %3, y el %4 tiene %5")
+                .arg(linea, detalle::TextoDeCantidad(falta->Cantidad), grupo,
+                     viaje ? QStringLiteral("viaje todavía") : QStringLiteral("depósito de origen"),
+                     detalle::TextoDeCantidad(tiene));
+        if (otras > Currency())
+            mensaje += QStringLiteral(" (otras líneas de esta transferencia toman %1)")
+                           .arg(detalle::TextoDeCantidad(otras));
+        return mensaje + u'.';
+    }
+    return QString();
 }
 
 void DocumentoTransferencia::ChequeaVencimiento(long Fila) {

@@ -8,7 +8,9 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "transfer/CargaOrden.h"
+#include "transfer/SentenciasPosteo.h"
 #include "transfer/SentenciasTransferencia.h"
+#include "transfer/TransaccionTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
@@ -75,6 +77,7 @@ bool DocumentoTransferencia::SSTab1_Click(int Pestana) {
 
 void DocumentoTransferencia::EncolumnarGrillas() {
     consolidadas_.Olvida();
+    existencias_.Limpia();
     ventasTecleadas_.clear();
     coeficientesTecleados_.clear();
     const bool v = Estado.Visualizando;
@@ -101,6 +104,34 @@ QString DocumentoTransferencia::CampoDeColumna(long Columna) {
     if (Columna == col::CantidadVenta) return QStringLiteral("CantidadUds");
     if (Columna == col::Coeficiente) return QStringLiteral("AuxCoeficiente");
     return QStringLiteral("Cantidad");
+}
+
+ViajeContinuado DocumentoTransferencia::ViajeElegido() const {
+    const QString viaje = TextoCmbLista().mid(3, 13);
+    return {viaje, PrimerValor(ConsultaTransferenciaQueAbrioViaje(viaje))};
+}
+
+QString DocumentoTransferencia::OrdenDeFila(long Fila) const {
+    for (long r = std::min(Fila, MSFlexGrid1.Rows() - 1); r >= 1; --r)
+        if (Iguales(MSFlexGrid1.TextMatrix(r, col::Tipo).trimmed(), QStringLiteral("CPTE")))
+            return MSFlexGrid1.TextMatrix(r, col::Numero);
+    return QString();
+}
+
+bool DocumentoTransferencia::LeeExistencias(Existencias& Destino, PasosConManejo& paso) {
+    QStringList ordenes;
+    for (long r = 1; r < MSFlexGrid1.Rows(); ++r) {
+        const QString orden = MSFlexGrid1.TextMatrix(r, col::Numero).trimmed();
+        if (Iguales(MSFlexGrid1.TextMatrix(r, col::Tipo).trimmed(), QStringLiteral("CPTE")) &&
+            !orden.isEmpty() && !ordenes.contains(orden, Qt::CaseInsensitive))
+            ordenes << orden;
+    }
+    Destino.Limpia();
+    if (ordenes.isEmpty()) return true;
+    ViajeContinuado viaje;
+    const bool enViaje = ModoViaje();
+    if (enViaje && !paso([&] { viaje = ViajeElegido(); })) return false;
+    return Destino.Lee(ordenes, Texto(QStringLiteral("IDDEPOSITOORIGEN")), enViaje ? &viaje : nullptr, paso);
 }
 
 ClsCmnCptes& DocumentoTransferencia::CmnCptes() {
@@ -158,13 +189,7 @@ void DocumentoTransferencia::CargarDetalleComprobantes() {
         carga.Origen = Texto(QStringLiteral("IDDEPOSITOORIGEN"));
         const QString cuenta = Texto(QStringLiteral("CUENTA"));
         if (!cuenta.trimmed().isEmpty()) carga.Cuenta = cuenta;
-        if (carga.Viaje) {
-            ado::Recordset rs;
-            QString sql = ConsultaTransferenciaDeViaje(TextoCmbLista().mid(3, 13));
-            gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-            if (!rs.EOF()) carga.TransferenciaViaje = TextoDe(rs, "IDCOMPROBANTE");
-            gDB->CierraRecordset(rs);
-        }
+        if (carga.Viaje) carga.Continuado = ViajeElegido();
     });
     {
         // The grids are shown once they are full.

@@ -12,6 +12,7 @@
 #include "outside/controls/CommonDialog.h"
 #include "outside/controls/FlexGrid.h"
 #include "session/ManejoErrores.h"
+#include "transfer/Existencias.h"
 #include "transfer/ListaOrdenes.h"
 #include "transfer/PuertoTransferencia.h"
 #include "vouchers/DetalleCptes.h"
@@ -343,6 +344,9 @@ class DocumentoTransferencia : public QObject {
     QString ChequeaCantidad(bool EnDetalle, const QString& Valor, PasosConManejo& paso);
     QString ChequeaCantidadUds(bool EnDetalle, const QString& Valor, PasosConManejo& paso);
     QString ChequeaCoeficiente(const QString& Valor, PasosConManejo& paso);
+    // The expiry date the box proposes for a perishable line without one: a date the origin holds
+    // for it.
+    QString FechaPropuesta(long Fila, const ado::Currency& Cantidad) const;
     // Lots and serials, expiry date and sizes of the line `Fila` for `Cantidad`.
     void PideDatosDeLinea(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
     // What the units per bundle and the quantity in sales units of the line `Fila` become once its
@@ -371,10 +375,23 @@ class DocumentoTransferencia : public QObject {
     QString ChequeaChofer(const QString& Valor, PasosConManejo& paso);
     QString ChequeaVehiculo(const QString& Valor, PasosConManejo& paso);
 
+    // ---- what the origin holds (DetalleTransferencia.cpp)
+    // The trip chosen in the combo, with the transfer that opened it.
+    ViajeContinuado ViajeElegido() const;
+    // The order of a row of the per-order grid: that of the order's heading row above it.
+    QString OrdenDeFila(long Fila) const;
+    // What the origin deposit holds (an open trip: what the trip still holds) of the orders of the
+    // per-order grid, read now.
+    bool LeeExistencias(Existencias& Destino, PasosConManejo& paso);
+
     // ---- the checks before saving (ChequeosTransferencia.cpp)
     // The expiry date a perishable line `Fila` lacks, asked by the cell editor's check of its
     // quantity (column 6); `HuboError` tells whether it was refused.
     void ChequeaVencimiento(long Fila);
+    // Every group the lines take (lot, serial, expiry date, size) against what the origin holds of
+    // it (as the checks read it): the message naming the first line that takes what is not there,
+    // else empty.
+    QString ChequeaExistencias();
 
     PuertoTransferencia& puerto_;
     std::vector<Campo> campos_;
@@ -388,6 +405,9 @@ class DocumentoTransferencia : public QObject {
     std::set<long> ventasTecleadas_;
     std::set<long> coeficientesTecleados_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
+    // What the origin holds of the grid's orders' goods, as the load (or the checks before saving)
+    // last read it: the lots, dates and sizes a line is offered.
+    Existencias existencias_;
     // Asks whether to go on and then the collector's folder, to save into or to open from; false
     // when the operator said no or cancelled.
     bool PideCarpetaColectora(bool Guardar, PasosConManejo& paso, QString& Carpeta);

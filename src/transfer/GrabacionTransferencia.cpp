@@ -12,12 +12,14 @@
 #include "session/ManejoErrores.h"
 #include "session/Sentencias.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/Existencias.h"
 #include "transfer/PosteoTransferencia.h"
 #include "transfer/SentenciasPosteo.h"
 #include "transfer/TransaccionTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/ast.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace transferencia {
@@ -83,6 +85,10 @@ void DocumentoTransferencia::ActualizarDatos() {
         }))
         return falla();
 
+    // What the origin holds of the grid's orders, as the lines will take it.
+    Existencias leidas;
+    if (!LeeExistencias(leidas, paso)) return falla();
+
     // The stock phase: the walk over the per-order grid into the statement list.
     ClsCmnCptes& comunes = CmnCptes();
     const SinMedida medida;
@@ -90,6 +96,7 @@ void DocumentoTransferencia::ActualizarDatos() {
     // The hidden grids are filled and laid out again for every order: their views follow once.
     const controles::SinRedibujar ocultas{&MsFlexGridStock, &MSFlexGridDif};
     preparado.Manejo = manejo;
+    preparado.Leidas = &leidas;
     preparado.Dispone = [&](controles::FlexGrid& g) {
         comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida,
                                 QStringLiteral("TR"));
@@ -137,6 +144,10 @@ void DocumentoTransferencia::ActualizarDatos() {
     // The trip and its link.
     QStringList sentencias(armado.Sentencias().begin(), armado.Sentencias().end());
     const bool transfiere = armado.TotalTransferido() != Currency();
+    // Rows are written under the transfer's number: what it moved, or only the differences of an
+    // open trip.
+    const bool escribe = std::any_of(armado.Sentencias().cbegin(), armado.Sentencias().cend(),
+                                     [](const QString& t) { return !QStringView(t).trimmed().isEmpty(); });
     const QString sucViaje = Texto(QStringLiteral("SUCURSAL_REP"));
     const QString nroViaje = Texto(QStringLiteral("NUMERO_REP"));
     QString letraViaje = Texto(QStringLiteral("LETRA_REP"));
@@ -206,7 +217,7 @@ void DocumentoTransferencia::ActualizarDatos() {
     } else {
         // The chosen trip, for both the closing and the link of the rows.
         if (armado.EnviaDiferencias()) sentencias << CierraViaje(cab.Fecha, cabecera.Viaje);
-        if (transfiere) sentencias << PoneViaje(cabecera.Viaje, cab.SucNroLetra());
+        if (escribe) sentencias << PoneViaje(cabecera.Viaje, cab.SucNroLetra());
     }
 
     // Nothing but line breaks and blanks: nothing to post, and a failed save.
@@ -219,7 +230,8 @@ void DocumentoTransferencia::ActualizarDatos() {
         return;
     }
 
-    if (transfiere) {
+    // The number under which rows are written is recorded with them.
+    if (escribe) {
         QString numeracion;
         QString letra = cab.Letra;
         bool numerado = false;

@@ -6,6 +6,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasPosteo.h"
 #include "transfer/TransaccionTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
@@ -54,62 +55,6 @@ bool Bandera(const QString& Texto) {
     return t == QLatin1String("1") || t == QLatin1String("-1") || Iguales(t, QStringLiteral("true"));
 }
 
-// The lots and serials of a line as a transfer's posting takes them: one entry per lot, serial, or
-// lot and serial joined by Chr(255) (column 21), with its quantity (column 22). The grid holds a
-// lot with its quantity as the load found it, the entries the lot dialog gave (one per unit), or
-// an expiry date.
-std::pair<QString, QString> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
-                                            const Currency& Cantidad, bool Serie, bool Perecedero) {
-    if (Lotes.trimmed().isEmpty() && Series.trimmed().isEmpty()) return {};
-    if (Perecedero && !Serie) return {Lotes.trimmed(), Numero(Cantidad)};
-    std::vector<QString> lotes;
-    std::vector<QString> series;
-    Listas.DescomponeSerieLote(Lotes, lotes);
-    Listas.DescomponeSerieLote(Series, series);
-    while (!lotes.empty() && lotes.back().isEmpty()) lotes.pop_back();
-    while (!series.empty() && series.back().isEmpty()) series.pop_back();
-    QString entradas;
-    QString cantidades;
-    const auto agrega = [&](const QString& e, const QString& q) {
-        entradas += u'|' + e;
-        cantidades += u'|' + q;
-    };
-    if (Serie) {
-        for (size_t i = 0; i < series.size(); ++i)
-            agrega(i < lotes.size() && !lotes[i].isEmpty() ? lotes[i] + QChar(0xFF) + series[i] : series[i],
-                   QStringLiteral("1"));
-    } else {
-        // Quantities beside the lots that make up the line: as they stand.
-        Currency suma;
-        bool cantidadesDeLotes = !series.empty() && series.size() == lotes.size();
-        for (const QString& q : series) {
-            bool numero = false;
-            q.toDouble(&numero);
-            cantidadesDeLotes = cantidadesDeLotes && numero;
-            suma += Utilidades::TextoAMoneda(q);
-        }
-        if (cantidadesDeLotes && suma == Cantidad) {
-            for (size_t i = 0; i < lotes.size(); ++i) agrega(lotes[i], series[i]);
-        } else if (lotes.size() == 1) {
-            agrega(lotes[0], Numero(Cantidad));
-        } else {
-            // One entry per unit: each lot with the units that name it, in the order first met.
-            std::vector<std::pair<QString, int>> cuenta;
-            for (const QString& l : lotes) {
-                auto it = std::find_if(cuenta.begin(), cuenta.end(),
-                                       [&l](const auto& c) { return IgualesRecortados(c.first, l); });
-                if (it == cuenta.end())
-                    cuenta.emplace_back(l, 1);
-                else
-                    ++it->second;
-            }
-            for (const auto& [l, n] : cuenta) agrega(l, QString::number(n));
-        }
-    }
-    if (entradas.isEmpty()) return {};
-    return {entradas + u'|', cantidades + u'|'};
-}
-
 }  // namespace
 
 ArmadoTransferencia::ArmadoTransferencia(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,
@@ -125,6 +70,7 @@ ArmadoTransferencia::ArmadoTransferencia(FlexGrid& Detalle, FlexGrid& Stock, Fle
 bool ArmadoTransferencia::Arma() {
     // Every posting of the transfer goes into one batch.
     const ClsCmnCptes::LoteDeGrabacion lote(comunes_);
+    if (Leidas) restantes_ = *Leidas;
     PasosConManejo paso(Manejo);
     if (!paso([&] { Dispone(stock_); }) || !paso([&] { Dispone(dif_); })) return false;
     Cartel(true);
@@ -255,16 +201,25 @@ bool ArmadoTransferencia::Linea(long r) {
     Currency cantidad;
     // The line is built whole (its rows, its share of the trip's totals, its check) or not at all.
     TotalesViaje totales;
+    // What it takes of what is left of the groups, and what the transaction must find of them.
+    std::vector<Entrada> quedan;
+    std::vector<Entrada> requeridas;
+    std::vector<Sobrante> sobrantes;
+    QString articulo;
+    QString unidad;
     const bool siguio = paso([&] {
         leidas = LeeLineasOrden();
         if (!leidas) return;
         s = {};
         d = {};
         totales = {};
+        requeridas.clear();
+        sobrantes.clear();
         const Currency propuesta = CantidadDeCelda(celda(col::CantidadCpte));
         cantidad = CantidadDeCelda(celda(col::Cantidad));
         const LineaOrden* linea = LineaDe(celda(col::Codigo));
-        const QString articulo = celda(col::Codigo).trimmed();
+        articulo = celda(col::Codigo).trimmed();
+        unidad = celda(col::Unidad).trimmed();
 
         if (!cab_.ViajeAbierto && propuesta > cantidad) {
             if (!pendientes_.contains(orden_, Qt::CaseInsensitive)) pendientes_ << orden_;
@@ -305,9 +260,23 @@ bool ArmadoTransferencia::Linea(long r) {
             f.Pon(GrillaArticulos::Costo, linea->costo);
         };
 
+        // The groups the line takes, and where they come from in the origin (named as held there;
+        // a size the origin does not hold by that size comes from what it holds without one).
+        const bool talle = Bandera(celda(col::PideTalle));
+        const std::vector<Entrada> pedidas =
+            EntradasDeLinea(comunes_, celda(col::NroLote), celda(col::NroSerie), cantidad,
+                            Bandera(celda(col::PideSerie)), talle);
+        // Taken out of a copy of the article's groups: the line's are kept only once it is whole.
+        Existencias propias;
+        for (const Entrada& g : restantes_.Grupos(orden_, articulo, unidad))
+            propias.Suma(orden_, articulo, unidad, g);
+        const std::vector<Entrada> deOrigen =
+            Leidas ? TomaDeOrigen(propias, orden_, articulo, unidad, pedidas, talle) : pedidas;
+
         // On an open trip what was proposed and not transferred goes to the differences; a
         // heavier weight is no missing goods.
         difiere = cab_.ViajeAbierto && propuesta > cantidad;
+        std::vector<Entrada> faltantes;
         if (difiere) {
             const Currency diferencia = propuesta - cantidad;
             d.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
@@ -325,8 +294,13 @@ bool ArmadoTransferencia::Linea(long r) {
                 {GrillaArticulos::PideTalle, col::PideTalle},
                 {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
             for (const auto& [columna, bandera] : banderas) d.Pon(columna, celda(bandera));
-            // Which lots or serials went missing is not known: the lists name what goes on the
-            // trip, so the difference goes without them (never fewer units than went missing).
+            // What did not go is what the trip still holds beyond what the line took: each lot,
+            // serial or date with its own quantity (what is held without one written as such, so
+            // that a size line's flag reads it as an entry).
+            faltantes = Leidas ? Sobrantes(propias, articulo, unidad, diferencia) : std::vector<Entrada>{};
+            const auto [lotes, cantidades] = ListasDePosteo(faltantes, true);
+            d.Pon(GrillaArticulos::NroLote, lotes);
+            d.Pon(GrillaArticulos::NroSerie, cantidades);
             unidades(d, diferencia);
         }
 
@@ -334,11 +308,14 @@ bool ArmadoTransferencia::Linea(long r) {
         s.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
         s.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
         s.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
-        const auto [entradas, cantidades] =
-            EntradasDeLinea(comunes_, celda(col::NroLote), celda(col::NroSerie), cantidad,
-                            Bandera(celda(col::PideSerie)), Bandera(celda(col::Perecedero)));
-        s.Pon(GrillaArticulos::NroLote, entradas);
+        const auto [lotes, cantidades] = ListasDePosteo(pedidas);
+        s.Pon(GrillaArticulos::NroLote, lotes);
         s.Pon(GrillaArticulos::NroSerie, cantidades);
+        if (!MismosGrupos(deOrigen, pedidas)) {
+            const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(deOrigen, true);
+            s.Pon(GrillaArticulos::LotesOrigen, lotesOrigen);
+            s.Pon(GrillaArticulos::CantidadesOrigen, cantidadesOrigen);
+        }
         s.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
         s.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
         s.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
@@ -349,25 +326,20 @@ bool ArmadoTransferencia::Linea(long r) {
 
         SumaTotales(r, cantidad, linea, totales);
 
-        // What the transaction checks is still there: every line of one order, article and unit
-        // together.
-        if (cantidad > Currency()) {
-            const QString clave =
-                orden_.toUpper() + u'|' + articulo.toUpper() + u'|' + celda(col::Unidad).trimmed().toUpper();
-            auto [it, nueva] = requeridos_.emplace(clave, Requerido{});
-            Requerido& q = it->second;
-            if (nueva) {
-                q = {orden_,    articulo, celda(col::Unidad).trimmed(), celda(col::Descripcion).trimmed(), {},
-                     propuesta, true};
-            }
-            q.cantidad += cantidad;
-            // An open trip may take more than the load found; what it must still find is what it
-            // found. The kilogram unit may not: it never takes more than the origin holds.
-            if (cab_.ViajeAbierto) q.limitado = false;
-        }
+        // What the transaction checks is still there, group by group: every line of one order,
+        // article and unit together. No line takes more than what is held (the kilogram unit
+        // neither).
+        requeridas = deOrigen;
+        for (const Entrada& e : faltantes)
+            sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), e});
+        quedan = propias.Grupos(orden_, articulo, unidad);
     });
     if (!siguio || !leidas) return false;
     usadas_[celda(col::Codigo).trimmed().toUpper()] += 1;
+    restantes_.Pon(orden_, articulo, unidad, quedan);
+    for (const Entrada& grupo : requeridas)
+        Requiere(articulo, unidad, celda(col::Descripcion).trimmed(), grupo);
+    diferenciasOrden_.insert(diferenciasOrden_.end(), sobrantes.begin(), sobrantes.end());
     if (difiere) {
         hayDiferencias_ = true;
         d.Escribe(dif_);
@@ -381,6 +353,35 @@ bool ArmadoTransferencia::Linea(long r) {
     totales_.Pallets += totales.Pallets;
     totales_.Importe += totales.Importe;
     return true;
+}
+
+void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
+                                   const Entrada& Grupo) {
+    if (!(Grupo.Cantidad > Currency())) return;
+    const QString clave = Existencias::Clave(orden_, Articulo, Unidad) + u'\n' + Grupo.Lote.toCaseFolded() +
+                          u'\n' + Grupo.Serie.toCaseFolded();
+    auto [it, nueva] = requeridos_.emplace(clave, Requerido{});
+    if (nueva) it->second = {orden_, Articulo, Unidad, Descripcion, Grupo.Lote, Grupo.Serie, {}};
+    it->second.cantidad += Grupo.Cantidad;
+}
+
+std::vector<Entrada> ArmadoTransferencia::Sobrantes(Existencias& Restantes, const QString& Articulo,
+                                                    const QString& Unidad, const Currency& Cantidad) const {
+    std::vector<Entrada> sobrantes;
+    Currency falta = Cantidad;
+    if (std::vector<Entrada>* grupos = Restantes.Tomables(orden_, Articulo, Unidad)) {
+        for (Entrada& g : *grupos) {
+            if (!(falta > Currency())) break;
+            if (!(g.Cantidad > Currency())) continue;
+            const Currency q = std::min(g.Cantidad, falta);
+            g.Cantidad -= q;
+            falta -= q;
+            sobrantes.push_back(Entrada{g.Lote, g.Serie, q, {}});
+        }
+    }
+    // What the trip no longer holds goes without a group; the transaction finds it missing.
+    if (falta > Currency()) sobrantes.push_back(Entrada{QString(), QString(), falta, {}});
+    return sobrantes;
 }
 
 bool ArmadoTransferencia::Posta(FlexGrid& Grilla, bool Diferencias) {
@@ -435,6 +436,9 @@ bool ArmadoTransferencia::Vuelca(long Fila) {
         }
         if (enviaDiferencias_) {
             if (!paso([&] { bien = Posta(dif_, true); }) || !bien) return false;
+            // What the differences take out of the origin must still be there too.
+            for (const Sobrante& f : diferenciasOrden_)
+                Requiere(f.articulo, f.unidad, f.descripcion, f.grupo);
         }
     } else {
         enviaDiferencias_ = true;
@@ -443,6 +447,7 @@ bool ArmadoTransferencia::Vuelca(long Fila) {
         Guarda(
             MarcaOrdenTransferida(Utilidades::QuitaCaracteres(orden_, "'"), cab_.SucNroLetra(), cab_.Cuenta));
     hayDiferencias_ = false;
+    diferenciasOrden_.clear();
     totalOrden_ = Currency();
     return paso([&] { Dispone(stock_); }) && paso([&] { Dispone(dif_); });
 }
@@ -453,13 +458,13 @@ std::vector<ArmadoTransferencia::Grupo> ArmadoTransferencia::Grupos() const {
     constexpr size_t kPorSentencia = 200;
     std::vector<Grupo> grupos;
     for (const auto& [clave, q] : requeridos_) {
-        const Currency requerido = q.limitado || q.cantidad < q.disponible ? q.cantidad : q.disponible;
+        const Currency requerido = q.cantidad;
         if (requerido <= Currency()) continue;
         if (grupos.empty() || grupos.back().orden != q.orden ||
             grupos.back().requeridos.size() == kPorSentencia)
             grupos.push_back({q.orden, {}, {}});
         grupos.back().requeridos.push_back({&q, requerido});
-        grupos.back().necesidades.push_back({q.articulo, q.unidad, Numero(requerido)});
+        grupos.back().necesidades.push_back({q.articulo, q.unidad, q.lote, q.serie, Numero(requerido)});
     }
     return grupos;
 }
@@ -472,10 +477,10 @@ QString ArmadoTransferencia::MensajeDeOrden(const QString& Orden) {
 }
 
 QStringList ArmadoTransferencia::Comprobaciones() const {
+    const ViajeContinuado viaje{cab_.Viaje, cab_.TransferenciaDelViaje};
     QStringList l;
     for (const Grupo& g : Grupos())
-        l << CompruebaDisponible(g.orden, cab_.Origen, g.necesidades,
-                                 cab_.ViajeAbierto ? &cab_.TransferenciaDelViaje : nullptr,
+        l << CompruebaDisponible(g.orden, cab_.Origen, g.necesidades, cab_.ViajeAbierto ? &viaje : nullptr,
                                  MensajeDeOrden(g.orden));
     return l;
 }
@@ -486,21 +491,23 @@ QString ArmadoTransferencia::Faltante(const QString& Descripcion) const {
         return Descripcion.contains(MensajeDeOrden(g.orden));
     });
     if (suyo == grupos.end()) return QString();
+    const ViajeContinuado viaje{cab_.Viaje, cab_.TransferenciaDelViaje};
     // Read again now the transaction is over: the first article the order no longer covers, in
     // each of the order's checks.
     for (auto g = suyo; g != grupos.end() && g->orden == suyo->orden; ++g) {
-        const QString primero =
-            PrimerValor(ConsultaPrimerFaltante(g->orden, cab_.Origen, g->necesidades,
-                                               cab_.ViajeAbierto ? &cab_.TransferenciaDelViaje : nullptr));
+        const QString primero = PrimerValor(ConsultaPrimerFaltante(g->orden, cab_.Origen, g->necesidades,
+                                                                   cab_.ViajeAbierto ? &viaje : nullptr));
         bool ok = false;
         const size_t k = static_cast<size_t>(primero.toLongLong(&ok));
         if (!ok || k >= g->requeridos.size()) continue;
         const auto& [q, requerido] = g->requeridos[k];
+        const Entrada grupo{q->lote, q->serie, {}, {}};
         return QStringLiteral(
                    "La Orden de Compra %1 ya no tiene disponible en el depósito la cantidad a transferir "
-                   "del artículo %2 - %3 (%4): otra estación de trabajo la movió. No se grabó la "
+                   "del artículo %2 - %3 (%4%5): otra estación de trabajo la movió. No se grabó la "
                    "transferencia.")
-            .arg(q->orden.trimmed(), q->articulo, q->descripcion, Numero(requerido));
+            .arg(q->orden.trimmed(), q->articulo, q->descripcion, Numero(requerido),
+                 grupo.SinGrupo() ? QString() : u' ' + DelGrupo(grupo));
     }
     return MensajeDeOrden(suyo->orden);
 }

@@ -7,6 +7,7 @@
 // grids, the progress board, asking where the differences go) comes from its caller.
 #include "outside/ado/Variant.h"
 #include "session/ManejoErrores.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasPosteo.h"
 
 #include <QHash>
@@ -73,6 +74,10 @@ class ArmadoTransferencia {
     std::function<void()> DejaCorrerEventos;
     // How a failed step is answered (the library's error dialog): retry it, go on, or leave.
     PasosConManejo::Manejador Manejo;
+    // What the origin holds of the orders' goods, as the save read it: where each line's groups
+    // come from and which groups an open trip's differences are. Without it each line's groups
+    // leave as they are and differences go without lots.
+    const Existencias* Leidas = nullptr;
 
     // The walk over the per-order grid. False when the save must end without running anything: a
     // posting failed (it told the operator), a line was refused, or the error dialog said to leave.
@@ -104,10 +109,13 @@ class ArmadoTransferencia {
         ado::Currency cantidad;
     };
     struct Requerido {
-        QString orden, articulo, unidad, descripcion;
-        ado::Currency cantidad;    // what the lines take
-        ado::Currency disponible;  // what the load found (the first line's)
-        bool limitado = true;      // the lines may not take more than what the load found
+        QString orden, articulo, unidad, descripcion, lote, serie;
+        ado::Currency cantidad;  // what the lines (and the differences sent) take of the group
+    };
+    // A group an open trip's line did not take, bound for the differences deposit.
+    struct Sobrante {
+        QString articulo, unidad, descripcion;
+        Entrada grupo;
     };
     // The checks' articles, by order.
     struct Grupo {
@@ -129,6 +137,13 @@ class ArmadoTransferencia {
     void SumaTotales(long Fila, const ado::Currency& Cantidad, const LineaOrden* Linea,
                      TotalesViaje& Totales);
     void Guarda(const QString& Texto) { sentencias_.push_back(Texto); }
+    // A group the transaction must find still held.
+    void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
+                  const Entrada& Grupo);
+    // The groups of the line's article the trip still holds beyond what was taken (`Restantes`),
+    // up to `Cantidad`, taken out of them.
+    std::vector<Entrada> Sobrantes(Existencias& Restantes, const QString& Articulo, const QString& Unidad,
+                                   const ado::Currency& Cantidad) const;
 
     controles::FlexGrid& detalle_;
     controles::FlexGrid& stock_;
@@ -159,6 +174,8 @@ class ArmadoTransferencia {
     QHash<QString, QString> unidadesStock_;
     QHash<QString, double> factores_;
     std::map<QString, Requerido> requeridos_;
+    Existencias restantes_;                   // what is left of what the save read, as the lines take it
+    std::vector<Sobrante> diferenciasOrden_;  // the order's differences, required once sent
 };
 
 }  // namespace transferencia

@@ -1,6 +1,7 @@
 #include "transfer/SentenciasPosteo.h"
 
 #include "db/Literales.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasTransferencia.h"
 
 namespace transferencia {
@@ -77,54 +78,43 @@ QString ConsultaLineasOrden(const QString& Tc, const QString& Orden) {
 
 namespace {
 
-// The articles an order must still cover, numbered, against what its goods hold per article and
-// unit: in the origin deposit (a new trip), or what the open trip's transfer took there less what
-// other transfers took of it since (an open trip). The order's rows are read once, grouped.
+// The groups an order must still cover, numbered, against what its goods hold there group by group
+// (the one reading of what the origin holds). The order's rows are read once, grouped.
 QString FaltantesDeOrden(const QString& Orden, const QString& Deposito,
-                         const std::vector<Necesidad>& Necesidades, const QString* TransferenciaDelViaje,
+                         const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                          const QString& Bloqueo) {
     QString requeridos;
     for (size_t k = 0; k < Necesidades.size(); ++k) {
         const Necesidad& n = Necesidades[k];
         if (k) requeridos += QLatin1String(" UNION ALL ");
         requeridos += "SELECT " + QString::number(k) + " AS N, " + Codigo(n.Articulo, 25) +
-                      " AS IDARTICULO, " + Codigo(n.Unidad) + " AS IDUNIDAD, " + n.Cantidad + " AS CANTIDAD";
+                      " AS IDARTICULO, " + Codigo(n.Unidad) + " AS IDUNIDAD, " + Texto(n.Lote.trimmed()) +
+                      " AS NROLOTE, " + Texto(n.Serie.trimmed()) + " AS NROSERIE, " + n.Cantidad +
+                      " AS CANTIDAD";
     }
-    QString disponible = QStringLiteral("SUM(Cantidad)");
-    QString filas = " WHERE IDDEPOSITO = " + Codigo(Deposito) + " AND TC_ORIGEN = " + kOC +
-                    " AND IDCOMPROBANTE_ORIGEN = " + Texto(Orden) + " AND Anulado = 0";
-    if (TransferenciaDelViaje) {
-        const QString viaje = Texto(*TransferenciaDelViaje);
-        disponible = "SUM(CASE WHEN IDCOMPROBANTE = " + viaje +
-                     " THEN Cantidad ELSE 0 END) - ABS(SUM(CASE WHEN IDCOMPROBANTE <> " + viaje +
-                     " THEN Cantidad ELSE 0 END))";
-        filas += " AND TC = " + kTR;
-    }
-    return "FROM (" + requeridos + ") R LEFT JOIN (SELECT IDARTICULO, IDUNIDAD, " + disponible +
-           " AS DISPONIBLE FROM V_MV_STOCK" + Bloqueo + filas +
-           " GROUP BY IDARTICULO, IDUNIDAD) S ON S.IDARTICULO = R.IDARTICULO AND S.IDUNIDAD = R.IDUNIDAD "
-           "WHERE ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD";
+    return "FROM (" + requeridos + ") R LEFT JOIN (" + SelectExistencias({Orden}, Deposito, Viaje, Bloqueo) +
+           ") S ON S.IDARTICULO = R.IDARTICULO AND S.IDUNIDAD = R.IDUNIDAD AND S.NROLOTE = R.NROLOTE AND "
+           "S.NROSERIE = R.NROSERIE WHERE ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD";
 }
 
 }  // namespace
 
 QString CompruebaDisponible(const QString& Orden, const QString& Deposito,
-                            const std::vector<Necesidad>& Necesidades, const QString* TransferenciaDelViaje,
+                            const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                             const QString& Mensaje) {
     // The server reads the message as a format: a percent sign must be doubled to stand for itself.
     QString mensaje = Mensaje;
     mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
     return "IF EXISTS (SELECT 1 " +
-           FaltantesDeOrden(Orden, Deposito, Necesidades, TransferenciaDelViaje,
+           FaltantesDeOrden(Orden, Deposito, Necesidades, Viaje,
                             QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) +
            ") RAISERROR (" + Texto(mensaje) + ", 16, 1)";
 }
 
 QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,
-                               const std::vector<Necesidad>& Necesidades,
-                               const QString* TransferenciaDelViaje) {
-    return "SELECT TOP 1 R.N " +
-           FaltantesDeOrden(Orden, Deposito, Necesidades, TransferenciaDelViaje, QString()) + " ORDER BY R.N";
+                               const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje) {
+    return "SELECT TOP 1 R.N " + FaltantesDeOrden(Orden, Deposito, Necesidades, Viaje, QString()) +
+           " ORDER BY R.N";
 }
 
 QString CierraViaje(const QString& Fecha, const QString& Viaje) {

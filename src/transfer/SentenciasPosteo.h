@@ -38,24 +38,27 @@ QString ReabreViaje(const QString& Viaje);
 QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, const QString& Cuenta);
 // The lines of an order as the stock rows take them, by sequence.
 QString ConsultaLineasOrden(const QString& Tc, const QString& Orden);
-// What one article of an order, in one unit, must still find: the quantity as a SQL number.
+// What one group (lot and serial as held, trimmed; '' for none) of an order's article, in one
+// unit, must still find: the quantity as a SQL number.
 struct Necesidad {
     QString Articulo;
     QString Unidad;
+    QString Lote;
+    QString Serie;
     QString Cantidad;
 };
-// Stops the batch with `Mensaje` unless the order's goods in the origin deposit (a new trip) or
-// what the open trip's transfer left of them there (an open trip) still cover every one of
-// `Necesidades`. Read with UPDLOCK, HOLDLOCK: a second save of the same goods waits for the first
-// and then finds them gone.
+struct ViajeContinuado;
+// Stops the batch with `Mensaje` unless what the origin deposit holds of the order's goods (an open
+// trip: what the trip still holds there), group by group, still covers every one of `Necesidades`.
+// Read with UPDLOCK, HOLDLOCK: a second save of the same goods waits for the first and then finds
+// them gone.
 QString CompruebaDisponible(const QString& Orden, const QString& Deposito,
-                            const std::vector<Necesidad>& Necesidades, const QString* TransferenciaDelViaje,
+                            const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                             const QString& Mensaje);
 // The same reading, outside a transaction: the index in `Necesidades` of the first one no longer
 // covered (no row: all are).
 QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,
-                               const std::vector<Necesidad>& Necesidades,
-                               const QString* TransferenciaDelViaje);
+                               const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje);
 // An open trip closed on the transfer's date; the transfer's stock rows put on the trip.
 QString CierraViaje(const QString& Fecha, const QString& Viaje);
 QString PoneViaje(const QString& Viaje, const QString& Transferencia);

@@ -167,21 +167,6 @@ QString ConsultaEquivalencias(const QStringList& Articulos) {
            ListaArticulos(Articulos);
 }
 
-QString ConsultaDisponibleOrdenes(const QStringList& IdOCs, const QString& Deposito) {
-    QStringList ordenes;
-    for (const QString& o : IdOCs) ordenes << Texto(o);
-    return "SELECT IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD, CANTIDADUD FROM "
-           "STK_ARTICULOS_DEPOSITOS_OC with(nolock) WHERE TC_ORIGEN = " +
-           kOC + " AND IDDEPOSITO = " + Codigo(Deposito) + " AND IDCOMPROBANTE_ORIGEN IN (" +
-           ordenes.join(',') + ") ORDER BY IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE";
-}
-
-QString ConsultaTransferidoOrden(const QString& IdOC, const QString& Deposito) {
-    return "SELECT IDCOMPROBANTE, IDARTICULO, CANTIDAD FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
-           " AND TC_ORIGEN = " + kOC + " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) +
-           " AND IDDEPOSITO = " + Codigo(Deposito);
-}
-
 QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC) {
     return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(IdTransferencia) + " AND TC_ORIGEN = " + kOC +

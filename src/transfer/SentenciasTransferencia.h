@@ -68,11 +68,6 @@ QString ConsultaObservacionesOrden(const QString& IdOC, const QString* Cuenta);
 QString ConsultaArticulos(const QStringList& Articulos);
 // The stored unit equivalences of these articles.
 QString ConsultaEquivalencias(const QStringList& Articulos);
-// The stock of the deposit still tied to each of the orders, per article, unit and lot (lots in
-// order).
-QString ConsultaDisponibleOrdenes(const QStringList& IdOCs, const QString& Deposito);
-// The transfers' rows of the order's goods in the deposit.
-QString ConsultaTransferidoOrden(const QString& IdOC, const QString& Deposito);
 // The rows a stored transfer moved of an order's goods, without those it took out and without its
 // differences; by article.
 QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC);

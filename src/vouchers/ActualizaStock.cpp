@@ -352,7 +352,7 @@ void PosteoStock::Pasadas() {
             if (esOP_ &&
                 (Celda(GrillaArticulos::CantidadInsumo) == QLatin1String("-1")) != (pasoActual_ == 1))
                 continue;
-            if (a_.EsTransferencia && !esOP_ && pasoActual_ == 2)
+            if (a_.EsTransferencia && !esOP_ && pasoActual_ == 2 && !ConEntradasDeOrigen())
                 RepiteFila(fila);
             else
                 PasaFila(fila);

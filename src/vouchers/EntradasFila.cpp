@@ -66,7 +66,18 @@ double UnidadesDeEntradas(ClsCmnCptes& Listas, const QString& Lotes, const QStri
 }
 
 QString PosteoStock::Entrada(long columna) const {
-    return cls_.ExtraeSerieLote(Celda(columna), static_cast<int16_t>(indiceEntrada_));
+    return cls_.ExtraeSerieLote(Celda(ColumnaDeEntradas(columna)), static_cast<int16_t>(indiceEntrada_));
+}
+
+bool PosteoStock::ConEntradasDeOrigen() const {
+    return a_.EsTransferencia && !esOP_ && !EnBlanco(Celda(GrillaArticulos::LotesOrigen));
+}
+
+long PosteoStock::ColumnaDeEntradas(long columna) const {
+    if (!entradasDeOrigen_) return columna;
+    if (columna == GrillaArticulos::NroLote) return GrillaArticulos::LotesOrigen;
+    if (columna == GrillaArticulos::NroSerie) return GrillaArticulos::CantidadesOrigen;
+    return columna;
 }
 
 void PosteoStock::IniciaFila(long fila) {
@@ -88,8 +99,9 @@ void PosteoStock::IniciaFila(long fila) {
         enOtraUnidad = filasEnOtraUnidad_.emplace(fila, otra).first;
     }
     enOtraUnidad_ = enOtraUnidad->second;
-    const QString lotes = Celda(GrillaArticulos::NroLote);
-    const QString series = Celda(GrillaArticulos::NroSerie);
+    entradasDeOrigen_ = signoPaso_ == -1 && ConEntradasDeOrigen();
+    const QString lotes = Celda(ColumnaDeEntradas(GrillaArticulos::NroLote));
+    const QString series = Celda(ColumnaDeEntradas(GrillaArticulos::NroSerie));
     if (signoPaso_ == 1) {
         if (talle_ || (serie_ && a_.EsTransferencia))
             cantEntradas_ = cls_.Cuenta_Series_Lotes(lotes, QString());
@@ -166,7 +178,8 @@ bool PosteoStock::CalculaEntradaSaliente() {
     loteActual_.clear();
     serieActual_.clear();
     loteDeFijo_ = false;
-    if (ConvierteBooleano(Celda(GrillaArticulos::PideTalle).trimmed(), true)) {
+    // Entries of the origin are lots (or lot·serial pairs) with their quantities, never sizes.
+    if (!entradasDeOrigen_ && ConvierteBooleano(Celda(GrillaArticulos::PideTalle).trimmed(), true)) {
         loteActual_ = AD25(Entrada(GrillaArticulos::NroLote));
         // Only the entry's mark goes, never a character of the lot itself.
         if (loteActual_.endsWith(kMarca)) loteActual_ = AD25(loteActual_.chopped(1));

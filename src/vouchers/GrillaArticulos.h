@@ -54,6 +54,11 @@ constexpr long Impuestos = 40;
 constexpr long UnidadBase = 41;  // the article's stock unit
 constexpr long IvaNoInscripto = 45;
 constexpr long Perecedero = 46;  // the lot is an expiry date
+// A transfer's entries out of the origin deposit when they are not the line's own (sizes taken
+// from stock held without one): lots or lot·serial pairs (Chr(255) alone for none), and their
+// quantities. Blank: the line's own entries leave the origin.
+constexpr long LotesOrigen = 47;
+constexpr long CantidadesOrigen = 48;
 constexpr long DescripcionTipoArticulo = 59;
 constexpr long Presentacion = 60;
 constexpr long PideTalle = 61;

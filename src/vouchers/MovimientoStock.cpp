@@ -198,7 +198,9 @@ QString PosteoStock::ArmaMovimiento() {
         par(QStringLiteral("IDDEPOSITO_DESTINO"), EnBlanco(otro) ? QStringLiteral("null") : R4(otro));
     }
 
-    par(QStringLiteral("IdPosicion"), Q(SinComillas(Celda(GrillaArticulos::Posicion).trimmed())));
+    // No position is the stock's own NULL: a '' beside it would split one balance in two.
+    const QString posicion = SinComillas(Celda(GrillaArticulos::Posicion).trimmed());
+    par(QStringLiteral("IdPosicion"), posicion.isEmpty() ? QStringLiteral("NULL") : Q(posicion));
     par(QStringLiteral("IdArticulo"), Q(R25(articulo)));
     par(QStringLiteral("Descripcion"),
         Q(SinComillas(Celda(GrillaArticulos::Descripcion).trimmed().left(largoDescripcion_))));

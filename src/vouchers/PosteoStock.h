@@ -125,6 +125,10 @@ class PosteoStock {
     bool CalculaEntradaSaliente();
     bool EntradaConCantidad(bool conSerie);
     QString Entrada(long columna) const;
+    // Whether the transfer's row carries entries out of the origin of its own (LotesOrigen), and the
+    // column a pass reads in place of NroLote or NroSerie.
+    bool ConEntradasDeOrigen() const;
+    long ColumnaDeEntradas(long columna) const;
 
     // ---- the stock row of an entry (MovimientoStock.cpp)
     QString ArmaMovimiento();
@@ -189,6 +193,9 @@ class PosteoStock {
     // State of the current row and entry.
     bool talle_ = false;
     bool serie_ = false;
+    // A transfer's row whose entries out of the origin are not its own: its first pass reads them
+    // from the origin columns, and its second pass takes its own instead of repeating them.
+    bool entradasDeOrigen_ = false;
     bool lote_ = false;
     bool perecedero_ = false;
     // The line is in a unit other than its base unit, without a coefficient of 1 (a blank one

@@ -152,10 +152,10 @@ inline LineaGrilla Linea(const QString& codigo, const QString& descripcion, cons
 inline LineaGrilla Aceite(const QString& cantidad, const QString& propuesta = "24") {
     return Linea("100", "ACEITE DE GIRASOL 1.5 L", "UN", propuesta, cantidad, "2400", "2001");
 }
+// The demo's yoghurt perishes, and deposit 1 holds it without an expiry date.
 inline LineaGrilla Yogur(const QString& cantidad) {
     LineaGrilla l = Linea("104", "YOGUR BEBIBLE FRUTILLA 1 L", "UN", "30", cantidad, "4500", "2002");
     l.perecedero = "1";
-    l.lotes = "20261231";
     return l;
 }
 

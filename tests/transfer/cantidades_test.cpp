@@ -1,7 +1,9 @@
 // The checks of the quantities typed in the per-order grid, on the demo's orders 201 and 202: the
 // quantity held to what the order allows, the lots, expiry date and sizes asked for it, the sales
 // units that follow it, and the consolidated total of its article.
+#include "LotesGuionados.h"
 #include "TransferenciaPrueba.h"
+#include "transfer/Existencias.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
@@ -11,45 +13,11 @@ using prueba::TransferenciaPrueba;
 namespace col = GrillaDetalleTransferencia;
 namespace con = GrillaConsolidado;
 
-// The lot and serial dialog: what it was given, and the lists it hands back.
-struct LotesGuionados {
-    QStringList pedidos;  // "article quantity serial? lot? previous-serials previous-lots"
-    QString series;
-    QString lotes;
-};
-
-class FrmLotesGuionado : public IFrmCargaLotesySeries {
-  public:
-    explicit FrmLotesGuionado(LotesGuionados& g) : g_(g) {}
-    void CargaDatos() override {}
-    void MuestraModal() override {
-        g_.pedidos << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                          .arg(Articulo)
-                          .arg(Cantidad)
-                          .arg(EsSerie)
-                          .arg(EsLote)
-                          .arg(SeriesAnteriores, LotesAnteriores);
-        Series = g_.series;
-        Lotes = g_.lotes;
-    }
-    void CmdAceptar_Click() override {}
-    void PoneArticulo(const QString&) override {}
-
-  private:
-    LotesGuionados& g_;
-};
+using prueba::LotesGuionados;
+using prueba::RegistroLotesGuionados;
 
 class CantidadesDeTransferencia : public TransferenciaPrueba {
   protected:
-    void SetUp() override {
-        TransferenciaPrueba::SetUp();
-        formularios::RegistraCargaLotesySeries([this] { return std::make_unique<FrmLotesGuionado>(lotes); });
-    }
-    void TearDown() override {
-        formularios::RegistraCargaLotesySeries(nullptr);
-        TransferenciaPrueba::TearDown();
-    }
-
     void Carga(const QStringList& ordenes = {prueba::kOC201, prueba::kOC202}) {
         Documento();
         Lista("1");
@@ -85,6 +53,7 @@ class CantidadesDeTransferencia : public TransferenciaPrueba {
     }
 
     LotesGuionados lotes;
+    RegistroLotesGuionados registro{lotes};
 };
 
 TEST_F(CantidadesDeTransferencia, LaCantidadSeRechazaSinTocarLaLinea) {
@@ -146,7 +115,7 @@ TEST_F(CantidadesDeTransferencia, ElTotalConsolidadoSumaLasLineasDelArticuloYUni
     EXPECT_EQ(Consolidado("100"), "9");
 }
 
-TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
+TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosYNuncaMasQueElViaje) {
     PoneCfg("UNIDADDEMEDIDA_KG", "KG");
     Carga();
     // A line kept in kilograms may go beyond what the load proposed (weights vary), never beyond
@@ -167,10 +136,13 @@ TEST_F(CantidadesDeTransferencia, MasQueLaOrdenSoloEnKilosOContinuandoUnViaje) {
     EXPECT_TRUE(Edita(vino, col::Cantidad, "30"));
     EXPECT_TRUE(lotes.pedidos.isEmpty());
     EXPECT_EQ(C(vino, col::NroLote), "|L2501|L2502|");
-    // Continuing a trip, any line may go beyond.
+    // Continuing a trip, no line goes beyond what the trip still holds, not even in kilograms.
     D().Ctl.CmbLista << QStringLiteral("VJ-000100000602X (1)");
     D().Ctl.CmbListaIndice = static_cast<int>(D().Ctl.CmbLista.size()) - 1;
-    EXPECT_TRUE(Edita(FilaDe("100"), col::Cantidad, "99"));
+    Rechazo(transferencia::kMasQueElViaje);
+    EXPECT_FALSE(Edita(FilaDe("100"), col::Cantidad, "99"));
+    Rechazo(transferencia::kMasQueElViaje);
+    EXPECT_FALSE(Edita(vino, col::Cantidad, "31"));
 }
 
 TEST_F(CantidadesDeTransferencia, LotesYSeriesSePidenPorLaCantidad) {
@@ -194,22 +166,40 @@ TEST_F(CantidadesDeTransferencia, LotesYSeriesSePidenPorLaCantidad) {
 }
 
 TEST_F(CantidadesDeTransferencia, ElVencimientoSeMuestraYSeGuardaComoAnioMesDia) {
+    // Deposit 1 holds the yoghurt by two dates.
+    Ejecuta(QStringList{
+        "UPDATE V_MV_STOCK SET NroLote = '                 20271231', Cantidad = 20 WHERE TC = '  RC' AND "
+        "IdArticulo = '                      104'",
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "NroLote, IdUnidad, Cantidad, CantidadUD, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES "
+        "('  RC', "
+        "'000100000302R', 1, 9, '06/12/2026', '   1', '                      104', '                 "
+        "20280115', "
+        "'  UN', 10, 10, '2002', '  OC', '" +
+            prueba::kOC202 + "')"});
     Carga();
     const long yogur = FilaDe("104");
-    puerto.Vencimientos = {"20271231", "", "20280115"};
-    EXPECT_TRUE(Edita(yogur, col::Cantidad, "5"));
-    EXPECT_EQ(C(yogur, col::NroLote), "20271231");
+    // The first date held that covers the quantity is proposed.
+    puerto.Vencimientos = {"20280115", "", "20271231", "20290101", ""};
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "25"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20280115");
     // Cancelled: the date stays.
     EXPECT_TRUE(Edita(yogur, col::Cantidad, "6"));
-    EXPECT_EQ(C(yogur, col::NroLote), "20271231");
-    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
     EXPECT_EQ(C(yogur, col::NroLote), "20280115");
-    // A line without a date proposes an empty box; each box names the line's article.
-    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"", "31/12/2027", "31/12/2027"}));
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20271231");
+    // A date the deposit does not hold goes when the box is cancelled.
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
+    EXPECT_EQ(C(yogur, col::NroLote), "20290101");
+    EXPECT_TRUE(Edita(yogur, col::Cantidad, "7"));
+    EXPECT_EQ(C(yogur, col::NroLote), "");
+    EXPECT_EQ(puerto.VencimientosMostrados,
+              (QStringList{"31/12/2027", "15/01/2028", "15/01/2028", "31/12/2027", "01/01/2029"}));
+    // Each box names the line's article.
     EXPECT_EQ(puerto.VencimientosArticulos.value(0), "104 - YOGUR BEBIBLE FRUTILLA 1 L");
     // A line that moves nothing is asked no date.
     EXPECT_TRUE(Edita(yogur, col::Cantidad, "0"));
-    EXPECT_EQ(puerto.VencimientosMostrados.size(), 3);
+    EXPECT_EQ(puerto.VencimientosMostrados.size(), 5);
 }
 
 TEST_F(CantidadesDeTransferencia, LosTallesSePidenYUnCancelarDejaLaLinea) {

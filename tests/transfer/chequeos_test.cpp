@@ -1,6 +1,9 @@
 // GRABAR from the toolbar: the checks before saving (one refusal, one message, nothing saved), the
 // save renumbered when its number was taken meanwhile, and a new transfer after a good save.
 #include "GrabacionTransferenciaPrueba.h"
+#include "LotesGuionados.h"
+
+#include <functional>
 
 namespace {
 
@@ -165,10 +168,12 @@ using namespace prueba;
 // A perishable line without its expiry date: the check of its own quantity asks it, and the save
 // takes it as the line's lot.
 TEST_F(ChequeosPrueba, ElVencimientoQueFaltaSePideConLaCantidadDeLaLinea) {
+    // Deposit 1 holds the yoghurt by its expiry date: the box proposes it.
+    Ejecuta(
+        QStringLiteral("UPDATE V_MV_STOCK SET NroLote = '                 20261231' WHERE TC = '  RC' AND "
+                       "IdArticulo = '                      104'"));
     Cabecera();
-    LineaGrilla yogur = Yogur("30");
-    yogur.lotes.clear();
-    Orden(kOC202, {yogur});
+    Orden(kOC202, {Yogur("30")});
     D().MSFlexGrid2.SetCols(GrillaConsolidado::Columnas);
     D().MSFlexGrid2.SetRows(2);
     puerto.Vencimientos.push_back("20261231");
@@ -176,7 +181,7 @@ TEST_F(ChequeosPrueba, ElVencimientoQueFaltaSePideConLaCantidadDeLaLinea) {
     EsperaReporte();
     Graba();
     EXPECT_FALSE(D().Estado.HuboError);
-    EXPECT_EQ(puerto.VencimientosMostrados.size(), 1);
+    EXPECT_EQ(puerto.VencimientosMostrados, QStringList{"31/12/2026"});
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND LTRIM(NroLote) = '20261231'"), 2);
 }
 
@@ -191,6 +196,77 @@ TEST_F(ChequeosPrueba, UnaLineaQueNoMueveNadaNoPideVencimiento) {
     Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbNo, "ATENCIÓN");
     Graba();
     EXPECT_TRUE(puerto.VencimientosMostrados.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace prueba;
+namespace col = GrillaDetalleTransferencia;
+
+// The steps of the checks that refuse a line as it stands in the grid, each with the line named:
+// a header field the field check refuses, lots or serials that do not make up the quantity once
+// the dialog was gone through, sizes missing, and the units per bundle or the quantity in sales
+// units that are no number or negative (a value the cell editor never let in).
+class ChequeosDeLineas : public ChequeosPrueba {
+  protected:
+    LotesGuionados lotes;
+    RegistroLotesGuionados registro{lotes};
+};
+
+TEST_F(ChequeosDeLineas, CadaPasoRechazaNombrandoLaLinea) {
+    LineaGrilla vino = Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "3", "5800", "2001");
+    vino.pideLote = "1";
+    vino.lotes = "|L2501|";
+    LineaGrilla tv = Linea("102", "TELEVISOR LED 32 PULGADAS", "UN", "2", "2", "180000.5", "2001");
+    tv.pideSerie = "1";
+    tv.series = "|TV-0001|";
+    struct Caso {
+        const char* nombre;
+        LineaGrilla linea;
+        std::function<void(controles::FlexGrid&)> cambia;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"fecha", Aceite("24"), [this](controles::FlexGrid&) { D().C("FECHA").Texto = "31/02/2026"; },
+         "Debe Ingresar un Formato de Fecha Válido!!!"},
+        {"lotes", vino, nullptr,
+         "Los lotes cargados no coinciden con la cantidad a transferir del artículo 101 - VINO TINTO MALBEC "
+         "750 "
+         "CC."},
+        {"series", tv, nullptr,
+         "Las series cargadas no coinciden con la cantidad a transferir del artículo 102 - TELEVISOR LED 32 "
+         "PULGADAS."},
+        {"talles", Aceite("24"), [](controles::FlexGrid& g) { g.SetTextMatrix(2, col::PideTalle, "1"); },
+         "Debe Informar los talles para 100 - ACEITE DE GIRASOL 1.5 L"},
+        {"coeficiente", Aceite("24"),
+         [](controles::FlexGrid& g) { g.SetTextMatrix(2, col::Coeficiente, "x"); },
+         "Uds x Bl del artículo 100 - ACEITE DE GIRASOL 1.5 L: Debe Ingresar un Valor Numérico."},
+        {"coeficiente negativo", Aceite("24"),
+         [](controles::FlexGrid& g) { g.SetTextMatrix(2, col::Coeficiente, "-2"); },
+         "Uds x Bl del artículo 100 - ACEITE DE GIRASOL 1.5 L: La cantidad no puede ser menor a 0."},
+        {"unidades de venta", Aceite("24"),
+         [](controles::FlexGrid& g) { g.SetTextMatrix(2, col::CantidadVenta, "veinte"); },
+         "Cant.Ud.Vta del artículo 100 - ACEITE DE GIRASOL 1.5 L: Debe Ingresar un Valor Numérico."},
+        {"unidades de venta negativas", Aceite("24"),
+         [](controles::FlexGrid& g) { g.SetTextMatrix(2, col::CantidadVenta, "-24"); },
+         "Cant.Ud.Vta del artículo 100 - ACEITE DE GIRASOL 1.5 L: La cantidad no puede ser menor a 0."},
+    };
+    const QString fecha = Texto("FECHA");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        D().MSFlexGrid1.SetRows(1);
+        Cabecera();
+        D().C("FECHA").Texto = fecha;
+        Orden(kOC201, {c.linea});
+        if (c.cambia) c.cambia(D().MSFlexGrid1);
+        // The dialog gives back what the line held.
+        lotes.lotes = c.linea.lotes;
+        lotes.series = c.linea.series;
+        Rechaza(c.mensaje);
+    }
+    EXPECT_EQ(lotes.pedidos.size(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#pragma once
+// What the origin deposit holds of the purchase orders' goods, read one way for everyone who asks:
+// the detail's load (the available quantity and the lots it shows), the checks before posting, the
+// posting itself and the check inside the save's transaction. Per order, article and unit, and
+// within them per group: a lot, a serial (with its lot, if any), an expiry date or a size, as the
+// stock rows keep them in NroLote and NroSerie; what is held without one is one more group.
+// Continuing an open trip, a group is what the trip still holds of it there: what the trip's
+// transfer brought into the deposit, less what the trip's later transfers (and their differences)
+// took out of it, and never more than the deposit itself holds.
+#include "outside/ado/Variant.h"
+#include "session/ManejoErrores.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class ClsCmnCptes;
+
+namespace transferencia {
+
+// A continued trip's line never takes more than the trip still holds.
+inline const QString kMasQueElViaje = QStringLiteral(
+    "La cantidad definida no puede superar la cantidad que el viaje todavía lleva de la Orden de "
+    "Compra.");
+
+// The open trip being continued: its number, and the transfer that opened it ("" when none).
+struct ViajeContinuado {
+    QString Viaje;
+    QString Transferencia;
+};
+
+// One group, of what is held or of what a line takes: its lot and serial as the stock rows keep
+// them (trimmed; both empty: without one) and its quantity.
+struct Entrada {
+    QString Lote;
+    QString Serie;
+    ado::Currency Cantidad;
+    ado::Currency CantidadUd;  // of what is held, in the article's base unit
+    bool SinGrupo() const { return Lote.isEmpty() && Serie.isEmpty(); }
+};
+
+// The SELECT of what the deposit (a code as typed) holds of the orders' goods: one row per order,
+// article, unit, lot and serial (IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE
+// trimmed and '' for none, DISPONIBLE, DISPONIBLEUD), read with `Bloqueo` (the transaction's locks)
+// or as it stands.
+QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
+                          const QString& Bloqueo = QString());
+
+class Existencias {
+  public:
+    // What the deposit holds of the orders' goods, read again.
+    bool Lee(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
+             PasosConManejo& paso);
+    void Limpia() { grupos_.clear(); }
+    // Adds to a group (a group read twice, in another letter case, is one).
+    void Suma(const QString& Orden, const QString& Articulo, const QString& Unidad, const Entrada& Grupo);
+    // The groups of an order's article in a unit, replaced.
+    void Pon(const QString& Orden, const QString& Articulo, const QString& Unidad,
+             std::vector<Entrada> Grupos);
+
+    // The groups of an order's article in a unit, in the order read (lots in order).
+    const std::vector<Entrada>& Grupos(const QString& Orden, const QString& Articulo,
+                                       const QString& Unidad) const;
+    // What a line may take: what every group that holds something holds, in the line's unit and in
+    // the base unit.
+    ado::Currency Total(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
+    ado::Currency TotalUd(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
+    // The same, to take from.
+    std::vector<Entrada>* Tomables(const QString& Orden, const QString& Articulo, const QString& Unidad);
+    // The group held of that lot and serial (letter case ignored); nullptr when none.
+    Entrada* Grupo(const QString& Orden, const QString& Articulo, const QString& Unidad, const QString& Lote,
+                   const QString& Serie);
+    const Entrada* Grupo(const QString& Orden, const QString& Articulo, const QString& Unidad,
+                         const QString& Lote, const QString& Serie) const;
+    // The held groups that carry a lot (lots, expiry dates or sizes) and those that carry a serial.
+    bool ConLote(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
+
+    static QString Clave(const QString& Orden, const QString& Articulo, const QString& Unidad);
+
+  private:
+    QHash<QString, std::vector<Entrada>> grupos_;
+};
+
+// The groups a line of the per-order grid takes, from its lists as the load and the dialogs leave
+// them: a serial line one unit per serial (with its lot beside it, if any); a size line each size
+// with its quantity; any other line its lots (or expiry date) with the quantities beside them, one
+// lot for the whole quantity, or one entry per unit; a line without lists takes the quantity
+// without a group. Nothing for a quantity of 0.
+std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
+                                     const ado::Currency& Cantidad, bool Serie, bool Talle);
+
+// Where the groups a line takes come from in the origin, taken out of `Restantes` (what is left of
+// what is held): each group from the group held of the same lot and serial, named as it is held; a
+// size the origin does not hold (enough) by that size, from what it holds without one. A group
+// taken beyond what is held leaves its remaining below 0: `Falta` points at the first such (an
+// entry of the line), else stays null.
+std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, const QString& Articulo,
+                                  const QString& Unidad, const std::vector<Entrada>& Linea, bool Talle,
+                                  const Entrada** Falta = nullptr);
+
+// The lists a transfer's posting reads for a line's groups (the lot column: a lot, a lot and serial
+// joined by Chr(255), Chr(255) alone for none; the serial column: their quantities). Empty lists for
+// a line that takes only what is held without a group, unless `Siempre`.
+std::pair<QString, QString> ListasDePosteo(const std::vector<Entrada>& Grupos, bool Siempre = false);
+
+// Whether two lists of groups are the same groups with the same quantities.
+bool MismosGrupos(const std::vector<Entrada>& a, const std::vector<Entrada>& b);
+
+// A group as the operator reads it, after a quantity ("3 del lote L1", "1 de la serie S1", "5 sin
+// lote ni serie").
+QString DelGrupo(const Entrada& Grupo);
+
+}  // namespace transferencia

@@ -1,0 +1,124 @@
+// What a reception takes in is what the deposit can hold: a serial it already holds, or one another
+// line of the same save takes, is refused before anything is written; the units that did not arrive
+// go to the differences deposit with the lot the note sent them with; rows without a storage
+// position keep the stock's own empty value, so one balance reads as one. The window driven with
+// real keys, the lot dialog typed in, the stock read back by lot and serial.
+#include "GrabacionPrueba.h"
+
+namespace {
+
+using prueba::Remito;
+namespace col = recepcion::col;
+
+constexpr int kNota = 130;
+
+class GrabacionExistencias : public prueba::GrabacionTecleadaPrueba {
+  protected:
+    // The received quantity typed, and the lot dialog it opens filled cell by cell and accepted.
+    void Recibe(long fila, const QString& cantidad,
+                const std::vector<std::tuple<long, long, QString>>& celdas) {
+        prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                                [&](FrmCargaLotesySeries& v) {
+                                                    for (const auto& [f, c, texto] : celdas)
+                                                        prueba::TecleaLote(v, f, c, texto);
+                                                    v.CmdAceptar->click();
+                                                });
+        TecleaRecibida(fila, cantidad);
+        EXPECT_FALSE(Operador().Pendientes()) << cantidad.toStdString();
+    }
+    // What deposit 1 holds of an article by serial ("serial|quantity", groups at 0 left out).
+    static QStringList Series(const QString& articulo) {
+        QStringList l;
+        for (const auto& f : LeeFilas("SELECT LTRIM(NroSerie), SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES WHERE "
+                                      "IdDeposito = '   1' AND NOT NroSerie IS NULL AND IDARTICULO = '" +
+                                      articulo.rightJustified(25) + "' GROUP BY NroSerie ORDER BY 1"))
+            if (f[1].ToDouble() != 0) l << f[0].ToText() + "|" + QString::number(f[1].ToDouble());
+        return l;
+    }
+};
+
+TEST_F(GrabacionExistencias, UnaSerieQueElDepositoYaTieneOQueOtraLineaTomaSeRechaza) {
+    struct Caso {
+        const char* nombre;
+        QString primera;
+        QString segunda;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"ya la tiene", "SN-AAA1", "SN-BBB1",
+         "El depósito ya tiene la serie SN-AAA1 del artículo 102 - LINEA 1 del remito " + Remito(kNota) +
+             ": no se la puede recibir otra vez."},
+        {"otra linea", "SN-CCC1", "SN-CCC1",
+         "La serie SN-CCC1 del artículo 102 - LINEA 2 del remito " + Remito(kNota) +
+             " ya la toma otra línea de esta recepción."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        // Deposit 1 already holds SN-AAA1.
+        Ejecuta(QStringLiteral(
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, "
+            "NroSerie, IdUnidad, Cantidad) VALUES (' AJP', '000100000001X', 1, 1, '01/12/2026', '   1', "
+            "'                      102', '                  SN-AAA1', '  UN', 1)"));
+        AgregaRemito(kNota, {{"102", "UN", 1, 100}, {"102", "UN", 1, 100}});
+        Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+        Recibe(FilaDe(kNota, "102", 0), "1", {{1, 1, c.primera}});
+        Recibe(FilaDe(kNota, "102", 1), "1", {{1, 1, c.segunda}});
+        const QString numero = Numero();
+        Operador().EsperaMensaje(c.mensaje, operador::vbOK, "Aviso al operador");
+        f.Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_TRUE(f.Estado.HuboError);
+        EXPECT_TRUE(Movimientos(numero).isEmpty());
+        EXPECT_EQ(Series("102").filter(QRegularExpression("^SN-")), QStringList{"SN-AAA1|1"});
+    }
+}
+
+// Note 101 sent 12 wines of lot L2411; 10 arrived, as 6 of LA and 4 of LB: the 2 missing go to the
+// differences deposit as L2411, the lot they were sent with.
+TEST_F(GrabacionExistencias, LoQueNoLlegoVaALasDiferenciasConElLoteDelRemito) {
+    Frm_Mv_Ingresorio& f = PreparaVentana({101}, true);
+    Recibe(FilaDe(101, "101"), "10", {{1, 1, "LA"}, {7, 1, "LB"}, {8, 1, "LB"}, {9, 1, "LB"}, {10, 1, "LB"}});
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    EsperaDiferencias();
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes());
+    ASSERT_FALSE(f.Estado.HuboError);
+    QStringList vino;
+    for (const QString& m : Movimientos(numero, "IdComplemento, IdArticulo, NroLote, Cantidad"))
+        if (m.section('|', 1, 1) == "101") vino << m;
+    EXPECT_EQ(vino.filter(QRegularExpression("^2\\|")), QStringList{"2|101|L2411|2"});
+    EXPECT_EQ(vino.filter(QRegularExpression("^1\\|")).size(), 10);
+}
+
+// The reception of note 101 writes its rows without a position, as the stock keeps none: the oil of
+// deposit 1 is one balance, also beside a row some other program wrote with a blank position.
+TEST_F(GrabacionExistencias, SinPosicionEsUnSoloSaldo) {
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdPosicion, "
+        "IdArticulo, IdUnidad, Cantidad) VALUES (' AJP', '000100000002X', 1, 1, '01/12/2026', '   1', '', "
+        "'                      100', '  UN', 2)"));
+    Frm_Mv_Ingresorio& f = PreparaVentana({101}, true);
+    Recibe(FilaDe(101, "101"), "12", {{1, 1, "L2411"}});
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes());
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + numero +
+                     "' AND NOT IdPosicion IS NULL"),
+              0);
+    const auto saldos = LeeFilas(
+        "SELECT SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES WHERE IdDeposito = '   1' AND IDARTICULO = "
+        "'                      100' AND NroLote IS NULL AND NroSerie IS NULL GROUP BY IdPosicion");
+    EXPECT_EQ(saldos.size(), 1u);
+}
+
+}  // namespace

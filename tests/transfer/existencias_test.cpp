@@ -1,0 +1,498 @@
+// What a transfer moves is what the deposits hold: every lot, serial, expiry date and size a line
+// takes is checked against what the origin holds of it (a continued trip: what the trip still
+// holds), before posting and inside the save's transaction; serials leave and enter as serials;
+// an open trip's differences carry their lots. Driven through the document as the operator drives
+// it (loads, cell edits, GRABAR, the dialogs answered), with the stock read back by lot and serial.
+#include "transfer/Existencias.h"
+#include "GrabacionTransferenciaPrueba.h"
+#include "LotesGuionados.h"
+#include "TransferenciaPrueba.h"
+#include "vouchers/FormulariosCptes.h"
+#include "vouchers/GrillasDetalle.h"
+
+namespace {
+
+using namespace prueba;
+namespace col = GrillaDetalleTransferencia;
+
+const QString kAviso = QStringLiteral("Aviso al operador...");
+const QString kReporte = QStringLiteral("¿Desea visualizar un reporte con la información Almacenada?");
+
+// A stock row of a purchase order's goods (a reception "RC", or another transfer).
+QString FilaStock(const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
+                  const QString& articulo, const QString& unidad, const QString& cantidad,
+                  const QString& lote = QString(), const QString& serie = QString(),
+                  const QString& viaje = QString()) {
+    const auto texto = [](const QString& t, int ancho) {
+        return t.isEmpty() ? QStringLiteral("NULL") : "'" + t.rightJustified(ancho) + "'";
+    };
+    return QStringLiteral(
+               "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+               "IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+               "CuentaProveedor, Tc_Origen, IdComprobante_Origen, IDVIAJE) VALUES ('%1', '%2', 1, 1, "
+               "'08/12/2026', '%3', '%4', 'X', %5, %6, '%7', %8, %8, '%7', '2001', '  OC', '%9', %10)")
+        .arg(tc.rightJustified(4), cpte, deposito.rightJustified(4), articulo.rightJustified(25),
+             texto(lote, 25), texto(serie, 25), unidad.rightJustified(4), cantidad, orden)
+        .arg(texto(viaje, 13));
+}
+
+class ExistenciasPrueba : public TransferenciaPrueba {
+  protected:
+    // A new transfer of the ticked orders from deposit 1 to the annex, on a new trip, loaded.
+    void Carga(const QStringList& ordenes) {
+        Documento();
+        Lista("1");
+        D().C("IdDepositoDestino").Texto = "3";
+        D().C("UnegocioDestino").Texto = "1";
+        D().C("CHOFER").Texto = "1";
+        D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
+        D().C("VEHICULO").Texto = "AB123CD";
+        for (const QString& o : ordenes) Marca(Fila(o), true);
+        ASSERT_TRUE(D().SSTab1_Click(1));
+    }
+    // The open trip 602 continued from the annex into deposit 1, loaded.
+    void Continua() {
+        Documento();
+        int item = -1;
+        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+            if (D().Ctl.CmbLista[i].mid(3, 13) == kVJ602) item = i;
+        ASSERT_GT(item, 0);
+        D().CmbLista_Click(item);
+        ASSERT_TRUE(D().ModoViaje());
+        D().C("IdDepositoDestino").Texto = "1";
+        ASSERT_TRUE(D().SSTab1_Click(1));
+    }
+    controles::FlexGrid& G1() { return D().MSFlexGrid1; }
+    long FilaDe(const QString& orden, const QString& codigo) {
+        bool enOrden = false;
+        for (long r = 1; r < G1().Rows(); ++r) {
+            if (G1().TextMatrix(r, col::Tipo) == "CPTE") enOrden = G1().TextMatrix(r, col::Numero) == orden;
+            if (enOrden && G1().TextMatrix(r, col::Codigo) == codigo) return r;
+        }
+        ADD_FAILURE() << codigo.toStdString() << " of " << orden.toStdString();
+        return 1;
+    }
+    QString C(long fila, long columna) { return G1().TextMatrix(fila, columna); }
+    // The operator's edit of a quantity: the check, and the value into the cell once it passed.
+    bool Edita(long fila, const QString& valor) {
+        G1().SetRow(fila);
+        G1().SetCol(col::Cantidad);
+        D().CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);
+        if (!D().Estado.HuboError) G1().SetTextMatrix(fila, col::Cantidad, valor);
+        return !D().Estado.HuboError;
+    }
+    // Every other article line of the grid left out.
+    void SoloLineas(const std::vector<long>& filas) {
+        for (long r = 1; r < G1().Rows(); ++r)
+            if (G1().TextMatrix(r, col::Tipo) == "A" &&
+                std::find(filas.begin(), filas.end(), r) == filas.end())
+                G1().SetTextMatrix(r, col::Cantidad, "");
+    }
+    void Refusa(const QString& mensaje) { Operador().EsperaMensaje(mensaje, operador::vbOK, kAviso); }
+    // GRABAR; true when it saved.
+    bool Graba() {
+        D().Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        return !D().Estado.HuboError;
+    }
+    void Confirma() {
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+    }
+    void SinCerrarOrdenes() {
+        Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                            operador::vbNo, "ATENCIÓN");
+    }
+    void SinReporte() { Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN"); }
+
+    // What a deposit holds of an article, by lot and serial ("lot|serial|quantity"; groups at 0
+    // left out): as the balance view reads it, or of one order's goods, as their stock rows sum.
+    static QStringList Saldos(const QString& deposito, const QString& articulo,
+                              const QString& orden = QString()) {
+        const QString donde = "IdDeposito = '" + deposito.rightJustified(4) + "' AND IdArticulo = '" +
+                              articulo.rightJustified(25) + "'";
+        const QString sql =
+            orden.isEmpty()
+                ? "SELECT LTRIM(ISNULL(NroLote, '')), LTRIM(ISNULL(NroSerie, '')), SUM(CANTIDAD) FROM "
+                  "STK_SERIES_Y_LOTES WHERE " +
+                      donde + " GROUP BY NroLote, NroSerie ORDER BY 1, 2"
+                : "SELECT LTRIM(ISNULL(NroLote, '')), LTRIM(ISNULL(NroSerie, '')), SUM(Cantidad) FROM "
+                  "V_MV_STOCK "
+                  "WHERE " +
+                      donde + " AND IdComprobante_Origen = '" + orden +
+                      "' GROUP BY NroLote, NroSerie ORDER BY 1, 2";
+        QStringList l;
+        for (const auto& f : LeeFilas(sql))
+            if (f[2].ToDouble() != 0)
+                l << f[0].ToText() + "|" + f[1].ToText() + "|" + QString::number(f[2].ToDouble());
+        return l;
+    }
+    static double Suma(const QString& sql) { return LeeFilas(sql)[0][0].ToDouble(); }
+    // The rows the transfers other than the demo's wrote.
+    static int FilasNuevas() {
+        return Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante NOT IN ('" + kTR1 +
+                      "', '" + kTR2 + "')");
+    }
+
+    LotesGuionados lotes;
+    RegistroLotesGuionados registro{lotes};
+};
+
+// ---- lots
+
+TEST_F(ExistenciasPrueba, UnLoteNoSeTomaMasAllaDeLoQueElOrigenTiene) {
+    Carga({kOC201});
+    const long vino = FilaDe(kOC201, "101");
+    SoloLineas({vino});
+    // 12 typed, and F2 in the dialog copies row 1's lot into the blank rows: 11 of L2501.
+    lotes.lotes = "|L2501|L2502|L2501|L2501|L2501|L2501|L2501|L2501|L2501|L2501|L2501|L2501|";
+    ASSERT_TRUE(Edita(vino, "12"));
+    Refusa("La línea del artículo 101 - VINO TINTO MALBEC 750 CC de la Orden de Compra " + kOC201 +
+           " toma 11 del lote L2501, y el depósito de origen tiene 8.");
+    EXPECT_FALSE(Graba());
+    EXPECT_EQ(FilasNuevas(), 0);
+    EXPECT_EQ(Saldos("1", "101", kOC201), (QStringList{"L2501||8", "L2502||4"}));
+
+    // Eight and four: it goes, lot by lot.
+    lotes.lotes = "|L2501|L2501|L2501|L2501|L2501|L2501|L2501|L2501|L2502|L2502|L2502|L2502|";
+    ASSERT_TRUE(Edita(vino, "12"));
+    Confirma();
+    SinCerrarOrdenes();
+    SinReporte();
+    EXPECT_TRUE(Graba());
+    EXPECT_EQ(Saldos("1", "101", kOC201), QStringList());
+    EXPECT_EQ(Saldos("3", "101"), (QStringList{"L2501||8", "L2502||4"}));
+}
+
+// The lot was there when checked, and another workstation took it before the transaction.
+TEST_F(ExistenciasPrueba, LaTransaccionLeeDeNuevoCadaLote) {
+    Carga({kOC201});
+    const long vino = FilaDe(kOC201, "101");
+    SoloLineas({vino});
+    lotes.lotes = "|L2501|L2501|L2501|";
+    ASSERT_TRUE(Edita(vino, "3"));
+    Operador()
+        .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN")
+        .Haciendo(
+            [] { Ejecuta({FilaStock("TR", "000100000077X", kOC201, "1", "101", "UN", "-6", "L2501")}); });
+    SinCerrarOrdenes();
+    Operador().EsperaMensaje(
+        "La Orden de Compra " + kOC201 +
+            " ya no tiene disponible en el depósito la cantidad a transferir del artículo 101 - VINO TINTO "
+            "MALBEC 750 CC (3 del lote L2501): otra estación de trabajo la movió. No se grabó la "
+            "transferencia.",
+        operador::vbOK, "Aviso al operador");
+    EXPECT_FALSE(Graba());
+    EXPECT_EQ(Saldos("1", "101", kOC201), (QStringList{"L2501||2", "L2502||4"}));
+    EXPECT_EQ(Saldos("3", "101"), QStringList());
+}
+
+// ---- serials
+
+TEST_F(ExistenciasPrueba, LasSeriesSalenYEntranComoSeries) {
+    Carga({kOC201});
+    const long tv = FilaDe(kOC201, "102");
+    SoloLineas({tv});
+    lotes.series = "|TV-0001|TV-0002|";
+    ASSERT_TRUE(Edita(tv, "2"));
+    Confirma();
+    SinCerrarOrdenes();
+    SinReporte();
+    ASSERT_TRUE(Graba());
+    EXPECT_EQ(Saldos("1", "102", kOC201), QStringList());
+    EXPECT_EQ(Saldos("3", "102"), (QStringList{"|TV-0001|1", "|TV-0002|1"}));
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND NOT NroLote IS NULL"), 0);
+}
+
+TEST_F(ExistenciasPrueba, UnaSerieQueElOrigenNoTieneOQueOtraLineaTomaSeRechaza) {
+    // A second line of the televisions in an order of its own, which holds TV-0005.
+    const QString oc = QStringLiteral("000100000210X");
+    Ejecuta(
+        {"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, "
+         "Importe) VALUES ('  OC', '" +
+             oc + "', '0001', '00000210', 'X', '01/12/2026', '2001', 'X', 0)",
+         "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+         "Cantidad, IdUnidadBase, Cuenta) VALUES ('  OC', '" +
+             oc +
+             "', 1, '                      102', 'TELEVISOR LED 32 PULGADAS', '  UN', 1, '  UN', '2001')",
+         FilaStock("RC", "000100000310R", oc, "1", "102", "UN", "1", QString(), "TV-0005")});
+    struct Caso {
+        const char* nombre;
+        QString de201;
+        QString de210;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"no la tiene", "|TV-0001|TV-9999|", "|TV-0005|",
+         "El depósito de origen no tiene la serie TV-9999 del artículo 102 - TELEVISOR LED 32 PULGADAS de la "
+         "Orden de Compra " +
+             kOC201 + "."},
+        {"la tiene otra orden", "|TV-0001|TV-0002|", "|TV-0001|",
+         "La serie TV-0001 del artículo 102 - TELEVISOR LED 32 PULGADAS de la Orden de Compra " + oc +
+             " ya la toma otra línea de esta transferencia."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Carga({kOC201, oc});
+        const long tv201 = FilaDe(kOC201, "102");
+        const long tv210 = FilaDe(oc, "102");
+        SoloLineas({tv201, tv210});
+        lotes.respuestas = {{c.de201, QString()}, {c.de210, QString()}};
+        ASSERT_TRUE(Edita(tv201, "2"));
+        ASSERT_TRUE(Edita(tv210, "1"));
+        Refusa(c.mensaje);
+        EXPECT_FALSE(Graba());
+        EXPECT_EQ(FilasNuevas(), 0);
+    }
+    EXPECT_EQ(Saldos("1", "102", kOC201), (QStringList{"|TV-0001|1", "|TV-0002|1"}));
+    EXPECT_EQ(Saldos("1", "102", oc), (QStringList{"|TV-0005|1"}));
+}
+
+// ---- expiry dates and sizes: stock held without one is one more group
+
+TEST_F(ExistenciasPrueba, ElRestoDeUnPerecederoSinFechaSePuedeTransferir) {
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        Carga({kOC202});
+        const long queso = FilaDe(kOC202, "105");
+        SoloLineas({queso});
+        EXPECT_EQ(C(queso, col::CantidadCpte), vez == 0 ? "10" : "5");
+        if (vez == 0) {
+            // A date the deposit does not hold is a lot it does not hold.
+            puerto.Vencimientos = {"20261231"};
+            ASSERT_TRUE(Edita(queso, "5"));
+            Refusa("La línea del artículo 105 - QUESO CREMOSO HORMA de la Orden de Compra " + kOC202 +
+                   " toma 5 del vencimiento 31/12/2026, y el depósito de origen tiene 0.");
+            EXPECT_FALSE(Graba());
+            EXPECT_EQ(FilasNuevas(), 0);
+        }
+        // The deposit holds it without a date: the box proposes none, and is left.
+        puerto.Vencimientos = {"", ""};
+        ASSERT_TRUE(Edita(queso, "5"));
+        Confirma();
+        SinCerrarOrdenes();
+        SinReporte();
+        ASSERT_TRUE(Graba());
+    }
+    // The date refused is shown again, and goes with the Cancel.
+    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"", "31/12/2026", "", "", ""}));
+    EXPECT_EQ(Saldos("1", "105", kOC202), QStringList());
+    EXPECT_EQ(Saldos("3", "105"), QStringList{"||10"});
+}
+
+TEST_F(ExistenciasPrueba, SinFechaNoSeGrabaSiElOrigenLaTieneConFecha) {
+    // The yoghurt held by its expiry date.
+    Ejecuta(
+        QStringLiteral("UPDATE V_MV_STOCK SET NroLote = '                 20261231' WHERE TC = '  RC' AND "
+                       "IdArticulo = '                      104'"));
+    Carga({kOC202});
+    const long yogur = FilaDe(kOC202, "104");
+    SoloLineas({yogur});
+    // Nothing proposed for a line held by date.
+    EXPECT_EQ(C(yogur, col::Cantidad), "");
+    EXPECT_EQ(C(yogur, col::CantidadCpte), "30");
+    // The box proposes the date held; Cancel, in the editor and again at GRABAR.
+    puerto.Vencimientos = {"", ""};
+    ASSERT_TRUE(Edita(yogur, "30"));
+    Refusa("La línea del artículo 104 - YOGUR BEBIBLE FRUTILLA 1 L de la Orden de Compra " + kOC202 +
+           " no tiene fecha de vencimiento, y el depósito de origen lo tiene con fecha de vencimiento: "
+           "ingrésela.");
+    EXPECT_FALSE(Graba());
+    EXPECT_EQ(puerto.VencimientosMostrados, (QStringList{"31/12/2026", "31/12/2026"}));
+    EXPECT_EQ(FilasNuevas(), 0);
+    EXPECT_EQ(Saldos("3", "104"), QStringList());
+
+    // The date proposed, accepted.
+    puerto.Vencimientos = {"20261231"};
+    ASSERT_TRUE(Edita(yogur, "30"));
+    Confirma();
+    SinCerrarOrdenes();
+    SinReporte();
+    ASSERT_TRUE(Graba());
+    EXPECT_EQ(Saldos("1", "104", kOC202), QStringList());
+    EXPECT_EQ(Saldos("3", "104"), QStringList{"20261231||30"});
+}
+
+TEST_F(ExistenciasPrueba, ElRestoDeUnArticuloConTallesSigueDisponible) {
+    // Shirts by size, received without one.
+    const QString oc = QStringLiteral("000100000211X");
+    Ejecuta(
+        {"INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
+         "USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      131', 'REMERA DE PRUEBA', "
+         "'  UN', 0, 0, 0, 1, 0, 0)",
+         "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, "
+         "Importe) VALUES ('  OC', '" +
+             oc + "', '0001', '00000211', 'X', '01/12/2026', '2001', 'X', 0)",
+         "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+         "Cantidad, IdUnidadBase, Cuenta) VALUES ('  OC', '" +
+             oc + "', 1, '                      131', 'REMERA DE PRUEBA', '  UN', 10, '  UN', '2001')",
+         FilaStock("RC", "000100000311R", oc, "1", "131", "UN", "10")});
+    Carga({oc});
+    const long remera = FilaDe(oc, "131");
+    puerto.Talles = {std::pair{QStringLiteral("|S-ROJO-H|M-AZUL-H|"), QStringLiteral("|2|1|")}};
+    ASSERT_TRUE(Edita(remera, "3"));
+    Confirma();
+    SinCerrarOrdenes();
+    SinReporte();
+    ASSERT_TRUE(Graba());
+    // The origin gave what it held without a size; the annex holds them by size.
+    EXPECT_EQ(Saldos("1", "131"), QStringList{"||7"});
+    EXPECT_EQ(Saldos("3", "131"), (QStringList{"M-AZUL-H||1", "S-ROJO-H||2"}));
+
+    // The rest is available, and goes.
+    Carga({oc});
+    const long resto = FilaDe(oc, "131");
+    EXPECT_EQ(C(resto, col::CantidadCpte), "7");
+    puerto.Talles = {std::pair{QStringLiteral("|L-AZUL-H|"), QStringLiteral("|7|")}};
+    ASSERT_TRUE(Edita(resto, "7"));
+    Confirma();
+    SinReporte();
+    ASSERT_TRUE(Graba());
+    EXPECT_EQ(Saldos("1", "131"), QStringList());
+    EXPECT_EQ(Saldos("3", "131"), (QStringList{"L-AZUL-H||7", "M-AZUL-H||1", "S-ROJO-H||2"}));
+}
+
+// ---- a continued trip
+
+TEST_F(ExistenciasPrueba, UnViajeContinuadoNoDaMasDeLoQueTrajo) {
+    Continua();
+    const long aceite = FilaDe(kOC203, "100");
+    EXPECT_EQ(C(aceite, col::CantidadCpte), "10");
+    Refusa(transferencia::kMasQueElViaje);
+    EXPECT_FALSE(Edita(aceite, "12"));
+    // A value the editor refused still reaches the cell when the focus leaves it.
+    G1().SetTextMatrix(aceite, col::Cantidad, "12");
+    Refusa(transferencia::kMasQueElViaje + "\r\nArtículo 100 - ACEITE DE GIRASOL 1.5 L.");
+    EXPECT_FALSE(Graba());
+    EXPECT_EQ(FilasNuevas(), 0);
+    EXPECT_EQ(Saldos("3", "100", kOC203), QStringList{"||10"});
+}
+
+// What the trip still holds: what its transfer brought into the annex, less what the trip's later
+// transfers took out, never more than the annex holds; other transfers of the same goods into and
+// out of the annex are no part of it.
+TEST_F(ExistenciasPrueba, LoQueElViajeTodaviaLlevaEsUnaSolaCuenta) {
+    struct Caso {
+        const char* nombre;
+        QStringList fijas;
+        QString disponible;
+    };
+    const Caso casos[] = {
+        {"otra trajo 5", {FilaStock("TR", "000100000009X", kOC203, "3", "100", "UN", "5")}, "10"},
+        {"otra trajo 5 y se llevo 5",
+         {FilaStock("TR", "000100000009X", kOC203, "3", "100", "UN", "5"),
+          FilaStock("TR", "000100000010X", kOC203, "3", "100", "UN", "-5")},
+         "10"},
+        {"otra se llevo 4", {FilaStock("TR", "000100000009X", kOC203, "3", "100", "UN", "-4")}, "6"},
+        {"el viaje ya dio 4",
+         {FilaStock("TR", "000100000009X", kOC203, "3", "100", "UN", "-4", QString(), QString(), kVJ602)},
+         "6"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.fijas);
+        Continua();
+        const long aceite = FilaDe(kOC203, "100");
+        EXPECT_EQ(C(aceite, col::CantidadCpte), c.disponible);
+        ASSERT_TRUE(Edita(aceite, c.disponible));
+        Confirma();
+        SinReporte();
+        EXPECT_TRUE(Graba());
+        EXPECT_EQ(Saldos("1", "100", kOC203), QStringList{"||" + c.disponible});
+    }
+}
+
+TEST_F(ExistenciasPrueba, UnViajeQueSoloMandaDiferenciasRegistraSuNumero) {
+    Continua();
+    const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    ASSERT_TRUE(Edita(FilaDe(kOC203, "100"), "0"));
+    Confirma();
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC203 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    puerto.Diferencias = {{"2", "1"}};
+    ASSERT_TRUE(Graba());
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr + "'"),
+              2);
+    // The book moved past it.
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), tr.mid(4, 8).toInt() + 1);
+    EXPECT_EQ(
+        Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = '  TR' AND NUMERO = '" + tr.mid(4, 8) + "'"),
+        1);
+    // The next transfer gets the next number.
+    EXPECT_EQ(Texto("NUMERO").toInt(), tr.mid(4, 8).toInt() + 1);
+}
+
+// The trip brought wine by lot and televisions by serial; the continuation takes part of them,
+// and what it leaves goes to the differences deposit lot by lot, serial by serial.
+TEST_F(ExistenciasPrueba, LasDiferenciasDeUnViajeLlevanSusLotesYSeries) {
+    const QString tr = QStringLiteral("000100000002X");
+    Ejecuta(
+        {FilaStock("TR", tr, kOC203, "3", "101", "UN", "5", "L2501"),
+         FilaStock("TR", tr, kOC203, "3", "101", "UN", "3", "L2502"),
+         FilaStock("TR", tr, kOC203, "3", "102", "UN", "1", QString(), "TV-0007"),
+         FilaStock("TR", tr, kOC203, "3", "102", "UN", "1", QString(), "TV-0008"),
+         "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+         "Cantidad, IdUnidadBase, Cuenta) VALUES ('  OC', '" +
+             kOC203 +
+             "', 2, '                      101', 'VINO TINTO MALBEC 750 CC', '  UN', 8, '  UN', '2001')",
+         "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+         "Cantidad, IdUnidadBase, Cuenta) VALUES ('  OC', '" +
+             kOC203 +
+             "', 3, '                      102', 'TELEVISOR LED 32 PULGADAS', '  UN', 2, '  UN', '2001')"});
+    Continua();
+    const long vino = FilaDe(kOC203, "101");
+    const long tv = FilaDe(kOC203, "102");
+    EXPECT_EQ(C(vino, col::CantidadCpte), "8");
+    EXPECT_EQ(C(vino, col::NroLote), "|L2501|L2502|");
+    // The serial dialog opens with the serials the trip brought.
+    EXPECT_EQ(C(tv, col::NroSerie), "|TV-0007|TV-0008|");
+    lotes.respuestas = {{QString(), "|L2501|L2501|L2501|"}, {"|TV-0008|", QString()}};
+    ASSERT_TRUE(Edita(vino, "3"));
+    ASSERT_TRUE(Edita(tv, "1"));
+    ASSERT_TRUE(Edita(FilaDe(kOC203, "100"), "10"));
+    EXPECT_EQ(lotes.pedidos.at(1), "102 1 1 0 |TV-0007|TV-0008| ");
+    const QString nuevo = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    Confirma();
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC203 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    puerto.Diferencias = {{"2", "1"}};
+    SinReporte();
+    ASSERT_TRUE(Graba());
+    EXPECT_EQ(Saldos("3", "101"), QStringList());
+    EXPECT_EQ(Saldos("3", "102"), QStringList());
+    EXPECT_EQ(Saldos("3", "100"), QStringList());
+    EXPECT_EQ(Saldos("1", "101", kOC203), (QStringList{"L2501||3"}));
+    EXPECT_EQ(Saldos("2", "101"), (QStringList{"L2501||2", "L2502||3"}));
+    EXPECT_EQ(Saldos("1", "102", kOC203), (QStringList{"|TV-0008|1"}));
+    EXPECT_EQ(Saldos("2", "102"), (QStringList{"|TV-0007|1"}));
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + nuevo + "' AND IDVIAJE = '" +
+                     kVJ602 + "'"),
+              Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + nuevo + "'"));
+}
+
+// ---- the re-read inside the transaction, for what the checks before posting never see
+
+class ExistenciasEnTransaccion : public GrabacionTransferenciaPrueba {};
+
+TEST_F(ExistenciasEnTransaccion, UnViajeNoDaMasDeLoQueTrajoNiConLaGrillaCargadaAMano) {
+    ViajeAbierto();
+    // The load found 10; 12 typed.
+    Orden(kOC203, {Aceite("12", "10")});
+    EsperaConfirmacion();
+    Operador().EsperaMensaje(
+        "La Orden de Compra " + kOC203 +
+            " ya no tiene disponible en el depósito la cantidad a transferir del artículo 100 - ACEITE DE "
+            "GIRASOL 1.5 L (12): otra estación de trabajo la movió. No se grabó la "
+            "transferencia.",
+        operador::vbOK, "Aviso al operador");
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_TRUE(Filas(Transferencia()).isEmpty());
+}
+
+}  // namespace
