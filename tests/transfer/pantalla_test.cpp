@@ -236,6 +236,31 @@ TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
 
+// A supplier typed, its orders listed, one ticked with the mouse and the detail tab clicked: the
+// ticked order loads. The focus leaves the list for the grid without passing through the supplier's
+// box, whose check would list the orders again without their ticks.
+TEST_F(PantallaTransferencia, UnProveedorTecleadoNoDesmarcaLaOrdenAlAbrirElDetalle) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
+    for (const char* texto : {"2002", "1", "3"}) {
+        Teclea(texto);
+        Pulsa(Qt::Key_Return);
+    }
+    Pulsa(Qt::Key_F9);
+    ASSERT_EQ(Numeros(), (QStringList{kOC202, kOC204}));
+    const QRect tick = f.LvwOC->visualRect(f.LvwOC->model()->index(Fila(kOC204), 0));
+    QTest::mouseClick(f.LvwOC->viewport(), Qt::LeftButton, {}, QPoint(tick.left() + 8, tick.center().y()));
+    ASSERT_TRUE(D().LvwOC.At(Fila(kOC204)).Marcada);
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, {}, f.SSTab1->tabBar()->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(1, GrillaDetalleCptes::Numero), kOC204);
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(2, GrillaDetalleCptes::Codigo), "110");
+    EXPECT_EQ(QApplication::focusWidget(), D().MSFlexGrid1.Vista());
+    GuardaCaptura(f, "transferencia_proveedor_detalle");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
 // While the order list loads, the trip list, the header fields and the commands take nothing.
 TEST_F(PantallaTransferencia, MientrasCargaLaListaNoSeEligeViajeNiSeTeclea) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
