@@ -2,10 +2,14 @@
 // starts and how Enter walks the fields, the date boxes typed over, the date picker and the lookups
 // cancelled, the trip list reached from an empty deposit, the form emptied after a save, input while
 // a load runs, the close box while a save runs, and a window that fits the screen.
+#include "CabeceraGrilla.h"
 #include "GrabacionTransferenciaPrueba.h"
+#include "TecleoCelda.h"
+#include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/maker/PideFecha.h"
 #include "outside/platform/Plataforma.h"
+#include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
 #include <QCalendarWidget>
@@ -258,6 +262,40 @@ TEST_F(PantallaTransferencia, UnProveedorTecleadoNoDesmarcaLaOrdenAlAbrirElDetal
     EXPECT_EQ(D().MSFlexGrid1.TextMatrix(2, GrillaDetalleCptes::Codigo), "110");
     EXPECT_EQ(QApplication::focusWidget(), D().MSFlexGrid1.Vista());
     GuardaCaptura(f, "transferencia_proveedor_detalle");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// The wine of order 201 given a quantity in its cell: the lot dialog that opens shows its lots
+// under their caption, with no bare stretch of header beside them.
+TEST_F(PantallaTransferencia, ElDialogoDeLotesMuestraSuColumnaConTitulo) {
+    RegistraFrmCargaLotesySeries();
+    struct Baja {
+        ~Baja() { formularios::RegistraCargaLotesySeries(nullptr); }
+    } baja;
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Lista("1");
+    D().C("IdDepositoDestino").Texto = "3";
+    Marca(Fila(kOC201), true);
+    D().Cambio();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, {}, f.SSTab1->tabBar()->tabRect(1).center());
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    long vino = -1;
+    for (long r = 1; r < D().MSFlexGrid1.Rows(); ++r)
+        if (D().MSFlexGrid1.TextMatrix(r, GrillaDetalleCptes::Codigo) == "101") vino = r;
+    ASSERT_GT(vino, 0);
+    QStringList cabecera;
+    Operador().EsperaDialogo("FrmCargaLotesySeries", [&](QDialog& dlg) {
+        auto& v = dynamic_cast<FrmCargaLotesySeries&>(dlg);
+        v.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+        cabecera = CabeceraALaVista(*v.VistaGrilla);
+        GuardaCaptura(v, "transferencia_dialogo_lotes");
+        QTest::keyClick(v.VistaGrilla, Qt::Key_F2);
+        return v.result();
+    });
+    TecleaCelda(D().MSFlexGrid1, *f.txtEdit1, vino, GrillaDetalleCptes::Cantidad, "2");
+    EXPECT_EQ(cabecera, QStringList{"Número de Lote"});
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(vino, GrillaDetalleCptes::Cantidad), "2");
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
 
