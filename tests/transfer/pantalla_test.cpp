@@ -245,7 +245,8 @@ TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
 // box, whose check would list the orders again without their ticks.
 TEST_F(PantallaTransferencia, UnProveedorTecleadoNoDesmarcaLaOrdenAlAbrirElDetalle) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
     for (const char* texto : {"2002", "1", "3"}) {
         Teclea(texto);
         Pulsa(Qt::Key_Return);
