@@ -1,11 +1,13 @@
 // What the operator meets on the real reception window, driven by keys and clicks: where the focus
 // starts, the date boxes typed over, a stored reception seen and never saved again, a deposit that
 // does not exist, and the notes a save did not take in.
+#include "BotonesPrueba.h"
 #include "CabeceraGrilla.h"
 #include "GrabacionPrueba.h"
 #include "outside/controls/ListView.h"
 #include "outside/controls/Pendrix.h"
 
+#include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -129,6 +131,23 @@ TEST_F(OperadorRecepcion, ElDialogoDeLotesYSeriesMuestraSusColumnasConTitulo) {
     EXPECT_EQ(cabecera, (QStringList{"Número de Lote", "Número de Serie"}));
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(heladera, recepcion::col::NroSerie), "|SH1|");
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// At 1366 by 768 and at 1600 by 1000 the report button at the foot reads whole, inside the window.
+TEST_F(OperadorRecepcion, ElBotonDelReporteSeLeeEntero) {
+    Frm_Mv_Ingresorio& f = Abre();
+    for (QSize tam : {QSize(1366, 738), QSize(1600, 970)}) {
+        SCOPED_TRACE(tam.width());
+        f.resize(tam);
+        f.layout()->activate();
+        f.centralWidget()->layout()->activate();
+        // The foot's own layout follows.
+        for (QLayout* l : f.findChildren<QLayout*>()) l->activate();
+        EXPECT_EQ(CaptionCortado(*f.cmdReporte), QStringList())
+            << CaptionCortado(*f.cmdReporte).join(", ").toStdString();
+        EXPECT_LE(f.cmdReporte->mapTo(&f, QPoint(0, f.cmdReporte->height())).y(), tam.height());
+        GuardaCaptura(f, QStringLiteral("recepcion_pantalla_%1x%2").arg(tam.width()).arg(tam.height()));
+    }
 }
 
 // The pending list's columns show their texts whole.

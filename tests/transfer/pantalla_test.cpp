@@ -2,6 +2,7 @@
 // starts and how Enter walks the fields, the date boxes typed over, the date picker and the lookups
 // cancelled, the trip list reached from an empty deposit, the form emptied after a save, input while
 // a load runs, the close box while a save runs, and a window that fits the screen.
+#include "BotonesPrueba.h"
 #include "CabeceraGrilla.h"
 #include "GrabacionTransferenciaPrueba.h"
 #include "TecleoCelda.h"
@@ -378,6 +379,13 @@ TEST_F(PantallaTransferencia, ElEncabezadoEsCompactoYTodoEntra) {
                 if (!w->isVisibleTo(pagina)) continue;
                 EXPECT_LE(w->mapTo(&f, QPoint(w->width(), 0)).x(), tam.width()) << w->objectName().toStdString();
             }
+        }
+        // The report buttons at the foot read whole, inside the window (once the foot's own layout
+        // has followed).
+        for (QLayout* l : f.findChildren<QLayout*>()) l->activate();
+        for (QPushButton* b : {f.cmdReporte, f.cmdReporteCons}) {
+            EXPECT_EQ(CaptionCortado(*b), QStringList()) << CaptionCortado(*b).join(", ").toStdString();
+            EXPECT_LE(b->mapTo(&f, QPoint(b->width(), b->height())).y(), tam.height());
         }
         GuardaCaptura(f, QStringLiteral("transferencia_pantalla_%1x%2").arg(tam.width()).arg(tam.height()));
         // The trip's page in the same room.
