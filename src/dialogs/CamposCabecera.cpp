@@ -16,6 +16,13 @@ namespace campos {
 
 using controles::TextBox;
 
+namespace {
+// The box whose check on leaving is running. A message it shows takes the focus to its own window
+// and the window gets it back afterwards, so by the time the check is answered the focus history no
+// longer tells that the box was being left.
+QPointer<QWidget> cajaSaliente;
+}  // namespace
+
 CamposCabecera::CamposCabecera(controles::MatrizControles<TextBox>& TxtFields, Miembro Opciones,
                                std::function<void(TextBox&)> CampoValida, std::function<bool()> HuboError,
                                std::function<void()> cmdConsultar)
@@ -55,7 +62,12 @@ bool CamposCabecera::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::FocusOut: {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
             if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
-            TxtFields_Validate(*indice);
+            {
+                const QPointer<QWidget> antes = cajaSaliente;
+                cajaSaliente = caja;
+                TxtFields_Validate(*indice);
+                cajaSaliente = antes;
+            }
             TxtFields_LostFocus(*indice);
             break;
         }
@@ -198,6 +210,7 @@ FocoSaliente::~FocoSaliente() {
 }
 
 bool FocoSaliente::Dejando(const QWidget& Caja) const {
+    if (cajaSaliente == &Caja) return true;
     return ultimo_ == &Caja && QApplication::focusWidget() != &Caja;
 }
 

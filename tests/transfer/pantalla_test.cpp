@@ -110,6 +110,40 @@ TEST_F(PantallaTransferencia, ElFocoEmpiezaEnElEncabezadoYEnterSigueLaPantalla) 
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
 
+// A message takes the focus to its own window while it is up and the window gets it back when it
+// closes, as on the desktop. The empty origin deposit (as every save leaves the form) left by a
+// click on the number is refused; the focus then goes where the operator clicked, and only the box
+// that has it wears the focus colour, so what is typed next lands where it is seen.
+TEST_F(PantallaTransferencia, UnaCajaRechazadaDejadaConElRatonDejaIrElFoco) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Enfoca(IdDepositoOrigen);
+    QWidget mensaje(nullptr, Qt::Dialog);
+    mensaje.resize(200, 80);
+    Operador()
+        .EsperaMensaje("Debe ingresar un depósito origen!!!", operador::vbOK, "Aviso al operador...")
+        .Haciendo([&] {
+            mensaje.show();
+            mensaje.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&mensaje));
+            mensaje.hide();
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        });
+    QTest::mouseClick(&Caja(NUMERO), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const auto conColor = [&](int16_t i) {
+        return Caja(i).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
+               Caja(i).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive);
+    };
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(NUMERO));
+    EXPECT_TRUE(conColor(NUMERO));
+    EXPECT_FALSE(conColor(IdDepositoOrigen));
+    GuardaCaptura(f, "transferencia_foco_dejado");
+    Teclea("7");
+    EXPECT_TRUE(Caja(IdDepositoOrigen).text().isEmpty());
+}
+
 // Ctrl+A, Backspace and a new date typed into each date box: the digits take the mask's places,
 // and an emptied box is a missing date.
 TEST_F(PantallaTransferencia, UnaFechaSeReemplazaTecleandoEncima) {
