@@ -105,6 +105,11 @@ void DocumentoTransferencia::AnularComprobante() {
     MsgBox(QStringLiteral("El comprobante fue anulado correctamente"),
            operador::vbOKOnly | operador::vbQuestion, kAvisoUsuario);
     paso([&] { Inicializa(); });
+    // The new transfer begins where a save leaves it: the focus is not left in the detail the
+    // list's page hid.
+    AvisaAhora();
+    PasosConManejo foco(ManejoDeFoco(QStringLiteral("Pendrix1_click")));
+    foco([&] { puerto_.EnfocaCampo(campo::IdDepositoOrigen); });
 }
 
 }  // namespace transferencia

@@ -57,6 +57,24 @@ class PantallaTransferencia : public GrabacionTransferenciaPrueba {
         Caja(i).setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(i); }));
     }
+    // What a message box does on the desktop while it is up: its own window takes the focus, and
+    // the window gets it back when it closes.
+    void MensajeEnSuVentana() {
+        Operador().Haciendo([this] {
+            QWidget mensaje(nullptr, Qt::Dialog);
+            mensaje.resize(200, 80);
+            mensaje.show();
+            mensaje.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&mensaje));
+            mensaje.hide();
+            ventana->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        });
+    }
+    bool ConColorDeFoco(int16_t i) {
+        return Caja(i).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
+               Caja(i).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive);
+    }
 };
 
 // The window opens with the focus in its first header field, so the first digits typed land there;
@@ -117,31 +135,42 @@ TEST_F(PantallaTransferencia, ElFocoEmpiezaEnElEncabezadoYEnterSigueLaPantalla) 
 TEST_F(PantallaTransferencia, UnaCajaRechazadaDejadaConElRatonDejaIrElFoco) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     Enfoca(IdDepositoOrigen);
-    QWidget mensaje(nullptr, Qt::Dialog);
-    mensaje.resize(200, 80);
-    Operador()
-        .EsperaMensaje("Debe ingresar un depósito origen!!!", operador::vbOK, "Aviso al operador...")
-        .Haciendo([&] {
-            mensaje.show();
-            mensaje.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&mensaje));
-            mensaje.hide();
-            f.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        });
+    Operador().EsperaMensaje("Debe ingresar un depósito origen!!!", operador::vbOK, "Aviso al operador...");
+    MensajeEnSuVentana();
     QTest::mouseClick(&Caja(NUMERO), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-    const auto conColor = [&](int16_t i) {
-        return Caja(i).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
-               Caja(i).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive);
-    };
     EXPECT_EQ(QApplication::focusWidget(), &Caja(NUMERO));
-    EXPECT_TRUE(conColor(NUMERO));
-    EXPECT_FALSE(conColor(IdDepositoOrigen));
+    EXPECT_TRUE(ConColorDeFoco(NUMERO));
+    EXPECT_FALSE(ConColorDeFoco(IdDepositoOrigen));
     GuardaCaptura(f, "transferencia_foco_dejado");
     Teclea("7");
     EXPECT_TRUE(Caja(IdDepositoOrigen).text().isEmpty());
+}
+
+// A stored transfer viewed on its detail and annulled: the emptied form has the focus where a new
+// transfer begins, as after a save, not in the detail grid that the list's page hid.
+TEST_F(PantallaTransferencia, TrasAnularElFocoVuelveAlEncabezado) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    d.Estado.IdComprobanteActual = kTR1;
+    d.CargarEncabezadoGrabado();
+    d.Cambio();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, {}, f.SSTab1->tabBar()->tabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    d.MSFlexGrid1.Vista()->setFocus(Qt::MouseFocusReason);
+    Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+    MensajeEnSuVentana();
+    Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK, "KT - Aviso al Usuario");
+    MensajeEnSuVentana();
+    f.Pendrix1_click("BORRAR");
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(d.Estado.Visualizando);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+    EXPECT_TRUE(ConColorDeFoco(IdDepositoOrigen));
+    GuardaCaptura(f, "transferencia_tras_anular");
 }
 
 // Ctrl+A, Backspace and a new date typed into each date box: the digits take the mask's places,
