@@ -471,6 +471,10 @@ void DocumentoTransferencia::cmdExportar_Click() {
     enCurso.Termina();
     MsgBox(colectora::MensajeExportado(rutaCabecera, rutaDetalle), operador::vbInformation, kAvisoUsuario);
     Inicializa();
+    // The next transfer begins where a save leaves it, not in the detail the list's page hid.
+    AvisaAhora();
+    PasosConManejo foco(ManejoDeFoco(QStringLiteral("cmdExportar_Click")));
+    foco([&] { puerto_.EnfocaCampo(campo::IdDepositoOrigen); });
 }
 
 void DocumentoTransferencia::cmdImportar_Click() {

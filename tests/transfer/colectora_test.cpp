@@ -5,6 +5,7 @@
 #include "ColectoraArchivosPrueba.h"
 #include "TransferenciaPrueba.h"
 #include "components/ArchivosColectora.h"
+#include "outside/controls/FlexGridVista.h"
 #include "outside/controls/Teclas.h"
 #include "outside/platform/Cp1252.h"
 #include "vouchers/DetalleCptes.h"
@@ -720,6 +721,32 @@ TEST_F(ColectoraTransferencia, F11YF12EnUnViajeAbierto) {
     prueba::GuardaCaptura(f, "transferencia_colectora_importada");
     f.SSTab1->setCurrentIndex(2);
     prueba::GuardaCaptura(f, "transferencia_colectora_consolidado");
+}
+
+// An export made from the trip's detail empties the form: the focus goes where a new transfer
+// begins, as after a save, not to the tab bar the hidden detail handed it to.
+TEST_F(ColectoraTransferencia, TrasExportarElFocoVuelveAlEncabezado) {
+    AgregaViaje("000100000611X", "1", "000100000011X", kOC201, "100", 4);
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    d.CmbLista_Click(static_cast<int>(d.Ctl.CmbLista.indexOf("VJ-000100000611X (1)")));
+    ASSERT_TRUE(d.ModoViaje());
+    d.Ctl.cboSucTexto = "0001";
+    d.Ctl.cboLetraTexto = "X";
+    d.Cambio();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, {}, f.SSTab1->tabBar()->tabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), d.MSFlexGrid1.Vista());
+    EligeExportar();
+    EsperaExportado();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(Archivos().isEmpty());
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &f.TxtFields(transferencia::campo::IdDepositoOrigen));
+    prueba::GuardaCaptura(f, "transferencia_tras_exportar");
 }
 
 // --------------------------------------------------------------------------- what an exchange takes
