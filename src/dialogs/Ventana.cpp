@@ -5,6 +5,7 @@
 #include "outside/maker/Utilidades.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace dialogos {
@@ -18,11 +19,34 @@ void DialogoConCarga::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
+namespace {
+
+// Enter on the button that has the focus presses it. The buttons are no dialog's default (Enter in
+// a field moves on instead), so Qt would leave Enter to nobody.
+class EnterPulsa : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+        auto* boton = static_cast<QPushButton*>(objeto);
+        if (!boton->isEnabled()) return false;
+        boton->click();
+        return true;
+    }
+};
+
+}  // namespace
+
 QPushButton* Boton(QWidget& Ventana, const QString& Texto, const QString& Nombre, const QString& Ayuda) {
     auto* b = new QPushButton(Texto, &Ventana);
     b->setObjectName(Nombre);
     if (!Ayuda.isEmpty()) b->setToolTip(Ayuda);
     b->setAutoDefault(false);
+    b->installEventFilter(new EnterPulsa(b));
     return b;
 }
 

@@ -27,7 +27,8 @@ class DialogoConCarga : public QDialog {
     bool cargado_ = false;
 };
 
-// A button of the window, named, that Enter in a field or a grid never presses.
+// A button of the window, named, that Enter in a field or a grid never presses; Enter on the
+// button itself, once it has the focus, does.
 QPushButton* Boton(QWidget& Ventana, const QString& Texto, const QString& Nombre, const QString& Ayuda = {});
 
 // The button "[F5] Consultar" (it takes no focus, so the field being edited stays the active one);

@@ -174,6 +174,27 @@ TEST_F(TallePrueba, AgregarDesdeLosCamposYEditarLaGrilla) {
     EXPECT_EQ(f.Cantidades, "|10|");
 }
 
+// Once the quantity asked is all given out the focus stands on Aceptar: Enter there accepts, as
+// Enter on Cancelar cancels, without reaching for the mouse or F2.
+TEST_F(TallePrueba, EnterEnElBotonEnfocadoLoPulsa) {
+    Ejecuta("UPDATE V_MA_ARTICULOS SET UsaTalle = 1");
+    for (const bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta ? "Aceptar" : "Cancelar");
+        FrmTalle f;
+        Abre(f, "", "", 4, [acepta](FrmTalle& v) {
+            v.txtCantidad->setFocus();
+            Pulsa(Qt::Key_Return);
+            ASSERT_EQ(Fila(v, 1), "S-ROJO-H 4");
+            ASSERT_EQ(QApplication::focusWidget(), v.CmdAceptar);
+            if (!acepta) v.CmdCancelar->setFocus();
+            Pulsa(Qt::Key_Return);
+        });
+        EXPECT_EQ(f.result(), acepta ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(f.TalleColorSexo, acepta ? "|S-ROJO-H|" : "");
+        EXPECT_EQ(f.Cantidades, acepta ? "|4|" : "");
+    }
+}
+
 TEST_F(TallePrueba, SuprimirYCeroQuitanCombinaciones) {
     FrmTalle f;
     Abre(f, "|S-ROJO-H|M-AZUL-U|L-ROJO-M|", "|1|2|3|", 6, [](FrmTalle& v) {
