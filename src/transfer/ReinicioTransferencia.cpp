@@ -242,6 +242,9 @@ void DocumentoTransferencia::Pendrix1_click(const QString& command) {
         if (respuesta == operador::vbYes) {
             paso([&] { Inicializa(); });
             paso([&] { AbrirRecordset(Estado.TablaActiva); });
+            // The window shows the emptied form first: until then the origin deposit is still
+            // disabled on screen, as the detail left it, and takes no focus.
+            AvisaAhora();
             paso([&] { puerto_.EnfocaCampo(campo::IdDepositoOrigen); });
         }
     }

@@ -173,6 +173,30 @@ TEST_F(PantallaTransferencia, TrasAnularElFocoVuelveAlEncabezado) {
     GuardaCaptura(f, "transferencia_tras_anular");
 }
 
+// The load abandoned from its detail (CANCELAR, Sí): the same, the focus in the origin deposit
+// with its colour, not left behind in the grid the list's page hid.
+TEST_F(PantallaTransferencia, TrasCancelarElFocoVuelveAlEncabezado) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    Lista("1");
+    d.C("IdDepositoDestino").Texto = "3";
+    Marca(Fila(kOC201), true);
+    d.Cambio();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, {}, f.SSTab1->tabBar()->tabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), d.MSFlexGrid1.Vista());
+    Operador().EsperaMensaje("¿Realmente desea abandonar la carga de datos?", operador::vbYes,
+                             "Aviso al Operador");
+    MensajeEnSuVentana();
+    f.Pendrix1_click("CANCELAR");
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+    EXPECT_TRUE(ConColorDeFoco(IdDepositoOrigen));
+}
+
 // Ctrl+A, Backspace and a new date typed into each date box: the digits take the mask's places,
 // and an emptied box is a missing date.
 TEST_F(PantallaTransferencia, UnaFechaSeReemplazaTecleandoEncima) {
