@@ -304,7 +304,9 @@ void ArmadoTransferencia::AlCerrar(long Fila) {
         proveedor_ = Detalle().TextMatrix(r, col::Proveedor).trimmed();
         if (!proveedor_.isEmpty()) break;
     }
-    if (!HayDiferencias()) enviaDiferencias_ = true;
+    // An order walked without differences leaves nothing on the trip; with no order walked (the
+    // detail never opened) nothing says the trip is done.
+    if (!HayDiferencias() && !Actual().Numero.trimmed().isEmpty()) enviaDiferencias_ = true;
 }
 
 ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {

@@ -291,6 +291,24 @@ TEST_F(GrabacionDeTransferencia, NadaTransferidoEnUnViajeAbiertoLoCierra) {
     EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), libro);
 }
 
+// An open trip chosen and GRABAR pressed before its detail was opened: no order was walked, so
+// nothing says the trip is done. The save fails with its message and the trip stays open.
+TEST_F(GrabacionDeTransferencia, UnViajeAbiertoSinDetalleNoSeCierra) {
+    ViajeAbierto();
+    const int libro = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'");
+    EsperaConfirmacion();
+    Operador().EsperaMensaje("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción.",
+                             operador::vbOK, "Aviso al Usuario");
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_TRUE(Filas(Transferencia()).isEmpty());
+    EXPECT_TRUE(
+        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + kVJ602 + "'")[0][0]
+            .IsNull());
+    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), libro);
+}
+
 TEST_F(GrabacionDeTransferencia, UnTextoQueNoEntraFallaLaGrabacionYNoDejaNada) {
     Cabecera();
     // Past the checks (which refuse it), the column's size still stops it.
