@@ -8,6 +8,7 @@
 #include "outside/ado/Connection.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/ListView.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
@@ -61,6 +62,9 @@ class PuertoCallado : public transferencia::PuertoTransferencia {
   public:
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
         return operador::MsgBox(Texto, Estilo, Titulo);
+    }
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override {
+        return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);
     }
     void CartelInicio(const QString&, bool) override {}
     bool CartelMostrar(const QString&, const QString&, const QString&) override { return false; }

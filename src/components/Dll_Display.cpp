@@ -64,9 +64,3 @@ void Dll_Display::Siempre_Visible(bool vNewValue) {
 QString Dll_Display::TextoSinNulo(const ado::Variant& Valor) {
     return Valor.IsNull() ? QString() : Valor.ToText();
 }
-
-bool CartelEspaciado::Toca() {
-    if (reloj_.isValid() && reloj_.elapsed() < kIntervalo) return false;
-    reloj_.start();
-    return true;
-}

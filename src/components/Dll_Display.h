@@ -4,11 +4,11 @@
 // and leave the loop); CartelCerrar when the loop ends and on the caller's error path.
 // CartelMostrar lets pending window events run once, which is what keeps the animation moving and
 // the Cancel button answering.
+#include "components/CartelEspaciado.h"
 #include "components/Lbf_CtrlDisplay.h"
 #include "outside/ado/Variant.h"
 #include "outside/platform/AutoInstancia.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -47,15 +47,3 @@ class Dll_Display {
 
 // The session's progress board, created on first use and released at session end.
 extern plataforma::AutoInstancia<Dll_Display> gDisplay;
-
-// When a long loop shows its lines on the board: the first time, then at most every tenth of a
-// second. Painting the board for every row costs more than most rows do, and nobody reads faster;
-// a Cancel pressed meanwhile is told at the next showing.
-class CartelEspaciado {
-  public:
-    static constexpr qint64 kIntervalo = 100;  // milliseconds
-    bool Toca();
-
-  private:
-    QElapsedTimer reloj_;
-};

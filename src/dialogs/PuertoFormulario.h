@@ -1,9 +1,13 @@
 #pragma once
 // What every main form's document asks of whoever shows it, whatever the form: messages and
-// questions, the progress board, and a turn of the window's events. Each form's own port adds what
-// only that form asks. The window answers through the operator and the board; tests answer with a
-// scripted port.
+// questions, the error dialog of a failed step, the progress board, and a turn of the window's
+// events. Each form's own port adds what only that form asks. The window answers through the
+// operator, the library's dialog and the board; tests answer with a scripted port.
+#include "session/ManejoErrores.h"
+
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace dialogos {
 
@@ -14,6 +18,10 @@ class PuertoFormulario {
     // A message box with the operator's styles and answers (operador::vbYesNo ... vbYes ...).
     virtual int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) = 0;
 
+    // The library's error dialog over a run-time error of a step, under the routine's name (none:
+    // the dialog's own title); its answer: 4 retry the step, 5 go on, anything else leave.
+    virtual int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) = 0;
+
     // The progress board: shown modeless, its three lines written (true once the operator pressed
     // its Cancel button), closed. Closing a board that is not shown does nothing.
     virtual void CartelInicio(const QString& Titulo, bool PermiteCancelar) = 0;
@@ -21,6 +29,18 @@ class PuertoFormulario {
     virtual void CartelCerrar() = 0;
     // Lets the window's pending events run once (a long loop between its rows).
     virtual void DejaCorrerEventos() = 0;
+
+    // The handlers of a document's steps, each over this port's error dialog: a procedure's (under
+    // its routine's name); a save's (the save's failure rule, `AlFallar` first); one whose error 5,
+    // a focus move the control cannot take, is passed over; the collector exchange's (a cancelled
+    // file dialog ends it without a word).
+    PasosConManejo::Manejador Manejo(const std::optional<QString>& Rutina = std::nullopt);
+    PasosConManejo::Manejador ManejoDeGrabacion(std::function<void()> AlFallar = {});
+    PasosConManejo::Manejador ManejoDeFoco(const QString& Rutina);
+    PasosConManejo::Manejador ManejoColectora();
+
+  private:
+    DialogoDeError Dialogo();
 };
 
 }  // namespace dialogos

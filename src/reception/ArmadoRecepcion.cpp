@@ -1,6 +1,5 @@
 #include "reception/ArmadoRecepcion.h"
 
-#include "components/Dll_Display.h"
 #include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"

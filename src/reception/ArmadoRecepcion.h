@@ -4,7 +4,7 @@
 // the note, and the received mark of the note's lines. The walk works on the grids as models; what
 // needs the window (laying out the hidden grids, asking where the differences go) comes from its
 // caller.
-#include "components/Dll_Display.h"
+#include "components/CartelEspaciado.h"
 #include "dialogs/PuertoFormulario.h"
 #include "session/ManejoErrores.h"
 

@@ -316,7 +316,7 @@ void ConsolidadoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
 void DocumentoRecepcion::cmdExportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(colectora::ManejoColectora);
+    PasosConManejo paso(puerto_->ManejoColectora());
     QString carpeta;
     if (!PideCarpeta(*puerto_, paso, true, carpeta)) return;
 
@@ -362,7 +362,7 @@ void DocumentoRecepcion::cmdExportar_Click() {
 void DocumentoRecepcion::cmdImportar_Click() {
     if (colectoraEnCurso_) return;
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(colectora::ManejoColectora);
+    PasosConManejo paso(puerto_->ManejoColectora());
     QString carpeta;
     if (!PideCarpeta(*puerto_, paso, false, carpeta)) return;
     const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);

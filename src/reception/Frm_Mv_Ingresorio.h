@@ -179,6 +179,7 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
 
     // ---- the document's port (IngresorioPuerto.cpp)
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override;
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override;
     void CartelInicio(const QString& Titulo, bool PermiteCancelar) override;
     bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override;
     void CartelCerrar() override;

@@ -1,5 +1,4 @@
 // The checks before saving, the save of a reception and the save command with its renumbering.
-#include "components/Dll_Display.h"
 #include "db/Instancias.h"
 #include "outside/ado/Error.h"
 #include "outside/ado/Recordset.h"

@@ -6,6 +6,7 @@
 #include "dialogs/frmDifStock.h"
 #include "outside/controls/ListView.h"
 #include "outside/controls/Pendrix.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/ChequeosRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
@@ -30,6 +31,10 @@ bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, QWidget* Padre) 
 
 int Frm_Mv_Ingresorio::MsgBox(const QString& Texto, int Estilo, const QString& Titulo) {
     return operador::MsgBox(Texto, Estilo, Titulo);
+}
+
+int Frm_Mv_Ingresorio::TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) {
+    return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);
 }
 
 void Frm_Mv_Ingresorio::CartelInicio(const QString& Titulo, bool PermiteCancelar) {

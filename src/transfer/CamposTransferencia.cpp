@@ -3,7 +3,6 @@
 // check the operator's error dialog leaves counts as refused.
 #include "components/Mascaras.h"
 #include "db/Instancias.h"
-#include "dialogs/CamposCabecera.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -67,7 +66,7 @@ bool EnReparto(int16_t i) {
 void DocumentoTransferencia::CampoValida(int16_t Indice) {
     Aviso aviso(*this);
     Estado.HuboError = false;
-    PasosConManejo paso = campos::PasosCampoValida();
+    PasosConManejo paso(puerto_.Manejo(QStringLiteral("CAMPO_VALIDA")));
     Campo& texto = CampoEn(Indice);
     const QString valor = texto.Texto.trimmed();
     const QString nombre = texto.DataField.trimmed();

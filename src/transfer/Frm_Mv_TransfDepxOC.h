@@ -129,6 +129,7 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
 
     // ---- the document's port
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override;
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override;
     void CartelInicio(const QString& Titulo, bool PermiteCancelar) override;
     bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override;
     void CartelCerrar() override;

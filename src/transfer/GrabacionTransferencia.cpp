@@ -2,7 +2,7 @@
 // per-order grid (ArmadoTransferencia); then the trip (a new one numbered with its row and link, or
 // the open one closed and the transfer's rows put on it), the transfer's number, the orders left
 // with pendings closed on request, and the batch, committed or rolled back before anything is told.
-#include "components/Dll_Display.h"
+#include "components/CartelEspaciado.h"
 #include "db/Instancias.h"
 #include "outside/ado/Error.h"
 #include "outside/controls/MedidaTexto.h"
@@ -73,7 +73,7 @@ void DocumentoTransferencia::ActualizarDatos() {
     }
 
     // A failed step ends the save as a failed one unless the operator retries it.
-    const PasosConManejo::Manejador manejo = ManejoDeGrabacion([this] { puerto_.CartelCerrar(); });
+    const PasosConManejo::Manejador manejo = puerto_.ManejoDeGrabacion([this] { puerto_.CartelCerrar(); });
     PasosConManejo paso(manejo);
     const auto falla = [&] {
         puerto_.CartelCerrar();
@@ -283,7 +283,7 @@ void DocumentoTransferencia::ActualizarDatos() {
     }
 
     // The reports of what was just saved; a report that fails leaves the save as it is.
-    PasosConManejo reporte([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    PasosConManejo reporte(puerto_.Manejo());
     if (!cabecera.ViajeAbierto) {
         reporte([&] { MostrarReporteViaje(true); });
     } else if (transfiere) {
@@ -295,7 +295,7 @@ void DocumentoTransferencia::Grabar() {
     Aviso aviso(*this);
     Estado.Grabando = true;
     // The save's own steps fail as the save does: an error that leaves them is no transfer saved.
-    PasosConManejo paso(ManejoDeGrabacion([this] { puerto_.CartelCerrar(); }));
+    PasosConManejo paso(puerto_.ManejoDeGrabacion([this] { puerto_.CartelCerrar(); }));
     const auto falla = [this] { Estado.HuboError = true; };
     bool validos = false;
     if (!paso([&] { validos = Datosvalidos(); })) return falla();
@@ -319,7 +319,7 @@ void DocumentoTransferencia::Grabar() {
     Inicializa();
     AvisaAhora();
     // The one step a refusal passes over: the focus into a field that cannot take it.
-    PasosConManejo foco(ManejoDeFoco(QStringLiteral("Pendrix1_click")));
+    PasosConManejo foco(puerto_.ManejoDeFoco(QStringLiteral("Pendrix1_click")));
     foco([&] { puerto_.EnfocaCampo(campo::IdDepositoOrigen); });
 }
 

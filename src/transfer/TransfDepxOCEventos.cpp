@@ -42,10 +42,6 @@ namespace {
 
 constexpr int kTabOculto = 3;
 
-PasosConManejo::Manejador Manejo(const QString& Rutina) {
-    return [Rutina](const plataforma::ErrObj& e) { return Utilidades::TrataError(e, std::nullopt, Rutina); };
-}
-
 void PoneBoton(QPushButton& b, const transferencia::Boton& estado) {
     b.setEnabled(estado.Habilitado);
     if (b.isVisibleTo(b.parentWidget()) != estado.Visible) {
@@ -332,6 +328,10 @@ bool Frm_Mv_TransfDepxOC::eventFilter(QObject* objeto, QEvent* evento) {
 
 int Frm_Mv_TransfDepxOC::MsgBox(const QString& Texto, int Estilo, const QString& Titulo) {
     return operador::MsgBox(Texto, Estilo, Titulo);
+}
+
+int Frm_Mv_TransfDepxOC::TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) {
+    return Utilidades::TrataError(Error, std::nullopt, Rutina);
 }
 
 void Frm_Mv_TransfDepxOC::CartelInicio(const QString& Titulo, bool PermiteCancelar) {

@@ -3,6 +3,7 @@
 // operator, the differences to their dialogs through it; the board, the header check, what follows
 // a save and the rest are written down, answered as the test says.
 #include "outside/controls/MedidaTexto.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/PuertoRecepcion.h"
@@ -28,6 +29,10 @@ class PuertoGuionado : public recepcion::PuertoRecepcion {
 
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
         return operador::MsgBox(Texto, Estilo, Titulo);
+    }
+    // The library's dialog, answered by the scripted operator.
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override {
+        return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);
     }
     void CartelInicio(const QString& Titulo, bool) override {
         if (AlAbrirCartel) AlAbrirCartel(Titulo);

@@ -8,6 +8,7 @@
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
 #include "outside/maker/Reportes.h"
+#include "outside/maker/Utilidades.h"
 #include "session/ModGlobal.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
@@ -64,6 +65,10 @@ class PuertoGuionado : public transferencia::PuertoTransferencia {
 
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
         return operador::MsgBox(Texto, Estilo, Titulo);
+    }
+    // The library's dialog, answered by the scripted operator.
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override {
+        return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);
     }
     void CartelInicio(const QString& Titulo, bool PermiteCancelar) override {
         if (AlAbrirCartel) AlAbrirCartel(Titulo);
