@@ -7,7 +7,7 @@
 #include "db/Instancias.h"
 #include "outside/ado/Connection.h"
 #include "outside/controls/FlexGrid.h"
-#include "outside/controls/ListView.h"
+#include "outside/controls/ModeloLista.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
@@ -185,10 +185,10 @@ struct Entorno {
             if (caja->DataField().compare(QLatin1String("FECHADESDE"), Qt::CaseInsensitive) == 0)
                 caja->SetText(QStringLiteral("01/11/2026"));
         f->cmdCargar_Click();
-        for (long i = 1; i <= f->LvwOC->ListItemsCount(); ++i) {
-            controles::ListItem fila = f->LvwOC->ListItems(i);
-            const QString numero = fila.SubItems(2);
-            fila.SetChecked(numero.endsWith('B') && numero.mid(4, 8).toInt() - 5000 <= notas);
+        controles::ModeloLista& lista = f->Documento().LvwOC;
+        for (int i = 0; i < lista.Filas(); ++i) {
+            const QString numero = lista.At(i).Textos.at(2);
+            lista.PoneMarca(i, numero.endsWith('B') && numero.mid(4, 8).toInt() - 5000 <= notas);
         }
     }
 };

@@ -6,8 +6,13 @@
 #include "session/ManejoErrores.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
+
+namespace controles {
+class CommonDialog;
+}
 
 namespace dialogos {
 
@@ -29,6 +34,33 @@ class PuertoFormulario {
     virtual void CartelCerrar() = 0;
     // Lets the window's pending events run once (a long loop between its rows).
     virtual void DejaCorrerEventos() = 0;
+
+    // ---- the header fields
+    // The lookup list over a table or a SELECT statement: the trimmed value of `Devuelto` of the
+    // row picked, or an empty text when nothing was.
+    virtual QString Consulta(const QString& TablaOSentencia, const QString& Devuelto) = 0;
+    // The date picker opened on `Fecha`; the date chosen is left there as text. False, and `Fecha`
+    // as it came, when the operator closed the picker without a choice.
+    virtual bool PideFecha(QString& Fecha) = 0;
+    // The header fields were emptied for a new voucher: none of them waits for its check.
+    virtual void CamposVaciados() {}
+    // The focus into the header field of that index, as a refused check gives it back (the field
+    // the focus leaves is not checked on the way).
+    virtual void EnfocaCampo(int16_t Indice) = 0;
+    // The header field of that index handled as if Enter had been pressed in it: checked and, when
+    // it passes, the focus moves on.
+    virtual void EnterEnCampo(int16_t Indice) = 0;
+
+    // ---- what a line of the detail asks
+    // The expiry date of a perishable line, naming its article: the date box shows `Fecha` as given;
+    // the date accepted as "YYYYMMDD", or an empty text when the operator cancelled.
+    virtual QString PideVencimiento(const QString& Fecha, const QString& Articulo,
+                                    const QString& Descripcion) = 0;
+
+    // ---- the collector's files
+    // The common dialog as it was prepared, to save (`Guardar`) or to open; with CancelError a
+    // cancel raises 32755.
+    virtual void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) = 0;
 
     // The handlers of a document's steps, each over this port's error dialog: a procedure's (under
     // its routine's name); a save's (the save's failure rule, `AlFallar` first); one whose error 5,

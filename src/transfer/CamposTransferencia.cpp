@@ -3,6 +3,7 @@
 // check the operator's error dialog leaves counts as refused.
 #include "components/Mascaras.h"
 #include "db/Instancias.h"
+#include "dialogs/ChequeosCabecera.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -186,30 +187,15 @@ QString DocumentoTransferencia::ChequeaLetraViaje(PasosConManejo& paso) {
 }
 
 QString DocumentoTransferencia::ChequeaCuenta(Campo& Texto, const QString& Valor, PasosConManejo& paso) {
-    if (Valor.isEmpty()) {
-        Ctl.lblProv = QStringLiteral("...");
-        return QString();
+    switch (campos::BuscaCuenta(QStringLiteral("VT_PROVEEDORES"), Valor, Texto.Texto, Ctl.lblProv, paso)) {
+        case campos::Busqueda::Vacia:
+        case campos::Busqueda::Abandonada:
+            return QString();
+        case campos::Busqueda::NoHallada:
+            return QStringLiteral("El proveedor ingresado no existe!!!");
+        case campos::Busqueda::Hallada:
+            break;
     }
-    ado::Recordset rs;
-    bool hallado = false;
-    paso([&] {
-        hallado = gDB->ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), Valor, QStringLiteral("CODIGO"), &rs,
-                                     TipoTexto(), QString(), true);
-    });
-    if (!hallado && !paso.Salio()) {
-        paso([&] {
-            hallado = gDB->ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), Valor,
-                                         QStringLiteral("CODIGOOPCIONAL"), &rs, TipoTexto(), QString(), true);
-            if (hallado) Texto.Texto = transferencia::Valor(rs, "Codigo").trimmed();
-        });
-    }
-    if (paso.Salio()) return QString();
-    if (!hallado) {
-        Ctl.lblProv = QStringLiteral("...");
-        return QStringLiteral("El proveedor ingresado no existe!!!");
-    }
-    paso([&] { Ctl.lblProv = transferencia::Valor(rs, "razon_social"); });
-    paso([&] { gDB->CierraRecordset(rs); });
     // The supplier filters the list: a save neither dates the transfer again nor reloads the list
     // whose orders it is saving.
     if (Estado.Grabando) return QString();
@@ -222,20 +208,15 @@ QString DocumentoTransferencia::ChequeaDeposito(const QString& Valor, bool Orige
     if (Valor.isEmpty())
         return Origen ? QStringLiteral("Debe ingresar un depósito origen!!!")
                       : QStringLiteral("Debe ingresar un depósito destino!!!");
-    QString& etiqueta = Origen ? Ctl.LblDescDeposito : Ctl.lblDescDepDestino;
-    ado::Recordset rs;
-    bool hallado = false;
-    paso([&] {
-        hallado = gDB->ExisteEnTabla(QStringLiteral("V_TA_DEPOSITO"), Utilidades::AlineaDerecha(Valor, 4),
-                                     QStringLiteral("IDDEPOSITO"), &rs, TipoTexto(), QString(), true);
-    });
-    if (paso.Salio()) return QString();
-    if (!hallado) {
-        etiqueta = QStringLiteral("...");
-        return QStringLiteral("El depósito ingresado no existe!!!");
+    switch (campos::BuscaDeposito(Valor, Origen ? Ctl.LblDescDeposito : Ctl.lblDescDepDestino, paso)) {
+        case campos::Busqueda::Vacia:
+        case campos::Busqueda::Abandonada:
+            return QString();
+        case campos::Busqueda::NoHallada:
+            return campos::kDepositoInexistente;
+        case campos::Busqueda::Hallada:
+            break;
     }
-    paso([&] { etiqueta = transferencia::Valor(rs, "Descripcion"); });
-    paso([&] { gDB->CierraRecordset(rs); });
     const QString otro =
         Texto(Origen ? QStringLiteral("IdDepositoDestino") : QStringLiteral("IdDepositoOrigen"));
     if (otro.trimmed().compare(Valor, Qt::CaseInsensitive) == 0)
@@ -332,7 +313,8 @@ void DocumentoTransferencia::cmdConsultar() {
         for (const Consulta& k : kConsultas)
             if (Es(tag, k.tag)) c = &k;
         if (c == nullptr) return;
-        const QString elegido = puerto_.Consulta(QString::fromLatin1(c->tabla), QString::fromLatin1(c->devuelto));
+        const QString elegido =
+            puerto_.Consulta(QString::fromLatin1(c->tabla), QString::fromLatin1(c->devuelto));
         if (elegido.isEmpty()) return;
         texto.Texto = elegido;
     }

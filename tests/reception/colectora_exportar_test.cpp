@@ -183,7 +183,7 @@ TEST_F(ColectoraExportar, SinLineasDeArticulosQuedaUnDetalleVacioYSeConfirma) {
     // The list loaded, no note in the grids: every listed note in the header file all the same.
     Frm_Mv_Ingresorio& f = Abre();
     f.cmdCargar_Click();
-    const long notas = f.LvwOC->ListItemsCount();
+    const long notas = f.Documento().LvwOC.Filas();
     ASSERT_GT(notas, 0);
     EligeExportar(Colector());
     EsperaExportado(Colector());

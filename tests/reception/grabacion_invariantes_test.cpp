@@ -168,11 +168,11 @@ TEST_F(GrabacionInvariantes, LosChequeosAntesDeGrabarNoTocanLaCuenta) {
     Frm_Mv_Ingresorio& f = PreparaVentana({101});
     Campo("Cuenta").SetText("1001");
     Campo("FECHA").SetText("01/12/2026");
-    const int filas = static_cast<int>(f.LvwOC->ListItemsCount());
+    const int filas = static_cast<int>(f.Documento().LvwOC.Filas());
     f.Estado.Grabando = true;
-    EXPECT_TRUE(f.Datosvalidos());
+    EXPECT_TRUE(f.Documento().Datosvalidos());
     EXPECT_EQ(Campo("FECHA").Text(), "01/12/2026");
-    EXPECT_EQ(f.LvwOC->ListItemsCount(), filas);
+    EXPECT_EQ(f.Documento().LvwOC.Filas(), filas);
     EXPECT_TRUE(Fila(Remito(101)).Checked());
 }
 
