@@ -140,13 +140,10 @@ long CuentaSentencias(transferencia::DocumentoTransferencia& d) {
                                                    QString()};
     const transferencia::UnidadesViaje unidades;
     transferencia::ArmadoTransferencia armado(d.MSFlexGrid1, d.MsFlexGridStock, d.MSFlexGridDif, comunes, cab,
-                                              unidades);
+                                              unidades, *gEntorno->f);
     armado.Dispone = [&](controles::FlexGrid& g) {
         comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida, "TR");
     };
-    armado.Cartel = [](bool) {};
-    armado.MuestraLinea = [](const QString&) {};
-    armado.DejaCorrerEventos = [] {};
     armado.PideDiferencias = [](const QString&, QString&, QString&) { return false; };
     if (!armado.Arma()) return 0;
     long n = armado.Comprobaciones().size() + 2;  // and the trip's row and link

@@ -6,6 +6,7 @@
 #include "dialogs/FrmLoteyPosicion.h"
 #include "outside/controls/Aplicacion.h"
 #include "outside/platform/Argumentos.h"
+#include "outside/platform/Plataforma.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ReporteRecepcion.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
@@ -40,10 +41,12 @@ int main(int argc, char* argv[]) {
         auto* formulario = new Frm_Mv_TransfDepxOC;
         if (!formulario->Form_Load()) return 1;
         formulario->showMaximized();
+        plataforma::AvisaVentanaPrincipal(formulario->objectName());
     } else {
         auto* formulario = new Frm_Mv_Ingresorio;
         if (!formulario->Form_Load()) return 1;
         formulario->showMaximized();
+        plataforma::AvisaVentanaPrincipal(formulario->objectName());
     }
     return QApplication::exec();
 }

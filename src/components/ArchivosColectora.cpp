@@ -309,12 +309,19 @@ bool EjecutaMarcasColectora(const QStringList& Sentencias, const QString& Proces
     for (const QString& s : Sentencias) transaccion.Texto() += QStringLiteral("\r\n") + s;
     if (transaccion.Confirma()) return true;
 
-    const QString error = transaccion.Resultado().Descripcion;
-    // The error's text may be long: the row keeps what its column holds rather than be refused.
-    const QString proceso =
-        (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + error + QStringLiteral(")")).left(kLargoProceso);
-    transaccion.InformaFallo(FilaAuxErr{proceso, transaccion.Resultado().NroError, QString()},
-                             AvisoLote{error, operador::vbCritical, QStringLiteral("Aviso al operador")});
+    transaccion.InformaFallo(
+        {[&Proceso](const ResultadoLote& r) {
+             // The error's text may be long: the row keeps what its column holds rather than be
+             // refused.
+             return FilaAuxErr{
+                 (Proceso + QStringLiteral(" - EXPORTAR (ERROR:") + r.Descripcion + QStringLiteral(")"))
+                     .left(kLargoProceso),
+                 r.NroError, QString()};
+         },
+         {},
+         [](const ResultadoLote& r) {
+             operador::MsgBox(r.Descripcion, operador::vbCritical, QStringLiteral("Aviso al operador"));
+         }});
     return false;
 }
 

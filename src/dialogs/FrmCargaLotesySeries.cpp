@@ -83,6 +83,8 @@ void FrmCargaLotesySeries::ArmaVentana() {
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
 
+    // Its one or two narrow columns fill the grid's width: no bare header beside them.
+    VistaGrilla->LlenaElAncho(true);
     // The designed grid: two columns, one value row, the fixed column hidden.
     MSFlexGrid1->SetCols(2);
     MSFlexGrid1->SetRows(2);

@@ -1,8 +1,10 @@
 #pragma once
-// What every main form's document asks of whoever shows it, whatever the form: messages and
+// What a main form's procedures ask of whoever shows the form, whatever the form: messages and
 // questions, the error dialog of a failed step, the progress board, and a turn of the window's
-// events. Each form's own port adds what only that form asks. The window answers through the
-// operator, the library's dialog and the board; tests answer with a scripted port.
+// events (all the save's walk and its renumbering ask). A document's port (PuertoDocumento) adds
+// the header fields, a line's expiry date and the file dialog; each form's own port what only that
+// form asks. The window answers through the operator, the library's dialog and the board; tests
+// answer with a scripted port.
 #include "session/ManejoErrores.h"
 
 #include <QString>
@@ -35,6 +37,23 @@ class PuertoFormulario {
     // Lets the window's pending events run once (a long loop between its rows).
     virtual void DejaCorrerEventos() = 0;
 
+    // The handlers of a document's steps, each over this port's error dialog: a procedure's (under
+    // its routine's name); a save's (the save's failure rule, `AlFallar` first); one whose error 5,
+    // a focus move the control cannot take, is passed over; the collector exchange's (a cancelled
+    // file dialog ends it without a word).
+    PasosConManejo::Manejador Manejo(const std::optional<QString>& Rutina = std::nullopt);
+    PasosConManejo::Manejador ManejoDeGrabacion(std::function<void()> AlFallar = {});
+    PasosConManejo::Manejador ManejoDeFoco(const QString& Rutina);
+    PasosConManejo::Manejador ManejoColectora();
+
+  private:
+    DialogoDeError Dialogo();
+};
+
+// What both main forms' documents ask besides: the header fields' lookup, date picker and focus, a
+// line's expiry date and the collector's file dialog.
+class PuertoDocumento : public PuertoFormulario {
+  public:
     // ---- the header fields
     // The lookup list over a table or a SELECT statement: the trimmed value of `Devuelto` of the
     // row picked, or an empty text when nothing was.
@@ -61,18 +80,6 @@ class PuertoFormulario {
     // The common dialog as it was prepared, to save (`Guardar`) or to open; with CancelError a
     // cancel raises 32755.
     virtual void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) = 0;
-
-    // The handlers of a document's steps, each over this port's error dialog: a procedure's (under
-    // its routine's name); a save's (the save's failure rule, `AlFallar` first); one whose error 5,
-    // a focus move the control cannot take, is passed over; the collector exchange's (a cancelled
-    // file dialog ends it without a word).
-    PasosConManejo::Manejador Manejo(const std::optional<QString>& Rutina = std::nullopt);
-    PasosConManejo::Manejador ManejoDeGrabacion(std::function<void()> AlFallar = {});
-    PasosConManejo::Manejador ManejoDeFoco(const QString& Rutina);
-    PasosConManejo::Manejador ManejoColectora();
-
-  private:
-    DialogoDeError Dialogo();
 };
 
 }  // namespace dialogos

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,8 +59,36 @@ QLabel* TituloPestana(const char* Nombre, QWidget* Padre) {
     return l;
 }
 
+namespace {
+
+// A page that hides with the focus inside it (the tab changed) hands the focus to the tab bar: left
+// to itself the focus would pass through the header's first field on its way to the next page, and
+// that field's check, run on leaving it, would act on a field the operator never entered (a
+// supplier in it reloads the order list and drops its ticks before the detail reads them).
+class FocoAlOcultarPagina : public QObject {
+  public:
+    FocoAlOcultarPagina(QWidget& Pagina, QTabWidget& Pestanas) : QObject(&Pagina), pestanas_(Pestanas) {}
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Hide && !evento->spontaneous()) {
+            auto* pagina = static_cast<QWidget*>(objeto);
+            QWidget* foco = QApplication::focusWidget();
+            // Only the page itself hidden (a tab change), not the window it stands in.
+            if (foco && pagina->isHidden() && pagina->isAncestorOf(foco)) pestanas_.tabBar()->setFocus();
+        }
+        return false;
+    }
+
+  private:
+    QTabWidget& pestanas_;
+};
+
+}  // namespace
+
 std::pair<QWidget*, QVBoxLayout*> Pagina(QTabWidget& Pestanas, const QString& Titulo, QLabel* TituloBarra) {
     auto* p = new QWidget(&Pestanas);
+    p->installEventFilter(new FocoAlOcultarPagina(*p, Pestanas));
     auto* v = new QVBoxLayout(p);
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(2);

@@ -1,5 +1,6 @@
 // The checks before saving, the save of a reception and the save command with its renumbering.
 #include "db/Instancias.h"
+#include "dialogs/Renumeracion.h"
 #include "outside/ado/Error.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
@@ -75,12 +76,10 @@ void CorreRecepcion(PuertoRecepcion& p, TransaccionLote& transaccion, EstadoIngr
     p.CartelCerrar();
     if (grabada) return;
     e.HuboError = true;
-    const ResultadoLote& r = transaccion.Resultado();
-    transaccion.InformaFallo(FilaAuxErr{QString(), r.NroError, r.Descripcion});
-    if (r.NroError == ado::nativo::ClaveDuplicada)
-        e.NumeroDuplicado = true;
-    else
-        p.MsgBox(r.Descripcion, operador::vbCritical, kAvisoOperador);
+    e.NumeroDuplicado = transaccion.InformaFallo(
+        {ReglaDeFallo::DelPrimerError(), {ado::nativo::ClaveDuplicada}, [&p](const ResultadoLote& r) {
+             p.MsgBox(r.Descripcion, operador::vbCritical, kAvisoOperador);
+         }});
 }
 
 // The article lines of the per-voucher grid, each with the number of its note, in grid order, until
@@ -276,39 +275,23 @@ void DocumentoRecepcion::Grabar(PasosConManejo& paso) {
     Estado.Grabando = true;
     // The save's own steps fail as the save does: an error that leaves them is no reception saved.
     PasosConManejo graba(puerto_->ManejoDeGrabacion([this] { puerto_->CartelCerrar(); }));
-    const auto falla = [this] { Estado.HuboError = true; };
     bool validos = false;
-    if (!graba([&] { validos = Datosvalidos(); })) falla();
+    if (!graba([&] { validos = Datosvalidos(); })) Estado.HuboError = true;
     if (validos && !graba.Salio()) {
-        for (int intentos = 0;; ++intentos) {
-            if (intentos > kReintentosPorDuplicado) {
-                puerto_->MsgBox(QStringLiteral("Se ha detectado la numeracion duplicada!\r\n"
-                                               "Cambie la misma y vuelva a intentarlo!"),
-                                operador::vbInformation, QStringLiteral("Atención"));
-                Estado.NumeroAsignado.clear();
-                break;
-            }
-            if (!graba([&] { ActualizarDatos(); })) {
-                falla();
-                break;
-            }
-            if (!Estado.NumeroDuplicado) {
-                if (Estado.HuboError) break;
-                // Saved: the report and a new reception; then the number, when it is not the one shown.
-                TrasGrabar(paso);
-                if (!Estado.NumeroAsignado.isEmpty())
-                    puerto_->MsgBox(QStringLiteral("El numero asignado es: ") + Estado.NumeroAsignado,
-                                    operador::vbInformation, QStringLiteral("Aviso al Operador"));
-                break;
-            }
-            Estado.HuboError = false;
-            Estado.NumeroDuplicado = false;
-            if (!graba([&] { ProponerNumeracion(); })) {
-                falla();
-                break;
-            }
-            Estado.NumeroAsignado = Texto(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
-                                    Texto(QStringLiteral("NUMERO")) + Texto(QStringLiteral("LETRA"));
+        const dialogos::FinRenumeracion fin = dialogos::GrabaRenumerando(
+            *puerto_, graba, kReintentosPorDuplicado, {Estado.HuboError, Estado.NumeroDuplicado},
+            [this] { ActualizarDatos(); },
+            [this] {
+                ProponerNumeracion();
+                Estado.NumeroAsignado = Texto(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
+                                        Texto(QStringLiteral("NUMERO")) + Texto(QStringLiteral("LETRA"));
+            });
+        if (fin == dialogos::FinRenumeracion::Grabada) {
+            // Saved: the report and a new reception; then the number, when it is not the one shown.
+            TrasGrabar(paso);
+            if (!Estado.NumeroAsignado.isEmpty())
+                puerto_->MsgBox(QStringLiteral("El numero asignado es: ") + Estado.NumeroAsignado,
+                                operador::vbInformation, QStringLiteral("Aviso al Operador"));
         }
     }
     Estado.NumeroAsignado.clear();

@@ -16,7 +16,7 @@ class MedidorTexto;
 
 namespace recepcion {
 
-class PuertoRecepcion : public dialogos::PuertoFormulario {
+class PuertoRecepcion : public dialogos::PuertoDocumento {
   public:
     // The read-only view of where a delivery note stands, named by type, point of sale, number and
     // letter as the search fields hold them; the pending view the list reads.

@@ -1,6 +1,7 @@
 #include "session/Lote.h"
 
 #include "db/Instancias.h"
+#include "outside/ado/Error.h"
 #include "outside/maker/DialogoError.h"
 #include "outside/maker/Sistema.h"
 #include "outside/maker/Utilidades.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr long kClaveDuplicada = 2627;
-constexpr long kConflictoReferencia = 547;
 constexpr int kLargoDescripcion = 250;
 
 }  // namespace
@@ -37,15 +36,21 @@ void GActualizarDatoScript(const std::vector<QString>& Sentencias, bool& HayErro
     HayError = !transaccion.Confirma(Resultado);
     if (HayError) {
         const ResultadoLote& r = transaccion.Resultado();
-        const bool loResuelveQuienLlama = (ControlaDuplicado && r.NroError == kClaveDuplicada) ||
-                                          (ControlaReferencia && r.NroError == kConflictoReferencia);
-        TextoError = loResuelveQuienLlama ? r.Descripcion : r.Lineas;
-        std::optional<AvisoLote> aviso;
-        if (!loResuelveQuienLlama && MuestraAviso && !r.Lineas.trimmed().isEmpty())
-            aviso = AvisoLote{r.Lineas, operador::vbOKOnly | operador::vbCritical,
-                              QStringLiteral("Aviso al Operador!")};
+        ReglaDeFallo regla;
         // The error row always keeps the cause, also when the caller handles the error itself.
-        transaccion.InformaFallo(FilaAuxErr{plataforma::NombreEjecutable(), r.NroError, r.Lineas}, aviso);
+        regla.Fila = [](const ResultadoLote& e) {
+            return FilaAuxErr{plataforma::NombreEjecutable(), e.NroError, e.Lineas};
+        };
+        if (ControlaDuplicado) regla.Propios.push_back(ado::nativo::ClaveDuplicada);
+        if (ControlaReferencia) regla.Propios.push_back(ado::nativo::ConflictoRestriccion);
+        if (MuestraAviso)
+            regla.Avisa = [](const ResultadoLote& e) {
+                if (!e.Lineas.trimmed().isEmpty())
+                    operador::MsgBox(e.Lineas, operador::vbOKOnly | operador::vbCritical,
+                                     QStringLiteral("Aviso al Operador!"));
+            };
+        const bool loResuelveQuienLlama = transaccion.InformaFallo(regla);
+        TextoError = loResuelveQuienLlama ? r.Descripcion : r.Lineas;
     }
     NroError = HayError ? transaccion.Resultado().NroError : 0;
 }

@@ -55,6 +55,17 @@ QString Consulta(const QString& Tabla, const QString& ValorBuscado, const QStrin
     }
 }
 
+// A value as every statement builder writes it: it keeps its quotes (the literal doubles them);
+// "NULL" in any case is Null.
+QString ValorSQL(const QString& Valor, const QString& Tipo) {
+    return QString::compare(Valor, "NULL", Qt::CaseInsensitive) == 0 ? QStringLiteral("Null")
+                                                                     : DB_Dll::SQLValue(Valor, Tipo).ToText();
+}
+
+QString TextoInsert(const QString& Tabla, const std::vector<CampoValor>& Campos) {
+    return "INSERT INTO " + Tabla + " " + "(" + Columnas(Campos) + ")" + " VALUES (" + Valores(Campos) + ")";
+}
+
 }  // namespace
 
 void AgregaCampo(const QString& Campo, const QString& Valor, const QString& Tipo, bool Inicializa) {
@@ -67,18 +78,23 @@ void AgregaCampo(const QString& Campo, const QString& Valor, const QString& Tipo
     }
     CampoValor& par = gCamposSQL.back();
     par.Campo = Campo;
-    // The value keeps its quotes: the literal doubles them.
-    par.Valor = QString::compare(Valor, "NULL", Qt::CaseInsensitive) == 0
-                    ? QStringLiteral("Null")
-                    : DB_Dll::SQLValue(Valor, Tipo).ToText();
+    par.Valor = ValorSQL(Valor, Tipo);
+}
+
+Insercion& Insercion::Agrega(const QString& Campo, const QString& Valor, const QString& Tipo) {
+    campos_.push_back({Campo, ValorSQL(Valor, Tipo)});
+    return *this;
+}
+
+QString Insercion::Texto(const QString& Tabla) const {
+    return TextoInsert(Tabla, campos_);
 }
 
 void ArmaSentencia(std::vector<CampoValor>& Campos, std::vector<QString>& Sentencias, const QString& Tabla,
                    bool EsUpdate, QString& Where, bool Conservar) {
     QString sentencia;
     if (!EsUpdate) {
-        sentencia =
-            "INSERT INTO " + Tabla + " " + "(" + Columnas(Campos) + ")" + " VALUES (" + Valores(Campos) + ")";
+        sentencia = TextoInsert(Tabla, Campos);
     } else {
         QStringList asignaciones;
         for (const CampoValor& c : Campos) asignaciones << c.Campo + " = " + c.Valor;

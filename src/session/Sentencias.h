@@ -13,6 +13,18 @@
 // SQLValue: "'" text (quotes inside doubled), "@" number, none as it is. "NULL" in any case is Null.
 void AgregaCampo(const QString& Campo, const QString& Valor, const QString& Tipo, bool Inicializa);
 
+// The pairs of one INSERT, kept by whoever builds it instead of the session's list (gCamposSQL):
+// each value written as AgregaCampo writes it, the statement as ArmaSentencia does.
+class Insercion {
+  public:
+    Insercion& Agrega(const QString& Campo, const QString& Valor, const QString& Tipo);
+    // "INSERT INTO Tabla (columns) VALUES (values)".
+    QString Texto(const QString& Tabla) const;
+
+  private:
+    std::vector<CampoValor> campos_;
+};
+
 // Appends to Sentencias the INSERT (or, with EsUpdate, the UPDATE ... WHERE) of the pairs, followed
 // by an empty element. Where without the word WHERE gets " WHERE " in front, in the caller's
 // variable too. Without Conservar the pairs become one empty pair.

@@ -4,6 +4,8 @@
 #include "outside/operator/Operador.h"
 #include "session/Lote.h"
 
+#include <algorithm>
+
 namespace {
 
 // One "number : description" line per error of the connection, all of them.
@@ -90,4 +92,18 @@ void TransaccionLote::InformaFallo(const std::optional<FilaAuxErr>& Fila,
         GrabaAuxErr(texto_, proceso, Fila->Error, Fila->Descripcion);
     }
     if (Aviso) operador::MsgBox(Aviso->Texto, Aviso->Estilo, Aviso->Titulo);
+}
+
+ReglaDeFallo::FilaDe ReglaDeFallo::DelPrimerError(const QString& Proceso) {
+    return [Proceso](const ResultadoLote& r) { return FilaAuxErr{Proceso, r.NroError, r.Descripcion}; };
+}
+
+bool TransaccionLote::InformaFallo(const ReglaDeFallo& Regla) {
+    const bool propio =
+        std::find(Regla.Propios.begin(), Regla.Propios.end(), resultado_.NroError) != Regla.Propios.end();
+    std::optional<FilaAuxErr> fila;
+    if (Regla.Fila) fila = Regla.Fila(resultado_);
+    InformaFallo(fila);
+    if (!propio && Regla.Avisa) Regla.Avisa(resultado_);
+    return propio;
 }

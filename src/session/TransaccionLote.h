@@ -7,14 +7,16 @@
 //     TransaccionLote t;                        // "BEGIN TRANSACTION " and two CR
 //     t.Texto() += ...;                         // the statements, as the writer joins them
 //     if (!t.Confirma())
-//         t.InformaFallo(FilaAuxErr{...}, AvisoLote{...});
+//         t.InformaFallo(ReglaDeFallo{...});  // the row, then the message
 //
 // A transaction the batch opened and nobody committed is rolled back when the object goes.
 #include "outside/ado/Recordset.h"
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // What became of a batch run in its own transaction.
 struct ResultadoLote {
@@ -36,6 +38,25 @@ struct AvisoLote {
     QString Texto;
     int Estilo = 0;  // buttons and icon
     QString Titulo;
+};
+
+// The one rule by which every writer ends a failed batch (InformaFallo): the batch rolled back, its
+// AUX_ERR row written when the writer keeps one, and only then, unless the error is one the writer
+// settles itself, the operator told. Writers differ only in what the row says and who tells:
+// those are the rule's parts.
+struct ReglaDeFallo {
+    using FilaDe = std::function<FilaAuxErr(const ResultadoLote&)>;
+    // The error row of the outcome (its SQL is the batch); none: the writer keeps no row.
+    FilaDe Fila;
+    // The native errors the writer settles itself, told to nobody here: a number another
+    // workstation took meanwhile, which a save renumbers; a reference its caller reports.
+    std::vector<long> Propios;
+    // How any other error reaches the operator; none: the writer tells it once this is over.
+    std::function<void(const ResultadoLote&)> Avisa;
+
+    // The row most writers keep: the first error's number and description under `Proceso`
+    // (empty: the executable's name).
+    static FilaDe DelPrimerError(const QString& Proceso = QString());
 };
 
 // How the writers begin their batches: the saves with a blank and two CR, the collector's marks
@@ -71,6 +92,8 @@ class TransaccionLote {
     // message, each when given.
     void InformaFallo(const std::optional<FilaAuxErr>& Fila,
                       const std::optional<AvisoLote>& Aviso = std::nullopt);
+    // After a failure, by the writer's rule. True when the error is one the writer settles itself.
+    bool InformaFallo(const ReglaDeFallo& Regla);
 
   private:
     bool LeeErrores();

@@ -277,6 +277,9 @@ class DocumentoTransferencia : public QObject {
     void Cambio();
 
   private:
+    // The steps of the save (GrabacionTransferencia.cpp).
+    class Grabacion;
+
     // Announces a change once the outermost procedure running ends.
     class Aviso {
       public:

@@ -2,15 +2,15 @@
 // per-order grid (ArmadoTransferencia); then the trip (a new one numbered with its row and link, or
 // the open one closed and the transfer's rows put on it), the transfer's number, the orders left
 // with pendings closed on request, and the batch, committed or rolled back before anything is told.
-#include "components/CartelEspaciado.h"
 #include "db/Instancias.h"
+#include "dialogs/PuertoFormulario.h"
+#include "dialogs/Renumeracion.h"
 #include "outside/ado/Error.h"
 #include "outside/controls/MedidaTexto.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "session/Configuracion.h"
 #include "session/ManejoErrores.h"
-#include "session/Sentencias.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/Existencias.h"
 #include "transfer/PosteoTransferencia.h"
@@ -30,11 +30,45 @@ using Dovrant2::Utilidades;
 namespace {
 
 const QString kAtencion = QStringLiteral("ATENCIÓN");
+const QString kSinMovimientos =
+    QStringLiteral("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción.");
+
+// A save tries the proposed number and at most this many further numbers after duplicates.
+constexpr int kReintentosPorDuplicado = 4;
 
 // The hidden grids are never shown: their widths need no letter.
 class SinMedida final : public controles::MedidorTexto {
   public:
     long TextWidth(const QString& texto) const override { return 100 * static_cast<long>(texto.size()); }
+};
+
+// The document's port as the walk and the renumbering reach it: the window is brought up to date
+// before the operator is asked something or the board opens.
+class PuertoAvisado final : public dialogos::PuertoFormulario {
+  public:
+    PuertoAvisado(dialogos::PuertoFormulario& Puerto, std::function<void()> Avisa)
+        : p_(Puerto), avisa_(std::move(Avisa)) {}
+    int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
+        avisa_();
+        return p_.MsgBox(Texto, Estilo, Titulo);
+    }
+    void CartelInicio(const QString& Titulo, bool PermiteCancelar) override {
+        avisa_();
+        p_.CartelInicio(Titulo, PermiteCancelar);
+    }
+    bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override {
+        return p_.CartelMostrar(L1, L2, L3);
+    }
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override {
+        avisa_();
+        return p_.TrataError(Error, Rutina);
+    }
+    void CartelCerrar() override { p_.CartelCerrar(); }
+    void DejaCorrerEventos() override { p_.DejaCorrerEventos(); }
+
+  private:
+    dialogos::PuertoFormulario& p_;
+    std::function<void()> avisa_;
 };
 
 // The number that follows, as the book records it: its value without leading zeros.
@@ -48,247 +82,272 @@ QString Cantidad(const Currency& c) {
 
 }  // namespace
 
-void DocumentoTransferencia::ActualizarDatos() {
-    Aviso aviso(*this);
-    const CabeceraTransferencia cab{Texto(QStringLiteral("SUCURSAL")),
-                                    Texto(QStringLiteral("NUMERO")),
-                                    Texto(QStringLiteral("LETRA")),
-                                    Texto(QStringLiteral("FECHA")),
-                                    Texto(QStringLiteral("IdDepositoOrigen")).trimmed(),
-                                    Texto(QStringLiteral("IDDEPOSITODESTINO")).trimmed(),
-                                    Texto(QStringLiteral("CUENTA")),
-                                    ModoViaje(),
-                                    ModoViaje() ? TextoCmbLista().mid(3, 13) : QString(),
-                                    QString()};
-    const UnidadesViaje unidades{Cfg(QStringLiteral("UNIDADDEMEDIDA_KG")).trimmed(),
-                                 Cfg(QStringLiteral("UNIDADDEMEDIDA_BL")).trimmed(),
-                                 Cfg(QStringLiteral("UNIDADDEMEDIDA_M3")).trimmed(),
-                                 Cfg(QStringLiteral("UNIDADDEMEDIDA_PALLETS")).trimmed()};
-    if (MsgBox(QStringLiteral("¿Está seguro que desea Grabar la TR (Transferencia Entre Depósitos): ") +
-                   cab.Sucursal + "-" + cab.Numero + "-" + cab.Letra + " ?",
-               operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton2,
-               kAtencion) != operador::vbYes) {
-        Estado.HuboError = true;
-        return;
-    }
+// The save's steps, in their order. A step that cannot go on ends the save as a failed one
+// (`HuboError`, the board closed) and says so with false; what it told the operator is its own.
+class DocumentoTransferencia::Grabacion {
+  public:
+    explicit Grabacion(DocumentoTransferencia& d);
 
-    // A failed step ends the save as a failed one unless the operator retries it.
-    const PasosConManejo::Manejador manejo = puerto_.ManejoDeGrabacion([this] { puerto_.CartelCerrar(); });
-    PasosConManejo paso(manejo);
-    const auto falla = [&] {
-        puerto_.CartelCerrar();
-        Estado.HuboError = true;
-    };
-    CabeceraTransferencia cabecera = cab;
-    if (cabecera.ViajeAbierto && !paso([&] {
-            cabecera.TransferenciaDelViaje = PrimerValor(ConsultaTransferenciaQueAbrioViaje(cabecera.Viaje));
-        }))
-        return falla();
+    // The operator's yes to the transfer's number.
+    bool Confirmada();
+    // The transfer that opened a continued trip, and what the origin holds of the orders' goods.
+    bool LeeOrigen();
+    // The walk over the per-order grid into the statement list.
+    bool Arma();
+    // A new trip: its number, row and link; an open one: closed, and the transfer's rows put on it.
+    bool AgregaViaje();
+    // Something to post.
+    bool HayMovimientos();
+    // The transfer's number recorded with the rows written under it.
+    bool Numera();
+    // The orders left with pendings closed, when the operator asks for it.
+    void CierraPendientes();
+    // The batch in its transaction; true when it committed.
+    bool Corre();
+    // The reports of what was just saved; a report that fails leaves the save as it is.
+    void Reportes();
 
-    // What the origin holds of the grid's orders, as the lines will take it.
-    Existencias leidas;
-    if (!LeeExistencias(leidas, paso)) return falla();
+  private:
+    bool Falla();
+    // A book's next number recorded, with the letter the book gives (`Control`: its control row
+    // too); its statement into the batch.
+    bool RegistraNumero(const QString& Tc, const QString& Sistema, const QString& Sucursal,
+                        const QString& Numero, QString& Letra, bool Control);
 
-    // The stock phase: the walk over the per-order grid into the statement list.
-    ClsCmnCptes& comunes = CmnCptes();
-    const SinMedida medida;
-    ArmadoTransferencia preparado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, comunes, cabecera, unidades);
+    DocumentoTransferencia& d_;
+    CabeceraTransferencia cab_;
+    UnidadesViaje unidades_;
+    PuertoAvisado puerto_;
+    PasosConManejo::Manejador manejo_;
+    PasosConManejo paso_;
+    Existencias leidas_;
+    SinMedida medida_;
     // The hidden grids are filled and laid out again for every order: their views follow once.
-    const controles::SinRedibujar ocultas{&MsFlexGridStock, &MSFlexGridDif};
-    preparado.Manejo = manejo;
-    preparado.Leidas = &leidas;
-    preparado.Dispone = [&](controles::FlexGrid& g) {
-        comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida,
-                                QStringLiteral("TR"));
-    };
-    preparado.Cartel = [&](bool abre) {
-        if (abre) {
-            AvisaAhora();
-            puerto_.CartelInicio(QStringLiteral("Grabando TR"), false);
-        } else {
-            puerto_.CartelCerrar();
-        }
-    };
-    // The board shows the line being saved a few times a second, not for each line.
-    CartelEspaciado espaciado;
-    preparado.MuestraLinea = [&](const QString& descripcion) {
-        if (!espaciado.Toca()) return;
-        puerto_.CartelMostrar(QStringLiteral("Grabando TR"), QStringLiteral("Espere un momento."),
-                              descripcion);
-    };
-    // And lets the window's events run as often: the walk is quick between two of them.
-    CartelEspaciado eventos;
-    preparado.DejaCorrerEventos = [&] {
-        if (eventos.Toca()) puerto_.DejaCorrerEventos();
-    };
-    preparado.PideDiferencias = [&](const QString& orden, QString& deposito, QString& motivo) {
-        if (MsgBox(QStringLiteral("Se detectaron diferencias en las cantidad ingresadas en la OC ") + orden +
-                       QStringLiteral(".\r\n¿Desea enviarlas a otro depósito?"),
-                   operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton1,
-                   kAtencion) != operador::vbYes)
-            return false;
-        AvisaAhora();
-        return puerto_.PideDiferencias(cabecera.Origen, deposito, motivo);
-    };
-    // Each walk on a fresh copy: one the operator retries starts again from the first row.
-    std::optional<ArmadoTransferencia> hecho;
-    bool armo = false;
-    if (!paso([&] {
-            hecho.emplace(preparado);
-            armo = hecho->Arma();
-        }) ||
-        !armo)
-        return falla();
-    const ArmadoTransferencia& armado = *hecho;
-
-    // The trip and its link.
-    QStringList sentencias(armado.Sentencias().begin(), armado.Sentencias().end());
-    const bool transfiere = armado.TotalTransferido() != Currency();
+    std::optional<controles::SinRedibujar> ocultas_;
+    std::optional<ArmadoTransferencia> armado_;
+    QStringList sentencias_;
+    bool transfiere_ = false;
     // Rows are written under the transfer's number: what it moved, or only the differences of an
     // open trip.
-    const bool escribe = std::any_of(armado.Sentencias().cbegin(), armado.Sentencias().cend(),
-                                     [](const QString& t) { return !QStringView(t).trimmed().isEmpty(); });
-    const QString sucViaje = Texto(QStringLiteral("SUCURSAL_REP"));
-    const QString nroViaje = Texto(QStringLiteral("NUMERO_REP"));
-    QString letraViaje = Texto(QStringLiteral("LETRA_REP"));
-    if (!cabecera.ViajeAbierto) {
-        // A trip that carries nothing would be a trip, a link and a number without stock rows.
-        if (!transfiere) {
-            MsgBox(
-                QStringLiteral("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción."),
-                operador::vbInformation, QStringLiteral("Aviso al Usuario"));
-            Estado.HuboError = true;
-            return;
-        }
-        QString numeracion;
-        bool numerado = false;
-        if (!paso([&] {
-                numerado =
-                    GrabaNumeroComprobante(QStringLiteral("VJ"), QStringLiteral("VENTAS"), sucViaje,
-                                           Siguiente(nroViaje), letraViaje, true, numeracion, false, false);
-            }) ||
-            !numerado)
-            return falla();
-        sentencias << numeracion;
-        const TotalesViaje totales = armado.Totales();
-        std::vector<QString> filas;
-        QString sinCondicion;
-        paso([&] {
-            AgregaCampo(QStringLiteral("TC"), Utilidades::AlineaDerecha(QStringLiteral("VJ"), 4), "'", true);
-            AgregaCampo(QStringLiteral("IdComprobante"), sucViaje + nroViaje + letraViaje, "'", false);
-            AgregaCampo(QStringLiteral("Fecha"), Texto(QStringLiteral("Fecha_Rep")), "'", false);
-            AgregaCampo(QStringLiteral("Vehiculo"), Texto(QStringLiteral("Vehiculo")), "'", false);
-            AgregaCampo(QStringLiteral("Chofer"), Texto(QStringLiteral("Chofer")), "'", false);
-            AgregaCampo(QStringLiteral("Nombre_Chofer"), Texto(QStringLiteral("Nombre_Chofer")), "'", false);
-            AgregaCampo(QStringLiteral("Precinto"), Texto(QStringLiteral("Precinto")), "'", false);
-            AgregaCampo(QStringLiteral("Observaciones"), Texto(QStringLiteral("Observaciones")), "'", false);
-            AgregaCampo(QStringLiteral("Total_Kilos"), Cantidad(totales.Kilos), "@", false);
-            AgregaCampo(QStringLiteral("Total_Bultos"), Cantidad(totales.Bultos), "@", false);
-            AgregaCampo(QStringLiteral("Total_M3"), Cantidad(totales.M3), "@", false);
-            AgregaCampo(QStringLiteral("Total_Pallets"), Cantidad(totales.Pallets), "@", false);
-            AgregaCampo(QStringLiteral("Total_Importe"), Cantidad(totales.Importe), "@", false);
-            AgregaCampo(QStringLiteral("UNEGOCIO_DESTINO"),
-                        Utilidades::AlineaDerecha(Texto(QStringLiteral("UNEGOCIODESTINO")), 4), "'", false);
-            ArmaSentencia(gCamposSQL, filas, QStringLiteral("MV_Viajes"), false, sinCondicion, false);
+    bool escribe_ = false;
+    PartesComprobante viaje_;
+};
 
-            // The link names both vouchers by their parts and by their whole numbers, which every
-            // reader of the link asks by.
-            const QString suc = Texto(QStringLiteral("sucursal")).trimmed();
-            const QString nro = Texto(QStringLiteral("numero")).trimmed();
-            const QString ltr = Texto(QStringLiteral("letra")).trimmed();
-            AgregaCampo(QStringLiteral("Cuenta"), Texto(QStringLiteral("CUENTA")).trimmed(), "'", true);
-            AgregaCampo(QStringLiteral("TC"), Utilidades::AlineaDerecha(QStringLiteral("TR"), 4), "'", false);
-            AgregaCampo(QStringLiteral("Sucursal"), suc, "'", false);
-            AgregaCampo(QStringLiteral("Numero"), nro, "'", false);
-            AgregaCampo(QStringLiteral("Letra"), ltr, "'", false);
-            AgregaCampo(QStringLiteral("IDCOMPROBANTE"), suc + nro + ltr, "'", false);
-            AgregaCampo(QStringLiteral("Tco_Origen"), Utilidades::AlineaDerecha(QStringLiteral("VJ"), 4), "'",
-                        false);
-            AgregaCampo(QStringLiteral("Sucursal_Origen"), sucViaje.trimmed(), "'", false);
-            AgregaCampo(QStringLiteral("numero_Origen"), nroViaje.trimmed(), "'", false);
-            AgregaCampo(QStringLiteral("Letra_Origen"), letraViaje.trimmed(), "'", false);
-            AgregaCampo(QStringLiteral("IDCOMPROBANTE_ORIGEN"),
-                        sucViaje.trimmed() + nroViaje.trimmed() + letraViaje.trimmed(), "'", false);
-            AgregaCampo(QStringLiteral("Importe"), QStringLiteral("0"), "@", false);
-            ArmaSentencia(gCamposSQL, filas, QStringLiteral("MV_APLICACION"), false, sinCondicion, false);
-        });
-        if (paso.Salio()) return falla();
-        for (const QString& f : filas) sentencias << f;
-    } else {
+DocumentoTransferencia::Grabacion::Grabacion(DocumentoTransferencia& d)
+    : d_(d),
+      cab_{d.Texto(QStringLiteral("SUCURSAL")),
+           d.Texto(QStringLiteral("NUMERO")),
+           d.Texto(QStringLiteral("LETRA")),
+           d.Texto(QStringLiteral("FECHA")),
+           d.Texto(QStringLiteral("IdDepositoOrigen")).trimmed(),
+           d.Texto(QStringLiteral("IDDEPOSITODESTINO")).trimmed(),
+           d.Texto(QStringLiteral("CUENTA")),
+           d.ModoViaje(),
+           d.ModoViaje() ? d.TextoCmbLista().mid(3, 13) : QString(),
+           QString()},
+      unidades_{Cfg(QStringLiteral("UNIDADDEMEDIDA_KG")).trimmed(),
+                Cfg(QStringLiteral("UNIDADDEMEDIDA_BL")).trimmed(),
+                Cfg(QStringLiteral("UNIDADDEMEDIDA_M3")).trimmed(),
+                Cfg(QStringLiteral("UNIDADDEMEDIDA_PALLETS")).trimmed()},
+      puerto_(d.puerto_, [&d] { d.AvisaAhora(); }),
+      // A failed step ends the save as a failed one unless the operator retries it.
+      manejo_(d.puerto_.ManejoDeGrabacion([&d] { d.puerto_.CartelCerrar(); })),
+      paso_(manejo_) {}
+
+bool DocumentoTransferencia::Grabacion::Falla() {
+    d_.puerto_.CartelCerrar();
+    d_.Estado.HuboError = true;
+    return false;
+}
+
+bool DocumentoTransferencia::Grabacion::Confirmada() {
+    if (d_.MsgBox(QStringLiteral("¿Está seguro que desea Grabar la TR (Transferencia Entre Depósitos): ") +
+                      cab_.Sucursal + "-" + cab_.Numero + "-" + cab_.Letra + " ?",
+                  operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton2,
+                  kAtencion) == operador::vbYes)
+        return true;
+    d_.Estado.HuboError = true;
+    return false;
+}
+
+bool DocumentoTransferencia::Grabacion::LeeOrigen() {
+    if (cab_.ViajeAbierto && !paso_([&] {
+            cab_.TransferenciaDelViaje = PrimerValor(ConsultaTransferenciaQueAbrioViaje(cab_.Viaje));
+        }))
+        return Falla();
+    // What the origin holds of the grid's orders, as the lines will take it.
+    return d_.LeeExistencias(leidas_, paso_) || Falla();
+}
+
+bool DocumentoTransferencia::Grabacion::Arma() {
+    ArmadoTransferencia preparado(d_.MSFlexGrid1, d_.MsFlexGridStock, d_.MSFlexGridDif, d_.CmnCptes(), cab_,
+                                  unidades_, puerto_);
+    ocultas_.emplace(std::initializer_list<controles::FlexGrid*>{&d_.MsFlexGridStock, &d_.MSFlexGridDif});
+    preparado.Manejo = manejo_;
+    preparado.Leidas = &leidas_;
+    preparado.Dispone = [this](controles::FlexGrid& g) {
+        d_.CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida_,
+                                      QStringLiteral("TR"));
+    };
+    preparado.PideDiferencias = [this](const QString& orden, QString& deposito, QString& motivo) {
+        if (d_.MsgBox(QStringLiteral("Se detectaron diferencias en las cantidad ingresadas en la OC ") +
+                          orden + QStringLiteral(".\r\n¿Desea enviarlas a otro depósito?"),
+                      operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton1,
+                      kAtencion) != operador::vbYes)
+            return false;
+        d_.AvisaAhora();
+        return d_.puerto_.PideDiferencias(cab_.Origen, deposito, motivo);
+    };
+    // Each walk on a fresh copy: one the operator retries starts again from the first row.
+    bool armo = false;
+    if (!paso_([&] {
+            armado_.emplace(preparado);
+            armo = armado_->Arma();
+        }) ||
+        !armo)
+        return Falla();
+    sentencias_ = QStringList(armado_->Sentencias().begin(), armado_->Sentencias().end());
+    transfiere_ = armado_->TotalTransferido() != Currency();
+    escribe_ = std::any_of(armado_->Sentencias().cbegin(), armado_->Sentencias().cend(),
+                           [](const QString& t) { return !QStringView(t).trimmed().isEmpty(); });
+    return true;
+}
+
+bool DocumentoTransferencia::Grabacion::RegistraNumero(const QString& Tc, const QString& Sistema,
+                                                       const QString& Sucursal, const QString& Numero,
+                                                       QString& Letra, bool Control) {
+    QString numeracion;
+    bool numerado = false;
+    if (!paso_([&] {
+            numerado = GrabaNumeroComprobante(Tc, Sistema, Sucursal, Siguiente(Numero), Letra, true,
+                                              numeracion, Control, false);
+        }) ||
+        !numerado)
+        return Falla();
+    sentencias_ << numeracion;
+    return true;
+}
+
+bool DocumentoTransferencia::Grabacion::AgregaViaje() {
+    if (cab_.ViajeAbierto) {
         // The chosen trip, for both the closing and the link of the rows.
-        if (armado.EnviaDiferencias()) sentencias << CierraViaje(cab.Fecha, cabecera.Viaje);
-        if (escribe) sentencias << PoneViaje(cabecera.Viaje, cab.SucNroLetra());
+        if (armado_->EnviaDiferencias()) sentencias_ << CierraViaje(cab_.Fecha, cab_.Viaje);
+        if (escribe_) sentencias_ << PoneViaje(cab_.Viaje, cab_.SucNroLetra());
+        return true;
     }
+    // A trip that carries nothing would be a trip, a link and a number without stock rows.
+    if (!transfiere_) {
+        d_.MsgBox(kSinMovimientos, operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+        d_.Estado.HuboError = true;
+        return false;
+    }
+    // The trip's letter is the one its book gives.
+    viaje_ = {d_.Texto(QStringLiteral("SUCURSAL_REP")), d_.Texto(QStringLiteral("NUMERO_REP")),
+              d_.Texto(QStringLiteral("LETRA_REP"))};
+    if (!RegistraNumero(QStringLiteral("VJ"), QStringLiteral("VENTAS"), viaje_.Sucursal, viaje_.Numero,
+                        viaje_.Letra, false))
+        return false;
+    const TotalesViaje& totales = armado_->Totales();
+    const FilaViaje fila{viaje_,
+                         d_.Texto(QStringLiteral("Fecha_Rep")),
+                         d_.Texto(QStringLiteral("Vehiculo")),
+                         d_.Texto(QStringLiteral("Chofer")),
+                         d_.Texto(QStringLiteral("Nombre_Chofer")),
+                         d_.Texto(QStringLiteral("Precinto")),
+                         d_.Texto(QStringLiteral("Observaciones")),
+                         Cantidad(totales.Kilos),
+                         Cantidad(totales.Bultos),
+                         Cantidad(totales.M3),
+                         Cantidad(totales.Pallets),
+                         Cantidad(totales.Importe),
+                         d_.Texto(QStringLiteral("UNEGOCIODESTINO"))};
+    const PartesComprobante transferencia{d_.Texto(QStringLiteral("sucursal")),
+                                          d_.Texto(QStringLiteral("numero")),
+                                          d_.Texto(QStringLiteral("letra"))};
+    QStringList filas;
+    if (!paso_([&] {
+            filas = {InsertaViaje(fila),
+                     InsertaEnlaceViaje(d_.Texto(QStringLiteral("CUENTA")), transferencia, viaje_)};
+        }))
+        return Falla();
+    sentencias_ << filas;
+    return true;
+}
 
+bool DocumentoTransferencia::Grabacion::HayMovimientos() {
     // Nothing but line breaks and blanks: nothing to post, and a failed save.
-    const bool vacio = std::all_of(sentencias.cbegin(), sentencias.cend(),
-                                   [](const QString& s) { return QStringView(s).trimmed().isEmpty(); });
-    if (vacio) {
-        MsgBox(QStringLiteral("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción."),
-               operador::vbInformation, QStringLiteral("Aviso al Usuario"));
-        Estado.HuboError = true;
-        return;
-    }
+    if (std::any_of(sentencias_.cbegin(), sentencias_.cend(),
+                    [](const QString& s) { return !QStringView(s).trimmed().isEmpty(); }))
+        return true;
+    d_.MsgBox(kSinMovimientos, operador::vbInformation, QStringLiteral("Aviso al Usuario"));
+    d_.Estado.HuboError = true;
+    return false;
+}
 
+bool DocumentoTransferencia::Grabacion::Numera() {
     // The number under which rows are written is recorded with them.
-    if (escribe) {
-        QString numeracion;
-        QString letra = cab.Letra;
-        bool numerado = false;
-        if (!paso([&] {
-                numerado =
-                    GrabaNumeroComprobante(QStringLiteral("TR"), QStringLiteral("STOCK"), cab.Sucursal,
-                                           Siguiente(cab.Numero), letra, true, numeracion, true, false);
-            }) ||
-            !numerado)
-            return falla();
-        sentencias << numeracion;
-    }
+    if (!escribe_) return true;
+    QString letra = cab_.Letra;
+    return RegistraNumero(QStringLiteral("TR"), QStringLiteral("STOCK"), cab_.Sucursal, cab_.Numero, letra,
+                          true);
+}
 
-    if (armado.HayPendientes()) {
-        QString mensaje = QStringLiteral("Las siguientes Ordenes de Compra quedaron con Pendientes: ");
-        QStringList cierres;
-        for (const QString& orden : armado.OrdenesPendientes()) {
-            mensaje += "\r\n" + orden;
-            if (!orden.trimmed().isEmpty()) cierres << CierraOrden(orden);
-        }
-        mensaje += QStringLiteral("\r\n¿Desea Finalizarlas?");
-        const int estilo = operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton1;
-        if (MsgBox(mensaje, estilo, kAtencion) == operador::vbYes &&
-            MsgBox(QStringLiteral("IMPORTANTE!!!\r\nDICHAS ORDENES DE TRABAJO CON PENDIENTES SE DARÁN POR "
-                                  "FINALIZADAS.\r\n¿CONFIRMA?"),
-                   estilo, kAtencion) == operador::vbYes)
-            sentencias << cierres;
+void DocumentoTransferencia::Grabacion::CierraPendientes() {
+    if (!armado_->HayPendientes()) return;
+    QString mensaje = QStringLiteral("Las siguientes Ordenes de Compra quedaron con Pendientes: ");
+    QStringList cierres;
+    for (const QString& orden : armado_->OrdenesPendientes()) {
+        mensaje += "\r\n" + orden;
+        if (!orden.trimmed().isEmpty()) cierres << CierraOrden(orden);
     }
+    mensaje += QStringLiteral("\r\n¿Desea Finalizarlas?");
+    const int estilo = operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton1;
+    if (d_.MsgBox(mensaje, estilo, kAtencion) == operador::vbYes &&
+        d_.MsgBox(QStringLiteral("IMPORTANTE!!!\r\nDICHAS ORDENES DE TRABAJO CON PENDIENTES SE DARÁN POR "
+                                 "FINALIZADAS.\r\n¿CONFIRMA?"),
+                  estilo, kAtencion) == operador::vbYes)
+        sentencias_ << cierres;
+}
 
+bool DocumentoTransferencia::Grabacion::Corre() {
     // What each line takes is read again inside the transaction, before anything is written.
-    const QStringList lote = armado.Comprobaciones() + sentencias;
-    puerto_.CartelInicio(QStringLiteral("Grabando Datos"), false);
-    puerto_.CartelMostrar(QStringLiteral("Grabando Datos"), QStringLiteral("Espere Por Favor"), QString());
+    const QStringList lote = armado_->Comprobaciones() + sentencias_;
+    d_.puerto_.CartelInicio(QStringLiteral("Grabando Datos"), false);
+    d_.puerto_.CartelMostrar(QStringLiteral("Grabando Datos"), QStringLiteral("Espere Por Favor"), QString());
     const ResultadoTransaccion r = CorreTransaccion(lote, true);
-    puerto_.CartelCerrar();
-    if (r.HayError) {
-        Estado.HuboError = true;
-        Ctl.FrmEncHabilitado = true;
-        if (r.NroError == ado::nativo::ClaveDuplicada) {
-            Estado.NumeroDuplicado = true;
-        } else {
-            // A text longer than its column fails the save as any other error does. Goods another
-            // workstation moved are named by their article.
-            const QString faltante = armado.Faltante(r.Descripcion);
-            MsgBox(faltante.isEmpty() ? r.Descripcion : faltante, operador::vbCritical,
-                   QStringLiteral("Aviso al operador"));
-        }
-        return;
+    d_.puerto_.CartelCerrar();
+    if (!r.HayError) return true;
+    d_.Estado.HuboError = true;
+    d_.Ctl.FrmEncHabilitado = true;
+    if (r.NroError == ado::nativo::ClaveDuplicada) {
+        d_.Estado.NumeroDuplicado = true;
+    } else {
+        // A text longer than its column fails the save as any other error does. Goods another
+        // workstation moved are named by their article.
+        const QString faltante = armado_->Faltante(r.Descripcion);
+        d_.MsgBox(faltante.isEmpty() ? r.Descripcion : faltante, operador::vbCritical,
+                  QStringLiteral("Aviso al operador"));
     }
+    return false;
+}
 
-    // The reports of what was just saved; a report that fails leaves the save as it is.
+void DocumentoTransferencia::Grabacion::Reportes() {
     PasosConManejo reporte(puerto_.Manejo());
-    if (!cabecera.ViajeAbierto) {
-        reporte([&] { MostrarReporteViaje(true); });
-    } else if (transfiere) {
-        reporte([&] { MostrarReporteTransferencia(); });
+    if (!cab_.ViajeAbierto) {
+        reporte([&] { d_.MostrarReporteViaje(true); });
+    } else if (transfiere_) {
+        reporte([&] { d_.MostrarReporteTransferencia(); });
     }
+}
+
+void DocumentoTransferencia::ActualizarDatos() {
+    Aviso aviso(*this);
+    Grabacion g(*this);
+    if (!g.Confirmada() || !g.LeeOrigen() || !g.Arma() || !g.AgregaViaje() || !g.HayMovimientos() ||
+        !g.Numera())
+        return;
+    g.CierraPendientes();
+    if (g.Corre()) g.Reportes();
 }
 
 void DocumentoTransferencia::Grabar() {
@@ -296,26 +355,19 @@ void DocumentoTransferencia::Grabar() {
     Estado.Grabando = true;
     // The save's own steps fail as the save does: an error that leaves them is no transfer saved.
     PasosConManejo paso(puerto_.ManejoDeGrabacion([this] { puerto_.CartelCerrar(); }));
-    const auto falla = [this] { Estado.HuboError = true; };
     bool validos = false;
-    if (!paso([&] { validos = Datosvalidos(); })) return falla();
-    if (!validos) return;
-    for (int intentos = 0;; ++intentos) {
-        if (intentos > 4) {
-            // Nothing was saved: the failure stands, as after any other failed save.
-            Estado.HuboError = true;
-            MsgBox(QStringLiteral(
-                       "Se ha detectado la numeracion duplicada!\r\nCambie la misma y vuelva a intentarlo!"),
-                   operador::vbInformation | operador::vbOKOnly, QStringLiteral("Atención"));
-            return;
-        }
-        if (!paso([&] { ActualizarDatos(); })) return falla();
-        if (!Estado.NumeroDuplicado) break;
-        Estado.HuboError = false;
-        Estado.NumeroDuplicado = false;
-        if (!paso([&] { ProponerNumeracion(); })) return falla();
+    if (!paso([&] { validos = Datosvalidos(); })) {
+        Estado.HuboError = true;
+        return;
     }
-    if (Estado.HuboError) return;
+    if (!validos) return;
+    PuertoAvisado puerto(puerto_, [this] { AvisaAhora(); });
+    const dialogos::FinRenumeracion fin = dialogos::GrabaRenumerando(
+        puerto, paso, kReintentosPorDuplicado, {Estado.HuboError, Estado.NumeroDuplicado},
+        [this] { ActualizarDatos(); }, [this] { ProponerNumeracion(); });
+    // Nothing was saved after the last number either: the failure stands, as after any other.
+    if (fin == dialogos::FinRenumeracion::Agotada) Estado.HuboError = true;
+    if (fin != dialogos::FinRenumeracion::Grabada) return;
     Inicializa();
     AvisaAhora();
     // The one step a refusal passes over: the focus into a field that cannot take it.

@@ -31,23 +31,11 @@ using textos::Iguales;
 using textos::IgualesRecortados;
 
 const QString kTR = QStringLiteral("TR");
-constexpr int kLargoArticulo = 25;
 
 // A number as the posting reads it back: plain digits and a point.
 QString Numero(const Currency& c) {
     return c.ToString();
 }
-
-// The cells one row of a hidden grid receives, written at once when everything is known.
-struct FilaStock {
-    std::vector<std::pair<long, QString>> celdas;
-    void Pon(long c, const QString& t) { celdas.emplace_back(c, t); }
-    void Escribe(FlexGrid& g) const {
-        const long r = g.Rows() - 1;
-        for (const auto& [columna, t] : celdas) g.SetTextMatrix(r, columna, t);
-        g.SetRows(g.Rows() + 1);
-    }
-};
 
 // A flag cell as the grids write it; a blank one is off.
 bool Bandera(const QString& Texto) {
@@ -59,102 +47,35 @@ bool Bandera(const QString& Texto) {
 
 ArmadoTransferencia::ArmadoTransferencia(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,
                                          ClsCmnCptes& Comunes, const CabeceraTransferencia& Cabecera,
-                                         const UnidadesViaje& Unidades)
-    : detalle_(Detalle),
-      stock_(Stock),
-      dif_(Diferencias),
-      comunes_(Comunes),
+                                         const UnidadesViaje& Unidades, dialogos::PuertoFormulario& Puerto)
+    : RecorridoGrabacion(Detalle, Stock, Diferencias, Comunes, Puerto, QStringLiteral("Grabando TR")),
       cab_(Cabecera),
       unidades_(Unidades) {}
 
-bool ArmadoTransferencia::Arma() {
-    // Every posting of the transfer goes into one batch.
-    const ClsCmnCptes::LoteDeGrabacion lote(comunes_);
+void ArmadoTransferencia::Empieza() {
     if (Leidas) restantes_ = *Leidas;
-    PasosConManejo paso(Manejo);
-    if (!paso([&] { Dispone(stock_); }) || !paso([&] { Dispone(dif_); })) return false;
-    Cartel(true);
-    if (detalle_.Rows() > 1) {
-        orden_ = detalle_.TextMatrix(1, col::Numero);
-        tcOrden_ = detalle_.TextMatrix(1, col::TC);
-    }
-    const long filas = detalle_.Rows();
-    for (long r = 1; r < filas; ++r) {
-        DejaCorrerEventos();
-        const QString tipo = detalle_.TextMatrix(r, col::Tipo).trimmed();
-        if (Iguales(tipo, QStringLiteral("CPTE"))) {
-            if (Iguales(detalle_.TextMatrix(r, col::Numero), orden_)) continue;
-            if (!Vuelca(r)) {
-                Cartel(false);
-                return false;
-            }
-            orden_ = detalle_.TextMatrix(r, col::Numero);
-            tcOrden_ = detalle_.TextMatrix(r, col::TC);
-            lineasLeidas_ = false;
-        } else if (Iguales(tipo, QStringLiteral("A"))) {
-            MuestraLinea(detalle_.TextMatrix(r, col::Descripcion));
-            if (!Linea(r)) {
-                Cartel(false);
-                return false;
-            }
-        }
-    }
-    const bool bien = Vuelca(filas);
-    Cartel(false);
-    return bien;
 }
 
-bool ArmadoTransferencia::LeeLineasOrden() {
-    if (lineasLeidas_) return true;
-    lineas_.clear();
-    lineasPorArticulo_.clear();
-    usadas_.clear();
-    ado::Recordset rs;
-    QString sql = ConsultaLineasOrden(tcOrden_, orden_);
-    gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-    // The data layer told the operator why it could not read them.
-    if (rs.State() == ado::adStateClosed) return false;
-    const ado::Field articulo = rs("IdArticulo");
-    const ado::Field importe = rs("Importe");
-    const ado::Field impuestos = rs("Impuestos");
-    const ado::Field importeSinIva = rs("Importe_S_IVA");
-    const ado::Field costo = rs("Costo");
-    const ado::Field cantidad = rs("Cantidad");
-    for (; !rs.EOF(); rs.MoveNext()) {
-        lineas_.push_back(
-            {Utilidades::CampoATexto(articulo.Value()).trimmed().toUpper(),
-             Utilidades::CampoATexto(importe.Value()), Utilidades::CampoATexto(impuestos.Value()),
-             Utilidades::CampoATexto(importeSinIva.Value()), Utilidades::CampoATexto(costo.Value()),
-             Utilidades::TextoAMoneda(Utilidades::CampoATexto(cantidad.Value()))});
-        lineasPorArticulo_[lineas_.back().articulo].push_back(lineas_.size() - 1);
-    }
-    gDB->CierraRecordset(rs);
-    lineasLeidas_ = true;
-    return true;
+void ArmadoTransferencia::NuevoComprobante() {
+    lineas_.Olvida();
+    diferenciasOrden_.clear();
+    totalOrden_ = Currency();
 }
 
-// The order's line of a row: the n-th row of an article is its n-th line (a row counts once it
-// is built, so a row built again takes the same line).
-const ArmadoTransferencia::LineaOrden* ArmadoTransferencia::LineaDe(const QString& Articulo) const {
-    const QString clave = Articulo.trimmed().toUpper();
-    const auto suyas = lineasPorArticulo_.constFind(clave);
-    const size_t usadas = static_cast<size_t>(usadas_.value(clave));
-    if (suyas == lineasPorArticulo_.constEnd() || suyas->empty()) return nullptr;
-    return &lineas_[(*suyas)[std::min(usadas, suyas->size() - 1)]];
-}
-
-QString ArmadoTransferencia::UnidadDeStock(const QString& Articulo) {
-    const QString clave = Articulo.trimmed().toUpper();
-    const auto it = unidadesStock_.constFind(clave);
-    if (it != unidadesStock_.constEnd()) return *it;
-    const QString unidad = gDB->DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
-                                           Utilidades::AlineaDerecha(Articulo.trimmed(), kLargoArticulo),
-                                           QStringLiteral("IdUnidad"), QStringLiteral("IDARTICULO"),
-                                           ado::Variant(8), QString(), true, false)
-                               .ToText()
-                               .trimmed();
-    unidadesStock_.insert(clave, unidad);
-    return unidad;
+bool ArmadoTransferencia::LeeLineas() {
+    return lineas_.Lee(ConsultaLineasOrden(Actual().Tc, Orden()), [](const ado::Recordset& rs) {
+        // The fields found by name once, not on every line.
+        return [articulo = rs("IdArticulo"), importe = rs("Importe"), impuestos = rs("Impuestos"),
+                importeSinIva = rs("Importe_S_IVA"), costo = rs("Costo"), cantidad = rs("Cantidad")] {
+            const auto texto = [](const ado::Field& f) { return Utilidades::CampoATexto(f.Value()); };
+            return LineaOrden{texto(articulo).trimmed().toUpper(),
+                              texto(importe),
+                              texto(impuestos),
+                              texto(importeSinIva),
+                              texto(costo),
+                              Utilidades::TextoAMoneda(texto(cantidad))};
+        };
+    });
 }
 
 double ArmadoTransferencia::Factor(const QString& Articulo, const QString& Unidad, const QString& Destino) {
@@ -172,8 +93,8 @@ double ArmadoTransferencia::Factor(const QString& Articulo, const QString& Unida
 
 void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const LineaOrden* Linea,
                                       TotalesViaje& Totales) {
-    const QString articulo = detalle_.TextMatrix(r, col::Codigo);
-    const QString unidad = detalle_.TextMatrix(r, col::Unidad);
+    const QString articulo = Detalle().TextMatrix(r, col::Codigo);
+    const QString unidad = Detalle().TextMatrix(r, col::Unidad);
     const auto suma = [&](const QString& destino, Currency& total) {
         if (destino.isEmpty()) return;
         total += Currency::FromDouble(Cantidad.ToDouble() * Factor(articulo, unidad, destino));
@@ -184,184 +105,163 @@ void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const Li
     suma(unidades_.Pallets, Totales.Pallets);
     // Column 7 holds the order line's whole amount (the order's lines add up to its total), so
     // what goes is priced by the line's own quantity.
-    const Currency importe = Utilidades::TextoAMoneda(detalle_.TextMatrix(r, col::Importe));
+    const Currency importe = Utilidades::TextoAMoneda(Detalle().TextMatrix(r, col::Importe));
     const Currency porLinea = Linea ? Linea->cantidad : Currency();
     if (porLinea != Currency())
         Totales.Importe +=
             Currency::FromDouble(Cantidad.ToDouble() * importe.ToDouble() / porLinea.ToDouble());
 }
 
-bool ArmadoTransferencia::Linea(long r) {
-    const auto celda = [&](long c) { return detalle_.TextMatrix(r, c); };
-    PasosConManejo paso(Manejo);
-    bool leidas = true;
-    FilaStock s;
-    FilaStock d;
-    bool difiere = false;
-    Currency cantidad;
+bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::FilaStock& Dif) {
+    const auto celda = [&](long c) { return Detalle().TextMatrix(r, c); };
     // The line is built whole (its rows, its share of the trip's totals, its check) or not at all.
-    TotalesViaje totales;
-    // What it takes of what is left of the groups, and what the transaction must find of them.
-    std::vector<Entrada> quedan;
-    std::vector<Entrada> requeridas;
-    std::vector<Sobrante> sobrantes;
-    QString articulo;
-    QString unidad;
-    const bool siguio = paso([&] {
-        leidas = LeeLineasOrden();
-        if (!leidas) return;
-        s = {};
-        d = {};
-        totales = {};
-        requeridas.clear();
-        sobrantes.clear();
-        const Currency propuesta = CantidadDeCelda(celda(col::CantidadCpte));
-        cantidad = CantidadDeCelda(celda(col::Cantidad));
-        const LineaOrden* linea = LineaDe(celda(col::Codigo));
-        articulo = celda(col::Codigo).trimmed();
-        unidad = celda(col::Unidad).trimmed();
+    linea_ = {};
+    const Currency propuesta = CantidadDeCelda(celda(col::CantidadCpte));
+    const Currency cantidad = CantidadDeCelda(celda(col::Cantidad));
+    linea_.cantidad = cantidad;
+    // The order's line of this row: the n-th row of an article is its n-th line.
+    const LineaOrden* linea = lineas_.De(celda(col::Codigo), dialogos::IndiceLineas::DeMas::LaUltima);
+    const QString articulo = celda(col::Codigo).trimmed();
+    const QString unidad = celda(col::Unidad).trimmed();
+    linea_.articulo = articulo;
+    linea_.unidad = unidad;
 
-        if (!cab_.ViajeAbierto && propuesta > cantidad) {
-            if (!pendientes_.contains(orden_, Qt::CaseInsensitive)) pendientes_ << orden_;
-        }
-
-        // The base unit and quantity: without a quantity in sales units, the line's quantity in
-        // the article's stock unit; with one, the sales unit and that quantity.
-        const bool porUnidadDeStock = CantidadDeCelda(celda(col::CantidadVenta)) == Currency();
-        const QString unidadStock = porUnidadDeStock ? UnidadDeStock(articulo) : QString();
-        const auto enBase = [&](const Currency& q) {
-            QString origen = celda(col::Unidad).trimmed();
-            return Currency::FromDouble(ConvierteCantidadUnidad(
-                Utilidades::AlineaDerecha(articulo, kLargoArticulo), origen, q.ToDouble(), unidadStock));
-        };
-        const auto unidades = [&](FilaStock& f, const Currency& q) {
-            if (porUnidadDeStock) {
-                f.Pon(GrillaArticulos::UnidadBase, unidadStock);
-                if (q > Currency()) f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
-            } else {
-                const Currency venta = CantidadDeCelda(celda(col::CantidadVenta));
-                f.Pon(GrillaArticulos::UnidadBase, celda(col::UnidadVenta));
-                // A part of the line takes its share of the quantity in sales units.
-                f.Pon(GrillaArticulos::CantidadBase,
-                      Numero(
-                          q == cantidad || cantidad == Currency()
-                              ? venta
-                              : Currency::FromDouble(venta.ToDouble() * q.ToDouble() / cantidad.ToDouble())));
-                f.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
-                f.Pon(GrillaArticulos::Coeficiente, celda(col::Coeficiente));
-                f.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
-            }
-        };
-        const auto importes = [&](FilaStock& f) {
-            if (!linea) return;
-            f.Pon(GrillaArticulos::Precio, linea->importe);
-            f.Pon(GrillaArticulos::Impuestos, linea->impuestos);
-            f.Pon(GrillaArticulos::PrecioSinIva, linea->importeSinIva);
-            f.Pon(GrillaArticulos::Costo, linea->costo);
-        };
-
-        // The groups the line takes, and where they come from in the origin (named as held there;
-        // a size the origin does not hold by that size comes from what it holds without one).
-        const bool talle = Bandera(celda(col::PideTalle));
-        const std::vector<Entrada> pedidas =
-            EntradasDeLinea(comunes_, celda(col::NroLote), celda(col::NroSerie), cantidad,
-                            Bandera(celda(col::PideSerie)), talle);
-        // Taken out of a copy of the article's groups: the line's are kept only once it is whole.
-        Existencias propias;
-        for (const Entrada& g : restantes_.Grupos(orden_, articulo, unidad))
-            propias.Suma(orden_, articulo, unidad, g);
-        const std::vector<Entrada> deOrigen =
-            Leidas ? TomaDeOrigen(propias, orden_, articulo, unidad, pedidas, talle) : pedidas;
-
-        // On an open trip what was proposed and not transferred goes to the differences; a
-        // heavier weight is no missing goods.
-        difiere = cab_.ViajeAbierto && propuesta > cantidad;
-        std::vector<Entrada> faltantes;
-        if (difiere) {
-            const Currency diferencia = propuesta - cantidad;
-            d.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
-            d.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
-            d.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
-            d.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
-            importes(d);
-            d.Pon(GrillaArticulos::Deposito, cab_.Origen);
-            // Told apart from the transfer's own rows, and with the line's flags.
-            d.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
-            const std::pair<long, long> banderas[] = {
-                {GrillaArticulos::PideSerie, col::PideSerie},
-                {GrillaArticulos::PideLote, col::PideLote},
-                {GrillaArticulos::Perecedero, col::Perecedero},
-                {GrillaArticulos::PideTalle, col::PideTalle},
-                {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
-            for (const auto& [columna, bandera] : banderas) d.Pon(columna, celda(bandera));
-            // What did not go is what the trip still holds beyond what the line took: each lot,
-            // serial or date with its own quantity (what is held without one written as such, so
-            // that a size line's flag reads it as an entry).
-            faltantes = Leidas ? Sobrantes(propias, articulo, unidad, diferencia) : std::vector<Entrada>{};
-            const auto [lotes, cantidades] = ListasDePosteo(faltantes, true);
-            d.Pon(GrillaArticulos::NroLote, lotes);
-            d.Pon(GrillaArticulos::NroSerie, cantidades);
-            unidades(d, diferencia);
-        }
-
-        s.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
-        s.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
-        s.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
-        s.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
-        const auto [lotes, cantidades] = ListasDePosteo(pedidas);
-        s.Pon(GrillaArticulos::NroLote, lotes);
-        s.Pon(GrillaArticulos::NroSerie, cantidades);
-        if (!MismosGrupos(deOrigen, pedidas)) {
-            const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(deOrigen, true);
-            s.Pon(GrillaArticulos::LotesOrigen, lotesOrigen);
-            s.Pon(GrillaArticulos::CantidadesOrigen, cantidadesOrigen);
-        }
-        s.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
-        s.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
-        s.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
-        s.Pon(GrillaArticulos::PideTalle, celda(col::PideTalle));
-        s.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
-        importes(s);
-        unidades(s, cantidad);
-
-        SumaTotales(r, cantidad, linea, totales);
-
-        // What the transaction checks is still there, group by group: every line of one order,
-        // article and unit together. No line takes more than what is held (the kilogram unit
-        // neither).
-        requeridas = deOrigen;
-        for (const Entrada& e : faltantes)
-            sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), e});
-        quedan = propias.Grupos(orden_, articulo, unidad);
-    });
-    if (!siguio || !leidas) return false;
-    usadas_[celda(col::Codigo).trimmed().toUpper()] += 1;
-    restantes_.Pon(orden_, articulo, unidad, quedan);
-    for (const Entrada& grupo : requeridas)
-        Requiere(articulo, unidad, celda(col::Descripcion).trimmed(), grupo);
-    diferenciasOrden_.insert(diferenciasOrden_.end(), sobrantes.begin(), sobrantes.end());
-    if (difiere) {
-        hayDiferencias_ = true;
-        d.Escribe(dif_);
+    if (!cab_.ViajeAbierto && propuesta > cantidad) {
+        if (!pendientes_.contains(Orden(), Qt::CaseInsensitive)) pendientes_ << Orden();
     }
-    s.Escribe(stock_);
-    total_ += cantidad;
-    totalOrden_ += cantidad;
-    totales_.Kilos += totales.Kilos;
-    totales_.Bultos += totales.Bultos;
-    totales_.M3 += totales.M3;
-    totales_.Pallets += totales.Pallets;
-    totales_.Importe += totales.Importe;
-    return true;
+
+    // The base unit and quantity: without a quantity in sales units, the line's quantity in
+    // the article's stock unit; with one, the sales unit and that quantity.
+    const bool porUnidadDeStock = CantidadDeCelda(celda(col::CantidadVenta)) == Currency();
+    const QString unidadStock = porUnidadDeStock ? UnidadDeStock(articulo) : QString();
+    const auto enBase = [&](const Currency& q) {
+        QString origen = celda(col::Unidad).trimmed();
+        return Currency::FromDouble(ConvierteCantidadUnidad(
+            Utilidades::AlineaDerecha(articulo, kLargoArticulo), origen, q.ToDouble(), unidadStock));
+    };
+    const auto unidades = [&](dialogos::FilaStock& f, const Currency& q) {
+        if (porUnidadDeStock) {
+            f.Pon(GrillaArticulos::UnidadBase, unidadStock);
+            if (q > Currency()) f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
+        } else {
+            const Currency venta = CantidadDeCelda(celda(col::CantidadVenta));
+            f.Pon(GrillaArticulos::UnidadBase, celda(col::UnidadVenta));
+            // A part of the line takes its share of the quantity in sales units.
+            f.Pon(GrillaArticulos::CantidadBase,
+                  Numero(q == cantidad || cantidad == Currency()
+                             ? venta
+                             : Currency::FromDouble(venta.ToDouble() * q.ToDouble() / cantidad.ToDouble())));
+            f.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+            f.Pon(GrillaArticulos::Coeficiente, celda(col::Coeficiente));
+            f.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
+        }
+    };
+    const auto importes = [&](dialogos::FilaStock& f) {
+        if (!linea) return;
+        f.Pon(GrillaArticulos::Precio, linea->importe);
+        f.Pon(GrillaArticulos::Impuestos, linea->impuestos);
+        f.Pon(GrillaArticulos::PrecioSinIva, linea->importeSinIva);
+        f.Pon(GrillaArticulos::Costo, linea->costo);
+    };
+
+    // The groups the line takes, and where they come from in the origin (named as held there;
+    // a size the origin does not hold by that size comes from what it holds without one).
+    const bool talle = Bandera(celda(col::PideTalle));
+    const std::vector<Entrada> pedidas = EntradasDeLinea(Comunes(), celda(col::NroLote), celda(col::NroSerie),
+                                                         cantidad, Bandera(celda(col::PideSerie)), talle);
+    // Taken out of a copy of the article's groups: the line's are kept only once it is whole.
+    Existencias propias;
+    for (const Entrada& g : restantes_.Grupos(Orden(), articulo, unidad))
+        propias.Suma(Orden(), articulo, unidad, g);
+    const std::vector<Entrada> deOrigen =
+        Leidas ? TomaDeOrigen(propias, Orden(), articulo, unidad, pedidas, talle) : pedidas;
+
+    // On an open trip what was proposed and not transferred goes to the differences; a
+    // heavier weight is no missing goods.
+    const bool difiere = cab_.ViajeAbierto && propuesta > cantidad;
+    std::vector<Entrada> faltantes;
+    if (difiere) {
+        const Currency diferencia = propuesta - cantidad;
+        Dif.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+        Dif.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+        Dif.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+        Dif.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
+        importes(Dif);
+        Dif.Pon(GrillaArticulos::Deposito, cab_.Origen);
+        // Told apart from the transfer's own rows, and with the line's flags.
+        Dif.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
+        const std::pair<long, long> banderas[] = {
+            {GrillaArticulos::PideSerie, col::PideSerie},
+            {GrillaArticulos::PideLote, col::PideLote},
+            {GrillaArticulos::Perecedero, col::Perecedero},
+            {GrillaArticulos::PideTalle, col::PideTalle},
+            {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
+        for (const auto& [columna, bandera] : banderas) Dif.Pon(columna, celda(bandera));
+        // What did not go is what the trip still holds beyond what the line took: each lot,
+        // serial or date with its own quantity (what is held without one written as such, so
+        // that a size line's flag reads it as an entry).
+        faltantes = Leidas ? Sobrantes(propias, articulo, unidad, diferencia) : std::vector<Entrada>{};
+        const auto [lotes, cantidades] = ListasDePosteo(faltantes, true);
+        Dif.Pon(GrillaArticulos::NroLote, lotes);
+        Dif.Pon(GrillaArticulos::NroSerie, cantidades);
+        unidades(Dif, diferencia);
+    }
+
+    Stock.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+    Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+    Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+    Stock.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
+    const auto [lotes, cantidades] = ListasDePosteo(pedidas);
+    Stock.Pon(GrillaArticulos::NroLote, lotes);
+    Stock.Pon(GrillaArticulos::NroSerie, cantidades);
+    if (!MismosGrupos(deOrigen, pedidas)) {
+        const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(deOrigen, true);
+        Stock.Pon(GrillaArticulos::LotesOrigen, lotesOrigen);
+        Stock.Pon(GrillaArticulos::CantidadesOrigen, cantidadesOrigen);
+    }
+    Stock.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
+    Stock.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
+    Stock.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
+    Stock.Pon(GrillaArticulos::PideTalle, celda(col::PideTalle));
+    Stock.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+    importes(Stock);
+    unidades(Stock, cantidad);
+
+    SumaTotales(r, cantidad, linea, linea_.totales);
+
+    // What the transaction checks is still there, group by group: every line of one order,
+    // article and unit together. No line takes more than what is held (the kilogram unit
+    // neither).
+    linea_.requeridas = deOrigen;
+    for (const Entrada& e : faltantes)
+        linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), e});
+    linea_.quedan = propias.Grupos(Orden(), articulo, unidad);
+    return difiere;
+}
+
+void ArmadoTransferencia::Tomada(long r) {
+    const QString descripcion = Detalle().TextMatrix(r, col::Descripcion).trimmed();
+    lineas_.Usa(linea_.articulo);
+    restantes_.Pon(Orden(), linea_.articulo, linea_.unidad, linea_.quedan);
+    for (const Entrada& grupo : linea_.requeridas)
+        Requiere(linea_.articulo, linea_.unidad, descripcion, grupo);
+    diferenciasOrden_.insert(diferenciasOrden_.end(), linea_.sobrantes.begin(), linea_.sobrantes.end());
+    total_ += linea_.cantidad;
+    totalOrden_ += linea_.cantidad;
+    totales_.Kilos += linea_.totales.Kilos;
+    totales_.Bultos += linea_.totales.Bultos;
+    totales_.M3 += linea_.totales.M3;
+    totales_.Pallets += linea_.totales.Pallets;
+    totales_.Importe += linea_.totales.Importe;
 }
 
 void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
                                    const Entrada& Grupo) {
     if (!(Grupo.Cantidad > Currency())) return;
-    const QString clave = Existencias::Clave(orden_, Articulo, Unidad) + u'\n' + Grupo.Lote.toCaseFolded() +
+    const QString clave = Existencias::Clave(Orden(), Articulo, Unidad) + u'\n' + Grupo.Lote.toCaseFolded() +
                           u'\n' + Grupo.Serie.toCaseFolded();
     auto [it, nueva] = requeridos_.emplace(clave, Requerido{});
-    if (nueva) it->second = {orden_, Articulo, Unidad, Descripcion, Grupo.Lote, Grupo.Serie, {}};
+    if (nueva) it->second = {Orden(), Articulo, Unidad, Descripcion, Grupo.Lote, Grupo.Serie, {}};
     it->second.cantidad += Grupo.Cantidad;
 }
 
@@ -369,7 +269,7 @@ std::vector<Entrada> ArmadoTransferencia::Sobrantes(Existencias& Restantes, cons
                                                     const QString& Unidad, const Currency& Cantidad) const {
     std::vector<Entrada> sobrantes;
     Currency falta = Cantidad;
-    if (std::vector<Entrada>* grupos = Restantes.Tomables(orden_, Articulo, Unidad)) {
+    if (std::vector<Entrada>* grupos = Restantes.Tomables(Orden(), Articulo, Unidad)) {
         for (Entrada& g : *grupos) {
             if (!(falta > Currency())) break;
             if (!(g.Cantidad > Currency())) continue;
@@ -384,72 +284,51 @@ std::vector<Entrada> ArmadoTransferencia::Sobrantes(Existencias& Restantes, cons
     return sobrantes;
 }
 
-bool ArmadoTransferencia::Posta(FlexGrid& Grilla, bool Diferencias) {
-    ++complemento_;
-    QString texto;
-    QString deposito = Utilidades::AlineaDerecha(cab_.Origen, 4);
-    QString destino = Utilidades::AlineaDerecha(Diferencias ? depositoDif_ : cab_.Destino, 4);
-    QString motivo = Diferencias ? Utilidades::AlineaDerecha(motivoDif_, 4) : QString();
-    // The posting gives them back as literals: each call gets the order's own values.
-    QString tcOrigen = Utilidades::QuitaCaracteres(tcOrden_, "'");
-    QString origen = Utilidades::QuitaCaracteres(orden_, "'");
-    QString loteFijo;
-    bool hayError = false;
-    comunes_.ActualizaStock(Grilla, kTR, cab_.SucNroLetra(), QString::number(complemento_), cab_.Fecha,
-                            deposito, destino, motivo, tcOrigen, origen, true, proveedor_, true, texto,
-                            hayError, QStringLiteral("Null"), loteFijo, QString(), QString(), 0, false,
-                            QString(), 0, QStringLiteral("   1"), Currency::FromEntero(1));
-    Guarda(texto);
-    ultimoTexto_ = texto;
-    return !hayError;
+ArmadoTransferencia::Movimiento ArmadoTransferencia::MovimientoDe(bool Diferencias) const {
+    return {kTR,
+            cab_.SucNroLetra(),
+            cab_.Fecha,
+            Utilidades::AlineaDerecha(cab_.Origen, 4),
+            Utilidades::AlineaDerecha(Diferencias ? depositoDif_ : cab_.Destino, 4),
+            Diferencias ? Utilidades::AlineaDerecha(motivoDif_, 4) : QString(),
+            Utilidades::QuitaCaracteres(Actual().Tc, "'"),
+            Utilidades::QuitaCaracteres(Orden(), "'"),
+            true,
+            proveedor_};
 }
 
-bool ArmadoTransferencia::Vuelca(long Fila) {
+void ArmadoTransferencia::AlCerrar(long Fila) {
     // The supplier of the order's last article line (only article rows carry one).
     proveedor_.clear();
-    for (long r = std::min(Fila, detalle_.Rows()) - 1; r >= 1; --r) {
-        proveedor_ = detalle_.TextMatrix(r, col::Proveedor).trimmed();
+    for (long r = std::min(Fila, Detalle().Rows()) - 1; r >= 1; --r) {
+        proveedor_ = Detalle().TextMatrix(r, col::Proveedor).trimmed();
         if (!proveedor_.isEmpty()) break;
     }
-    PasosConManejo paso(Manejo);
-    bool bien = true;
-    ultimoTexto_.clear();
-    // The order's own quantities decide, not those of the orders before it.
-    if (totalOrden_ != Currency()) {
-        if (!paso([&] { bien = Posta(stock_, false); }) || !bien) return false;
-    } else {
-        ++complemento_;
-        Guarda(QString());
-    }
-    if (hayDiferencias_) {
-        if (depositoDif_.trimmed().isEmpty()) {
-            Cartel(false);
-            QString deposito;
-            QString motivo;
-            enviaDiferencias_ = PideDiferencias(orden_, deposito, motivo) && !deposito.trimmed().isEmpty() &&
-                                !motivo.trimmed().isEmpty();
-            if (enviaDiferencias_) {
-                depositoDif_ = deposito.trimmed();
-                motivoDif_ = motivo.trimmed();
-            }
-            Cartel(true);
-        }
+    if (!HayDiferencias()) enviaDiferencias_ = true;
+}
+
+ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {
+    // Asked until the operator chose where they go; that deposit takes every order's after it.
+    if (depositoDif_.trimmed().isEmpty()) {
+        CierraCartel();
+        QString deposito;
+        QString motivo;
+        enviaDiferencias_ = PideDiferencias(Orden(), deposito, motivo) && !deposito.trimmed().isEmpty() &&
+                            !motivo.trimmed().isEmpty();
         if (enviaDiferencias_) {
-            if (!paso([&] { bien = Posta(dif_, true); }) || !bien) return false;
-            // What the differences take out of the origin must still be there too.
-            for (const Sobrante& f : diferenciasOrden_)
-                Requiere(f.articulo, f.unidad, f.descripcion, f.grupo);
+            depositoDif_ = deposito.trimmed();
+            motivoDif_ = motivo.trimmed();
         }
-    } else {
-        enviaDiferencias_ = true;
     }
-    if (!QStringView(ultimoTexto_).trimmed().isEmpty() && totalOrden_ != Currency())
-        Guarda(
-            MarcaOrdenTransferida(Utilidades::QuitaCaracteres(orden_, "'"), cab_.SucNroLetra(), cab_.Cuenta));
-    hayDiferencias_ = false;
-    diferenciasOrden_.clear();
-    totalOrden_ = Currency();
-    return paso([&] { Dispone(stock_); }) && paso([&] { Dispone(dif_); });
+    if (!enviaDiferencias_) return Diferencias::Quedan;
+    // What the differences take out of the origin must still be there too.
+    for (const Sobrante& f : diferenciasOrden_) Requiere(f.articulo, f.unidad, f.descripcion, f.grupo);
+    return Diferencias::Envia;
+}
+
+QString ArmadoTransferencia::Marca(bool Escribio) {
+    if (!Escribio || totalOrden_ == Currency()) return QString();
+    return MarcaOrdenTransferida(Utilidades::QuitaCaracteres(Orden(), "'"), cab_.SucNroLetra(), cab_.Cuenta);
 }
 
 std::vector<ArmadoTransferencia::Grupo> ArmadoTransferencia::Grupos() const {

@@ -1,12 +1,14 @@
 #pragma once
-// The SQL text of a transfer ("TR") built from the per-order grid: for each purchase order its
-// stock movements out of the origin into the destination deposit, the movements of what was not
-// transferred when an open trip is continued, and the status of the order's lines; on the way the
-// trip's totals, the orders left with pendings, and the checks the transaction makes that each
-// line's goods are still there. It writes nothing; what needs the window (laying out the hidden
-// grids, the progress board, asking where the differences go) comes from its caller.
+// The transfer's part ("TR") of the save's walk over the per-order grid (dialogos::
+// RecorridoGrabacion): for each purchase order its stock movements out of the origin into the
+// destination deposit, the movements of what was not transferred when an open trip is continued,
+// and the status of the order's lines; on the way the trip's totals, the orders left with
+// pendings, and the checks the transaction makes that each line's goods are still there. It writes
+// nothing; what needs the window (laying out the hidden grids, asking where the differences go)
+// comes from its caller.
+#include "dialogs/LineasComprobante.h"
+#include "dialogs/RecorridoGrabacion.h"
 #include "outside/ado/Variant.h"
-#include "session/ManejoErrores.h"
 #include "transfer/Existencias.h"
 #include "transfer/SentenciasPosteo.h"
 
@@ -56,32 +58,20 @@ struct TotalesViaje {
     ado::Currency Importe;
 };
 
-class ArmadoTransferencia {
+class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
   public:
     ArmadoTransferencia(controles::FlexGrid& Detalle, controles::FlexGrid& Stock,
                         controles::FlexGrid& Diferencias, ClsCmnCptes& Comunes,
-                        const CabeceraTransferencia& Cabecera, const UnidadesViaje& Unidades);
+                        const CabeceraTransferencia& Cabecera, const UnidadesViaje& Unidades,
+                        dialogos::PuertoFormulario& Puerto);
 
-    // Lays one hidden grid out again for "TR" (header row and one blank row).
-    std::function<void(controles::FlexGrid&)> Dispone;
     // Asks whether the differences of the order go to another deposit and where: true with a
     // deposit and a motive chosen; false when the operator said no or left either empty.
     std::function<bool(const QString& Orden, QString& Deposito, QString& Motivo)> PideDiferencias;
-    // The progress board: opened (true) or closed (false), and one line of it shown.
-    std::function<void(bool)> Cartel;
-    std::function<void(const QString&)> MuestraLinea;
-    // Lets the window's events run between rows.
-    std::function<void()> DejaCorrerEventos;
-    // How a failed step is answered (the library's error dialog): retry it, go on, or leave.
-    PasosConManejo::Manejador Manejo;
     // What the origin holds of the orders' goods, as the save read it: where each line's groups
     // come from and which groups an open trip's differences are. Without it each line's groups
     // leave as they are and differences go without lots.
     const Existencias* Leidas = nullptr;
-
-    // The walk over the per-order grid. False when the save must end without running anything: a
-    // posting failed (it told the operator), a line was refused, or the error dialog said to leave.
-    bool Arma();
 
     // Per order: the stock text (also an empty one), the differences text when it was built, the
     // status of its lines when something of it was posted.
@@ -123,20 +113,41 @@ class ArmadoTransferencia {
         std::vector<std::pair<const Requerido*, ado::Currency>> requeridos;
         std::vector<Necesidad> necesidades;
     };
+    // What a line being built takes, kept once it is whole: its share of the trip's totals, what
+    // it leaves of its groups, the groups the transaction must find and those it did not take.
+    struct LineaArmada {
+        QString articulo;
+        QString unidad;
+        ado::Currency cantidad;
+        TotalesViaje totales;
+        std::vector<Entrada> quedan;
+        std::vector<Entrada> requeridas;
+        std::vector<Sobrante> sobrantes;
+    };
+
+    // ---- the transfer's part of the walk
+    void Empieza() override;
+    void NuevoComprobante() override;
+    bool LeeLineas() override;
+    bool ArmaFila(long Fila, dialogos::FilaStock& Stock, dialogos::FilaStock& Diferencias) override;
+    void Tomada(long Fila) override;
+    void AlCerrar(long Fila) override;
+    // The order's own quantities decide, not those of the orders before it.
+    bool PostaStock() const override { return totalOrden_ != ado::Currency(); }
+    Movimiento MovimientoDe(bool Diferencias) const override;
+    Diferencias DestinoDiferencias() override;
+    QString Marca(bool Escribio) override;
+    void Guarda(const QString& Texto) override { sentencias_.push_back(Texto); }
+
+    // The order being walked.
+    const QString& Orden() const { return Actual().Numero; }
     std::vector<Grupo> Grupos() const;
     static QString MensajeDeOrden(const QString& Orden);
-    bool Linea(long Fila);
-    bool Vuelca(long Fila);
-    bool Posta(controles::FlexGrid& Grilla, bool Diferencias);
-    bool LeeLineasOrden();
-    const LineaOrden* LineaDe(const QString& Articulo) const;
-    QString UnidadDeStock(const QString& Articulo);
     // Factor from the line's unit into a trip unit; 0 when the article has no equivalence to it.
     double Factor(const QString& Articulo, const QString& Unidad, const QString& Destino);
     // The line's share of the trip's totals, added to `Totales`.
     void SumaTotales(long Fila, const ado::Currency& Cantidad, const LineaOrden* Linea,
                      TotalesViaje& Totales);
-    void Guarda(const QString& Texto) { sentencias_.push_back(Texto); }
     // A group the transaction must find still held.
     void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
                   const Entrada& Grupo);
@@ -145,10 +156,6 @@ class ArmadoTransferencia {
     std::vector<Entrada> Sobrantes(Existencias& Restantes, const QString& Articulo, const QString& Unidad,
                                    const ado::Currency& Cantidad) const;
 
-    controles::FlexGrid& detalle_;
-    controles::FlexGrid& stock_;
-    controles::FlexGrid& dif_;
-    ClsCmnCptes& comunes_;
     const CabeceraTransferencia& cab_;
     const UnidadesViaje& unidades_;
 
@@ -158,24 +165,15 @@ class ArmadoTransferencia {
     ado::Currency totalOrden_;
     bool enviaDiferencias_ = false;
     TotalesViaje totales_;
-    QString tcOrden_;
-    QString orden_;
-    int complemento_ = 0;
-    QString ultimoTexto_;
     QString proveedor_;  // the supplier of the order being flushed
     QString depositoDif_;
     QString motivoDif_;
-    bool hayDiferencias_ = false;
-    // The order's lines, read once per order; how many of each article's lines rows used.
-    bool lineasLeidas_ = false;
-    std::vector<LineaOrden> lineas_;
-    QHash<QString, std::vector<size_t>> lineasPorArticulo_;
-    QHash<QString, int> usadas_;
-    QHash<QString, QString> unidadesStock_;
+    dialogos::LineasComprobante<LineaOrden> lineas_;
     QHash<QString, double> factores_;
     std::map<QString, Requerido> requeridos_;
     Existencias restantes_;                   // what is left of what the save read, as the lines take it
     std::vector<Sobrante> diferenciasOrden_;  // the order's differences, required once sent
+    LineaArmada linea_;                       // the line being built
 };
 
 }  // namespace transferencia

@@ -10,7 +10,7 @@
 
 namespace transferencia {
 
-class PuertoTransferencia : public dialogos::PuertoFormulario {
+class PuertoTransferencia : public dialogos::PuertoDocumento {
   public:
     // The read-only view of the transfers and trips of one purchase order.
     virtual void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) = 0;

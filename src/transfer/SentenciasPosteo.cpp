@@ -1,6 +1,8 @@
 #include "transfer/SentenciasPosteo.h"
 
 #include "db/Literales.h"
+#include "outside/maker/Utilidades.h"
+#include "session/Sentencias.h"
 #include "transfer/Existencias.h"
 #include "transfer/SentenciasTransferencia.h"
 
@@ -115,6 +117,52 @@ QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,
                                const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje) {
     return "SELECT TOP 1 R.N " + FaltantesDeOrden(Orden, Deposito, Necesidades, Viaje, QString()) +
            " ORDER BY R.N";
+}
+
+QString InsertaViaje(const FilaViaje& f) {
+    using Dovrant2::Utilidades;
+    const PartesComprobante& v = f.Viaje;
+    return Insercion()
+        .Agrega(QStringLiteral("TC"), Utilidades::AlineaDerecha(QStringLiteral("VJ"), 4), "'")
+        .Agrega(QStringLiteral("IdComprobante"), v.Sucursal + v.Numero + v.Letra, "'")
+        .Agrega(QStringLiteral("Fecha"), f.Fecha, "'")
+        .Agrega(QStringLiteral("Vehiculo"), f.Vehiculo, "'")
+        .Agrega(QStringLiteral("Chofer"), f.Chofer, "'")
+        .Agrega(QStringLiteral("Nombre_Chofer"), f.NombreChofer, "'")
+        .Agrega(QStringLiteral("Precinto"), f.Precinto, "'")
+        .Agrega(QStringLiteral("Observaciones"), f.Observaciones, "'")
+        .Agrega(QStringLiteral("Total_Kilos"), f.TotalKilos, "@")
+        .Agrega(QStringLiteral("Total_Bultos"), f.TotalBultos, "@")
+        .Agrega(QStringLiteral("Total_M3"), f.TotalM3, "@")
+        .Agrega(QStringLiteral("Total_Pallets"), f.TotalPallets, "@")
+        .Agrega(QStringLiteral("Total_Importe"), f.TotalImporte, "@")
+        .Agrega(QStringLiteral("UNEGOCIO_DESTINO"), Utilidades::AlineaDerecha(f.UnidadNegocio, 4), "'")
+        .Texto(QStringLiteral("MV_Viajes"));
+}
+
+QString InsertaEnlaceViaje(const QString& Cuenta, const PartesComprobante& Transferencia,
+                           const PartesComprobante& Viaje) {
+    using Dovrant2::Utilidades;
+    const QString suc = Transferencia.Sucursal.trimmed();
+    const QString nro = Transferencia.Numero.trimmed();
+    const QString ltr = Transferencia.Letra.trimmed();
+    const QString sucViaje = Viaje.Sucursal.trimmed();
+    const QString nroViaje = Viaje.Numero.trimmed();
+    const QString letraViaje = Viaje.Letra.trimmed();
+    return Insercion()
+        .Agrega(QStringLiteral("Cuenta"), Cuenta.trimmed(), "'")
+        .Agrega(QStringLiteral("TC"), Utilidades::AlineaDerecha(QStringLiteral("TR"), 4), "'")
+        .Agrega(QStringLiteral("Sucursal"), suc, "'")
+        .Agrega(QStringLiteral("Numero"), nro, "'")
+        .Agrega(QStringLiteral("Letra"), ltr, "'")
+        .Agrega(QStringLiteral("IDCOMPROBANTE"), suc + nro + ltr, "'")
+        .Agrega(QStringLiteral("Tco_Origen"), Utilidades::AlineaDerecha(QStringLiteral("VJ"), 4), "'")
+        .Agrega(QStringLiteral("Sucursal_Origen"), sucViaje, "'")
+        .Agrega(QStringLiteral("numero_Origen"), nroViaje, "'")
+        .Agrega(QStringLiteral("Letra_Origen"), letraViaje, "'")
+        .Agrega(QStringLiteral("IDCOMPROBANTE_ORIGEN"), sucViaje + nroViaje + letraViaje, "'")
+        .Agrega(QStringLiteral("Importe"), QStringLiteral("0"), "@")
+        .Texto(QStringLiteral("MV_APLICACION"));
 }
 
 QString CierraViaje(const QString& Fecha, const QString& Viaje) {

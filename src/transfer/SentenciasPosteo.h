@@ -59,6 +59,35 @@ QString CompruebaDisponible(const QString& Orden, const QString& Deposito,
 // covered (no row: all are).
 QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,
                                const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje);
+// A voucher's number by its parts.
+struct PartesComprobante {
+    QString Sucursal;
+    QString Numero;
+    QString Letra;
+};
+// The row of the trip a new transfer opens (MV_Viajes): its number, the trip frame as typed, its
+// totals (SQL numbers) and the business unit it is bound for.
+struct FilaViaje {
+    PartesComprobante Viaje;
+    QString Fecha;
+    QString Vehiculo;
+    QString Chofer;
+    QString NombreChofer;
+    QString Precinto;
+    QString Observaciones;
+    QString TotalKilos;
+    QString TotalBultos;
+    QString TotalM3;
+    QString TotalPallets;
+    QString TotalImporte;
+    QString UnidadNegocio;
+};
+QString InsertaViaje(const FilaViaje& Fila);
+// The link of the transfer to the trip it opened (MV_APLICACION), of the order's supplier: both
+// vouchers by their parts and by their whole numbers, trimmed, which every reader of the link asks
+// by.
+QString InsertaEnlaceViaje(const QString& Cuenta, const PartesComprobante& Transferencia,
+                           const PartesComprobante& Viaje);
 // An open trip closed on the transfer's date; the transfer's stock rows put on the trip.
 QString CierraViaje(const QString& Fecha, const QString& Viaje);
 QString PoneViaje(const QString& Viaje, const QString& Transferencia);

@@ -25,8 +25,7 @@ ResultadoTransaccion CorreTransaccion(const QStringList& Sentencias, bool GrabaE
     r.NroError = t.Resultado().NroError;
     r.Descripcion = t.Resultado().Descripcion;
     // The message is the caller's, after this.
-    t.InformaFallo(GrabaError ? std::optional<FilaAuxErr>(FilaAuxErr{QString(), r.NroError, r.Descripcion})
-                              : std::nullopt);
+    t.InformaFallo(ReglaDeFallo{GrabaError ? ReglaDeFallo::DelPrimerError() : nullptr, {}, nullptr});
     return r;
 }
 

@@ -1,6 +1,7 @@
 // The lot and serial dialog in its stock consultation mode, opened as an outgoing line opens it: the
 // lots in stock in the deposit, the quantity spread over them, the quantities the operator types,
 // the question on a sum that differs from the line's quantity, and the accept run without showing.
+#include "CabeceraGrilla.h"
 #include "DialogosPrueba.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/controls/FlexGrid.h"
@@ -134,6 +135,8 @@ TEST_F(LotesConsultaPrueba, SoloLotesConStockEnElDeposito) {
         // A lot-only article has no serial column to show.
         EXPECT_EQ(f.MSFlexGrid1->ColWidth(1), 0);
         EXPECT_GT(f.MSFlexGrid1->ColWidth(0), 0);
+        // On screen: each column under its caption and nothing bare beside them.
+        EXPECT_EQ(prueba::CabeceraALaVista(*f.VistaGrilla), (QStringList{"LOTE", "CANT. STOCK", "CANT. "}));
         prueba::GuardaCaptura(f, "FrmCargaLotesySeries_consulta");
         Acepta(f);
         EXPECT_FALSE(f.isVisible());
@@ -257,6 +260,8 @@ TEST_F(LotesConsultaPrueba, SerieSinStockPorFilaNoSeControla) {
     const Resultado r = Abre({2, false, true}, [](FrmCargaLotesySeries& f) {
         EXPECT_EQ(Columna(f, 1), "S1 S2 ");
         EXPECT_EQ(f.MSFlexGrid1->ColWidth(0), 0);
+        EXPECT_EQ(prueba::CabeceraALaVista(*f.VistaGrilla), (QStringList{"SERIE", "CANT. STOCK", "CANT. "}));
+        prueba::GuardaCaptura(f, "FrmCargaLotesySeries_consulta_series");
         // No stock per row: the spread leaves every row at 0.
         EXPECT_EQ(Columna(f, 3), "0 0 0");
         Toma(f, 1, "1");

@@ -1,6 +1,7 @@
 // The lot and serial dialog in its entry mode, opened through the contract the voucher code uses and
 // typed into as an operator does: the lists it hands back, the previous lists it shows, its checks.
 #include "dialogs/FrmCargaLotesySeries.h"
+#include "CabeceraGrilla.h"
 #include "DialogosPrueba.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
@@ -230,17 +231,26 @@ TEST_F(DialogoLotesySeries, LoteNoMiraElFormatoDeSeries) {
     EXPECT_EQ(f->Lotes, "|L1|");
 }
 
+// The caption, and the grid's captions as they stand on screen: each column of the mode under its
+// caption and nothing bare beside them.
 TEST_F(DialogoLotesySeries, TitulosYCabeceras) {
     struct Caso {
         Apertura a;
         QString titulo;
         QStringList cabeceras;
+        QString captura;
     } casos[] = {
-        {{1, true}, "Números de Serie (Deposito: )", {"Número de Serie"}},
-        {{1, false, true}, "Números de Lote (Deposito: )", {"Número de Lote"}},
-        {{1, true, true}, "Números de Lote y Serie (Deposito: )", {"Número de Lote", "Número de Serie"}},
-        {{1, true, true, true}, "Talles, Colores, Sexo (Deposito: )", {"Número de Serie"}},
-        {{1}, "Numeros de Serie", {"Número de Lote"}},
+        {{1, true}, "Números de Serie (Deposito: )", {"Número de Serie"}, "FrmCargaLotesySeries_series"},
+        {{1, false, true}, "Números de Lote (Deposito: )", {"Número de Lote"}, "FrmCargaLotesySeries_lote"},
+        {{1, true, true},
+         "Números de Lote y Serie (Deposito: )",
+         {"Número de Lote", "Número de Serie"},
+         "FrmCargaLotesySeries_ambos"},
+        {{1, true, true, true},
+         "Talles, Colores, Sexo (Deposito: )",
+         {"Número de Serie"},
+         "FrmCargaLotesySeries_talles"},
+        {{1}, "Numeros de Serie", {"Número de Lote"}, "FrmCargaLotesySeries_ninguno"},
     };
     for (const Caso& c : casos) {
         FrmCargaLotesySeries f;
@@ -256,7 +266,10 @@ TEST_F(DialogoLotesySeries, TitulosYCabeceras) {
         for (long col = 1; col < f.MSFlexGrid1->Cols(); ++col)
             EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, col), c.cabeceras[col - 1]);
         EXPECT_EQ(f.MSFlexGrid1->ColWidth(0), 0);
-        if (c.a.serie && c.a.lote && !c.a.talle) prueba::GuardaCaptura(f, "FrmCargaLotesySeries_ambos");
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_EQ(prueba::CabeceraALaVista(*f.VistaGrilla), c.cabeceras) << c.titulo.toStdString();
+        prueba::GuardaCaptura(f, c.captura);
     }
 }
 

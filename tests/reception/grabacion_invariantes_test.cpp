@@ -14,6 +14,13 @@ using prueba::Remito;
 constexpr const char* kRecibido = "RECEPCIONADO|000100000004R";
 
 class GrabacionInvariantes : public prueba::GrabacionPrueba {
+  public:
+    using GrabacionPrueba::EsperaDiferencias;
+    using GrabacionPrueba::Operador;
+    using GrabacionPrueba::Prepara;
+    using GrabacionPrueba::puerto;
+    using GrabacionPrueba::Recibe;
+
   protected:
     // The stock rows of the reception with their base quantity: "complement|article|quantity|base".
     QStringList ConBase(const QString& recepcion = "000100000004R") {
@@ -83,6 +90,42 @@ TEST_F(GrabacionInvariantes, LaListaDeSentenciasDelRecorrido) {
     EXPECT_EQ(dispuestas, 2 + 2 * 2);
     ASSERT_EQ(armado.Remitos().size(), 2u);
     EXPECT_EQ(armado.Remitos()[1].Numero, Remito(102));
+}
+
+// The walk reaches the operator through its port: it lets the window's events run there, and asks
+// where a note's differences go over no progress board. Gone on, the board shows again for the
+// rest of the walk; the dialogs closed, the save ends with the board closed.
+void RecorridoConDiferencias(GrabacionInvariantes& t, bool Siguen) {
+    recepcion::DocumentoRecepcion& f = t.Prepara({101, 102});
+    t.Recibe(101, "100", "20");
+    prueba::PuertoGuionado& puerto = t.puerto;
+    ClsCmnCptes comunes;
+    recepcion::ArmadoRecepcion armado(f.MSFlexGrid1, f.MsFlexGridStock, f.MSFlexGridDif, comunes,
+                                      {"0001", "00000004", "R", "10/12/2026", "1", "1"}, puerto);
+    armado.Dispone = [&](controles::FlexGrid& g) {
+        comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, puerto.Medidor(), "IR");
+    };
+    if (Siguen) t.EsperaDiferencias();
+    armado.PideDiferencias = [&](controles::FlexGrid& g) {
+        EXPECT_FALSE(puerto.CartelAbierto);
+        return Siguen && recepcion::PideDiferenciasEnDialogo(g, nullptr);
+    };
+    EXPECT_EQ(armado.Arma(), Siguen);
+    EXPECT_FALSE(t.Operador().Pendientes());
+    EXPECT_GT(puerto.Eventos, 0);
+    EXPECT_EQ(puerto.Cartel.count("inicio Grabando IR"), Siguen ? 2 : 1)
+        << puerto.Cartel.join(", ").toStdString();
+    EXPECT_FALSE(puerto.CartelAbierto);
+    // Note 102 is walked only when the differences of 101 went somewhere.
+    EXPECT_EQ(armado.Remitos().size(), Siguen ? 2u : 1u);
+}
+
+TEST_F(GrabacionInvariantes, ElRecorridoPreguntaSinCartelYLoVuelveAMostrar) {
+    RecorridoConDiferencias(*this, true);
+}
+
+TEST_F(GrabacionInvariantes, DiferenciasSinDestinoTerminanElRecorridoSinCartel) {
+    RecorridoConDiferencias(*this, false);
 }
 
 // A note with a difference takes the next complement for it; the note after it does not ask

@@ -1,10 +1,13 @@
 // What the operator meets on the real reception window, driven by keys and clicks: where the focus
 // starts, the date boxes typed over, a stored reception seen and never saved again, a deposit that
 // does not exist, and the notes a save did not take in.
+#include "BotonesPrueba.h"
+#include "CabeceraGrilla.h"
 #include "GrabacionPrueba.h"
 #include "outside/controls/ListView.h"
 #include "outside/controls/Pendrix.h"
 
+#include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -107,6 +110,43 @@ TEST_F(OperadorRecepcion, UnDepositoInexistenteNoAbreElDetalle) {
     EXPECT_TRUE(Campo("IdDepositoOrigen").isEnabled());
     EXPECT_EQ(f.MSFlexGrid1->Rows(), 2);
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// The refrigerator of note 103, which takes lots and serials, given its quantity in its cell: the
+// lot dialog that opens shows both columns under their captions, with no bare stretch of header.
+TEST_F(OperadorRecepcion, ElDialogoDeLotesYSeriesMuestraSusColumnasConTitulo) {
+    Frm_Mv_Ingresorio& f = PreparaVentana({103}, true);
+    const long heladera = FilaDe(103, "103");
+    ASSERT_GT(heladera, 0);
+    QStringList cabecera;
+    EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+        cabecera = CabeceraALaVista(*v.VistaGrilla);
+        GuardaCaptura(v, "recepcion_dialogo_lotes_y_series");
+        TecleaLote(v, 1, 1, "LH1");
+        TecleaLote(v, 1, 2, "SH1");
+        v.CmdAceptar->click();
+    });
+    TecleaRecibida(heladera, "1");
+    EXPECT_EQ(cabecera, (QStringList{"Número de Lote", "Número de Serie"}));
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(heladera, recepcion::col::NroSerie), "|SH1|");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// At 1366 by 768 and at 1600 by 1000 the report button at the foot reads whole, inside the window.
+TEST_F(OperadorRecepcion, ElBotonDelReporteSeLeeEntero) {
+    Frm_Mv_Ingresorio& f = Abre();
+    for (QSize tam : {QSize(1366, 738), QSize(1600, 970)}) {
+        SCOPED_TRACE(tam.width());
+        f.resize(tam);
+        f.layout()->activate();
+        f.centralWidget()->layout()->activate();
+        // The foot's own layout follows.
+        for (QLayout* l : f.findChildren<QLayout*>()) l->activate();
+        EXPECT_EQ(CaptionCortado(*f.cmdReporte), QStringList())
+            << CaptionCortado(*f.cmdReporte).join(", ").toStdString();
+        EXPECT_LE(f.cmdReporte->mapTo(&f, QPoint(0, f.cmdReporte->height())).y(), tam.height());
+        GuardaCaptura(f, QStringLiteral("recepcion_pantalla_%1x%2").arg(tam.width()).arg(tam.height()));
+    }
 }
 
 // The pending list's columns show their texts whole.

@@ -61,6 +61,33 @@ TEST_F(SentenciasPrueba, AgregaCampoNumeroYArmaSentenciaUpdate) {
     EXPECT_EQ(filas[0][1].ToText(), "   7");
 }
 
+// A statement built apart from the session's list writes what AgregaCampo and ArmaSentencia
+// write, and leaves that list alone.
+TEST_F(SentenciasPrueba, InsercionPropiaComoLaDeLaSesion) {
+    AgregaCampo("Otro", "1", "@", true);
+    const QString texto = Insercion()
+                              .Agrega("Clave", "M3", "'")
+                              .Agrega("Proceso", "NULL", "'")
+                              .Agrega("Nombre", "D'Angelo", "'")
+                              .Texto("TA_MENU");
+    ASSERT_EQ(gCamposSQL.size(), 1u);
+    EXPECT_EQ(gCamposSQL[0].Campo, "Otro");
+
+    AgregaCampo("Clave", "M3", "'", true);
+    AgregaCampo("Proceso", "NULL", "'", false);
+    AgregaCampo("Nombre", "D'Angelo", "'", false);
+    std::vector<QString> sentencias;
+    QString where;
+    ArmaSentencia(gCamposSQL, sentencias, "TA_MENU", false, where, false);
+    EXPECT_EQ(texto, sentencias.at(0));
+    Corre({texto});
+    const prueba::Filas filas = Menu();
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0][0].ToText(), "M3");
+    EXPECT_TRUE(filas[0][1].IsNull());
+    EXPECT_EQ(filas[0][2].ToText(), "D'Angelo");
+}
+
 TEST_F(SentenciasPrueba, AgregaCampoSinListaIniciadaEsUnError) {
     EXPECT_THROW(AgregaCampo("A", "1", "@", false), plataforma::RuntimeError);
 }

@@ -1,6 +1,7 @@
 // A save's batch in its transaction: what is sent, the checked COMMIT, and the order of the
 // rollback, the error row and the message.
 #include "SesionPrueba.h"
+#include "outside/ado/Error.h"
 #include "session/TransaccionLote.h"
 
 namespace {
@@ -119,6 +120,47 @@ TEST_F(TransaccionDelLote, LoQueNadieConfirmaSeDeshace) {
     EXPECT_FALSE(t.Confirma());
     EXPECT_EQ(Menus(), 0u);
     EXPECT_TRUE(Errores().empty());
+}
+
+// The one rule every writer ends a failed batch by: the row first, then the message, unless the
+// error is one the writer settles itself; a writer that keeps no row writes none.
+TEST_F(TransaccionDelLote, LaReglaDelFalloFilaYLuegoMensajeSalvoLoPropio) {
+    const struct {
+        const char* nombre;
+        bool fila;
+        std::vector<long> propios;
+        bool propio;  // what the rule answers, and no message
+    } casos[] = {
+        {"ajeno", true, {ado::nativo::ClaveDuplicada}, false},
+        {"propio", true, {ado::nativo::ClaveDuplicada, ado::nativo::Truncado}, true},
+        {"sin_fila", false, {}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta("DELETE FROM AUX_ERR");
+        TransaccionLote t;
+        t.Texto() += "\r" + kInsertA + "\r" + kFalla + "\r";
+        ASSERT_FALSE(t.Confirma());
+        int avisos = 0;
+        ReglaDeFallo regla{c.fila ? ReglaDeFallo::DelPrimerError("PRUEBA") : nullptr, c.propios,
+                           [&](const ResultadoLote& r) {
+                               ++avisos;
+                               EXPECT_EQ(r.NroError, ado::nativo::Truncado);
+                               // The transaction is over, and the row written for good.
+                               EXPECT_EQ(Abiertas(), 0);
+                               EXPECT_EQ(Errores().size(), c.fila ? 1u : 0u);
+                           }};
+        EXPECT_EQ(t.InformaFallo(regla), c.propio);
+        EXPECT_EQ(avisos, c.propio ? 0 : 1);
+        const prueba::Filas filas = Errores();
+        ASSERT_EQ(filas.size(), c.fila ? 1u : 0u);
+        if (c.fila) {
+            EXPECT_EQ(filas[0][0].ToText(), "PRUEBA");
+            EXPECT_EQ(filas[0][1].ToInt64(), ado::nativo::Truncado);
+            EXPECT_EQ(filas[0][2].ToText().trimmed(), t.Resultado().Descripcion);
+        }
+        EXPECT_EQ(Menus(), 0u);
+    }
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(TransferenciaConDiferencias, LasFilasDeDiferenciasLlevanLasBanderasDeLaLi
     const SinMedida medida;
     ClsCmnCptes& comunes = D().CmnCptes();
     transferencia::ArmadoTransferencia armado(D().MSFlexGrid1, D().MsFlexGridStock, D().MSFlexGridDif,
-                                              comunes, cab, unidades);
+                                              comunes, cab, unidades, puerto);
     QStringList banderas;  // "grid: serial lot expiry size components marked" of each row posted
     armado.Manejo = [](const plataforma::ErrObj&) { return pasos::Abandonar; };
     armado.Dispone = [&](controles::FlexGrid& g) {
@@ -174,9 +174,6 @@ TEST_F(TransferenciaConDiferencias, LasFilasDeDiferenciasLlevanLasBanderasDeLaLi
         comunes.InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida,
                                 QStringLiteral("TR"));
     };
-    armado.Cartel = [](bool) {};
-    armado.MuestraLinea = [](const QString&) {};
-    armado.DejaCorrerEventos = [] {};
     armado.PideDiferencias = [](const QString&, QString& deposito, QString& motivo) {
         deposito = "2";
         motivo = "2";

@@ -163,6 +163,34 @@ TEST_F(GrabacionDeTransferencia, DiferenciasNoEnviadasConElDialogoCerrado) {
     DiferenciasNoEnviadas(*this, operador::vbYes, {"", ""});
 }
 
+// The question where the differences go is asked over no progress board; whatever the answer,
+// the board shows again for the rest of the walk, and is closed when the save ends.
+void DiferenciasSinCartel(GrabacionDeTransferencia& t, int respuesta) {
+    t.ViajeAbierto();
+    t.Orden(kOC203, {Aceite("6", "10")});
+    t.EsperaConfirmacion();
+    t.Operador()
+        .EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC203 +
+                           ".\r\n¿Desea enviarlas a otro depósito?",
+                       respuesta, "ATENCIÓN")
+        .Haciendo([&t] { EXPECT_FALSE(t.puerto.CartelAbierto); });
+    if (respuesta == operador::vbYes) t.puerto.Diferencias.push_back({"2", "2"});
+    t.EsperaReporte();
+    t.D().ActualizarDatos();
+    t.Termina();
+    EXPECT_FALSE(t.D().Estado.HuboError);
+    EXPECT_EQ(t.puerto.Cartel.count("inicio Grabando TR 0"), 2) << t.puerto.Cartel.join(", ").toStdString();
+    EXPECT_FALSE(t.puerto.CartelAbierto);
+}
+
+TEST_F(GrabacionDeTransferencia, LasDiferenciasEnviadasSePreguntanSinCartel) {
+    DiferenciasSinCartel(*this, operador::vbYes);
+}
+
+TEST_F(GrabacionDeTransferencia, LasDiferenciasQueQuedanSePreguntanSinCartel) {
+    DiferenciasSinCartel(*this, operador::vbNo);
+}
+
 TEST_F(GrabacionDeTransferencia, LosComplementosSiguenElOrdenDeLasLlamadasYLaPreguntaEsUna) {
     // The trip's transfer also took 5 of the oil of order 201 to the annex.
     Ejecuta(

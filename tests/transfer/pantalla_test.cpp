@@ -2,10 +2,15 @@
 // starts and how Enter walks the fields, the date boxes typed over, the date picker and the lookups
 // cancelled, the trip list reached from an empty deposit, the form emptied after a save, input while
 // a load runs, the close box while a save runs, and a window that fits the screen.
+#include "BotonesPrueba.h"
+#include "CabeceraGrilla.h"
 #include "GrabacionTransferenciaPrueba.h"
+#include "TecleoCelda.h"
+#include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/maker/PideFecha.h"
 #include "outside/platform/Plataforma.h"
+#include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
 #include <QCalendarWidget>
@@ -236,6 +241,66 @@ TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
 
+// A supplier typed, its orders listed, one ticked with the mouse and the detail tab clicked: the
+// ticked order loads. The focus leaves the list for the grid without passing through the supplier's
+// box, whose check would list the orders again without their ticks.
+TEST_F(PantallaTransferencia, UnProveedorTecleadoNoDesmarcaLaOrdenAlAbrirElDetalle) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
+    for (const char* texto : {"2002", "1", "3"}) {
+        Teclea(texto);
+        Pulsa(Qt::Key_Return);
+    }
+    Pulsa(Qt::Key_F9);
+    ASSERT_EQ(Numeros(), (QStringList{kOC202, kOC204}));
+    const QRect tick = f.LvwOC->visualRect(f.LvwOC->model()->index(Fila(kOC204), 0));
+    QTest::mouseClick(f.LvwOC->viewport(), Qt::LeftButton, {}, QPoint(tick.left() + 8, tick.center().y()));
+    ASSERT_TRUE(D().LvwOC.At(Fila(kOC204)).Marcada);
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, {}, f.SSTab1->tabBar()->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(1, GrillaDetalleCptes::Numero), kOC204);
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(2, GrillaDetalleCptes::Codigo), "110");
+    EXPECT_EQ(QApplication::focusWidget(), D().MSFlexGrid1.Vista());
+    GuardaCaptura(f, "transferencia_proveedor_detalle");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// The wine of order 201 given a quantity in its cell: the lot dialog that opens shows its lots
+// under their caption, with no bare stretch of header beside them.
+TEST_F(PantallaTransferencia, ElDialogoDeLotesMuestraSuColumnaConTitulo) {
+    RegistraFrmCargaLotesySeries();
+    struct Baja {
+        ~Baja() { formularios::RegistraCargaLotesySeries(nullptr); }
+    } baja;
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Lista("1");
+    D().C("IdDepositoDestino").Texto = "3";
+    Marca(Fila(kOC201), true);
+    D().Cambio();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, {}, f.SSTab1->tabBar()->tabRect(1).center());
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    long vino = -1;
+    for (long r = 1; r < D().MSFlexGrid1.Rows(); ++r)
+        if (D().MSFlexGrid1.TextMatrix(r, GrillaDetalleCptes::Codigo) == "101") vino = r;
+    ASSERT_GT(vino, 0);
+    QStringList cabecera;
+    Operador().EsperaDialogo("FrmCargaLotesySeries", [&](QDialog& dlg) {
+        auto& v = dynamic_cast<FrmCargaLotesySeries&>(dlg);
+        v.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+        cabecera = CabeceraALaVista(*v.VistaGrilla);
+        GuardaCaptura(v, "transferencia_dialogo_lotes");
+        QTest::keyClick(v.VistaGrilla, Qt::Key_F2);
+        return v.result();
+    });
+    TecleaCelda(D().MSFlexGrid1, *f.txtEdit1, vino, GrillaDetalleCptes::Cantidad, "2");
+    EXPECT_EQ(cabecera, QStringList{"Número de Lote"});
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(vino, GrillaDetalleCptes::Cantidad), "2");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
 // While the order list loads, the trip list, the header fields and the commands take nothing.
 TEST_F(PantallaTransferencia, MientrasCargaLaListaNoSeEligeViajeNiSeTeclea) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
@@ -314,6 +379,13 @@ TEST_F(PantallaTransferencia, ElEncabezadoEsCompactoYTodoEntra) {
                 if (!w->isVisibleTo(pagina)) continue;
                 EXPECT_LE(w->mapTo(&f, QPoint(w->width(), 0)).x(), tam.width()) << w->objectName().toStdString();
             }
+        }
+        // The report buttons at the foot read whole, inside the window (once the foot's own layout
+        // has followed).
+        for (QLayout* l : f.findChildren<QLayout*>()) l->activate();
+        for (QPushButton* b : {f.cmdReporte, f.cmdReporteCons}) {
+            EXPECT_EQ(CaptionCortado(*b), QStringList()) << CaptionCortado(*b).join(", ").toStdString();
+            EXPECT_LE(b->mapTo(&f, QPoint(b->width(), b->height())).y(), tam.height());
         }
         GuardaCaptura(f, QStringLiteral("transferencia_pantalla_%1x%2").arg(tam.width()).arg(tam.height()));
         // The trip's page in the same room.

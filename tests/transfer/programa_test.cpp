@@ -1,7 +1,8 @@
 // The program as an operator starts it: "deposito <session line>" opens the reception,
 // "deposito transferencias <session line>" the transfer window, each on the session the line
-// names. The reception's status bar registers a cash box it does not know; the transfer window
-// keeps no status bar and registers none: that tells which window the program opened.
+// names. The program says which main window it showed; the reception's status bar registers a
+// cash box it does not know before its window shows, the transfer window keeps no status bar and
+// registers none.
 #include "TransferenciaPrueba.h"
 
 #include <QDir>
@@ -34,6 +35,8 @@ class ProgramaPrueba : public TransferenciaPrueba {
     void Inicia(const QStringList& argumentos) {
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert("QT_QPA_PLATFORM", "offscreen");
+        QFile::remove(Aviso());
+        entorno.insert("DEPOSITO_AVISO_VENTANA", Aviso());
         programa_.setProcessEnvironment(entorno);
         programa_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         programa_.start(QStringLiteral(DEPOSITO_PROGRAMA), argumentos);
@@ -49,6 +52,21 @@ class ProgramaPrueba : public TransferenciaPrueba {
             QThread::msleep(50);
         }
         return false;
+    }
+
+    QString Aviso() const { return Carpeta() + "/ventana.txt"; }
+    // The main window the program showed, once it shows one; empty when the time ran out or the
+    // program ended.
+    QString VentanaMostrada(int ms) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < ms) {
+            QFile f(Aviso());
+            if (f.open(QIODevice::ReadOnly)) return QString::fromUtf8(f.readAll());
+            if (programa_.state() == QProcess::NotRunning) return QString();
+            QThread::msleep(50);
+        }
+        return QString();
     }
 
     QProcess programa_;
@@ -75,11 +93,10 @@ TEST_F(ProgramaPrueba, LaPalabraTransferenciasAbreLaVentanaDeTransferencias) {
         Inicia(c.argumentos);
         // The session starts from the line whether the word is there or not.
         ASSERT_TRUE(Espera(ingreso, 60000));
-        if (c.transferencias) {
-            EXPECT_FALSE(Espera(caja, 3000));
-        } else {
-            EXPECT_TRUE(Espera(caja, 60000));
-        }
+        const QString ventana = VentanaMostrada(60000);
+        EXPECT_EQ(ventana, c.transferencias ? "Frm_Mv_TransfDepxOC" : "Frm_Mv_Ingresorio");
+        // By the time the window shows, its load has registered the cash box, or not.
+        EXPECT_EQ(Cuenta(caja), c.transferencias ? 0 : 1);
         EXPECT_EQ(programa_.state(), QProcess::Running);
         programa_.kill();
         programa_.waitForFinished(10000);

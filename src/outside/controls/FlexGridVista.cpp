@@ -175,6 +175,7 @@ void FlexGridVista::AplicaAnchos(long desde, long hasta) {
             continue;
         }
         setColumnHidden(columna, false);
+        if (static_cast<std::size_t>(c) < relleno_.size()) relleno_[static_cast<std::size_t>(c)] = 0;
         anchosDados_[static_cast<std::size_t>(c)] = std::max(1, TwipsAPixeles(ancho));
         setColumnWidth(columna, anchosDados_[static_cast<std::size_t>(c)]);
     }
@@ -195,9 +196,21 @@ void FlexGridVista::MarcaSiSeVe(int desde, int hasta) {
     if (desde <= ultima && hasta >= primera) porAjustar_ = true;
 }
 
+void FlexGridVista::LlenaElAncho(bool Llena) {
+    llenaAncho_ = Llena;
+    porAjustar_ = true;
+    viewport()->update();
+}
+
 void FlexGridVista::AjustaAlContenido() {
     porAjustar_ = false;
     if (!grid_) return;
+    // The columns go back to their own widths before they are fitted and filled again.
+    for (std::size_t i = 0; i < relleno_.size(); ++i) {
+        const int c = static_cast<int>(i);
+        if (relleno_[i] > 0 && c < modelo_->columnCount()) setColumnWidth(c, columnWidth(c) - relleno_[i]);
+        relleno_[i] = 0;
+    }
     const bool conTitulos = grid_->FixedRows() > 0;
     const auto [primera, ultima] = FilasALaVista();
     QStyleOptionViewItem opcion;
@@ -218,6 +231,27 @@ void FlexGridVista::AjustaAlContenido() {
         int necesario = std::min(contenido, dado + dado / 2);
         if (conTitulos) necesario = std::max(necesario, horizontalHeader()->sectionSizeHint(c));
         if (necesario > columnWidth(c)) setColumnWidth(c, necesario);
+    }
+    if (llenaAncho_) Rellena();
+}
+
+void FlexGridVista::Rellena() {
+    std::vector<int> columnas;
+    int usado = 0;
+    for (int c = 0; c < modelo_->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        usado += columnWidth(c);
+        if (c >= grid_->FixedCols()) columnas.push_back(c);
+    }
+    const int sobra = viewport()->width() - usado;
+    if (columnas.empty() || sobra <= 0) return;
+    relleno_.assign(static_cast<std::size_t>(modelo_->columnCount()), 0);
+    const int cada = sobra / static_cast<int>(columnas.size());
+    for (std::size_t i = 0; i < columnas.size(); ++i) {
+        // The last one takes what the division leaves.
+        const int extra = i + 1 == columnas.size() ? sobra - cada * static_cast<int>(i) : cada;
+        relleno_[static_cast<std::size_t>(columnas[i])] = extra;
+        setColumnWidth(columnas[i], columnWidth(columnas[i]) + extra);
     }
 }
 

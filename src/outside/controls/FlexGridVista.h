@@ -29,6 +29,10 @@ class FlexGridVista : public QTableView {
     long FilaSuperior() const;
     // A cell's place inside the view and its size, in twips.
     QRect RectanguloCelda(long fila, long columna) const;
+    // The shown columns that are not fixed share out the width the view has beyond them, so that
+    // no bare stretch of header is left at the right where a column without caption seems to be
+    // (a dialog's grid of one or two narrow columns). Off unless asked; the grid's widths stay.
+    void LlenaElAncho(bool Llena);
 
   protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -65,6 +69,11 @@ class FlexGridVista : public QTableView {
     std::vector<int> anchosDados_;
     // Something on view changed since the columns were last fitted.
     bool porAjustar_ = true;
+    bool llenaAncho_ = false;
+    // What filling the width added to each column, taken off again before the next fitting.
+    std::vector<int> relleno_;
+    // Shares the view's spare width among the shown columns that are not fixed.
+    void Rellena();
 };
 
 }  // namespace controles

@@ -121,6 +121,19 @@ QString Entorno(const char* nombre) {
     return qEnvironmentVariable(nombre);
 }
 
+void AvisaVentanaPrincipal(const QString& nombre) {
+    const QString archivo = Entorno("DEPOSITO_AVISO_VENTANA");
+    if (archivo.isEmpty()) return;
+    // Written whole under another name and then moved, so a reader never sees half of it.
+    const QString parcial = archivo + ".parcial";
+    QFile f(parcial);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(nombre.toUtf8());
+    f.close();
+    QFile::remove(archivo);
+    QFile::rename(parcial, archivo);
+}
+
 void TerminaProceso(int codigo) {
     if (estado().fin) estado().fin(codigo);
     std::exit(codigo);

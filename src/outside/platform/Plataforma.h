@@ -42,6 +42,10 @@ void FijaAhora(const QDateTime& momento);
 // An environment variable, empty when unset.
 QString Entorno(const char* nombre);
 
+// Tells a test that started the program which main window is up: the window's name goes into the
+// file that DEPOSITO_AVISO_VENTANA names (nothing when it is unset), once the window shows.
+void AvisaVentanaPrincipal(const QString& nombre);
+
 // Ending the process goes through here so that a test observes it instead of dying.
 class ProcesoTerminado : public std::exception {
   public:
