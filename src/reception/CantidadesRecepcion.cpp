@@ -91,6 +91,12 @@ void CoeficientePorUnidades(FlexGrid& g, long fila, const Currency& Unidades) {
 
 // ---- the checks
 
+QString DocumentoRecepcion::CampoDeColumna(long Columna) {
+    if (Columna == col::Cantidad) return QStringLiteral("Cantidad");
+    if (Columna == col::CantidadVenta) return QStringLiteral("CantidadUds");
+    return QString();
+}
+
 void DocumentoRecepcion::CampoValidaCelda(const QString& Editor, const QString& DataField,
                                           const QString& Valor) {
     Aviso aviso(*this);

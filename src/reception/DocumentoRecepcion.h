@@ -182,6 +182,9 @@ class DocumentoRecepcion : public QObject {
     // field; HuboError tells whether it was refused. It writes what follows the value (lots,
     // serials, expiry date, sales units, the consolidated total), not the cell itself.
     virtual void CampoValidaCelda(const QString& Editor, const QString& DataField, const QString& Valor);
+    // The data field the cell editor takes over a column of the detail grids: the received quantity
+    // and the quantity in sales units; empty for a column the checks know nothing of.
+    static QString CampoDeColumna(long Columna);
     // The lookup of the header field being edited (Estado.TextoActivo).
     void cmdConsultar();
     // The report of the listed notes: the ticked rows, or every row while the list shows no boxes.

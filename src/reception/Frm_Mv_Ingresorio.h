@@ -47,6 +47,12 @@ namespace dialogos {
 class EditorDetalle;
 }
 
+namespace recepcion {
+// The differences dialogs over the grid, run through the operator and opened on `Padre` (none:
+// a window of their own), as the window answers PideDiferencias.
+bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, QWidget* Padre);
+}  // namespace recepcion
+
 class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion {
     Q_OBJECT
 

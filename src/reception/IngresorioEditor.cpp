@@ -34,11 +34,11 @@ void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
 }
 
 void Frm_Mv_Ingresorio::TextPropiedades(TextBox& Texto, long Columna) {
-    if (Columna != recepcion::col::Cantidad && Columna != recepcion::col::CantidadVenta) return;
+    const QString campo = recepcion::DocumentoRecepcion::CampoDeColumna(Columna);
+    if (campo.isEmpty()) return;
     // Setting the limit again would drop the operator's selection at every key.
     if (Texto.MaxLength() != 0) Texto.SetMaxLength(0);
-    Texto.SetDataField(Columna == recepcion::col::Cantidad ? QStringLiteral("Cantidad")
-                                                           : QStringLiteral("CantidadUds"));
+    Texto.SetDataField(campo);
 }
 
 void Frm_Mv_Ingresorio::MsflexKey(FlexGrid&, int) {}

@@ -8,7 +8,6 @@
 
 #include <QString>
 
-class QWidget;
 namespace controles {
 class FlexGrid;
 class MedidorTexto;
@@ -28,9 +27,5 @@ class PuertoRecepcion : public dialogos::PuertoDocumento {
     // What the grids' columns are measured with (the window's letter).
     virtual const controles::MedidorTexto& Medidor() = 0;
 };
-
-// The differences dialogs over the grid, run through the operator and opened on `Padre` (none:
-// a window of their own), as a window answers PideDiferencias.
-bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, QWidget* Padre);
 
 }  // namespace recepcion

@@ -9,6 +9,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/DocumentoRecepcion.h"
+#include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/PuertoRecepcion.h"
 
 #include <QStringList>

@@ -244,4 +244,76 @@ TEST_F(CamposPrueba, UnaLecturaQueFallaRechazaLaCuentaYElDeposito) {
     }
 }
 
+// ---- the lookup
+
+TEST_F(CamposPrueba, LaConsultaEscribeLoElegidoYCompruebaElCampo) {
+    recepcion::DocumentoRecepcion& d = Documento();
+    const struct {
+        const char* campo;
+        const char* lista;
+        const char* elegido;  // empty: nothing picked
+    } casos[] = {
+        {"IdDepositoOrigen", "V_TA_DEPOSITO", "3"},
+        {"Cuenta", "VT_CLIENTES", "1003"},
+        // Nothing picked leaves what was typed, unchecked (as every window's header fields do).
+        {"IdDepositoOrigen", "V_TA_DEPOSITO", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.elegido);
+        puerto.Consultado.clear();
+        puerto.Enters.clear();
+        C(c.campo).Texto = "antes";
+        d.Estado.TextoActivo = d.Indice(c.campo);
+        puerto.Consultas.push_back(c.elegido);
+        d.cmdConsultar();
+        EXPECT_EQ(puerto.Consultado, QStringList{c.lista});
+        const bool elegido = *c.elegido != 0;
+        EXPECT_EQ(Texto(c.campo), elegido ? QString(c.elegido) : QStringLiteral("antes"));
+        EXPECT_EQ(puerto.Enters, elegido ? std::vector<int16_t>{d.Indice(c.campo)} : std::vector<int16_t>{});
+        EXPECT_FALSE(d.Estado.HuboError);
+    }
+    // What the checks of the picked values did.
+    EXPECT_EQ(d.Ctl.LblDescDeposito, "DEPOSITO ANEXO");
+    EXPECT_EQ(d.Ctl.lblProv, "SUCURSAL SUR");
+    EXPECT_EQ(Numeros().size(), 8);
+}
+
+TEST_F(CamposPrueba, LaFechaSeEligeEnElSelectorQueRecuerdaLaUltima) {
+    recepcion::DocumentoRecepcion& d = Documento();
+    d.Estado.TextoActivo = d.Indice("FECHA");
+    // Closed without a choice: the field stays as it was, unchecked.
+    puerto.Fechas.push_back("");
+    d.cmdConsultar();
+    EXPECT_EQ(Texto("FECHA"), "10/12/2026");
+    EXPECT_TRUE(puerto.Enters.empty());
+    puerto.Fechas.push_back("15/11/2026");
+    d.cmdConsultar();
+    EXPECT_EQ(Texto("FECHA"), "15/11/2026");
+    EXPECT_EQ(puerto.Enters, std::vector<int16_t>{d.Indice("FECHA")});
+    // An empty date field opens on the date picked last; a field's own date on itself.
+    d.Estado.TextoActivo = d.Indice("FECHADESDE");
+    puerto.Fechas.push_back("");
+    d.cmdConsultar();
+    EXPECT_EQ(puerto.FechasMostradas, (QStringList{"10/12/2026", "10/12/2026", "15/11/2026"}));
+}
+
+TEST_F(CamposPrueba, SinListaOBloqueadoNoSeConsultaNada) {
+    recepcion::DocumentoRecepcion& d = Documento();
+    // The search's type names no list; the reception's number has none (an unexpected lookup fails
+    // the test).
+    for (const char* campo : {"BTC", "SUCURSAL", "NUMERO", "LETRA"}) {
+        d.Estado.TextoActivo = d.Indice(campo);
+        d.cmdConsultar();
+    }
+    // While the grids hold the list's notes the deposit is locked; so is the search's frame.
+    d.cmdCargar_Click();
+    Marca({101});
+    ASSERT_TRUE(d.SSTab1_Click(1));
+    ASSERT_FALSE(C("IdDepositoOrigen").Habilitado);
+    d.Estado.TextoActivo = d.Indice("IdDepositoOrigen");
+    d.cmdConsultar();
+    EXPECT_TRUE(puerto.Consultado.isEmpty());
+    EXPECT_TRUE(puerto.Enters.empty());
+}
+
 }  // namespace
