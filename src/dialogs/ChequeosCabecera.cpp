@@ -1,9 +1,12 @@
 #include "dialogs/ChequeosCabecera.h"
 
+#include "components/Mascaras.h"
 #include "db/Instancias.h"
+#include "dialogs/PuertoFormulario.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 
 namespace campos {
 
@@ -19,6 +22,19 @@ ado::Variant TipoTexto() {
 
 QString Valor(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value());
+}
+
+// The lists the header fields of both forms have.
+constexpr ListaDeCampo kListasComunes[] = {
+    {"V_TA_DEPOSITO", "V_TA_DEPOSITO", "IDDEPOSITO"},
+    {"MV_INVENTARIOS", "MV_INVENTARIOS", "IdInventario"},
+    {"V_TA_MotivoStock", "V_TA_MotivoStock", "IDMOTIVOSTOCK"},
+    {"MA_CHOFERES", "MA_CHOFERES", "CODIGO"},
+    {"MA_VEHICULOS", "MA_VEHICULOS", "PATENTE"},
+};
+
+QString TextoFecha(const QDate& Fecha) {
+    return Fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 }  // namespace
@@ -67,6 +83,36 @@ Busqueda BuscaDeposito(const QString& Valor, QString& Descripcion, PasosConManej
     paso([&] { Descripcion = campos::Valor(rs, "Descripcion"); });
     paso([&] { gDB->CierraRecordset(rs); });
     return Busqueda::Hallada;
+}
+
+bool ConsultaCampo(dialogos::PuertoDocumento& Puerto, const QString& Tag, QString& Texto, QDate& Ultima,
+                   std::initializer_list<ListaDeCampo> Propias, const CorrePaso& Paso) {
+    if (textos::Iguales(Tag, "Fecha")) {
+        QString fecha = mascaras::EsFecha(Texto) ? Texto.trimmed()
+                        : Ultima.isValid()       ? TextoFecha(Ultima)
+                                                 : QString();
+        bool elegida = false;
+        if (!Paso([&] { elegida = Puerto.PideFecha(fecha); })) return false;
+        if (!elegida || fecha.trimmed().isEmpty()) return false;
+        Ultima = ado::FechaDesdeTexto(fecha).date();
+        Texto = TextoFecha(Ultima);
+        return true;
+    }
+    const ListaDeCampo* lista = nullptr;
+    for (const ListaDeCampo& l : kListasComunes)
+        if (textos::Iguales(Tag, l.Tag)) lista = &l;
+    for (const ListaDeCampo& l : Propias)
+        if (textos::Iguales(Tag, l.Tag)) lista = &l;
+    if (lista == nullptr) return false;
+    QString elegido;
+    if (!Paso([&] {
+            elegido =
+                Puerto.Consulta(QString::fromLatin1(lista->Tabla), QString::fromLatin1(lista->Devuelto));
+        }))
+        return false;
+    if (elegido.isEmpty()) return false;
+    Texto = elegido;
+    return true;
 }
 
 }  // namespace campos

@@ -44,21 +44,6 @@ bool RecepcionGuardada(const QString& Id) {
         " TC = " + LiteralCodigo(QStringLiteral("IR")) + " AND IDCOMPROBANTE = " + Literal(Id), true);
 }
 
-// The lookups of the header fields, by the field's tag: the table listed and the column returned.
-struct Consulta {
-    const char* tag;
-    const char* tabla;
-    const char* devuelto;
-};
-constexpr Consulta kConsultas[] = {
-    {"V_TA_DEPOSITO", "V_TA_DEPOSITO", "IDDEPOSITO"},
-    {"MV_INVENTARIOS", "MV_INVENTARIOS", "IdInventario"},
-    {"VT_CLIENTES", "VT_CLIENTES", "CODIGO"},
-    {"V_TA_MotivoStock", "V_TA_MotivoStock", "IDMOTIVOSTOCK"},
-    {"MA_CHOFERES", "MA_CHOFERES", "CODIGO"},
-    {"MA_VEHICULOS", "MA_VEHICULOS", "PATENTE"},
-};
-
 // The search fields sit in their own frame.
 bool EnBusqueda(const QString& Campo) {
     return Iguales(Campo, "BTC") || Iguales(Campo, "BSUCURSAL") || Iguales(Campo, "BNUMERO") ||
@@ -235,32 +220,10 @@ void DocumentoRecepcion::cmdConsultar() {
     const QString tag = texto.Tag.trimmed();
     if (tag.isEmpty()) return;
     AvisaAhora();
-    // A picker or list closed without a choice (or a tag that names no list) leaves what the
-    // operator typed, unchecked, as every window's header fields do.
-    if (Iguales(tag, "Fecha")) {
-        // The picker opens on the field's own date, else on the last one picked.
-        QString fecha = mascaras::EsFecha(texto.Texto) ? texto.Texto.trimmed()
-                        : Estado.FechaConsulta.isValid()
-                            ? Estado.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"))
-                            : QString();
-        bool elegida = false;
-        if (!paso([&] { elegida = puerto_->PideFecha(fecha); })) return;
-        if (!elegida || fecha.trimmed().isEmpty()) return;
-        Estado.FechaConsulta = ado::FechaDesdeTexto(fecha).date();
-        texto.Texto = Estado.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"));
-    } else {
-        const Consulta* c = nullptr;
-        for (const Consulta& k : kConsultas)
-            if (Iguales(tag, k.tag)) c = &k;
-        if (c == nullptr) return;
-        QString elegido;
-        if (!paso([&] {
-                elegido = puerto_->Consulta(QString::fromLatin1(c->tabla), QString::fromLatin1(c->devuelto));
-            }))
-            return;
-        if (elegido.isEmpty()) return;
-        texto.Texto = elegido;
-    }
+    // The account is a client.
+    if (!campos::ConsultaCampo(*puerto_, tag, texto.Texto, Estado.FechaConsulta,
+                               {{"VT_CLIENTES", "VT_CLIENTES", "CODIGO"}}, std::ref(paso)))
+        return;
     // A header field is checked at once and, when it passes, the focus moves on.
     AvisaAhora();
     paso([&] { puerto_->EnterEnCampo(i); });

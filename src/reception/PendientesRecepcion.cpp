@@ -31,13 +31,8 @@ QString ValorDe(const ado::Recordset& rs, const char* campo) {
 
 void DocumentoRecepcion::EncolumnarList() {
     Aviso aviso(*this);
-    LvwOC.Vacia();
     // Dates and amounts sort by their value.
-    const struct {
-        const char* titulo;
-        long ancho;
-        OrdenLista::OrdenColumna orden;
-    } columnas[] = {
+    LvwOC.Encolumna({
         {"", 400, OrdenLista::OrdenTexto},
         {"TC", 500, OrdenLista::OrdenTexto},
         {"Número", 1400, OrdenLista::OrdenTexto},
@@ -47,8 +42,7 @@ void DocumentoRecepcion::EncolumnarList() {
         {"Concepto", 2100, OrdenLista::OrdenTexto},
         {"Importe", 1000, OrdenLista::OrdenNumero},
         {"Pedido Nro", 2000, OrdenLista::OrdenTexto},
-    };
-    for (const auto& c : columnas) LvwOC.AgregaColumna(QString::fromUtf8(c.titulo), c.ancho, c.orden);
+    });
 }
 
 void DocumentoRecepcion::CargarPendientes(bool Grabado) {

@@ -36,22 +36,6 @@ QString Hoy() {
     return plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The lookups of the header fields, by their tag: the table listed and the column returned.
-struct Consulta {
-    const char* tag;
-    const char* tabla;
-    const char* devuelto;
-};
-constexpr Consulta kConsultas[] = {
-    {"V_TA_DEPOSITO", "V_TA_DEPOSITO", "IDDEPOSITO"},
-    {"MV_INVENTARIOS", "MV_INVENTARIOS", "IdInventario"},
-    {"VT_PROVEEDORES", "VT_PROVEEDORES", "CODIGO"},
-    {"V_TA_MotivoStock", "V_TA_MotivoStock", "IDMOTIVOSTOCK"},
-    {"MA_CHOFERES", "MA_CHOFERES", "CODIGO"},
-    {"MA_VEHICULOS", "MA_VEHICULOS", "PATENTE"},
-    {"V_TA_UNIDADNEGOCIO", "V_TA_UNIDADNEGOCIO", "CODIGO"},
-};
-
 // The fields each frame holds: a frame disabled locks them.
 bool EnEncabezado(int16_t i) {
     return i == campo::SUCURSAL || i == campo::NUMERO || i == campo::LETRA || i == campo::FECHA ||
@@ -290,33 +274,23 @@ void DocumentoTransferencia::cmdConsultar() {
     const QString tag = texto.Tag.trimmed();
     if (tag.isEmpty()) return;
     AvisaAhora();
-    // A picker or list closed without a choice leaves the field as it was, unchecked, as every
-    // window's header fields do.
-    if (Es(tag, "Fecha")) {
-        // The picker opens on the field's own date, else on the last one picked.
-        QString fecha = mascaras::EsFecha(texto.Texto) ? texto.Texto.trimmed()
-                        : Estado.FechaConsulta.isValid()
-                            ? Estado.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"))
-                            : QString();
-        if (!puerto_.PideFecha(fecha) || fecha.trimmed().isEmpty()) return;
-        Estado.FechaConsulta = ado::FechaDesdeTexto(fecha).date();
-        texto.Texto = Estado.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"));
-    } else if (Es(tag, "OC")) {
+    // An order's number fills three fields; the other lists and the date picker are the forms'
+    // shared lookup, which leaves the field as it was when nothing was picked.
+    if (Es(tag, "OC")) {
         const QString elegido = puerto_.Consulta(ConsultaListaOrdenes(LimiteConsulta(gTopDefault)),
                                                  QStringLiteral("IDCOMPROBANTE"));
         if (elegido.isEmpty()) return;
         PoneTexto(QStringLiteral("SUC"), elegido.mid(0, 4));
         PoneTexto(QStringLiteral("NRO"), elegido.mid(4, 8));
         PoneTexto(QStringLiteral("LTR"), elegido.mid(12, 1));
-    } else {
-        const Consulta* c = nullptr;
-        for (const Consulta& k : kConsultas)
-            if (Es(tag, k.tag)) c = &k;
-        if (c == nullptr) return;
-        const QString elegido =
-            puerto_.Consulta(QString::fromLatin1(c->tabla), QString::fromLatin1(c->devuelto));
-        if (elegido.isEmpty()) return;
-        texto.Texto = elegido;
+    } else if (!campos::ConsultaCampo(puerto_, tag, texto.Texto, Estado.FechaConsulta,
+                                      {{"VT_PROVEEDORES", "VT_PROVEEDORES", "CODIGO"},
+                                       {"V_TA_UNIDADNEGOCIO", "V_TA_UNIDADNEGOCIO", "CODIGO"}},
+                                      [](const std::function<void()>& paso) {
+                                          paso();
+                                          return true;
+                                      })) {
+        return;
     }
     AvisaAhora();
     puerto_.EnterEnCampo(i);

@@ -26,12 +26,8 @@ ado::Variant TipoTexto() {
 
 void DocumentoTransferencia::EncolumnarList() {
     using controles::OrdenLista;
-    LvwOC.Vacia();
-    const struct {
-        const char* titulo;
-        long ancho;
-        OrdenLista::OrdenColumna orden;
-    } columnas[] = {
+    // Dates and amounts sort by their value, as the reception's list does.
+    LvwOC.Encolumna({
         {"", 400, OrdenLista::OrdenTexto},
         {"TC", 500, OrdenLista::OrdenTexto},
         {"Número", 1400, OrdenLista::OrdenTexto},
@@ -41,9 +37,7 @@ void DocumentoTransferencia::EncolumnarList() {
         {"Motivo", 2000, OrdenLista::OrdenTexto},
         {"Concepto", 3000, OrdenLista::OrdenTexto},
         {"Importe", 1000, OrdenLista::OrdenNumero},
-    };
-    // Dates and amounts sort by their value, as the reception's list does.
-    for (const auto& c : columnas) LvwOC.AgregaColumna(QString::fromUtf8(c.titulo), c.ancho, c.orden);
+    });
 }
 
 void DocumentoTransferencia::CargarPendientes(bool Grabado, const QString& IdOC) {

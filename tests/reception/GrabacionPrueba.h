@@ -101,16 +101,7 @@ class GrabacionPrueba : public RecepcionPrueba {
 
     // The detail row of the article in the note (the n-th such row of the note, from 0).
     long FilaDe(int nota, const QString& articulo, int vez = 0) const {
-        const controles::FlexGrid& g = Doc().MSFlexGrid1;
-        bool enNota = false;
-        for (long r = 1; r < g.Rows(); ++r) {
-            if (g.TextMatrix(r, recepcion::col::Tipo) == "CPTE") enNota = g.TextMatrix(r, 1) == Remito(nota);
-            if (enNota && g.TextMatrix(r, recepcion::col::Tipo) == "A" &&
-                g.TextMatrix(r, recepcion::col::Codigo) == articulo && vez-- == 0)
-                return r;
-        }
-        ADD_FAILURE() << "no row of " << articulo.toStdString() << " in " << nota;
-        return -1;
+        return FilaDeArticulo(Doc().MSFlexGrid1, nota, articulo, vez);
     }
     // Types the received quantity of a line (or another cell of its row).
     void Recibe(int nota, const QString& articulo, const QString& cantidad, long columna = 6, int vez = 0) {

@@ -8,6 +8,7 @@
 #include "outside/ado/Tipos.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/ListView.h"
+#include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/ReporteRecepcion.h"
@@ -209,6 +210,20 @@ class RecepcionPrueba : public SesionPrueba {
         QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
         ASSERT_EQ(ventana->SSTab1->currentIndex(), 1);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    }
+
+    // The per-voucher grid's row of the article in the note (the n-th such row of the note, from 0);
+    // -1, and the test fails, when there is none.
+    static long FilaDeArticulo(const controles::FlexGrid& g, int nota, const QString& articulo, int vez = 0) {
+        bool enNota = false;
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, recepcion::col::Tipo) == "CPTE") enNota = g.TextMatrix(r, 1) == Remito(nota);
+            if (enNota && g.TextMatrix(r, recepcion::col::Tipo) == "A" &&
+                g.TextMatrix(r, recepcion::col::Codigo) == articulo && vez-- == 0)
+                return r;
+        }
+        ADD_FAILURE() << "no row of " << articulo.toStdString() << " in " << nota;
+        return -1;
     }
 
     // The texts of a grid row from column 0 to `hasta`.

@@ -39,14 +39,7 @@ class CantidadesPrueba : public prueba::RecepcionPrueba {
     }
 
     // The row of the article `codigo` of note `nota`.
-    long FilaDe(int nota, const QString& codigo) const {
-        long r = 1;
-        while (r < g1->Rows() && g1->TextMatrix(r, col::Numero) != Remito(nota)) ++r;
-        for (++r; r < g1->Rows() && g1->TextMatrix(r, col::Tipo) != "CPTE"; ++r)
-            if (g1->TextMatrix(r, col::Codigo) == codigo) return r;
-        ADD_FAILURE() << codigo.toStdString() << " de " << nota;
-        return -1;
-    }
+    long FilaDe(int nota, const QString& codigo) const { return FilaDeArticulo(*g1, nota, codigo); }
     long FilaConsolidada(const QString& codigo, const QString& unidad) const {
         for (long r = 1; r < g2->Rows(); ++r)
             if (g2->TextMatrix(r, GrillaConsolidado::Codigo) == codigo &&

@@ -113,7 +113,7 @@ void RecorridoConDiferencias(GrabacionInvariantes& t, bool Siguen) {
     EXPECT_EQ(armado.Arma(), Siguen);
     EXPECT_FALSE(t.Operador().Pendientes());
     EXPECT_GT(puerto.Eventos, 0);
-    EXPECT_EQ(puerto.Cartel.count("inicio Grabando IR"), Siguen ? 2 : 1)
+    EXPECT_EQ(puerto.Cartel.count("inicio Grabando IR 0"), Siguen ? 2 : 1)
         << puerto.Cartel.join(", ").toStdString();
     EXPECT_FALSE(puerto.CartelAbierto);
     // Note 102 is walked only when the differences of 101 went somewhere.

@@ -35,14 +35,7 @@ class TecleoCantidades : public prueba::RecepcionPrueba {
     }
 
     // The row of the article `codigo` of note `nota`.
-    long FilaDe(int nota, const QString& codigo) const {
-        long r = 1;
-        while (r < g1->Rows() && g1->TextMatrix(r, col::Numero) != Remito(nota)) ++r;
-        for (++r; r < g1->Rows() && g1->TextMatrix(r, col::Tipo) != "CPTE"; ++r)
-            if (g1->TextMatrix(r, col::Codigo) == codigo) return r;
-        ADD_FAILURE() << codigo.toStdString() << " de " << nota;
-        return -1;
-    }
+    long FilaDe(int nota, const QString& codigo) const { return FilaDeArticulo(*g1, nota, codigo); }
     // Types the text in the cell as the operator does and confirms it with Enter.
     void Escribe(long fila, long columna, const QString& texto) {
         prueba::TecleaCelda(*g1, *editor, fila, columna, texto);

@@ -21,8 +21,12 @@ void ModeloLista::Vacia() {
     endResetModel();
 }
 
-void ModeloLista::AgregaColumna(const QString& Titulo, long AnchoTwips,
-                                 OrdenLista::OrdenColumna Orden) {
+void ModeloLista::Encolumna(std::initializer_list<DisenoColumna> Columnas) {
+    Vacia();
+    for (const DisenoColumna& c : Columnas) AgregaColumna(QString::fromUtf8(c.Titulo), c.AnchoTwips, c.Orden);
+}
+
+void ModeloLista::AgregaColumna(const QString& Titulo, long AnchoTwips, OrdenLista::OrdenColumna Orden) {
     const int c = static_cast<int>(columnas_.size());
     beginInsertColumns(QModelIndex(), c, c);
     columnas_.push_back(Columna{Titulo, AnchoTwips, Orden});

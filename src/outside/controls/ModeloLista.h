@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace controles {
@@ -29,8 +30,16 @@ class ModeloLista : public QAbstractTableModel {
     explicit ModeloLista(QObject* parent = nullptr);
 
     // ---- columns
+    // A column as a form lays it out: its title, its width in twips and how its texts sort.
+    struct DisenoColumna {
+        const char* Titulo;  // UTF-8
+        long AnchoTwips;
+        OrdenLista::OrdenColumna Orden;
+    };
     // Removes every column and every row.
     void Vacia();
+    // Removes every column and every row, and lays these columns out.
+    void Encolumna(std::initializer_list<DisenoColumna> Columnas);
     void AgregaColumna(const QString& Titulo, long AnchoTwips, OrdenLista::OrdenColumna Orden);
     QString TituloColumna(int Columna) const;
     long AnchoColumna(int Columna) const;
