@@ -25,9 +25,9 @@ plataforma::AutoInstancia<Dll_Texto> gTexto;
 
 namespace {
 
-using textos::Iguales;
 using controles::MatrizControles;
 using controles::TextBox;
+using textos::Iguales;
 
 // Session end releases the helper with the other session objects.
 const bool registrado = (RegistraLiberacionSesion([] { gTexto.Libera(); }), true);

@@ -10,7 +10,8 @@
 // An error dialog as a handler shows it: the library's (Utilidades::TrataError) or the one a form's
 // document asks its port for, under a routine's name (none: the dialog's own title). Its answer: 4
 // retry the step, 5 go on, anything else leave.
-using DialogoDeError = std::function<int(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina)>;
+using DialogoDeError =
+    std::function<int(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina)>;
 
 // The failure rule of a save, the same in every form: a failed step goes to the library's error
 // dialog; Retry runs it again, and any other answer (Ignore as much as Abort) ends the save with

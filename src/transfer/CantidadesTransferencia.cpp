@@ -150,11 +150,11 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             // The date travels in the lot column.
             AvisaAhora();
             // The line's date, else one the origin holds for it.
-            const QString fecha = puerto_.PideVencimiento(
-                perecedero::FechaParaMostrar(celda(col::NroLote).trimmed().isEmpty()
-                                                    ? FechaPropuesta(Fila, Cantidad)
-                                                    : celda(col::NroLote)),
-                celda(col::Codigo), celda(col::Descripcion));
+            const QString fecha =
+                puerto_.PideVencimiento(perecedero::FechaParaMostrar(celda(col::NroLote).trimmed().isEmpty()
+                                                                         ? FechaPropuesta(Fila, Cantidad)
+                                                                         : celda(col::NroLote)),
+                                        celda(col::Codigo), celda(col::Descripcion));
             if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(Fila, col::NroLote, fecha);
             // Cancelled: a date the origin does not hold could never be saved, so the line is left
             // without it rather than kept with it.
