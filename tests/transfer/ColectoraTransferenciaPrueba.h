@@ -12,6 +12,12 @@
 
 namespace prueba::colectora_transferencia {
 
+// The demo's orders the tests name.
+using prueba::kOC201;
+using prueba::kOC202;
+using prueba::kOC204;
+using prueba::kOC206;
+
 namespace col = GrillaDetalleTransferencia;
 
 const QString kAviso = QStringLiteral("Aviso al Usuario");

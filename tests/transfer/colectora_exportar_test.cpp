@@ -10,10 +10,6 @@
 namespace {
 
 using namespace prueba::colectora_transferencia;
-using prueba::kOC201;
-using prueba::kOC202;
-using prueba::kOC204;
-using prueba::kOC206;
 
 // --------------------------------------------------------------------------- the export
 
