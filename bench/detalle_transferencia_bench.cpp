@@ -7,7 +7,8 @@
 #include "db/Instancias.h"
 #include "outside/ado/Connection.h"
 #include "outside/controls/FlexGrid.h"
-#include "outside/controls/ListView.h"
+#include "outside/controls/ModeloLista.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
@@ -61,6 +62,9 @@ class PuertoCallado : public transferencia::PuertoTransferencia {
   public:
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
         return operador::MsgBox(Texto, Estilo, Titulo);
+    }
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override {
+        return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);
     }
     void CartelInicio(const QString&, bool) override {}
     bool CartelMostrar(const QString&, const QString&, const QString&) override { return false; }
@@ -181,10 +185,10 @@ struct Entorno {
             if (caja->DataField().compare(QLatin1String("FECHADESDE"), Qt::CaseInsensitive) == 0)
                 caja->SetText(QStringLiteral("01/11/2026"));
         f->cmdCargar_Click();
-        for (long i = 1; i <= f->LvwOC->ListItemsCount(); ++i) {
-            controles::ListItem fila = f->LvwOC->ListItems(i);
-            const QString numero = fila.SubItems(2);
-            fila.SetChecked(numero.endsWith('B') && numero.mid(4, 8).toInt() - 5000 <= notas);
+        controles::ModeloLista& lista = f->Documento().LvwOC;
+        for (int i = 0; i < lista.Filas(); ++i) {
+            const QString numero = lista.At(i).Textos.at(2);
+            lista.PoneMarca(i, numero.endsWith('B') && numero.mid(4, 8).toInt() - 5000 <= notas);
         }
     }
 };

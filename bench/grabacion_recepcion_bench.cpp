@@ -12,8 +12,8 @@
 #include "components/Dll_Texto.h"
 #include "db/Instancias.h"
 #include "outside/controls/FlexGrid.h"
-#include "outside/controls/ListView.h"
 #include "outside/controls/MedidaTexto.h"
+#include "outside/controls/ModeloLista.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Ajustes.h"
 #include "outside/platform/Plataforma.h"
@@ -112,10 +112,10 @@ struct Entorno {
     // The list loaded and the first `notas` of the benchmark's notes ticked (the list is left).
     void Marca(int notas) {
         Lista(notas);
-        for (long i = 1; i <= f->LvwOC->ListItemsCount(); ++i) {
-            controles::ListItem fila = f->LvwOC->ListItems(i);
-            const QString numero = fila.SubItems(2);
-            fila.SetChecked(numero.endsWith('B') && numero.mid(4, 8).toInt() - 5000 <= notas);
+        controles::ModeloLista& lista = f->Documento().LvwOC;
+        for (int i = 0; i < lista.Filas(); ++i) {
+            const QString numero = lista.At(i).Textos.at(2);
+            lista.PoneMarca(i, numero.endsWith('B') && numero.mid(4, 8).toInt() - 5000 <= notas);
         }
     }
     static void Ejecuta(QString sql) { gDB->EjecutaConsultaSQL(sql); }
@@ -168,7 +168,7 @@ void BM_GrabacionRecepcion(benchmark::State& state) {
         VaciaLog(e.dir.filePath("PRUEBA.db").toStdString());
         state.ResumeTiming();
         escrituras.Empieza();
-        e.f->ActualizarDatos();
+        e.f->Documento().ActualizarDatos();
         escrituras.Termina();
         if (e.f->Estado.HuboError) {
             state.SkipWithError("la recepción no se grabó");
@@ -237,7 +237,7 @@ void BM_CargaPendientes(benchmark::State& state) {
         state.ResumeTiming();
         e.f->cmdCargar_Click();
     }
-    const long listadas = e.f->LvwOC->ListItemsCount();
+    const long listadas = e.f->Documento().LvwOC.Filas();
     state.counters["remitos"] = static_cast<double>(listadas);
     PorUnidad(state, "por_remito", static_cast<double>(listadas));
 }

@@ -256,8 +256,16 @@ QString MensajeArchivoFaltante(const QString& Ruta) {
 }
 
 int ManejoColectora(const plataforma::ErrObj& Error) {
-    if (Error.Number == controles::cdlCancel) return pasos::Abandonar;
-    return Utilidades::TrataError(Error);
+    return ManejoColectora([](const plataforma::ErrObj& e, const std::optional<QString>&) {
+        return Utilidades::TrataError(e);
+    })(Error);
+}
+
+PasosConManejo::Manejador ManejoColectora(DialogoDeError Dialogo) {
+    return [Dialogo = std::move(Dialogo)](const plataforma::ErrObj& Error) {
+        if (Error.Number == controles::cdlCancel) return pasos::Abandonar;
+        return Dialogo(Error, std::nullopt);
+    };
 }
 
 namespace {

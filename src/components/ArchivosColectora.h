@@ -10,6 +10,7 @@
 // readers rebuild from it, the files, and the batch that marks the exported lines. What each form
 // writes into a field is its own.
 #include "outside/ado/Variant.h"
+#include "session/ManejoErrores.h"
 
 #include <QString>
 #include <QStringList>
@@ -156,6 +157,8 @@ QString MensajeArchivoFaltante(const QString& Ruta);
 // error goes to the library's dialog with the error alone (4 repeats the step, 5 goes on, anything
 // else ends).
 int ManejoColectora(const plataforma::ErrObj& Error);
+// The same over another dialog (a document's port's).
+PasosConManejo::Manejador ManejoColectora(DialogoDeError Dialogo);
 
 // The common dialog prepared to pick the collector's folder: to save into (`Guardar`) or to open
 // from, listing the collector's two files, started in the last folder chosen (the operator's

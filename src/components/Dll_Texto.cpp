@@ -1,5 +1,6 @@
 #include "components/Dll_Texto.h"
 
+#include "components/LargosDeTabla.h"
 #include "components/Mascaras.h"
 #include "db/Instancias.h"
 #include "outside/ado/Catalog.h"
@@ -24,73 +25,18 @@ plataforma::AutoInstancia<Dll_Texto> gTexto;
 
 namespace {
 
-using textos::Iguales;
 using controles::MatrizControles;
 using controles::TextBox;
+using textos::Iguales;
 
 // Session end releases the helper with the other session objects.
 const bool registrado = (RegistraLiberacionSesion([] { gTexto.Libera(); }), true);
 
-constexpr long kLargoMaximo = 50000;
-
-// What a field of the column gets: its length by the column's type, and the "FECHA" tag for a date.
-Dll_Texto::LargoDeColumna LargoPorColumna(const ado::CatalogColumn& columna) {
-    Dll_Texto::LargoDeColumna l{columna.Name, 0, false};
-    switch (columna.Type) {
-        case ado::adDate:
-        case ado::adDBDate:
-        case ado::adDBTime:
-        case ado::adDBTimeStamp:
-            l.Largo = 10;
-            l.EsFecha = true;
-            break;
-        case ado::adLongVarWChar:
-            l.Largo = kLargoMaximo;
-            break;
-        case ado::adChar:
-        case ado::adWChar:
-        case ado::adVarChar:
-        case ado::adLongVarChar:
-        case ado::adVarWChar:
-            l.Largo = std::min(std::max(columna.DefinedSize, 0L), kLargoMaximo);
-            break;
-        default:
-            break;
-    }
-    return l;
-}
-
 // The box sized by the column's type; the "FECHA" tag, once given, stays.
 void AjustaPorColumna(TextBox& caja, const ado::CatalogColumn& columna) {
-    const Dll_Texto::LargoDeColumna l = LargoPorColumna(columna);
+    const largos::LargoDeColumna l = largos::LargoPorColumna(columna);
     caja.SetMaxLength(l.Largo);
     if (l.EsFecha) caja.SetTag("FECHA");
-}
-
-// The columns of a table on the session's connection; no table, no columns. Failures are told as
-// the sizing tells them, and give no columns.
-template <class Cada>
-void RecorreColumnas(const QString& NombreTabla, Cada cada) {
-    try {
-        ado::Catalog catalogo;
-        catalogo.SetActiveConnection(*gDB->gCnn);
-        ado::CatalogTable tabla;
-        try {
-            tabla = catalogo.Tables(NombreTabla);
-        } catch (const plataforma::RuntimeError& e) {
-            if (e.Number() == plataforma::errnum::ItemNotFound) return;
-            throw;
-        }
-        for (long c = 0; c < tabla.Columns.Count(); ++c) cada(tabla.Columns.Item(c));
-    } catch (const plataforma::RuntimeError& e) {
-        if (e.Number() == plataforma::errnum::ControlArrayElementMissing) {
-            operador::MsgBox("Error en ClsLimitaTextos, falta un elemento de la matriz de controles",
-                             operador::vbCritical, "Aviso al operador");
-        } else {
-            operador::MsgBox("Error en ClsLimitaTextos\r\n" + e.Err().Description, operador::vbCritical,
-                             "Aviso al operador");
-        }
-    }
 }
 
 // The widget the focus would reach with Tab (or Shift+Tab) from `desde`, within its window.
@@ -148,7 +94,7 @@ void Dll_Texto::ClsLimitaTextos(MatrizControles<TextBox>& Texto, const QString& 
     // The session's connection is the one the text names; reading its catalog needs no login of
     // its own.
     Q_UNUSED(gCnnString);
-    RecorreColumnas(NombreTabla, [&](const ado::CatalogColumn& columna) {
+    largos::RecorreColumnas(NombreTabla, [&](const ado::CatalogColumn& columna) {
         for (int i = Texto.LBound(); i <= Texto.UBound(); ++i) {
             TextBox& caja = Texto(static_cast<int16_t>(i));
             if (Iguales(columna.Name.trimmed(), caja.DataField().trimmed())) AjustaPorColumna(caja, columna);
@@ -157,10 +103,7 @@ void Dll_Texto::ClsLimitaTextos(MatrizControles<TextBox>& Texto, const QString& 
 }
 
 std::vector<Dll_Texto::LargoDeColumna> Dll_Texto::ClsLargosDeTabla(const QString& NombreTabla) {
-    std::vector<LargoDeColumna> largos;
-    RecorreColumnas(NombreTabla,
-                    [&](const ado::CatalogColumn& columna) { largos.push_back(LargoPorColumna(columna)); });
-    return largos;
+    return largos::LargosDeTabla(NombreTabla);
 }
 
 void Dll_Texto::ClsInicializa(QWidget& Formular, int Desde, const QString& NombreLabel,

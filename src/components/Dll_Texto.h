@@ -4,6 +4,7 @@
 // data controls, filling the boxes from a row, numbering their tab order, and the keys: the typing
 // masks, Enter and the arrows that move between fields. One instance serves the whole program
 // (gTexto); every operation works on the controls it is given and keeps nothing between calls.
+#include "components/LargosDeTabla.h"
 #include "outside/ado/Recordset.h"
 #include "outside/ado/Variant.h"
 #include "outside/controls/MatrizControles.h"
@@ -38,11 +39,7 @@ class Dll_Texto {
     // fields apart from its boxes: the column's name, the maximum length (0 no limit) and whether
     // the field becomes a date ("FECHA" tag). Nothing for a table the database lacks; a failure is
     // told as ClsLimitaTextos tells it.
-    struct LargoDeColumna {
-        QString Columna;
-        long Largo = 0;
-        bool EsFecha = false;
-    };
+    using LargoDeColumna = largos::LargoDeColumna;
     std::vector<LargoDeColumna> ClsLargosDeTabla(const QString& NombreTabla);
     // Clears the form's data controls: without SoloObjeto the "TxtFields" boxes from index Desde on,
     // the boxes "BrwTxt", "BrwtxtAux", "TxtTotal", "TxtFieldsAux", the labels "lblDesc",

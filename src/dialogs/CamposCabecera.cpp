@@ -159,6 +159,15 @@ void CamposCabecera::TxtFields_Validate(int16_t Index) {
     Comprueba(TxtFields(Index));
 }
 
+void CamposCabecera::DaFoco(int16_t Index) {
+    ++comprobando_;
+    struct Fin {
+        int& n;
+        ~Fin() { --n; }
+    } fin{comprobando_};
+    TxtFields(Index).setFocus();
+}
+
 void CamposCabecera::Comprueba(TextBox& Caja) {
     ++comprobando_;
     struct Fin {

@@ -79,6 +79,9 @@ class CamposCabecera : public QObject {
     // No field waits for its check: the window emptied them for a new voucher, and the focus
     // leaving one of them is no leaving of what the operator typed.
     void OlvidaPendientes() { pendientes_.clear(); }
+    // The focus given back to a field by a check that refused it (or moved there by code): the
+    // field it leaves is not checked on the way, so the refusal stands.
+    void DaFoco(int16_t Index);
 
     // The window's lookup on the active field: the list its tag names; the trimmed value chosen
     // replaces the field's text and the field's Enter handling checks it. An empty tag, a tag

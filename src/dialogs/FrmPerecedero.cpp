@@ -1,6 +1,7 @@
 #include "dialogs/FrmPerecedero.h"
 
 #include "components/Dll_Texto.h"
+#include "dialogs/Perecedero.h"
 #include "outside/ado/Variant.h"
 #include "outside/controls/Teclas.h"
 #include "outside/controls/TextBox.h"
@@ -90,8 +91,16 @@ void FrmPerecedero::reject() {
 }
 
 QString FrmPerecedero::FechaParaMostrar(const QString& Guardada) {
+    return perecedero::FechaParaMostrar(Guardada);
+}
+
+namespace perecedero {
+
+QString FechaParaMostrar(const QString& Guardada) {
     const QString t = QString(Guardada).remove(QLatin1Char('|')).trimmed();
     // Nothing stored proposes nothing: a box holding only the bars would shift what is typed.
     if (t.isEmpty()) return QString();
     return t.mid(6, 2) + QLatin1Char('/') + t.mid(4, 2) + QLatin1Char('/') + t.left(4);
 }
+
+}  // namespace perecedero

@@ -1,9 +1,12 @@
 #include "dialogs/VentanaPrincipal.h"
 
+#include "dialogs/ControlesFormulario.h"
+#include "dialogs/FrmPerecedero.h"
 #include "outside/controls/Aplicacion.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
+#include "outside/controls/Pendrix.h"
 #include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
 
@@ -13,6 +16,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -220,6 +224,33 @@ bool EntradaRetenida::eventFilter(QObject* objeto, QEvent* evento) {
         default:
             return false;
     }
+}
+
+void PoneBoton(QPushButton& Boton, const dialogos::EstadoBoton& Estado) {
+    Boton.setEnabled(Estado.Habilitado);
+    if (Boton.isVisibleTo(Boton.parentWidget()) != Estado.Visible) {
+        Boton.setVisible(Estado.Visible);
+        if (Estado.Visible) Boton.raise();
+    }
+}
+
+void PoneBarra(Pendrix2021::Pendrix& Barra, const dialogos::EstadosBarra& Estados) {
+    Barra.SetEstado07(Estados.Estado07);
+    Barra.SetEstado0A(Estados.Estado0A);
+    Barra.SetEstado0B(Estados.Estado0B);
+    Barra.SetEstado0C(Estados.Estado0C);
+    Barra.SetEstado0F(Estados.Estado0F);
+    Barra.SetEstado10(Estados.Estado10);
+    Barra.SetEstado11(Estados.Estado11);
+}
+
+QString PideVencimiento(QWidget* Padre, const QString& Fecha, const QString& Articulo,
+                        const QString& Descripcion) {
+    FrmPerecedero dialogo(Padre);
+    dialogo.PoneArticulo(Articulo, Descripcion);
+    dialogo.txtFecha->SetText(Fecha);
+    operador::EjecutaModal(dialogo);
+    return dialogo.Fecha;
 }
 
 }  // namespace principal

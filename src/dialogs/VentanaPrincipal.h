@@ -10,6 +10,7 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class QWidget;
@@ -18,6 +19,13 @@ namespace controles {
 class FlexGrid;
 class TextBox;
 }  // namespace controles
+namespace dialogos {
+struct EstadoBoton;
+struct EstadosBarra;
+}  // namespace dialogos
+namespace Pendrix2021 {
+class Pendrix;
+}
 
 namespace principal {
 
@@ -62,6 +70,16 @@ void UbicaLeyenda(QFrame& FrmHelp, const QWidget& Pestanas);
 // A window restored to its normal size maximises itself again; a minimised one stays so.
 // `Maximizando` keeps the resize this causes from doing it again.
 void MantieneMaximizada(QWidget& Ventana, bool& Maximizando);
+
+// A button and the toolbar as the document holds them; of a pair of buttons that share a place, the
+// one made visible comes to the front.
+void PoneBoton(QPushButton& Boton, const dialogos::EstadoBoton& Estado);
+void PoneBarra(Pendrix2021::Pendrix& Barra, const dialogos::EstadosBarra& Estados);
+
+// The expiry date of a perishable line asked in the expiry dialog over `Padre`, naming its article,
+// the box showing `Fecha`: the date accepted as "YYYYMMDD", empty when the operator cancelled.
+QString PideVencimiento(QWidget* Padre, const QString& Fecha, const QString& Articulo,
+                        const QString& Descripcion);
 
 // While a save or a load runs, the operator's keys and clicks on the window (and on the lists its
 // combos open) are dropped: the work lets the window's events run (the progress board repaints)

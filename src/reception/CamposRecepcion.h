@@ -1,8 +1,6 @@
 #pragma once
-// What the reception's field checks work out on the detail grids, apart from the window: a typed
-// quantity, the sales-unit columns of a received line and the consolidated row of its article;
-// and which text box is being left while a check runs.
-#include "dialogs/CamposCabecera.h"
+// What the reception's field checks work out on the detail grids: a typed quantity, the sales-unit
+// columns of a received line and the consolidated row of its article.
 #include "outside/ado/Variant.h"
 #include "vouchers/DetalleCptes.h"
 
@@ -41,8 +39,5 @@ void CoeficientePorUnidades(controles::FlexGrid& Detalle, long Fila, const ado::
 // The consolidated row of the article and unit of the line `Fila`: the sum of that article's lines
 // in the per-voucher grid, the line itself counted with `Cantidad`.
 using detalle::ActualizaConsolidado;
-
-// Which box is being left while a check runs (the header fields' own tracker).
-using campos::FocoSaliente;
 
 }  // namespace recepcion

@@ -1,17 +1,13 @@
 // The checks of the quantities typed in the detail grids: the received quantity (with its lots,
 // serials or expiry date, its sales-unit columns and the consolidated row of its article) and the
 // quantity in sales units of a weighed line.
-#include "dialogs/FrmPerecedero.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
-#include "outside/controls/TextBox.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "reception/CamposRecepcion.h"
-#include "reception/ChequeosIngresorio.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
-#include "reception/Frm_Mv_Ingresorio.h"
 #include "session/Formatos.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/NumerosCptes.h"
@@ -95,9 +91,38 @@ void CoeficientePorUnidades(FlexGrid& g, long fila, const Currency& Unidades) {
 
 // ---- the checks
 
-QString ChequeosIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QString& Valor,
-                                            PasosConManejo& paso) {
-    FlexGrid& g = *f_.MSFlexGrid1;
+QString DocumentoRecepcion::CampoDeColumna(long Columna) {
+    if (Columna == col::Cantidad) return QStringLiteral("Cantidad");
+    if (Columna == col::CantidadVenta) return QStringLiteral("CantidadUds");
+    return QString();
+}
+
+void DocumentoRecepcion::CampoValidaCelda(const QString& Editor, const QString& DataField,
+                                          const QString& Valor) {
+    Aviso aviso(*this);
+    EstadoIngresorio& e = Estado;
+    e.HuboError = false;
+    PasosConManejo paso(puerto_->Manejo(QStringLiteral("CAMPO_VALIDA")));
+    const QString valor = Valor.trimmed();
+    const QString campo = DataField.trimmed();
+    // Only the per-voucher grid's editor stands on a line of a note; the consolidated grid's rows
+    // are the sums these checks keep.
+    const bool enDetalle = Editor.compare(QLatin1String("txtEdit1"), Qt::CaseInsensitive) == 0;
+    QString mensaje;
+    if (textos::Iguales(campo, "Cantidad"))
+        mensaje = ChequeaCantidad(enDetalle, valor, paso);
+    else if (textos::Iguales(campo, "CantidadUds"))
+        mensaje = ChequeaCantidadUds(enDetalle, valor, paso);
+    if (mensaje.isEmpty()) return;
+    e.HuboError = true;
+    // The editor keeps its box on its own cell.
+    MsgBox(mensaje, operador::vbOKOnly | operador::vbCritical, QStringLiteral("Aviso al operador..."));
+    if (e.Grabando) Ctl.Barra.Estado0B = true;
+    e.HuboError = true;
+}
+
+QString DocumentoRecepcion::ChequeaCantidad(bool EnDetalle, const QString& Valor, PasosConManejo& paso) {
+    FlexGrid& g = MSFlexGrid1;
     Currency q;
     if (!Valor.isEmpty()) {
         const auto cantidad = CantidadTecleada(Valor);
@@ -105,40 +130,38 @@ QString ChequeosIngresorio::ChequeaCantidad(controles::TextBox& Texto, const QSt
         if (*cantidad < Currency()) return QStringLiteral("La cantidad no puede ser menor a 0.");
         q = *cantidad;
     }
-    // Only the per-voucher grid's editor stands on a line of a note; the consolidated grid's rows
-    // are the sums this check keeps.
-    if (Texto.Name().compare(QLatin1String("txtEdit1"), Qt::CaseInsensitive) != 0) return QString();
+    if (!EnDetalle) return QString();
     const long fila = g.Row();
     if (!Valor.isEmpty()) {
         QString rechazo;
         bool grande = false;
         bool otra = false;
         std::optional<ColumnasDeVenta> venta;
-        std::set<long>& tecleadas = f_.Documento().Detalle().VentasTecleadas();
+        std::set<long>& tecleadas = detalle_.VentasTecleadas();
         if (!paso([&] {
                 rechazo = detalle::RechazoDeFraccion(g, fila, q);
                 grande = CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < q;
                 // A weight typed after the last change of the quantity stands while the quantity
                 // stays (its check run again); a new quantity takes the weight with it.
                 otra = CantidadDeCelda(Celda(g, fila, col::Cantidad)) != q;
-                const bool fija = f_.Estado.Grabando || (!otra && tecleadas.count(fila) != 0);
+                const bool fija = Estado.Grabando || (!otra && tecleadas.count(fila) != 0);
                 venta = UnidadVentaPorCantidad(g, fila, q, fija);
                 if (!venta) rechazo = detalle::kCantidadGrande;
             }))
             return QString();
         if (!rechazo.isEmpty()) return rechazo;
-        if (otra && !f_.Estado.Grabando) tecleadas.erase(fila);
+        if (otra && !Estado.Grabando) tecleadas.erase(fila);
         // More than the note sent asks no lots, serials or expiry date.
         if (!grande) PideLotesSeriesYVencimiento(fila, q, paso);
         if (venta) paso([&] { EscribeColumnasDeVenta(g, fila, *venta); });
     }
-    paso([&] { ActualizaConsolidado(g, *f_.MSFlexGrid2, fila, q); });
+    paso([&] { ActualizaConsolidado(g, MSFlexGrid2, fila, q); });
     return QString();
 }
 
-void ChequeosIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency& Cantidad,
+void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& Cantidad,
                                                      PasosConManejo& paso) {
-    FlexGrid& g = *f_.MSFlexGrid1;
+    FlexGrid& g = MSFlexGrid1;
     bool lote = false;
     bool serie = false;
     bool perecedero = false;
@@ -148,31 +171,31 @@ void ChequeosIngresorio::PideLotesSeriesYVencimiento(long fila, const Currency& 
         perecedero = ConvierteBooleano(Celda(g, fila, col::Perecedero).trimmed(), false);
     });
     if (lote || serie) {
+        AvisaAhora();
         paso([&] {
             QString series;
             QString lotes;
-            f_.Documento().CmnCptes().PideSerieLote(
-                Celda(g, fila, col::Codigo), Cantidad.ToDouble(), Celda(g, fila, col::NroSerie),
-                Celda(g, fila, col::NroLote), series, lotes, serie, lote, false);
+            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(),
+                                     Celda(g, fila, col::NroSerie), Celda(g, fila, col::NroLote), series,
+                                     lotes, serie, lote, false);
             g.SetTextMatrix(fila, col::NroSerie, series);
             g.SetTextMatrix(fila, col::NroLote, lotes);
         });
     }
     // A line that receives nothing needs no expiry date.
     if (perecedero && Cantidad > Currency()) {
+        AvisaAhora();
         paso([&] {
-            FrmPerecedero dialogo(&f_);
-            dialogo.PoneArticulo(Celda(g, fila, col::Codigo), Celda(g, fila, col::Descripcion));
-            operador::EjecutaModal(dialogo);
+            const QString fecha = puerto_->PideVencimiento(QString(), Celda(g, fila, col::Codigo),
+                                                           Celda(g, fila, col::Descripcion));
             // The expiry date travels in the lot column.
-            if (!dialogo.Fecha.trimmed().isEmpty()) g.SetTextMatrix(fila, col::NroLote, dialogo.Fecha);
+            if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(fila, col::NroLote, fecha);
         });
     }
 }
 
-QString ChequeosIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const QString& Valor,
-                                               PasosConManejo& paso) {
-    FlexGrid& g = *f_.MSFlexGrid1;
+QString DocumentoRecepcion::ChequeaCantidadUds(bool EnDetalle, const QString& Valor, PasosConManejo& paso) {
+    FlexGrid& g = MSFlexGrid1;
     const auto unidades = CantidadTecleada(Valor);
     if (!unidades) return detalle::RechazoDeCantidad(Valor);
     const long fila = g.Row();
@@ -181,11 +204,11 @@ QString ChequeosIngresorio::ChequeaCantidadUds(controles::TextBox& Texto, const 
     if (!(recibida > Currency())) return QStringLiteral("Debe confirmar la cantidad ingresada.");
     if (!(*unidades > Currency())) return QStringLiteral("La cantidad debe ser mayor a 0.");
     // The editor writes the quantity itself; the consolidated grid counts received quantities only.
-    if (Texto.Name().compare(QLatin1String("txtEdit1"), Qt::CaseInsensitive) == 0)
+    if (EnDetalle)
         paso([&] {
             CoeficientePorUnidades(g, fila, *unidades);
             // The operator weighed it: the weight stands until the quantity changes.
-            if (!f_.Estado.Grabando) f_.Documento().Detalle().VentasTecleadas().insert(fila);
+            if (!Estado.Grabando) detalle_.VentasTecleadas().insert(fila);
         });
     return QString();
 }

@@ -50,7 +50,7 @@ QString Texto(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(campo).Value());
 }
 
-void Aviso(PuertoRecepcion& p, const QString& texto) {
+void AvisaUsuario(PuertoRecepcion& p, const QString& texto) {
     p.MsgBox(texto, operador::vbInformation, kAvisoUsuario);
 }
 
@@ -64,10 +64,7 @@ bool PideCarpeta(PuertoRecepcion& p, PasosConManejo& paso, bool Guardar, QString
     controles::CommonDialog CD;
     return paso([&] {
         colectora::PreparaDialogo(CD, Guardar);
-        if (Guardar)
-            CD.ShowSave();
-        else
-            CD.ShowOpen();
+        p.MuestraDialogoArchivo(CD, Guardar);
         // The name chosen is not used: the files always bear their own names.
         Carpeta = colectora::CarpetaElegida(CD);
     });
@@ -85,7 +82,8 @@ struct Exportacion {
 // fits; else why the export cannot be made.
 QString ArmaExportacion(DocumentoRecepcion& d, Exportacion& e) {
     // Every listed voucher, ticked or not.
-    for (const QString& clave : d.Puerto().RemitosListados()) {
+    for (int i = 0; i < d.LvwOC.Filas(); ++i) {
+        const QString clave = d.LvwOC.At(i).Textos.at(2);
         if (clave.size() < 12)
             return QStringLiteral(
                        "El comprobante %1 no tiene las cifras que la Colectora espera en su número.")
@@ -234,13 +232,6 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vec
     return QString();
 }
 
-// The window switched to imported lines (the list, its load and the header out of reach, the
-// detail tab shown), the grids laid out afresh.
-void PreparaImportacion(DocumentoRecepcion& d, PasosConManejo& paso) {
-    d.Puerto().PreparaImportacion(paso);
-    paso([&] { d.Detalle().EncolumnarGrillas(); });
-}
-
 void DepositoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
     // Deposits keep the width they are stored with.
     const QString deposito = l.deposito.isEmpty() ? QString() : Utilidades::AlineaDerecha(l.deposito, 4);
@@ -315,8 +306,9 @@ void ConsolidadoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
 
 void DocumentoRecepcion::cmdExportar_Click() {
     if (colectoraEnCurso_) return;
+    Aviso aviso(*this);
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(colectora::ManejoColectora);
+    PasosConManejo paso(puerto_->ManejoColectora());
     QString carpeta;
     if (!PideCarpeta(*puerto_, paso, true, carpeta)) return;
 
@@ -330,7 +322,7 @@ void DocumentoRecepcion::cmdExportar_Click() {
     if (!rechazo.isEmpty()) {
         // Nothing written, nothing marked.
         Estado.HuboError = true;
-        Aviso(*puerto_, rechazo + QStringLiteral("\r\nExportación Cancelada."));
+        AvisaUsuario(*puerto_, rechazo + QStringLiteral("\r\nExportación Cancelada."));
         return;
     }
 
@@ -355,21 +347,22 @@ void DocumentoRecepcion::cmdExportar_Click() {
         Estado.HuboError = true;
         return;
     }
-    Aviso(*puerto_, colectora::MensajeExportado(cabecera, detalle));
-    puerto_->Nueva();
+    AvisaUsuario(*puerto_, colectora::MensajeExportado(cabecera, detalle));
+    Inicializa();
 }
 
 void DocumentoRecepcion::cmdImportar_Click() {
     if (colectoraEnCurso_) return;
+    Aviso aviso(*this);
     const EnCurso enCurso(colectoraEnCurso_);
-    PasosConManejo paso(colectora::ManejoColectora);
+    PasosConManejo paso(puerto_->ManejoColectora());
     QString carpeta;
     if (!PideCarpeta(*puerto_, paso, false, carpeta)) return;
     const QString cabecera = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoCabecera);
     const QString detalle = colectora::ArchivoEnCarpeta(carpeta, colectora::kArchivoDetalle);
     for (const QString& archivo : {cabecera, detalle}) {
         if (QFileInfo(archivo).isFile()) continue;
-        Aviso(*puerto_, colectora::MensajeArchivoFaltante(archivo));
+        AvisaUsuario(*puerto_, colectora::MensajeArchivoFaltante(archivo));
         return;
     }
 
@@ -382,11 +375,14 @@ void DocumentoRecepcion::cmdImportar_Click() {
         return;
     if (!rechazo.isEmpty()) {
         // The window is as it was: no line is taken when one cannot be.
-        Aviso(*puerto_, rechazo + QStringLiteral("\r\nImportación Cancelada."));
+        AvisaUsuario(*puerto_, rechazo + QStringLiteral("\r\nImportación Cancelada."));
         return;
     }
 
-    PreparaImportacion(*this, paso);
+    // The list, its load and the header out of reach, the detail tab shown, the grids laid out
+    // afresh for the imported lines.
+    PreparaImportacion(paso);
+    paso([&] { detalle_.EncolumnarGrillas(); });
     QString anterior;
     for (const LineaImportada& l : lineas) {
         paso([&] { DepositoImportado(*this, l); });
@@ -394,7 +390,8 @@ void DocumentoRecepcion::cmdImportar_Click() {
         paso([&] { ConsolidadoImportado(*this, l); });
     }
     if (paso.Salio()) return;
-    Aviso(*puerto_, colectora::MensajeImportado(cabecera, detalle));
+    AvisaAhora();
+    AvisaUsuario(*puerto_, colectora::MensajeImportado(cabecera, detalle));
 }
 
 }  // namespace recepcion

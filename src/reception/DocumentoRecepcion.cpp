@@ -5,15 +5,9 @@
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
-#include "outside/platform/Plataforma.h"
 #include "reception/ArmadoRecepcion.h"
-#include "reception/ManejoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
-#include "session/Configuracion.h"
-#include "session/DepositoUsuario.h"
-#include "session/ModGlobal.h"
 #include "vouchers/ClsCmnCptes.h"
-#include "vouchers/ast.h"
 
 namespace recepcion {
 
@@ -47,17 +41,40 @@ constexpr CampoDisenio kCampos[] = {
 DocumentoRecepcion::DocumentoRecepcion(QObject* parent) : QObject(parent) {
     for (const CampoDisenio& d : kCampos)
         campos_.push_back(
-            CampoRecepcion{QString::fromLatin1(d.dataField), QString::fromLatin1(d.tag), d.largo, {}});
+            CampoRecepcion{QString::fromLatin1(d.dataField), QString::fromLatin1(d.tag), d.largo, {}, true});
     for (controles::FlexGrid* g : {&MSFlexGrid1, &MSFlexGrid2, &MsFlexGridStock, &MSFlexGridDif})
         g->SetFixedCols(0);
 }
 
 DocumentoRecepcion::~DocumentoRecepcion() = default;
 
+DocumentoRecepcion::Aviso::~Aviso() {
+    if (--d_.anidados_ == 0) emit d_.Cambio();
+}
+
 ClsCmnCptes& DocumentoRecepcion::CmnCptes() {
     if (!cmnCptes_) cmnCptes_ = std::make_unique<ClsCmnCptes>();
     return *cmnCptes_;
 }
+
+int DocumentoRecepcion::MsgBox(const QString& Texto, int Estilo, const QString& Titulo) {
+    AvisaAhora();
+    return puerto_->MsgBox(Texto, Estilo, Titulo);
+}
+
+void DocumentoRecepcion::DejaCorrerEventos() {
+    AvisaAhora();
+    puerto_->DejaCorrerEventos();
+}
+
+void DocumentoRecepcion::EnfocaCampo(const QString& DataField) {
+    const int16_t i = Indice(DataField);
+    if (i < 0) return;
+    AvisaAhora();
+    puerto_->EnfocaCampo(i);
+}
+
+// ---- fields
 
 int16_t DocumentoRecepcion::Indice(const QString& DataField) const {
     for (size_t i = 0; i < campos_.size(); ++i)
@@ -71,10 +88,9 @@ QString DocumentoRecepcion::Texto(const QString& DataField) const {
 }
 
 void DocumentoRecepcion::PoneTexto(const QString& DataField, const QString& Texto) {
+    Aviso aviso(*this);
     const int16_t i = Indice(DataField);
-    if (i < 0) return;
-    campos_[static_cast<size_t>(i)].Texto = Texto;
-    emit Cambio();
+    if (i >= 0) campos_[static_cast<size_t>(i)].Texto = Texto;
 }
 
 void DocumentoRecepcion::PoneTextoTecleado(int16_t Indice, const QString& Texto) {
@@ -83,65 +99,22 @@ void DocumentoRecepcion::PoneTextoTecleado(int16_t Indice, const QString& Texto)
 }
 
 void DocumentoRecepcion::PoneDescripcionCuenta(const QString& Texto) {
-    lblProv = Texto;
-    emit Cambio();
+    Aviso aviso(*this);
+    Ctl.lblProv = Texto;
 }
 
 void DocumentoRecepcion::PoneDescripcionDeposito(const QString& Texto) {
-    LblDescDeposito = Texto;
-    emit Cambio();
+    Aviso aviso(*this);
+    Ctl.LblDescDeposito = Texto;
 }
 
-void DocumentoRecepcion::Carga() {
-    Estado.SinViaje =
-        Cfg(QStringLiteral("RecepcionaPedidosSinViaje")).compare("SI", Qt::CaseInsensitive) == 0;
-    Estado.VistaPendientes = Estado.SinViaje ? kVistaPendientesSinViaje : kVistaPendientes;
-    Estado.TablaActiva = QStringLiteral("C_MV_CPTE");
-    Estado.MotivoRecepcion = Cfg(QStringLiteral("MotivoStockTransferencias"));
-}
-
-void DocumentoRecepcion::Inicializa() {
-    PasosConManejo paso(ManejoDeFormulario(QStringLiteral("Inicializa")));
-    paso([&] {
-        for (CampoRecepcion& c : campos_) c.Texto.clear();
-        lblProv = LblDescDeposito = QStringLiteral("...");
-        emit Cambio();
-    });
-    paso([&] {
-        PoneTexto(QStringLiteral("FECHA"), plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
-    });
-    paso([&] {
-        Estado.Visualizando = false;
-        detalle_.EncolumnarGrillas();
-        Estado.DetalleCargado = false;
-    });
-    paso([&] { ProponerNumeracion(); });
-    paso([&] { PoneTexto(QStringLiteral("BTC"), QStringLiteral("RM")); });
-    paso([&] {
-        QString motivo;
-        bool bloqueado = false;
-        PoneTexto(QStringLiteral("IDDEPOSITOORIGEN"),
-                  ObtieneDepositoUsuario(gUsuarioLogeado, false, motivo, bloqueado));
-    });
-}
-
-void DocumentoRecepcion::ProponerNumeracion() {
-    QString sucursal;
-    QString numero;
-    QString letra;
-    Obtener_Nro_Comprobante(QStringLiteral("IR"), sucursal, numero, letra, Estado.ModificaNumeracion, true,
-                            QString(), gUNegocio);
-    campos_[static_cast<size_t>(Indice(QStringLiteral("SUCURSAL")))].Texto =
-        QStringLiteral("%1").arg(Utilidades::TextoAEntero(sucursal), 4, 10, QLatin1Char('0'));
-    campos_[static_cast<size_t>(Indice(QStringLiteral("NUMERO")))].Texto =
-        QStringLiteral("%1").arg(Utilidades::TextoAEntero(numero), 8, 10, QLatin1Char('0'));
-    PoneTexto(QStringLiteral("LETRA"), letra.trimmed());
-    Estado.IdComprobanteActual = sucursal + numero + letra;
-}
+// ---- the notes in the grids
 
 bool DocumentoRecepcion::CargaRemitos(const std::vector<RemitoRecepcion>& Remitos, PasosConManejo& paso) {
+    Aviso aviso(*this);
     Estado.CargandoDetalle = true;
     bool cargado = false;
+    AvisaAhora();
     {
         // The grids are shown once they are full: a view that follows each row added lays out all
         // the rows before it again.
@@ -161,7 +134,9 @@ bool DocumentoRecepcion::CargaRemitos(const std::vector<RemitoRecepcion>& Remito
     return Estado.DetalleCargado;
 }
 
-bool DocumentoRecepcion::CargarEncabezadoGrabado() {
+// ---- a stored reception
+
+bool DocumentoRecepcion::LeeEncabezadoGrabado() {
     Estado.Visualizando = true;
     ado::Recordset rs;
     QString sql = ConsultaRecepcion(Estado.IdComprobanteActual);
@@ -170,10 +145,10 @@ bool DocumentoRecepcion::CargarEncabezadoGrabado() {
         rs.MoveFirst();
         const auto texto = [&](const char* campo) { return Utilidades::CampoATexto(rs(campo).Value()); };
         if (texto("TC_ORIGEN").trimmed().compare(QLatin1String("RM"), Qt::CaseInsensitive) != 0) {
-            puerto_->MsgBox(QStringLiteral("El informe de recepción no concuerda con el módulo del sistema "
-                                           "seleccionado.\r\nImposible visualizar dicho informe ya que fue "
-                                           "ingresado desde otro módulo del sistema."),
-                            operador::vbInformation | operador::vbOKOnly, QStringLiteral("Aviso al Usuario"));
+            MsgBox(QStringLiteral("El informe de recepción no concuerda con el módulo del sistema "
+                                  "seleccionado.\r\nImposible visualizar dicho informe ya que fue "
+                                  "ingresado desde otro módulo del sistema."),
+                   operador::vbInformation | operador::vbOKOnly, QStringLiteral("Aviso al Usuario"));
             Estado.Visualizando = false;
             Estado.HuboError = true;
             return false;
@@ -191,9 +166,23 @@ bool DocumentoRecepcion::CargarEncabezadoGrabado() {
     return true;
 }
 
+void DocumentoRecepcion::CargarEncabezadoGrabado() {
+    Aviso aviso(*this);
+    if (!LeeEncabezadoGrabado()) return;
+    Ctl.chkTodosVisible = false;
+    LvwOC.PoneConCasillas(false);
+    Ctl.cmdCargar.Habilitado = false;
+    CargarPendientes(true);
+    Ctl.FrmEncHabilitado = false;
+    // Seen, not saved again.
+    Ctl.Barra.Estado0B = false;
+}
+
 void DocumentoRecepcion::CargaRemitosGrabados(const std::vector<QString>& Numeros, PasosConManejo& paso) {
+    Aviso aviso(*this);
     const QString id = Estado.IdComprobanteActual;
     Estado.CargandoDetalle = true;
+    AvisaAhora();
     {
         const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
         for (const QString& numero : Numeros) {

@@ -3,12 +3,14 @@
 // value starts as a new reception has it (False, empty text, nothing).
 #include <QDate>
 #include <QString>
+#include <cstdint>
 
 struct EstadoIngresorio {
     QString TablaActiva;              // the table the header fields are sized from, "C_MV_CPTE"
     bool HuboError = false;           // the last field check, check before saving or save step failed
     bool Grabando = false;            // a save command is running
     QDate FechaConsulta;              // the date picker's value of the field lookup
+    int16_t TextoActivo = -1;         // the header field being edited, what the lookup works on (-1: none)
     bool Visualizando = false;        // a stored reception is shown read-only
     bool ModificaNumeracion = false;  // the numbered book of "IR" lets the operator type the number
     QString IdComprobanteActual;      // point of sale, number and letter of the reception proposed or shown

@@ -15,7 +15,6 @@
 #include "outside/controls/SkinFramework.h"
 #include "outside/controls/StatusBar.h"
 #include "outside/controls/Teclas.h"
-#include "reception/ChequeosIngresorio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +26,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -50,28 +51,75 @@ Frm_Mv_Ingresorio::Frm_Mv_Ingresorio(std::unique_ptr<recepcion::DocumentoRecepci
       documento_(Documento ? std::move(Documento) : std::make_unique<recepcion::DocumentoRecepcion>()),
       Estado(documento_->Estado) {
     setObjectName(QStringLiteral("Frm_Mv_Ingresorio"));
-    setWindowTitle(QStringLiteral("Ingresorio"));
+    setWindowTitle(documento_->Ctl.Titulo);
     documento_->PonePuerto(*this);
     // Its letter is the program's, as every dialog's (controles::PreparaAplicacion).
     CreaControles();
-    chequeos_ = std::make_unique<recepcion::ChequeosIngresorio>(*this);
     ConectaEventos();
 }
 
 Frm_Mv_Ingresorio::~Frm_Mv_Ingresorio() = default;
 
-void Frm_Mv_Ingresorio::PoneChequeos(std::unique_ptr<recepcion::ChequeosRecepcion> Chequeos) {
-    chequeos_ = std::move(Chequeos);
-}
-
-void Frm_Mv_Ingresorio::MuestraDocumento() {
-    const std::vector<recepcion::CampoRecepcion>& campos = documento_->Campos();
+void Frm_Mv_Ingresorio::Refleja() {
+    if (reflejando_) return;
+    reflejando_ = true;
+    const recepcion::DocumentoRecepcion& d = *documento_;
+    const recepcion::ControlesRecepcion& c = d.Ctl;
+    setWindowTitle(c.Titulo);
+    const std::vector<recepcion::CampoRecepcion>& campos = d.Campos();
     for (size_t i = 0; i < campos.size(); ++i) {
         controles::TextBox& caja = TxtFields(static_cast<int16_t>(i));
-        if (caja.Text() != campos[i].Texto) caja.SetText(campos[i].Texto);
+        const recepcion::CampoRecepcion& campo = campos[i];
+        if (caja.Tag() != campo.Tag) caja.SetTag(campo.Tag);
+        if (caja.MaxLength() != campo.MaxLength) caja.SetMaxLength(campo.MaxLength);
+        if (caja.Text() != campo.Texto) caja.SetText(campo.Texto);
+        caja.setEnabled(campo.Habilitado);
     }
-    lblProv->setText(documento_->lblProv);
-    LblDescDeposito->setText(documento_->LblDescDeposito);
+    for (auto [boton, estado] :
+         {std::pair{cmdCargar, c.cmdCargar}, std::pair{cmdReporte, c.cmdReporte},
+          std::pair{cmdReporteCons, c.cmdReporteCons}, std::pair{cmdExportar, c.cmdExportar},
+          std::pair{cmdImportar, c.cmdImportar}})
+        principal::PoneBoton(*boton, estado);
+    chkFiltraDep->setChecked(c.chkFiltraDep);
+    chkFiltraDep->setEnabled(c.chkFiltraDepHabilitado);
+    chkTodos->setChecked(c.chkTodos);
+    chkTodos->setVisible(c.chkTodosVisible);
+    FrmEnc->setEnabled(c.FrmEncHabilitado);
+    FrmCR->setEnabled(c.FrmCRHabilitado);
+    {
+        const QSignalBlocker bloqueo(CmbLista);
+        QStringList items;
+        for (int i = 0; i < CmbLista->count(); ++i) items << CmbLista->itemText(i);
+        if (items != c.CmbLista) {
+            CmbLista->clear();
+            CmbLista->addItems(c.CmbLista);
+        }
+        CmbLista->setCurrentIndex(c.CmbListaIndice);
+        CmbLista->setEnabled(c.CmbListaHabilitado);
+    }
+    // A tab chosen is enabled first; a tab disabled while it is current would hand the selection on.
+    for (int t = 0; t < static_cast<int>(c.SSTab1Habilitada.size()); ++t)
+        if (c.SSTab1Habilitada[static_cast<size_t>(t)]) SSTab1->setTabEnabled(t, true);
+    SSTab1->setCurrentIndex(c.SSTab1);
+    for (int t = 0; t < static_cast<int>(c.SSTab1Habilitada.size()); ++t)
+        if (!c.SSTab1Habilitada[static_cast<size_t>(t)]) SSTab1->setTabEnabled(t, false);
+    // The list tab answers no click while the grids hold its notes (the document still selects it).
+    SSTab1->tabBar()->setTabTextColor(0, c.ListaBloqueada
+                                             ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                                             : palette().color(QPalette::Active, QPalette::WindowText));
+    for (auto [etiqueta, texto] :
+         {std::pair{lblProv, c.lblProv}, std::pair{LblDescDeposito, c.LblDescDeposito},
+          std::pair{lbluneg, c.lbluneg}, std::pair{lblTab1, c.lblTab1}, std::pair{lblTab2, c.lblTab2},
+          std::pair{lblTab3, c.lblTab3}})
+        etiqueta->setText(texto);
+    principal::PoneBarra(*Pendrix1, c.Barra);
+    reflejando_ = false;
+}
+
+void Frm_Mv_Ingresorio::AnchosDeLista() {
+    const controles::ModeloLista& lista = documento_->LvwOC;
+    for (int c = 0; c < lista.columnCount(); ++c)
+        LvwOC->setColumnWidth(c, std::max(0, controles::TwipsAPixeles(lista.AnchoColumna(c))));
 }
 
 controles::TextBox& Frm_Mv_Ingresorio::Campo(const QString& DataField) {
@@ -143,8 +191,6 @@ QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
         caja->SetTag(campos[i].Tag);
         caja->SetMaxLength(campos[i].MaxLength);
         TxtFields.Agrega(indice, caja);
-        connect(caja, &QLineEdit::textChanged, this,
-                [this, indice](const QString& texto) { documento_->PoneTextoTecleado(indice, texto); });
     }
     const auto campo = [this](int16_t i, int caracteres) {
         controles::TextBox& c = TxtFields(i);
@@ -243,10 +289,20 @@ QWidget* Frm_Mv_Ingresorio::CreaPestanas() {
     // Pending notes.
     lblTab1 = TituloPestana("lblTab1", this);
     auto [p0, v0] = principal::Pagina(*SSTab1, QStringLiteral("Pedidos"), lblTab1);
-    LvwOC = new controles::ListView(QStringLiteral("LvwOC"), p0);
+    LvwOC = new controles::VistaLista(p0);
+    LvwOC->setObjectName(QStringLiteral("LvwOC"));
+    LvwOC->setRootIsDecorated(false);
+    LvwOC->setItemsExpandable(false);
+    LvwOC->setUniformRowHeights(true);
+    LvwOC->setAllColumnsShowFocus(true);
     LvwOC->setAlternatingRowColors(true);
-    // Every column click flips the order: the first one sorts ascending.
-    LvwOC->SetSortOrder(controles::ListView::lvwDescending);
+    LvwOC->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LvwOC->setSelectionMode(QAbstractItemView::SingleSelection);
+    LvwOC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LvwOC->setModel(&documento_->LvwOC);
+    LvwOC->header()->setStretchLastSection(false);
+    LvwOC->header()->setSectionsMovable(false);
+    LvwOC->header()->setSectionsClickable(true);
     v0->addWidget(LvwOC, 1);
     // The select-all box sits in the header cell of the check-box column.
     chkTodos = principal::MarcaTodas(*LvwOC->header(), QStringLiteral("Check1"),
@@ -294,27 +350,34 @@ QWidget* Frm_Mv_Ingresorio::CreaPie() {
 // ---------------------------------------------------------------- events
 
 void Frm_Mv_Ingresorio::ConectaEventos() {
-    connect(documento_.get(), &recepcion::DocumentoRecepcion::Cambio, this, [this] { MuestraDocumento(); });
+    recepcion::DocumentoRecepcion& d = *documento_;
+    connect(&d, &recepcion::DocumentoRecepcion::Cambio, this, [this] { Refleja(); });
+    // The list's columns as the document lays them out, widened to what they show after a load.
+    connect(&d.LvwOC, &QAbstractItemModel::columnsInserted, this, [this] { AnchosDeLista(); });
+    connect(&d.LvwOC, &QAbstractItemModel::modelReset, this, [this] { AnchosDeLista(); });
+    connect(&d, &recepcion::DocumentoRecepcion::ListaCargada, this, [this] { LvwOC->AnchosATextos(); });
     connect(Pendrix1, &Pendrix2021::Pendrix::Click, this, [this](const QString& c) { Pendrix1_click(c); });
-    connect(cmdCargar, &QPushButton::clicked, this, [this] { cmdCargar_Click(); });
-    connect(chkFiltraDep, &QCheckBox::toggled, this, [this] { chkFiltraDep_Click(); });
-    connect(chkTodos, &QCheckBox::toggled, this, [this] { chkTodos_Click(); });
-    connect(LvwOC, &controles::ListView::ColumnClick, this, [this](int c) { LvwOC_ColumnClick(c); });
-    connect(CmdBuscar, &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
-    connect(cmdVer, &QPushButton::clicked, this, [this] { cmdVer_Click(); });
-    connect(cmdReporte, &QPushButton::clicked, this, [this] { cmdReporte_Click(); });
-    connect(cmdReporteCons, &QPushButton::clicked, this, [this] { cmdReporteCons_Click(); });
-    connect(cmdExportar, &QPushButton::clicked, this, [this] { cmdExportar_Click(); });
-    connect(cmdImportar, &QPushButton::clicked, this, [this] { cmdImportar_Click(); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int actual) {
-        const int anterior = pestanaActual_;
-        if (actual == 0 && listaBloqueada_ && !seleccionPorCodigo_) {
-            // The locked list tab takes no click: back where the operator was.
-            SeleccionaPestana(anterior);
-            return;
-        }
-        pestanaActual_ = actual;
-        SSTab1_Click(anterior);
+    connect(cmdCargar, &QPushButton::clicked, this, [&d] { d.cmdCargar_Click(); });
+    connect(chkFiltraDep, &QCheckBox::toggled, this, [this, &d](bool marcado) {
+        if (!reflejando_) d.chkFiltraDep_Click(marcado);
+    });
+    connect(chkTodos, &QCheckBox::toggled, this, [this, &d](bool marcado) {
+        if (!reflejando_) d.chkTodos_Click(marcado);
+    });
+    connect(LvwOC->header(), &QHeaderView::sectionClicked, this, [&d](int c) { d.LvwOC_ColumnClick(c); });
+    connect(CmdBuscar, &QPushButton::clicked, this, [&d] { d.CmdBuscar_Click(); });
+    connect(cmdVer, &QPushButton::clicked, this, [&d] { d.cmdVer_Click(); });
+    connect(cmdReporte, &QPushButton::clicked, this, [&d] { d.cmdReporte_Click(); });
+    connect(cmdReporteCons, &QPushButton::clicked, this, [&d] { d.cmdReporteCons_Click(); });
+    connect(cmdExportar, &QPushButton::clicked, this, [&d] { d.cmdExportar_Click(); });
+    connect(cmdImportar, &QPushButton::clicked, this, [&d] { d.cmdImportar_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this, &d](int actual) {
+        if (reflejando_) return;
+        // A tab that may not be chosen now goes back where it was.
+        if (!d.SSTab1_Click(actual)) Refleja();
+        // The chosen grid takes the keys.
+        if (SSTab1->currentIndex() == 1) MSFlexGrid1->SetFocus();
+        if (SSTab1->currentIndex() == 2) MSFlexGrid2->SetFocus();
     });
     ConectaEditor(*MSFlexGrid1, *txtEdit1);
     ConectaEditor(*MSFlexGrid2, *txtEdit2);
@@ -326,14 +389,22 @@ void Frm_Mv_Ingresorio::ConectaEventos() {
         return KeyCode == 0;
     });
 
-    // The header fields: colour on focus, Enter checks and moves on, right click looks up.
+    // The header fields: colour on focus, Enter checks and moves on, right click looks up; what is
+    // typed goes into the document as it is typed.
     campos::Miembro opciones;
     opciones.FiltraTecla = [this](controles::TextBox& Caja, int& KeyAscii) { FiltraTecla(Caja, KeyAscii); };
     camposCabecera_ = std::make_unique<campos::CamposCabecera>(
         TxtFields, opciones, [this](controles::TextBox& Texto) { CampoValida(Texto); },
         [this] { return Estado.HuboError; }, [this] { cmdConsultar(); });
     camposCabecera_->Conecta();
-    for (auto [i, caja] : TxtFields.Elementos()) caja->installEventFilter(this);
+    foco_ = std::make_unique<campos::FocoSaliente>();
+    for (auto [i, caja] : TxtFields.Elementos()) {
+        const int16_t indice = i;
+        caja->installEventFilter(this);
+        connect(caja, &QLineEdit::textChanged, this, [this, &d, indice](const QString& texto) {
+            if (!reflejando_) d.PoneTextoTecleado(indice, texto);
+        });
+    }
 }
 
 void Frm_Mv_Ingresorio::FiltraTecla(controles::TextBox& Caja, int& KeyAscii) {

@@ -5,14 +5,11 @@
 // consolidated, where the received quantities are confirmed or corrected; or types the number of a
 // stored reception to see it again.
 //
-// The window shows a DocumentoRecepcion (the state, the fields' values, the grids, the save and the
-// collector exchange, without widgets): its boxes write into the document's fields, and it shows
-// the document again whenever the document announces a change; it answers the document's port.
-// Its field checks, lookups and reports are ChequeosIngresorio. The window is split by concern
-// over several files: start-up and reset, commands and keys, layout and legend, pending list,
-// search, detail loading, cell editor.
-#include "outside/ado/Recordset.h"
-#include "outside/controls/ListView.h"
+// The window shows a DocumentoRecepcion (the state, the fields, the list, the controls' states, the
+// grids and every procedure, without widgets): its boxes and controls hand what the operator does
+// to the document, and it shows what the document holds whenever the document announces a change;
+// it answers the document's port. The window is split by concern over several files: controls and
+// binding, load and unload, commands and keys, layout and legend, cell editor, the port.
 #include "outside/controls/MatrizControles.h"
 #include "outside/controls/MedidaTexto.h"
 #include "outside/controls/TextBox.h"
@@ -23,7 +20,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -38,26 +34,31 @@ namespace controles {
 class FlexGrid;
 class SkinFramework;
 class StatusBar;
+class VistaLista;
 }  // namespace controles
 namespace Pendrix2021 {
 class Pendrix;
 }
-namespace recepcion {
-class ChequeosRecepcion;
-}
 namespace campos {
 class CamposCabecera;
-}
+class FocoSaliente;
+}  // namespace campos
 namespace dialogos {
 class EditorDetalle;
 }
+
+namespace recepcion {
+// The differences dialogs over the grid, run through the operator and opened on `Padre` (none:
+// a window of their own), as the window answers PideDiferencias.
+bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, QWidget* Padre);
+}  // namespace recepcion
 
 class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion {
     Q_OBJECT
 
   public:
     explicit Frm_Mv_Ingresorio(QWidget* parent = nullptr);
-    // The window over a document of the caller's (tests: one whose save they decide).
+    // The window over a document of the caller's (tests: one whose save and checks they decide).
     explicit Frm_Mv_Ingresorio(std::unique_ptr<recepcion::DocumentoRecepcion> Documento,
                                QWidget* parent = nullptr);
     ~Frm_Mv_Ingresorio() override;
@@ -69,14 +70,12 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     // The session command line the load starts the session with; empty: the process's own.
     QString LineaComando;
 
-    // ---- the document's state
+    // ---- the document and its state
     EstadoIngresorio& Estado;
     recepcion::DocumentoRecepcion& Documento() { return *documento_; }
-    // The text control being edited (a header field or a grid's editor): what the lookup works on.
+    recepcion::DetalleRecepcion& Detalle() { return documento_->Detalle(); }
+    // The text control being edited (a header field or a grid's editor).
     controles::TextBox* TextoActivo = nullptr;
-
-    // The window's open recordset on its active table.
-    std::unique_ptr<ado::Recordset> RsTablaActiva;
 
     // ---- controls
     Pendrix2021::Pendrix* Pendrix1 = nullptr;
@@ -97,7 +96,8 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     QLabel* lblTab1 = nullptr;
     QLabel* lblTab2 = nullptr;
     QLabel* lblTab3 = nullptr;
-    controles::ListView* LvwOC = nullptr;
+    // The view of the document's list of notes.
+    controles::VistaLista* LvwOC = nullptr;
     QCheckBox* chkTodos = nullptr;
     controles::FlexGrid* MSFlexGrid1 = nullptr;
     controles::FlexGrid* MSFlexGrid2 = nullptr;
@@ -120,27 +120,17 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     QLabel* lblColorSinDatos = nullptr;
     QLabel* lblColorAutoActualizables = nullptr;
 
-    // ---- public methods
-    void Inicializa();
-    void DetalleOn(bool Off);
-    void ActualizarDatos();
-    void AbrirRecordset(const QString& lTablaActiva);
+    // ---- what the window does with its own controls
     void AsignarDatos();
-    bool Datosvalidos();
-    void CargarList1(const ado::Recordset& Rs, bool Directo = false);
-    void EncolumnarList();
+    // A field checked as Enter or leaving it checks it: a header field, or a grid's cell editor.
     void CampoValida(controles::TextBox& Texto);
-    void cmdConsultar();
     void BlanqueaFila(controles::FlexGrid& MsFlexGrid, long Fila, long Desde = 0);
     void TextPropiedades(controles::TextBox& Texto, long Columna);
     void MsflexKey(controles::FlexGrid& MsFlexGrid, int KeyCode);
     void MsflexGridEdt(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyAscii);
     void EditKeyCode(controles::FlexGrid& MsFlexGrid, controles::TextBox& Edt, int KeyCode, int Shift);
 
-    // The field checks, lookups and reports the window calls; the window owns them.
-    void PoneChequeos(std::unique_ptr<recepcion::ChequeosRecepcion> Chequeos);
-
-    // ---- events
+    // ---- events (each hands the operator's act to the document)
     // The load: opens the session and prepares the window. False when the session did not start;
     // the window must not be shown then.
     bool Form_Load();
@@ -151,44 +141,34 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     void CmbLista_KeyDown(int& KeyCode, int Shift);
     void Form_Resize();
     void ImgHelp_Click();
-    void cmdCargar_Click();
-    void chkFiltraDep_Click();
-    void chkTodos_Click();
-    void LvwOC_ColumnClick(int Columna);
-    void RecargarLista();
-    void CmdBuscar_Click();
-    void cmdVer_Click();
-    void SSTab1_Click(int PreviousTab);
-    void cmdReporte_Click();
-    void cmdReporteCons_Click();
-    void cmdExportar_Click();
-    void cmdImportar_Click();
-
-    // The view of a stored reception: IdComprobanteActual's header and notes (the field check of
-    // the number calls it once the operator agrees).
-    void CargarEncabezadoGrabado();
-
-    // The detail grids' procedures.
-    recepcion::DetalleRecepcion& Detalle() { return documento_->Detalle(); }
-
-    // The next reception number of the numbering into the number fields (the field check of the
-    // letter renumbers with it while saving).
-    void ProponerNumeracion();
-    // The header fields' handlers (the lookup runs the Enter handling of its field).
-    campos::CamposCabecera& CamposEncabezado() { return *camposCabecera_; }
+    void Inicializa() { documento_->Inicializa(); }
+    void cmdCargar_Click() { documento_->cmdCargar_Click(); }
+    void CmdBuscar_Click() { documento_->CmdBuscar_Click(); }
+    void cmdVer_Click() { documento_->cmdVer_Click(); }
+    void cmdReporte_Click() { documento_->cmdReporte_Click(); }
+    void cmdReporteCons_Click() { documento_->cmdReporteCons_Click(); }
+    void cmdExportar_Click() { documento_->cmdExportar_Click(); }
+    void cmdImportar_Click() { documento_->cmdImportar_Click(); }
+    void cmdConsultar();
 
     // ---- the document's port (IngresorioPuerto.cpp)
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override;
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override;
     void CartelInicio(const QString& Titulo, bool PermiteCancelar) override;
     bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override;
     void CartelCerrar() override;
     void DejaCorrerEventos() override;
+    QString Consulta(const QString& TablaOSentencia, const QString& Devuelto) override;
+    bool PideFecha(QString& Fecha) override;
+    void CamposVaciados() override;
+    void EnfocaCampo(int16_t Indice) override;
+    void EnterEnCampo(int16_t Indice) override;
+    QString PideVencimiento(const QString& Fecha, const QString& Articulo,
+                            const QString& Descripcion) override;
+    void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;
+    void MuestraEstadoRemito(const QString& Tc, const QString& Sucursal, const QString& Numero,
+                             const QString& Letra, const QString& VistaPendientes) override;
     bool PideDiferencias(controles::FlexGrid& Diferencias) override;
-    bool ChequeaCabecera() override;
-    void Grabada(PasosConManejo& paso) override;
-    void Nueva() override;
-    std::vector<QString> RemitosListados() override;
-    void PreparaImportacion(PasosConManejo& paso) override;
     const controles::MedidorTexto& Medidor() override { return medida_; }
 
   protected:
@@ -200,43 +180,31 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
   private:
     // Built in Frm_Mv_Ingresorio.cpp.
     void CreaControles();
-    // The document's fields and descriptions into the boxes and labels that differ.
-    void MuestraDocumento();
     QWidget* CreaEncabezado();
     QWidget* CreaPestanas();
     QWidget* CreaPie();
     void ConectaEventos();
     void ConectaEditor(controles::FlexGrid& Grilla, controles::TextBox& Editor);
+    // What the document holds into the boxes, controls and labels.
+    void Refleja();
+    // The list's column widths as the document laid them out.
+    void AnchosDeLista();
     // The typing filter of the header fields.
     void FiltraTecla(controles::TextBox& Caja, int& KeyAscii);
-
-    void CargarCmbLista();
     void PintarReferencias();
-    void Grabar(PasosConManejo& paso);
-    void Cancelar(PasosConManejo& paso);
-    void CargarPendientes(bool Grabado);
-    bool EstaRecepcionado(const QString& Tc, const QString& Numero);
-    void CargarDetalleComprobantes();
-    void CargarDetalleGrabado();
-    // Back to the list with no notes in the grids (no note loaded, or a load abandoned).
-    void VuelveALista();
-    // Locks (or frees) what would reload the list while the grids hold its notes.
-    void BloqueaLista(bool Bloquea);
     controles::TextBox& Campo(const QString& DataField);
-    // The window selects a tab itself, the locked list tab included.
-    void SeleccionaPestana(int Pestana);
+    // The index of the header field being edited; -1 when the text being edited is none of them.
+    int16_t IndiceActivo() const;
     // The cell editor of a grid.
     dialogos::EditorDetalle* EditorDe(const controles::FlexGrid& Grilla) const;
+
     std::unique_ptr<dialogos::EditorDetalle> editor1_;
     std::unique_ptr<dialogos::EditorDetalle> editor2_;
-    controles::ListItem ItemPendiente;
-
-    std::unique_ptr<recepcion::ChequeosRecepcion> chequeos_;
     controles::MedidaDeFormulario medida_{*this};
     std::unique_ptr<campos::CamposCabecera> camposCabecera_;
+    // Which box the operator is leaving while a check runs.
+    std::unique_ptr<campos::FocoSaliente> foco_;
     bool leyendaVisible_ = false;
-    int pestanaActual_ = 0;
-    bool seleccionPorCodigo_ = false;
-    bool listaBloqueada_ = false;
+    bool reflejando_ = false;
     bool maximizando_ = false;
 };

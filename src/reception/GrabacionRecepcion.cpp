@@ -190,7 +190,7 @@ void AvisaNoRecibidos(PuertoRecepcion& p, const std::vector<ArmadoRecepcion::Sin
 
 bool DocumentoRecepcion::Datosvalidos() {
     Estado.HuboError = false;
-    if (!puerto_->ChequeaCabecera()) return false;
+    if (!ChequeaCabecera()) return false;
     Estado.HuboError =
         !LotesYSeriesCompletos(*puerto_, MSFlexGrid1, CmnCptes()) ||
         !SeriesNuevas(*puerto_, MSFlexGrid1, CmnCptes(), Texto(QStringLiteral("iddepositoorigen")));
@@ -216,7 +216,7 @@ void DocumentoRecepcion::ActualizarDatos() {
 
     // The notes of the per-voucher grid into the statement list.
     ArmadoRecepcion armado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, CmnCptes(), cab, p);
-    armado.Manejo = ManejoDeGrabacion([&p] { p.CartelCerrar(); });
+    armado.Manejo = p.ManejoDeGrabacion([&p] { p.CartelCerrar(); });
     armado.Dispone = [&](controles::FlexGrid& g) {
         CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, p.Medidor(),
                                    QStringLiteral("IR"));
@@ -274,7 +274,7 @@ void DocumentoRecepcion::ActualizarDatos() {
 void DocumentoRecepcion::Grabar(PasosConManejo& paso) {
     Estado.Grabando = true;
     // The save's own steps fail as the save does: an error that leaves them is no reception saved.
-    PasosConManejo graba(ManejoDeGrabacion([this] { puerto_->CartelCerrar(); }));
+    PasosConManejo graba(puerto_->ManejoDeGrabacion([this] { puerto_->CartelCerrar(); }));
     bool validos = false;
     if (!graba([&] { validos = Datosvalidos(); })) Estado.HuboError = true;
     if (validos && !graba.Salio()) {
@@ -287,8 +287,8 @@ void DocumentoRecepcion::Grabar(PasosConManejo& paso) {
                                         Texto(QStringLiteral("NUMERO")) + Texto(QStringLiteral("LETRA"));
             });
         if (fin == dialogos::FinRenumeracion::Grabada) {
-            // Saved: what follows is the window's; then the number, when it is not the one shown.
-            puerto_->Grabada(paso);
+            // Saved: the report and a new reception; then the number, when it is not the one shown.
+            TrasGrabar(paso);
             if (!Estado.NumeroAsignado.isEmpty())
                 puerto_->MsgBox(QStringLiteral("El numero asignado es: ") + Estado.NumeroAsignado,
                                 operador::vbInformation, QStringLiteral("Aviso al Operador"));

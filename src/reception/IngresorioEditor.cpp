@@ -1,5 +1,6 @@
-// The cell editor of the two detail grids (the editor both main windows share): the field check
-// checks a value, and the reception's data fields name what a column holds.
+// The cell editor of the two detail grids (the editor both main windows share): the document
+// checks the value over its grid's current cell, and the reception's data fields name what a
+// column holds.
 #include "components/Dll_Texto.h"
 #include "dialogs/EditorDetalle.h"
 #include "outside/controls/FlexGrid.h"
@@ -17,11 +18,13 @@ dialogos::EditorDetalle* Frm_Mv_Ingresorio::EditorDe(const FlexGrid& Grilla) con
 void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
     dialogos::EditorDetalle::Acciones acciones;
     acciones.Activa = [this](TextBox& e, long Columna) {
+        // No header field is the one being edited: the lookup leaves the grid alone.
         TextoActivo = &e;
+        documento_->Estado.TextoActivo = -1;
         TextPropiedades(e, Columna);
     };
     acciones.Comprueba = [this](TextBox& e) {
-        CampoValida(e);
+        documento_->CampoValidaCelda(e.Name(), e.DataField(), e.Text());
         return !Estado.HuboError;
     };
     acciones.Filtra = [](TextBox& e, int& KeyAscii) { gTexto->ClsDatosOk(e, KeyAscii); };
@@ -31,11 +34,11 @@ void Frm_Mv_Ingresorio::ConectaEditor(FlexGrid& Grilla, TextBox& Editor) {
 }
 
 void Frm_Mv_Ingresorio::TextPropiedades(TextBox& Texto, long Columna) {
-    if (Columna != recepcion::col::Cantidad && Columna != recepcion::col::CantidadVenta) return;
+    const QString campo = recepcion::DocumentoRecepcion::CampoDeColumna(Columna);
+    if (campo.isEmpty()) return;
     // Setting the limit again would drop the operator's selection at every key.
     if (Texto.MaxLength() != 0) Texto.SetMaxLength(0);
-    Texto.SetDataField(Columna == recepcion::col::Cantidad ? QStringLiteral("Cantidad")
-                                                           : QStringLiteral("CantidadUds"));
+    Texto.SetDataField(campo);
 }
 
 void Frm_Mv_Ingresorio::MsflexKey(FlexGrid&, int) {}

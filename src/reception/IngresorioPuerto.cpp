@@ -1,19 +1,18 @@
-// What the reception window answers its document: messages through the operator, the progress
-// board, the differences dialogs, the header checks, what follows a save, the list's notes and the
-// window made ready for a collector's import.
+// What the reception window answers its document: messages through the operator, the library's
+// error dialog, the progress board, the header fields' lookup, date picker and focus, a line's
+// expiry date, the file dialog, a note's state view and the differences dialogs.
 #include "components/Dll_Display.h"
 #include "dialogs/CamposCabecera.h"
+#include "dialogs/FrmRMView.h"
+#include "dialogs/VentanaPrincipal.h"
 #include "dialogs/frmDifStock.h"
-#include "outside/controls/ListView.h"
-#include "outside/controls/Pendrix.h"
+#include "outside/controls/CommonDialog.h"
+#include "outside/controls/Teclas.h"
+#include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
-#include "reception/ChequeosRecepcion.h"
 #include "reception/Frm_Mv_Ingresorio.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QTabWidget>
 
 namespace recepcion {
 
@@ -32,6 +31,10 @@ int Frm_Mv_Ingresorio::MsgBox(const QString& Texto, int Estilo, const QString& T
     return operador::MsgBox(Texto, Estilo, Titulo);
 }
 
+int Frm_Mv_Ingresorio::TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) {
+    return Dovrant2::Utilidades::TrataError(Error, std::nullopt, Rutina);
+}
+
 void Frm_Mv_Ingresorio::CartelInicio(const QString& Titulo, bool PermiteCancelar) {
     gDisplay->CartelInicio(Titulo, PermiteCancelar ? 1 : 0);
 }
@@ -43,54 +46,66 @@ bool Frm_Mv_Ingresorio::CartelMostrar(const QString& L1, const QString& L2, cons
 }
 
 void Frm_Mv_Ingresorio::CartelCerrar() {
+    if (!gDisplay.Existe() || gDisplay->Ventana() == nullptr) return;
     gDisplay->CartelCerrar();
+    // The board was the active window: the operator goes on here.
+    if (isVisible()) activateWindow();
 }
 
 void Frm_Mv_Ingresorio::DejaCorrerEventos() {
     QApplication::processEvents();
 }
 
+QString Frm_Mv_Ingresorio::Consulta(const QString& TablaOSentencia, const QString& Devuelto) {
+    return campos::ConsultaTabla(TablaOSentencia, Devuelto);
+}
+
+bool Frm_Mv_Ingresorio::PideFecha(QString& Fecha) {
+    return Dovrant2::Utilidades::PideFecha(Fecha);
+}
+
+void Frm_Mv_Ingresorio::CamposVaciados() {
+    if (camposCabecera_) camposCabecera_->OlvidaPendientes();
+}
+
+void Frm_Mv_Ingresorio::EnfocaCampo(int16_t Indice) {
+    if (!TxtFields.Existe(Indice)) return;
+    controles::TextBox& caja = TxtFields(Indice);
+    // A box the operator is leaving is not held: the check on leaving refuses nothing.
+    if (!caja.isEnabled() || foco_->Dejando(caja)) return;
+    camposCabecera_->DaFoco(Indice);
+}
+
+void Frm_Mv_Ingresorio::EnterEnCampo(int16_t Indice) {
+    if (!TxtFields.Existe(Indice)) return;
+    int tecla = controles::vbKeyReturn;
+    camposCabecera_->TxtFields_KeyDown(Indice, tecla, 0);
+}
+
+QString Frm_Mv_Ingresorio::PideVencimiento(const QString& Fecha, const QString& Articulo,
+                                           const QString& Descripcion) {
+    return principal::PideVencimiento(this, Fecha, Articulo, Descripcion);
+}
+
+void Frm_Mv_Ingresorio::MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) {
+    if (Guardar)
+        CD.ShowSave();
+    else
+        CD.ShowOpen();
+}
+
+void Frm_Mv_Ingresorio::MuestraEstadoRemito(const QString& Tc, const QString& Sucursal, const QString& Numero,
+                                            const QString& Letra, const QString& VistaPendientes) {
+    // A fresh view each time, released when the operator closes it.
+    FrmRMView vista;
+    vista.tc = Tc;
+    vista.suc = Sucursal;
+    vista.Nro = Numero;
+    vista.Ltr = Letra;
+    vista.VistaPendientes = VistaPendientes;
+    operador::EjecutaModal(vista);
+}
+
 bool Frm_Mv_Ingresorio::PideDiferencias(controles::FlexGrid& Diferencias) {
     return recepcion::PideDiferenciasEnDialogo(Diferencias, this);
-}
-
-bool Frm_Mv_Ingresorio::ChequeaCabecera() {
-    // The account only chooses what the pending list shows: its check would set today's date and
-    // reload the list in the middle of the save.
-    return CamposEncabezado().Datosvalidos([](const controles::TextBox& caja) {
-        return caja.DataField().compare(QLatin1String("Cuenta"), Qt::CaseInsensitive) == 0;
-    });
-}
-
-void Frm_Mv_Ingresorio::Grabada(PasosConManejo& paso) {
-    // The report, a new reception, and the operator back at the deposit.
-    paso([&] { chequeos_->MostrarReporte(true); });
-    paso([&] { Inicializa(); });
-    paso([&] { EncolumnarList(); });
-    paso([&] { Campo(QStringLiteral("IdDepositoOrigen")).setFocus(); });
-}
-
-void Frm_Mv_Ingresorio::Nueva() {
-    Inicializa();
-}
-
-std::vector<QString> Frm_Mv_Ingresorio::RemitosListados() {
-    std::vector<QString> claves;
-    for (long i = 1; i <= LvwOC->ListItemsCount(); ++i) claves.push_back(LvwOC->ListItems(i).SubItems(2));
-    return claves;
-}
-
-void Frm_Mv_Ingresorio::PreparaImportacion(PasosConManejo& paso) {
-    paso([&] { DetalleOn(true); });
-    paso([&] { cmdCargar->setEnabled(false); });
-    paso([&] { Pendrix1->SetEstado0B(true); });
-    paso([&] { FrmEnc->setEnabled(false); });
-    // Viewing, for the tab's change: the checked notes are not loaded.
-    paso([&] {
-        Estado.Visualizando = true;
-        SSTab1->setCurrentIndex(1);
-        Estado.Visualizando = false;
-    });
-    // After the change: a current tab disabled would hand the selection on by itself.
-    paso([&] { SSTab1->setTabEnabled(0, false); });
 }

@@ -22,7 +22,7 @@ void DocumentoTransferencia::AnularComprobante() {
                QStringLiteral("ATENCION")) != operador::vbYes)
         return;
 
-    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    PasosConManejo paso(puerto_.Manejo());
     const QString texto = TextoCmbLista();
     const bool viajeElegido = texto.left(2).compare(QLatin1String("VJ"), Qt::CaseInsensitive) == 0;
     QString transferencia;

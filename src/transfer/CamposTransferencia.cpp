@@ -3,7 +3,7 @@
 // check the operator's error dialog leaves counts as refused.
 #include "components/Mascaras.h"
 #include "db/Instancias.h"
-#include "dialogs/CamposCabecera.h"
+#include "dialogs/ChequeosCabecera.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -36,22 +36,6 @@ QString Hoy() {
     return plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The lookups of the header fields, by their tag: the table listed and the column returned.
-struct Consulta {
-    const char* tag;
-    const char* tabla;
-    const char* devuelto;
-};
-constexpr Consulta kConsultas[] = {
-    {"V_TA_DEPOSITO", "V_TA_DEPOSITO", "IDDEPOSITO"},
-    {"MV_INVENTARIOS", "MV_INVENTARIOS", "IdInventario"},
-    {"VT_PROVEEDORES", "VT_PROVEEDORES", "CODIGO"},
-    {"V_TA_MotivoStock", "V_TA_MotivoStock", "IDMOTIVOSTOCK"},
-    {"MA_CHOFERES", "MA_CHOFERES", "CODIGO"},
-    {"MA_VEHICULOS", "MA_VEHICULOS", "PATENTE"},
-    {"V_TA_UNIDADNEGOCIO", "V_TA_UNIDADNEGOCIO", "CODIGO"},
-};
-
 // The fields each frame holds: a frame disabled locks them.
 bool EnEncabezado(int16_t i) {
     return i == campo::SUCURSAL || i == campo::NUMERO || i == campo::LETRA || i == campo::FECHA ||
@@ -67,7 +51,7 @@ bool EnReparto(int16_t i) {
 void DocumentoTransferencia::CampoValida(int16_t Indice) {
     Aviso aviso(*this);
     Estado.HuboError = false;
-    PasosConManejo paso = campos::PasosCampoValida();
+    PasosConManejo paso(puerto_.Manejo(QStringLiteral("CAMPO_VALIDA")));
     Campo& texto = CampoEn(Indice);
     const QString valor = texto.Texto.trimmed();
     const QString nombre = texto.DataField.trimmed();
@@ -187,30 +171,15 @@ QString DocumentoTransferencia::ChequeaLetraViaje(PasosConManejo& paso) {
 }
 
 QString DocumentoTransferencia::ChequeaCuenta(Campo& Texto, const QString& Valor, PasosConManejo& paso) {
-    if (Valor.isEmpty()) {
-        Ctl.lblProv = QStringLiteral("...");
-        return QString();
+    switch (campos::BuscaCuenta(QStringLiteral("VT_PROVEEDORES"), Valor, Texto.Texto, Ctl.lblProv, paso)) {
+        case campos::Busqueda::Vacia:
+        case campos::Busqueda::Abandonada:
+            return QString();
+        case campos::Busqueda::NoHallada:
+            return QStringLiteral("El proveedor ingresado no existe!!!");
+        case campos::Busqueda::Hallada:
+            break;
     }
-    ado::Recordset rs;
-    bool hallado = false;
-    paso([&] {
-        hallado = gDB->ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), Valor, QStringLiteral("CODIGO"), &rs,
-                                     TipoTexto(), QString(), true);
-    });
-    if (!hallado && !paso.Salio()) {
-        paso([&] {
-            hallado = gDB->ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), Valor,
-                                         QStringLiteral("CODIGOOPCIONAL"), &rs, TipoTexto(), QString(), true);
-            if (hallado) Texto.Texto = transferencia::Valor(rs, "Codigo").trimmed();
-        });
-    }
-    if (paso.Salio()) return QString();
-    if (!hallado) {
-        Ctl.lblProv = QStringLiteral("...");
-        return QStringLiteral("El proveedor ingresado no existe!!!");
-    }
-    paso([&] { Ctl.lblProv = transferencia::Valor(rs, "razon_social"); });
-    paso([&] { gDB->CierraRecordset(rs); });
     // The supplier filters the list: a save neither dates the transfer again nor reloads the list
     // whose orders it is saving.
     if (Estado.Grabando) return QString();
@@ -223,20 +192,15 @@ QString DocumentoTransferencia::ChequeaDeposito(const QString& Valor, bool Orige
     if (Valor.isEmpty())
         return Origen ? QStringLiteral("Debe ingresar un depósito origen!!!")
                       : QStringLiteral("Debe ingresar un depósito destino!!!");
-    QString& etiqueta = Origen ? Ctl.LblDescDeposito : Ctl.lblDescDepDestino;
-    ado::Recordset rs;
-    bool hallado = false;
-    paso([&] {
-        hallado = gDB->ExisteEnTabla(QStringLiteral("V_TA_DEPOSITO"), Utilidades::AlineaDerecha(Valor, 4),
-                                     QStringLiteral("IDDEPOSITO"), &rs, TipoTexto(), QString(), true);
-    });
-    if (paso.Salio()) return QString();
-    if (!hallado) {
-        etiqueta = QStringLiteral("...");
-        return QStringLiteral("El depósito ingresado no existe!!!");
+    switch (campos::BuscaDeposito(Valor, Origen ? Ctl.LblDescDeposito : Ctl.lblDescDepDestino, paso)) {
+        case campos::Busqueda::Vacia:
+        case campos::Busqueda::Abandonada:
+            return QString();
+        case campos::Busqueda::NoHallada:
+            return campos::kDepositoInexistente;
+        case campos::Busqueda::Hallada:
+            break;
     }
-    paso([&] { etiqueta = transferencia::Valor(rs, "Descripcion"); });
-    paso([&] { gDB->CierraRecordset(rs); });
     const QString otro =
         Texto(Origen ? QStringLiteral("IdDepositoDestino") : QStringLiteral("IdDepositoOrigen"));
     if (otro.trimmed().compare(Valor, Qt::CaseInsensitive) == 0)
@@ -310,32 +274,23 @@ void DocumentoTransferencia::cmdConsultar() {
     const QString tag = texto.Tag.trimmed();
     if (tag.isEmpty()) return;
     AvisaAhora();
-    // A picker or list closed without a choice leaves the field as it was, unchecked, as every
-    // window's header fields do.
-    if (Es(tag, "Fecha")) {
-        // The picker opens on the field's own date, else on the last one picked.
-        QString fecha = mascaras::EsFecha(texto.Texto) ? texto.Texto.trimmed()
-                        : Estado.FechaConsulta.isValid()
-                            ? Estado.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"))
-                            : QString();
-        if (!puerto_.PideFecha(fecha) || fecha.trimmed().isEmpty()) return;
-        Estado.FechaConsulta = ado::FechaDesdeTexto(fecha).date();
-        texto.Texto = Estado.FechaConsulta.toString(QStringLiteral("dd/MM/yyyy"));
-    } else if (Es(tag, "OC")) {
+    // An order's number fills three fields; the other lists and the date picker are the forms'
+    // shared lookup, which leaves the field as it was when nothing was picked.
+    if (Es(tag, "OC")) {
         const QString elegido = puerto_.Consulta(ConsultaListaOrdenes(LimiteConsulta(gTopDefault)),
                                                  QStringLiteral("IDCOMPROBANTE"));
         if (elegido.isEmpty()) return;
         PoneTexto(QStringLiteral("SUC"), elegido.mid(0, 4));
         PoneTexto(QStringLiteral("NRO"), elegido.mid(4, 8));
         PoneTexto(QStringLiteral("LTR"), elegido.mid(12, 1));
-    } else {
-        const Consulta* c = nullptr;
-        for (const Consulta& k : kConsultas)
-            if (Es(tag, k.tag)) c = &k;
-        if (c == nullptr) return;
-        const QString elegido = puerto_.Consulta(QString::fromLatin1(c->tabla), QString::fromLatin1(c->devuelto));
-        if (elegido.isEmpty()) return;
-        texto.Texto = elegido;
+    } else if (!campos::ConsultaCampo(puerto_, tag, texto.Texto, Estado.FechaConsulta,
+                                      {{"VT_PROVEEDORES", "VT_PROVEEDORES", "CODIGO"},
+                                       {"V_TA_UNIDADNEGOCIO", "V_TA_UNIDADNEGOCIO", "CODIGO"}},
+                                      [](const std::function<void()>& paso) {
+                                          paso();
+                                          return true;
+                                      })) {
+        return;
     }
     AvisaAhora();
     puerto_.EnterEnCampo(i);

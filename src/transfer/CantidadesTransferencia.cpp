@@ -3,8 +3,7 @@
 // consolidated total of its article), the quantity in sales units of a weighed line and the units
 // per bundle.
 #include "db/Instancias.h"
-#include "dialogs/CamposCabecera.h"
-#include "dialogs/FrmPerecedero.h"
+#include "dialogs/Perecedero.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
@@ -48,7 +47,7 @@ void DocumentoTransferencia::CampoValidaCelda(const QString& Editor, const QStri
                                               const QString& Valor) {
     Aviso aviso(*this);
     Estado.HuboError = false;
-    PasosConManejo paso = campos::PasosCampoValida();
+    PasosConManejo paso(puerto_.Manejo(QStringLiteral("CAMPO_VALIDA")));
     const bool enDetalle = Iguales(Editor, QStringLiteral("txtEdit1"));
     const QString valor = Valor.trimmed();
     QString mensaje;
@@ -151,11 +150,11 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             // The date travels in the lot column.
             AvisaAhora();
             // The line's date, else one the origin holds for it.
-            const QString fecha = puerto_.PideVencimiento(
-                FrmPerecedero::FechaParaMostrar(celda(col::NroLote).trimmed().isEmpty()
-                                                    ? FechaPropuesta(Fila, Cantidad)
-                                                    : celda(col::NroLote)),
-                celda(col::Codigo), celda(col::Descripcion));
+            const QString fecha =
+                puerto_.PideVencimiento(perecedero::FechaParaMostrar(celda(col::NroLote).trimmed().isEmpty()
+                                                                         ? FechaPropuesta(Fila, Cantidad)
+                                                                         : celda(col::NroLote)),
+                                        celda(col::Codigo), celda(col::Descripcion));
             if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(Fila, col::NroLote, fecha);
             // Cancelled: a date the origin does not hold could never be saved, so the line is left
             // without it rather than kept with it.
@@ -244,7 +243,7 @@ Currency DocumentoTransferencia::KilosDisponibles(long Fila) {
     }
     // What the origin holds of the order's goods now, read as everything else reads it.
     Existencias leidas;
-    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    PasosConManejo paso(puerto_.Manejo());
     if (!leidas.Lee({orden}, Texto(QStringLiteral("IDDEPOSITOORIGEN")), nullptr, paso)) return Currency();
     const Currency hay =
         leidas.Total(orden, g.TextMatrix(Fila, col::Codigo), g.TextMatrix(Fila, col::Unidad));

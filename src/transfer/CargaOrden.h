@@ -2,7 +2,7 @@
 // What the load of the detail keeps while it loads: what it fixed when it started (the mode, the
 // deposit, the supplier, the trip's transfer) and, for the order being loaded, what its article
 // lines need, read once for the order instead of once per line.
-#include "components/Dll_Display.h"
+#include "components/CartelEspaciado.h"
 #include "outside/ado/Variant.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/Existencias.h"

@@ -1,7 +1,7 @@
 // The checks before a transfer is posted: the header fields again, what the save would write of
 // them, then every line of the per-order grid with the lots, serials, expiry date and sizes it still
 // lacks. One refusal, one message; the save runs only when nothing was refused.
-#include "dialogs/FrmPerecedero.h"
+#include "dialogs/Perecedero.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
@@ -81,7 +81,7 @@ bool DocumentoTransferencia::Datosvalidos() {
 
     // What the origin holds now: the dates the expiry box proposes, and what the lines may take.
     {
-        PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+        PasosConManejo paso(puerto_.Manejo());
         if (!LeeExistencias(existencias_, paso))
             return rechaza(QStringLiteral("No se pudo leer lo que tiene el depósito de origen."));
     }
@@ -228,7 +228,7 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                 .arg(linea, viaje ? QStringLiteral("viaje") : QStringLiteral("depósito de origen"));
         const QString grupo =
             perecedero && !falta->Lote.isEmpty()
-                ? QStringLiteral("del vencimiento %1").arg(FrmPerecedero::FechaParaMostrar(falta->Lote))
+                ? QStringLiteral("del vencimiento %1").arg(perecedero::FechaParaMostrar(falta->Lote))
             : talle && !falta->Lote.isEmpty() ? QStringLiteral("del talle %1").arg(falta->Lote)
                                               : DelGrupo(*falta);
         // A serial the origin does not hold at all.

@@ -433,7 +433,7 @@ void DocumentoTransferencia::cmdExportar_Click() {
     if (Estado.CargaEnCurso()) return;
     Aviso aviso(*this);
     EnCurso enCurso(Estado.Intercambiando, puerto_);
-    PasosConManejo paso(colectora::ManejoColectora);
+    PasosConManejo paso(puerto_.ManejoColectora());
     QString carpeta;
     if (!PideCarpetaColectora(true, paso, carpeta)) return;
     enCurso.Espera();
@@ -481,7 +481,7 @@ void DocumentoTransferencia::cmdImportar_Click() {
     if (Estado.CargaEnCurso()) return;
     Aviso aviso(*this);
     EnCurso enCurso(Estado.Intercambiando, puerto_);
-    PasosConManejo paso(colectora::ManejoColectora);
+    PasosConManejo paso(puerto_.ManejoColectora());
     QString carpeta;
     if (!PideCarpetaColectora(false, paso, carpeta)) return;
     enCurso.Espera();

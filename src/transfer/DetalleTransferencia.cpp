@@ -36,10 +36,6 @@ QString TextoDe(const ado::Recordset& rs, const char* campo) {
     return Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value());
 }
 
-PasosConManejo::Manejador ManejoDeCarga() {
-    return [](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); };
-}
-
 }  // namespace
 
 // ---- the tabs and the layouts
@@ -182,7 +178,7 @@ void DocumentoTransferencia::CargarDetalleComprobantes() {
         }
     } fin{*this};
 
-    PasosConManejo paso(ManejoDeCarga());
+    PasosConManejo paso(puerto_.Manejo());
     bool cargado = false;
     paso([&] {
         carga.Viaje = ModoViaje();
@@ -298,7 +294,7 @@ void DocumentoTransferencia::CargarDetalleGrabado() {
         DocumentoTransferencia& d;
         ~Fin() { d.Estado.CargandoDetalle = false; }
     } fin{*this};
-    PasosConManejo paso(ManejoDeCarga());
+    PasosConManejo paso(puerto_.Manejo());
     const QString id = Estado.IdComprobanteActual;
     {
         const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};

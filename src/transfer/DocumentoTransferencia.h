@@ -8,6 +8,7 @@
 // Split by concern: reset, numbering and toolbar (ReinicioTransferencia.cpp), the purchase-order
 // list (OrdenesTransferencia.cpp), open trips and stored transfers (ViajesTransferencia.cpp), the
 // field checks and the lookup (CamposTransferencia.cpp); the SQL texts are SentenciasTransferencia.
+#include "dialogs/ControlesFormulario.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/CommonDialog.h"
 #include "outside/controls/FlexGrid.h"
@@ -76,21 +77,8 @@ struct Campo {
     bool Habilitado = true;
 };
 
-struct Boton {
-    bool Habilitado = true;
-    bool Visible = true;
-};
-
-// The toolbar's seven states (which buttons each governs is the toolbar's).
-struct EstadosBarra {
-    bool Estado07 = true;
-    bool Estado0A = true;
-    bool Estado0B = true;
-    bool Estado0C = true;
-    bool Estado0F = true;
-    bool Estado10 = true;
-    bool Estado11 = true;
-};
+using Boton = dialogos::EstadoBoton;
+using dialogos::EstadosBarra;
 
 // What the window shows besides the fields and the list.
 struct Controles {

@@ -129,6 +129,7 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
 
     // ---- the document's port
     int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override;
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override;
     void CartelInicio(const QString& Titulo, bool PermiteCancelar) override;
     bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override;
     void CartelCerrar() override;
@@ -139,7 +140,8 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void EnfocaCampo(int16_t Indice) override;
     void CamposVaciados() override;
     void EnterEnCampo(int16_t Indice) override;
-    QString PideVencimiento(const QString& Fecha, const QString& Articulo, const QString& Descripcion) override;
+    QString PideVencimiento(const QString& Fecha, const QString& Articulo,
+                            const QString& Descripcion) override;
     void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
                     QString& Cantidades) override;
     void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;
@@ -178,7 +180,7 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     bool reflejando_ = false;
     bool leyendaVisible_ = false;
     bool maximizando_ = false;
-    bool esperando_ = false;  // the hourglass is up
+    bool esperando_ = false;         // the hourglass is up
     bool cambiandoPestana_ = false;  // the operator chose a tab of the header
     // Holds the window's input while the progress board is up.
     std::unique_ptr<principal::EntradaRetenida> retencionCartel_;

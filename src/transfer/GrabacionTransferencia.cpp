@@ -59,6 +59,10 @@ class PuertoAvisado final : public dialogos::PuertoFormulario {
     bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override {
         return p_.CartelMostrar(L1, L2, L3);
     }
+    int TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) override {
+        avisa_();
+        return p_.TrataError(Error, Rutina);
+    }
     void CartelCerrar() override { p_.CartelCerrar(); }
     void DejaCorrerEventos() override { p_.DejaCorrerEventos(); }
 
@@ -147,7 +151,7 @@ DocumentoTransferencia::Grabacion::Grabacion(DocumentoTransferencia& d)
                 Cfg(QStringLiteral("UNIDADDEMEDIDA_PALLETS")).trimmed()},
       puerto_(d.puerto_, [&d] { d.AvisaAhora(); }),
       // A failed step ends the save as a failed one unless the operator retries it.
-      manejo_(ManejoDeGrabacion([&d] { d.puerto_.CartelCerrar(); })),
+      manejo_(d.puerto_.ManejoDeGrabacion([&d] { d.puerto_.CartelCerrar(); })),
       paso_(manejo_) {}
 
 bool DocumentoTransferencia::Grabacion::Falla() {
@@ -328,7 +332,7 @@ bool DocumentoTransferencia::Grabacion::Corre() {
 }
 
 void DocumentoTransferencia::Grabacion::Reportes() {
-    PasosConManejo reporte([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    PasosConManejo reporte(puerto_.Manejo());
     if (!cab_.ViajeAbierto) {
         reporte([&] { d_.MostrarReporteViaje(true); });
     } else if (transfiere_) {
@@ -350,7 +354,7 @@ void DocumentoTransferencia::Grabar() {
     Aviso aviso(*this);
     Estado.Grabando = true;
     // The save's own steps fail as the save does: an error that leaves them is no transfer saved.
-    PasosConManejo paso(ManejoDeGrabacion([this] { puerto_.CartelCerrar(); }));
+    PasosConManejo paso(puerto_.ManejoDeGrabacion([this] { puerto_.CartelCerrar(); }));
     bool validos = false;
     if (!paso([&] { validos = Datosvalidos(); })) {
         Estado.HuboError = true;
@@ -367,7 +371,7 @@ void DocumentoTransferencia::Grabar() {
     Inicializa();
     AvisaAhora();
     // The one step a refusal passes over: the focus into a field that cannot take it.
-    PasosConManejo foco(ManejoDeFoco(QStringLiteral("Pendrix1_click")));
+    PasosConManejo foco(puerto_.ManejoDeFoco(QStringLiteral("Pendrix1_click")));
     foco([&] { puerto_.EnfocaCampo(campo::IdDepositoOrigen); });
 }
 

@@ -34,16 +34,12 @@ void DocumentoTransferencia::MostrarReporteViaje(bool Detallado) {
 }
 
 void DocumentoTransferencia::cmdReporte_Click() {
-    PasosConManejo paso([](const plataforma::ErrObj& e) {
-        return Utilidades::TrataError(e, std::nullopt, QStringLiteral("cmdReporte_Click"));
-    });
+    PasosConManejo paso(puerto_.Manejo(QStringLiteral("cmdReporte_Click")));
     paso([&] { MostrarReporteTransferencia(); });
 }
 
 void DocumentoTransferencia::cmdReporteCons_Click() {
-    PasosConManejo paso([](const plataforma::ErrObj& e) {
-        return Utilidades::TrataError(e, std::nullopt, QStringLiteral("cmdReporteCons_Click"));
-    });
+    PasosConManejo paso(puerto_.Manejo(QStringLiteral("cmdReporteCons_Click")));
     paso([&] { MostrarReporteViaje(false); });
 }
 

@@ -25,25 +25,19 @@ ado::Variant TipoTexto() {
 }  // namespace
 
 void DocumentoTransferencia::EncolumnarList() {
-    using controles::ListView;
-    LvwOC.Vacia();
-    const struct {
-        const char* titulo;
-        long ancho;
-        ListView::OrdenColumna orden;
-    } columnas[] = {
-        {"", 400, ListView::OrdenTexto},
-        {"TC", 500, ListView::OrdenTexto},
-        {"Número", 1400, ListView::OrdenTexto},
-        {"Fecha", 1100, ListView::OrdenFecha},
-        {"Vencimiento", 1100, ListView::OrdenFecha},
-        {"Proveedor", 1300, ListView::OrdenTexto},
-        {"Motivo", 2000, ListView::OrdenTexto},
-        {"Concepto", 3000, ListView::OrdenTexto},
-        {"Importe", 1000, ListView::OrdenNumero},
-    };
+    using controles::OrdenLista;
     // Dates and amounts sort by their value, as the reception's list does.
-    for (const auto& c : columnas) LvwOC.AgregaColumna(QString::fromUtf8(c.titulo), c.ancho, c.orden);
+    LvwOC.Encolumna({
+        {"", 400, OrdenLista::OrdenTexto},
+        {"TC", 500, OrdenLista::OrdenTexto},
+        {"Número", 1400, OrdenLista::OrdenTexto},
+        {"Fecha", 1100, OrdenLista::OrdenFecha},
+        {"Vencimiento", 1100, OrdenLista::OrdenFecha},
+        {"Proveedor", 1300, OrdenLista::OrdenTexto},
+        {"Motivo", 2000, OrdenLista::OrdenTexto},
+        {"Concepto", 3000, OrdenLista::OrdenTexto},
+        {"Importe", 1000, OrdenLista::OrdenNumero},
+    });
 }
 
 void DocumentoTransferencia::CargarPendientes(bool Grabado, const QString& IdOC) {
@@ -60,7 +54,7 @@ void DocumentoTransferencia::CargarPendientes(bool Grabado, const QString& IdOC)
         }
     } fin{*this};
 
-    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    PasosConManejo paso(puerto_.Manejo());
     paso([&] {
         Ctl.lblTab1 =
             "   Ordenes de Compra Pendientes del Depósito: " + Texto(QStringLiteral("IdDepositoOrigen")) +
@@ -242,10 +236,10 @@ void DocumentoTransferencia::LvwOC_ItemCheck(int Fila) {
 }
 
 void DocumentoTransferencia::LvwOC_ColumnClick(int Columna) {
-    using controles::ListView;
-    LvwOC.Ordena(Columna, LvwOC.SentidoOrden() == ListView::lvwAscending && LvwOC.Ordenada()
-                              ? ListView::lvwDescending
-                              : ListView::lvwAscending);
+    using controles::OrdenLista;
+    LvwOC.Ordena(Columna, LvwOC.SentidoOrden() == OrdenLista::lvwAscending && LvwOC.Ordenada()
+                              ? OrdenLista::lvwDescending
+                              : OrdenLista::lvwAscending);
 }
 
 void DocumentoTransferencia::chkTodos_Click(int Valor) {

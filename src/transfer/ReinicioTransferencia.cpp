@@ -1,7 +1,7 @@
 // The transfer's reset to a new transfer, the states around the detail, the voucher/trip combo,
 // the point-of-sale and letter combos, the number proposals, the active table and the toolbar's
 // commands.
-#include "components/Dll_Texto.h"
+#include "components/LargosDeTabla.h"
 #include "db/Instancias.h"
 #include "outside/ado/Tipos.h"
 #include "outside/maker/Utilidades.h"
@@ -23,10 +23,6 @@ const QString kItemTransferencia = QStringLiteral("TR-Tranferencia Entre Depósi
 
 // The only tables the form opens as its active table.
 const QString kTablasActivas[] = {QStringLiteral("C_MV_CPTE")};
-
-PasosConManejo::Manejador Manejo(const QString& Rutina) {
-    return [Rutina](const plataforma::ErrObj& e) { return Utilidades::TrataError(e, std::nullopt, Rutina); };
-}
 
 QString Hoy() {
     return plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy"));
@@ -50,14 +46,14 @@ void DetalleOnEstados(EstadosBarra& b, bool Off, bool Visualizando) {
 
 void DocumentoTransferencia::Inicializa() {
     Aviso aviso(*this);
-    PasosConManejo paso(Manejo(QStringLiteral("Inicializa")));
+    PasosConManejo paso(puerto_.Manejo(QStringLiteral("Inicializa")));
     paso([&] {
         for (Campo& c : campos_) c.Texto.clear();
         // An emptied field the focus leaves during the reset raises no check of its own.
         puerto_.CamposVaciados();
     });
     paso([&] {
-        for (const Dll_Texto::LargoDeColumna& l : gTexto->ClsLargosDeTabla(Estado.TablaActiva)) {
+        for (const largos::LargoDeColumna& l : largos::LargosDeTabla(Estado.TablaActiva)) {
             const int16_t i = Indice(l.Columna.trimmed());
             if (i < 0) continue;
             CampoEn(i).MaxLength = l.Largo;
@@ -192,7 +188,7 @@ void DocumentoTransferencia::ProponerNumeracion() {
 }
 
 void DocumentoTransferencia::AbrirRecordset(const QString& lTablaActiva) {
-    PasosConManejo paso(Manejo(QStringLiteral("Abrir Recordser")));
+    PasosConManejo paso(puerto_.Manejo(QStringLiteral("Abrir Recordser")));
     paso([&] {
         if (!RsTablaActiva) RsTablaActiva = std::make_unique<ado::Recordset>();
     });
@@ -223,10 +219,8 @@ void DocumentoTransferencia::Pendrix1_click(const QString& command) {
 
     // A step that cannot take its argument (a focus move to a field that cannot take it) is passed
     // over silently. The save and the annulment are not such steps: what fails in them is told.
-    PasosConManejo paso(ManejoDeFoco(QStringLiteral("Pendrix1_click")));
-    PasosConManejo orden([](const plataforma::ErrObj& e) {
-        return Utilidades::TrataError(e, std::nullopt, QStringLiteral("Pendrix1_click"));
-    });
+    PasosConManejo paso(puerto_.ManejoDeFoco(QStringLiteral("Pendrix1_click")));
+    PasosConManejo orden(puerto_.Manejo(QStringLiteral("Pendrix1_click")));
     if (comando == QLatin1String("NUEVO")) {
         paso([&] { Inicializa(); });
     } else if (comando == QLatin1String("BORRAR")) {

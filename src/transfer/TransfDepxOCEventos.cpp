@@ -4,7 +4,6 @@
 #include "components/Dll_Texto.h"
 #include "components/Mascaras.h"
 #include "dialogs/FrmOcViewViajes.h"
-#include "dialogs/FrmPerecedero.h"
 #include "dialogs/FrmTalle.h"
 #include "dialogs/Teclado.h"
 #include "dialogs/VentanaPrincipal.h"
@@ -41,19 +40,6 @@ using Dovrant2::Utilidades;
 namespace {
 
 constexpr int kTabOculto = 3;
-
-PasosConManejo::Manejador Manejo(const QString& Rutina) {
-    return [Rutina](const plataforma::ErrObj& e) { return Utilidades::TrataError(e, std::nullopt, Rutina); };
-}
-
-void PoneBoton(QPushButton& b, const transferencia::Boton& estado) {
-    b.setEnabled(estado.Habilitado);
-    if (b.isVisibleTo(b.parentWidget()) != estado.Visible) {
-        b.setVisible(estado.Visible);
-        // Of a pair that shares one place, the one made visible comes to the front.
-        if (estado.Visible) b.raise();
-    }
-}
 
 // The combo's items, replaced only when they changed (the operator's open list stays).
 void PoneItems(QComboBox& c, const QStringList& items) {
@@ -221,7 +207,7 @@ void Frm_Mv_TransfDepxOC::Refleja() {
          {std::pair{cmdCargar, c.cmdCargar}, std::pair{cmdReporte, c.cmdReporte},
           std::pair{cmdReporteCons, c.cmdReporteCons}, std::pair{cmdExportar, c.cmdExportar},
           std::pair{cmdImportar, c.cmdImportar}})
-        PoneBoton(*boton, estado);
+        principal::PoneBoton(*boton, estado);
     chkTodos->setVisible(c.chkTodosVisible);
     chkTodos->setChecked(c.chkTodos == 1);
     FrmEnc->setEnabled(c.FrmEncHabilitado);
@@ -249,13 +235,7 @@ void Frm_Mv_TransfDepxOC::Refleja() {
           std::pair{lblDescDepDestino, c.lblDescDepDestino}, std::pair{LblDescVehiculo, c.LblDescVehiculo},
           std::pair{lblTab1, c.lblTab1}, std::pair{lblTab2, c.lblTab2}, std::pair{lblTab3, c.lblTab3}})
         etiqueta->setText(texto);
-    Pendrix1->SetEstado07(c.Barra.Estado07);
-    Pendrix1->SetEstado0A(c.Barra.Estado0A);
-    Pendrix1->SetEstado0B(c.Barra.Estado0B);
-    Pendrix1->SetEstado0C(c.Barra.Estado0C);
-    Pendrix1->SetEstado0F(c.Barra.Estado0F);
-    Pendrix1->SetEstado10(c.Barra.Estado10);
-    Pendrix1->SetEstado11(c.Barra.Estado11);
+    principal::PoneBarra(*Pendrix1, c.Barra);
     reflejando_ = false;
 }
 
@@ -332,6 +312,10 @@ bool Frm_Mv_TransfDepxOC::eventFilter(QObject* objeto, QEvent* evento) {
 
 int Frm_Mv_TransfDepxOC::MsgBox(const QString& Texto, int Estilo, const QString& Titulo) {
     return operador::MsgBox(Texto, Estilo, Titulo);
+}
+
+int Frm_Mv_TransfDepxOC::TrataError(const plataforma::ErrObj& Error, const std::optional<QString>& Rutina) {
+    return Utilidades::TrataError(Error, std::nullopt, Rutina);
 }
 
 void Frm_Mv_TransfDepxOC::CartelInicio(const QString& Titulo, bool PermiteCancelar) {
@@ -414,11 +398,7 @@ void Frm_Mv_TransfDepxOC::EnterEnCampo(int16_t Indice) {
 
 QString Frm_Mv_TransfDepxOC::PideVencimiento(const QString& Fecha, const QString& Articulo,
                                              const QString& Descripcion) {
-    FrmPerecedero dialogo(this);
-    dialogo.PoneArticulo(Articulo, Descripcion);
-    dialogo.txtFecha->SetText(Fecha);
-    operador::EjecutaModal(dialogo);
-    return dialogo.Fecha;
+    return principal::PideVencimiento(this, Fecha, Articulo, Descripcion);
 }
 
 void Frm_Mv_TransfDepxOC::PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,

@@ -64,7 +64,7 @@ void DocumentoTransferencia::CmbLista_Click(int Indice) {
     const QString texto = TextoCmbLista();
     if (texto.left(2).compare(QLatin1String("TR"), Qt::CaseInsensitive) == 0) return;
 
-    PasosConManejo paso([](const plataforma::ErrObj& e) { return Utilidades::TrataError(e); });
+    PasosConManejo paso(puerto_.Manejo());
     const QString viaje = texto.mid(3, 13);
     QString unidad = texto.mid(17);
     unidad.remove(QLatin1Char('(')).remove(QLatin1Char(')'));

@@ -20,6 +20,11 @@ class PuertoAnotado final : public dialogos::PuertoFormulario {
         Mensajes << Titulo + ": " + Texto;
         return operador::vbOK;
     }
+    // Each case's steps have their own handler.
+    int TrataError(const plataforma::ErrObj&, const std::optional<QString>&) override {
+        ADD_FAILURE() << "error dialog";
+        return pasos::Abandonar;
+    }
     void CartelInicio(const QString&, bool) override {}
     bool CartelMostrar(const QString&, const QString&, const QString&) override { return false; }
     void CartelCerrar() override {}

@@ -1,8 +1,8 @@
 #pragma once
 // The ground of the collector exchange's tests: the demo data with a purchase-order book ("OC",
 // point of sale 1, letter R) and purchase-order lines under the numbers of the demo's delivery
-// notes, since the exchange takes every voucher for a purchase order; the window with the notes
-// loaded into its grids; and a folder for the collector's files.
+// notes, since the exchange takes every voucher for a purchase order; the document (or, for the
+// walks, the window) with the notes loaded into its grids; and a folder for the collector's files.
 #include "ColectoraArchivosPrueba.h"
 #include "RecepcionPrueba.h"
 
@@ -33,7 +33,16 @@ class ColectoraPrueba : public RecepcionPrueba {
     // The collector's folder, as the file dialogs return it (with its separator).
     QString Colector() const { return Carpeta() + "/colector/"; }
 
-    // The window with the list loaded and these notes ticked and loaded into the detail grids.
+    // The document with the list loaded and these notes ticked and loaded into the detail grids.
+    recepcion::DocumentoRecepcion& ConDetalle(std::initializer_list<int> notas) {
+        recepcion::DocumentoRecepcion& d = Documento();
+        d.cmdCargar_Click();
+        Marca(notas);
+        EXPECT_TRUE(d.SSTab1_Click(1));
+        EXPECT_TRUE(d.Estado.DetalleCargado);
+        return d;
+    }
+    // The window, likewise.
     Frm_Mv_Ingresorio& AbreConDetalle(std::initializer_list<int> notas, bool muestra = false) {
         Frm_Mv_Ingresorio& f = muestra ? AbreYMuestra() : Abre();
         f.cmdCargar_Click();

@@ -12,7 +12,6 @@
 #include "reception/ArmadoRecepcion.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
-#include "reception/ManejoIngresorio.h"
 #include "session/Sesion.h"
 #include "vouchers/FormulariosCptes.h"
 
@@ -23,11 +22,6 @@ namespace prueba {
 
 class GrabacionPrueba : public RecepcionPrueba {
   protected:
-    void TearDown() override {
-        doc.reset();
-        RecepcionPrueba::TearDown();
-    }
-
     // A line of a delivery note of the tests.
     struct Linea {
         Linea(QString a, QString u, double c, double i = 0, QString uv = {}, double e = 0, double cv = 0)
@@ -83,22 +77,12 @@ class GrabacionPrueba : public RecepcionPrueba {
         Ejecuta(sql);
     }
 
-    // The document on the session a window's load opens, a new reception begun.
-    recepcion::DocumentoRecepcion& Documento() {
-        QString oracle;
-        EXPECT_TRUE(IniciaSesion(false, kLineaDemo, oracle, ado::adUseClient));
-        doc = std::make_unique<recepcion::DocumentoRecepcion>();
-        doc->PonePuerto(puerto);
-        doc->Carga();
-        doc->Inicializa();
-        return *doc;
-    }
     // The same, with the notes loaded into its detail grids.
     recepcion::DocumentoRecepcion& Prepara(std::initializer_list<int> notas) {
         Documento();
         std::vector<recepcion::RemitoRecepcion> remitos;
         for (int n : notas) remitos.push_back({QStringLiteral("  RM"), Remito(n)});
-        PasosConManejo paso(recepcion::ManejoDeFormulario(std::nullopt));
+        PasosConManejo paso(puerto.Manejo());
         EXPECT_TRUE(doc->CargaRemitos(remitos, paso));
         EXPECT_TRUE(doc->Detalle().HayRemitos());
         return *doc;
@@ -113,20 +97,11 @@ class GrabacionPrueba : public RecepcionPrueba {
         return f;
     }
     // The document the test works on: the window's, when it opened one.
-    recepcion::DocumentoRecepcion& Doc() const { return ventana ? ventana->Documento() : *doc; }
+    recepcion::DocumentoRecepcion& Doc() const { return D(); }
 
     // The detail row of the article in the note (the n-th such row of the note, from 0).
     long FilaDe(int nota, const QString& articulo, int vez = 0) const {
-        const controles::FlexGrid& g = Doc().MSFlexGrid1;
-        bool enNota = false;
-        for (long r = 1; r < g.Rows(); ++r) {
-            if (g.TextMatrix(r, recepcion::col::Tipo) == "CPTE") enNota = g.TextMatrix(r, 1) == Remito(nota);
-            if (enNota && g.TextMatrix(r, recepcion::col::Tipo) == "A" &&
-                g.TextMatrix(r, recepcion::col::Codigo) == articulo && vez-- == 0)
-                return r;
-        }
-        ADD_FAILURE() << "no row of " << articulo.toStdString() << " in " << nota;
-        return -1;
+        return FilaDeArticulo(Doc().MSFlexGrid1, nota, articulo, vez);
     }
     // Types the received quantity of a line (or another cell of its row).
     void Recibe(int nota, const QString& articulo, const QString& cantidad, long columna = 6, int vez = 0) {
@@ -207,9 +182,6 @@ class GrabacionPrueba : public RecepcionPrueba {
         return Valor("SELECT R_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  IR'");
     }
     static int FilasAuxErr() { return Cuenta("SELECT COUNT(*) FROM AUX_ERR"); }
-
-    PuertoGuionado puerto;
-    std::unique_ptr<recepcion::DocumentoRecepcion> doc;
 };
 
 // The save's tests that type the received quantities into the grid: the lot and serial dialog

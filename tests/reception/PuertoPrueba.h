@@ -1,59 +1,36 @@
 #pragma once
-// The reception document's port in the tests that need no window: messages go to the scripted
-// operator, the differences to their dialogs through it; the board, the header check, what follows
-// a save and the rest are written down, answered as the test says.
+// The reception document's port in the tests that need no window: what both forms' scripted ports
+// answer alike (PuertoDocumentoGuionado), the differences and the expiry date in their dialogs
+// through the scripted operator, and a note's state view written down.
+#include "../support/PuertoDocumentoGuionado.h"
+#include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/MedidaTexto.h"
-#include "outside/operator/Operador.h"
 #include "reception/DocumentoRecepcion.h"
+#include "reception/Frm_Mv_Ingresorio.h"
 #include "reception/PuertoRecepcion.h"
 
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 namespace prueba {
 
-class PuertoGuionado : public recepcion::PuertoRecepcion {
+class PuertoGuionado
+    : public PuertoDocumentoGuionado<recepcion::PuertoRecepcion, recepcion::DocumentoRecepcion> {
   public:
-    QStringList Cartel;  // "inicio <title>", the lines shown, "cierre"
-    bool CartelAbierto = false;
-    int Eventos = 0;
-    bool CabeceraValida = true;  // what the header check answers
-    int ChequeosCabecera = 0;
-    int Grabadas = 0;
-    int Nuevas = 0;
-    std::vector<QString> Listados;  // the notes the list shows
-    // What happens when the board opens with a title (a window that fails to show it, say).
-    std::function<void(const QString&)> AlAbrirCartel;
+    // The state views asked for: type, point of sale, number, letter and the pending view.
+    std::vector<QStringList> Estados;
 
-    int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
-        return operador::MsgBox(Texto, Estilo, Titulo);
+    QString PideVencimiento(const QString& Fecha, const QString& Articulo,
+                            const QString& Descripcion) override {
+        return principal::PideVencimiento(nullptr, Fecha, Articulo, Descripcion);
     }
-    void CartelInicio(const QString& Titulo, bool) override {
-        if (AlAbrirCartel) AlAbrirCartel(Titulo);
-        Cartel << "inicio " + Titulo;
-        CartelAbierto = true;
+    void MuestraEstadoRemito(const QString& Tc, const QString& Sucursal, const QString& Numero,
+                             const QString& Letra, const QString& VistaPendientes) override {
+        Estados.push_back({Tc, Sucursal, Numero, Letra, VistaPendientes});
     }
-    bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override {
-        Cartel << L1 + " | " + L2 + " | " + L3;
-        return false;
-    }
-    void CartelCerrar() override {
-        if (CartelAbierto) Cartel << QStringLiteral("cierre");
-        CartelAbierto = false;
-    }
-    void DejaCorrerEventos() override { ++Eventos; }
     bool PideDiferencias(controles::FlexGrid& Diferencias) override {
         return recepcion::PideDiferenciasEnDialogo(Diferencias, nullptr);
     }
-    bool ChequeaCabecera() override {
-        ++ChequeosCabecera;
-        return CabeceraValida;
-    }
-    void Grabada(PasosConManejo&) override { ++Grabadas; }
-    void Nueva() override { ++Nuevas; }
-    std::vector<QString> RemitosListados() override { return Listados; }
-    void PreparaImportacion(PasosConManejo&) override {}
     const controles::MedidorTexto& Medidor() override { return medidor_; }
 
   private:

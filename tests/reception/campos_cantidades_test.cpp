@@ -1,7 +1,8 @@
-// The quantities typed in the per-voucher grid on the shown window, with the real field check: the
-// received quantity refused or taken, the lots, serials and expiry dates it asks in the real
+// The quantities typed in the per-voucher grid, checked by the document as the cell editor asks
+// it: the received quantity refused or taken, the lots, serials and expiry dates it asks in the real
 // dialogs, the sales-unit columns it keeps in step, the consolidated row of its article; and the
-// quantity in sales units of a weighed line.
+// quantity in sales units of a weighed line. What the editor shows of a refusal is in
+// tecleo_cantidades_test.
 #include "ConsultasPrueba.h"
 #include "RecepcionPrueba.h"
 #include "TecleoPrueba.h"
@@ -25,11 +26,12 @@ class CantidadesPrueba : public prueba::RecepcionPrueba {
     void SetUp() override {
         RecepcionPrueba::SetUp();
         RegistraFrmCargaLotesySeries();
-        Frm_Mv_Ingresorio& f = AbreYMuestra();
-        AbreDetalle({101, 102, 103});
-        g1 = f.MSFlexGrid1;
-        g2 = f.MSFlexGrid2;
-        editor = f.txtEdit1;
+        recepcion::DocumentoRecepcion& d = Documento();
+        d.cmdCargar_Click();
+        Marca({101, 102, 103});
+        d.SSTab1_Click(1);
+        g1 = &d.MSFlexGrid1;
+        g2 = &d.MSFlexGrid2;
     }
     void TearDown() override {
         formularios::RegistraCargaLotesySeries({});
@@ -37,14 +39,7 @@ class CantidadesPrueba : public prueba::RecepcionPrueba {
     }
 
     // The row of the article `codigo` of note `nota`.
-    long FilaDe(int nota, const QString& codigo) const {
-        long r = 1;
-        while (r < g1->Rows() && g1->TextMatrix(r, col::Numero) != Remito(nota)) ++r;
-        for (++r; r < g1->Rows() && g1->TextMatrix(r, col::Tipo) != "CPTE"; ++r)
-            if (g1->TextMatrix(r, col::Codigo) == codigo) return r;
-        ADD_FAILURE() << codigo.toStdString() << " de " << nota;
-        return -1;
-    }
+    long FilaDe(int nota, const QString& codigo) const { return FilaDeArticulo(*g1, nota, codigo); }
     long FilaConsolidada(const QString& codigo, const QString& unidad) const {
         for (long r = 1; r < g2->Rows(); ++r)
             if (g2->TextMatrix(r, GrillaConsolidado::Codigo) == codigo &&
@@ -53,11 +48,17 @@ class CantidadesPrueba : public prueba::RecepcionPrueba {
         ADD_FAILURE() << codigo.toStdString() << " " << unidad.toStdString();
         return -1;
     }
-    // Types the text in the cell as the operator does and confirms it with Enter.
+    // The operator's edit of a cell of the per-voucher grid, as the editor makes it: the check over
+    // the cell, and the value into the cell once it passed.
     void Escribe(long fila, long columna, const QString& texto) {
-        prueba::TecleaCelda(*g1, *editor, fila, columna, texto);
+        g1->SetRow(fila);
+        g1->SetCol(columna);
+        D().CampoValidaCelda(QStringLiteral("txtEdit1"),
+                             recepcion::DocumentoRecepcion::CampoDeColumna(columna), texto);
+        if (!D().Estado.HuboError) g1->SetTextMatrix(fila, columna, texto);
     }
     QString Celda(long fila, long columna) const { return g1->TextMatrix(fila, columna); }
+    bool HuboError() const { return D().Estado.HuboError; }
 
     // The lot and serial dialog, worked by `opera`.
     void EnLotes(std::function<void(FrmCargaLotesySeries&)> opera) {
@@ -82,7 +83,6 @@ class CantidadesPrueba : public prueba::RecepcionPrueba {
 
     controles::FlexGrid* g1 = nullptr;
     controles::FlexGrid* g2 = nullptr;
-    controles::TextBox* editor = nullptr;
 };
 
 struct CasoUnidad {
@@ -114,8 +114,7 @@ TEST_F(CantidadesPrueba, LaCantidadRecibidaLlevaConsigoLaUnidadDeVenta) {
         const long r = FilaDe(c.nota, c.codigo);
         ASSERT_GT(r, 0);
         Escribe(r, col::Cantidad, c.recibida);
-        EXPECT_FALSE(ventana->Estado.HuboError);
-        EXPECT_FALSE(editor->isVisible());
+        EXPECT_FALSE(HuboError());
         EXPECT_EQ(Celda(r, col::Cantidad), c.recibida);
         EXPECT_EQ(Celda(r, col::Coeficiente), c.coeficiente);
         EXPECT_EQ(Celda(r, col::CantidadVenta), c.venta);
@@ -134,18 +133,13 @@ TEST_F(CantidadesPrueba, UnaCantidadQueNoEsNumeroONegativaSeRechaza) {
         const QString antes = Celda(r, col::Cantidad);
         Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
         Escribe(r, col::Cantidad, texto);
-        EXPECT_TRUE(ventana->Estado.HuboError);
-        // The box stays on its cell with what was typed; the cell keeps its value.
-        EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(editor->Text(), texto);
-        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_TRUE(HuboError());
+        // The cell keeps its value, and so does what follows it.
         EXPECT_EQ(Celda(r, col::Cantidad), antes);
         EXPECT_EQ(Celda(r, col::CantidadVenta), antes);
         // Typed over, it is taken.
-        editor->selectAll();
-        QTest::keyClicks(editor, corregido);
-        QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_FALSE(ventana->Estado.HuboError);
+        Escribe(r, col::Cantidad, corregido);
+        EXPECT_FALSE(HuboError());
         EXPECT_EQ(Celda(r, col::Cantidad), corregido);
         EXPECT_EQ(Celda(r, col::CantidadVenta), corregido);
     }
@@ -164,8 +158,6 @@ TEST_F(CantidadesPrueba, ElConsolidadoSumaLasLineasDelArticuloYSuUnidad) {
     Escribe(FilaDe(103, "1"), col::Cantidad, "4.5");
     EXPECT_EQ(g2->TextMatrix(FilaConsolidada("1", "CJ"), GrillaConsolidado::Cantidad), "4.5");
     EXPECT_EQ(g2->TextMatrix(FilaConsolidada("1", "UN"), GrillaConsolidado::Cantidad), unidades);
-    ventana->SSTab1->setCurrentIndex(2);
-    prueba::GuardaCaptura(*ventana, "recepcion_consolidado_editado");
 }
 
 TEST_F(CantidadesPrueba, UnArticuloConLotesPideSusLotes) {
@@ -180,12 +172,11 @@ TEST_F(CantidadesPrueba, UnArticuloConLotesPideSusLotes) {
     });
     Escribe(r, col::Cantidad, "6");
     EXPECT_FALSE(Operador().Pendientes());
-    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_FALSE(HuboError());
     EXPECT_EQ(Celda(r, col::Cantidad), "6");
     EXPECT_EQ(Celda(r, col::NroLote), "|L7|L7|L7|L7|L7|L7|");
     EXPECT_EQ(Celda(r, col::NroSerie), "");
     EXPECT_EQ(Celda(r, col::CantidadVenta), "6");
-    prueba::GuardaCaptura(*ventana, "recepcion_lotes_en_grilla");
 }
 
 struct CasoSeries {
@@ -255,7 +246,7 @@ TEST_F(CantidadesPrueba, UnPesableSinRecibirNoGuardaSuPeso) {
     EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
     // Nothing received: no expiry date is asked.
     Escribe(queso, col::Cantidad, "0");
-    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_FALSE(HuboError());
     EXPECT_EQ(Celda(queso, col::Cantidad), "0");
     EXPECT_EQ(Celda(queso, col::CantidadVenta), "0");
     EXPECT_FALSE(Operador().Pendientes());
@@ -266,7 +257,7 @@ TEST_F(CantidadesPrueba, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
     const long fideos = FilaDe(102, "106");
     // 36 kg in 10 cheeses; 16 packets in 10 kg.
     Escribe(queso, col::CantidadVenta, "36");
-    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_FALSE(HuboError());
     EXPECT_EQ(Celda(queso, col::CantidadVenta), "36");
     EXPECT_EQ(Celda(queso, col::Coeficiente), "3.6");
     Escribe(fideos, col::CantidadVenta, "16");
@@ -281,16 +272,15 @@ TEST_F(CantidadesPrueba, LaCantidadEnUnidadesDeVentaDaElCoeficiente) {
     for (const auto& [texto, mensaje] : casos) {
         Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
         Escribe(queso, col::CantidadVenta, texto);
-        EXPECT_TRUE(ventana->Estado.HuboError) << texto;
-        editor->selectAll();
-        QTest::keyClicks(editor, "36");
-        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(HuboError()) << texto;
+        EXPECT_EQ(Celda(queso, col::CantidadVenta), "36") << texto;
+        Escribe(queso, col::CantidadVenta, "36");
     }
     // The received quantity comes first.
     Escribe(queso, col::Cantidad, "0");
     Operador().EsperaMensaje("Debe confirmar la cantidad ingresada.", operador::vbOK, kTitulo);
     Escribe(queso, col::CantidadVenta, "40");
-    EXPECT_TRUE(ventana->Estado.HuboError);
+    EXPECT_TRUE(HuboError());
     EXPECT_FALSE(Operador().Pendientes());
 }
 
@@ -315,7 +305,7 @@ TEST_F(CantidadesPrueba, ElPesoQueLlenoElProgramaSigueALaCantidad) {
         // The cheese perishes: its expiry date is asked for every quantity, and left.
         if (p.columna == col::Cantidad) EnVencimiento("");
         Escribe(queso, p.columna, p.texto);
-        EXPECT_FALSE(ventana->Estado.HuboError);
+        EXPECT_FALSE(HuboError());
         EXPECT_EQ(Celda(queso, col::CantidadVenta), p.venta);
         EXPECT_EQ(Celda(queso, col::Coeficiente), p.coeficiente);
     }
@@ -328,7 +318,7 @@ TEST_F(CantidadesPrueba, UnaLineaConLotesOSeriesNoTomaFracciones) {
     const std::tuple<int, const char*, const char*> casos[] = {
         {101, "101", "1.5"},   // lots
         {102, "102", "0.5"},   // serials
-        {103, "103", "2,25"},  // both
+        {103, "103", "2.25"},  // both
     };
     for (const auto& [nota, codigo, texto] : casos) {
         SCOPED_TRACE(codigo);
@@ -338,19 +328,14 @@ TEST_F(CantidadesPrueba, UnaLineaConLotesOSeriesNoTomaFracciones) {
             "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.",
             operador::vbOK, kTitulo);
         Escribe(r, col::Cantidad, texto);
-        EXPECT_TRUE(ventana->Estado.HuboError);
-        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(HuboError());
         EXPECT_EQ((QStringList{Celda(r, col::Cantidad), Celda(r, col::NroLote), Celda(r, col::NroSerie)}),
                   antes);
         EXPECT_FALSE(Operador().Pendientes());
-        // Given up with Escape: the cell as it was.
-        QTest::keyClick(editor, Qt::Key_Escape);
-        EXPECT_FALSE(editor->isVisible());
-        EXPECT_EQ(Celda(r, col::Cantidad), antes[0]);
     }
     // A fraction on a line without lots or serials is taken.
     Escribe(FilaDe(101, "100"), col::Cantidad, "1.5");
-    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_FALSE(HuboError());
 }
 
 // Quantities at or beyond the largest one a line carries are refused as too large, in the cell,
@@ -373,47 +358,15 @@ TEST_F(CantidadesPrueba, UnaCantidadDemasiadoGrandeSeRechazaComoTal) {
         const QString venta = Celda(fila, col::CantidadVenta);
         Operador().EsperaMensaje(grande, operador::vbOK, kTitulo);
         Escribe(fila, columna, texto);
-        EXPECT_TRUE(ventana->Estado.HuboError);
+        EXPECT_TRUE(HuboError());
         EXPECT_EQ(Celda(fila, columna), antes);
         EXPECT_EQ(Celda(fila, col::CantidadVenta), venta);
         EXPECT_FALSE(Operador().Pendientes());
-        QTest::keyClick(editor, Qt::Key_Escape);
     }
     Escribe(aceite, col::Cantidad, "99999999.9999");
-    EXPECT_FALSE(ventana->Estado.HuboError);
+    EXPECT_FALSE(HuboError());
     EXPECT_EQ(Celda(aceite, col::CantidadVenta), "99999999.9999");
     EXPECT_EQ(g2->TextMatrix(FilaConsolidada("100", "UN"), GrillaConsolidado::Cantidad), "100000011.9999");
-}
-
-// The weight editor never holds the operator: a refused weight (nothing received yet, or emptied)
-// is given up with Escape, the cell keeps what it had and no message comes back.
-TEST_F(CantidadesPrueba, EscapeDevuelveLaCeldaAntesDeLaEdicion) {
-    const long queso = FilaDe(101, "105");
-    // Nothing received: no expiry date is asked.
-    Escribe(queso, col::Cantidad, "0");
-    ASSERT_EQ(Celda(queso, col::CantidadVenta), "0");
-    const std::pair<const char*, const char*> casos[] = {
-        {"5", "Debe confirmar la cantidad ingresada."},
-        {"", "Debe Ingresar un Valor Numérico."},
-    };
-    for (const auto& [texto, mensaje] : casos) {
-        SCOPED_TRACE(texto);
-        Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
-        Escribe(queso, col::CantidadVenta, texto);
-        ASSERT_TRUE(editor->isVisible());
-        QTest::keyClick(editor, Qt::Key_Escape);
-        EXPECT_FALSE(editor->isVisible());
-        EXPECT_EQ(Celda(queso, col::CantidadVenta), "0");
-        EXPECT_EQ(QApplication::focusWidget(), g1->Vista());
-        EXPECT_EQ(g1->Row(), queso);
-        // A click on another cell now checks nothing and writes nothing.
-        auto* v = static_cast<controles::FlexGridVista*>(g1->Vista());
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          v->visualRect(v->model()->index(queso - 2, col::Cantidad)).center());
-        EXPECT_EQ(Celda(queso, col::CantidadVenta), "0");
-        EXPECT_FALSE(Operador().Pendientes());
-    }
-    prueba::GuardaCaptura(*ventana, "recepcion_escape_peso");
 }
 
 }  // namespace

@@ -1,15 +1,8 @@
-// The header fields' check on the shown window, confirmed with Enter as the operator does: what each
-// field refuses and with which message, what it completes, the stored reception the letter offers
-// to show (or, while saving, avoids without a word), a scanned voucher number, and what a save
-// leaves alone.
+// The header fields' check in the document, as Enter runs it: what each field refuses and with
+// which message, what it completes, the stored reception the letter offers to show (or, while
+// saving, avoids without a word), a scanned voucher number, and what a save leaves alone. A
+// refused field asks for the focus back; how the window moves it is in tecleo_campos_test.
 #include "RecepcionPrueba.h"
-#include "dialogs/CamposCabecera.h"
-#include "outside/controls/Conversiones.h"
-#include "outside/controls/Pendrix.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 
 namespace {
 
@@ -19,29 +12,15 @@ const QString kTitulo = "Aviso al operador...";
 
 class CamposPrueba : public prueba::RecepcionPrueba {
   protected:
-    // Puts the text in the field (as a paste would, the field's own typing mask apart) and
-    // confirms it with Enter.
-    void Confirma(const char* campo, const QString& texto) {
-        controles::TextBox& c = Campo(campo);
-        c.setFocus();
-        c.SetText(texto);
-        QTest::keyClick(&c, Qt::Key_Return);
-        // The focus moves on once the key is handled.
-        QCoreApplication::processEvents();
-    }
-    // Typed key by key, then Enter.
-    void Escribe(const char* campo, const QString& texto) {
-        controles::TextBox& c = Campo(campo);
-        c.setFocus();
-        c.selectAll();
-        QTest::keyClicks(&c, texto);
-        QTest::keyClick(&c, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    // The focus asked for, by data field.
+    std::vector<int16_t> FocoEn(const char* campo) { return {D().Indice(campo)}; }
     void Numero(const QString& suc, const QString& nro, const QString& letra) {
-        Escribe("SUCURSAL", suc);
-        Escribe("NUMERO", nro);
-        Escribe("LETRA", letra);
+        Valida("SUCURSAL", suc);
+        Valida("NUMERO", nro);
+        Valida("LETRA", letra);
+    }
+    QString Etiqueta(const QString& nombre) {
+        return nombre == "lblProv" ? D().Ctl.lblProv : D().Ctl.LblDescDeposito;
     }
 };
 
@@ -56,7 +35,7 @@ struct CasoCampo {
 };
 
 TEST_F(CamposPrueba, CadaCampoRechazaOCompletaLoSuyo) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    recepcion::DocumentoRecepcion& f = Documento();
     const CasoCampo casos[] = {
         {"sucursal_con_ceros", "SUCURSAL", "12", "", "0012", nullptr, ""},
         {"numero_con_ceros", "NUMERO", "345", "", "00000345", nullptr, ""},
@@ -91,25 +70,24 @@ TEST_F(CamposPrueba, CadaCampoRechazaOCompletaLoSuyo) {
     };
     for (const CasoCampo& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        puerto.Focos.clear();
         if (!c.mensaje.isEmpty()) Operador().EsperaMensaje(c.mensaje, operador::vbOK, kTitulo);
-        Confirma(c.campo, c.texto);
+        Valida(c.campo, c.texto);
         EXPECT_FALSE(Operador().Pendientes());
         EXPECT_EQ(f.Estado.HuboError, !c.mensaje.isEmpty());
-        EXPECT_EQ(Campo(c.campo).Text(), c.queda);
+        EXPECT_EQ(Texto(c.campo), c.queda);
         if (c.etiqueta) {
-            EXPECT_EQ(f.findChild<QLabel*>(c.etiqueta)->text(), c.textoEtiqueta);
+            EXPECT_EQ(Etiqueta(c.etiqueta), c.textoEtiqueta);
         }
-        // A refused field keeps the focus; one that passes hands it on.
-        EXPECT_EQ(QApplication::focusWidget() == &Campo(c.campo), !c.mensaje.isEmpty());
-        if (QString(c.nombre) == "deposito_valido") prueba::GuardaCaptura(f, "recepcion_campo_deposito");
+        // A refused field asks for the focus back; one that passes asks for none (Enter moves on).
+        EXPECT_EQ(puerto.Focos, c.mensaje.isEmpty() ? std::vector<int16_t>{} : FocoEn(c.campo));
     }
     // Nothing was searched.
-    EXPECT_EQ(Campo("BSUCURSAL").Text(), "");
+    EXPECT_EQ(Texto("BSUCURSAL"), "");
 }
 
 TEST_F(CamposPrueba, UnTextoMasLargoQueSuLugarSeRechaza) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    recepcion::DocumentoRecepcion& f = Documento();
     const std::tuple<const char*, QString, QString> casos[] = {
         {"SUCURSAL", QString(300, '1'), "El campo SUCURSAL admite hasta 4 caracteres."},
         {"SUCURSAL", "12345", "El campo SUCURSAL admite hasta 4 caracteres."},
@@ -119,191 +97,223 @@ TEST_F(CamposPrueba, UnTextoMasLargoQueSuLugarSeRechaza) {
     };
     for (const auto& [campo, texto, mensaje] : casos) {
         SCOPED_TRACE(campo);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        puerto.Focos.clear();
         // As a database whose column is a number leaves the field: without a limit.
-        Campo(campo).SetMaxLength(0);
+        C(campo).MaxLength = 0;
         Operador().EsperaMensaje(mensaje, operador::vbOK, kTitulo);
-        Confirma(campo, texto);
+        Valida(campo, texto);
         EXPECT_TRUE(f.Estado.HuboError);
-        EXPECT_EQ(Campo(campo).Text(), texto);
-        EXPECT_EQ(QApplication::focusWidget(), &Campo(campo));
+        EXPECT_EQ(Texto(campo), texto);
+        EXPECT_EQ(puerto.Focos, FocoEn(campo));
     }
 }
 
 TEST_F(CamposPrueba, UnaCuentaValidaPoneLaFechaDeHoyYCargaLaLista) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
-    Campo("FECHA").SetText("01/01/2026");
+    recepcion::DocumentoRecepcion& f = Documento();
+    C("FECHA").Texto = "01/01/2026";
     f.EncolumnarList();
-    ASSERT_EQ(f.LvwOC->ListItemsCount(), 0);
-    Escribe("Cuenta", "1001");
-    EXPECT_EQ(Campo("FECHA").Text(), "10/12/2026");
+    ASSERT_EQ(f.LvwOC.Filas(), 0);
+    Valida("Cuenta", "1001");
+    EXPECT_EQ(Texto("FECHA"), "10/12/2026");
     EXPECT_EQ(Numeros().size(), 8);
-    EXPECT_EQ(f.lblProv->text(), "SUCURSAL NORTE");
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("IdDepositoOrigen"));
+    EXPECT_EQ(f.Ctl.lblProv, "SUCURSAL NORTE");
+    EXPECT_TRUE(puerto.Focos.empty());
 }
 
 TEST_F(CamposPrueba, ElNumeroDeUnaRecepcionGuardadaLaMuestra) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    recepcion::DocumentoRecepcion& f = Documento();
     // The point of sale and the number alone ask nothing.
-    Escribe("SUCURSAL", "1");
-    Escribe("NUMERO", "1");
+    Valida("SUCURSAL", "1");
+    Valida("NUMERO", "1");
     Operador().EsperaMensaje("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?",
                              operador::vbYes, "ATENCIÓN");
-    Escribe("LETRA", "R");
+    Valida("LETRA", "R");
     EXPECT_FALSE(f.Estado.HuboError);
     EXPECT_TRUE(f.Estado.Visualizando);
     EXPECT_EQ(f.Estado.IdComprobanteActual, "000100000001R");
     EXPECT_EQ(Numeros(), (QStringList{Remito(90), Remito(93)}));
-    EXPECT_FALSE(f.FrmEnc->isEnabled());
+    EXPECT_FALSE(f.Ctl.FrmEncHabilitado);
 }
 
 TEST_F(CamposPrueba, SiNoSeQuiereVerElNumeroSeRechaza) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    recepcion::DocumentoRecepcion& f = Documento();
     Operador()
         .EsperaMensajeQueContiene("El Comprobante ya existe.", operador::vbNo, "ATENCIÓN")
         .EsperaMensaje("Comprobante ya ingresado!!!", operador::vbOK, kTitulo);
     Numero("0001", "00000002", "R");
     EXPECT_FALSE(f.Estado.Visualizando);
     EXPECT_TRUE(f.Estado.HuboError);
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("LETRA"));
+    EXPECT_EQ(puerto.Focos, FocoEn("LETRA"));
 }
 
 TEST_F(CamposPrueba, UnNumeroLibrePasaSinPreguntar) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    recepcion::DocumentoRecepcion& f = Documento();
     Numero("1", "9", "R");
     EXPECT_FALSE(f.Estado.HuboError);
     EXPECT_EQ(f.Estado.IdComprobanteActual, "000100000009R");
     // A letter that would end an SQL text early is only a letter.
-    Escribe("LETRA", "'");
+    Valida("LETRA", "'");
     EXPECT_FALSE(f.Estado.HuboError);
     EXPECT_EQ(f.Estado.IdComprobanteActual, "000100000009'");
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHA"));
+    EXPECT_TRUE(puerto.Focos.empty());
 }
 
 TEST_F(CamposPrueba, AlGrabarUnNumeroTomadoSeReemplazaSinPreguntar) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
-    Escribe("SUCURSAL", "0001");
-    Escribe("NUMERO", "00000002");
-    Confirma("LETRA", "");
+    recepcion::DocumentoRecepcion& f = Documento();
+    Valida("SUCURSAL", "0001");
+    Valida("NUMERO", "00000002");
+    Valida("LETRA", "");
     // As during a save: another workstation took the number meanwhile.
     f.Estado.Grabando = true;
-    Campo("LETRA").SetText("R");
-    f.CampoValida(Campo("LETRA"));
+    Valida("LETRA", "R");
     EXPECT_FALSE(f.Estado.HuboError);
-    EXPECT_EQ(Campo("SUCURSAL").Text() + Campo("NUMERO").Text() + Campo("LETRA").Text(), "000100000004R");
+    EXPECT_EQ(Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA"), "000100000004R");
     EXPECT_EQ(f.Estado.IdComprobanteActual, "000100000004R");
     EXPECT_FALSE(f.Estado.Visualizando);
 }
 
 TEST_F(CamposPrueba, AlGrabarLaCuentaNoSeControlaNiRecargaYElDepositoNoRecarga) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
-    f.chkFiltraDep->setChecked(true);
+    recepcion::DocumentoRecepcion& f = Documento();
+    f.chkFiltraDep_Click(true);
     f.EncolumnarList();
-    Campo("FECHA").SetText("01/01/2026");
-    Campo("Cuenta").SetText("9999");
-    Campo("IdDepositoOrigen").SetText("3");
+    C("FECHA").Texto = "01/01/2026";
+    C("Cuenta").Texto = "9999";
+    C("IdDepositoOrigen").Texto = "3";
     f.Estado.Grabando = true;
-    f.CampoValida(Campo("Cuenta"));
+    f.CampoValida(f.Indice("Cuenta"));
     EXPECT_FALSE(f.Estado.HuboError);
-    f.CampoValida(Campo("IdDepositoOrigen"));
+    f.CampoValida(f.Indice("IdDepositoOrigen"));
     EXPECT_FALSE(f.Estado.HuboError);
-    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
-    EXPECT_EQ(Campo("FECHA").Text(), "01/01/2026");
-    EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
+    EXPECT_EQ(f.Ctl.LblDescDeposito, "DEPOSITO ANEXO");
+    EXPECT_EQ(Texto("FECHA"), "01/01/2026");
+    EXPECT_EQ(f.LvwOC.Filas(), 0);
 }
 
 TEST_F(CamposPrueba, UnRechazoAlGrabarDejaListaLaBarra) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    recepcion::DocumentoRecepcion& f = Documento();
     f.Estado.Grabando = true;
-    f.Pendrix1->SetEstado0B(false);
-    Campo("FECHA").SetText("");
+    f.Ctl.Barra.Estado0B = false;
+    C("FECHA").Texto = "";
     Operador().EsperaMensaje("Debe Ingresar una Fecha!!!", operador::vbOK, kTitulo);
-    f.CampoValida(Campo("FECHA"));
+    f.CampoValida(f.Indice("FECHA"));
     EXPECT_TRUE(f.Estado.HuboError);
-    EXPECT_TRUE(f.Pendrix1->Estado0B());
-    // Checked from code, the refused field gets the focus.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHA"));
-}
-
-TEST_F(CamposPrueba, AlSalirDeUnCampoSeControlaPeroElFocoSeVa) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
-    controles::TextBox& deposito = Campo("IdDepositoOrigen");
-    deposito.setFocus();
-    deposito.selectAll();
-    QTest::keyClicks(&deposito, "9");
-    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, kTitulo);
-    QTest::mouseClick(&Campo("Cuenta"), Qt::LeftButton);
-    EXPECT_TRUE(f.Estado.HuboError);
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("Cuenta"));
-    // Back and away again without typing: checked once more, as it was entered again.
-    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, kTitulo);
-    deposito.setFocus();
-    Campo("Cuenta").setFocus();
-    EXPECT_FALSE(Operador().Pendientes());
-}
-
-// The checks before a save stop at the first field refused and give it the focus; the field the
-// focus leaves for it, typed and not yet confirmed, is not checked on the way (its message would
-// follow the first, and its result replace it).
-TEST_F(CamposPrueba, AlGrabarUnCampoRechazadoNoControlaElQueDejaElFoco) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
-    Campo("FECHA").SetText("");
-    controles::TextBox& deposito = Campo("IdDepositoOrigen");
-    deposito.setFocus();
-    deposito.selectAll();
-    QTest::keyClicks(&deposito, "9");
-    Operador().EsperaMensaje("Debe Ingresar una Fecha!!!", operador::vbOK, kTitulo);
-    QTest::keyClick(&deposito, Qt::Key_F5);
-    EXPECT_FALSE(Operador().Pendientes());
-    EXPECT_TRUE(f.Estado.HuboError);
-    EXPECT_FALSE(f.Estado.Grabando);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHA"));
-    EXPECT_EQ(deposito.Text(), "9");
+    EXPECT_TRUE(f.Ctl.Barra.Estado0B);
+    // Checked from code, the refused field asks for the focus.
+    EXPECT_EQ(puerto.Focos, FocoEn("FECHA"));
 }
 
 TEST_F(CamposPrueba, UnNumeroLeidoDeUnaVezBusca) {
-    AbreYMuestra();
-    Escribe("BTC", "RM000100000101R");
-    EXPECT_EQ(Campo("BTC").Text(), "RM");
-    EXPECT_EQ(Campo("BSUCURSAL").Text(), "0001");
-    EXPECT_EQ(Campo("BNUMERO").Text(), "00000101");
-    EXPECT_EQ(Campo("BLETRA").Text(), "R");
+    Documento();
+    Valida("BTC", "RM000100000101R");
+    EXPECT_EQ(Texto("BTC"), "RM");
+    EXPECT_EQ(Texto("BSUCURSAL"), "0001");
+    EXPECT_EQ(Texto("BNUMERO"), "00000101");
+    EXPECT_EQ(Texto("BLETRA"), "R");
     EXPECT_TRUE(Fila(Remito(101)).Checked());
 }
 
 TEST_F(CamposPrueba, UnDepositoConElFiltroRecargaLaLista) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
-    f.chkFiltraDep->setChecked(true);
+    recepcion::DocumentoRecepcion& f = Documento();
+    f.chkFiltraDep_Click(true);
     EXPECT_EQ(Numeros().size(), 7);
-    Escribe("IdDepositoOrigen", "3");
+    Valida("IdDepositoOrigen", "3");
     EXPECT_EQ(Numeros(), (QStringList{Remito(105)}));
-    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
-    // Enter moves on to the next field.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHADESDE"));
+    EXPECT_EQ(f.Ctl.LblDescDeposito, "DEPOSITO ANEXO");
+    EXPECT_TRUE(puerto.Focos.empty());
 }
 
-// A header field that gets the focus shows its value on the focus colour, all of it selected and
-// readable; typed on, its text is black on that colour. The window wears the program's skin, whose
-// white line background must not hide the colour.
-TEST_F(CamposPrueba, ElCampoConElFocoMuestraSuValorSobreSuColor) {
-    AbreYMuestra();
-    const QColor cian = *controles::ColorQt(campos::kColorConFoco);
-    const std::pair<const char*, QString> casos[] = {
-        {"IdDepositoOrigen", "2"}, {"FECHA", "28/02/2026"}, {"SUCURSAL", "0001"}};
-    for (const auto& [campo, valor] : casos) {
+// The account and the deposit are looked up as the transfer looks up its supplier and deposits. A
+// lookup the database refuses is told by the data layer and counts as not found: the field is
+// refused and the description beside it emptied.
+TEST_F(CamposPrueba, UnaLecturaQueFallaRechazaLaCuentaYElDeposito) {
+    recepcion::DocumentoRecepcion& f = Documento();
+    Ejecuta(QStringList{"DROP TABLE VT_CLIENTES", "DROP TABLE V_TA_DEPOSITO"});
+    for (const auto& [campo, mensaje, lecturas] :
+         {std::tuple{"Cuenta", "El cliente ingresado no existe!!!", 2},
+          std::tuple{"IdDepositoOrigen", "El depósito ingresado no existe!!!", 1}}) {
         SCOPED_TRACE(campo);
-        controles::TextBox& c = Campo(campo);
-        c.SetText(valor);
-        c.setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), &c);
-        ASSERT_EQ(c.SelText(), valor);
-        prueba::CompruebaValorALaVista(
-            c, cian, QString(campo) == "FECHA" ? QStringLiteral("recepcion_campo_con_foco") : QString());
+        f.Ctl.lblProv = f.Ctl.LblDescDeposito = "antes";
+        // By its code, and the account also by its optional code.
+        for (int i = 0; i < lecturas; ++i)
+            Operador().EsperaMensajeQueContiene("no es válido", operador::vbAbort);
+        Operador().EsperaMensaje(QString::fromUtf8(mensaje), operador::vbOK, kTitulo);
+        Valida(campo, "1");
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_TRUE(f.Estado.HuboError);
+        EXPECT_EQ(Etiqueta(QString(campo) == "Cuenta" ? "lblProv" : "LblDescDeposito"), "...");
     }
-    EXPECT_FALSE(Operador().Pendientes());
+}
+
+// ---- the lookup
+
+TEST_F(CamposPrueba, LaConsultaEscribeLoElegidoYCompruebaElCampo) {
+    recepcion::DocumentoRecepcion& d = Documento();
+    const struct {
+        const char* campo;
+        const char* lista;
+        const char* elegido;  // empty: nothing picked
+    } casos[] = {
+        {"IdDepositoOrigen", "V_TA_DEPOSITO", "3"},
+        {"Cuenta", "VT_CLIENTES", "1003"},
+        // Nothing picked leaves what was typed, unchecked (as every window's header fields do).
+        {"IdDepositoOrigen", "V_TA_DEPOSITO", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.elegido);
+        puerto.Consultado.clear();
+        puerto.Enters.clear();
+        C(c.campo).Texto = "antes";
+        d.Estado.TextoActivo = d.Indice(c.campo);
+        puerto.Consultas.push_back(c.elegido);
+        d.cmdConsultar();
+        EXPECT_EQ(puerto.Consultado, QStringList{c.lista});
+        const bool elegido = *c.elegido != 0;
+        EXPECT_EQ(Texto(c.campo), elegido ? QString(c.elegido) : QStringLiteral("antes"));
+        EXPECT_EQ(puerto.Enters, elegido ? std::vector<int16_t>{d.Indice(c.campo)} : std::vector<int16_t>{});
+        EXPECT_FALSE(d.Estado.HuboError);
+    }
+    // What the checks of the picked values did.
+    EXPECT_EQ(d.Ctl.LblDescDeposito, "DEPOSITO ANEXO");
+    EXPECT_EQ(d.Ctl.lblProv, "SUCURSAL SUR");
+    EXPECT_EQ(Numeros().size(), 8);
+}
+
+TEST_F(CamposPrueba, LaFechaSeEligeEnElSelectorQueRecuerdaLaUltima) {
+    recepcion::DocumentoRecepcion& d = Documento();
+    d.Estado.TextoActivo = d.Indice("FECHA");
+    // Closed without a choice: the field stays as it was, unchecked.
+    puerto.Fechas.push_back("");
+    d.cmdConsultar();
+    EXPECT_EQ(Texto("FECHA"), "10/12/2026");
+    EXPECT_TRUE(puerto.Enters.empty());
+    puerto.Fechas.push_back("15/11/2026");
+    d.cmdConsultar();
+    EXPECT_EQ(Texto("FECHA"), "15/11/2026");
+    EXPECT_EQ(puerto.Enters, std::vector<int16_t>{d.Indice("FECHA")});
+    // An empty date field opens on the date picked last; a field's own date on itself.
+    d.Estado.TextoActivo = d.Indice("FECHADESDE");
+    puerto.Fechas.push_back("");
+    d.cmdConsultar();
+    EXPECT_EQ(puerto.FechasMostradas, (QStringList{"10/12/2026", "10/12/2026", "15/11/2026"}));
+}
+
+TEST_F(CamposPrueba, SinListaOBloqueadoNoSeConsultaNada) {
+    recepcion::DocumentoRecepcion& d = Documento();
+    // The search's type names no list; the reception's number has none (an unexpected lookup fails
+    // the test).
+    for (const char* campo : {"BTC", "SUCURSAL", "NUMERO", "LETRA"}) {
+        d.Estado.TextoActivo = d.Indice(campo);
+        d.cmdConsultar();
+    }
+    // While the grids hold the list's notes the deposit is locked; so is the search's frame.
+    d.cmdCargar_Click();
+    Marca({101});
+    ASSERT_TRUE(d.SSTab1_Click(1));
+    ASSERT_FALSE(C("IdDepositoOrigen").Habilitado);
+    d.Estado.TextoActivo = d.Indice("IdDepositoOrigen");
+    d.cmdConsultar();
+    EXPECT_TRUE(puerto.Consultado.isEmpty());
+    EXPECT_TRUE(puerto.Enters.empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The reception's export to the data collector, on the demo notes loaded into the window's grids:
+// The reception's export to the data collector, on the demo notes loaded into the document's grids:
 // both files byte for byte, the marks committed together or not at all, the error row of a failed
-// batch, and the lines refused before anything is written.
+// batch, and the lines refused before anything is written; and the window's F11.
 #include "ColectoraPrueba.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/Teclas.h"
@@ -25,14 +25,13 @@ class ColectoraExportar : public prueba::ColectoraPrueba {
 };
 
 TEST_F(ColectoraExportar, LosArchivosDeLosRemitosDeLaDemoYSusMarcas) {
-    Frm_Mv_Ingresorio& f = AbreConDetalle({101, 102}, true);
-    Campo("Cuenta").SetText("1001");
+    recepcion::DocumentoRecepcion& f = ConDetalle({101, 102});
+    C("Cuenta").Texto = "1001";
     // Older files of the same names are replaced.
     EscribeColector({"viejo"}, {"viejo"});
     EligeExportar(Colector());
     EsperaExportado(Colector());
-    // Through the hidden button's own click.
-    f.cmdExportar->click();
+    f.cmdExportar_Click();
 
     EXPECT_EQ(Escrito("OCCABE.DAT"), Esperado("OCCABE.DAT"));
     EXPECT_EQ(Escrito("OCDETA.DAT"), Esperado("OCDETA.DAT"));
@@ -47,31 +46,31 @@ TEST_F(ColectoraExportar, LosArchivosDeLosRemitosDeLaDemoYSusMarcas) {
     EXPECT_TRUE(LeeFilas("SELECT * FROM AUX_ERR").empty());
     // A new reception.
     EXPECT_FALSE(f.Estado.DetalleCargado);
-    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.Ctl.SSTab1, 0);
     EXPECT_FALSE(f.Estado.HuboError);
 }
 
 TEST_F(ColectoraExportar, LasMarcasSonDeLaCuentaDelEncabezadoYNingunTextoCambiaLaSentencia) {
-    AbreConDetalle({101});
+    ConDetalle({101});
     Ejecuta(
         "UPDATE C_MV_CPTEINSUMOS SET Cuenta = 'O''Neil %' WHERE IdArticulo = '                      101'");
     const QString cuentas[] = {"1001' OR '1'='1", QString(300, QLatin1Char('\'')), "O'Neil %"};
     const QStringList marcadas[] = {{}, {}, {Remito(101) + "|101|EN COLECTORA|"}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(cuentas[i].left(20).toStdString());
-        AbreConDetalle({101});
-        Campo("Cuenta").SetText(cuentas[i]);
+        recepcion::DocumentoRecepcion& f = ConDetalle({101});
+        C("Cuenta").Texto = cuentas[i];
         EligeExportar(Colector());
         EsperaExportado(Colector());
-        ventana->cmdExportar_Click();
+        f.cmdExportar_Click();
         EXPECT_EQ(Marcas(), marcadas[i]);
     }
     EXPECT_TRUE(LeeFilas("SELECT * FROM AUX_ERR").empty());
 }
 
 TEST_F(ColectoraExportar, UnaMarcaQueFallaNoDejaNingunaYQuedaUnaFilaDeError) {
-    Frm_Mv_Ingresorio& f = AbreConDetalle({101, 102});
-    Campo("Cuenta").SetText("1001");
+    recepcion::DocumentoRecepcion& f = ConDetalle({101, 102});
+    C("Cuenta").Texto = "1001";
     // The last line exported (106 of 102) has a twin that the key refuses to mark alike.
     Ejecuta(
         QStringList{"INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IdArticulo, Cantidad, Cuenta) VALUES "
@@ -97,7 +96,7 @@ TEST_F(ColectoraExportar, UnaMarcaQueFallaNoDejaNingunaYQuedaUnaFilaDeError) {
                         "CUENTA ='1001' AND IDARTICULO = '                      100'"))
         << lote.toStdString();
     EXPECT_EQ(lote.count("\r\nUPDATE "), 7);
-    // The files stay; the window keeps its notes, with the failure noted.
+    // The files stay; the grids keep their notes, with the failure noted.
     EXPECT_EQ(Escrito("OCDETA.DAT"), Esperado("OCDETA.DAT"));
     EXPECT_TRUE(f.Estado.HuboError);
     EXPECT_TRUE(f.Estado.DetalleCargado);
@@ -106,21 +105,24 @@ TEST_F(ColectoraExportar, UnaMarcaQueFallaNoDejaNingunaYQuedaUnaFilaDeError) {
 TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
     const struct {
         const char* caso;
-        std::function<void(Frm_Mv_Ingresorio&)> prepara;
+        std::function<void(recepcion::DocumentoRecepcion&)> prepara;
         const char* motivo;
     } casos[] = {
         {"cantidad de cinco cifras con decimales",
-         [](Frm_Mv_Ingresorio& f) {
-             f.MSFlexGrid1->SetTextMatrix(2, recepcion::col::CantidadCpte, "12345.5");
+         [](recepcion::DocumentoRecepcion& f) {
+             f.MSFlexGrid1.SetTextMatrix(2, recepcion::col::CantidadCpte, "12345.5");
          },
          "artículo 100: la cantidad 12345.5 no cabe en las 8 posiciones"},
-        {"depósito de dos cifras", [this](Frm_Mv_Ingresorio&) { Campo("IdDepositoOrigen").SetText("  10"); },
+        {"depósito de dos cifras",
+         [this](recepcion::DocumentoRecepcion&) { C("IdDepositoOrigen").Texto = "  10"; },
          "El depósito 10 no cabe"},
         {"número que la importación no leería entero",
-         [](Frm_Mv_Ingresorio&) { Ejecuta("UPDATE V_TA_CPTE SET A_SUC_DEFAULT = 2 WHERE CODIGO = '  OC'"); },
+         [](recepcion::DocumentoRecepcion&) {
+             Ejecuta("UPDATE V_TA_CPTE SET A_SUC_DEFAULT = 2 WHERE CODIGO = '  OC'");
+         },
          "se leería como el comprobante 000200000101R"},
         {"código de barras de quince",
-         [](Frm_Mv_Ingresorio&) {
+         [](recepcion::DocumentoRecepcion&) {
              Ejecuta(
                  "UPDATE V_MA_ARTICULOS SET CODIGOBARRADUN = '123456789012345' WHERE IDARTICULO = "
                  "'                      101'");
@@ -128,7 +130,7 @@ TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
          "su código de barras 123456789012345 no cabe en las 14 posiciones"},
         // A code's own "%1" is text of the message, not a place for the next value.
         {"código de barras con %1",
-         [](Frm_Mv_Ingresorio&) {
+         [](recepcion::DocumentoRecepcion&) {
              Ejecuta(
                  "UPDATE V_MA_ARTICULOS SET CODIGOBARRADUN = '%1%1%1%1%1%1%1%2' WHERE IDARTICULO = "
                  "'                      101'");
@@ -137,8 +139,8 @@ TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Frm_Mv_Ingresorio& f = AbreConDetalle({101});
-        Campo("Cuenta").SetText("1001");
+        recepcion::DocumentoRecepcion& f = ConDetalle({101});
+        C("Cuenta").Texto = "1001";
         c.prepara(f);
         EligeExportar(Colector());
         Operador().EsperaMensajeQueContiene(QString::fromUtf8(c.motivo), operador::vbOK, "Aviso al Usuario");
@@ -154,8 +156,8 @@ TEST_F(ColectoraExportar, LoQueNoEntraEnSuCampoSeRechazaSinEscribirNiMarcar) {
 }
 
 TEST_F(ColectoraExportar, UnErrorAnteriorDeUnCampoNoDeshaceLasMarcas) {
-    Frm_Mv_Ingresorio& f = AbreConDetalle({101});
-    Campo("Cuenta").SetText("1001");
+    recepcion::DocumentoRecepcion& f = ConDetalle({101});
+    C("Cuenta").Texto = "1001";
     f.Estado.HuboError = true;
     EligeExportar(Colector());
     EsperaExportado(Colector());
@@ -164,8 +166,8 @@ TEST_F(ColectoraExportar, UnErrorAnteriorDeUnCampoNoDeshaceLasMarcas) {
 }
 
 TEST_F(ColectoraExportar, SinConfirmarOCanceladoElDialogoNoHaceNada) {
-    Frm_Mv_Ingresorio& f = AbreConDetalle({101});
-    Campo("Cuenta").SetText("1001");
+    recepcion::DocumentoRecepcion& f = ConDetalle({101});
+    C("Cuenta").Texto = "1001";
     Operador().EsperaMensaje("¿Desea realizar la exportación de los datos a Colector?", operador::vbNo,
                              "Aviso al Usuario");
     f.cmdExportar_Click();
@@ -181,9 +183,9 @@ TEST_F(ColectoraExportar, SinConfirmarOCanceladoElDialogoNoHaceNada) {
 
 TEST_F(ColectoraExportar, SinLineasDeArticulosQuedaUnDetalleVacioYSeConfirma) {
     // The list loaded, no note in the grids: every listed note in the header file all the same.
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     f.cmdCargar_Click();
-    const long notas = f.LvwOC->ListItemsCount();
+    const long notas = f.LvwOC.Filas();
     ASSERT_GT(notas, 0);
     EligeExportar(Colector());
     EsperaExportado(Colector());
@@ -202,6 +204,10 @@ TEST_F(ColectoraExportar, F11LlegaALaExportacionSoloConElReporteOculto) {
     f.Form_KeyDown(tecla, 0);
     EXPECT_EQ(tecla, 0);
     EXPECT_TRUE(HayArchivos());
+    // The hidden button's own click exports too.
+    EligeExportar(Colector());
+    EsperaExportado(Colector());
+    f.cmdExportar->click();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The reception's import of the collector's counts: the round trip from the export of the demo
-// notes through the collector's counts back into both grids, the rows the import builds line by
-// line, and the files and lines refused before the window changes.
+// The reception's import of the collector's counts, in the document: the round trip from the export
+// of the demo notes through the collector's counts back into both grids, the rows the import builds
+// line by line, and the files and lines refused before anything changes; and on the window, what
+// the operator sees of an import and F12.
 #include "ColectoraPrueba.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/Teclas.h"
@@ -54,8 +55,8 @@ class ColectoraImportar : public prueba::ColectoraPrueba {
 };
 
 TEST_F(ColectoraImportar, IdaYVueltaReconstruyeAmbasGrillasConLoContado) {
-    Frm_Mv_Ingresorio& f = AbreConDetalle({101, 102}, true);
-    Campo("Cuenta").SetText("1001");
+    recepcion::DocumentoRecepcion& f = ConDetalle({101, 102});
+    C("Cuenta").Texto = "1001";
     EligeExportar(Colector());
     EsperaExportado(Colector());
     f.cmdExportar_Click();
@@ -67,9 +68,9 @@ TEST_F(ColectoraImportar, IdaYVueltaReconstruyeAmbasGrillasConLoContado) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     EligeImportar(Colector());
     EsperaImportado(Colector());
-    f.cmdImportar->click();
+    f.cmdImportar_Click();
 
-    controles::FlexGrid& g = *f.MSFlexGrid1;
+    controles::FlexGrid& g = f.MSFlexGrid1;
     const QStringList filas[] = {
         {"OC", Remito(101), "", "", "", "", "", "", "CPTE", "", "", "", "", "", ""},
         {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "24", "22", "", "A", "0", "0", "", "", "0", "1001"},
@@ -93,7 +94,7 @@ TEST_F(ColectoraImportar, IdaYVueltaReconstruyeAmbasGrillasConLoContado) {
     EXPECT_EQ(g.ColWidth(7), 0);
 
     // The same article of both vouchers in one consolidated row.
-    controles::FlexGrid& c = *f.MSFlexGrid2;
+    controles::FlexGrid& c = f.MSFlexGrid2;
     const QStringList consolidado[] = {
         {"OCs", "Consolidado", "", "", "", "", "", ""},
         {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "36", "32", "A"},
@@ -107,32 +108,52 @@ TEST_F(ColectoraImportar, IdaYVueltaReconstruyeAmbasGrillasConLoContado) {
     for (long r = 1; r < c.Rows(); ++r) EXPECT_EQ(FilaGrilla(c, r, 7), consolidado[r - 1]) << r;
     EXPECT_EQ(ColorCelda(c, 2, 6), colores::AutoActualizables);
 
-    // The header, the window on imported lines, and the database as it was.
-    EXPECT_EQ(Campo("Cuenta").Text(), "1001");
-    EXPECT_EQ(f.lblProv->text(), "SUCURSAL NORTE S.A.");
-    EXPECT_EQ(Campo("IdDepositoOrigen").Text(), "   1");
+    // The header, the form on imported lines, and the database as it was.
+    EXPECT_EQ(Texto("Cuenta"), "1001");
+    EXPECT_EQ(f.Ctl.lblProv, "SUCURSAL NORTE S.A.");
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "   1");
+    EXPECT_EQ(f.Ctl.LblDescDeposito, "DEPOSITO CENTRAL");
+    EXPECT_EQ(f.Ctl.SSTab1, 1);
+    EXPECT_FALSE(f.Ctl.SSTab1Habilitada[0]);
+    EXPECT_FALSE(f.Ctl.cmdCargar.Habilitado);
+    EXPECT_FALSE(f.Ctl.FrmEncHabilitado);
+    EXPECT_TRUE(f.Ctl.Barra.Estado0B);
+    EXPECT_FALSE(f.Estado.Visualizando);
+    EXPECT_EQ(LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK")[0][0].ToText(), stockAntes[0][0].ToText());
+    EXPECT_EQ(Marcas(), marcas);
+
+    // A new reception gives the list back.
+    f.Pendrix1_click("NUEVO");
+    EXPECT_TRUE(f.Ctl.SSTab1Habilitada[0]);
+    EXPECT_EQ(f.Ctl.SSTab1, 0);
+}
+
+// What the operator sees of an import: the detail tab on the imported lines, the list, its load and
+// the header out of reach, until NUEVO gives them back.
+TEST_F(ColectoraImportar, LaVentanaMuestraLoImportado) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    EscribeColector({Linea("000101-0", "100", "1", "00000024", "00000020")});
+    EligeImportar(Colector());
+    EsperaImportado(Colector());
+    f.cmdImportar->click();
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 6), "20");
     EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO CENTRAL");
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);
     EXPECT_FALSE(f.SSTab1->isTabEnabled(0));
     EXPECT_FALSE(f.cmdCargar->isEnabled());
     EXPECT_FALSE(f.FrmEnc->isEnabled());
     EXPECT_TRUE(f.Pendrix1->Estado0B());
-    EXPECT_FALSE(f.Estado.Visualizando);
-    EXPECT_EQ(LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK")[0][0].ToText(), stockAntes[0][0].ToText());
-    EXPECT_EQ(Marcas(), marcas);
     prueba::GuardaCaptura(f, "colectora_importacion");
     f.SSTab1->setCurrentIndex(2);
     prueba::GuardaCaptura(f, "colectora_importacion_consolidado");
-
-    // A new reception gives the list back.
     f.Pendrix1_click("NUEVO");
     EXPECT_TRUE(f.SSTab1->isTabEnabled(0));
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
 }
 
 TEST_F(ColectoraImportar, FilaPorLineaEnElOrdenDelArchivo) {
-    Frm_Mv_Ingresorio& f = Abre();
-    Campo("Cuenta").SetText("9999");
+    recepcion::DocumentoRecepcion& f = Documento();
+    C("Cuenta").Texto = "9999";
     // 101, 102 and 101 again; the oil of 101 twice, the second time without a sent quantity; the
     // yerba by its bar code; the last line from deposit 3.
     EscribeColector({
@@ -144,7 +165,7 @@ TEST_F(ColectoraImportar, FilaPorLineaEnElOrdenDelArchivo) {
     EsperaImportado(Colector());
     f.cmdImportar_Click();
 
-    controles::FlexGrid& g = *f.MSFlexGrid1;
+    controles::FlexGrid& g = f.MSFlexGrid1;
     const QStringList filas[] = {
         {"OC", Remito(101), "", "", "CPTE"}, {"", "", "100", "20", "A"},
         {"OC", Remito(102), "", "", "CPTE"}, {"", "", "1", "41", "A"},
@@ -158,16 +179,16 @@ TEST_F(ColectoraImportar, FilaPorLineaEnElOrdenDelArchivo) {
             << r;
     }
     // A line sent as 0 adds the order line's own quantity (24) to what was sent.
-    controles::FlexGrid& c = *f.MSFlexGrid2;
+    controles::FlexGrid& c = f.MSFlexGrid2;
     ASSERT_EQ(c.Rows(), 4);
     EXPECT_EQ(FilaGrilla(c, 2, 7),
               QStringList({"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "48", "23", "A"}));
     EXPECT_EQ(FilaGrilla(c, 3, 7), QStringList({"", "", "1", "YERBA MATE 1 KG", "UN", "40", "41", "A"}));
     // An account already typed stays; the deposit is the last line's.
-    EXPECT_EQ(Campo("Cuenta").Text(), "9999");
-    EXPECT_EQ(f.lblProv->text(), "...");
-    EXPECT_EQ(Campo("IdDepositoOrigen").Text(), "   3");
-    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
+    EXPECT_EQ(Texto("Cuenta"), "9999");
+    EXPECT_EQ(f.Ctl.lblProv, "...");
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "   3");
+    EXPECT_EQ(f.Ctl.LblDescDeposito, "DEPOSITO ANEXO");
 }
 
 TEST_F(ColectoraImportar, ArchivosYLineasQueNoSePuedenTomarDejanLaVentanaComoEstaba) {
@@ -200,8 +221,8 @@ TEST_F(ColectoraImportar, ArchivosYLineasQueNoSePuedenTomarDejanLaVentanaComoEst
              ": las cantidades \"00000024\" y \"00012,50\" deben ser cifras, con un punto decimal." +
              cancelada},
     };
-    Frm_Mv_Ingresorio& f = AbreConDetalle({101});
-    const QStringList antes = FilaGrilla(*f.MSFlexGrid1, 2, 8);
+    recepcion::DocumentoRecepcion& f = ConDetalle({101});
+    const QStringList antes = FilaGrilla(f.MSFlexGrid1, 2, 8);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         EscribeColector(c.lineas);
@@ -209,10 +230,10 @@ TEST_F(ColectoraImportar, ArchivosYLineasQueNoSePuedenTomarDejanLaVentanaComoEst
         Operador().EsperaMensaje(c.mensaje, operador::vbOK, "Aviso al Usuario");
         f.cmdImportar_Click();
         EXPECT_EQ(Operador().Vistos().back().estilo, operador::vbInformation);
-        EXPECT_EQ(FilaGrilla(*f.MSFlexGrid1, 2, 8), antes);
-        EXPECT_TRUE(f.SSTab1->isTabEnabled(0));
-        EXPECT_TRUE(f.FrmEnc->isEnabled());
-        EXPECT_EQ(Campo("Cuenta").Text(), "");
+        EXPECT_EQ(FilaGrilla(f.MSFlexGrid1, 2, 8), antes);
+        EXPECT_TRUE(f.Ctl.SSTab1Habilitada[0]);
+        EXPECT_TRUE(f.Ctl.FrmEncHabilitado);
+        EXPECT_EQ(Texto("Cuenta"), "");
     }
     EXPECT_TRUE(Marcas().isEmpty());
 
@@ -228,12 +249,12 @@ TEST_F(ColectoraImportar, ArchivosYLineasQueNoSePuedenTomarDejanLaVentanaComoEst
                 cancelada,
             operador::vbOK, "Aviso al Usuario");
         f.cmdImportar_Click();
-        EXPECT_EQ(FilaGrilla(*f.MSFlexGrid1, 2, 8), antes);
+        EXPECT_EQ(FilaGrilla(f.MSFlexGrid1, 2, 8), antes);
     }
 }
 
 TEST_F(ColectoraImportar, LosNombresDeLosArchivosEnCualquierLetra) {
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     EscribeColector({Linea("000101-0", "100", "1", "00000024", "00000020")});
     QFile::rename(Colector() + "OCCABE.DAT", Colector() + "occabe.dat");
     QFile::rename(Colector() + "OCDETA.DAT", Colector() + "OcDeta.Dat");
@@ -245,11 +266,11 @@ TEST_F(ColectoraImportar, LosNombresDeLosArchivosEnCualquierLetra) {
             "occabe.dat\r\n" + Colector() + "OcDeta.Dat\r\nImportación Finalizada.",
         operador::vbOK, "Aviso al Usuario");
     f.cmdImportar_Click();
-    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 6), "20");
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(2, 6), "20");
 }
 
-TEST_F(ColectoraImportar, SinConfirmarOCanceladoNoCambiaNadaYF12LlegaSoloConElBotonVisible) {
-    Frm_Mv_Ingresorio& f = Abre();
+TEST_F(ColectoraImportar, SinConfirmarOCanceladoNoCambiaNada) {
+    recepcion::DocumentoRecepcion& f = Documento();
     EscribeColector({Linea("000101-0", "100", "1", "00000024", "00000020")});
     Operador().EsperaMensaje("¿Desea realizar la importación de los datos del Colector?", operador::vbNo,
                              "Aviso al Usuario");
@@ -258,9 +279,13 @@ TEST_F(ColectoraImportar, SinConfirmarOCanceladoNoCambiaNadaYF12LlegaSoloConElBo
                              "Aviso al Usuario");
     Operador().EsperaArchivo("ABRIR DESDE ...", "");
     f.cmdImportar_Click();
-    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
-    EXPECT_TRUE(f.cmdCargar->isEnabled());
+    EXPECT_EQ(f.Ctl.SSTab1, 0);
+    EXPECT_TRUE(f.Ctl.cmdCargar.Habilitado);
+}
 
+TEST_F(ColectoraImportar, F12LlegaSoloConElBotonVisible) {
+    Frm_Mv_Ingresorio& f = Abre();
+    EscribeColector({Linea("000101-0", "100", "1", "00000024", "00000020")});
     // F12 does nothing while both buttons are hidden; with the import button shown it imports.
     int tecla = controles::vbKeyF12;
     f.Form_KeyDown(tecla, 0);

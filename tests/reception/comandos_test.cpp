@@ -47,7 +47,7 @@ TEST_F(ComandosPrueba, GrabarBienDeEntradaOfreceElReporteYEmpiezaOtra) {
     EXPECT_EQ(g.Guardadas, 1);
     EXPECT_EQ(g.Reportes, 1);
     EXPECT_EQ(Campo("FECHADESDE").Text(), "");
-    EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
+    EXPECT_EQ(f.Documento().LvwOC.Filas(), 0);
     EXPECT_FALSE(f.Estado.Grabando);
     EXPECT_TRUE(f.Estado.NumeroAsignado.isEmpty());
     QApplication::processEvents();
@@ -86,11 +86,11 @@ TEST_F(ComandosPrueba, UnaGrabacionFallidaConservaLosDatosYNoAvisaNumero) {
     Frm_Mv_Ingresorio& f = Abre();
     g.Grabaciones = {GrabacionGuionada::Duplicada, GrabacionGuionada::Fallida};
     f.cmdCargar_Click();
-    const long filas = f.LvwOC->ListItemsCount();
+    const long filas = f.Documento().LvwOC.Filas();
     f.Pendrix1_click("GRABAR");
     EXPECT_EQ(g.Guardadas, 2);
     EXPECT_EQ(g.Reportes, 0);
-    EXPECT_EQ(f.LvwOC->ListItemsCount(), filas);
+    EXPECT_EQ(f.Documento().LvwOC.Filas(), filas);
     EXPECT_TRUE(f.Estado.NumeroAsignado.isEmpty());
     EXPECT_FALSE(f.Estado.Grabando);
 }

@@ -141,7 +141,7 @@ TEST_F(EditorPrueba, LasFlechasMuevenUnaFilaYEscapeDejaLaCeldaComoEstaba) {
 }
 
 TEST_F(EditorPrueba, UnValorRechazadoNoSaleDelEditor) {
-    guion->Rechaza = [](const controles::TextBox& t) { return t.Text() == "0"; };
+    guion->Rechaza = [](const QString&, const QString& valor) { return valor == "0"; };
     VaA(2, 6);
     QTest::keyClick(vista, '0');
     QTest::keyClick(editor, Qt::Key_Return);

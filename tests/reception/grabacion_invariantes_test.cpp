@@ -113,7 +113,7 @@ void RecorridoConDiferencias(GrabacionInvariantes& t, bool Siguen) {
     EXPECT_EQ(armado.Arma(), Siguen);
     EXPECT_FALSE(t.Operador().Pendientes());
     EXPECT_GT(puerto.Eventos, 0);
-    EXPECT_EQ(puerto.Cartel.count("inicio Grabando IR"), Siguen ? 2 : 1)
+    EXPECT_EQ(puerto.Cartel.count("inicio Grabando IR 0"), Siguen ? 2 : 1)
         << puerto.Cartel.join(", ").toStdString();
     EXPECT_FALSE(puerto.CartelAbierto);
     // Note 102 is walked only when the differences of 101 went somewhere.
@@ -211,11 +211,11 @@ TEST_F(GrabacionInvariantes, LosChequeosAntesDeGrabarNoTocanLaCuenta) {
     Frm_Mv_Ingresorio& f = PreparaVentana({101});
     Campo("Cuenta").SetText("1001");
     Campo("FECHA").SetText("01/12/2026");
-    const int filas = static_cast<int>(f.LvwOC->ListItemsCount());
+    const int filas = static_cast<int>(f.Documento().LvwOC.Filas());
     f.Estado.Grabando = true;
-    EXPECT_TRUE(f.Datosvalidos());
+    EXPECT_TRUE(f.Documento().Datosvalidos());
     EXPECT_EQ(Campo("FECHA").Text(), "01/12/2026");
-    EXPECT_EQ(f.LvwOC->ListItemsCount(), filas);
+    EXPECT_EQ(f.Documento().LvwOC.Filas(), filas);
     EXPECT_TRUE(Fila(Remito(101)).Checked());
 }
 

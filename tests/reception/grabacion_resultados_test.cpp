@@ -223,13 +223,14 @@ TEST_F(GrabacionFallas, UnErrorFueraDeUnPasoNoEsUnaRecepcionGrabada) {
     puerto.AlAbrirCartel = CartelQueFallaAlAbrir(QStringLiteral("Grabando Datos"));
     EsperaConfirmacion();
     Operador().EsperaMensajeQueContiene("Llamada a procedimiento o argumento no válidos", operador::vbIgnore);
-    // The window's own handler, under which the toolbar runs the command.
-    PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("Pendrix1_click")));
+    // The handler under which the toolbar runs the command.
+    PasosConManejo paso(puerto.ManejoDeFoco(QStringLiteral("Pendrix1_click")));
     f.Grabar(paso);
     EXPECT_FALSE(Operador().Pendientes());
     EXPECT_TRUE(f.Estado.HuboError);
     EXPECT_FALSE(f.Estado.Grabando);
-    EXPECT_EQ(puerto.Grabadas, 0);
+    // Nothing of what follows a save: no report, no new reception with the focus at the deposit.
+    EXPECT_TRUE(puerto.Focos.empty());
     EXPECT_FALSE(puerto.CartelAbierto);
     EXPECT_TRUE(Movimientos(numero).isEmpty());
     EXPECT_EQ(Marcas(101), QStringList(3, "NULL"));

@@ -19,7 +19,7 @@ class GrabadoPrueba : public prueba::GrabacionPrueba {
     Frm_Mv_Ingresorio& Muestra(const QString& id) {
         Frm_Mv_Ingresorio& f = Abre();
         f.Estado.IdComprobanteActual = id;
-        f.CargarEncabezadoGrabado();
+        f.Documento().CargarEncabezadoGrabado();
         return f;
     }
     // The document alone.
@@ -37,7 +37,7 @@ TEST_F(GrabadoPrueba, LaCabeceraDeLaRecepcion) {
     EXPECT_FALSE(d.Estado.HuboError);
     EXPECT_EQ(d.Texto("FECHA"), "27/11/2026");
     EXPECT_EQ(d.Texto("IdDepositoOrigen"), "   1");
-    EXPECT_EQ(d.LblDescDeposito, "DEPOSITO CENTRAL");
+    EXPECT_EQ(d.Ctl.LblDescDeposito, "DEPOSITO CENTRAL");
 }
 
 TEST_F(GrabadoPrueba, LaVentanaListaLosRemitosDeLaRecepcion) {
@@ -47,7 +47,7 @@ TEST_F(GrabadoPrueba, LaVentanaListaLosRemitosDeLaRecepcion) {
     EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO CENTRAL");
     // Each delivery note once, although the reception wrote three movements.
     EXPECT_EQ(Numeros(), (QStringList{Remito(90), Remito(93)}));
-    EXPECT_FALSE(f.LvwOC->Checkboxes());
+    EXPECT_FALSE(f.Documento().LvwOC.ConCasillas());
     EXPECT_TRUE(f.chkTodos->isHidden());
     EXPECT_FALSE(f.cmdCargar->isEnabled());
     EXPECT_FALSE(f.FrmEnc->isEnabled());
@@ -108,14 +108,14 @@ TEST_F(GrabadoPrueba, UnaRecepcionDeOtroModuloNoSeMuestra) {
     EXPECT_FALSE(f.Estado.Visualizando);
     EXPECT_EQ(Campo("FECHA").Text(), "10/12/2026");
     EXPECT_TRUE(f.FrmEnc->isEnabled());
-    EXPECT_TRUE(f.LvwOC->Checkboxes());
+    EXPECT_TRUE(f.Documento().LvwOC.ConCasillas());
 }
 
 TEST_F(GrabadoPrueba, NuevoDejaDeMostrarla) {
     Frm_Mv_Ingresorio& f = Muestra("000100000001R");
     f.Pendrix1_click("NUEVO");
     EXPECT_FALSE(f.Estado.Visualizando);
-    EXPECT_TRUE(f.LvwOC->Checkboxes());
+    EXPECT_TRUE(f.Documento().LvwOC.ConCasillas());
     EXPECT_FALSE(f.chkTodos->isHidden());
     EXPECT_TRUE(f.cmdCargar->isEnabled());
     EXPECT_TRUE(f.FrmEnc->isEnabled());

@@ -47,8 +47,8 @@ TEST_F(InicioPrueba, LaCargaDejaLaVentanaListaParaUnaRecepcionNueva) {
     EXPECT_EQ(f.windowTitle(), "Ingresorio MOTIVO DE STOCK: TRANSFERENCIA ENTRE DEPOSITOS");
     EXPECT_EQ(f.Estado.MotivoRecepcion, "1");
     EXPECT_EQ(f.Estado.TablaActiva, "C_MV_CPTE");
-    ASSERT_TRUE(f.RsTablaActiva);
-    EXPECT_EQ(f.RsTablaActiva->State(), ado::adStateOpen);
+    ASSERT_TRUE(f.Documento().RsTablaActiva);
+    EXPECT_EQ(f.Documento().RsTablaActiva->State(), ado::adStateOpen);
     EXPECT_EQ(f.lbluneg->text(), gUNegocio);
     EXPECT_EQ(gUNegocio, "   1");
 
@@ -79,9 +79,10 @@ TEST_F(InicioPrueba, LaCargaDejaLaVentanaListaParaUnaRecepcionNueva) {
     EXPECT_FALSE(f.Pendrix1->Estado10());
 
     // The list's nine columns and the tab titles.
-    ASSERT_EQ(f.LvwOC->ColumnHeadersCount(), 9);
-    EXPECT_EQ(f.LvwOC->ColumnHeaderText(2), "Número");
-    EXPECT_EQ(f.LvwOC->ColumnHeaderText(8), "Pedido Nro");
+    const QAbstractItemModel& lista = *f.LvwOC->model();
+    ASSERT_EQ(lista.columnCount(), 9);
+    EXPECT_EQ(lista.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Número");
+    EXPECT_EQ(lista.headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(), "Pedido Nro");
     EXPECT_EQ(f.lblTab1->text(), "   Pedidos Pendientes ");
     EXPECT_EQ(f.lblTab3->text(), "   Detalle de Comprobantes (Consolidado)");
 
@@ -151,7 +152,7 @@ TEST_F(InicioPrueba, ElParametroAdicionalEsLaUnidadDeNegocio) {
 TEST_F(InicioPrueba, NuevoVuelveAlPrimerEstadoYLaListaSeRecargaDespues) {
     Frm_Mv_Ingresorio& f = Abre();
     f.cmdCargar_Click();
-    ASSERT_GT(f.LvwOC->ListItemsCount(), 0);
+    ASSERT_GT(f.Documento().LvwOC.Filas(), 0);
     Campo("IdDepositoOrigen").SetText("   3");
     Campo("BTC").SetText("XX");
     Campo("FECHADESDE").SetText("01/01/2026");

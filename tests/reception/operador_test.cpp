@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -80,7 +79,7 @@ TEST_F(OperadorRecepcion, UnaRecepcionGrabadaSeVeYNoSeGraba) {
                              operador::vbYes, "ATENCIÓN");
     Pulsa(Qt::Key_Return);
     ASSERT_TRUE(f.Estado.Visualizando);
-    ASSERT_GT(f.LvwOC->ListItemsCount(), 0);
+    ASSERT_GT(f.Documento().LvwOC.Filas(), 0);
     ClickPestana(1);
     EXPECT_FALSE(f.Pendrix1->Estado0B());
     const int antes = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR'");
@@ -94,7 +93,7 @@ TEST_F(OperadorRecepcion, UnaRecepcionGrabadaSeVeYNoSeGraba) {
                              "Aviso al Operador");
     f.Pendrix1_click("CANCELAR");
     EXPECT_FALSE(f.Estado.Visualizando);
-    EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
+    EXPECT_EQ(f.Documento().LvwOC.Filas(), 0);
     EXPECT_TRUE(f.Pendrix1->Estado0B());
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
@@ -154,12 +153,14 @@ TEST_F(OperadorRecepcion, ElBotonDelReporteSeLeeEntero) {
 TEST_F(OperadorRecepcion, LaListaDePendientesMuestraSusTextos) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
     f.cmdCargar_Click();
-    ASSERT_GT(f.LvwOC->ListItemsCount(), 0);
-    QTreeWidget& lista = *f.LvwOC;
-    for (int c = 1; c < lista.columnCount(); ++c)
-        for (int r = 0; r < lista.topLevelItemCount(); ++r) {
-            const QString texto = lista.topLevelItem(r)->text(c);
-            EXPECT_LE(lista.fontMetrics().horizontalAdvance(texto), lista.columnWidth(c)) << texto.toStdString();
+    ASSERT_GT(f.Documento().LvwOC.Filas(), 0);
+    const controles::VistaLista& lista = *f.LvwOC;
+    const controles::ModeloLista& filas = f.Documento().LvwOC;
+    for (int c = 1; c < filas.columnCount(); ++c)
+        for (int r = 0; r < filas.Filas(); ++r) {
+            const QString texto = filas.At(r).Textos.at(static_cast<size_t>(c));
+            EXPECT_LE(lista.fontMetrics().horizontalAdvance(texto), lista.columnWidth(c))
+                << texto.toStdString();
         }
     GuardaCaptura(f, "recepcion_lista_pendientes");
 }

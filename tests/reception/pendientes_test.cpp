@@ -1,12 +1,10 @@
-// The list of pending delivery notes on the demo data: which notes it shows for the deposit filter
-// and the from-date, its row texts, sorting, select-all, and a load that is cancelled or asked
-// for again while it runs.
+// The list of pending delivery notes on the demo data, in the document: which notes it shows for
+// the deposit filter and the from-date, its row texts, sorting, select-all, and a load that is
+// cancelled or asked for again while it runs.
 #include "RecepcionPrueba.h"
 #include "components/Dll_Display.h"
 #include "components/Lbf_CtrlDisplay.h"
-#include "outside/controls/Pendrix.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,14 +42,13 @@ TEST_F(PendientesPrueba, LaListaSegunElFiltroDeDepositoYLaFechaDesde) {
         {"desde el 3 de diciembre", true, "1", "03/12/2026", {102, 103, 104, 107}},
         {"fecha invalida", false, "1", "31/02/2026", {80, 91, 101, 102, 103, 104, 105, 107}},
     };
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     for (const CasoLista& c : casos) {
         SCOPED_TRACE(c.nombre);
-        f.chkFiltraDep->blockSignals(true);
-        f.chkFiltraDep->setChecked(c.filtra);
-        f.chkFiltraDep->blockSignals(false);
-        Campo("IdDepositoOrigen").SetText(c.deposito);
-        Campo("FECHADESDE").SetText(c.desde);
+        // The filter's box set without its own load.
+        f.Ctl.chkFiltraDep = c.filtra;
+        C("IdDepositoOrigen").Texto = c.deposito;
+        C("FECHADESDE").Texto = c.desde;
         f.cmdCargar_Click();
         QStringList esperados;
         for (int n : c.remitos) esperados << Remito(n);
@@ -62,15 +59,15 @@ TEST_F(PendientesPrueba, LaListaSegunElFiltroDeDepositoYLaFechaDesde) {
 
 TEST_F(PendientesPrueba, SinViajeSeListanTambienLosRemitosSinViaje) {
     Ejecuta("UPDATE TA_CONFIGURACION SET Valor = 'SI' WHERE Clave = 'RecepcionaPedidosSinViaje'");
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     f.cmdCargar_Click();
     EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105, 106, 107}));
 }
 
 TEST_F(PendientesPrueba, LosTextosDeUnaFila) {
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     f.cmdCargar_Click();
-    const controles::ListItem fila = Fila(Remito(101));
+    const FilaLista fila = Fila(Remito(101));
     ASSERT_FALSE(fila.IsNull());
     QStringList textos;
     for (int i = 1; i <= 8; ++i) textos << fila.SubItems(i);
@@ -80,24 +77,24 @@ TEST_F(PendientesPrueba, LosTextosDeUnaFila) {
     EXPECT_EQ(Fila(Remito(103)).SubItems(5), "DIFERENCIAS DE RECEPCION");
     EXPECT_FALSE(fila.Checked());
     // The end of a load turns the toolbar to its detail state.
-    EXPECT_TRUE(f.Pendrix1->Estado0C());
-    EXPECT_FALSE(f.Pendrix1->Estado0A());
+    EXPECT_TRUE(f.Ctl.Barra.Estado0C);
+    EXPECT_FALSE(f.Ctl.Barra.Estado0A);
 }
 
 TEST_F(PendientesPrueba, MarcarTodosYLasFilasQueSeAgreganDespues) {
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     // An empty list is left alone.
-    f.chkTodos->setChecked(true);
-    EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
+    f.chkTodos_Click(true);
+    EXPECT_EQ(f.LvwOC.Filas(), 0);
     f.cmdCargar_Click();
-    ASSERT_GT(f.LvwOC->ListItemsCount(), 0);
-    for (long i = 1; i <= f.LvwOC->ListItemsCount(); ++i) EXPECT_TRUE(f.LvwOC->ListItems(i).Checked()) << i;
-    f.chkTodos->setChecked(false);
-    for (long i = 1; i <= f.LvwOC->ListItemsCount(); ++i) EXPECT_FALSE(f.LvwOC->ListItems(i).Checked()) << i;
+    ASSERT_GT(f.LvwOC.Filas(), 0);
+    for (int i = 0; i < f.LvwOC.Filas(); ++i) EXPECT_TRUE(f.Marcada(i)) << i;
+    f.chkTodos_Click(false);
+    for (int i = 0; i < f.LvwOC.Filas(); ++i) EXPECT_FALSE(f.Marcada(i)) << i;
 }
 
 TEST_F(PendientesPrueba, OrdenarPorFechaEImportePorSuValor) {
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     Ejecuta("UPDATE V_MV_CPTE SET FECHA = '02/01/2027' WHERE IDCOMPROBANTE = '" + Remito(104) + "'");
     f.cmdCargar_Click();
     // Before any click, by type and number.
@@ -116,8 +113,22 @@ TEST_F(PendientesPrueba, OrdenarPorFechaEImportePorSuValor) {
 }
 
 TEST_F(PendientesPrueba, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo) {
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     // The operator presses Cancel on the board as soon as the first row is in.
+    puerto.CancelaEnLinea = 1;
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros(), Esperados({80}));
+    EXPECT_FALSE(f.Estado.CargandoPendientes);
+    EXPECT_FALSE(puerto.CartelAbierto);
+    // The next request loads the whole list.
+    puerto.CancelaEnLinea = 0;
+    f.cmdCargar_Click();
+    EXPECT_EQ(Numeros().size(), 8);
+}
+
+// The window's board: its Cancel stops the load, and the board is gone after it.
+TEST_F(PendientesPrueba, ElCancelarDelTableroDeLaVentanaDetieneLaCarga) {
+    Frm_Mv_Ingresorio& f = Abre();
     QTimer::singleShot(0, [] {
         if (Lbf_CtrlDisplay* tablero = gDisplay->Ventana()) tablero->CmdDisplayCancelar->click();
     });
@@ -125,20 +136,17 @@ TEST_F(PendientesPrueba, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo)
     EXPECT_EQ(Numeros(), Esperados({80}));
     EXPECT_FALSE(f.Estado.CargandoPendientes);
     EXPECT_EQ(gDisplay->Ventana(), nullptr);
-    // The next request loads the whole list.
-    f.cmdCargar_Click();
-    EXPECT_EQ(Numeros().size(), 8);
 }
 
 TEST_F(PendientesPrueba, UnPedidoDeCargaMientrasCargaNoEmpiezaOtra) {
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     int pedidos = 0;
-    QTimer::singleShot(0, [&] {
+    puerto.AlCorrerEventos = [&] {
         ++pedidos;
         f.cmdCargar_Click();
         f.RecargarLista();
         EXPECT_TRUE(f.Estado.CargandoPendientes);
-    });
+    };
     f.cmdCargar_Click();
     EXPECT_EQ(pedidos, 1);
     EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 104, 105, 107}));
@@ -148,14 +156,14 @@ TEST_F(PendientesPrueba, UnPedidoDeCargaMientrasCargaNoEmpiezaOtra) {
 }
 
 TEST_F(PendientesPrueba, UnaConsultaQueFallaCierraElTableroYLiberaLaCarga) {
-    Frm_Mv_Ingresorio& f = Abre();
+    recepcion::DocumentoRecepcion& f = Documento();
     Ejecuta("DROP VIEW VT_V_MV_CPTE_PEDIDOS_X_UNEG");
     Operador()
         .EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbIgnore)
         .EsperaMensajeQueContiene("Ha ocurrido el Siguiente Error", operador::vbAbort);
     f.cmdCargar_Click();
-    EXPECT_EQ(f.LvwOC->ListItemsCount(), 0);
-    EXPECT_EQ(gDisplay->Ventana(), nullptr);
+    EXPECT_EQ(f.LvwOC.Filas(), 0);
+    EXPECT_FALSE(puerto.CartelAbierto);
     EXPECT_FALSE(f.Estado.CargandoPendientes);
 }
 

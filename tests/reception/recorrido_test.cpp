@@ -28,9 +28,9 @@ TEST_F(RecorridoPrueba, ListaMarcaDosRemitosYEditaUnaCantidad) {
     ASSERT_TRUE(pendientes.contains(Remito(102)));
 
     // The operator ticks two notes with the mouse.
-    QTreeWidget& lista = *f.LvwOC;
+    controles::VistaLista& lista = *f.LvwOC;
     for (int n : {101, 102}) {
-        const controles::ListItem fila = Fila(Remito(n));
+        const FilaLista fila = Fila(Remito(n));
         QTest::mouseClick(lista.viewport(), Qt::LeftButton, Qt::NoModifier, Casilla(fila));
         EXPECT_TRUE(Fila(Remito(n)).Checked()) << n;
     }

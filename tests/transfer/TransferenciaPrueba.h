@@ -4,10 +4,12 @@
 // window opened as the program opens it. Every message must be announced to the scripted operator;
 // every lookup and date the port is asked for must have been given to it.
 #include "PdfPrueba.h"
+#include "PuertoDocumentoGuionado.h"
 #include "SesionPrueba.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
 #include "outside/maker/Reportes.h"
+#include "outside/maker/Utilidades.h"
 #include "session/ModGlobal.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
@@ -40,88 +42,19 @@ inline const QString kTR2 = QStringLiteral("000100000002X");    // on the open t
 inline const QString kVJ601 = QStringLiteral("000100000601X");
 inline const QString kVJ602 = QStringLiteral("000100000602X");
 
-// The port of the tests: messages go to the scripted operator; lookups and the date picker answer
-// what the test gave them; the board, the focus, the Enter of a field and the trips view are
-// written down. A lookup nobody announced fails the test.
-class PuertoGuionado : public transferencia::PuertoTransferencia {
+// The port of the tests: what both forms' scripted ports answer alike (PuertoDocumentoGuionado),
+// the trips view, the hourglass, the expiry dates, sizes and differences the test gives written
+// down. A lookup, date, expiry box, size or differences dialog nobody announced fails the test.
+class PuertoGuionado : public PuertoDocumentoGuionado<transferencia::PuertoTransferencia,
+                                                      transferencia::DocumentoTransferencia> {
   public:
-    transferencia::DocumentoTransferencia* Doc = nullptr;
+    PuertoGuionado() {
+        AlInesperado = [](const QString& que) { ADD_FAILURE() << que.toStdString(); };
+    }
 
-    std::deque<QString> Consultas;  // the answers of the lookups, in order
-    QStringList Consultado;         // what each lookup listed
-    std::deque<QString> Fechas;     // the dates the picker leaves
-    int CancelaEnLinea = 0;         // the board's Cancel is pressed when it shows this line (from 1)
-    QStringList Cartel;             // "inicio <title> <cancel>", the lines shown, "cierre"
-    bool CartelAbierto = false;
-    std::vector<int16_t> Focos;
-    std::vector<int16_t> Enters;
     QStringList Vistas;  // the orders whose trips were shown
-    int Eventos = 0;
-    // What the operator does the first time the document lets the window's events run.
-    std::function<void()> AlCorrerEventos;
-    // What happens when the board opens with a title (a window that fails to show it, say).
-    std::function<void(const QString&)> AlAbrirCartel;
-
-    int MsgBox(const QString& Texto, int Estilo, const QString& Titulo) override {
-        return operador::MsgBox(Texto, Estilo, Titulo);
-    }
-    void CartelInicio(const QString& Titulo, bool PermiteCancelar) override {
-        if (AlAbrirCartel) AlAbrirCartel(Titulo);
-        Cartel << QStringLiteral("inicio %1 %2").arg(Titulo).arg(PermiteCancelar);
-        CartelAbierto = true;
-        lineas_ = 0;
-    }
-    bool CartelMostrar(const QString& L1, const QString& L2, const QString& L3) override {
-        Cartel << L1 + " | " + L2 + " | " + L3;
-        return ++lineas_ == CancelaEnLinea;
-    }
-    void CartelCerrar() override {
-        if (CartelAbierto) Cartel << QStringLiteral("cierre");
-        CartelAbierto = false;
-    }
-    void DejaCorrerEventos() override {
-        ++Eventos;
-        if (auto accion = std::exchange(AlCorrerEventos, nullptr)) accion();
-    }
-    QString Consulta(const QString& TablaOSentencia, const QString&) override {
-        Consultado << TablaOSentencia;
-        if (Consultas.empty()) {
-            ADD_FAILURE() << "unexpected lookup: " << TablaOSentencia.toStdString();
-            return QString();
-        }
-        const QString r = Consultas.front();
-        Consultas.pop_front();
-        return r;
-    }
-    // "" cancels the picker.
-    bool PideFecha(QString& Fecha) override {
-        FechasMostradas << Fecha;
-        if (Fechas.empty()) {
-            ADD_FAILURE() << "unexpected date picker";
-            return false;
-        }
-        const QString r = Fechas.front();
-        Fechas.pop_front();
-        if (r.isEmpty()) return false;
-        Fecha = r;
-        return true;
-    }
-    QStringList FechasMostradas;  // the date each picker opened on
     void MuestraViajesOrden(const QString& Sucursal, const QString& Numero, const QString& Letra) override {
         Vistas << Sucursal + Numero + Letra;
-    }
-    void EnfocaCampo(int16_t Indice) override { Focos.push_back(Indice); }
-    // Enter in a field checks it.
-    void EnterEnCampo(int16_t Indice) override {
-        Enters.push_back(Indice);
-        Doc->CampoValida(Indice);
-    }
-    // The file dialogs go to the scripted operator; the hourglass is written down.
-    void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override {
-        if (Guardar)
-            CD.ShowSave();
-        else
-            CD.ShowOpen();
     }
     void PunteroEspera(bool Espera) override { Punteros.push_back(Espera); }
     std::vector<bool> Punteros;
@@ -175,9 +108,6 @@ class PuertoGuionado : public transferencia::PuertoTransferencia {
         Diferencias.pop_front();
         return !Deposito.isEmpty();
     }
-
-  private:
-    int lineas_ = 0;
 };
 
 class TransferenciaPrueba : public SesionPrueba {

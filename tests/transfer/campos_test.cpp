@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QTabBar>
+#include <QTreeView>
 
 namespace {
 

@@ -132,14 +132,30 @@ void ListView::ColumnHeadersAdd(const QString& texto, long anchoTwips) {
     setColumnWidth(c, std::max(0, TwipsAPixeles(anchoTwips)));
 }
 
-void ListView::AnchosATextos() {
+namespace {
+
+// Each shown column widened, as far as a few hundred pixels, to the widest of its caption and its
+// rows' texts; none is narrowed.
+template <class Vista>
+void EnsanchaATextos(Vista& v) {
     constexpr int kMaximo = 400;
-    for (int c = 0; c < columnCount(); ++c) {
-        const int actual = columnWidth(c);
-        if (actual == 0 || isColumnHidden(c)) continue;
-        const int texto = std::max(sizeHintForColumn(c), header()->sectionSizeHint(c));
-        if (texto > actual) setColumnWidth(c, std::min(texto, std::max(actual, kMaximo)));
+    const int columnas = v.model() != nullptr ? v.model()->columnCount() : 0;
+    for (int c = 0; c < columnas; ++c) {
+        const int actual = v.columnWidth(c);
+        if (actual == 0 || v.isColumnHidden(c)) continue;
+        const int texto = std::max(v.sizeHintForColumn(c), v.header()->sectionSizeHint(c));
+        if (texto > actual) v.setColumnWidth(c, std::min(texto, std::max(actual, kMaximo)));
     }
+}
+
+}  // namespace
+
+void ListView::AnchosATextos() {
+    EnsanchaATextos(*this);
+}
+
+void VistaLista::AnchosATextos() {
+    EnsanchaATextos(*this);
 }
 
 QString ListView::ColumnHeaderText(int columna) const {

@@ -6,6 +6,8 @@
 //
 // Rows compare by text without regard to letter case, unless the form says a column holds numbers
 // or dates: then they compare by value (a text that is no number or date goes after those that are).
+#include "outside/controls/OrdenLista.h"
+
 #include <QString>
 #include <QTreeWidget>
 #include <map>
@@ -36,14 +38,10 @@ class ListItem {
     QTreeWidgetItem* item_ = nullptr;
 };
 
-class ListView : public QTreeWidget {
+class ListView : public QTreeWidget, public OrdenLista {
     Q_OBJECT
 
   public:
-    enum OrdenColumna { OrdenTexto, OrdenNumero, OrdenFecha };
-    // SortOrder values.
-    enum : int { lvwAscending = 0, lvwDescending = 1 };
-
     explicit ListView(const QString& nombre = QString(), QWidget* parent = nullptr);
 
     // ---- column headers
@@ -56,6 +54,7 @@ class ListView : public QTreeWidget {
     // Each shown column widened, as far as a few hundred pixels, to the widest of its caption and
     // its rows' texts; none is narrowed (the form's widths were made for another letter).
     void AnchosATextos();
+    using QTreeWidget::sizeHintForColumn;
     // How the column's texts compare when the list sorts by it (text unless said otherwise).
     void SetOrdenColumna(int columna, OrdenColumna orden) { ordenes_[columna] = orden; }
 
@@ -97,9 +96,15 @@ class ListView : public QTreeWidget {
     std::map<int, OrdenColumna> ordenes_;
 };
 
-// How two cell texts of a list compare (below 0, 0, above 0) when the list sorts by a column of
-// that kind: by value for numbers and dates (a text that is none goes after those that are), then
-// as text without regard to letter case.
-int ComparaTextosDeLista(const QString& a, const QString& b, ListView::OrdenColumna orden);
+// The view of a list model (a form's document keeps the list; the window shows it).
+class VistaLista : public QTreeView {
+    Q_OBJECT
+
+  public:
+    explicit VistaLista(QWidget* parent = nullptr) : QTreeView(parent) {}
+    // As the list view's.
+    void AnchosATextos();
+    using QTreeView::sizeHintForColumn;
+};
 
 }  // namespace controles

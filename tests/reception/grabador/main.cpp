@@ -18,7 +18,6 @@
 #include "reception/ArmadoRecepcion.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
-#include "reception/ManejoIngresorio.h"
 #include "session/Sesion.h"
 
 #include <QApplication>
@@ -80,7 +79,7 @@ int main(int argc, char* argv[]) {
     d.PonePuerto(puerto);
     d.Carga();
     d.Inicializa();
-    PasosConManejo carga(recepcion::ManejoDeFormulario(std::nullopt));
+    PasosConManejo carga(puerto.Manejo());
     if (!d.CargaRemitos(notas, carga)) return 3;
     if (diferencia) {
         controles::FlexGrid& g = d.MSFlexGrid1;
@@ -97,7 +96,7 @@ int main(int argc, char* argv[]) {
         std::string linea;
         std::getline(std::cin, linea);
     }
-    PasosConManejo paso(recepcion::ManejoSinError5(QStringLiteral("Pendrix1_click")));
+    PasosConManejo paso(puerto.ManejoDeFoco(QStringLiteral("Pendrix1_click")));
     d.Grabar(paso);
     Escribe(QStringLiteral("FIN|%1").arg(d.Estado.HuboError ? 1 : 0));
     operador::Instala(nullptr);

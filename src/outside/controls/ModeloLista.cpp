@@ -1,28 +1,32 @@
-#include "transfer/ListaOrdenes.h"
+#include "outside/controls/ModeloLista.h"
 
 #include "outside/controls/Conversiones.h"
 
 #include <QColor>
 #include <algorithm>
 
-namespace transferencia {
+namespace controles {
 
 namespace {
 // The text colour of a held order (a Windows colour value: red).
 constexpr long kColorRojo = 255;
 }  // namespace
 
-ListaOrdenes::ListaOrdenes(QObject* parent) : QAbstractTableModel(parent) {}
+ModeloLista::ModeloLista(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ListaOrdenes::Vacia() {
+void ModeloLista::Vacia() {
     beginResetModel();
     columnas_.clear();
     filas_.clear();
     endResetModel();
 }
 
-void ListaOrdenes::AgregaColumna(const QString& Titulo, long AnchoTwips,
-                                 controles::ListView::OrdenColumna Orden) {
+void ModeloLista::Encolumna(std::initializer_list<DisenoColumna> Columnas) {
+    Vacia();
+    for (const DisenoColumna& c : Columnas) AgregaColumna(QString::fromUtf8(c.Titulo), c.AnchoTwips, c.Orden);
+}
+
+void ModeloLista::AgregaColumna(const QString& Titulo, long AnchoTwips, OrdenLista::OrdenColumna Orden) {
     const int c = static_cast<int>(columnas_.size());
     beginInsertColumns(QModelIndex(), c, c);
     columnas_.push_back(Columna{Titulo, AnchoTwips, Orden});
@@ -30,15 +34,15 @@ void ListaOrdenes::AgregaColumna(const QString& Titulo, long AnchoTwips,
     endInsertColumns();
 }
 
-QString ListaOrdenes::TituloColumna(int Columna) const {
+QString ModeloLista::TituloColumna(int Columna) const {
     return columnas_.at(static_cast<size_t>(Columna)).Titulo;
 }
 
-long ListaOrdenes::AnchoColumna(int Columna) const {
+long ModeloLista::AnchoColumna(int Columna) const {
     return columnas_.at(static_cast<size_t>(Columna)).AnchoTwips;
 }
 
-int ListaOrdenes::Agrega(Fila Nueva) {
+int ModeloLista::Agrega(Fila Nueva) {
     Nueva.Textos.resize(columnas_.size());
     int pos = Filas();
     if (ordenada_) {
@@ -53,18 +57,18 @@ int ListaOrdenes::Agrega(Fila Nueva) {
     return pos;
 }
 
-void ListaOrdenes::PoneMarca(int Indice, bool Marcada) {
+void ModeloLista::PoneMarca(int Indice, bool Marcada) {
     filas_.at(static_cast<size_t>(Indice)).Marcada = Marcada;
     const QModelIndex i = index(Indice, 0);
     emit dataChanged(i, i, {Qt::CheckStateRole});
 }
 
-void ListaOrdenes::PoneRoja(int Indice, bool Roja) {
+void ModeloLista::PoneRoja(int Indice, bool Roja) {
     filas_.at(static_cast<size_t>(Indice)).Roja = Roja;
     emit dataChanged(index(Indice, 0), index(Indice, columnCount() - 1), {Qt::ForegroundRole});
 }
 
-int ListaOrdenes::Busca(int Columna, const QString& Texto) const {
+int ModeloLista::Busca(int Columna, const QString& Texto) const {
     for (int i = 0; i < Filas(); ++i) {
         const Fila& f = filas_[static_cast<size_t>(i)];
         if (Columna < static_cast<int>(f.Textos.size()) &&
@@ -74,45 +78,45 @@ int ListaOrdenes::Busca(int Columna, const QString& Texto) const {
     return -1;
 }
 
-void ListaOrdenes::PoneConCasillas(bool Con) {
+void ModeloLista::PoneConCasillas(bool Con) {
     if (conCasillas_ == Con) return;
     beginResetModel();
     conCasillas_ = Con;
     endResetModel();
 }
 
-void ListaOrdenes::Ordena(int Columna, int Sentido) {
+void ModeloLista::Ordena(int Columna, int Sentido) {
     ordenada_ = true;
     columnaOrden_ = Columna;
     sentido_ = Sentido;
     Reordena();
 }
 
-bool ListaOrdenes::Antes(const Fila& a, const Fila& b) const {
+bool ModeloLista::Antes(const Fila& a, const Fila& b) const {
     const auto c = static_cast<size_t>(columnaOrden_);
     const QString ta = c < a.Textos.size() ? a.Textos[c] : QString();
     const QString tb = c < b.Textos.size() ? b.Textos[c] : QString();
-    const auto orden = c < columnas_.size() ? columnas_[c].Orden : controles::ListView::OrdenTexto;
-    const int r = controles::ComparaTextosDeLista(ta, tb, orden);
-    return sentido_ == controles::ListView::lvwDescending ? r > 0 : r < 0;
+    const auto orden = c < columnas_.size() ? columnas_[c].Orden : OrdenLista::OrdenTexto;
+    const int r = ComparaTextosDeLista(ta, tb, orden);
+    return sentido_ == OrdenLista::lvwDescending ? r > 0 : r < 0;
 }
 
-void ListaOrdenes::Reordena() {
+void ModeloLista::Reordena() {
     emit layoutAboutToBeChanged();
     std::stable_sort(filas_.begin(), filas_.end(),
                      [this](const Fila& a, const Fila& b) { return Antes(a, b); });
     emit layoutChanged();
 }
 
-int ListaOrdenes::rowCount(const QModelIndex& parent) const {
+int ModeloLista::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Filas();
 }
 
-int ListaOrdenes::columnCount(const QModelIndex& parent) const {
+int ModeloLista::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columnas_.size());
 }
 
-QVariant ListaOrdenes::data(const QModelIndex& index, int role) const {
+QVariant ModeloLista::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= Filas()) return {};
     const Fila& f = filas_[static_cast<size_t>(index.row())];
     switch (role) {
@@ -122,14 +126,14 @@ QVariant ListaOrdenes::data(const QModelIndex& index, int role) const {
             if (index.column() == 0 && conCasillas_) return f.Marcada ? Qt::Checked : Qt::Unchecked;
             return {};
         case Qt::ForegroundRole:
-            if (f.Roja) return controles::ColorQt(kColorRojo).value_or(QColor(Qt::red));
+            if (f.Roja) return ColorQt(kColorRojo).value_or(QColor(Qt::red));
             return {};
         default:
             return {};
     }
 }
 
-bool ListaOrdenes::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool ModeloLista::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || !conCasillas_ || index.column() != 0 || index.row() >= Filas())
         return false;
     const bool marcada = value.toInt() == Qt::Checked;
@@ -138,13 +142,13 @@ bool ListaOrdenes::setData(const QModelIndex& index, const QVariant& value, int 
     return true;
 }
 
-Qt::ItemFlags ListaOrdenes::flags(const QModelIndex& index) const {
+Qt::ItemFlags ModeloLista::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == 0 && conCasillas_) f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
-QVariant ListaOrdenes::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ModeloLista::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     if (role == Qt::DisplayRole) return columnas_[static_cast<size_t>(section)].Titulo;
     if (role == RolAnchoTwips)
@@ -153,4 +157,4 @@ QVariant ListaOrdenes::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
-}  // namespace transferencia
+}  // namespace controles

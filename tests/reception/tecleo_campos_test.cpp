@@ -1,0 +1,156 @@
+// The header fields on the shown window, as the operator types them: Enter checks a field and moves
+// on, a refused field keeps the focus, leaving a field checks it but lets the focus go, the checks
+// before a save give the focus to the first field refused without checking the one it leaves, and
+// the field with the focus shows its value on its colour. What each check refuses and completes is
+// in campos_test, on the document alone.
+#include "RecepcionPrueba.h"
+#include "dialogs/CamposCabecera.h"
+#include "outside/controls/Conversiones.h"
+#include "outside/controls/Pendrix.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+using prueba::Remito;
+
+const QString kTitulo = "Aviso al operador...";
+
+class TecleoCampos : public prueba::RecepcionPrueba {
+  protected:
+    // Typed key by key over what the field held, then Enter; the focus moves once the key is handled.
+    void Escribe(const char* campo, const QString& texto) {
+        controles::TextBox& c = Campo(campo);
+        c.setFocus();
+        c.selectAll();
+        QTest::keyClicks(&c, texto);
+        QTest::keyClick(&c, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(TecleoCampos, EnterControlaElCampoYElRechazadoSeQuedaConElFoco) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    const struct {
+        const char* campo;
+        QString texto;
+        QString mensaje;    // empty: the value passes
+        const char* luego;  // where the focus is afterwards
+        const char* etiqueta;
+        QString textoEtiqueta;
+    } casos[] = {
+        {"IdDepositoOrigen", "9", "El depósito ingresado no existe!!!", "IdDepositoOrigen", "LblDescDeposito",
+         "..."},
+        {"IdDepositoOrigen", "2", "", "FECHADESDE", "LblDescDeposito", "DEPOSITO DE DIFERENCIAS"},
+        {"FECHA", "31/02/2026", "Debe Ingresar un Formato de Fecha Válido!!!", "FECHA", nullptr, ""},
+        {"Cuenta", "1001", "", "IdDepositoOrigen", "lblProv", "SUCURSAL NORTE"},
+        {"Cuenta", "9999", "El cliente ingresado no existe!!!", "Cuenta", "lblProv", "..."},
+        {"SUCURSAL", "1", "", "NUMERO", nullptr, ""},
+        {"NUMERO", "9", "", "LETRA", nullptr, ""},
+        {"LETRA", "R", "", "FECHA", nullptr, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.texto.toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        if (!c.mensaje.isEmpty()) Operador().EsperaMensaje(c.mensaje, operador::vbOK, kTitulo);
+        Escribe(c.campo, c.texto);
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_EQ(f.Estado.HuboError, !c.mensaje.isEmpty());
+        if (c.etiqueta) {
+            EXPECT_EQ(f.findChild<QLabel*>(c.etiqueta)->text(), c.textoEtiqueta);
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(QApplication::focusWidget(), &Campo(c.luego));
+        if (c.etiqueta && c.mensaje.isEmpty() && QString(c.campo) == "IdDepositoOrigen")
+            prueba::GuardaCaptura(f, "recepcion_campo_deposito");
+    }
+    // What the document completed is in the boxes.
+    EXPECT_EQ(Campo("SUCURSAL").Text(), "0001");
+    EXPECT_EQ(Campo("NUMERO").Text(), "00000009");
+    EXPECT_EQ(Campo("FECHA").Text(), "10/12/2026");
+}
+
+TEST_F(TecleoCampos, UnRechazoDesdeElCodigoLlevaElFocoAlCampo) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    f.Estado.Grabando = true;
+    f.Pendrix1->SetEstado0B(false);
+    Campo("FECHA").SetText("");
+    Operador().EsperaMensaje("Debe Ingresar una Fecha!!!", operador::vbOK, kTitulo);
+    f.Documento().CampoValida(f.Documento().Indice("FECHA"));
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_TRUE(f.Pendrix1->Estado0B());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHA"));
+}
+
+TEST_F(TecleoCampos, AlSalirDeUnCampoSeControlaPeroElFocoSeVa) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    controles::TextBox& deposito = Campo("IdDepositoOrigen");
+    deposito.setFocus();
+    deposito.selectAll();
+    QTest::keyClicks(&deposito, "9");
+    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, kTitulo);
+    QTest::mouseClick(&Campo("Cuenta"), Qt::LeftButton);
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_EQ(QApplication::focusWidget(), &Campo("Cuenta"));
+    // Back and away again without typing: checked once more, as it was entered again.
+    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, kTitulo);
+    deposito.setFocus();
+    Campo("Cuenta").setFocus();
+    EXPECT_FALSE(Operador().Pendientes());
+}
+
+// The checks before a save stop at the first field refused and give it the focus; the field the
+// focus leaves for it, typed and not yet confirmed, is not checked on the way (its message would
+// follow the first, and its result replace it).
+TEST_F(TecleoCampos, AlGrabarUnCampoRechazadoNoControlaElQueDejaElFoco) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    Campo("FECHA").SetText("");
+    controles::TextBox& deposito = Campo("IdDepositoOrigen");
+    deposito.setFocus();
+    deposito.selectAll();
+    QTest::keyClicks(&deposito, "9");
+    Operador().EsperaMensaje("Debe Ingresar una Fecha!!!", operador::vbOK, kTitulo);
+    QTest::keyClick(&deposito, Qt::Key_F5);
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_FALSE(f.Estado.Grabando);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHA"));
+    EXPECT_EQ(deposito.Text(), "9");
+}
+
+TEST_F(TecleoCampos, UnDepositoConElFiltroRecargaLaListaYPasaAlSiguiente) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    f.chkFiltraDep->setChecked(true);
+    EXPECT_EQ(Numeros().size(), 7);
+    Escribe("IdDepositoOrigen", "3");
+    EXPECT_EQ(Numeros(), (QStringList{Remito(105)}));
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHADESDE"));
+}
+
+// A header field that gets the focus shows its value on the focus colour, all of it selected and
+// readable; typed on, its text is black on that colour. The window wears the program's skin, whose
+// white line background must not hide the colour.
+TEST_F(TecleoCampos, ElCampoConElFocoMuestraSuValorSobreSuColor) {
+    AbreYMuestra();
+    const QColor cian = *controles::ColorQt(campos::kColorConFoco);
+    const std::pair<const char*, QString> casos[] = {
+        {"IdDepositoOrigen", "2"}, {"FECHA", "28/02/2026"}, {"SUCURSAL", "0001"}};
+    for (const auto& [campo, valor] : casos) {
+        SCOPED_TRACE(campo);
+        controles::TextBox& c = Campo(campo);
+        c.SetText(valor);
+        c.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &c);
+        ASSERT_EQ(c.SelText(), valor);
+        prueba::CompruebaValorALaVista(
+            c, cian, QString(campo) == "FECHA" ? QStringLiteral("recepcion_campo_con_foco") : QString());
+    }
+    EXPECT_FALSE(Operador().Pendientes());
+}
+
+}  // namespace
