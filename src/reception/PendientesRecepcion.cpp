@@ -221,6 +221,7 @@ void DocumentoRecepcion::CmdBuscar_Click() {
     });
 
     QString mensaje;
+    bool agregado = false;
     if (!enLaLista) {
         paso([&] {
             ado::Recordset rs;
@@ -236,10 +237,13 @@ void DocumentoRecepcion::CmdBuscar_Click() {
                 mensaje = QStringLiteral("No es un remito de transferencia!");
             } else {
                 CargarList1(rs, true);
+                agregado = true;
             }
             gDB->CierraRecordset(rs);
         });
     }
+    // A note the search brings widens the columns as a load does.
+    if (agregado) emit ListaCargada();
     if (!mensaje.isEmpty()) {
         const int respuesta =
             MsgBox(mensaje + QStringLiteral("\r\n¿Desea ver un detalle del estado del comprobante?"),

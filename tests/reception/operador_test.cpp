@@ -150,19 +150,33 @@ TEST_F(OperadorRecepcion, ElBotonDelReporteSeLeeEntero) {
 }
 
 // The pending list's columns show their texts whole.
+// However the list fills, by the load or by a search that brings one note into an empty list, its
+// columns show their texts.
 TEST_F(OperadorRecepcion, LaListaDePendientesMuestraSusTextos) {
-    Frm_Mv_Ingresorio& f = AbreYMuestra();
-    f.cmdCargar_Click();
-    ASSERT_GT(f.Documento().LvwOC.Filas(), 0);
-    const controles::VistaLista& lista = *f.LvwOC;
-    const controles::ModeloLista& filas = f.Documento().LvwOC;
-    for (int c = 1; c < filas.columnCount(); ++c)
-        for (int r = 0; r < filas.Filas(); ++r) {
-            const QString texto = filas.At(r).Textos.at(static_cast<size_t>(c));
-            EXPECT_LE(lista.fontMetrics().horizontalAdvance(texto), lista.columnWidth(c))
-                << texto.toStdString();
+    for (const bool busqueda : {false, true}) {
+        SCOPED_TRACE(busqueda ? "busqueda" : "carga");
+        Frm_Mv_Ingresorio& f = AbreYMuestra();
+        if (busqueda) {
+            Campo("BSUCURSAL").SetText("0001");
+            Campo("BNUMERO").SetText("00000105");
+            Campo("BLETRA").SetText("R");
+            QTest::mouseClick(f.CmdBuscar, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(f.Documento().LvwOC.Filas(), 1);
+        } else {
+            f.cmdCargar_Click();
+            ASSERT_GT(f.Documento().LvwOC.Filas(), 0);
         }
-    GuardaCaptura(f, "recepcion_lista_pendientes");
+        const controles::VistaLista& lista = *f.LvwOC;
+        const controles::ModeloLista& filas = f.Documento().LvwOC;
+        for (int c = 1; c < filas.columnCount(); ++c)
+            for (int r = 0; r < filas.Filas(); ++r) {
+                const QString texto = filas.At(r).Textos.at(static_cast<size_t>(c));
+                EXPECT_LE(lista.fontMetrics().horizontalAdvance(texto), lista.columnWidth(c))
+                    << texto.toStdString();
+            }
+        GuardaCaptura(f, busqueda ? "recepcion_lista_busqueda" : "recepcion_lista_pendientes");
+    }
 }
 
 }  // namespace
