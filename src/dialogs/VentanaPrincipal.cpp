@@ -207,23 +207,9 @@ bool EntradaRetenida::DeLaVentana(const QWidget& Control) const {
 }
 
 bool EntradaRetenida::eventFilter(QObject* objeto, QEvent* evento) {
-    switch (evento->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod: {
-            const auto* w = qobject_cast<QWidget*>(objeto);
-            return w != nullptr && DeLaVentana(*w);
-        }
-        default:
-            return false;
-    }
+    if (!operador::EsEntrada(evento->type())) return false;
+    const auto* w = qobject_cast<QWidget*>(objeto);
+    return w != nullptr && DeLaVentana(*w);
 }
 
 void PoneBoton(QPushButton& Boton, const dialogos::EstadoBoton& Estado) {

@@ -4,6 +4,7 @@
 #include "BotonesPrueba.h"
 #include "CabeceraGrilla.h"
 #include "GrabacionPrueba.h"
+#include "TecleoCelda.h"
 #include "outside/controls/ListView.h"
 #include "outside/controls/Pendrix.h"
 
@@ -17,20 +18,6 @@ using namespace prueba;
 
 class OperadorRecepcion : public GrabacionTecleadaPrueba {
   protected:
-    static void Pulsa(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, tecla, mod);
-        // The focus moves once the key's handler has returned.
-        QApplication::processEvents();
-    }
-    static void Teclea(const QString& texto) {
-        for (const QChar c : texto) {
-            QWidget* foco = QApplication::focusWidget();
-            ASSERT_NE(foco, nullptr);
-            QTest::keyClick(foco, c.toLatin1());
-        }
-    }
     void Enfoca(const QString& campo) {
         Campo(campo).setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Campo(campo); }));

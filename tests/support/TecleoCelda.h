@@ -1,5 +1,6 @@
 #pragma once
-// Typing a value into a cell of a main window's detail grid as the operator does.
+// Typing as the operator does: keys into whatever has the focus, and a value into a cell of a main
+// window's detail grid.
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/FlexGridVista.h"
 #include "outside/controls/TextBox.h"
@@ -9,6 +10,24 @@
 #include <QTest>
 
 namespace prueba {
+
+// A key pressed on whatever control has the focus; the focus moves once the key's handler has
+// returned, so the events it left run before the test looks.
+inline void Pulsa(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClick(foco, tecla, mod);
+    QApplication::processEvents();
+}
+
+// Each character typed into whatever control has the focus at that moment, as the keyboard does.
+inline void Teclea(const QString& texto) {
+    for (const QChar c : texto) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, c.toLatin1());
+    }
+}
 
 // The first key opens the editor on the cell and Enter confirms it; an empty text empties the
 // cell's value.

@@ -77,10 +77,7 @@ class GrabacionTransferenciaPrueba : public TransferenciaPrueba {
     void Cabecera(const QString& origen = "1", const QString& destino = "3") {
         D().C("IdDepositoOrigen").Texto = origen;
         D().C("IdDepositoDestino").Texto = destino;
-        D().C("UnegocioDestino").Texto = "1";
-        D().C("CHOFER").Texto = "1";
-        D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
-        D().C("VEHICULO").Texto = "AB123CD";
+        DatosDelViaje();
         D().C("PRECINTO").Texto = "PR-0604";
         D().C("OBSERVACIONES").Texto = "SALE A LAS 8";
     }

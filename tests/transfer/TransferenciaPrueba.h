@@ -268,6 +268,13 @@ class TransferenciaPrueba : public SesionPrueba {
         D().C(QStringLiteral("Cuenta")).Texto = proveedor;
         D().cmdCargar_Click();
     }
+    // The new trip a transfer goes on: the destination's unit, the driver and the vehicle.
+    void DatosDelViaje() {
+        D().C(QStringLiteral("UnegocioDestino")).Texto = "1";
+        D().C(QStringLiteral("CHOFER")).Texto = "1";
+        D().C(QStringLiteral("NOMBRE_CHOFER")).Texto = "GOMEZ JUAN CARLOS";
+        D().C(QStringLiteral("VEHICULO")).Texto = "AB123CD";
+    }
     // The operator ticks or clears a row in the list.
     void Marca(int fila, bool marcada) {
         D().LvwOC.setData(D().LvwOC.index(fila, 0), marcada ? Qt::Checked : Qt::Unchecked,

@@ -43,10 +43,7 @@ class ExistenciasPrueba : public TransferenciaPrueba {
         Documento();
         Lista("1");
         D().C("IdDepositoDestino").Texto = "3";
-        D().C("UnegocioDestino").Texto = "1";
-        D().C("CHOFER").Texto = "1";
-        D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
-        D().C("VEHICULO").Texto = "AB123CD";
+        DatosDelViaje();
         for (const QString& o : ordenes) Marca(Fila(o), true);
         ASSERT_TRUE(D().SSTab1_Click(1));
     }

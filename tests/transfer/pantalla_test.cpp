@@ -31,26 +31,13 @@ using namespace transferencia::campo;
 class PantallaTransferencia : public GrabacionTransferenciaPrueba {
   protected:
     controles::TextBox& Caja(int16_t i) { return ventana->TxtFields(i); }
-    static void Pulsa(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, tecla, mod);
-        // The focus moves once the key's handler has returned.
-        QApplication::processEvents();
-    }
-    static void Teclea(const QString& texto) {
-        for (const QChar c : texto) {
-            QWidget* foco = QApplication::focusWidget();
-            ASSERT_NE(foco, nullptr);
-            QTest::keyClick(foco, c.toLatin1());
-        }
-    }
     // The wine and the televisions stay: no lots or serials asked.
     static void SoloAceite(transferencia::DocumentoTransferencia& d) {
         controles::FlexGrid& g = d.MSFlexGrid1;
         for (long r = 1; r < g.Rows(); ++r) {
             const QString codigo = g.TextMatrix(r, GrillaDetalleCptes::Codigo);
-            if (codigo == "101" || codigo == "102" || codigo == "103") g.SetTextMatrix(r, GrillaDetalleCptes::Cantidad, "0");
+            if (codigo == "101" || codigo == "102" || codigo == "103")
+                g.SetTextMatrix(r, GrillaDetalleCptes::Cantidad, "0");
         }
     }
     void Enfoca(int16_t i) {
@@ -81,10 +68,12 @@ class PantallaTransferencia : public GrabacionTransferenciaPrueba {
 // Enter walks each page's fields in their order on screen.
 TEST_F(PantallaTransferencia, ElFocoEmpiezaEnElEncabezadoYEnterSigueLaPantalla) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
     // The focused box wears the focus colour.
-    EXPECT_TRUE(Caja(transferencia::campo::Cuenta).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
-                Caja(transferencia::campo::Cuenta).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive))
+    EXPECT_TRUE(
+        Caja(transferencia::campo::Cuenta).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
+        Caja(transferencia::campo::Cuenta).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive))
         << Caja(transferencia::campo::Cuenta).styleSheet().toStdString();
     GuardaCaptura(f, "transferencia_foco_inicial");
     // The header: supplier, origin, destination, as they stand on screen.
@@ -162,7 +151,8 @@ TEST_F(PantallaTransferencia, TrasAnularElFocoVuelveAlEncabezado) {
     d.MSFlexGrid1.Vista()->setFocus(Qt::MouseFocusReason);
     Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
     MensajeEnSuVentana();
-    Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK, "KT - Aviso al Usuario");
+    Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK,
+                             "KT - Aviso al Usuario");
     MensajeEnSuVentana();
     f.Pendrix1_click("BORRAR");
     QApplication::processEvents();
@@ -307,10 +297,7 @@ TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
     transferencia::DocumentoTransferencia& d = f.Documento();
     Lista("1");
     d.C("IdDepositoDestino").Texto = "3";
-    d.C("UnegocioDestino").Texto = "1";
-    d.C("CHOFER").Texto = "1";
-    d.C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
-    d.C("VEHICULO").Texto = "AB123CD";
+    DatosDelViaje();
     Marca(Fila(kOC201), true);
     d.Cambio();
     f.SSTab1->setCurrentIndex(1);
@@ -464,7 +451,8 @@ TEST_F(PantallaTransferencia, ElEncabezadoEsCompactoYTodoEntra) {
         for (QGroupBox* pagina : {f.FrmEnc, f.frmReparto, f.Frame1}) {
             for (QWidget* w : pagina->findChildren<QWidget*>()) {
                 if (!w->isVisibleTo(pagina)) continue;
-                EXPECT_LE(w->mapTo(&f, QPoint(w->width(), 0)).x(), tam.width()) << w->objectName().toStdString();
+                EXPECT_LE(w->mapTo(&f, QPoint(w->width(), 0)).x(), tam.width())
+                    << w->objectName().toStdString();
             }
         }
         // The report buttons at the foot read whole, inside the window (once the foot's own layout
@@ -480,7 +468,8 @@ TEST_F(PantallaTransferencia, ElEncabezadoEsCompactoYTodoEntra) {
         f.Documento().Cambio();
         f.centralWidget()->layout()->activate();
         EXPECT_LT(f.SSTab2->height() + f.frmReparto->height(), tam.height() / 6) << f.frmReparto->height();
-        GuardaCaptura(f, QStringLiteral("transferencia_pantalla_viaje_%1x%2").arg(tam.width()).arg(tam.height()));
+        GuardaCaptura(
+            f, QStringLiteral("transferencia_pantalla_viaje_%1x%2").arg(tam.width()).arg(tam.height()));
         f.Documento().Ctl.SSTab2 = 0;
         f.Documento().Cambio();
     }

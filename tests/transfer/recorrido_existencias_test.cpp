@@ -39,10 +39,7 @@ class RecorridoDeExistencias : public TransferenciaPrueba {
     void Nueva(Frm_Mv_TransfDepxOC& f, const QString& orden) {
         Lista("1");
         D().C("IdDepositoDestino").Texto = "3";
-        D().C("UnegocioDestino").Texto = "1";
-        D().C("CHOFER").Texto = "1";
-        D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
-        D().C("VEHICULO").Texto = "AB123CD";
+        DatosDelViaje();
         Marca(Fila(orden), true);
         D().Cambio();
         f.SSTab1->setCurrentIndex(1);

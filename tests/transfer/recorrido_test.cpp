@@ -73,10 +73,7 @@ TEST_F(RecorridoPrueba, TransferenciaEnViajeNuevoSuContinuacionYSuAnulacion) {
     // From the central deposit to the annex, with its trip.
     Lista("1");
     d.C("IdDepositoDestino").Texto = "3";
-    d.C("UnegocioDestino").Texto = "1";
-    d.C("CHOFER").Texto = "1";
-    d.C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
-    d.C("VEHICULO").Texto = "AB123CD";
+    DatosDelViaje();
     d.C("PRECINTO").Texto = "PR-1";
     d.C("OBSERVACIONES").Texto = "PRIMERA SALIDA";
     Marca(Fila(kOC201), true);

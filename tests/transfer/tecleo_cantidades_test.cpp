@@ -50,10 +50,7 @@ class TecleoDeCantidades : public TransferenciaPrueba {
     // GRABAR on a new trip from deposit 1 to the annex, every expiry date left, the orders left
     // with pendings kept open, no report.
     void Graba(int vencimientos) {
-        D().C("UnegocioDestino").Texto = "1";
-        D().C("CHOFER").Texto = "1";
-        D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
-        D().C("VEHICULO").Texto = "AB123CD";
+        DatosDelViaje();
         tr = D().C("SUCURSAL").Texto + D().C("NUMERO").Texto + D().C("LETRA").Texto;
         for (int i = 0; i < vencimientos; ++i) DejaVencimiento();
         Operador().EsperaMensajeQueContiene(
@@ -271,10 +268,7 @@ TEST_F(TecleoDeCantidades, LosKilosNuncaTomanMasDeLoQueElOrigenTieneDeLaOrden) {
     SoloMueve({"106"});
 
     // Between the checks and the transaction another workstation takes 3 kg of them away.
-    D().C("UnegocioDestino").Texto = "1";
-    D().C("CHOFER").Texto = "1";
-    D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
-    D().C("VEHICULO").Texto = "AB123CD";
+    DatosDelViaje();
     const QString numero = D().C("SUCURSAL").Texto + D().C("NUMERO").Texto + D().C("LETRA").Texto;
     Operador()
         .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR (Transferencia Entre Depósitos): ",

@@ -99,25 +99,29 @@ class Descarte : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* evento) override {
         if (SoloRetenida && retenciones <= 0) return false;
-        switch (evento->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::InputMethod:
-                return true;
-            default:
-                return false;
-        }
+        return EsEntrada(evento->type());
     }
 };
 
 }  // namespace
+
+bool EsEntrada(QEvent::Type Tipo) {
+    switch (Tipo) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+    }
+}
 
 void RetieneEntrada(bool Retiene) {
     retenciones += Retiene ? 1 : -1;

@@ -8,6 +8,8 @@
 
 class QDialog;
 
+#include <QEvent>
+
 namespace operador {
 
 // Message-box styles: buttons + icon + default button, as the program writes them.
@@ -85,5 +87,8 @@ void RetieneEntrada(bool Retiene);
 bool EntradaRetenida();
 // Lets the events pending now run with every key, click and wheel turn among them dropped.
 void DescartaEntradaPendiente();
+// Whether an event is the operator's input (a key, a click, the wheel, a context menu, typed text):
+// the kind that a held window, and a dialog's first moments, drop.
+bool EsEntrada(QEvent::Type Tipo);
 
 }  // namespace operador
