@@ -435,8 +435,16 @@ ado::Currency CargaComprobante::TotalDelPrecio() const {
 ado::Currency CargaComprobante::TotalFinal() const {
     const ado::Variant guardado = L("TotalFinal");
     if (!guardado.IsNull()) return guardado.ToCurrency();
-    // A line saved without it: its net total (discount taken off) with its VAT; without a net
-    // total, its net price less its discount with its VAT, times its quantity.
+    // A line saved without it. Priced with VAT (an order of point of sale 9999 once corrected), its
+    // total already holds the VAT: its price less its discount, times its quantity.
+    const ado::Variant precio = L("Importe");
+    const ado::Variant sinIva = L("Importe_S_IVA");
+    if (!precio.IsNull() && (sinIva.IsNull() || precio.ToCurrency() != sinIva.ToCurrency()))
+        return Producto({precio.ToCurrency(), ado::Currency::FromDouble(Cantidad()),
+                         ado::Currency::FromEntero(100) - L("PorcDto").ToCurrency()},
+                        100);
+    // Priced net: its net total (discount taken off) with its VAT; without a net total, its net
+    // price less its discount with its VAT, times its quantity.
     const ado::Variant neto = L("Total");
     if (!neto.IsNull() && neto.ToCurrency() != ado::Currency())
         return Producto({neto.ToCurrency(), ConIva()}, 100);

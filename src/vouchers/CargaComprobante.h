@@ -155,7 +155,8 @@ class CargaComprobante {
     ado::Currency ConIva() const;
     // The line's net price less its discount, with its VAT, times its quantity: rounded once.
     ado::Currency TotalDelPrecio() const;
-    // The line's final total (with VAT): the stored one, or worked out from its net total and rate.
+    // The line's final total (with VAT): the stored one, or worked out from its price with VAT, or
+    // from its net total and rate when it is priced net.
     ado::Currency TotalFinal() const;
     QString TextoTotalFinal() const;
     // Whether a stored flag is set; Null is not.

@@ -214,6 +214,9 @@ struct CasoPrecioFinal {
     const char* descuento = "0";
     double importeCorregido = 121;
     double totalCorregido = 363;
+    // The loaded row's final total (columns 15 and 18): the line has none stored.
+    const char* totalFinal = "363";
+    const char* alicuota = "21";
 };
 void PrintTo(const CasoPrecioFinal& c, std::ostream* os) {
     *os << c.nombre;
@@ -229,7 +232,7 @@ TEST_P(PrecioFinal, UnaLineaNetaDeUnaFacturaASeGuardaConIva) {
           {{"exento", c.exento},
            {"Importe_S_IVA", c.corrige ? c.importe : "100"},
            {"Importe", c.importe},
-           {"AlicIVA", "21"},
+           {"AlicIVA", c.alicuota},
            {"PorcDto", c.descuento},
            {"TOTAL", "300"}},
           l);
@@ -238,21 +241,31 @@ TEST_P(PrecioFinal, UnaLineaNetaDeUnaFacturaASeGuardaConIva) {
     ASSERT_EQ(f.size(), 1u);
     EXPECT_DOUBLE_EQ(f[0][1].ToDouble(), c.corrige ? c.importeCorregido : QString(c.importe).toDouble());
     EXPECT_DOUBLE_EQ(f[0][2].ToDouble(), c.corrige ? c.totalCorregido : 300);
+    // A corrected line is priced with VAT: its VAT is not added again.
+    EXPECT_EQ(A(1, GrillaArticulos::Total), c.totalFinal);
+    EXPECT_EQ(A(1, GrillaArticulos::TotalLinea), c.totalFinal);
 }
 
-INSTANTIATE_TEST_SUITE_P(PorLetraYLinea, PrecioFinal,
-                         ::testing::Values(CasoPrecioFinal{"LetraA", "1", "100", "0", true},
-                                           CasoPrecioFinal{"LetraAConsumidorFinalNo", "3", "100", "0", false},
-                                           CasoPrecioFinal{"YaConIva", "1", "110", "0", false},
-                                           CasoPrecioFinal{"Exenta", "1", "100", "1", false},
-                                           CasoPrecioFinal{"ExentoSinDato", "1", "100", "NULL", false},
-                                           // The total keeps the line's discount.
-                                           CasoPrecioFinal{"ConDescuento", "1", "100", "0", true, "3", "10",
-                                                           121, 326.7},
-                                           // Worked out whole, then rounded to the column's four decimals.
-                                           CasoPrecioFinal{"RedondeaAlFinal", "1", "0.0833", "0", true,
-                                                           "1000", "0", 0.1008, 100.793}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    PorLetraYLinea, PrecioFinal,
+    ::testing::Values(CasoPrecioFinal{"LetraA", "1", "100", "0", true},
+                      // Not corrected, priced net: its net total with VAT.
+                      CasoPrecioFinal{"LetraAConsumidorFinalNo", "3", "100", "0", false},
+                      // Already priced with VAT: its price times its quantity.
+                      CasoPrecioFinal{"YaConIva", "1", "110", "0", false, "3", "0", 0, 0, "330"},
+                      CasoPrecioFinal{"Exenta", "1", "100", "1", false},
+                      CasoPrecioFinal{"ExentoSinDato", "1", "100", "NULL", false},
+                      // The total keeps the line's discount.
+                      CasoPrecioFinal{"ConDescuento", "1", "100", "0", true, "3", "10", 121, 326.7, "326.7"},
+                      // Worked out whole, then rounded to the column's four decimals; the load works the
+                      // final total from the stored price, rounded.
+                      CasoPrecioFinal{"RedondeaAlFinal", "1", "0.0833", "0", true, "1000", "0", 0.1008,
+                                      100.793, "100.8"},
+                      CasoPrecioFinal{"DiezYMedio", "1", "45.50", "0", true, "3", "0", 50.2775, 150.8325,
+                                      "150.8325", "10.5"},
+                      CasoPrecioFinal{"DiezYMedioConDescuento", "1", "45.50", "0", true, "3", "15", 50.2775,
+                                      128.2076, "128.2076", "10.5"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Correcciones, SoloUnPedidoDelPuntoDeVenta9999DeVentasSeCorrige) {
     Articulo("A1", {{"Impuestos", "5"}});

@@ -120,6 +120,7 @@ struct CasoFinal {
     const char* destino;
     const char* columna15;
     const char* columna14;
+    const char* importe = "100";  // the price; above the net price of 100, priced with VAT
 };
 void PrintTo(const CasoFinal& c, std::ostream* os) {
     *os << c.nombre;
@@ -138,7 +139,7 @@ TEST_P(PreciosFinales, ElTotalFinalYElPrecioQueSaleDeEl) {
     Linea("A1", "2",
           {{"IdLista", c.lista},
            {"Importe_S_IVA", "100"},
-           {"Importe", "100"},
+           {"Importe", c.importe},
            {"AlicIVA", "21"},
            {"Total", c.total},
            {"TotalFinal", c.totalFinal},
@@ -166,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFinal{"SinListaConDescuentoSinTotalFinal", "NULL", "180", "NULL", "10", "NP", "", "217.8", "100"},
         CasoFinal{"ConListaConDescuentoSinTotalFinal", "'   1'", "180", "NULL", "10", "NP", "", "217.8",
                   "108.90"},
-        CasoFinal{"SinListaSinTotalesConDescuento", "NULL", "0", "NULL", "10", "NP", "", "217.8", "108.90"}),
+        CasoFinal{"SinListaSinTotalesConDescuento", "NULL", "0", "NULL", "10", "NP", "", "217.8", "108.90"},
+        // Priced with VAT, its total already holds it: its price less its discount, times its quantity.
+        CasoFinal{"SinListaConIvaSinTotalFinal", "NULL", "242", "NULL", "0", "NP", "", "242", "121.00",
+                  "121"},
+        CasoFinal{"SinListaConIvaConDescuentoSinTotalFinal", "NULL", "217.8", "NULL", "10", "NP", "", "217.8",
+                  "121", "121"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(CargaFilas, UnaLineaSinCantidadNoDivideYSeAvisa) {
