@@ -172,32 +172,35 @@ GO
 ALTER TABLE dbo.MA_CUENTAS ADD Titulo bit NULL
 GO
 
--- The lines of the sales vouchers, by voucher and article, with the unit of their quantity.
+-- The views of what a sales voucher's lines hold and what has been delivered or applied of them. They
+-- stand in for the family's own views, which give no unit: the loader reads from them only their
+-- filters and quantities, and takes the line and unit of what they count from the same rows of the
+-- tables under them, so those reads must select what the views select.
+
+-- The lines of the sales vouchers, by voucher and article.
 CREATE VIEW dbo.VT_V_MV_CPTEINSUMOS_CONS2 AS
-SELECT I.ID, I.TC, I.IDCOMPROBANTE, I.IDCOMPLEMENTO, I.SECUENCIA, I.IdArticulo AS IDARTICULO, I.Cantidad,
-       I.IdUnidad AS IDUNIDAD
+SELECT I.ID, I.TC, I.IDCOMPROBANTE, I.IDCOMPLEMENTO, I.SECUENCIA, I.IdArticulo AS IDARTICULO, I.Cantidad
 FROM dbo.V_MV_CPTEINSUMOS I
 GO
 
 -- What the stock movements made from a sales voucher (its delivery runs) have taken out of stock of
 -- each of its lines: TC, IDCOMPROBANTE and ID_ORIGEN name the line the movement was made from, and
--- CANTIDAD counts the units taken out (a return counts against them), in the movement's own unit
--- IDUNIDAD, which need not be the line's. Annulled movements are left out.
+-- CANTIDAD counts the units taken out (a return counts against them), in the movement's own unit,
+-- which need not be the line's. Annulled movements are left out.
 CREATE VIEW dbo.VT_V_MV_Stock_Cons AS
 SELECT S.Tc_Origen AS TC, S.IdComprobante_Origen AS IDCOMPROBANTE, S.Id_Origen AS ID_ORIGEN,
-       S.IdArticulo AS IDARTICULO, -S.Cantidad AS CANTIDAD, S.IdUnidad AS IDUNIDAD
+       S.IdArticulo AS IDARTICULO, -S.Cantidad AS CANTIDAD
 FROM dbo.V_MV_STOCK S
 WHERE S.Tc_Origen IS NOT NULL AND S.Anulado = 0
 GO
 
 -- What the vouchers made from a sales voucher have applied of each of its lines: TCO_ORIGEN,
 -- IDCOMPROBANTEORIGEN and ID_ORIGEN name the line, CantidadAplicada the quantity of a line made from
--- it, in that line's own unit IDUNIDAD (an invoice made from an order in boxes may be in kilograms).
+-- it, in that line's own unit (an invoice made from an order in boxes may be in kilograms).
 -- Annulled vouchers apply nothing.
 CREATE VIEW dbo.VT_V_MV_INSUMOS_APLICACION AS
 SELECT I.Tc_Origen AS TCO_ORIGEN, I.IdComprobante_Origen AS IDCOMPROBANTEORIGEN, I.Id_Origen AS ID_ORIGEN,
-       I.IdArticulo AS IDARTICULO, I.TC, I.IDCOMPROBANTE, I.IDCOMPLEMENTO, I.Cantidad AS CantidadAplicada,
-       I.IdUnidad AS IDUNIDAD
+       I.IdArticulo AS IDARTICULO, I.TC, I.IDCOMPROBANTE, I.IDCOMPLEMENTO, I.Cantidad AS CantidadAplicada
 FROM dbo.V_MV_CPTEINSUMOS I
 WHERE I.Tc_Origen IS NOT NULL
   AND NOT EXISTS (SELECT 1 FROM dbo.V_MV_CPTE C

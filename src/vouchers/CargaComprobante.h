@@ -114,6 +114,9 @@ class CargaComprobante {
     bool Linea();
     void Cantidades();
     double Aplicada();
+    // Whether the voucher lines name the line they were made from (Tc_Origen, IdComprobante_Origen,
+    // Id_Origen), so that what was applied of a line can be told by line and unit.
+    bool LineasConOrigen();
 
     // ---- the row steps, one file each
     void Identidad();
@@ -213,6 +216,7 @@ class CargaComprobante {
     };
     Bucle bucle_;
     bool limiteAvisado_ = false;
+    std::optional<bool> lineasConOrigen_;
 
     // The line being loaded.
     bool PideDepositoEnCptes_ = false;

@@ -15,7 +15,9 @@
 #include "vouchers/Stock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 using Dovrant2::Utilidades;
 using posteo::EsSI;
@@ -24,6 +26,8 @@ using textos::Iguales;
 namespace {
 
 constexpr int kAnchoArticulo = 25;
+// Two sums of the same four-decimal quantities are the same sum.
+constexpr double kMitadDeDecimal = 0.00005;
 
 // The sum a query names, 0 when it found nothing to sum.
 double Suma(const ado::Recordset& rs, const char* campo) {
@@ -44,32 +48,74 @@ void Reparte(double cantidad, double pendiente, double& pend, double& aplic) {
     aplic = cantidad < 0 ? 0 : cantidad - pend;
 }
 
-// The quantities a view holds of one line, by unit (IDUNIDAD and `campo`), summed in the line's
-// own unit through the article's equivalences. A part without unit, or any part of a line without
-// one, counts as it is. A part in a unit the article has no equivalence to with the line's cannot
-// be taken off: it counts nothing, and the operator is told (`que` says what it is).
-double EnUnidadDeLaLinea(ado::Recordset& rs, const char* campo, const QString& articulo,
+// A part of what a view counts of a voucher's article: the line it was made from (none when its
+// row names none), its unit (empty when none) and its quantity.
+struct Parte {
+    std::optional<long long> linea;
+    QString unidad;
+    double cantidad = 0;
+};
+
+// What a view of the family counts of a voucher's article, read by the view's own filters and
+// quantity alone (`vista`, summing into `campo`): those are the only columns every such view has.
+// The line and unit of each part come from the tables the view selects from (`debajo`: the same
+// rows' LINEA, IDUNIDAD and CANTIDAD); they are kept only when they add up to what the view counts,
+// else the tables do not show what the view counts and its figure stands as it is.
+struct Desglose {
+    double total = 0;
+    std::optional<std::vector<Parte>> partes;
+};
+
+Desglose Desglosa(QString vista, const char* campo, std::optional<QString> debajo) {
+    Desglose d;
+    ado::Recordset rs;
+    gDB->AbrirRecordset(vista, rs);
+    d.total = Suma(rs, campo);
+    gDB->CierraRecordset(rs);
+    if (!debajo) return d;
+    gDB->AbrirRecordset(*debajo, rs);
+    std::vector<Parte> partes;
+    double suma = 0;
+    if (!rs.BOF()) {
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const ado::Variant cantidad = rs("CANTIDAD").Value();
+            if (cantidad.IsNull()) continue;
+            const ado::Variant linea = rs("LINEA").Value();
+            Parte p;
+            if (!linea.IsNull()) p.linea = std::llround(linea.ToDouble());
+            p.unidad = Utilidades::CampoATexto(rs("IDUNIDAD").Value()).trimmed();
+            p.cantidad = cantidad.ToDouble();
+            suma += p.cantidad;
+            partes.push_back(p);
+        }
+    }
+    gDB->CierraRecordset(rs);
+    if (std::abs(suma - d.total) < kMitadDeDecimal) d.partes = std::move(partes);
+    return d;
+}
+
+// The parts of one line, summed in the line's own unit through the article's equivalences. A part
+// without unit, or any part of a line without one, counts as it is. A part in a unit the article has
+// no equivalence to with the line's cannot be taken off: it counts nothing, and the operator is told
+// (`que` says what it is).
+double EnUnidadDeLaLinea(const std::vector<Parte>& partes, long long idLinea, const QString& articulo,
                          const QString& unidadLinea, const QString& que) {
     double total = 0;
-    if (rs.BOF()) return 0;
-    for (; !rs.EOF(); rs.MoveNext()) {
-        const ado::Variant valor = rs(campo).Value();
-        if (valor.IsNull()) continue;
-        const double cantidad = valor.ToDouble();
-        const QString unidad = Utilidades::CampoATexto(rs("IDUNIDAD").Value()).trimmed();
-        if (unidad.isEmpty() || unidadLinea.isEmpty()) {
-            total += cantidad;
+    for (const Parte& p : partes) {
+        if (p.linea != idLinea) continue;
+        if (p.unidad.isEmpty() || unidadLinea.isEmpty()) {
+            total += p.cantidad;
             continue;
         }
         const std::optional<double> enLinea = ConvierteSiHayEquivalencia(
-            Utilidades::AlineaDerecha(articulo, kAnchoArticulo), unidad, cantidad, unidadLinea);
+            Utilidades::AlineaDerecha(articulo, kAnchoArticulo), p.unidad, p.cantidad, unidadLinea);
         if (enLinea) {
             total += *enLinea;
             continue;
         }
         operador::MsgBox(QStringLiteral("La línea del artículo %1 (%2) tiene %3 %4 %5, una unidad sin "
                                         "equivalencia con la suya: no se descuentan de lo que le queda.")
-                             .arg(articulo, unidadLinea, NumeroParaCelda(cantidad), unidad, que),
+                             .arg(articulo, unidadLinea, NumeroParaCelda(p.cantidad), p.unidad, que),
                          operador::vbOKOnly | operador::vbExclamation, QStringLiteral("Aviso al operador"));
     }
     return total;
@@ -79,27 +125,46 @@ double EnUnidadDeLaLinea(ado::Recordset& rs, const char* campo, const QString& a
 
 double ClsCmnCptes::CantRepartoPend(const QString& tc, const QString& SucNroLetra, const QString& IdArticulo,
                                     double* Aplicado, long IdLinea) {
-    const QString donde = " WHERE TC = " + literales::Codigo(tc) +
-                          " AND IDCOMPROBANTE = " + literales::Texto(SucNroLetra.trimmed()) +
-                          " AND IDARTICULO = " + literales::Codigo(IdArticulo, kAnchoArticulo);
-    ado::Recordset rs;
-    QString sql =
-        "SELECT SUM(Cantidad) AS Cantidad, MAX(IDUNIDAD) AS IDUNIDAD FROM VT_V_MV_CPTEINSUMOS_CONS2 "
-        " with(nolock) " +
-        donde + (IdLinea ? " AND ID = " + QString::number(IdLinea) : QString());
-    gDB->AbrirRecordset(sql, rs);
-    const double cantidad = Suma(rs, "Cantidad");
-    // What was moved of one line is taken into that line's unit; of the whole article, as it is.
-    const QString unidad = IdLinea && !rs.BOF() && !rs.EOF()
-                               ? Utilidades::CampoATexto(rs("IDUNIDAD").Value()).trimmed()
-                               : QString();
-    sql = "SELECT IDUNIDAD, SUM(CANTIDAD) AS CANTIDAD FROM VT_V_MV_Stock_Cons" + donde +
-          (IdLinea ? " AND ID_ORIGEN = " + QString::number(IdLinea) : QString()) + " GROUP BY IDUNIDAD";
-    gDB->AbrirRecordset(sql, rs);
-    const double movido =
-        EnUnidadDeLaLinea(rs, "CANTIDAD", IdArticulo.trimmed(), unidad, QStringLiteral("entregados"));
-    if (Aplicado) *Aplicado = movido;
-    return std::max(cantidad - movido, 0.0);
+    const QString tipo = literales::Codigo(tc);
+    const QString numero = literales::Texto(SucNroLetra.trimmed());
+    const QString articulo = literales::Codigo(IdArticulo, kAnchoArticulo);
+    const QString donde =
+        " WHERE TC = " + tipo + " AND IDCOMPROBANTE = " + numero + " AND IDARTICULO = " + articulo;
+    // Of one line: its quantity and unit from the voucher's lines, what was moved of it from the
+    // stock rows made from it (not annulled, a return counting against them), as the views count them.
+    std::optional<QString> lineas, movimientos;
+    if (IdLinea) {
+        lineas =
+            "SELECT ID AS LINEA, IdUnidad AS IDUNIDAD, Cantidad AS CANTIDAD FROM V_MV_CPTEINSUMOS "
+            " with(nolock)  WHERE TC = " +
+            tipo + " AND IDCOMPROBANTE = " + numero + " AND IdArticulo = " + articulo;
+        movimientos =
+            "SELECT Id_Origen AS LINEA, IdUnidad AS IDUNIDAD, SUM(-Cantidad) AS CANTIDAD FROM "
+            "V_MV_STOCK WHERE Tc_Origen = " +
+            tipo + " AND IdComprobante_Origen = " + numero + " AND IdArticulo = " + articulo +
+            " AND Anulado = 0 GROUP BY Id_Origen, IdUnidad";
+    }
+    const Desglose linea =
+        Desglosa("SELECT SUM(Cantidad) AS Cantidad FROM VT_V_MV_CPTEINSUMOS_CONS2  with(nolock) " + donde,
+                 "Cantidad", lineas);
+    const Desglose movido =
+        Desglosa("SELECT SUM(CANTIDAD) AS CANTIDAD FROM VT_V_MV_Stock_Cons" + donde, "CANTIDAD", movimientos);
+    // Without both splits, the article as the views count it.
+    double cantidad = linea.total;
+    double entregado = movido.total;
+    if (linea.partes && movido.partes) {
+        cantidad = 0;
+        QString unidad;
+        for (const Parte& p : *linea.partes) {
+            if (p.linea != IdLinea) continue;
+            cantidad += p.cantidad;
+            unidad = p.unidad;
+        }
+        entregado = EnUnidadDeLaLinea(*movido.partes, IdLinea, IdArticulo.trimmed(), unidad,
+                                      QStringLiteral("entregados"));
+    }
+    if (Aplicado) *Aplicado = entregado;
+    return std::max(cantidad - entregado, 0.0);
 }
 
 void CargaComprobante::Lineas() {
@@ -243,18 +308,37 @@ void CargaComprobante::Cantidades() {
 }
 
 double CargaComprobante::Aplicada() {
-    // What the vouchers made from this very line applied of it, all of them, in the line's unit.
-    QString sql =
-        "SELECT IDUNIDAD, SUM(CantidadAplicada) AS CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE "
+    // What the vouchers made from the voucher applied of the article, as the view counts it; of this
+    // very line and in its unit when the lines of those vouchers name the line they came from.
+    const QString tipo = literales::Codigo(a_.tc);
+    const QString numero = literales::Texto(a_.SucNroLetra.trimmed());
+    const QString articulo = literales::Codigo(Codigo(), kAnchoArticulo);
+    std::optional<QString> lineas;
+    if (LineasConOrigen())
+        lineas =
+            "SELECT I.Id_Origen AS LINEA, I.IdUnidad AS IDUNIDAD, SUM(I.Cantidad) AS CANTIDAD FROM "
+            "V_MV_CPTEINSUMOS I WHERE I.Tc_Origen = " +
+            tipo + " AND I.IdComprobante_Origen = " + numero + " AND I.IdArticulo = " + articulo +
+            " AND NOT EXISTS (SELECT 1 FROM V_MV_CPTE C WHERE C.TC = I.TC AND C.IDCOMPROBANTE = "
+            "I.IDCOMPROBANTE AND C.IDCOMPLEMENTO = I.IDCOMPLEMENTO AND C.ANULADA = 1) GROUP BY "
+            "I.Id_Origen, I.IdUnidad";
+    const Desglose aplicado = Desglosa(
+        "SELECT SUM(CantidadAplicada) AS CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE "
         "TCO_ORIGEN = " +
-        literales::Codigo(a_.tc) +
-        " AND IDCOMPROBANTEORIGEN = " + literales::Texto(a_.SucNroLetra.trimmed()) +
-        " AND IDARTICULO = " + literales::Codigo(Codigo(), kAnchoArticulo) +
-        " AND ID_ORIGEN = " + QString::number(L("id").ToInt64()) + " GROUP BY IDUNIDAD";
-    ado::Recordset rs;
-    gDB->AbrirRecordset(sql, rs);
-    const double aplicada =
-        EnUnidadDeLaLinea(rs, "CantidadAplicada", Codigo(), TL("IdUnidad"), QStringLiteral("aplicados"));
-    gDB->CierraRecordset(rs);
-    return aplicada;
+            tipo + " AND IDCOMPROBANTEORIGEN = " + numero + " AND IDARTICULO = " + articulo,
+        "CantidadAplicada", lineas);
+    if (!aplicado.partes) return aplicado.total;
+    return EnUnidadDeLaLinea(*aplicado.partes, L("id").ToInt64(), Codigo(), TL("IdUnidad"),
+                             QStringLiteral("aplicados"));
+}
+
+bool CargaComprobante::LineasConOrigen() {
+    // Asked once a load: a database whose voucher lines do not name their origin line still loads.
+    if (!lineasConOrigen_) {
+        const QString tabla = QStringLiteral("V_MV_CPTEINSUMOS");
+        lineasConOrigen_ = gDB->ExisteCampoDB(tabla, QStringLiteral("Tc_Origen")) &&
+                           gDB->ExisteCampoDB(tabla, QStringLiteral("IdComprobante_Origen")) &&
+                           gDB->ExisteCampoDB(tabla, QStringLiteral("Id_Origen"));
+    }
+    return *lineasConOrigen_;
 }

@@ -8,25 +8,83 @@ namespace {
 using operador::vbOK;
 using prueba::CargaPrueba;
 using prueba::Llamada;
+using prueba::Valores;
 namespace GA = GrillaArticulos;
+
+// The database the loader reads. This program's own; the family's, whose views give no more than
+// the filters and quantities the loader reads of them, over the same rows; and a family's database
+// whose views find what was delivered and applied through the vouchers' links (MV_APLICACION), with
+// voucher lines and delivery runs' stock rows that do not name the line they were made from: nothing
+// there tells the line or the unit of what the views count.
+enum class Base { Embebida, Familia, SinUnidad };
+
+const QString kVistaLineas = QStringLiteral(
+    "CREATE VIEW VT_V_MV_CPTEINSUMOS_CONS2 AS "
+    "SELECT TC, IDCOMPROBANTE, IdArticulo AS IDARTICULO, Cantidad FROM V_MV_CPTEINSUMOS");
+const QStringList kSinVistas{"DROP VIEW VT_V_MV_CPTEINSUMOS_CONS2", "DROP VIEW VT_V_MV_Stock_Cons",
+                             "DROP VIEW VT_V_MV_INSUMOS_APLICACION"};
 
 class Cantidades : public CargaPrueba {
   protected:
+    void PreparaBase(Base b) {
+        base = b;
+        if (b == Base::Familia)
+            Ejecuta(
+                kSinVistas +
+                QStringList{kVistaLineas,
+                            "CREATE VIEW VT_V_MV_Stock_Cons AS SELECT Tc_Origen AS TC, IdComprobante_Origen "
+                            "AS IDCOMPROBANTE, IdArticulo AS IDARTICULO, -Cantidad AS CANTIDAD FROM "
+                            "V_MV_STOCK WHERE Tc_Origen IS NOT NULL AND Anulado = 0",
+                            "CREATE VIEW VT_V_MV_INSUMOS_APLICACION AS SELECT I.Tc_Origen AS TCO_ORIGEN, "
+                            "I.IdComprobante_Origen AS IDCOMPROBANTEORIGEN, I.IdArticulo AS IDARTICULO, "
+                            "I.Cantidad AS CantidadAplicada FROM V_MV_CPTEINSUMOS I WHERE I.Tc_Origen IS "
+                            "NOT NULL AND NOT EXISTS (SELECT 1 FROM V_MV_CPTE C WHERE C.TC = I.TC AND "
+                            "C.IDCOMPROBANTE = I.IDCOMPROBANTE AND C.IDCOMPLEMENTO = I.IDCOMPLEMENTO AND "
+                            "C.ANULADA = 1)"});
+        if (b == Base::SinUnidad)
+            Ejecuta(
+                kSinVistas +
+                QStringList{"ALTER TABLE V_MV_CPTEINSUMOS DROP COLUMN Tc_Origen",
+                            "ALTER TABLE V_MV_CPTEINSUMOS DROP COLUMN IdComprobante_Origen",
+                            "ALTER TABLE V_MV_CPTEINSUMOS DROP COLUMN Id_Origen", kVistaLineas,
+                            "CREATE VIEW VT_V_MV_Stock_Cons AS SELECT A.TCO_ORIGEN AS TC, "
+                            "A.IDCOMPROBANTE_ORIGEN AS IDCOMPROBANTE, S.IdArticulo AS IDARTICULO, "
+                            "-S.Cantidad AS CANTIDAD FROM MV_APLICACION A JOIN V_MV_STOCK S ON S.TC = A.TC "
+                            "AND S.IdComprobante = A.IDCOMPROBANTE WHERE S.Anulado = 0",
+                            "CREATE VIEW VT_V_MV_INSUMOS_APLICACION AS SELECT A.TCO_ORIGEN, "
+                            "A.IDCOMPROBANTE_ORIGEN AS IDCOMPROBANTEORIGEN, I.IdArticulo AS IDARTICULO, "
+                            "I.Cantidad AS CantidadAplicada FROM MV_APLICACION A JOIN V_MV_CPTEINSUMOS I ON "
+                            "I.TC = A.TC AND I.IDCOMPROBANTE = A.IDCOMPROBANTE"});
+    }
+    // Each movement or applying voucher a number of its own.
+    QString OtroNumero(const char* sucursal, const char* letra) {
+        return QString("%1%2%3").arg(sucursal).arg(++vouchers, 8, 10, QChar('0')).arg(letra);
+    }
+    void Enlaza(const QString& tc, const QString& numero, const Llamada& origen, const QString& tcOrigen) {
+        Inserta("MV_APLICACION", {{"TC", R(tc)},
+                                  {"IDCOMPROBANTE", T(numero)},
+                                  {"TCO_ORIGEN", R(tcOrigen)},
+                                  {"IDCOMPROBANTE_ORIGEN", T(origen.numero)}});
+    }
+
     // A stock movement made from the line of the voucher, taking `cantidad` out (a negative one
     // brings it back); annulled when asked; in `unidad` (none when empty).
     void Movido(const Llamada& l, const QString& codigo, long idLinea, const QString& cantidad,
                 bool anulado = false, const QString& unidad = QString()) {
+        const bool sinOrigen = base == Base::SinUnidad;
+        const QString numero = OtroNumero("0005", "R");
         Inserta("V_MV_STOCK", {{"TC", R("RM")},
                                {"IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : R(unidad)},
-                               {"IdComprobante", T("000500000001R")},
+                               {"IdComprobante", T(numero)},
                                {"IdComplemento", "1"},
                                {"Secuencia", "1"},
                                {"IdArticulo", R(codigo, 25)},
                                {"Cantidad", "-(" + cantidad + ")"},
-                               {"Tc_Origen", R(l.tc)},
-                               {"IdComprobante_Origen", T(l.numero)},
-                               {"Id_Origen", QString::number(idLinea)},
+                               {"Tc_Origen", sinOrigen ? QStringLiteral("NULL") : R(l.tc)},
+                               {"IdComprobante_Origen", sinOrigen ? QStringLiteral("NULL") : T(l.numero)},
+                               {"Id_Origen", sinOrigen ? QStringLiteral("NULL") : QString::number(idLinea)},
                                {"Anulado", anulado ? "1" : "0"}});
+        if (sinOrigen) Enlaza("RM", numero, l, l.tc);
     }
     // One `equiv` of the article is `coeficiente` `unidad`, as a conversion into a line's unit reads it.
     static void Equivalencia(const QString& codigo, const QString& unidad, const QString& equiv,
@@ -40,16 +98,48 @@ class Cantidades : public CargaPrueba {
     // when empty).
     void Aplicado(const Llamada& l, const QString& tcOrigen, const QString& codigo, long idLinea,
                   const QString& cantidad, const QString& unidad = QString()) {
-        Inserta("V_MV_CPTEINSUMOS", {{"TC", R("FC")},
-                                     {"IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : R(unidad)},
-                                     {"IDCOMPROBANTE", T("000300000001A")},
-                                     {"IdArticulo", R(codigo, 25)},
-                                     {"Cantidad", cantidad},
-                                     {"Tc_Origen", R(tcOrigen)},
-                                     {"IdComprobante_Origen", T(l.numero)},
-                                     {"Id_Origen", QString::number(idLinea)}});
+        const QString numero = OtroNumero("0003", "A");
+        Valores v{{"TC", R("FC")},
+                  {"IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : R(unidad)},
+                  {"IDCOMPROBANTE", T(numero)},
+                  {"IdArticulo", R(codigo, 25)},
+                  {"Cantidad", cantidad}};
+        if (base == Base::SinUnidad) {
+            Inserta("V_MV_CPTEINSUMOS", v);
+            Enlaza("FC", numero, l, tcOrigen);
+            return;
+        }
+        Inserta("V_MV_CPTEINSUMOS", Con(v, {{"Tc_Origen", R(tcOrigen)},
+                                            {"IdComprobante_Origen", T(l.numero)},
+                                            {"Id_Origen", QString::number(idLinea)}}));
+    }
+    // Whether the database tells each line's own part and its unit.
+    bool PorLinea() const { return base != Base::SinUnidad; }
+
+    Base base = Base::Embebida;
+    int vouchers = 0;
+};
+
+// The same cases on each database the loader may read.
+class EnCadaBase : public Cantidades, public ::testing::WithParamInterface<Base> {
+  protected:
+    void SetUp() override {
+        Cantidades::SetUp();
+        PreparaBase(GetParam());
     }
 };
+
+std::string NombreDeBase(const ::testing::TestParamInfo<Base>& info) {
+    switch (info.param) {
+        case Base::Embebida:
+            return "Embebida";
+        case Base::Familia:
+            return "Familia";
+        case Base::SinUnidad:
+            return "SinUnidad";
+    }
+    return "";
+}
 
 // ---- what is still to be delivered of a line
 
@@ -77,7 +167,8 @@ TEST_F(Cantidades, LoPendienteDeEntregarEsLaLineaMenosLoMovidoNuncaMenosDeCero) 
     }
 }
 
-TEST_F(Cantidades, CadaLineaSeComparaConLoMovidoDeEllaMisma) {
+// Where the database cannot tell the line a movement was made from, the article as the views count it.
+TEST_P(EnCadaBase, CadaLineaSeComparaConLoMovidoDeEllaMisma) {
     Llamada l;
     l.tc = "RM";
     Linea("A1", "10", {}, l);
@@ -87,10 +178,10 @@ TEST_F(Cantidades, CadaLineaSeComparaConLoMovidoDeEllaMisma) {
     Movido(l, "A1", primera, "4");
     Movido(l, "A1", segunda, "9", true);  // annulled: it moved nothing
     double aplicado = -1;
-    EXPECT_DOUBLE_EQ(cls->CantRepartoPend("RM", l.numero, "A1", &aplicado, primera), 6);
+    EXPECT_DOUBLE_EQ(cls->CantRepartoPend("RM", l.numero, "A1", &aplicado, primera), PorLinea() ? 6 : 11);
     EXPECT_DOUBLE_EQ(aplicado, 4);
-    EXPECT_DOUBLE_EQ(cls->CantRepartoPend("RM", l.numero, "A1", &aplicado, segunda), 5);
-    EXPECT_DOUBLE_EQ(aplicado, 0);
+    EXPECT_DOUBLE_EQ(cls->CantRepartoPend("RM", l.numero, "A1", &aplicado, segunda), PorLinea() ? 5 : 11);
+    EXPECT_DOUBLE_EQ(aplicado, PorLinea() ? 0 : 4);
     EXPECT_DOUBLE_EQ(cls->CantRepartoPend("RM", l.numero, "A1", &aplicado), 11) << "the article: both lines";
     EXPECT_DOUBLE_EQ(cls->CantRepartoPend("NP", l.numero, "A1"), 0) << "another type's voucher";
 }
@@ -196,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCantidades{"Compra", "OC", true, false, "-1", "10", "4", "3", nullptr, nullptr, 0, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(Cantidades, LoAplicadoSeSumaPorLineaYPorElTipoDelComprobante) {
+TEST_P(EnCadaBase, LoAplicadoSeSumaPorLineaYPorElTipoDelComprobante) {
     PoneCfg("EntregaParcialRemito", "SI");
     Llamada l;
     l.tc = "RM";
@@ -209,11 +300,12 @@ TEST_F(Cantidades, LoAplicadoSeSumaPorLineaYPorElTipoDelComprobante) {
     Aplicado(l, "NP", "A1", primera + 1, "4");  // an order of the same number is another voucher
     ASSERT_TRUE(Carga(l));
     EXPECT_EQ(A(1, GA::RestoPorAplicar), "5");
-    EXPECT_EQ(A(2, GA::RestoPorAplicar), "10");
+    EXPECT_EQ(A(2, GA::RestoPorAplicar), PorLinea() ? "10" : "5") << "else the article's, on each line";
 }
 
-// What was applied or delivered of a line in another unit is taken off in the line's own unit.
-TEST_F(Cantidades, LoAplicadoOEntregadoEnOtraUnidadSeDescuentaEnLaDeLaLinea) {
+// What was applied or delivered of a line in another unit is taken off in the line's own unit; where
+// the database cannot tell the unit, as it is, and the load still runs.
+TEST_P(EnCadaBase, LoAplicadoOEntregadoEnOtraUnidadSeDescuentaEnLaDeLaLinea) {
     struct Parte {
         const char* cantidad;
         const char* unidad;  // "": none
@@ -222,7 +314,8 @@ TEST_F(Cantidades, LoAplicadoOEntregadoEnOtraUnidadSeDescuentaEnLaDeLaLinea) {
         const char* nombre;
         bool entregado;  // by the delivery runs' stock movements, else by vouchers made from the line
         std::vector<Parte> partes;
-        const char* resto;  // column 23
+        const char* resto;         // column 23
+        const char* restoTalCual;  // without the unit: what was applied or delivered, as it is
         const char* mensaje = nullptr;
     };
     const QString sinEquivalencia =
@@ -231,16 +324,17 @@ TEST_F(Cantidades, LoAplicadoOEntregadoEnOtraUnidadSeDescuentaEnLaDeLaLinea) {
     const std::string aplicados = sinEquivalencia.arg("aplicados").toStdString();
     const std::string entregados = sinEquivalencia.arg("entregados").toStdString();
     for (const Caso& c :
-         {Caso{"AplicadoEnSuUnidad", false, {{"3", "CJ"}}, "7"},
-          Caso{"AplicadoSinUnidad", false, {{"3", ""}}, "7"},
-          Caso{"AplicadoEnUnidades", false, {{"12", "UN"}}, "8"},
-          Caso{"AplicadoEnDosUnidades", false, {{"1", "CJ"}, {"12", "un"}}, "7"},
-          Caso{"AplicadoSinEquivalencia", false, {{"12", "UN"}, {"3", "LT"}}, "8", aplicados.c_str()},
-          Caso{"EntregadoEnUnidades", true, {{"12", "UN"}}, "8"},
-          Caso{"EntregadoSinEquivalencia", true, {{"3", "LT"}}, "10", entregados.c_str()}}) {
+         {Caso{"AplicadoEnSuUnidad", false, {{"3", "CJ"}}, "7", "7"},
+          Caso{"AplicadoSinUnidad", false, {{"3", ""}}, "7", "7"},
+          Caso{"AplicadoEnUnidades", false, {{"6", "UN"}}, "9", "4"},
+          Caso{"AplicadoEnDosUnidades", false, {{"1", "CJ"}, {"6", "un"}}, "8", "3"},
+          Caso{"AplicadoSinEquivalencia", false, {{"6", "UN"}, {"3", "LT"}}, "9", "1", aplicados.c_str()},
+          Caso{"EntregadoEnUnidades", true, {{"6", "UN"}}, "9", "4"},
+          Caso{"EntregadoSinEquivalencia", true, {{"3", "LT"}}, "10", "7", entregados.c_str()}}) {
         SCOPED_TRACE(c.nombre);
         Ejecuta(QStringList{"DELETE FROM V_MV_CPTE", "DELETE FROM V_MV_CPTEINSUMOS", "DELETE FROM V_MV_STOCK",
-                            "DELETE FROM S_TA_EQUIV", "DELETE FROM TA_CONFIGURACION"});
+                            "DELETE FROM MV_APLICACION", "DELETE FROM S_TA_EQUIV",
+                            "DELETE FROM TA_CONFIGURACION"});
         PoneCfg("EntregaParcialRemito", "SI");
         Equivalencia("A1", "UN", "CJ", "6");  // a box holds 6 units
         Llamada l;
@@ -254,12 +348,15 @@ TEST_F(Cantidades, LoAplicadoOEntregadoEnOtraUnidadSeDescuentaEnLaDeLaLinea) {
             else
                 Aplicado(l, "RM", "A1", id, p.cantidad, p.unidad);
         }
-        if (c.mensaje) Operador().EsperaMensaje(c.mensaje, vbOK, "Aviso al operador");
+        if (c.mensaje && PorLinea()) Operador().EsperaMensaje(c.mensaje, vbOK, "Aviso al operador");
         ASSERT_TRUE(Carga(l));
-        EXPECT_EQ(A(1, GA::RestoPorAplicar), c.resto);
-        EXPECT_EQ(A(1, GA::Cantidad), c.resto);
+        EXPECT_EQ(A(1, GA::RestoPorAplicar), PorLinea() ? c.resto : c.restoTalCual);
+        EXPECT_EQ(A(1, GA::Cantidad), PorLinea() ? c.resto : c.restoTalCual);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PorBase, EnCadaBase,
+                         ::testing::Values(Base::Embebida, Base::Familia, Base::SinUnidad), NombreDeBase);
 
 // ---- lines the loop leaves out
 
