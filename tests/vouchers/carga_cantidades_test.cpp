@@ -58,7 +58,7 @@ class Cantidades : public CargaPrueba {
     }
     // Each movement or applying voucher a number of its own.
     QString OtroNumero(const char* sucursal, const char* letra) {
-        return QString("%1%2%3").arg(sucursal).arg(++vouchers, 8, 10, QChar('0')).arg(letra);
+        return QString("%1%2%3").arg(sucursal).arg(++numeros, 8, 10, QChar('0')).arg(letra);
     }
     void Enlaza(const QString& tc, const QString& numero, const Llamada& origen, const QString& tcOrigen) {
         Inserta("MV_APLICACION", {{"TC", R(tc)},
@@ -117,7 +117,7 @@ class Cantidades : public CargaPrueba {
     bool PorLinea() const { return base != Base::SinUnidad; }
 
     Base base = Base::Embebida;
-    int vouchers = 0;
+    int numeros = 0;
 };
 
 // The same cases on each database the loader may read.
