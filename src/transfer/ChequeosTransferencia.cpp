@@ -12,6 +12,7 @@
 #include "vouchers/DetalleCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -184,6 +185,14 @@ QString DocumentoTransferencia::ChequeaExistencias() {
     ClsCmnCptes& listas = CmnCptes();
     const bool viaje = ModoViaje();
     QSet<QString> seriesTomadas;
+    // The articles' own units, read once each.
+    QHash<QString, QString> unidades;
+    const auto unidadDe = [&](const QString& articulo) {
+        const QString clave = articulo.toUpper();
+        auto it = unidades.constFind(clave);
+        if (it == unidades.constEnd()) it = unidades.insert(clave, UnidadDelArticulo(articulo));
+        return *it;
+    };
     for (long r = 1; r < MSFlexGrid1.Rows(); ++r) {
         const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(r, c); };
         if (!Iguales(celda(col::Tipo).trimmed(), QStringLiteral("A"))) continue;
@@ -200,7 +209,7 @@ QString DocumentoTransferencia::ChequeaExistencias() {
         // What the line takes in the base unit, as the posting writes it.
         const CantidadEnBase base =
             EnBaseDeLinea(articulo, unidad, *cantidad, celda(col::CantidadVenta), celda(col::UnidadVenta),
-                          [&] { return UnidadDelArticulo(articulo); });
+                          [&] { return unidadDe(articulo); });
         const std::vector<Entrada> pedidas = EntradasDeLinea(
             listas, celda(col::NroLote), celda(col::NroSerie), *cantidad, base.Cantidad, serie, talle);
         // A serial is one unit: no two lines of one transfer take it.
