@@ -12,6 +12,7 @@
 #include "session/Formatos.h"
 #include "session/ModGlobal.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/GrillasDetalle.h"
@@ -111,6 +112,15 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
         // A new quantity takes the weight with it.
         if (otra) ventasTecleadas_.erase(fila);
         if (!excede) PideDatosDeLinea(fila, q, paso);
+        // Sizes that do not add up to the quantity (the size dialog cancelled, or not asked) are no
+        // longer the line's: it is left without them, and asks them again.
+        paso([&] {
+            if (Bandera(g, fila, col::PideTalle) && !TallesSuman(CmnCptes(), g.TextMatrix(fila, col::NroLote),
+                                                                 g.TextMatrix(fila, col::NroSerie), q)) {
+                g.SetTextMatrix(fila, col::NroLote, QString());
+                g.SetTextMatrix(fila, col::NroSerie, QStringLiteral("0"));
+            }
+        });
         paso([&] {
             if (venta->Coeficiente) g.SetTextMatrix(fila, col::Coeficiente, *venta->Coeficiente);
             if (venta->Venta) g.SetTextMatrix(fila, col::CantidadVenta, *venta->Venta);

@@ -12,6 +12,7 @@
 #include "vouchers/DetalleCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -164,9 +165,13 @@ bool DocumentoTransferencia::Datosvalidos() {
                 QStringLiteral(
                     "Las series cargadas no coinciden con la cantidad a transferir del artículo ") +
                 linea + ".");
-        if (talles && unidades > 0 && celda(col::NroLote).isEmpty())
-            return rechaza(QStringLiteral("Debe Informar los talles para ") + articulo + " - " +
-                           celda(col::Descripcion));
+        // A size line moves what its sizes say: they add up to its quantity.
+        if (talles)
+            if (const QString mensaje =
+                    RechazoDeTalles(listas, celda(col::NroLote), celda(col::NroSerie), *cantidad,
+                                    articulo + " - " + celda(col::Descripcion));
+                !mensaje.isEmpty())
+                return rechaza(mensaje);
     }
     if (Estado.HuboError) return false;
     // Every lot, serial, date and size the lines take, against what the origin holds of it.
@@ -180,6 +185,14 @@ QString DocumentoTransferencia::ChequeaExistencias() {
     ClsCmnCptes& listas = CmnCptes();
     const bool viaje = ModoViaje();
     QSet<QString> seriesTomadas;
+    // The articles' own units, read once each.
+    QHash<QString, QString> unidades;
+    const auto unidadDe = [&](const QString& articulo) {
+        const QString clave = articulo.toUpper();
+        auto it = unidades.constFind(clave);
+        if (it == unidades.constEnd()) it = unidades.insert(clave, UnidadDelArticulo(articulo));
+        return *it;
+    };
     for (long r = 1; r < MSFlexGrid1.Rows(); ++r) {
         const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(r, c); };
         if (!Iguales(celda(col::Tipo).trimmed(), QStringLiteral("A"))) continue;
@@ -193,8 +206,12 @@ QString DocumentoTransferencia::ChequeaExistencias() {
         const bool serie = Bandera(celda(col::PideSerie));
         const bool talle = Bandera(celda(col::PideTalle));
         const bool perecedero = Bandera(celda(col::Perecedero));
-        const std::vector<Entrada> pedidas =
-            EntradasDeLinea(listas, celda(col::NroLote), celda(col::NroSerie), *cantidad, serie, talle);
+        // What the line takes in the base unit, as the posting writes it.
+        const CantidadEnBase base =
+            EnBaseDeLinea(articulo, unidad, *cantidad, celda(col::CantidadVenta), celda(col::UnidadVenta),
+                          [&] { return unidadDe(articulo); });
+        const std::vector<Entrada> pedidas = EntradasDeLinea(
+            listas, celda(col::NroLote), celda(col::NroSerie), *cantidad, base.Cantidad, serie, talle);
         // A serial is one unit: no two lines of one transfer take it.
         for (const Entrada& e : pedidas) {
             if (e.Serie.isEmpty()) continue;
@@ -209,17 +226,25 @@ QString DocumentoTransferencia::ChequeaExistencias() {
             TomaDeOrigen(restantes, orden, articulo, unidad, pedidas, talle, &falta);
         if (!falta) continue;
         const Entrada* tenia = leidas.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);
-        const Currency tiene = tenia ? std::max(tenia->Cantidad, Currency()) : Currency();
+        const Entrada* queda = restantes.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);
+        // The group is short in base units only: what the line takes in them is told.
+        const bool enBase = queda && !(queda->Cantidad < Currency()) && queda->CantidadUd < Currency();
+        const auto cuenta = [&](const Entrada& e) { return enBase ? e.CantidadUd : e.Cantidad; };
+        const Currency tiene = tenia ? std::max(cuenta(*tenia), Currency()) : Currency();
         // What the other lines took of the group before this one.
         Currency otras;
-        if (const Entrada* queda = restantes.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie)) {
+        if (queda) {
             Currency estaLinea;
             for (const Entrada& e : deOrigen)
                 if (e.Lote.compare(queda->Lote, Qt::CaseInsensitive) == 0 &&
                     e.Serie.compare(queda->Serie, Qt::CaseInsensitive) == 0)
-                    estaLinea += e.Cantidad;
-            otras = tiene - std::max(queda->Cantidad + estaLinea, Currency());
+                    estaLinea += cuenta(e);
+            otras = tiene - std::max(cuenta(*queda) + estaLinea, Currency());
         }
+        // Told in the base unit: "100 UN".
+        const auto medida = [&](const Currency& q) {
+            return enBase ? detalle::TextoDeCantidad(q) + u' ' + base.Unidad : detalle::TextoDeCantidad(q);
+        };
         // A perishable without its date, where the origin holds it by date.
         if (perecedero && falta->SinGrupo() && leidas.ConLote(orden, articulo, unidad))
             return QStringLiteral(
@@ -238,12 +263,11 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                      linea);
         QString mensaje =
             QStringLiteral("La línea %1 toma %2 %3, y el %4 tiene %5")
-                .arg(linea, detalle::TextoDeCantidad(falta->Cantidad), grupo,
+                .arg(linea, medida(cuenta(*falta)), grupo,
                      viaje ? QStringLiteral("viaje todavía") : QStringLiteral("depósito de origen"),
-                     detalle::TextoDeCantidad(tiene));
+                     medida(tiene));
         if (otras > Currency())
-            mensaje += QStringLiteral(" (otras líneas de esta transferencia toman %1)")
-                           .arg(detalle::TextoDeCantidad(otras));
+            mensaje += QStringLiteral(" (otras líneas de esta transferencia toman %1)").arg(medida(otras));
         return mensaje + u'.';
     }
     return QString();

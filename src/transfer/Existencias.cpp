@@ -7,8 +7,10 @@
 #include "transfer/SentenciasTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/DetalleCptes.h"
+#include "vouchers/Stock.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace transferencia {
 
@@ -63,18 +65,27 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
     const QString serie = QStringLiteral("LTRIM(RTRIM(ISNULL(NroSerie, '')))");
     QString delViaje;
     QString disponible = QStringLiteral("E.CANTIDAD");
+    QString disponibleUd = QStringLiteral("E.CANTIDADUD");
     if (Viaje) {
-        // The trip's own rows there: its transfer's, and those of the transfers made on it since.
-        delViaje = ", SUM(CASE WHEN TC = " + kTR + " AND (IdComprobante = " + Texto(Viaje->Transferencia) +
-                   " OR IdViaje = " + Texto(Viaje->Viaje) + ") THEN Cantidad ELSE 0 END) AS VIAJE";
+        // The trip's own rows there: its transfer's, and those of the transfers made on it since;
+        // in the line's unit and in the base unit alike (a row that gives no base quantity counts
+        // its quantity, as the posting writes one).
+        const QString delTrip = "CASE WHEN TC = " + kTR +
+                                " AND (IdComprobante = " + Texto(Viaje->Transferencia) +
+                                " OR IdViaje = " + Texto(Viaje->Viaje) + ") THEN ";
+        delViaje = ", SUM(" + delTrip + "Cantidad ELSE 0 END) AS VIAJE, SUM(" + delTrip +
+                   "ISNULL(CantidadUD, Cantidad) ELSE 0 END) AS VIAJEUD";
         disponible = QStringLiteral("CASE WHEN E.VIAJE < E.CANTIDAD THEN E.VIAJE ELSE E.CANTIDAD END");
+        disponibleUd =
+            QStringLiteral("CASE WHEN E.VIAJEUD < E.CANTIDADUD THEN E.VIAJEUD ELSE E.CANTIDADUD END");
     }
     return "SELECT E.IDCOMPROBANTE_ORIGEN, E.IDARTICULO, E.IDUNIDAD, E.NROLOTE, E.NROSERIE, " + disponible +
-           " AS DISPONIBLE, E.CANTIDADUD AS DISPONIBLEUD FROM (SELECT IdComprobante_Origen AS "
+           " AS DISPONIBLE, " + disponibleUd +
+           " AS DISPONIBLEUD FROM (SELECT IdComprobante_Origen AS "
            "IDCOMPROBANTE_ORIGEN, IdArticulo AS IDARTICULO, IdUnidad AS IDUNIDAD, " +
            lote + " AS NROLOTE, " + serie +
-           " AS NROSERIE, SUM(Cantidad) AS CANTIDAD, SUM(CantidadUD) AS CANTIDADUD" + delViaje +
-           " FROM V_MV_STOCK" + Bloqueo + " WHERE IdDeposito = " + Codigo(Deposito) +
+           " AS NROSERIE, SUM(Cantidad) AS CANTIDAD, SUM(ISNULL(CantidadUD, Cantidad)) AS CANTIDADUD" +
+           delViaje + " FROM V_MV_STOCK" + Bloqueo + " WHERE IdDeposito = " + Codigo(Deposito) +
            " AND Tc_Origen = " + kOC + " AND IdComprobante_Origen IN (" + ordenes.join(',') +
            ") AND Anulado = 0 GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad, " + lote + ", " + serie +
            ") E";
@@ -168,7 +179,10 @@ bool Existencias::ConLote(const QString& Orden, const QString& Articulo, const Q
                        [](const Entrada& e) { return !e.Lote.isEmpty() && e.Cantidad > Currency(); });
 }
 
-std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
+namespace {
+
+// The groups a line takes, by quantity alone.
+std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
                                      const Currency& Cantidad, bool Serie, bool Talle) {
     if (!(Cantidad > Currency())) return {};
     std::vector<QString> lotes;
@@ -214,6 +228,81 @@ std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, 
     return entradas;
 }
 
+}  // namespace
+
+CantidadEnBase EnBaseDeLinea(const QString& Articulo, const QString& Unidad, const Currency& Cantidad,
+                             const QString& EnVenta, const QString& UnidadVenta,
+                             const std::function<QString()>& UnidadStock) {
+    const Currency venta = detalle::CantidadDeCelda(EnVenta);
+    if (venta != Currency()) return {UnidadVenta.trimmed(), venta};
+    const QString stock = UnidadStock().trimmed();
+    QString origen = Unidad.trimmed();
+    return {stock,
+            Currency::FromDouble(ConvierteCantidadUnidad(Utilidades::AlineaDerecha(Articulo.trimmed(), 25),
+                                                         origen, Cantidad.ToDouble(), stock))};
+}
+
+QString UnidadDelArticulo(const QString& Articulo) {
+    return gDB
+        ->DatosTabla(QStringLiteral("V_MA_ARTICULOS"), Utilidades::AlineaDerecha(Articulo.trimmed(), 25),
+                     QStringLiteral("IdUnidad"), QStringLiteral("IDARTICULO"), ado::Variant(8), QString(),
+                     true, false)
+        .ToText();
+}
+
+Currency ParteDeBase(const Currency& EnBase, const Currency& Parte, const Currency& Cantidad) {
+    if (Parte == Cantidad || Cantidad == Currency()) return EnBase;
+    return Currency::FromDouble(EnBase.ToDouble() * Parte.ToDouble() / Cantidad.ToDouble());
+}
+
+std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
+                                     const Currency& Cantidad, const Currency& EnBase, bool Serie,
+                                     bool Talle) {
+    std::vector<Entrada> entradas = EntradasSinBase(Listas, Lotes, Series, Cantidad, Serie, Talle);
+    for (Entrada& e : entradas) e.CantidadUd = ParteDeBase(EnBase, e.Cantidad, Cantidad);
+    return entradas;
+}
+
+namespace {
+
+// Both lists of a line, their entries in order without the blank ones at the end.
+std::pair<std::vector<QString>, std::vector<QString>> ListasSinBlancos(ClsCmnCptes& Listas,
+                                                                       const QString& Lotes,
+                                                                       const QString& Series) {
+    std::vector<QString> lotes;
+    std::vector<QString> series;
+    Listas.DescomponeSerieLote(Lotes, lotes);
+    Listas.DescomponeSerieLote(Series, series);
+    while (!lotes.empty() && lotes.back().trimmed().isEmpty()) lotes.pop_back();
+    while (!series.empty() && series.back().trimmed().isEmpty()) series.pop_back();
+    return {lotes, series};
+}
+
+}  // namespace
+
+bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
+                 const Currency& Cantidad) {
+    const auto [talles, cantidades] = ListasSinBlancos(Listas, Talles, Cantidades);
+    if (talles.empty()) return Cantidad == Currency();
+    if (talles.size() != cantidades.size()) return false;
+    Currency suma;
+    for (size_t i = 0; i < talles.size(); ++i) {
+        const std::optional<Currency> q = detalle::CantidadTecleada(cantidades[i].trimmed());
+        if (talles[i].trimmed().isEmpty() || !q || *q < Currency()) return false;
+        suma += *q;
+    }
+    return suma == Cantidad;
+}
+
+QString RechazoDeTalles(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
+                        const Currency& Cantidad, const QString& Linea) {
+    if (!(Cantidad > Currency()) || TallesSuman(Listas, Talles, Cantidades, Cantidad)) return QString();
+    if (ListasSinBlancos(Listas, Talles, QString()).first.empty())
+        return QStringLiteral("Debe Informar los talles para ") + Linea;
+    return QStringLiteral("Los talles cargados no coinciden con la cantidad a transferir del artículo ") +
+           Linea + u'.';
+}
+
 std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, const QString& Articulo,
                                   const QString& Unidad, const std::vector<Entrada>& Linea, bool Talle,
                                   const Entrada** Falta) {
@@ -222,33 +311,41 @@ std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, 
     const auto faltan = [&](const Entrada& e) {
         if (!falta) falta = &e;
     };
+    // Taken out of a group held: below nothing in either count, the line takes too much of it.
+    const auto toma = [](Entrada& g, const Currency& q, const Currency& ud) {
+        g.Cantidad -= q;
+        g.CantidadUd -= ud;
+        return !(g.Cantidad < Currency()) && !(g.CantidadUd < Currency());
+    };
     for (const Entrada& e : Linea) {
         Entrada* suyo = Restantes.Grupo(Orden, Articulo, Unidad, e.Lote, e.Serie);
         // Named as it is held, so that what leaves is the group the origin keeps.
         const QString lote = suyo ? suyo->Lote : e.Lote;
         const QString serie = suyo ? suyo->Serie : e.Serie;
         if (!Talle || e.SinGrupo()) {
-            if (suyo) suyo->Cantidad -= e.Cantidad;
-            if (!suyo || suyo->Cantidad < Currency()) faltan(e);
-            Agrega(origen, Entrada{lote, serie, e.Cantidad, {}});
+            if (!suyo || !toma(*suyo, e.Cantidad, e.CantidadUd)) faltan(e);
+            Agrega(origen, Entrada{lote, serie, e.Cantidad, e.CantidadUd});
             continue;
         }
-        // A size: what the origin holds of it, then what it holds without a size.
+        // A size: what the origin holds of it, then what it holds without a size; each part with its
+        // share of the size's base units.
         const Currency propia = suyo ? std::min(Positiva(suyo->Cantidad), e.Cantidad) : Currency();
+        const Currency propiaUd = ParteDeBase(e.CantidadUd, propia, e.Cantidad);
         if (propia > Currency()) {
-            suyo->Cantidad -= propia;
-            Agrega(origen, Entrada{lote, serie, propia, {}});
+            if (!toma(*suyo, propia, propiaUd)) faltan(e);
+            Agrega(origen, Entrada{lote, serie, propia, propiaUd});
         }
         const Currency resto = e.Cantidad - propia;
         if (!(resto > Currency())) continue;
+        const Currency restoUd = e.CantidadUd - propiaUd;
         Entrada* sinTalle = Restantes.Grupo(Orden, Articulo, Unidad, QString(), QString());
-        if (sinTalle && !(sinTalle->Cantidad < resto)) {
-            sinTalle->Cantidad -= resto;
-            Agrega(origen, Entrada{QString(), QString(), resto, {}});
+        if (sinTalle && !(sinTalle->Cantidad < resto) && !(sinTalle->CantidadUd < restoUd)) {
+            toma(*sinTalle, resto, restoUd);
+            Agrega(origen, Entrada{QString(), QString(), resto, restoUd});
         } else {
-            if (suyo) suyo->Cantidad -= resto;
+            if (suyo) toma(*suyo, resto, restoUd);
             faltan(e);
-            Agrega(origen, Entrada{lote, serie, resto, {}});
+            Agrega(origen, Entrada{lote, serie, resto, restoUd});
         }
     }
     if (Falta) *Falta = falta;

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class ClsCmnCptes;
@@ -31,19 +32,39 @@ struct ViajeContinuado {
 };
 
 // One group, of what is held or of what a line takes: its lot and serial as the stock rows keep
-// them (trimmed; both empty: without one) and its quantity.
+// them (trimmed; both empty: without one), its quantity and its quantity in the article's base
+// unit (what is held: as the stock rows sum it; what a line takes: its share of the line's base
+// quantity, as the posting shares it out). Both count: no group is taken beyond either.
 struct Entrada {
     QString Lote;
     QString Serie;
     ado::Currency Cantidad;
-    ado::Currency CantidadUd;  // of what is held, in the article's base unit
+    ado::Currency CantidadUd;
     bool SinGrupo() const { return Lote.isEmpty() && Serie.isEmpty(); }
 };
 
+// A line's quantity in the base unit, as its stock rows write it: its quantity in sales units
+// (column 19) when it has one, in the sales unit (column 16); otherwise its quantity converted into
+// the article's own unit (`UnidadStock`, asked only then).
+struct CantidadEnBase {
+    QString Unidad;
+    ado::Currency Cantidad;
+};
+CantidadEnBase EnBaseDeLinea(const QString& Articulo, const QString& Unidad, const ado::Currency& Cantidad,
+                             const QString& EnVenta, const QString& UnidadVenta,
+                             const std::function<QString()>& UnidadStock);
+// The article's own unit, as its master holds it.
+QString UnidadDelArticulo(const QString& Articulo);
+// What `Parte` of a line's `Cantidad` takes of its base quantity `EnBase`, as the posting shares
+// it out among the line's entries.
+ado::Currency ParteDeBase(const ado::Currency& EnBase, const ado::Currency& Parte,
+                          const ado::Currency& Cantidad);
+
 // The SELECT of what the deposit (a code as typed) holds of the orders' goods: one row per order,
 // article, unit, lot and serial (IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE
-// trimmed and '' for none, DISPONIBLE, DISPONIBLEUD), read with `Bloqueo` (the transaction's locks)
-// or as it stands.
+// trimmed and '' for none, DISPONIBLE, DISPONIBLEUD in the base unit; on a continued trip each
+// what the trip still holds, never more than the deposit), read with `Bloqueo` (the transaction's
+// locks) or as it stands.
 QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
                           const QString& Bloqueo = QString());
 
@@ -86,15 +107,28 @@ class Existencias {
 // them: a serial line one unit per serial (with its lot beside it, if any); a size line each size
 // with its quantity; any other line its lots (or expiry date) with the quantities beside them, one
 // lot for the whole quantity, or one entry per unit; a line without lists takes the quantity
-// without a group. Nothing for a quantity of 0.
+// without a group. Each group takes its share of the line's base quantity `EnBase`. Nothing for a
+// quantity of 0.
 std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
-                                     const ado::Currency& Cantidad, bool Serie, bool Talle);
+                                     const ado::Currency& Cantidad, const ado::Currency& EnBase, bool Serie,
+                                     bool Talle);
+
+// Whether a size line's sizes (the combinations and, beside them, their quantities) add up to its
+// quantity: every size named, with a quantity, and no quantity without its size. No sizes add up to
+// nothing.
+bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
+                 const ado::Currency& Cantidad);
+// The refusal of a size line that moves something (`Linea`: "code - description") whose sizes do
+// not add up to its quantity; empty when they do. One rule for the checks before posting and the
+// posting itself.
+QString RechazoDeTalles(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
+                        const ado::Currency& Cantidad, const QString& Linea);
 
 // Where the groups a line takes come from in the origin, taken out of `Restantes` (what is left of
-// what is held): each group from the group held of the same lot and serial, named as it is held; a
-// size the origin does not hold (enough) by that size, from what it holds without one. A group
-// taken beyond what is held leaves its remaining below 0: `Falta` points at the first such (an
-// entry of the line), else stays null.
+// what is held), in quantity and in base units: each group from the group held of the same lot and
+// serial, named as it is held; a size the origin does not hold (enough) by that size, from what it
+// holds without one. A group taken beyond what is held, in either, leaves its remaining below 0:
+// `Falta` points at the first such (an entry of the line), else stays null.
 std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, const QString& Articulo,
                                   const QString& Unidad, const std::vector<Entrada>& Linea, bool Talle,
                                   const Entrada** Falta = nullptr);

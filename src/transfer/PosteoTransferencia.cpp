@@ -4,6 +4,7 @@
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "session/ModGlobal.h"
 #include "transfer/Existencias.h"
@@ -134,23 +135,26 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // the article's stock unit; with one, the sales unit and that quantity.
     const bool porUnidadDeStock = CantidadDeCelda(celda(col::CantidadVenta)) == Currency();
     const QString unidadStock = porUnidadDeStock ? UnidadDeStock(articulo) : QString();
+    const auto enStock = [&](const Currency& q) {
+        return EnBaseDeLinea(articulo, celda(col::Unidad), q, QString(), QString(),
+                             [&] { return unidadStock; })
+            .Cantidad;
+    };
+    // What the whole line takes in the base unit (as the checks count it); a part of the line, and
+    // each of its groups, its share.
+    const Currency baseLinea =
+        porUnidadDeStock ? enStock(cantidad) : CantidadDeCelda(celda(col::CantidadVenta));
     const auto enBase = [&](const Currency& q) {
-        QString origen = celda(col::Unidad).trimmed();
-        return Currency::FromDouble(ConvierteCantidadUnidad(
-            Utilidades::AlineaDerecha(articulo, kLargoArticulo), origen, q.ToDouble(), unidadStock));
+        return porUnidadDeStock ? enStock(q) : ParteDeBase(baseLinea, q, cantidad);
     };
     const auto unidades = [&](dialogos::FilaStock& f, const Currency& q) {
         if (porUnidadDeStock) {
             f.Pon(GrillaArticulos::UnidadBase, unidadStock);
             if (q > Currency()) f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
         } else {
-            const Currency venta = CantidadDeCelda(celda(col::CantidadVenta));
             f.Pon(GrillaArticulos::UnidadBase, celda(col::UnidadVenta));
             // A part of the line takes its share of the quantity in sales units.
-            f.Pon(GrillaArticulos::CantidadBase,
-                  Numero(q == cantidad || cantidad == Currency()
-                             ? venta
-                             : Currency::FromDouble(venta.ToDouble() * q.ToDouble() / cantidad.ToDouble())));
+            f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
             f.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
             f.Pon(GrillaArticulos::Coeficiente, celda(col::Coeficiente));
             f.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
@@ -167,8 +171,9 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // The groups the line takes, and where they come from in the origin (named as held there;
     // a size the origin does not hold by that size comes from what it holds without one).
     const bool talle = Bandera(celda(col::PideTalle));
-    const std::vector<Entrada> pedidas = EntradasDeLinea(Comunes(), celda(col::NroLote), celda(col::NroSerie),
-                                                         cantidad, Bandera(celda(col::PideSerie)), talle);
+    const std::vector<Entrada> pedidas =
+        EntradasDeLinea(Comunes(), celda(col::NroLote), celda(col::NroSerie), cantidad, baseLinea,
+                        Bandera(celda(col::PideSerie)), talle);
     // Taken out of a copy of the article's groups: the line's are kept only once it is whole.
     Existencias propias;
     for (const Entrada& g : restantes_.Grupos(Orden(), articulo, unidad))
@@ -200,7 +205,8 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         // What did not go is what the trip still holds beyond what the line took: each lot,
         // serial or date with its own quantity (what is held without one written as such, so
         // that a size line's flag reads it as an entry).
-        faltantes = Leidas ? Sobrantes(propias, articulo, unidad, diferencia) : std::vector<Entrada>{};
+        faltantes = Leidas ? Sobrantes(propias, articulo, unidad, diferencia, enBase(diferencia))
+                           : std::vector<Entrada>{};
         const auto [lotes, cantidades] = ListasDePosteo(faltantes, true);
         Dif.Pon(GrillaArticulos::NroLote, lotes);
         Dif.Pon(GrillaArticulos::NroSerie, cantidades);
@@ -233,10 +239,25 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // article and unit together. No line takes more than what is held (the kilogram unit
     // neither).
     linea_.requeridas = deOrigen;
+    linea_.unidadBase = porUnidadDeStock ? unidadStock.trimmed() : celda(col::UnidadVenta).trimmed();
     for (const Entrada& e : faltantes)
-        linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), e});
+        linea_.sobrantes.push_back(
+            {articulo, unidad, celda(col::Descripcion).trimmed(), linea_.unidadBase, e});
     linea_.quedan = propias.Grupos(Orden(), articulo, unidad);
     return difiere;
+}
+
+bool ArmadoTransferencia::Admite(long r) {
+    const auto celda = [&](long c) { return Detalle().TextMatrix(r, c); };
+    if (!Bandera(celda(col::PideTalle))) return true;
+    // A size line moves what its sizes say: they must add up to its quantity.
+    const QString rechazo = RechazoDeTalles(
+        Comunes(), celda(col::NroLote), celda(col::NroSerie), CantidadDeCelda(celda(col::Cantidad)),
+        celda(col::Codigo).trimmed() + " - " + celda(col::Descripcion).trimmed());
+    if (rechazo.isEmpty()) return true;
+    Puerto().MsgBox(rechazo + QStringLiteral("\r\nNo se grabó la transferencia."), operador::vbCritical,
+                    QStringLiteral("Aviso al operador"));
+    return false;
 }
 
 void ArmadoTransferencia::Tomada(long r) {
@@ -244,7 +265,7 @@ void ArmadoTransferencia::Tomada(long r) {
     lineas_.Usa(linea_.articulo);
     restantes_.Pon(Orden(), linea_.articulo, linea_.unidad, linea_.quedan);
     for (const Entrada& grupo : linea_.requeridas)
-        Requiere(linea_.articulo, linea_.unidad, descripcion, grupo);
+        Requiere(linea_.articulo, linea_.unidad, descripcion, linea_.unidadBase, grupo);
     diferenciasOrden_.insert(diferenciasOrden_.end(), linea_.sobrantes.begin(), linea_.sobrantes.end());
     total_ += linea_.cantidad;
     totalOrden_ += linea_.cantidad;
@@ -256,31 +277,39 @@ void ArmadoTransferencia::Tomada(long r) {
 }
 
 void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
-                                   const Entrada& Grupo) {
+                                   const QString& UnidadBase, const Entrada& Grupo) {
     if (!(Grupo.Cantidad > Currency())) return;
     const QString clave = Existencias::Clave(Orden(), Articulo, Unidad) + u'\n' + Grupo.Lote.toCaseFolded() +
                           u'\n' + Grupo.Serie.toCaseFolded();
     auto [it, nueva] = requeridos_.emplace(clave, Requerido{});
-    if (nueva) it->second = {Orden(), Articulo, Unidad, Descripcion, Grupo.Lote, Grupo.Serie, {}};
+    if (nueva)
+        it->second = {Orden(), Articulo, Unidad, UnidadBase, Descripcion, Grupo.Lote, Grupo.Serie, {}, {}};
     it->second.cantidad += Grupo.Cantidad;
+    it->second.cantidadUd += Grupo.CantidadUd;
 }
 
 std::vector<Entrada> ArmadoTransferencia::Sobrantes(Existencias& Restantes, const QString& Articulo,
-                                                    const QString& Unidad, const Currency& Cantidad) const {
+                                                    const QString& Unidad, const Currency& Cantidad,
+                                                    const Currency& EnBase) const {
     std::vector<Entrada> sobrantes;
     Currency falta = Cantidad;
+    // Each group with its share of what the differences row writes in the base unit.
+    const auto sobra = [&](const QString& lote, const QString& serie, const Currency& q) {
+        return Entrada{lote, serie, q, ParteDeBase(EnBase, q, Cantidad)};
+    };
     if (std::vector<Entrada>* grupos = Restantes.Tomables(Orden(), Articulo, Unidad)) {
         for (Entrada& g : *grupos) {
             if (!(falta > Currency())) break;
             if (!(g.Cantidad > Currency())) continue;
             const Currency q = std::min(g.Cantidad, falta);
+            sobrantes.push_back(sobra(g.Lote, g.Serie, q));
             g.Cantidad -= q;
+            g.CantidadUd -= sobrantes.back().CantidadUd;
             falta -= q;
-            sobrantes.push_back(Entrada{g.Lote, g.Serie, q, {}});
         }
     }
     // What the trip no longer holds goes without a group; the transaction finds it missing.
-    if (falta > Currency()) sobrantes.push_back(Entrada{QString(), QString(), falta, {}});
+    if (falta > Currency()) sobrantes.push_back(sobra(QString(), QString(), falta));
     return sobrantes;
 }
 
@@ -324,7 +353,8 @@ ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {
     }
     if (!enviaDiferencias_) return Diferencias::Quedan;
     // What the differences take out of the origin must still be there too.
-    for (const Sobrante& f : diferenciasOrden_) Requiere(f.articulo, f.unidad, f.descripcion, f.grupo);
+    for (const Sobrante& f : diferenciasOrden_)
+        Requiere(f.articulo, f.unidad, f.descripcion, f.unidadBase, f.grupo);
     return Diferencias::Envia;
 }
 
@@ -345,7 +375,8 @@ std::vector<ArmadoTransferencia::Grupo> ArmadoTransferencia::Grupos() const {
             grupos.back().requeridos.size() == kPorSentencia)
             grupos.push_back({q.orden, {}, {}});
         grupos.back().requeridos.push_back({&q, requerido});
-        grupos.back().necesidades.push_back({q.articulo, q.unidad, q.lote, q.serie, Numero(requerido)});
+        grupos.back().necesidades.push_back(
+            {q.articulo, q.unidad, q.lote, q.serie, Numero(requerido), Numero(q.cantidadUd)});
     }
     return grupos;
 }
@@ -383,11 +414,16 @@ QString ArmadoTransferencia::Faltante(const QString& Descripcion) const {
         if (!ok || k >= g->requeridos.size()) continue;
         const auto& [q, requerido] = g->requeridos[k];
         const Entrada grupo{q->lote, q->serie, {}, {}};
+        // In the base unit too, when it is another.
+        const QString enBase = q->unidadBase.isEmpty() || Iguales(q->unidadBase, q->unidad.trimmed())
+                                   ? QString()
+                                   : QStringLiteral(" %1 y %2 %3")
+                                         .arg(q->unidad.trimmed(), Numero(q->cantidadUd), q->unidadBase);
         return QStringLiteral(
                    "La Orden de Compra %1 ya no tiene disponible en el depósito la cantidad a transferir "
-                   "del artículo %2 - %3 (%4%5): otra estación de trabajo la movió. No se grabó la "
+                   "del artículo %2 - %3 (%4%5%6): otra estación de trabajo la movió. No se grabó la "
                    "transferencia.")
-            .arg(q->orden.trimmed(), q->articulo, q->descripcion, Numero(requerido),
+            .arg(q->orden.trimmed(), q->articulo, q->descripcion, Numero(requerido), enBase,
                  grupo.SinGrupo() ? QString() : u' ' + DelGrupo(grupo));
     }
     return MensajeDeOrden(suyo->orden);

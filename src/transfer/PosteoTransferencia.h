@@ -99,12 +99,14 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
         ado::Currency cantidad;
     };
     struct Requerido {
-        QString orden, articulo, unidad, descripcion, lote, serie;
-        ado::Currency cantidad;  // what the lines (and the differences sent) take of the group
+        QString orden, articulo, unidad, unidadBase, descripcion, lote, serie;
+        // What the lines (and the differences sent) take of the group, and in the base unit.
+        ado::Currency cantidad;
+        ado::Currency cantidadUd;
     };
     // A group an open trip's line did not take, bound for the differences deposit.
     struct Sobrante {
-        QString articulo, unidad, descripcion;
+        QString articulo, unidad, descripcion, unidadBase;
         Entrada grupo;
     };
     // The checks' articles, by order.
@@ -118,6 +120,7 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     struct LineaArmada {
         QString articulo;
         QString unidad;
+        QString unidadBase;
         ado::Currency cantidad;
         TotalesViaje totales;
         std::vector<Entrada> quedan;
@@ -128,6 +131,8 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     // ---- the transfer's part of the walk
     void Empieza() override;
     void NuevoComprobante() override;
+    // A size line whose sizes do not add up to its quantity is refused, named.
+    bool Admite(long Fila) override;
     bool LeeLineas() override;
     bool ArmaFila(long Fila, dialogos::FilaStock& Stock, dialogos::FilaStock& Diferencias) override;
     void Tomada(long Fila) override;
@@ -150,11 +155,12 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
                      TotalesViaje& Totales);
     // A group the transaction must find still held.
     void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
-                  const Entrada& Grupo);
+                  const QString& UnidadBase, const Entrada& Grupo);
     // The groups of the line's article the trip still holds beyond what was taken (`Restantes`),
-    // up to `Cantidad`, taken out of them.
+    // up to `Cantidad`, taken out of them; each with its share of `EnBase`, the differences row's
+    // quantity in the base unit.
     std::vector<Entrada> Sobrantes(Existencias& Restantes, const QString& Articulo, const QString& Unidad,
-                                   const ado::Currency& Cantidad) const;
+                                   const ado::Currency& Cantidad, const ado::Currency& EnBase) const;
 
     const CabeceraTransferencia& cab_;
     const UnidadesViaje& unidades_;

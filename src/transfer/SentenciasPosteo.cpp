@@ -81,7 +81,8 @@ QString ConsultaLineasOrden(const QString& Tc, const QString& Orden) {
 namespace {
 
 // The groups an order must still cover, numbered, against what its goods hold there group by group
-// (the one reading of what the origin holds). The order's rows are read once, grouped.
+// (the one reading of what the origin holds), in quantity and in base units. The order's rows are
+// read once, grouped.
 QString FaltantesDeOrden(const QString& Orden, const QString& Deposito,
                          const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                          const QString& Bloqueo) {
@@ -92,11 +93,14 @@ QString FaltantesDeOrden(const QString& Orden, const QString& Deposito,
         requeridos += "SELECT " + QString::number(k) + " AS N, " + Codigo(n.Articulo, 25) +
                       " AS IDARTICULO, " + Codigo(n.Unidad) + " AS IDUNIDAD, " + Texto(n.Lote.trimmed()) +
                       " AS NROLOTE, " + Texto(n.Serie.trimmed()) + " AS NROSERIE, " + n.Cantidad +
-                      " AS CANTIDAD";
+                      " AS CANTIDAD, " + (n.CantidadUd.isEmpty() ? QStringLiteral("0") : n.CantidadUd) +
+                      " AS CANTIDADUD";
     }
     return "FROM (" + requeridos + ") R LEFT JOIN (" + SelectExistencias({Orden}, Deposito, Viaje, Bloqueo) +
            ") S ON S.IDARTICULO = R.IDARTICULO AND S.IDUNIDAD = R.IDUNIDAD AND S.NROLOTE = R.NROLOTE AND "
-           "S.NROSERIE = R.NROSERIE WHERE ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD";
+           "S.NROSERIE = R.NROSERIE WHERE ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD OR ISNULL(S.DISPONIBLEUD, 0) "
+           "< "
+           "R.CANTIDADUD";
 }
 
 }  // namespace

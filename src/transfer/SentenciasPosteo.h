@@ -39,17 +39,19 @@ QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, 
 // The lines of an order as the stock rows take them, by sequence.
 QString ConsultaLineasOrden(const QString& Tc, const QString& Orden);
 // What one group (lot and serial as held, trimmed; '' for none) of an order's article, in one
-// unit, must still find: the quantity as a SQL number.
+// unit, must still find: the quantity and the quantity in the base unit, as SQL numbers.
 struct Necesidad {
     QString Articulo;
     QString Unidad;
     QString Lote;
     QString Serie;
     QString Cantidad;
+    QString CantidadUd;
 };
 struct ViajeContinuado;
 // Stops the batch with `Mensaje` unless what the origin deposit holds of the order's goods (an open
-// trip: what the trip still holds there), group by group, still covers every one of `Necesidades`.
+// trip: what the trip still holds there), group by group, still covers every one of `Necesidades`,
+// in quantity and in base units.
 // Read with UPDLOCK, HOLDLOCK: a second save of the same goods waits for the first and then finds
 // them gone.
 QString CompruebaDisponible(const QString& Orden, const QString& Deposito,

@@ -84,6 +84,7 @@ void PosteoStock::IniciaFila(long fila) {
     fila_ = fila;
     loteActual_.clear();
     serieActual_.clear();
+    entradaSinGrupo_ = false;
     loteDeFijo_ = false;
     talle_ = Bandera(Celda(GrillaArticulos::PideTalle));
     serie_ = Bandera(Celda(GrillaArticulos::PideSerie));
@@ -126,6 +127,7 @@ bool PosteoStock::CalculaEntrada() {
 
 bool PosteoStock::CalculaEntradaEntrante() {
     loteDeFijo_ = false;
+    entradaSinGrupo_ = false;
     loteActual_ = AD25(Entrada(GrillaArticulos::NroLote));
     serieActual_ = AD25(Entrada(GrillaArticulos::NroSerie));
     const auto loteFijo = [&] {
@@ -177,6 +179,7 @@ bool PosteoStock::CalculaEntradaSaliente() {
     // Each entry carries its own lot and serial, never those of the entry before it.
     loteActual_.clear();
     serieActual_.clear();
+    entradaSinGrupo_ = false;
     loteDeFijo_ = false;
     // Entries of the origin are lots (or lot·serial pairs) with their quantities, never sizes.
     if (!entradasDeOrigen_ && ConvierteBooleano(Celda(GrillaArticulos::PideTalle).trimmed(), true)) {
@@ -199,6 +202,7 @@ bool PosteoStock::EntradaConCantidad(bool conSerie) {
     Separa(e, lote, serie);
     loteActual_ = AD25(lote);
     serieActual_ = conSerie ? AD25(serie) : QString();
+    entradaSinGrupo_ = EnBlanco(loteActual_) && EnBlanco(serieActual_);
     cantidadEntrada_ = Utilidades::TextoADoble(Entrada(GrillaArticulos::NroSerie));
     return cantidadEntrada_ != 0;
 }

@@ -132,9 +132,12 @@ double PosteoStock::CantidadDeEntrada() {
     return q;
 }
 
+bool PosteoStock::EsParteDeLaLinea() const {
+    return !EnBlanco(loteActual_) || !EnBlanco(serieActual_) || entradaSinGrupo_;
+}
+
 ado::Currency PosteoStock::Parte(const ado::Currency& DeLaLinea, double q) const {
-    const bool conLoteOSerie = !EnBlanco(loteActual_) || !EnBlanco(serieActual_);
-    if (!conLoteOSerie || cantidadGrilla_ == 0) return DeLaLinea * ado::Currency::FromEntero(signoPaso_);
+    if (!EsParteDeLaLinea() || cantidadGrilla_ == 0) return DeLaLinea * ado::Currency::FromEntero(signoPaso_);
     return ado::Currency::FromDouble(DeLaLinea.ToDouble() * q / cantidadGrilla_);
 }
 
@@ -144,7 +147,7 @@ void PosteoStock::AgregaUnidades(std::vector<CampoValor>& pares, double q) {
     if (EnBlanco(Celda(GrillaArticulos::Pesable)))
         a_.grilla.SetTextMatrix(fila_, GrillaArticulos::Pesable, QStringLiteral("0"));
     const ado::Currency signo = ado::Currency::FromEntero(signoPaso_);
-    const bool conLoteOSerie = !EnBlanco(loteActual_) || !EnBlanco(serieActual_);
+    const bool conLoteOSerie = EsParteDeLaLinea();
     const QString base = Celda(GrillaArticulos::UnidadBase).trimmed();
     const auto agrega = [&](const QString& cantidad, const QString& unidad) {
         pares.push_back({QStringLiteral("CantidadUD"), cantidad});

@@ -139,6 +139,8 @@ class PosteoStock {
     // line's one entry all of it, with the pass's sign.
     ado::Currency Parte(const ado::Currency& DeLaLinea, double q) const;
     QString LiteralDeLoteOSerie(const QString& valor, bool automatico, const char* que) const;
+    // The entry is a part of its line (a lot, a serial, or a listed entry without either).
+    bool EsParteDeLaLinea() const;
     QString LoteAutomaticoSQL() const;
     QString DepositoDeFila(long fila) const;
 
@@ -208,6 +210,10 @@ class PosteoStock {
     long indiceEntrada_ = 0;
     QString loteActual_;
     QString serieActual_;
+    // The current entry is one of the row's listed entries that names neither lot nor serial (what
+    // a transfer takes of the stock held without one): it takes its own share of the line, as an
+    // entry with a lot does, not the whole line's.
+    bool entradaSinGrupo_ = false;
     bool loteDeFijo_ = false;  // the current lot is LoteFijo
     double cantidadEntrada_ = 0;
     double cantidadGrilla_ = 0;

@@ -207,8 +207,9 @@ namespace col = GrillaDetalleTransferencia;
 
 // The steps of the checks that refuse a line as it stands in the grid, each with the line named:
 // a header field the field check refuses, lots or serials that do not make up the quantity once
-// the dialog was gone through, sizes missing, and the units per bundle or the quantity in sales
-// units that are no number or negative (a value the cell editor never let in).
+// the dialog was gone through, sizes missing or not adding up to the quantity, and the units per
+// bundle or the quantity in sales units that are no number or negative (a value the cell editor
+// never let in).
 class ChequeosDeLineas : public ChequeosPrueba {
   protected:
     LotesGuionados lotes;
@@ -240,6 +241,14 @@ TEST_F(ChequeosDeLineas, CadaPasoRechazaNombrandoLaLinea) {
          "PULGADAS."},
         {"talles", Aceite("24"), [](controles::FlexGrid& g) { g.SetTextMatrix(2, col::PideTalle, "1"); },
          "Debe Informar los talles para 100 - ACEITE DE GIRASOL 1.5 L"},
+        {"talles que no suman la cantidad", Aceite("24"),
+         [](controles::FlexGrid& g) {
+             g.SetTextMatrix(2, col::PideTalle, "1");
+             g.SetTextMatrix(2, col::NroLote, "|S-ROJO-H|M-AZUL-H|");
+             g.SetTextMatrix(2, col::NroSerie, "|20|1|");
+         },
+         "Los talles cargados no coinciden con la cantidad a transferir del artículo 100 - ACEITE DE GIRASOL "
+         "1.5 L."},
         {"coeficiente", Aceite("24"),
          [](controles::FlexGrid& g) { g.SetTextMatrix(2, col::Coeficiente, "x"); },
          "Uds x Bl del artículo 100 - ACEITE DE GIRASOL 1.5 L: Debe Ingresar un Valor Numérico."},

@@ -149,6 +149,9 @@ TEST_F(TransferenciaConDiferencias, LasFilasDeDiferenciasLlevanLasBanderasDeLaLi
     LineaGrilla l = Aceite("3", "10");
     l.pideLote = "1";
     l.perecedero = "1";
+    // Its sizes add up to what it moves.
+    l.lotes = "|S-ROJO-H|";
+    l.series = "|3|";
     Orden(kOC203, {l});
     D().MSFlexGrid1.SetTextMatrix(2, col::PideTalle, "1");
     const transferencia::CabeceraTransferencia cab{"0001", "00000009", "X",  "10/12/2026", "3",

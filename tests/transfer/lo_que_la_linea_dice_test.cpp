@@ -1,0 +1,406 @@
+// What a transfer's line moves is what the line says, on order 206 of the demo: a size line's sizes
+// always add up to its quantity (in the cell, whatever closed the size dialog; in the checks before
+// posting; in the posting), and what a line takes in the base unit ("Uds x Bl" and "Cant.Ud.Vta"
+// overtyped) never goes beyond what the origin (or a continued trip) holds of the group, in the
+// checks and in the re-read inside the transaction. The real window with real keys and the real
+// size and lot dialogs, or the document with its grid as a collector or a hand leaves it; the stock
+// is read back with SQL, group by group, in quantity and in base units.
+#include "ConsultasPrueba.h"
+#include "GrabacionTransferenciaPrueba.h"
+#include "TecleoCelda.h"
+#include "TransferenciaPrueba.h"
+#include "dialogs/FrmCargaLotesySeries.h"
+#include "dialogs/FrmTalle.h"
+#include "outside/controls/FlexGrid.h"
+#include "vouchers/FormulariosCptes.h"
+#include "vouchers/GrillasDetalle.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+
+namespace {
+
+using namespace prueba;
+namespace col = GrillaDetalleTransferencia;
+
+const QString kAviso = QStringLiteral("Aviso al operador...");
+const QString kReporte = QStringLiteral("¿Desea visualizar un reporte con la información Almacenada?");
+
+// The stock of order 206's goods read back, on either ground.
+template <class Base>
+class ConGrupos : public Base {
+  protected:
+    // What a deposit holds of an article of order 206, group by group: "lot|serial|quantity|base
+    // quantity" (groups at 0 in both left out).
+    static QStringList Grupos(const QString& deposito, const QString& articulo) {
+        QStringList l;
+        for (const auto& f :
+             Base::LeeFilas("SELECT LTRIM(ISNULL(NroLote, '')), LTRIM(ISNULL(NroSerie, '')), SUM(Cantidad), "
+                            "SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito = '" +
+                            deposito.rightJustified(4) + "' AND IdArticulo = '" +
+                            articulo.rightJustified(25) + "' AND IdComprobante_Origen = '" + kOC206 +
+                            "' AND Anulado = 0 GROUP BY NroLote, NroSerie ORDER BY 1, 2"))
+            if (f[2].ToDouble() != 0 || f[3].ToDouble() != 0)
+                l << QStringLiteral("%1|%2|%3|%4")
+                         .arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()),
+                              QString::number(f[3].ToDouble()));
+        return l;
+    }
+    // The groups of order 206's goods below nothing anywhere, in quantity or in base units.
+    static int GruposNegativos() {
+        return Base::Cuenta(
+            "SELECT COUNT(*) FROM (SELECT SUM(Cantidad) AS Q, SUM(CantidadUD) AS UD FROM V_MV_STOCK WHERE "
+            "IdComprobante_Origen = '" +
+            kOC206 +
+            "' AND Anulado = 0 GROUP BY IdDeposito, IdArticulo, IdUnidad, NroLote, NroSerie) G WHERE G.Q < 0 "
+            "OR G.UD < 0");
+    }
+};
+
+class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
+  protected:
+    void SetUp() override {
+        ConGrupos::SetUp();
+        RegistraFrmCargaLotesySeries();
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries(nullptr);
+        ConGrupos::TearDown();
+    }
+
+    // A new transfer of order 206 from deposit 1 to the annex, only these lines to move.
+    void Nueva(const QStringList& codigos) {
+        Lista("1");
+        D().C("IdDepositoDestino").Texto = "3";
+        DatosDelViaje();
+        Marca(Fila(kOC206), true);
+        D().Cambio();
+        f->SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(D().Ctl.SSTab1, 1);
+        Solo(codigos);
+    }
+    long FilaDe(const QString& codigo) {
+        const controles::FlexGrid& g = D().MSFlexGrid1;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, col::Tipo) == "A" && g.TextMatrix(r, col::Codigo) == codigo) return r;
+        ADD_FAILURE() << codigo.toStdString();
+        return 1;
+    }
+    QString C(const QString& codigo, long columna) {
+        return D().MSFlexGrid1.TextMatrix(FilaDe(codigo), columna);
+    }
+    // A value typed into a cell of a line; Enter checks it.
+    void Teclea(const QString& codigo, long columna, const QString& valor) {
+        TecleaCelda(D().MSFlexGrid1, *f->txtEdit1, FilaDe(codigo), columna, valor);
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    }
+    // Every other article line left with nothing to move.
+    void Solo(const QStringList& codigos) {
+        const controles::FlexGrid& g = D().MSFlexGrid1;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, col::Tipo) == "A" && !codigos.contains(g.TextMatrix(r, col::Codigo)) &&
+                !g.TextMatrix(r, col::Cantidad).isEmpty())
+                Teclea(g.TextMatrix(r, col::Codigo), col::Cantidad, QString());
+    }
+
+    // ---- the size dialog, as the operator works it
+    // The combinations it shows: "size-colour-sex quantity".
+    static QStringList Combinaciones(FrmTalle& v) {
+        QStringList l;
+        for (long r = 1; r < v.MSFlexGrid1->Rows(); ++r)
+            if (!v.MSFlexGrid1->TextMatrix(r, 0).isEmpty())
+                l << v.MSFlexGrid1->TextMatrix(r, 0) + " " + v.MSFlexGrid1->TextMatrix(r, 1);
+        return l;
+    }
+    // The list that has the focus moved with the arrow keys, from its first item down to the one
+    // that begins with `texto`; then Enter.
+    static void Elige(const QString& texto) {
+        auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_NE(lista, nullptr);
+        Pulsa(Qt::Key_Home);
+        for (int i = 0; i < lista->count() && !lista->currentText().startsWith(texto); ++i)
+            Pulsa(Qt::Key_Down);
+        ASSERT_TRUE(lista->currentText().startsWith(texto)) << texto.toStdString();
+        Pulsa(Qt::Key_Return);
+    }
+    // A combination chosen in the size and colour lists (sex H), its quantity typed, and Enter.
+    static void Agrega(FrmTalle& v, const QString& talle, const QString& color, const QString& cantidad) {
+        v.dpdTalle->setFocus();
+        Elige(talle);
+        Elige(color);
+        Elige(QStringLiteral("H"));
+        ASSERT_EQ(QApplication::focusWidget(), v.txtCantidad);
+        prueba::Teclea(cantidad);
+        Pulsa(Qt::Key_Return);
+    }
+    // The size dialog the next quantity opens: what it shows first, then `opera`.
+    void Talles(const QStringList& muestra, std::function<void(FrmTalle&)> opera) {
+        EnVentana<FrmTalle>(Operador(), "FrmTalle", [muestra, opera](FrmTalle& v) {
+            EXPECT_EQ(Combinaciones(v), muestra);
+            opera(v);
+        });
+    }
+    // The lot dialog the next quantity opens, accepted with F2 as it proposes.
+    void LotesConF2() {
+        EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                        [](FrmCargaLotesySeries& v) { QTest::keyClick(&v, Qt::Key_F2); });
+    }
+
+    // GRABAR refused with `mensaje`; nothing written.
+    void Rechaza(const QString& mensaje) {
+        const int filas = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK");
+        Operador().EsperaMensaje(mensaje, operador::vbOK, kAviso);
+        f->Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_TRUE(D().Estado.HuboError);
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK"), filas);
+    }
+    // GRABAR, saved: the orders left with pendings kept open (a new trip only), no report. The
+    // transfer's number.
+    QString Graba(bool pendientes = true) {
+        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        if (pendientes)
+            Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                                operador::vbNo, "ATENCIÓN");
+        Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        f->Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(D().Estado.HuboError);
+        return tr;
+    }
+    // The rows a transfer wrote of an article whose base quantity is not what its quantity is by
+    // `porUnidad` base units a unit: "deposit lot quantity base".
+    static QStringList FilasQueNoConvierten(const QString& tr, const QString& articulo, double porUnidad) {
+        QStringList l;
+        for (const auto& v :
+             LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(ISNULL(NroLote, '')), Cantidad, CantidadUD "
+                      "FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                      tr + "' AND IdArticulo = '" + articulo.rightJustified(25) + "'"))
+            if (std::abs(v[2].ToDouble() * porUnidad - v[3].ToDouble()) > 0.005)
+                l << QStringLiteral("%1 %2 %3 %4")
+                         .arg(v[0].ToText(), v[1].ToText(), v[2].ToText(), v[3].ToText());
+        return l;
+    }
+
+    Frm_Mv_TransfDepxOC* f = nullptr;
+};
+
+// ---- item 1: a size line's sizes add up to its quantity
+
+// Shirts (deposit 1 holds ten of order 206 without a size): 3 given as S-ROJO-H 2 and M-AZUL-H 1,
+// then 1 typed and the size dialog left with Escape; 2 given, then 5 typed and the dialog
+// cancelled. Each time the line is left without sizes, and the save asks them; given for the
+// quantity, the line moves what it says.
+TEST_F(LoQueLaLineaDice, LosTallesDeUnaLineaSumanSuCantidad) {
+    f = &AbreYMuestra();
+    Nueva({"120"});
+    Talles({}, [](FrmTalle& v) {
+        Agrega(v, "S", "R", "2");
+        Agrega(v, "M", "A", "1");
+        EXPECT_EQ(Combinaciones(v), (QStringList{"S-ROJO-H 2", "M-AZUL-H 1"}));
+        Pulsa(Qt::Key_F2);
+    });
+    Teclea("120", col::Cantidad, "3");
+    EXPECT_EQ(C("120", col::NroLote), "|S-ROJO-H|M-AZUL-H|");
+    EXPECT_EQ(C("120", col::NroSerie), "|2|1|");
+
+    // 1 typed: the dialog shows the two sizes; Escape.
+    Talles({"S-ROJO-H 2", "M-AZUL-H 1"}, [](FrmTalle&) { Pulsa(Qt::Key_Escape); });
+    Teclea("120", col::Cantidad, "1");
+    EXPECT_EQ(C("120", col::Cantidad), "1");
+    EXPECT_EQ(C("120", col::NroLote), "");
+    EXPECT_EQ(C("120", col::NroSerie), "0");
+    D().Cambio();
+    GuardaCaptura(*f, "transferencia_talles_cancelados");
+    Rechaza("Debe Informar los talles para 120 - REMERA ALGODON");
+
+    // 2 given, then 5 typed and Cancelar.
+    Talles({}, [](FrmTalle& v) {
+        Agrega(v, "S", "R", "2");
+        Pulsa(Qt::Key_F2);
+    });
+    Teclea("120", col::Cantidad, "2");
+    EXPECT_EQ(C("120", col::NroSerie), "|2|");
+    Talles({"S-ROJO-H 2"}, [](FrmTalle& v) { v.CmdCancelar->click(); });
+    Teclea("120", col::Cantidad, "5");
+    EXPECT_EQ(C("120", col::NroLote), "");
+    Rechaza("Debe Informar los talles para 120 - REMERA ALGODON");
+    EXPECT_EQ(Grupos("1", "120"), QStringList{"||10|10"});
+
+    // Another reception brought one S-ROJO-H by its size. Given for the 3 typed, they go: that one
+    // by its size, the rest from what deposit 1 holds without a size, each row with its own base
+    // quantity.
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+        "IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000399R', 1, 1, '08/12/2026', '   1', "
+        "'                      120', '                 S-ROJO-H', '  UN', 1, 1, '  UN', '2001', '  OC', "
+        "'000100000206X', 0)"));
+    Talles({}, [](FrmTalle& v) {
+        Agrega(v, "S", "R", "2");
+        Agrega(v, "M", "A", "1");
+        Pulsa(Qt::Key_F2);
+    });
+    Teclea("120", col::Cantidad, "3");
+    const QString tr = Graba();
+    EXPECT_EQ(Grupos("1", "120"), QStringList{"||8|8"});
+    EXPECT_EQ(Grupos("3", "120"), (QStringList{"M-AZUL-H||1|1", "S-ROJO-H||2|2"}));
+    EXPECT_EQ(FilasQueNoConvierten(tr, "120", 1), QStringList());
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
+// ---- item 2: what a line takes in base units
+
+// Beer in boxes of 12 (deposit 1: lot C1 2 boxes, 24 cans; C2 1 box, 12 cans): 2 boxes with F2 in
+// the lot dialog, then 100 cans a box typed in "Uds x Bl": refused, naming the line and the lot.
+// At 12 a box they go.
+TEST_F(LoQueLaLineaDice, LasUnidadesPorBultoNoTomanLatasQueElLoteNoTiene) {
+    f = &AbreYMuestra();
+    Nueva({"121"});
+    LotesConF2();
+    Teclea("121", col::Cantidad, "2");
+    EXPECT_EQ(C("121", col::NroLote), "|C1|C2|");
+    Teclea("121", col::Coeficiente, "100");
+    EXPECT_EQ(C("121", col::CantidadVenta), "200.00");
+    D().Cambio();
+    GuardaCaptura(*f, "transferencia_latas_de_mas");
+    Rechaza("La línea del artículo 121 - CERVEZA LATA 473 de la Orden de Compra " + kOC206 +
+            " toma 100 UN del lote C1, y el depósito de origen tiene 24 UN.");
+    EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||2|24", "C2||1|12"}));
+
+    Teclea("121", col::Coeficiente, "12");
+    EXPECT_EQ(C("121", col::CantidadVenta), "24.00");
+    const QString tr = Graba();
+    EXPECT_EQ(Grupos("1", "121"), QStringList{"C1||1|12"});
+    EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||1|12", "C2||1|12"}));
+    EXPECT_EQ(FilasQueNoConvierten(tr, "121", 12), QStringList());
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
+// The loose noodles in kilograms, sold by the packet (deposit 1: 100 kg, 200 packets): 19.5 kg
+// typed as 1000 packets is refused; as 39 they go. Continuing the trip from the annex, the same
+// 1000 packets are refused against what the trip holds; 39 go back.
+TEST_F(LoQueLaLineaDice, LosPaquetesTecleadosNoPasanLoQueElOrigenTiene) {
+    f = &AbreYMuestra();
+    Nueva({"106"});
+    Teclea("106", col::Cantidad, "19.5");
+    EXPECT_EQ(C("106", col::CantidadVenta), "39");
+    Teclea("106", col::CantidadVenta, "1000");
+    Rechaza("La línea del artículo 106 - FIDEOS SUELTOS de la Orden de Compra " + kOC206 +
+            " toma 1000 PQ sin lote ni serie, y el depósito de origen tiene 200 PQ.");
+    Teclea("106", col::CantidadVenta, "39");
+    const QString tr = Graba();
+    EXPECT_EQ(Grupos("1", "106"), QStringList{"||80.5|161"});
+    EXPECT_EQ(Grupos("3", "106"), QStringList{"||19.5|39"});
+    EXPECT_EQ(FilasQueNoConvierten(tr, "106", 2), QStringList());
+
+    // The trip it opened, continued from the annex back into deposit 1.
+    const auto enlace =
+        LeeFilas("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" +
+                 tr + "' AND TCO_ORIGEN = '  VJ'");
+    ASSERT_EQ(enlace.size(), 1u);
+    const QString viaje = enlace[0][0].ToText().trimmed();
+    int item = -1;
+    for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+        if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
+    ASSERT_GT(item, 0);
+    D().CmbLista_Click(item);
+    ASSERT_TRUE(D().ModoViaje());
+    D().C("IdDepositoDestino").Texto = "1";
+    D().Cambio();
+    f->SSTab1->setCurrentIndex(0);
+    f->SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(C("106", col::CantidadCpte), "19.5");
+    Teclea("106", col::Cantidad, "19.5");
+    Teclea("106", col::CantidadVenta, "1000");
+    Rechaza("La línea del artículo 106 - FIDEOS SUELTOS de la Orden de Compra " + kOC206 +
+            " toma 1000 PQ sin lote ni serie, y el viaje todavía tiene 39 PQ.");
+    EXPECT_EQ(Grupos("3", "106"), QStringList{"||19.5|39"});
+    Teclea("106", col::CantidadVenta, "39");
+    Graba(false);
+    EXPECT_EQ(Grupos("3", "106"), QStringList());
+    EXPECT_EQ(Grupos("1", "106"), QStringList{"||100|200"});
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
+// Between the checks and the transaction another workstation takes 190 of the 200 packets (with
+// 10 kg): the re-read inside the transaction counts base units too, and nothing is written.
+TEST_F(LoQueLaLineaDice, LaTransaccionCuentaLasUnidadesDeVentaDeNuevo) {
+    f = &AbreYMuestra();
+    Nueva({"106"});
+    Teclea("106", col::Cantidad, "19.5");
+    EXPECT_EQ(C("106", col::CantidadVenta), "39");
+    const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    Operador()
+        .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN")
+        .Haciendo([] {
+            Ejecuta(QStringLiteral(
+                "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                "IdComprobante_Origen) VALUES ('  TR', '000100000999X', 1, 1, '09/12/2026', '   1', "
+                "'                      106', '  KG', -10, -190, '  PQ', '2001', '  OC', '000100000206X')"));
+        });
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje(
+        "La Orden de Compra " + kOC206 +
+            " ya no tiene disponible en el depósito la cantidad a transferir del artículo "
+            "106 - FIDEOS SUELTOS (19.5 KG y 39 PQ): otra estación de trabajo la movió. "
+            "No se grabó la transferencia.",
+        operador::vbOK, "Aviso al operador");
+    f->Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr + "'"),
+              0);
+    EXPECT_EQ(Grupos("1", "106"), QStringList{"||90|10"});
+}
+
+// ---- item 1 in the posting: a grid whose size line says more than its quantity (as a hand or a
+// program leaves it, past the checks) is refused, named, on a new trip and on a continued one.
+
+class TallesEnLaGrabacion : public ConGrupos<GrabacionTransferenciaPrueba> {
+  protected:
+    void Remeras(const QString& propuesta) {
+        LineaGrilla l = Linea("120", "REMERA ALGODON", "UN", propuesta, "1", "5000", "2001");
+        l.lotes = "|S-ROJO-H|M-AZUL-H|";
+        l.series = "|2|1|";
+        Orden(kOC206, {l});
+        D().MSFlexGrid1.SetTextMatrix(2, col::PideTalle, "1");
+    }
+    void Rechazada() {
+        EsperaConfirmacion();
+        Operador().EsperaMensaje(
+            "Los talles cargados no coinciden con la cantidad a transferir del artículo 120 - REMERA "
+            "ALGODON.\r\nNo se grabó la transferencia.",
+            operador::vbOK, "Aviso al operador");
+        D().ActualizarDatos();
+        Termina();
+        EXPECT_TRUE(D().Estado.HuboError);
+        EXPECT_TRUE(Filas(Transferencia()).isEmpty());
+    }
+};
+
+TEST_F(TallesEnLaGrabacion, UnaLineaNuevaNoMueveMasTallesQueSuCantidad) {
+    Cabecera();
+    Remeras("10");
+    Rechazada();
+    EXPECT_EQ(Grupos("1", "120"), QStringList{"||10|10"});
+}
+
+TEST_F(TallesEnLaGrabacion, UnViajeContinuadoNoMueveMasTallesQueSuCantidad) {
+    const QString viaje = QStringLiteral("000100000603X");
+    AgregaViaje(viaje, "1", "000100000093X", kOC206, "120", 3);
+    D().Ctl.CmbLista << "VJ-" + viaje + " (1)";
+    D().Ctl.CmbListaIndice = static_cast<int>(D().Ctl.CmbLista.size()) - 1;
+    Cabecera("3", "1");
+    Remeras("3");
+    Rechazada();
+    EXPECT_EQ(Grupos("3", "120"), QStringList{"||3|3"});
+}
+
+}  // namespace
