@@ -3,7 +3,8 @@
 -- supplier's delivery note ("RC"), and two transfers ("TR") already made from there to the annex
 -- (3), one on a finished trip ("VJ"), one on a trip still open. Differences go to deposit 2.
 -- Codes are stored right-aligned: units, deposits, business units, motives and voucher types to 4,
--- articles to 25.
+-- articles to 25. An order line's Importe is per unit of the line; an order's Importe is its total,
+-- its lines' quantities times their amounts, and a trip's TOTAL_IMPORTE what it carried priced so.
 
 INSERT INTO VT_PROVEEDORES (CODIGO, CODIGOOPCIONAL, RAZON_SOCIAL, Dada_De_Baja) VALUES ('2001', 'LITORAL', 'DISTRIBUIDORA DEL LITORAL', 0)
 INSERT INTO VT_PROVEEDORES (CODIGO, CODIGOOPCIONAL, RAZON_SOCIAL, Dada_De_Baja) VALUES ('2002', NULL, 'LACTEOS PAMPA', 0)
@@ -40,14 +41,14 @@ INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, Vencim
 INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, Vencimiento, CUENTA, NOMBRE, Importe, COMENTARIOS, idmotivocpravta) VALUES ('  OC', '999000000001X', '9990', '00000001', 'X', '05/12/2026', '05/01/2027', '2001', 'DISTRIBUIDORA DEL LITORAL', 0, 'PUNTO DE VENTA DE PRUEBA', NULL)
 GO
 
-INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000201X', 1, '                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 24, 2400, '  UN', 0, 0, '2001')
-INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000201X', 2, '                      101', 'VINO TINTO MALBEC 750 CC', '  UN', 12, 5800, '  UN', 0, 0, '2001')
-INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000201X', 3, '                      102', 'TELEVISOR LED 32 PULGADAS', '  UN', 2, 180000.5, '  UN', 0, 0, '2001')
-INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000202X', 1, '                      104', 'YOGUR BEBIBLE FRUTILLA 1 L', '  UN', 30, 4500, '  UN', 0, 0, '2002')
-INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000202X', 2, '                      105', 'QUESO CREMOSO HORMA', '  UN', 10, 176300, '  KG', 4.5, 45, '2002')
-INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000200000203A', 1, '                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 10, 1000, '  UN', 0, 0, '2001')
-INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000204X', 1, '                      110', 'GASEOSA COLA 2.25 L', '  UN', 12, 7200, '  UN', 0, 0, '2002')
-INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000205X', 1, '                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 6, 600, '  UN', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000201X', 1, '                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 24, 100, '  UN', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000201X', 2, '                      101', 'VINO TINTO MALBEC 750 CC', '  UN', 12, 480, '  UN', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000201X', 3, '                      102', 'TELEVISOR LED 32 PULGADAS', '  UN', 2, 90020.25, '  UN', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000202X', 1, '                      104', 'YOGUR BEBIBLE FRUTILLA 1 L', '  UN', 30, 150, '  UN', 0, 0, '2002')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000202X', 2, '                      105', 'QUESO CREMOSO HORMA', '  UN', 10, 17630, '  KG', 4.5, 45, '2002')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000200000203A', 1, '                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 10, 100, '  UN', 0, 0, '2001')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000204X', 1, '                      110', 'GASEOSA COLA 2.25 L', '  UN', 12, 600, '  UN', 0, 0, '2002')
+INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000205X', 1, '                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 6, 100, '  UN', 0, 0, '2001')
 GO
 
 -- The supplier's delivery notes that brought the orders' goods into deposit 1 (the wine by lot,

@@ -72,7 +72,7 @@ QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, 
 }
 
 QString ConsultaLineasOrden(const QString& Tc, const QString& Orden) {
-    return "SELECT IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, Cantidad FROM C_MV_CPTEINSUMOS "
+    return "SELECT IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo FROM C_MV_CPTEINSUMOS "
            "with(nolock) WHERE TC = " +
            Codigo(Tc.trimmed().isEmpty() ? QStringLiteral("OC") : Tc) +
            " AND IDCOMPROBANTE = " + Texto(Orden) + " ORDER BY SECUENCIA";

@@ -81,9 +81,9 @@ TEST_F(DetallePrueba, DosRemitosConSusArticulosTareasYObservaciones) {
     Carga({101, 102});
     const QStringList filas[] = {
         {"  RM", Remito(101), "", "", "", "", "", "", "CPTE"},
-        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "24", "24", "2400", "A"},
-        {"", "", "101", "VINO TINTO MALBEC 750 CC", "UN", "12", "12", "5800", "A"},
-        {"", "", "105", "QUESO CREMOSO HORMA", "UN", "10", "10", "176300", "A"},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "24", "24", "100", "A"},
+        {"", "", "101", "VINO TINTO MALBEC 750 CC", "UN", "12", "12", "480", "A"},
+        {"", "", "105", "QUESO CREMOSO HORMA", "UN", "10", "10", "17630", "A"},
         {"", "", "DESCARGA", "DESCARGA Y ESTIBA", "", "1.5", "", "2500", "S"},
         {"", "", "", "MERCADERIA CON PALLET RETORNABLE", "", "", "", "0", "T"},
         {"  RM", Remito(102), "", "", "", "", "", "", "CPTE"},
