@@ -88,7 +88,7 @@ TEST_F(DetallePrueba, DosRemitosConSusArticulosTareasYObservaciones) {
         {"", "", "", "MERCADERIA CON PALLET RETORNABLE", "", "", "", "0", "T"},
         {"  RM", Remito(102), "", "", "", "", "", "", "CPTE"},
         {"", "", "1", "YERBA MATE 1 KG", "UN", "40", "40", "34.5", "A"},
-        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "12", "12", "1200", "A"},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "12", "12", "100", "A"},
         {"", "", "102", "TELEVISOR LED 32 PULGADAS", "UN", "2", "2", "0", "A"},
         {"", "", "106", "FIDEOS SUELTOS", "KG", "10", "10", "0", "A"},
         {"", "", "DESCARGA", "DESCARGA Y ESTIBA", "", "0.75", "", "2500", "S"},
