@@ -14,6 +14,7 @@
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
+#include "vouchers/GrillasDetalle.h"
 
 #include <QApplication>
 #include <QTest>
@@ -277,6 +278,25 @@ class TransferenciaPrueba : public SesionPrueba {
         D().C(QStringLiteral("CHOFER")).Texto = "1";
         D().C(QStringLiteral("NOMBRE_CHOFER")).Texto = "GOMEZ JUAN CARLOS";
         D().C(QStringLiteral("VEHICULO")).Texto = "AB123CD";
+    }
+    // The per-order grid's first line of an article.
+    long FilaDe(const QString& codigo) {
+        const controles::FlexGrid& g = D().MSFlexGrid1;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, GrillaDetalleTransferencia::Tipo) == "A" &&
+                g.TextMatrix(r, GrillaDetalleTransferencia::Codigo) == codigo)
+                return r;
+        ADD_FAILURE() << codigo.toStdString();
+        return 1;
+    }
+    // The operator's edit of an article's quantity: its check, then the value into the cell.
+    void Edita(const QString& codigo, const QString& valor) {
+        const long r = FilaDe(codigo);
+        D().MSFlexGrid1.SetRow(r);
+        D().MSFlexGrid1.SetCol(GrillaDetalleTransferencia::Cantidad);
+        D().CampoValidaCelda("txtEdit1", "Cantidad", valor);
+        ASSERT_FALSE(D().Estado.HuboError);
+        D().MSFlexGrid1.SetTextMatrix(r, GrillaDetalleTransferencia::Cantidad, valor);
     }
     // The operator ticks or clears a row in the list.
     void Marca(int fila, bool marcada) {

@@ -19,22 +19,6 @@ class ImportesPrueba : public TransferenciaPrueba {
         transferencia::RegistraReportesTransferencia();
         plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
     }
-    long FilaDe(const QString& codigo) {
-        const controles::FlexGrid& g = D().MSFlexGrid1;
-        for (long r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, col::Tipo) == "A" && g.TextMatrix(r, col::Codigo) == codigo) return r;
-        ADD_FAILURE() << codigo.toStdString();
-        return 1;
-    }
-    // The operator's edit of a quantity: its check, then the value into the cell.
-    void Edita(const QString& codigo, const QString& valor) {
-        const long r = FilaDe(codigo);
-        D().MSFlexGrid1.SetRow(r);
-        D().MSFlexGrid1.SetCol(col::Cantidad);
-        D().CampoValidaCelda("txtEdit1", "Cantidad", valor);
-        ASSERT_FALSE(D().Estado.HuboError);
-        D().MSFlexGrid1.SetTextMatrix(r, col::Cantidad, valor);
-    }
 };
 
 TEST_F(ImportesPrueba, ElViajeValeCadaCantidadPorSuImporteUnitario) {
