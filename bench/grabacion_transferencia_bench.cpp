@@ -72,7 +72,7 @@ struct Entorno {
                         "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, "
                         "Descripcion, IdUnidad, Cantidad, Importe, Importe_S_IVA, Impuestos, Costo, "
                         "IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '%1', %2, "
-                        "'%3', 'ARTICULO %2', '  UN', 10, 1005, 830.6, 174.4, 600, '  UN', 0, 0, '2001')\n"
+                        "'%3', 'ARTICULO %2', '  UN', 10, 100.5, 83.06, 17.44, 60, '  UN', 0, 0, '2001')\n"
                         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
                         "IdDeposito, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
                         "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  RC', '%4', 1, %2, "

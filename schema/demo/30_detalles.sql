@@ -16,7 +16,7 @@ INSERT INTO S_TA_EQUIV (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente) VALUE
 INSERT INTO S_TA_EQUIV (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente) VALUES ('                      122', '  UN', '  CJ', 12)
 GO
 
-INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, Vencimiento, CUENTA, NOMBRE, Importe, COMENTARIOS, idmotivocpravta) VALUES ('  OC', '000100000206X', '0001', '00000206', 'X', '05/12/2026', '31/12/2026', '2001', 'DISTRIBUIDORA DEL LITORAL', 50000, 'PRUEBA ITEMS', '   1')
+INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, Vencimiento, CUENTA, NOMBRE, Importe, COMENTARIOS, idmotivocpravta) VALUES ('  OC', '000100000206X', '0001', '00000206', 'X', '05/12/2026', '31/12/2026', '2001', 'DISTRIBUIDORA DEL LITORAL', 540700, 'PRUEBA ITEMS', '   1')
 INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 1, '                      101', 'VINO TINTO MALBEC 750 CC', '  UN', 6, 2900, '  UN', 0, 0, '2001')
 INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 2, '                      102', 'TELEVISOR LED 32 PULGADAS', '  UN', 2, 180000, '  UN', 0, 0, '2001')
 INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', '000100000206X', 3, '                      120', 'REMERA ALGODON', '  UN', 10, 5000, '  UN', 0, 0, '2001')

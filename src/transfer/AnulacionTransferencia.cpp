@@ -3,6 +3,7 @@
 // joined an open trip reopens it; a trip that other transfers joined since is not annulled.
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
+#include "session/ModGlobal.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/SentenciasPosteo.h"
 #include "transfer/TransaccionTransferencia.h"
@@ -12,7 +13,19 @@ namespace transferencia {
 using Dovrant2::Utilidades;
 
 namespace {
+
 const QString kAvisoUsuario = QStringLiteral("KT - Aviso al Usuario");
+
+// Why a transfer made by the business unit `Unidad` is not the operator's to annul; empty when it
+// is, or when no unit is known.
+QString RechazoDeAutor(const QString& Unidad) {
+    const QString propia = gUNegocio.trimmed();
+    if (Unidad.isEmpty() || Unidad.compare(propia, Qt::CaseInsensitive) == 0) return QString();
+    return "El comprobante que intenta anular fue hecho por la unidad de negocio (" + Unidad.toUpper() +
+           ") y usted representa a la unidad de negocio (" + propia.toUpper() +
+           ")\r\nNo puede anular dicho comprobante";
+}
+
 }  // namespace
 
 void DocumentoTransferencia::AnularComprobante() {
@@ -61,10 +74,22 @@ void DocumentoTransferencia::AnularComprobante() {
     if (viaje.trimmed().isEmpty() &&
         !paso([&] { viajeFilas = PrimerValor(ConsultaViajeDeFilas(transferencia)); }))
         return;
-    // The trip it deletes or reopens must be bound for the operator's business unit, as a trip
-    // the operator continues must.
+    // Who may annul. A transfer typed by its number: the business unit that made it, as its rows
+    // record it. A trip chosen in the list (or a transfer whose rows record no unit): the trip it
+    // deletes or reopens must be bound for the operator's unit, as a trip the operator continues
+    // must.
+    QString autora;
+    if (!viajeElegido) {
+        if (!paso([&] { autora = PrimerValor(ConsultaUnidadDeTransferencia(transferencia, gUNegocio)); }))
+            return;
+        autora = autora.trimmed();
+        if (const QString rechazo = RechazoDeAutor(autora); !rechazo.isEmpty()) {
+            MsgBox(rechazo, operador::vbInformation, kAvisoUsuario);
+            return;
+        }
+    }
     const QString afectado = viaje.trimmed().isEmpty() ? viajeFilas : viaje;
-    if (!afectado.trimmed().isEmpty()) {
+    if (autora.isEmpty() && !afectado.trimmed().isEmpty()) {
         QString unidad;
         if (!paso([&] { unidad = PrimerValor(ConsultaUnidadDeViaje(afectado)); })) return;
         if (const QString rechazo =

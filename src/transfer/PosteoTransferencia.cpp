@@ -67,14 +67,10 @@ bool ArmadoTransferencia::LeeLineas() {
     return lineas_.Lee(ConsultaLineasOrden(Actual().Tc, Orden()), [](const ado::Recordset& rs) {
         // The fields found by name once, not on every line.
         return [articulo = rs("IdArticulo"), importe = rs("Importe"), impuestos = rs("Impuestos"),
-                importeSinIva = rs("Importe_S_IVA"), costo = rs("Costo"), cantidad = rs("Cantidad")] {
+                importeSinIva = rs("Importe_S_IVA"), costo = rs("Costo")] {
             const auto texto = [](const ado::Field& f) { return Utilidades::CampoATexto(f.Value()); };
-            return LineaOrden{texto(articulo).trimmed().toUpper(),
-                              texto(importe),
-                              texto(impuestos),
-                              texto(importeSinIva),
-                              texto(costo),
-                              Utilidades::TextoAMoneda(texto(cantidad))};
+            return LineaOrden{texto(articulo).trimmed().toUpper(), texto(importe), texto(impuestos),
+                              texto(importeSinIva), texto(costo)};
         };
     });
 }
@@ -92,8 +88,7 @@ double ArmadoTransferencia::Factor(const QString& Articulo, const QString& Unida
     return factor;
 }
 
-void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const LineaOrden* Linea,
-                                      TotalesViaje& Totales) {
+void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, TotalesViaje& Totales) {
     const QString articulo = Detalle().TextMatrix(r, col::Codigo);
     const QString unidad = Detalle().TextMatrix(r, col::Unidad);
     const auto suma = [&](const QString& destino, Currency& total) {
@@ -104,13 +99,8 @@ void ArmadoTransferencia::SumaTotales(long r, const Currency& Cantidad, const Li
     suma(unidades_.Bultos, Totales.Bultos);
     suma(unidades_.M3, Totales.M3);
     suma(unidades_.Pallets, Totales.Pallets);
-    // Column 7 holds the order line's whole amount (the order's lines add up to its total), so
-    // what goes is priced by the line's own quantity.
-    const Currency importe = Utilidades::TextoAMoneda(Detalle().TextMatrix(r, col::Importe));
-    const Currency porLinea = Linea ? Linea->cantidad : Currency();
-    if (porLinea != Currency())
-        Totales.Importe +=
-            Currency::FromDouble(Cantidad.ToDouble() * importe.ToDouble() / porLinea.ToDouble());
+    // Column 7 holds the order line's unit amount: what goes is priced by it.
+    Totales.Importe += Cantidad * Utilidades::TextoAMoneda(Detalle().TextMatrix(r, col::Importe));
 }
 
 bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::FilaStock& Dif) {
@@ -233,7 +223,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     importes(Stock);
     unidades(Stock, cantidad);
 
-    SumaTotales(r, cantidad, linea, linea_.totales);
+    SumaTotales(r, cantidad, linea_.totales);
 
     // What the transaction checks is still there, group by group: every line of one order,
     // article and unit together. No line takes more than what is held (the kilogram unit

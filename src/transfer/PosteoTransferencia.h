@@ -96,7 +96,6 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     struct LineaOrden {
         QString articulo;  // trimmed, upper case
         QString importe, impuestos, importeSinIva, costo;
-        ado::Currency cantidad;
     };
     struct Requerido {
         QString orden, articulo, unidad, unidadBase, descripcion, lote, serie;
@@ -151,8 +150,7 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     // Factor from the line's unit into a trip unit; 0 when the article has no equivalence to it.
     double Factor(const QString& Articulo, const QString& Unidad, const QString& Destino);
     // The line's share of the trip's totals, added to `Totales`.
-    void SumaTotales(long Fila, const ado::Currency& Cantidad, const LineaOrden* Linea,
-                     TotalesViaje& Totales);
+    void SumaTotales(long Fila, const ado::Currency& Cantidad, TotalesViaje& Totales);
     // A group the transaction must find still held.
     void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
                   const QString& UnidadBase, const Entrada& Grupo);

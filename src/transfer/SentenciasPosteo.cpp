@@ -45,6 +45,13 @@ QString ConsultaUnidadDeViaje(const QString& Viaje) {
            " AND IDCOMPROBANTE = " + Texto(Viaje);
 }
 
+QString ConsultaUnidadDeTransferencia(const QString& Transferencia, const QString& Unidad) {
+    return "SELECT TOP 1 UNEGOCIO FROM V_MV_STOCK WHERE TC = " + kTR +
+           " AND IDCOMPROBANTE = " + Texto(Transferencia) +
+           " AND ISNULL(UNEGOCIO, '') <> '' ORDER BY CASE WHEN UNEGOCIO = " + Codigo(Unidad.trimmed()) +
+           " THEN 1 ELSE 0 END, ID";
+}
+
 QString BorraFilasTransferencia(const QString& Transferencia) {
     return "DELETE V_MV_STOCK WHERE TC = " + kTR + " AND IDCOMPROBANTE =" + Texto(Transferencia);
 }
@@ -72,7 +79,7 @@ QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, 
 }
 
 QString ConsultaLineasOrden(const QString& Tc, const QString& Orden) {
-    return "SELECT IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, Cantidad FROM C_MV_CPTEINSUMOS "
+    return "SELECT IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo FROM C_MV_CPTEINSUMOS "
            "with(nolock) WHERE TC = " +
            Codigo(Tc.trimmed().isEmpty() ? QStringLiteral("OC") : Tc) +
            " AND IDCOMPROBANTE = " + Texto(Orden) + " ORDER BY SECUENCIA";

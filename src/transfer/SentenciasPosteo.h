@@ -27,6 +27,9 @@ QString ConsultaEntregasDeViaje(const QString& Viaje);
 QString ConsultaViajeDeFilas(const QString& Transferencia);
 // The business unit a trip is bound for.
 QString ConsultaUnidadDeViaje(const QString& Viaje);
+// The business unit that made a transfer, as its stock rows record it: a unit other than `Unidad`
+// first, should its rows name more than one; none when no row records one.
+QString ConsultaUnidadDeTransferencia(const QString& Transferencia, const QString& Unidad);
 QString BorraFilasTransferencia(const QString& Transferencia);
 QString BorraViaje(const QString& Viaje);
 QString BorraEnlace(const QString& Transferencia, const QString& Viaje);

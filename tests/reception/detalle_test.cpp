@@ -81,14 +81,14 @@ TEST_F(DetallePrueba, DosRemitosConSusArticulosTareasYObservaciones) {
     Carga({101, 102});
     const QStringList filas[] = {
         {"  RM", Remito(101), "", "", "", "", "", "", "CPTE"},
-        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "24", "24", "2400", "A"},
-        {"", "", "101", "VINO TINTO MALBEC 750 CC", "UN", "12", "12", "5800", "A"},
-        {"", "", "105", "QUESO CREMOSO HORMA", "UN", "10", "10", "176300", "A"},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "24", "24", "100", "A"},
+        {"", "", "101", "VINO TINTO MALBEC 750 CC", "UN", "12", "12", "480", "A"},
+        {"", "", "105", "QUESO CREMOSO HORMA", "UN", "10", "10", "17630", "A"},
         {"", "", "DESCARGA", "DESCARGA Y ESTIBA", "", "1.5", "", "2500", "S"},
         {"", "", "", "MERCADERIA CON PALLET RETORNABLE", "", "", "", "0", "T"},
         {"  RM", Remito(102), "", "", "", "", "", "", "CPTE"},
         {"", "", "1", "YERBA MATE 1 KG", "UN", "40", "40", "34.5", "A"},
-        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "12", "12", "1200", "A"},
+        {"", "", "100", "ACEITE DE GIRASOL 1.5 L", "UN", "12", "12", "100", "A"},
         {"", "", "102", "TELEVISOR LED 32 PULGADAS", "UN", "2", "2", "0", "A"},
         {"", "", "106", "FIDEOS SUELTOS", "KG", "10", "10", "0", "A"},
         {"", "", "DESCARGA", "DESCARGA Y ESTIBA", "", "0.75", "", "2500", "S"},

@@ -72,8 +72,8 @@ TEST_F(PendientesPrueba, LosTextosDeUnaFila) {
     QStringList textos;
     for (int i = 1; i <= 8; ++i) textos << fila.SubItems(i);
     EXPECT_EQ(textos, (QStringList{"  RM", Remito(101), "01/12/2026", "1001", "TRANSFERENCIA ENTRE DEPOSITOS",
-                                   "REPOSICION SEMANAL ALMACEN", "184500.00", "  PE 000100004501X"}));
-    EXPECT_EQ(Fila(Remito(102)).SubItems(7), "1234.50");
+                                   "REPOSICION SEMANAL ALMACEN", "184460.00", "  PE 000100004501X"}));
+    EXPECT_EQ(Fila(Remito(103)).SubItems(7), "98760.20");
     EXPECT_EQ(Fila(Remito(103)).SubItems(5), "DIFERENCIAS DE RECEPCION");
     EXPECT_FALSE(fila.Checked());
     // The end of a load turns the toolbar to its detail state.
@@ -104,12 +104,12 @@ TEST_F(PendientesPrueba, OrdenarPorFechaEImportePorSuValor) {
     EXPECT_EQ(Numeros(), Esperados({80, 91, 101, 102, 103, 105, 107, 104}));
     f.LvwOC_ColumnClick(3);
     EXPECT_EQ(Numeros(), Esperados({104, 107, 105, 103, 102, 101, 91, 80}));
-    // The amount, by value: 0 < 870 < 1234.5 < 4300 < 5200 < 98760.25 < 184500 < 479120.
+    // The amount, by value: 0 < 600 < 725 < 870 < 2580 < 98760.2 < 184460 < 479120.
     f.LvwOC_ColumnClick(7);
-    EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101, 107}));
+    EXPECT_EQ(Numeros(), Esperados({104, 105, 91, 80, 102, 103, 101, 107}));
     // Later loads keep the chosen order.
     f.cmdCargar_Click();
-    EXPECT_EQ(Numeros(), Esperados({104, 80, 102, 91, 105, 103, 101, 107}));
+    EXPECT_EQ(Numeros(), Esperados({104, 105, 91, 80, 102, 103, 101, 107}));
 }
 
 TEST_F(PendientesPrueba, CancelarDejaLoCargadoYLaCargaSiguienteVuelveATraerTodo) {

@@ -17,7 +17,7 @@ struct LineaGrilla {
     QString unidad;
     QString propuesta;  // what the load proposed (column 5)
     QString cantidad;   // what the operator left (column 6)
-    QString importe;    // the order line's amount (column 7)
+    QString importe;    // the order line's unit amount (column 7)
     QString proveedor;
     QString lotes;   // column 11
     QString series;  // column 12
@@ -147,11 +147,11 @@ inline LineaGrilla Linea(const QString& codigo, const QString& descripcion, cons
 
 // The demo's purchase-order lines as the load shows them.
 inline LineaGrilla Aceite(const QString& cantidad, const QString& propuesta = "24") {
-    return Linea("100", "ACEITE DE GIRASOL 1.5 L", "UN", propuesta, cantidad, "2400", "2001");
+    return Linea("100", "ACEITE DE GIRASOL 1.5 L", "UN", propuesta, cantidad, "100", "2001");
 }
 // The demo's yoghurt perishes, and deposit 1 holds it without an expiry date.
 inline LineaGrilla Yogur(const QString& cantidad) {
-    LineaGrilla l = Linea("104", "YOGUR BEBIBLE FRUTILLA 1 L", "UN", "30", cantidad, "4500", "2002");
+    LineaGrilla l = Linea("104", "YOGUR BEBIBLE FRUTILLA 1 L", "UN", "30", cantidad, "150", "2002");
     l.perecedero = "1";
     return l;
 }

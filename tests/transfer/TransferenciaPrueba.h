@@ -14,6 +14,7 @@
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
+#include "vouchers/GrillasDetalle.h"
 
 #include <QApplication>
 #include <QTest>
@@ -174,9 +175,11 @@ class TransferenciaPrueba : public SesionPrueba {
 
     // An open trip bound for the business unit `unidad`, opened by `transferencia`, which took
     // `cantidad` of the order's article from deposit 1 into the annex (3); the trip list offers it
-    // after the next reset.
+    // after the next reset. The transfer's rows record `autora` as the unit that made it (none
+    // when empty).
     static void AgregaViaje(const QString& viaje, const QString& unidad, const QString& transferencia,
-                            const QString& orden, const QString& articulo, int cantidad) {
+                            const QString& orden, const QString& articulo, int cantidad,
+                            const QString& autora = QStringLiteral("1")) {
         QStringList s{
             "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, VEHICULO, CHOFER, NOMBRE_CHOFER, "
             "UNEGOCIO_DESTINO) "
@@ -194,14 +197,15 @@ class TransferenciaPrueba : public SesionPrueba {
                      "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
                      "IdDeposito, "
                      "IDDEPOSITO_DESTINO, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
-                     "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  TR', '%1', 1, %2, "
-                     "'10/12/2026', '%3', '%4', '%5', '  UN', %6, %6, '  UN', '2001', '  OC', '%7')")
+                     "CuentaProveedor, Tc_Origen, IdComprobante_Origen, UNEGOCIO) VALUES ('  TR', '%1', 1, "
+                     "%2, '10/12/2026', '%3', '%4', '%5', '  UN', %6, %6, '  UN', '2001', '  OC', '%7', %8)")
                      .arg(transferencia)
                      .arg(signo < 0 ? 1 : 2)
                      .arg(QString::fromLatin1(deposito), QString::fromLatin1(otro),
                           articulo.rightJustified(25))
                      .arg(signo * cantidad)
-                     .arg(orden);
+                     .arg(orden,
+                          autora.isEmpty() ? QStringLiteral("NULL") : "'" + autora.rightJustified(4) + "'");
         Ejecuta(s);
     }
 
@@ -274,6 +278,25 @@ class TransferenciaPrueba : public SesionPrueba {
         D().C(QStringLiteral("CHOFER")).Texto = "1";
         D().C(QStringLiteral("NOMBRE_CHOFER")).Texto = "GOMEZ JUAN CARLOS";
         D().C(QStringLiteral("VEHICULO")).Texto = "AB123CD";
+    }
+    // The per-order grid's first line of an article.
+    long FilaDe(const QString& codigo) {
+        const controles::FlexGrid& g = D().MSFlexGrid1;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, GrillaDetalleTransferencia::Tipo) == "A" &&
+                g.TextMatrix(r, GrillaDetalleTransferencia::Codigo) == codigo)
+                return r;
+        ADD_FAILURE() << codigo.toStdString();
+        return 1;
+    }
+    // The operator's edit of an article's quantity: its check, then the value into the cell.
+    void Edita(const QString& codigo, const QString& valor) {
+        const long r = FilaDe(codigo);
+        D().MSFlexGrid1.SetRow(r);
+        D().MSFlexGrid1.SetCol(GrillaDetalleTransferencia::Cantidad);
+        D().CampoValidaCelda("txtEdit1", "Cantidad", valor);
+        ASSERT_FALSE(D().Estado.HuboError);
+        D().MSFlexGrid1.SetTextMatrix(r, GrillaDetalleTransferencia::Cantidad, valor);
     }
     // The operator ticks or clears a row in the list.
     void Marca(int fila, bool marcada) {

@@ -36,14 +36,18 @@ class AnulacionPrueba : public TransferenciaPrueba {
     static void ViajeDeOtraUnidad() { AgregaViaje(kVJ610, "2", kTR10, kOC204, "110", 2); }
     static inline const QString kVJ610 = QStringLiteral("000100000610X");
     static inline const QString kTR10 = QStringLiteral("000100000010X");
-    // A later transfer that joined trip `viaje`.
-    static void Entrega(const QString& transferencia, const QString& viaje) {
+    // A later transfer that joined trip `viaje`, made by the business unit `autora` (none when
+    // empty).
+    static void Entrega(const QString& transferencia, const QString& viaje,
+                        const QString& autora = QStringLiteral("1")) {
         Ejecuta(
             "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
-            "IdArticulo, IdUnidad, Cantidad, Tc_Origen, IdComprobante_Origen, IDVIAJE) VALUES ('  TR', '" +
+            "IdArticulo, IdUnidad, Cantidad, Tc_Origen, IdComprobante_Origen, IDVIAJE, UNEGOCIO) VALUES "
+            "('  TR', '" +
             transferencia +
             "', 1, 1, '10/12/2026', '   3', '                      100', '  UN', -1, '  OC', '" + kOC203 +
-            "', '" + viaje + "')");
+            "', '" + viaje + "', " +
+            (autora.isEmpty() ? QStringLiteral("NULL") : "'" + autora.rightJustified(4) + "'") + ")");
     }
     void Anula(const QString& mensaje, const QString& titulo = kAviso) {
         Operador().EsperaMensaje(kPregunta, operador::vbYes, "ATENCION");
@@ -176,27 +180,93 @@ TEST_F(AnulacionPrueba, UnViajeDeOtraUnidadRechazadoNoQuedaElegido) {
     EXPECT_EQ(Enlaces(kVJ610), 1);
 }
 
-// A stored transfer of a trip bound for another business unit may be viewed, not annulled: neither
-// the one that opened the trip nor one that joined it later.
-TEST_F(AnulacionPrueba, LoDeUnViajeDeOtraUnidadNoSeAnula) {
-    ViajeDeOtraUnidad();
-    const QString refusal =
-        "El viaje que intenta anular está destinado a la unidad de negocio (2) y usted "
-        "representa a la unidad de negocio (" +
-        gUNegocio.toUpper() + ")\r\nNo puede anular dicho viaje";
-    Muestra(kTR10);
-    Anula(refusal);
-    // One that joined the trip: its rows carry it.
-    Ejecuta("UPDATE V_MV_STOCK SET IDVIAJE = '" + kVJ610 + "' WHERE IdComprobante = '" + kTR1 + "'");
-    Ejecuta("DELETE FROM MV_APLICACION WHERE IDCOMPROBANTE = '" + kTR1 + "'");
-    Muestra(kTR1);
-    Anula(refusal);
-    EXPECT_EQ(Filas(kTR10), 2);
-    EXPECT_EQ(Filas(kTR1), 2);
-    EXPECT_EQ(Viajes(kVJ610), 1);
-    EXPECT_EQ(Enlaces(kVJ610), 1);
-    EXPECT_TRUE(Abierto(kVJ610));
+// Who may annul a transfer typed by its number: the business unit that made it, as its rows
+// record it, whatever unit its trip is bound for; another unit is told why not. Rows that record
+// no unit leave it to the trip's unit. Each case types the number and presses BORRAR as an operator
+// of its unit, then reads the rows back.
+struct CasoAutoria {
+    const char* nombre;
+    const char* autora;    // the unit the transfer's rows record ("" none)
+    bool seSumo;           // the transfer joined trip 610 (else it opened it)
+    const char* operador;  // the operator's business unit
+    const char* rechazo;   // "autora", "viaje" or "" (annulled)
+};
+
+void PrintTo(const CasoAutoria& c, std::ostream* os) {
+    *os << c.nombre;
 }
+
+class QuienAnula : public AnulacionPrueba, public ::testing::WithParamInterface<CasoAutoria> {
+  protected:
+    // The operator's session comes with the case's unit.
+    void SetUp() override { TransferenciaPrueba::SetUp(); }
+};
+
+TEST_P(QuienAnula, LaUnidadQueHizoLaTransferencia) {
+    const CasoAutoria& c = GetParam();
+    const QString autora = QString::fromLatin1(c.autora);
+    // Trip 610 bound for unit 2, opened by transfer 10 and, once finished, joined by transfer 11.
+    const QString tr11 = QStringLiteral("000100000011X");
+    AgregaViaje(kVJ610, "2", kTR10, kOC204, "110", 2, c.seSumo ? QStringLiteral("1") : autora);
+    if (c.seSumo) {
+        Entrega(tr11, kVJ610, autora);
+        Ejecuta("UPDATE MV_VIAJES SET FECHA_FINALIZACION = '11/12/2026' WHERE IDCOMPROBANTE = '" + kVJ610 +
+                "'");
+    }
+    const QString tr = c.seSumo ? tr11 : kTR10;
+    Ejecuta(QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '%1' WHERE Nombre = 'sa'")
+                .arg(QString::fromLatin1(c.operador).rightJustified(4)));
+    Documento();
+    TecleaGrabada(tr);
+    ASSERT_TRUE(D().Estado.Visualizando);
+    const int filas = Filas(tr);
+
+    const QString rechazo = QString::fromLatin1(c.rechazo);
+    if (rechazo == "autora")
+        Anula("El comprobante que intenta anular fue hecho por la unidad de negocio (" + autora +
+              ") y usted representa a la unidad de negocio (" + QString::fromLatin1(c.operador) +
+              ")\r\nNo puede anular dicho comprobante");
+    else if (rechazo == "viaje")
+        Anula(
+            "El viaje que intenta anular está destinado a la unidad de negocio (2) y usted representa a "
+            "la unidad de negocio (" +
+            gUNegocio.toUpper() + ")\r\nNo puede anular dicho viaje");
+    else
+        Anula("El comprobante fue anulado correctamente");
+
+    if (!rechazo.isEmpty()) {
+        // Nothing written: the transfer, its trip and the link stay; a joined trip stays finished.
+        EXPECT_EQ(Filas(tr), filas);
+        EXPECT_EQ(Viajes(kVJ610), 1);
+        EXPECT_EQ(Enlaces(kVJ610), 1);
+        EXPECT_EQ(Abierto(kVJ610), !c.seSumo);
+        EXPECT_TRUE(D().Estado.Visualizando);
+        return;
+    }
+    EXPECT_EQ(Filas(tr), 0);
+    if (c.seSumo) {
+        // The trip it joined is open again, with the transfer that opened it.
+        EXPECT_TRUE(Abierto(kVJ610));
+        EXPECT_EQ(Filas(kTR10), 2);
+        EXPECT_EQ(Enlaces(kVJ610), 1);
+    } else {
+        EXPECT_EQ(Viajes(kVJ610), 0);
+        EXPECT_EQ(Enlaces(kVJ610), 0);
+    }
+    // The demo's transfers are untouched.
+    EXPECT_EQ(Filas(kTR1), 2);
+    EXPECT_EQ(Filas(kTR2), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anulacion, QuienAnula,
+    ::testing::Values(CasoAutoria{"QuienEnvioAUnViajeDeOtraUnidadLaAnula", "1", false, "1", ""},
+                      CasoAutoria{"LaUnidadDelViajeNoAnulaLaQueNoHizo", "1", false, "2", "autora"},
+                      CasoAutoria{"QuienSeSumoAlViajeLaAnulaYLoReabre", "2", true, "2", ""},
+                      CasoAutoria{"OtraUnidadNoAnulaLaQueSeSumo", "2", true, "1", "autora"},
+                      CasoAutoria{"SinUnidadEnSusFilasDecideElViaje", "", false, "1", "viaje"},
+                      CasoAutoria{"SinUnidadEnSusFilasLaAnulaLaDelViaje", "", false, "2", ""}),
+    [](const ::testing::TestParamInfo<CasoAutoria>& i) { return std::string(i.param.nombre); });
 
 // A trip whose choice the operator left halfway through its load (the error dialog answered
 // Abort) stands in the combo but was not loaded: BORRAR has nothing to annul.

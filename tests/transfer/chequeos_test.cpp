@@ -56,7 +56,7 @@ TEST_F(ChequeosPrueba, UnaCantidadQueNoSePuedeGrabarSeRechazaConSuMensaje) {
 // units on a line with lots, and the kilogram unit no further than what the origin holds of the
 // order's goods (the demo's order 201 holds no oil in kilograms).
 TEST_F(ChequeosPrueba, LoQueLaCeldaRechazaTambienSeRechazaAlGrabar) {
-    LineaGrilla vino = Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "1.5", "5800", "2001");
+    LineaGrilla vino = Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "1.5", "480", "2001");
     vino.pideLote = "1";
     vino.lotes = "|L2501|L2501|";
     LineaGrilla kilos = Aceite("30");
@@ -217,10 +217,10 @@ class ChequeosDeLineas : public ChequeosPrueba {
 };
 
 TEST_F(ChequeosDeLineas, CadaPasoRechazaNombrandoLaLinea) {
-    LineaGrilla vino = Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "3", "5800", "2001");
+    LineaGrilla vino = Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "3", "480", "2001");
     vino.pideLote = "1";
     vino.lotes = "|L2501|";
-    LineaGrilla tv = Linea("102", "TELEVISOR LED 32 PULGADAS", "UN", "2", "2", "180000.5", "2001");
+    LineaGrilla tv = Linea("102", "TELEVISOR LED 32 PULGADAS", "UN", "2", "2", "90020.25", "2001");
     tv.pideSerie = "1";
     tv.series = "|TV-0001|";
     struct Caso {

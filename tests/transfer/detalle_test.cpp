@@ -112,7 +112,7 @@ TEST_F(DetalleDeTransferencia, DosOrdenesTildadasLlenanAmbasGrillas) {
     EXPECT_EQ(Celdas(G1(), aceite,
                      {col::Descripcion, col::Unidad, col::CantidadCpte, col::Cantidad, col::Importe,
                       col::PideLote, col::PideSerie, col::CantidadVenta, col::Proveedor}),
-              (QStringList{"ACEITE DE GIRASOL 1.5 L", "UN", "24", "24", "2400", "0", "0", "24", "2001"}));
+              (QStringList{"ACEITE DE GIRASOL 1.5 L", "UN", "24", "24", "100", "0", "0", "24", "2001"}));
     EXPECT_EQ(Color(aceite, col::Cantidad), transferencia::colores::Editables);
     EXPECT_EQ(Color(aceite, col::Coeficiente), transferencia::colores::Editables);
     EXPECT_NE(Color(aceite, col::CantidadVenta), transferencia::colores::Editables);

@@ -37,7 +37,7 @@ TEST_P(UnaLineaQueFalla, NadaAMediasSeGraba) {
     const RespuestaAlError& c = GetParam();
     Ejecuta(kEquivalenciaRota);
     Cabecera();
-    Orden(kOC202, {Linea("105", "QUESO CREMOSO HORMA", "UN", "10", "4", "176300", "2002")});
+    Orden(kOC202, {Linea("105", "QUESO CREMOSO HORMA", "UN", "10", "4", "17630", "2002")});
     const QString tr = Transferencia();
     const QStringList antes = Queso();
     const int libro = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'");

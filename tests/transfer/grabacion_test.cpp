@@ -55,7 +55,7 @@ TEST_F(GrabacionDeTransferencia, UnViajeNuevoConDosOrdenesEnUnaTransaccion) {
     EXPECT_EQ(viaje[0][1].ToText(), "AB123CD");
     EXPECT_EQ(viaje[0][3].ToText(), "GOMEZ JUAN CARLOS");
     EXPECT_EQ(viaje[0][4].ToText(), "PR-0604");
-    // 20 of the 24 bottles of 2400 and all the yoghurt of 4500: priced by the line's quantity.
+    // 20 bottles at 100 and the 30 yoghurts at 150: each line's quantity times its unit amount.
     EXPECT_DOUBLE_EQ(viaje[0][6].ToDouble(), 2000 + 4500);
     EXPECT_EQ(viaje[0][7].ToText(), "   1");
     EXPECT_TRUE(viaje[0][8].IsNull());
@@ -81,8 +81,7 @@ TEST_F(GrabacionDeTransferencia, UnViajeNuevoConDosOrdenesEnUnaTransaccion) {
 // Pendings of two orders, each listed once, in the order first met; closed only after two Yes.
 void PendientesSinCerrar(GrabacionDeTransferencia& t, int primera, int segunda) {
     t.Cabecera();
-    t.Orden(kOC201,
-            {Aceite("20"), Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "0", "5800", "2001")});
+    t.Orden(kOC201, {Aceite("20"), Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "0", "480", "2001")});
     t.Orden(kOC202, {Yogur("10")});
     t.EsperaConfirmacion();
     t.EsperaPendientes({kOC201, kOC202}, primera, segunda);
@@ -217,7 +216,7 @@ TEST_F(GrabacionDeTransferencia, LaUnidadDeLaLineaPasaALaDeStockYLosTotalesDelVi
     PoneCfg("UNIDADDEMEDIDA_BL", "UN");
     Cabecera();
     // Cheese bought by the unit and kept by the kilogram (4.5 kg a unit); oil has no kilograms.
-    Orden(kOC202, {Linea("105", "QUESO CREMOSO HORMA", "UN", "10", "4", "176300", "2002")});
+    Orden(kOC202, {Linea("105", "QUESO CREMOSO HORMA", "UN", "10", "4", "17630", "2002")});
     Orden(kOC201, {Aceite("24")});
     EsperaConfirmacion();
     EsperaPendientes({kOC202}, operador::vbNo);
@@ -390,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LaSegundaOrden",
             false,
             {{kOC201, Aceite("24")},
-             {kOC204, Linea("110", "GASEOSA COLA 2.25 L", "UN", "7", "7", "7200", "2002")}},
+             {kOC204, Linea("110", "GASEOSA COLA 2.25 L", "UN", "7", "7", "600", "2002")}},
             "1",
             "110",
             "-3",

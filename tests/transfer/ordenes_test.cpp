@@ -206,9 +206,9 @@ TEST_F(OrdenesPrueba, CadaClicEnUnaColumnaInvierteElOrden) {
         return l;
     };
     d.LvwOC_ColumnClick(8);  // amounts by value, the first click ascending
-    EXPECT_EQ(columna(8), (QStringList{"7200.00", "50000.00", "180800.00", "188200.50"}));
+    EXPECT_EQ(columna(8), (QStringList{"7200.00", "180800.00", "188200.50", "540700.00"}));
     d.LvwOC_ColumnClick(8);
-    EXPECT_EQ(columna(8), (QStringList{"188200.50", "180800.00", "50000.00", "7200.00"}));
+    EXPECT_EQ(columna(8), (QStringList{"540700.00", "188200.50", "180800.00", "7200.00"}));
     d.LvwOC_ColumnClick(2);  // another column goes on from the last sense
     EXPECT_EQ(columna(2), (QStringList{prueba::kOC201, prueba::kOC202, prueba::kOC204, prueba::kOC206}));
     // Rows added later find their place by the chosen column.

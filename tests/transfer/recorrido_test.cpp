@@ -33,22 +33,6 @@ class RecorridoPrueba : public TransferenciaPrueba {
         formularios::RegistraCargaLotesySeries(nullptr);
         TransferenciaPrueba::TearDown();
     }
-    long FilaDe(const QString& codigo) {
-        const controles::FlexGrid& g = D().MSFlexGrid1;
-        for (long r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, col::Codigo) == codigo) return r;
-        ADD_FAILURE() << codigo.toStdString();
-        return 1;
-    }
-    // The operator's edit of a quantity: its check, then the value into the cell.
-    void Edita(const QString& codigo, const QString& valor) {
-        const long r = FilaDe(codigo);
-        D().MSFlexGrid1.SetRow(r);
-        D().MSFlexGrid1.SetCol(col::Cantidad);
-        D().CampoValidaCelda("txtEdit1", "Cantidad", valor);
-        ASSERT_FALSE(D().Estado.HuboError);
-        D().MSFlexGrid1.SetTextMatrix(r, col::Cantidad, valor);
-    }
     void Graba(Frm_Mv_TransfDepxOC& f) {
         f.Pendrix1_click("GRABAR");
         ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
