@@ -5,6 +5,9 @@
 // real keys, the lot dialog typed in, the stock read back by lot and serial.
 #include "GrabacionPrueba.h"
 
+#include <cmath>
+#include <map>
+
 namespace {
 
 using prueba::Remito;
@@ -94,6 +97,88 @@ TEST_F(GrabacionExistencias, LoQueNoLlegoVaALasDiferenciasConElLoteDelRemito) {
         if (m.section('|', 1, 1) == "101") vino << m;
     EXPECT_EQ(vino.filter(QRegularExpression("^2\\|")), QStringList{"2|101|L2411|2"});
     EXPECT_EQ(vino.filter(QRegularExpression("^1\\|")).size(), 10);
+}
+
+// A serial is one unit in one deposit. The units that did not arrive go to the differences
+// deposit with the serials the note named and the reception did not take in; when the note names
+// none, or not exactly as many as went missing, without a serial. Never one the receiving deposit
+// took in. The lots follow their own rule (the note's, else the received ones that make up the
+// difference), repeated beside each serial.
+struct CasoFaltantes {
+    const char* nombre;
+    const char* articulo;  // 102 serials, 103 lots and serials
+    double enviada;
+    const char* lotesRemito;  // what the note's line names; "" none
+    const char* seriesRemito;
+    const char* recibida;
+    std::vector<std::tuple<long, long, QString>> celdas;  // typed in the lot dialog
+    QStringList filas;  // the reception's rows: "deposit|lot|serial|quantity"
+};
+
+TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
+    const CasoFaltantes casos[] = {
+        {"el remito no nombra series", "102", 2, "", "", "1", {{1, 1, "TV-9001"}}, {"1||TV-9001|1", "2|||1"}},
+        {"el remito nombra sus series",
+         "102",
+         2,
+         "",
+         "|TV-9001|TV-9002|",
+         "1",
+         {{1, 1, "TV-9001"}},
+         {"1||TV-9001|1", "2||TV-9002|1"}},
+        // Two named and not received for one missing: which went missing is not known.
+        {"la serie recibida no es del remito",
+         "102",
+         2,
+         "",
+         "|TV-1|TV-2|",
+         "1",
+         {{1, 1, "TV-9001"}},
+         {"1||TV-9001|1", "2|||1"}},
+        {"lotes y series sin series del remito",
+         "103",
+         3,
+         "",
+         "",
+         "2",
+         {{1, 1, "H1"}, {1, 2, "X1"}, {2, 2, "X2"}},
+         {"1|H1|X1|1", "1|H1|X2|1", "2|H1||1"}},
+        {"lote y series del remito",
+         "103",
+         4,
+         "|H9|",
+         "|X1|X2|X3|X4|",
+         "2",
+         {{1, 1, "H9"}, {1, 2, "X1"}, {2, 2, "X2"}},
+         {"1|H9|X1|1", "1|H9|X2|1", "2|H9|X3|1", "2|H9|X4|1"}},
+    };
+    for (const CasoFaltantes& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
+        const auto nulo = [](const char* t) { return *t ? "'" + QString(t) + "'" : QString("NULL"); };
+        Ejecuta("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = " + nulo(c.lotesRemito) +
+                ", Nro_Serie = " + nulo(c.seriesRemito) + " WHERE IDCOMPROBANTE = '" + Remito(kNota) + "'");
+        Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+        Recibe(FilaDe(kNota, c.articulo), c.recibida, c.celdas);
+        const QString numero = Numero();
+        EsperaConfirmacion();
+        EsperaDiferencias();
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                 operador::vbNo, "ATENCIÓN");
+        f.Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_FALSE(f.Estado.HuboError);
+        EXPECT_EQ(Movimientos(numero, "IdDeposito, NroLote, NroSerie, Cantidad"), c.filas);
+        // No serial of any article is held by two deposits, nor twice by one.
+        std::map<QString, double> porSerie;
+        for (const auto& r :
+             LeeFilas("SELECT IDARTICULO, NroSerie, CANTIDAD FROM STK_SERIES_Y_LOTES WHERE NOT "
+                      "NroSerie IS NULL AND CANTIDAD <> 0"))
+            porSerie[r[0].ToText().trimmed() + "|" + r[1].ToText().trimmed()] += std::abs(r[2].ToDouble());
+        for (const auto& [serie, unidades] : porSerie) EXPECT_EQ(unidades, 1) << serie.toStdString();
+    }
 }
 
 // The reception of note 101 writes its rows without a position, as the stock keeps none: the oil of
