@@ -181,6 +181,36 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
     }
 }
 
+// Note 103 sends 3 of article 108, which the master no longer holds: its row shows the code alone
+// and could post nothing. Whatever the operator types there, the save is refused naming the note
+// and the article, before any question: nothing is written, no note is marked received, and 103
+// stays pending with all it sent.
+TEST_F(GrabacionExistencias, UnRemitoConUnArticuloQueElMaestroNoTieneNoSeRecibe) {
+    Frm_Mv_Ingresorio& f = PreparaVentana({101, 103}, true);
+    long baja = -1;
+    for (long r = 1; r < f.MSFlexGrid1->Rows() && baja < 0; ++r)
+        if (f.MSFlexGrid1->TextMatrix(r, col::Codigo) == "108") baja = r;
+    ASSERT_GT(baja, 0);
+    TecleaRecibida(baja, "3");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const QString numero = Numero();
+    const QString ultimo = UltimoNumero();
+    const QString stock = Valor("SELECT SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES");
+    Operador().EsperaMensaje(
+        "El remito RM 0001-00000103-R trae el artículo 108 - ARTICULO DADO DE BAJA, "
+        "que no está en el maestro de artículos: no se lo puede recepcionar.\r\n"
+        "Quite el remito de esta recepción.",
+        operador::vbOK, "Aviso al operador");
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_TRUE(Movimientos(numero).isEmpty());
+    EXPECT_EQ(UltimoNumero(), ultimo);
+    EXPECT_EQ(Valor("SELECT SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES"), stock);
+    for (int nota : {101, 103}) EXPECT_EQ(Marcas(nota).filter("RECEPCIONADO").size(), 0) << nota;
+    prueba::GuardaCaptura(f, "recepcion_articulo_fuera_del_maestro");
+}
+
 // The reception of note 101 writes its rows without a position, as the stock keeps none: the oil of
 // deposit 1 is one balance, also beside a row some other program wrote with a blank position.
 TEST_F(GrabacionExistencias, SinPosicionEsUnSoloSaldo) {
