@@ -258,7 +258,9 @@ void DocumentoRecepcion::ActualizarDatos() {
         CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, p.Medidor(),
                                    QStringLiteral("IR"));
     };
-    armado.PideDiferencias = [&p](controles::FlexGrid& g) { return p.PideDiferencias(g); };
+    armado.PideDiferencias = [&p, &cab](controles::FlexGrid& g) {
+        return p.PideDiferencias(g, cab.Deposito);
+    };
     if (!armado.Arma()) {
         e.HuboError = true;
         return;

@@ -211,6 +211,67 @@ TEST_F(GrabacionExistencias, UnRemitoConUnArticuloQueElMaestroNoTieneNoSeRecibe)
     prueba::GuardaCaptura(f, "recepcion_articulo_fuera_del_maestro");
 }
 
+// 5 sent, 4 received, and the operator types the receiving deposit, 1, for the missing one: in the
+// differences dialog, then in the per-article grid. Each refuses it with its message, as it refuses
+// a deposit that does not exist, and goes on only with another. Deposit 1 holds the 4 that arrived,
+// the differences deposit the fifth.
+TEST_F(GrabacionExistencias, LasDiferenciasNoVanAlDepositoQueRecibe) {
+    AgregaRemito(kNota, {{"100", "UN", 5, 100}});
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    TecleaRecibida(FilaDe(kNota, "100"), "4");
+    const QString numero = Numero();
+    const auto saldo = [](const char* deposito) {
+        return Valor(QStringLiteral("SELECT SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES WHERE IDARTICULO = "
+                                    "'                      100' AND IdDeposito = '%1'")
+                         .arg(QString(deposito).rightJustified(4)))
+            .toDouble();
+    };
+    const double antes1 = saldo("1");
+    const double antes2 = saldo("2");
+    const QString rechazo = QStringLiteral(
+        "El depósito ingresado es el que recibe la mercadería: las diferencias deben ir a otro depósito.");
+    // Types into a box and presses Enter, as the operator does.
+    const auto escribe = [](QWidget& caja, const QString& texto) {
+        caja.setFocus();
+        QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+        prueba::Teclea(texto);
+        prueba::Pulsa(Qt::Key_Return);
+    };
+    EsperaConfirmacion();
+    prueba::EnVentana<frmDifStock>(Operador(), "frmDifStock", [&](frmDifStock& v) {
+        Operador().EsperaMensaje(rechazo, operador::vbOK, "Aviso al operador...");
+        escribe(v.TxtFields(0), "1");
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtFields(0));
+        Operador().EsperaMensaje(rechazo, operador::vbOK, "Aviso al operador...");
+        v.cmdAceptar->click();
+        EXPECT_TRUE(v.isVisible());
+        escribe(v.TxtFields(0), "2");
+        prueba::EnVentana<frmDifStockGrilla>(Operador(), "frmDifStockGrilla", [&](frmDifStockGrilla& g) {
+            EXPECT_EQ(g.MSFlexGrid1->TextMatrix(1, 4), "2");
+            Operador().EsperaMensaje(rechazo, operador::vbOK, "Aviso al operador...");
+            prueba::TecleaCelda(*g.MSFlexGrid1, *g.txtEdit1, 1, 4, "1");
+            prueba::GuardaCaptura(g, "recepcion_diferencias_al_deposito_que_recibe");
+            // Refused: the editor keeps it for the operator to mend.
+            EXPECT_TRUE(g.txtEdit1->isVisible());
+            g.txtEdit1->selectAll();
+            prueba::Teclea("2");
+            prueba::Pulsa(Qt::Key_Return);
+            EXPECT_EQ(g.MSFlexGrid1->TextMatrix(1, 4), "2");
+            Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                     operador::vbNo, "ATENCIÓN");
+            g.CmdAceptar->click();
+        });
+        v.cmdAceptar->click();
+    });
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero),
+              (QStringList{"1|" + Remito(kNota) + "|100|4|1", "2|" + Remito(kNota) + "|100|1|2"}));
+    EXPECT_EQ(saldo("1") - antes1, 4);
+    EXPECT_EQ(saldo("2") - antes2, 1);
+}
+
 // The reception of note 101 writes its rows without a position, as the stock keeps none: the oil of
 // deposit 1 is one balance, also beside a row some other program wrote with a blank position.
 TEST_F(GrabacionExistencias, SinPosicionEsUnSoloSaldo) {
