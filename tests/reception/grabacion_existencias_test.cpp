@@ -1,8 +1,9 @@
 // What a reception takes in is what the deposit can hold: a serial it already holds, or one another
 // line of the same save takes, is refused before anything is written; the units that did not arrive
-// go to the differences deposit with the lot the note sent them with; rows without a storage
-// position keep the stock's own empty value, so one balance reads as one. The window driven with
-// real keys, the lot dialog typed in, the stock read back by lot and serial.
+// go to another deposit than the receiving one, with the lot the note sent them with and never a
+// serial received; a note whose article the master lacks stays pending whole; rows without a
+// storage position keep the stock's own empty value, so one balance reads as one. The window driven
+// with real keys, the lot and differences dialogs typed in, the stock read back by lot and serial.
 #include "GrabacionPrueba.h"
 
 #include <cmath>
