@@ -158,12 +158,7 @@ void frmDifStock::CampoValida(TextBox& Texto) {
             const ComprobacionCodigo c = CompruebaCodigo(kDepositoDiferencias, texto);
             if (falla(c, *lblDescDep))
                 pendiente = c.Falla;
-            else if (!DepositoOrigen.trimmed().isEmpty() &&
-                     texto.compare(DepositoOrigen.trimmed(), Qt::CaseInsensitive) == 0)
-                pendiente = QStringLiteral(
-                    "El depósito ingresado no puede ser el actual para dejar las diferencias en dicho "
-                    "depósito presione NO");
-            else
+            else if (pendiente = RechazoDeposito(texto); pendiente.isEmpty())
                 lblDescDep->setText(c.Descripcion);
         } else if (campo.compare(QLatin1String("IdMotivo"), Qt::CaseInsensitive) == 0) {
             const ComprobacionCodigo c = CompruebaCodigo(kMotivoDiferencias, texto);
@@ -178,6 +173,22 @@ void frmDifStock::CampoValida(TextBox& Texto) {
     campos::AvisaFallaCampo(pendiente);
     // Before the window shows, the focus is kept for when it does.
     Texto.setFocus();
+}
+
+QString frmDifStock::RechazoDeposito(const QString& Texto) const {
+    // Codes compared as the lookup finds them: without their alignment blanks.
+    const auto es = [t = Texto.trimmed()](const QString& deposito) {
+        return !deposito.trimmed().isEmpty() && t.compare(deposito.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    if (es(DepositoOrigen))
+        return QStringLiteral(
+            "El depósito ingresado no puede ser el actual para dejar las diferencias en dicho depósito "
+            "presione NO");
+    if (es(DepositoRecibe))
+        return QStringLiteral(
+            "El depósito ingresado es el que recibe la mercadería: las diferencias deben ir a otro "
+            "depósito.");
+    return QString();
 }
 
 void frmDifStock::MuestraLineas() {

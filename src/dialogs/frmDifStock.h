@@ -58,6 +58,9 @@ class frmDifStock : public dialogos::DialogoConCarga {
     // The transfer's origin deposit, set by the transfer's posting only: the differences may not
     // go back to it. Empty: no such check.
     QString DepositoOrigen;
+    // The deposit the reception takes the goods into, set by the reception's save only: what did
+    // not arrive may not go into it, where it would count as received. Empty: no such check.
+    QString DepositoRecibe;
 
     // ---- controls
     controles::MatrizControles<controles::TextBox> TxtFields{QStringLiteral("TxtFields")};
@@ -73,6 +76,9 @@ class frmDifStock : public dialogos::DialogoConCarga {
 
     void CampoValida(controles::TextBox& Texto);
     bool Datosvalidos();
+    // Why the differences may not go to the deposit typed (a code that exists), or "" when they
+    // may: both dialogs ask it.
+    QString RechazoDeposito(const QString& Texto) const;
     void cmdConsultar_CLICK();
     void cmdAceptar_Click();
 

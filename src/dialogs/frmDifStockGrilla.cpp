@@ -191,10 +191,12 @@ void frmDifStockGrilla::CampoValida(TextBox& Texto) {
     PasosConManejo paso = campos::PasosCampoValida();
     const QString campo = Texto.DataField().trimmed();
     paso([&] {
-        if (campo.compare(QLatin1String("Deposito"), Qt::CaseInsensitive) == 0)
+        if (campo.compare(QLatin1String("Deposito"), Qt::CaseInsensitive) == 0) {
             pendiente = CompruebaCodigo(kDepositoDiferencias, Texto.Text()).Falla;
-        else if (campo.compare(QLatin1String("Motivostock"), Qt::CaseInsensitive) == 0)
+            if (pendiente.isEmpty()) pendiente = dif_.RechazoDeposito(Texto.Text());
+        } else if (campo.compare(QLatin1String("Motivostock"), Qt::CaseInsensitive) == 0) {
             pendiente = CompruebaCodigo(kMotivoDiferencias, Texto.Text()).Falla;
+        }
     });
     if (pendiente.isEmpty()) return;
     HuboError = true;

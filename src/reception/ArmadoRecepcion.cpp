@@ -85,6 +85,41 @@ QString LotesQueFaltan(ClsCmnCptes& Listas, const QString& DelRemito, const QStr
     return faltan == unidades ? lista : QString();
 }
 
+// The serials of the units a note sent and did not arrive, one entry per unit: those the note
+// names that the reception did not take in, when they are exactly as many as went missing; else ""
+// (which of them went missing is not known). A serial received is never one that went missing.
+QString SeriesQueFaltan(ClsCmnCptes& Listas, const QString& DelRemito, const QString& Recibidas,
+                        const Currency& Diferencia) {
+    if (!(Diferencia > Currency())) return QString();
+    std::vector<QString> enviadas;
+    std::vector<QString> recibidas;
+    Listas.DescomponeSerieLote(DelRemito, enviadas);
+    Listas.DescomponeSerieLote(Recibidas, recibidas);
+    const QStringList tomadas(recibidas.begin(), recibidas.end());
+    QStringList faltan;
+    for (const QString& e : enviadas)
+        if (!e.isEmpty() && e != QLatin1String("-") && !tomadas.contains(e, Qt::CaseInsensitive) &&
+            !faltan.contains(e, Qt::CaseInsensitive))
+            faltan << e;
+    if (faltan.isEmpty() || Currency::FromEntero(faltan.size()) != Diferencia) return QString();
+    return u'|' + faltan.join(u'|') + u'|';
+}
+
+// The lots beside a differences row's serials, one per serial: a single lot repeated, a list of
+// one per unit as it is; any other list cannot be paired with them and goes.
+QString LotesJuntoASeries(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series) {
+    std::vector<QString> series;
+    const long n = Listas.DescomponeSerieLote(Series, series);
+    if (n == 0 || Lotes.trimmed().isEmpty()) return Lotes;
+    std::vector<QString> lotes;
+    const long m = Listas.DescomponeSerieLote(Lotes, lotes);
+    if (m == n) return Lotes;
+    if (Listas.Cuenta_Series_Lotes(QString(), Lotes) != 1) return QString();
+    QString lista = QStringLiteral("|");
+    for (long i = 0; i < n; ++i) lista += lotes[0] + u'|';
+    return lista;
+}
+
 }  // namespace
 
 ArmadoRecepcion::ArmadoRecepcion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,
@@ -96,15 +131,17 @@ ArmadoRecepcion::ArmadoRecepcion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& D
 bool ArmadoRecepcion::LeeLineas() {
     // Only what the stock row takes: the note's lines have three dozen columns.
     return lineas_.Lee(
-        ConsultaLineas(Actual().Tc, Actual().Numero,
-                       QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, IdUnidad, "
-                                      "Cantidad, IdUnidadBase, Equiv_UDBase, CantidadUd, Nro_Lote")),
+        ConsultaLineas(
+            Actual().Tc, Actual().Numero,
+            QStringLiteral("IdArticulo, Importe, Impuestos, Importe_S_IVA, Costo, IdUnidad, "
+                           "Cantidad, IdUnidadBase, Equiv_UDBase, CantidadUd, Nro_Lote, Nro_Serie")),
         [](const ado::Recordset& rs) {
             // The fields found by name once, not on every line.
             return [articulo = rs("IdArticulo"), importe = rs("Importe"), impuestos = rs("Impuestos"),
                     importeSinIva = rs("Importe_S_IVA"), costo = rs("Costo"), unidad = rs("IdUnidad"),
                     cantidad = rs("Cantidad"), unidadVenta = rs("IdUnidadBase"),
-                    equivalencia = rs("Equiv_UDBase"), cantidadUd = rs("CantidadUd"), lote = rs("Nro_Lote")] {
+                    equivalencia = rs("Equiv_UDBase"), cantidadUd = rs("CantidadUd"), lote = rs("Nro_Lote"),
+                    serie = rs("Nro_Serie")] {
                 const auto texto = [](const ado::Field& f) { return Utilidades::CampoATexto(f.Value()); };
                 return LineaRemito{texto(articulo).trimmed().toUpper(),
                                    texto(importe),
@@ -116,7 +153,8 @@ bool ArmadoRecepcion::LeeLineas() {
                                    texto(unidadVenta),
                                    texto(equivalencia),
                                    texto(cantidadUd),
-                                   texto(lote).trimmed()};
+                                   texto(lote).trimmed(),
+                                   texto(serie).trimmed()};
             };
         });
 }
@@ -216,19 +254,20 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
     Dif.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
     Dif.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
     Dif.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
-    // The units that did not arrive are the note's: they take the lots the note sent them
-    // with. Without those, the lists name the units received; a difference they cannot make up
-    // would post fewer units than went missing, so it goes without lots or serials.
-    const QString delRemito =
+    // The units that did not arrive are the note's: they take the serials the note sent and the
+    // reception did not take in (a serial is one unit, in one deposit: never a received one), and
+    // the lots the note sent them with. Without the note's lots, the received ones when they make
+    // up the difference; otherwise (which lot went missing is not known) none, so the row never
+    // posts fewer units than went missing.
+    const QString series =
+        linea ? SeriesQueFaltan(Comunes(), linea->series, celda(col::NroSerie), diferencia) : QString();
+    QString lotes =
         linea ? LotesQueFaltan(Comunes(), linea->lotes, celda(col::NroLote), enviada, diferencia) : QString();
-    const bool listasCubren =
-        Currency::FromDouble(UnidadesDeEntradas(Comunes(), celda(col::NroLote), celda(col::NroSerie),
-                                                diferencia.ToDouble())) == diferencia;
-    Dif.Pon(GrillaArticulos::NroLote, !delRemito.isEmpty() ? delRemito
-                                      : listasCubren       ? celda(col::NroLote)
-                                                           : QString());
-    Dif.Pon(GrillaArticulos::NroSerie,
-            delRemito.isEmpty() && listasCubren ? celda(col::NroSerie) : QString());
+    if (lotes.isEmpty() && Currency::FromDouble(UnidadesDeEntradas(Comunes(), celda(col::NroLote), series,
+                                                                   diferencia.ToDouble())) == diferencia)
+        lotes = celda(col::NroLote);
+    Dif.Pon(GrillaArticulos::NroLote, LotesJuntoASeries(Comunes(), lotes, series));
+    Dif.Pon(GrillaArticulos::NroSerie, series);
     Dif.Pon(GrillaArticulos::Precio, Numero(Utilidades::TextoAMoneda(Stock.De(GrillaArticulos::Precio))));
     Dif.Pon(GrillaArticulos::Impuestos,
             Numero(Utilidades::TextoAMoneda(Stock.De(GrillaArticulos::Impuestos))));

@@ -77,7 +77,8 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
         QString unidadVenta;
         QString equivalencia;
         QString cantidadUd;
-        QString lotes;  // the lots the note sent, as it names them
+        QString lotes;   // the lots the note sent, as it names them
+        QString series;  // the serials likewise
     };
 
     // ---- the reception's part of the walk

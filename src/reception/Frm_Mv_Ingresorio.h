@@ -50,7 +50,8 @@ class EditorDetalle;
 namespace recepcion {
 // The differences dialogs over the grid, run through the operator and opened on `Padre` (none:
 // a window of their own), as the window answers PideDiferencias.
-bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, QWidget* Padre);
+bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, const QString& DepositoRecibe,
+                              QWidget* Padre);
 }  // namespace recepcion
 
 class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion {
@@ -168,7 +169,7 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;
     void MuestraEstadoRemito(const QString& Tc, const QString& Sucursal, const QString& Numero,
                              const QString& Letra, const QString& VistaPendientes) override;
-    bool PideDiferencias(controles::FlexGrid& Diferencias) override;
+    bool PideDiferencias(controles::FlexGrid& Diferencias, const QString& DepositoRecibe) override;
     const controles::MedidorTexto& Medidor() override { return medida_; }
 
   protected:

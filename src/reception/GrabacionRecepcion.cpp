@@ -4,6 +4,7 @@
 #include "outside/ado/Error.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
+#include "outside/maker/EncabezadoReporte.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/ArmadoRecepcion.h"
@@ -30,6 +31,11 @@ const QString kAvisoOperador = QStringLiteral("Aviso al operador");
 
 // A save tries the proposed number and at most this many further numbers after duplicates.
 constexpr int kReintentosPorDuplicado = 20;
+
+// "000100000103R" as the operator reads it: "0001-00000103-R".
+QString NumeroConGuiones(const QString& Numero) {
+    return Dovrant2::NumeroReporte(Numero.trimmed());
+}
 
 // The progress board is closed however the save ends.
 class CartelCerrado {
@@ -91,6 +97,38 @@ bool RecorreLineas(const controles::FlexGrid& g, const std::function<bool(long, 
         if (tipo.compare(QLatin1String("CPTE"), Qt::CaseInsensitive) == 0)
             remito = g.TextMatrix(r, col::Numero);
         if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 && !Linea(r, remito)) return false;
+    }
+    return true;
+}
+
+// The first line of a note in the per-voucher grid whose article the master does not hold, after
+// telling the operator which: its row can say nothing of how to receive it, so the save would post
+// none of its units and still mark it received. The note stays pending until the article exists.
+bool ArticulosEnElMaestro(PuertoRecepcion& p, const controles::FlexGrid& g) {
+    for (long r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, col::Tipo).trimmed().compare(QLatin1String("CPTE"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString tc = g.TextMatrix(r, col::TC);
+        const QString numero = g.TextMatrix(r, col::Numero).trimmed();
+        ado::Recordset rs;
+        QString sql = ConsultaArticulosSinMaestro(tc, numero);
+        gDB->AbrirRecordset(sql, rs);
+        if (rs.State() == ado::adStateClosed) return false;
+        if (rs.EOF()) {
+            gDB->CierraRecordset(rs);
+            continue;
+        }
+        const QString articulo = Utilidades::CampoATexto(rs(QStringLiteral("IdArticulo")).Value()).trimmed();
+        const QString descripcion =
+            Utilidades::CampoATexto(rs(QStringLiteral("Descripcion")).Value()).trimmed();
+        gDB->CierraRecordset(rs);
+        p.MsgBox(
+            QStringLiteral("El remito %1 %2 trae el artículo %3, que no está en el maestro de artículos: no "
+                           "se lo puede recepcionar.\r\nQuite el remito de esta recepción.")
+                .arg(tc.trimmed(), NumeroConGuiones(numero),
+                     descripcion.isEmpty() ? articulo : articulo + QStringLiteral(" - ") + descripcion),
+            operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
+        return false;
     }
     return true;
 }
@@ -177,9 +215,7 @@ void AvisaNoRecibidos(PuertoRecepcion& p, const std::vector<ArmadoRecepcion::Sin
     if (NoRecibidos.empty()) return;
     QString texto = QStringLiteral("Los siguientes remitos no se recepcionaron y siguen pendientes:");
     for (const ArmadoRecepcion::SinRecibir& n : NoRecibidos) {
-        const QString numero = n.Remito.Numero.trimmed();
-        texto += QStringLiteral("\r\n") + n.Remito.Tc.trimmed() + u' ' + numero.mid(0, 4) + u'-' +
-                 numero.mid(4, 8) + u'-' + numero.mid(12) +
+        texto += QStringLiteral("\r\n") + n.Remito.Tc.trimmed() + u' ' + NumeroConGuiones(n.Remito.Numero) +
                  (n.SinArticulos ? QStringLiteral(": no tiene artículos.")
                                  : QStringLiteral(": no se recibió ninguna cantidad."));
     }
@@ -192,6 +228,7 @@ bool DocumentoRecepcion::Datosvalidos() {
     Estado.HuboError = false;
     if (!ChequeaCabecera()) return false;
     Estado.HuboError =
+        !ArticulosEnElMaestro(*puerto_, MSFlexGrid1) ||
         !LotesYSeriesCompletos(*puerto_, MSFlexGrid1, CmnCptes()) ||
         !SeriesNuevas(*puerto_, MSFlexGrid1, CmnCptes(), Texto(QStringLiteral("iddepositoorigen")));
     return !Estado.HuboError;
@@ -221,7 +258,9 @@ void DocumentoRecepcion::ActualizarDatos() {
         CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, p.Medidor(),
                                    QStringLiteral("IR"));
     };
-    armado.PideDiferencias = [&p](controles::FlexGrid& g) { return p.PideDiferencias(g); };
+    armado.PideDiferencias = [&p, &cab](controles::FlexGrid& g) {
+        return p.PideDiferencias(g, cab.Deposito);
+    };
     if (!armado.Arma()) {
         e.HuboError = true;
         return;

@@ -16,10 +16,12 @@
 
 namespace recepcion {
 
-bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, QWidget* Padre) {
+bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, const QString& DepositoRecibe,
+                              QWidget* Padre) {
     frmDifStock dialogo(Padre);
     dialogo.Detallado = true;
     dialogo.MSFlexGridDif = &Diferencias;
+    dialogo.DepositoRecibe = DepositoRecibe;
     const int resultado = operador::EjecutaModal(dialogo);
     // Closed instead of gone on: the differences have nowhere to go.
     return resultado == QDialog::Accepted && !dialogo.Cancelado;
@@ -106,6 +108,6 @@ void Frm_Mv_Ingresorio::MuestraEstadoRemito(const QString& Tc, const QString& Su
     operador::EjecutaModal(vista);
 }
 
-bool Frm_Mv_Ingresorio::PideDiferencias(controles::FlexGrid& Diferencias) {
-    return recepcion::PideDiferenciasEnDialogo(Diferencias, this);
+bool Frm_Mv_Ingresorio::PideDiferencias(controles::FlexGrid& Diferencias, const QString& DepositoRecibe) {
+    return recepcion::PideDiferenciasEnDialogo(Diferencias, DepositoRecibe, this);
 }

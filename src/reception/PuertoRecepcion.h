@@ -21,9 +21,10 @@ class PuertoRecepcion : public dialogos::PuertoDocumento {
     // letter as the search fields hold them; the pending view the list reads.
     virtual void MuestraEstadoRemito(const QString& Tc, const QString& Sucursal, const QString& Numero,
                                      const QString& Letra, const QString& VistaPendientes) = 0;
-    // Asks where the differences of the grid go (deposit, motive, observation per row). False when
-    // the operator closed the dialogs instead of going on.
-    virtual bool PideDiferencias(controles::FlexGrid& Diferencias) = 0;
+    // Asks where the differences of the grid go (deposit, motive, observation per row), any
+    // deposit but `DepositoRecibe`, the one the reception takes the goods into. False when the
+    // operator closed the dialogs instead of going on.
+    virtual bool PideDiferencias(controles::FlexGrid& Diferencias, const QString& DepositoRecibe) = 0;
     // What the grids' columns are measured with (the window's letter).
     virtual const controles::MedidorTexto& Medidor() = 0;
 };

@@ -23,6 +23,14 @@ struct Entrada {
     ado::Currency cantidad;
 };
 
+// What the master says of an article that changes how its lots and quantities read.
+struct Manejo {
+    bool perecedero = false;  // its lot is its expiry date
+    bool talle = false;       // its lot is its size, colour and sex
+    bool pesable = false;     // weighed: the kilograms beside the units
+    QString unidad;           // its stock unit: what a weighed article is weighed in
+};
+
 struct Linea {
     QString articulo;
     QString descripcion;
@@ -31,6 +39,9 @@ struct Linea {
     ado::Currency recibido;
     // As the reception took them in; while the note is pending, the lot the note sent.
     std::vector<Entrada> entradas;
+    Manejo manejo;
+    // A weighed article's weight, likewise: what was taken in, or what the note sent.
+    ado::Currency peso;
 };
 
 // What the differences posting sent elsewhere, per article, unit, deposit, motive and observation.
@@ -43,6 +54,8 @@ struct Diferencia {
     QString motivo;
     QString observacion;
     std::vector<Entrada> entradas;
+    Manejo manejo;
+    ado::Currency peso;
 };
 
 struct Nota {
@@ -84,6 +97,21 @@ QString Cantidad(ado::Currency c) {
 
 bool Iguales(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool Bandera(const ado::Recordset& rs, const char* campo) {
+    const ado::Variant v = rs.Fields()[campo].Value();
+    return !v.IsNull() && v.ToBool();
+}
+
+// The kilograms of a row of a weighed article moved in another unit than its own: the row's base
+// quantity, when it is in the article's unit. A row in the article's own unit holds them already.
+ado::Currency Peso(const Manejo& m, const QString& Unidad, const QString& UnidadBase,
+                   const ado::Variant& Base) {
+    if (!m.pesable || m.unidad.isEmpty() || Iguales(Unidad, m.unidad) || !Iguales(UnidadBase, m.unidad) ||
+        Base.IsNull())
+        return {};
+    return Base.ToCurrency();
 }
 
 std::vector<Nota> LeeNotas(const PedidoReporte& p) {
@@ -131,8 +159,11 @@ void Agrega(std::vector<Entrada>& entradas, const QString& lote, const QString& 
 void LeeLineas(const PedidoReporte& p, Nota& n) {
     ado::Connection c = p.Conexion;
     ado::Recordset rs = c.ExecuteParams(
-        QStringLiteral("SELECT IdArticulo, Descripcion, IdUnidad, Cantidad, Nro_Lote, CONTROLADOPOR FROM "
-                       "V_MV_CPTEINSUMOS WHERE TC = ? AND IDCOMPROBANTE = ? ORDER BY IDARTICULO"),
+        QStringLiteral(
+            "SELECT I.IdArticulo, I.Descripcion, I.IdUnidad, I.Cantidad, I.Nro_Lote, I.CONTROLADOPOR, "
+            "I.IdUnidadBase, I.CantidadUd, A.PERECEDERO, A.USATALLE, A.PESABLE, A.IDUNIDAD AS "
+            "UNIDADSTOCK FROM V_MV_CPTEINSUMOS I LEFT JOIN V_MA_ARTICULOS A ON A.IDARTICULO = "
+            "I.IdArticulo WHERE I.TC = ? AND I.IDCOMPROBANTE = ? ORDER BY I.IdArticulo"),
         {n.tcGuardado, n.numero});
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
         const QString marca = Texto(rs, "CONTROLADOPOR");
@@ -143,10 +174,15 @@ void LeeLineas(const PedidoReporte& p, Nota& n) {
                 Texto(rs, "IdUnidad"),
                 rs.Fields()["Cantidad"].Value().ToCurrency(),
                 {},
+                {},
+                {Bandera(rs, "PERECEDERO"), Bandera(rs, "USATALLE"), Bandera(rs, "PESABLE"),
+                 Texto(rs, "UNIDADSTOCK")},
                 {}};
+        l.peso = Peso(l.manejo, l.unidad, Texto(rs, "IdUnidadBase"), rs.Fields()["CantidadUd"].Value());
         Linea* igual = n.LineaDe(l.articulo, l.unidad);
         if (igual) {
             igual->enviado += l.enviado;
+            igual->peso += l.peso;
         } else {
             n.porClave[Nota::Clave(l.articulo, l.unidad)] = n.lineas.size();
             n.porArticulo.try_emplace(l.articulo.toUpper(), n.lineas.size());
@@ -162,12 +198,16 @@ void LeeLineas(const PedidoReporte& p, Nota& n) {
 // differences to their deposit with their motive and observation.
 void LeeRecepcion(const PedidoReporte& p, Nota& n) {
     if (n.recepcion.isEmpty()) return;
-    for (Linea& l : n.lineas) l.entradas.clear();
+    for (Linea& l : n.lineas) {
+        l.entradas.clear();
+        l.peso = {};
+    }
     ado::Connection c = p.Conexion;
     ado::Recordset rs = c.ExecuteParams(
         QStringLiteral(
             "SELECT IdComplemento, IdArticulo, Descripcion, IdUnidad, Cantidad, NroLote, NroSerie, "
-            "IdDeposito, IdMotivoStock, ControladoPor FROM V_MV_STOCK WHERE LTRIM(TC) = ? AND "
+            "IdDeposito, IdMotivoStock, ControladoPor, IdUnidadBase, CantidadUD FROM V_MV_STOCK WHERE "
+            "LTRIM(TC) = ? AND "
             "IdComprobante = ? AND LTRIM(Tc_Origen) = ? AND IdComprobante_Origen = ? "
             "ORDER BY IdComplemento, Secuencia, Id"),
         {QStringLiteral("IR"), n.recepcion, n.tc, n.numero});
@@ -182,9 +222,13 @@ void LeeRecepcion(const PedidoReporte& p, Nota& n) {
         const QString serie = Texto(rs, "NroSerie");
         // A movement without unit was made in its line's.
         Linea* linea = n.LineaDe(articulo, unidadFila);
+        const Manejo manejo = linea ? linea->manejo : Manejo{};
+        const ado::Currency peso = Peso(manejo, unidadFila.isEmpty() && linea ? linea->unidad : unidadFila,
+                                        Texto(rs, "IdUnidadBase"), rs.Fields()["CantidadUD"].Value());
         if (complemento == *primero) {
             if (!linea) continue;
             linea->recibido += cantidad;
+            linea->peso += peso;
             Agrega(linea->entradas, lote, serie, cantidad);
             continue;
         }
@@ -195,7 +239,9 @@ void LeeRecepcion(const PedidoReporte& p, Nota& n) {
                      Texto(rs, "IdDeposito"),
                      Texto(rs, "IdMotivoStock"),
                      Texto(rs, "ControladoPor"),
-                     {}};
+                     {},
+                     manejo,
+                     peso};
         auto igual = std::find_if(n.diferencias.begin(), n.diferencias.end(), [&d](const Diferencia& o) {
             return Iguales(o.articulo, d.articulo) && Iguales(o.unidad, d.unidad) &&
                    Iguales(o.deposito, d.deposito) && Iguales(o.motivo, d.motivo) &&
@@ -206,6 +252,7 @@ void LeeRecepcion(const PedidoReporte& p, Nota& n) {
             igual = n.diferencias.end() - 1;
         } else {
             igual->cantidad += cantidad;
+            igual->peso += peso;
         }
         Agrega(igual->entradas, lote, serie, cantidad);
     }
@@ -246,19 +293,43 @@ class Descripciones {
     std::map<QString, QString> motivos_;
 };
 
-// "Lotes: L1 (2.00), L2 (3.00)" and "Series: S1, S2", as they apply.
-QStringList TextosDeEntradas(const std::vector<Entrada>& entradas) {
+// A size entry "M-AZUL-U" (size, colour and sex; the size may hold a "-" of its own) as
+// "M/AZUL/U"; any other text as it is.
+QString Talle(const QString& lote) {
+    const QStringList partes = lote.split(u'-');
+    if (partes.size() < 3) return lote;
+    return partes.mid(0, partes.size() - 2).join(u'-') + u'/' + partes[partes.size() - 2] + u'/' +
+           partes.last();
+}
+
+// A lot as what it stands for: a perishable's expiry date, a size article's size.
+QString Lote(const QString& lote, const Manejo& m) {
+    if (m.perecedero) return Dovrant2::VencimientoReporte(lote);
+    if (m.talle) return Talle(lote);
+    return lote;
+}
+
+// "Lotes: L1 (2.00), L2 (3.00)" (or "Vencimiento: 31/01/2027 (2.00)", "Talle/Color/Sexo: M/AZUL/U
+// (2.00)"), "Series: S1, S2" and "Peso: 13.50 KG", as they apply.
+QStringList TextosDeEntradas(const std::vector<Entrada>& entradas, const Manejo& m,
+                             const ado::Currency& peso) {
     QStringList lotes, series;
     for (const Entrada& e : entradas) {
         if (!e.serie.isEmpty()) {
-            series << (e.lote.isEmpty() ? e.serie : QStringLiteral("%1 (lote %2)").arg(e.serie, e.lote));
+            series << (e.lote.isEmpty() ? e.serie
+                                        : QStringLiteral("%1 (lote %2)").arg(e.serie, Lote(e.lote, m)));
         } else {
-            lotes << QStringLiteral("%1 (%2)").arg(e.lote, Cantidad(e.cantidad));
+            lotes << QStringLiteral("%1 (%2)").arg(Lote(e.lote, m), Cantidad(e.cantidad));
         }
     }
     QStringList r;
-    if (!lotes.isEmpty()) r << QStringLiteral("Lotes: ") + lotes.join(QStringLiteral(", "));
+    if (!lotes.isEmpty())
+        r << (m.perecedero ? QStringLiteral("Vencimiento: ")
+              : m.talle    ? QStringLiteral("Talle/Color/Sexo: ")
+                           : QStringLiteral("Lotes: ")) +
+                 lotes.join(QStringLiteral(", "));
     if (!series.isEmpty()) r << QStringLiteral("Series: ") + series.join(QStringLiteral(", "));
+    if (peso != ado::Currency()) r << QStringLiteral("Peso: %1 %2").arg(Cantidad(peso), m.unidad);
     return r;
 }
 
@@ -296,7 +367,7 @@ void ImprimeLineas(Compaginador& c, const Nota& n) {
         c.Renglon(Columnas(), {l.articulo, l.descripcion, l.unidad, Cantidad(l.enviado),
                                recibida ? Cantidad(l.recibido) : QString(),
                                recibida ? Cantidad(l.enviado - l.recibido) : QString()});
-        for (const QString& t : TextosDeEntradas(l.entradas))
+        for (const QString& t : TextosDeEntradas(l.entradas, l.manejo, l.peso))
             c.Parrafo(c.Izquierda() + kSangria, c.Ancho() - kSangria, t, 8);
         auto total = std::find_if(totales.begin(), totales.end(),
                                   [&l](const TotalUnidad& t) { return Iguales(t.unidad, l.unidad); });
@@ -330,7 +401,7 @@ void ImprimeDiferencias(Compaginador& c, const Nota& n, Descripciones& descripci
         c.Renglon(Columnas(), {d.articulo, d.descripcion, d.unidad, Cantidad(d.cantidad)});
         QStringList notas{QStringLiteral("Depósito: %1    Motivo: %2")
                               .arg(descripciones.Deposito(d.deposito), descripciones.Motivo(d.motivo))};
-        notas << TextosDeEntradas(d.entradas);
+        notas << TextosDeEntradas(d.entradas, d.manejo, d.peso);
         if (!d.observacion.isEmpty()) notas << QStringLiteral("Observación: ") + d.observacion;
         for (const QString& t : notas) c.Parrafo(c.Izquierda() + kSangria, c.Ancho() - kSangria, t, 8);
     }

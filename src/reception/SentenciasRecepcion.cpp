@@ -85,6 +85,13 @@ QString ConsultaArticulo(const QString& IdArticulo) {
     return "SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = " + LiteralCodigo(IdArticulo, 25);
 }
 
+QString ConsultaArticulosSinMaestro(const QString& Tc, const QString& Numero) {
+    return "SELECT I.IdArticulo, I.Descripcion FROM V_MV_CPTEINSUMOS I WHERE I.TC = " + LiteralCodigo(Tc) +
+           " AND I.IDCOMPROBANTE = " + Literal(Numero) +
+           " AND NOT EXISTS (SELECT 1 FROM V_MA_ARTICULOS A WHERE A.IDARTICULO = I.IdArticulo) ORDER BY "
+           "I.SECUENCIA, I.ID";
+}
+
 QString ConsultaRecepcion(const QString& IdComprobante) {
     return "SELECT * FROM V_MV_STOCK WHERE TC = " + LiteralCodigo(kIR) +
            " AND IDCOMPROBANTE = " + Literal(IdComprobante) + " ORDER BY IDCOMPLEMENTO, SECUENCIA";

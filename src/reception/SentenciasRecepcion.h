@@ -44,6 +44,9 @@ QString ConsultaLineas(const QString& Tc, const QString& Numero,
 QString ConsultaTareas(const QString& Tc, const QString& Numero);
 QString ConsultaObservaciones(const QString& Tc, const QString& Numero);
 QString ConsultaArticulo(const QString& IdArticulo);
+// The article lines of a delivery note whose article the master does not hold (IdArticulo,
+// Descripcion), in their order.
+QString ConsultaArticulosSinMaestro(const QString& Tc, const QString& Numero);
 
 // The movement rows of a stored reception ("IR").
 QString ConsultaRecepcion(const QString& IdComprobante);

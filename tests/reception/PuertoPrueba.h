@@ -28,8 +28,8 @@ class PuertoGuionado
                              const QString& Letra, const QString& VistaPendientes) override {
         Estados.push_back({Tc, Sucursal, Numero, Letra, VistaPendientes});
     }
-    bool PideDiferencias(controles::FlexGrid& Diferencias) override {
-        return recepcion::PideDiferenciasEnDialogo(Diferencias, nullptr);
+    bool PideDiferencias(controles::FlexGrid& Diferencias, const QString& DepositoRecibe) override {
+        return recepcion::PideDiferenciasEnDialogo(Diferencias, DepositoRecibe, nullptr);
     }
     const controles::MedidorTexto& Medidor() override { return medidor_; }
 

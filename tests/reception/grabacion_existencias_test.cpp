@@ -1,9 +1,13 @@
 // What a reception takes in is what the deposit can hold: a serial it already holds, or one another
 // line of the same save takes, is refused before anything is written; the units that did not arrive
-// go to the differences deposit with the lot the note sent them with; rows without a storage
-// position keep the stock's own empty value, so one balance reads as one. The window driven with
-// real keys, the lot dialog typed in, the stock read back by lot and serial.
+// go to another deposit than the receiving one, with the lot the note sent them with and never a
+// serial received; a note whose article the master lacks stays pending whole; rows without a
+// storage position keep the stock's own empty value, so one balance reads as one. The window driven
+// with real keys, the lot and differences dialogs typed in, the stock read back by lot and serial.
 #include "GrabacionPrueba.h"
+
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -94,6 +98,179 @@ TEST_F(GrabacionExistencias, LoQueNoLlegoVaALasDiferenciasConElLoteDelRemito) {
         if (m.section('|', 1, 1) == "101") vino << m;
     EXPECT_EQ(vino.filter(QRegularExpression("^2\\|")), QStringList{"2|101|L2411|2"});
     EXPECT_EQ(vino.filter(QRegularExpression("^1\\|")).size(), 10);
+}
+
+// A serial is one unit in one deposit. The units that did not arrive go to the differences
+// deposit with the serials the note named and the reception did not take in; when the note names
+// none, or not exactly as many as went missing, without a serial. Never one the receiving deposit
+// took in. The lots follow their own rule (the note's, else the received ones that make up the
+// difference), repeated beside each serial.
+struct CasoFaltantes {
+    const char* nombre;
+    const char* articulo;  // 102 serials, 103 lots and serials
+    double enviada;
+    const char* lotesRemito;  // what the note's line names; "" none
+    const char* seriesRemito;
+    const char* recibida;
+    std::vector<std::tuple<long, long, QString>> celdas;  // typed in the lot dialog
+    QStringList filas;  // the reception's rows: "deposit|lot|serial|quantity"
+};
+
+TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
+    const CasoFaltantes casos[] = {
+        {"el remito no nombra series", "102", 2, "", "", "1", {{1, 1, "TV-9001"}}, {"1||TV-9001|1", "2|||1"}},
+        {"el remito nombra sus series",
+         "102",
+         2,
+         "",
+         "|TV-9001|TV-9002|",
+         "1",
+         {{1, 1, "TV-9001"}},
+         {"1||TV-9001|1", "2||TV-9002|1"}},
+        // Two named and not received for one missing: which went missing is not known.
+        {"la serie recibida no es del remito",
+         "102",
+         2,
+         "",
+         "|TV-1|TV-2|",
+         "1",
+         {{1, 1, "TV-9001"}},
+         {"1||TV-9001|1", "2|||1"}},
+        {"lotes y series sin series del remito",
+         "103",
+         3,
+         "",
+         "",
+         "2",
+         {{1, 1, "H1"}, {1, 2, "X1"}, {2, 2, "X2"}},
+         {"1|H1|X1|1", "1|H1|X2|1", "2|H1||1"}},
+        {"lote y series del remito",
+         "103",
+         4,
+         "|H9|",
+         "|X1|X2|X3|X4|",
+         "2",
+         {{1, 1, "H9"}, {1, 2, "X1"}, {2, 2, "X2"}},
+         {"1|H9|X1|1", "1|H9|X2|1", "2|H9|X3|1", "2|H9|X4|1"}},
+    };
+    for (const CasoFaltantes& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
+        const auto nulo = [](const char* t) { return *t ? "'" + QString(t) + "'" : QString("NULL"); };
+        Ejecuta("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = " + nulo(c.lotesRemito) +
+                ", Nro_Serie = " + nulo(c.seriesRemito) + " WHERE IDCOMPROBANTE = '" + Remito(kNota) + "'");
+        Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+        Recibe(FilaDe(kNota, c.articulo), c.recibida, c.celdas);
+        const QString numero = Numero();
+        EsperaConfirmacion();
+        EsperaDiferencias();
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                 operador::vbNo, "ATENCIÓN");
+        f.Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_FALSE(f.Estado.HuboError);
+        EXPECT_EQ(Movimientos(numero, "IdDeposito, NroLote, NroSerie, Cantidad"), c.filas);
+        // No serial of any article is held by two deposits, nor twice by one.
+        std::map<QString, double> porSerie;
+        for (const auto& r :
+             LeeFilas("SELECT IDARTICULO, NroSerie, CANTIDAD FROM STK_SERIES_Y_LOTES WHERE NOT "
+                      "NroSerie IS NULL AND CANTIDAD <> 0"))
+            porSerie[r[0].ToText().trimmed() + "|" + r[1].ToText().trimmed()] += std::abs(r[2].ToDouble());
+        for (const auto& [serie, unidades] : porSerie) EXPECT_EQ(unidades, 1) << serie.toStdString();
+    }
+}
+
+// Note 103 sends 3 of article 108, which the master no longer holds: its row shows the code alone
+// and could post nothing. Whatever the operator types there, the save is refused naming the note
+// and the article, before any question: nothing is written, no note is marked received, and 103
+// stays pending with all it sent.
+TEST_F(GrabacionExistencias, UnRemitoConUnArticuloQueElMaestroNoTieneNoSeRecibe) {
+    Frm_Mv_Ingresorio& f = PreparaVentana({101, 103}, true);
+    long baja = -1;
+    for (long r = 1; r < f.MSFlexGrid1->Rows() && baja < 0; ++r)
+        if (f.MSFlexGrid1->TextMatrix(r, col::Codigo) == "108") baja = r;
+    ASSERT_GT(baja, 0);
+    TecleaRecibida(baja, "3");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const QString numero = Numero();
+    const QString ultimo = UltimoNumero();
+    const QString stock = Valor("SELECT SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES");
+    Operador().EsperaMensaje(
+        "El remito RM 0001-00000103-R trae el artículo 108 - ARTICULO DADO DE BAJA, "
+        "que no está en el maestro de artículos: no se lo puede recepcionar.\r\n"
+        "Quite el remito de esta recepción.",
+        operador::vbOK, "Aviso al operador");
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_TRUE(Movimientos(numero).isEmpty());
+    EXPECT_EQ(UltimoNumero(), ultimo);
+    EXPECT_EQ(Valor("SELECT SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES"), stock);
+    for (int nota : {101, 103}) EXPECT_EQ(Marcas(nota).filter("RECEPCIONADO").size(), 0) << nota;
+    prueba::GuardaCaptura(f, "recepcion_articulo_fuera_del_maestro");
+}
+
+// 5 sent, 4 received, and the operator types the receiving deposit, 1, for the missing one: in the
+// differences dialog, then in the per-article grid. Each refuses it with its message, as it refuses
+// a deposit that does not exist, and goes on only with another. Deposit 1 holds the 4 that arrived,
+// the differences deposit the fifth.
+TEST_F(GrabacionExistencias, LasDiferenciasNoVanAlDepositoQueRecibe) {
+    AgregaRemito(kNota, {{"100", "UN", 5, 100}});
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    TecleaRecibida(FilaDe(kNota, "100"), "4");
+    const QString numero = Numero();
+    const auto saldo = [](const char* deposito) {
+        return Valor(QStringLiteral("SELECT SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES WHERE IDARTICULO = "
+                                    "'                      100' AND IdDeposito = '%1'")
+                         .arg(QString(deposito).rightJustified(4)))
+            .toDouble();
+    };
+    const double antes1 = saldo("1");
+    const double antes2 = saldo("2");
+    const QString rechazo = QStringLiteral(
+        "El depósito ingresado es el que recibe la mercadería: las diferencias deben ir a otro depósito.");
+    // Types into a box and presses Enter, as the operator does.
+    const auto escribe = [](QWidget& caja, const QString& texto) {
+        caja.setFocus();
+        QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+        prueba::Teclea(texto);
+        prueba::Pulsa(Qt::Key_Return);
+    };
+    EsperaConfirmacion();
+    prueba::EnVentana<frmDifStock>(Operador(), "frmDifStock", [&](frmDifStock& v) {
+        Operador().EsperaMensaje(rechazo, operador::vbOK, "Aviso al operador...");
+        escribe(v.TxtFields(0), "1");
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtFields(0));
+        Operador().EsperaMensaje(rechazo, operador::vbOK, "Aviso al operador...");
+        v.cmdAceptar->click();
+        EXPECT_TRUE(v.isVisible());
+        escribe(v.TxtFields(0), "2");
+        prueba::EnVentana<frmDifStockGrilla>(Operador(), "frmDifStockGrilla", [&](frmDifStockGrilla& g) {
+            EXPECT_EQ(g.MSFlexGrid1->TextMatrix(1, 4), "2");
+            Operador().EsperaMensaje(rechazo, operador::vbOK, "Aviso al operador...");
+            prueba::TecleaCelda(*g.MSFlexGrid1, *g.txtEdit1, 1, 4, "1");
+            prueba::GuardaCaptura(g, "recepcion_diferencias_al_deposito_que_recibe");
+            // Refused: the editor keeps it for the operator to mend.
+            EXPECT_TRUE(g.txtEdit1->isVisible());
+            g.txtEdit1->selectAll();
+            prueba::Teclea("2");
+            prueba::Pulsa(Qt::Key_Return);
+            EXPECT_EQ(g.MSFlexGrid1->TextMatrix(1, 4), "2");
+            Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                     operador::vbNo, "ATENCIÓN");
+            g.CmdAceptar->click();
+        });
+        v.cmdAceptar->click();
+    });
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero),
+              (QStringList{"1|" + Remito(kNota) + "|100|4|1", "2|" + Remito(kNota) + "|100|1|2"}));
+    EXPECT_EQ(saldo("1") - antes1, 4);
+    EXPECT_EQ(saldo("2") - antes2, 1);
 }
 
 // The reception of note 101 writes its rows without a position, as the stock keeps none: the oil of

@@ -108,7 +108,7 @@ void RecorridoConDiferencias(GrabacionInvariantes& t, bool Siguen) {
     if (Siguen) t.EsperaDiferencias();
     armado.PideDiferencias = [&](controles::FlexGrid& g) {
         EXPECT_FALSE(puerto.CartelAbierto);
-        return Siguen && recepcion::PideDiferenciasEnDialogo(g, nullptr);
+        return Siguen && recepcion::PideDiferenciasEnDialogo(g, "1", nullptr);
     };
     EXPECT_EQ(armado.Arma(), Siguen);
     EXPECT_FALSE(t.Operador().Pendientes());

@@ -133,6 +133,57 @@ TEST_F(ReporteRecepcionPrueba, TotalesPorUnidadLotesSeriesYDiferencias) {
     EXPECT_FALSE(texto.contains("Total UN 20.50")) << texto.toStdString();
 }
 
+// A perishable's lot is its expiry date, a size article's its size, colour and sex, and a weighed
+// article sent by the unit moves kilograms too: each reads as what it is, received and in the
+// differences, and a pending note shows the weight it sent.
+TEST_F(ReporteRecepcionPrueba, VencimientosTallesYPesosSeLeenComoTales) {
+    cnn.Execute(
+        "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, PERECEDERO, USATALLE, PESABLE) "
+        "VALUES "
+        "('                       Y1', 'Yogur', '  UN', 1, 0, 0), "
+        "('                       R1', 'Remera', '  UN', 0, 1, 0), "
+        "('                       Q2', 'Queso en hormas', '  KG', 1, 0, 1)");
+    const QString nota = "000100000008R";
+    prueba::AgregaNota(
+        cnn, "RM", nota, QDate(2026, 12, 8),
+        {{"Y1", "Yogur", "UN", 30}, {"R1", "Remera", "UN", 6}, {"Q2", "Queso en hormas", "UN", 4}},
+        "000200000009R");
+    Movimiento(nota, 1, "Y1", "UN", 30, "1", "20270131");
+    Movimiento(nota, 1, "R1", "UN", 4, "1", "M-AZUL-U");
+    Movimiento(nota, 1, "R1", "UN", 2, "1", "XL-ROJO-H");
+    Movimiento(nota, 1, "Q2", "UN", 2, "1", "20270215");
+    Movimiento(nota, 1, "Q2", "UN", 1, "1", "20270220");
+    Movimiento(nota, 2, "Q2", "UN", 1, "9", "20270215", "", "3");
+    // The cheeses' kilograms, as the posting writes them beside each row.
+    cnn.Execute(
+        "UPDATE V_MV_STOCK SET IdUnidadBase = '  KG', CantidadUD = Cantidad * 4.5 WHERE IdArticulo = "
+        "'                       Q2'");
+    prueba::AgregaNota(cnn, "RM", "000100000010R", QDate(2026, 12, 10), {{"Q2", "Queso en hormas", "UN", 4}});
+    cnn.Execute(
+        "UPDATE V_MV_CPTEINSUMOS SET IdUnidadBase = '  KG', CantidadUd = 18.2 WHERE IDCOMPROBANTE = "
+        "'000100000010R'");
+
+    const QString texto = Pdf(Notas({"000100000008R", "000100000010R"}));
+    for (const char* s : {
+             "Y1 Yogur UN 30.00 30.00 0.00",
+             "Vencimiento: 31/01/2027 (30.00)",
+             "R1 Remera UN 6.00 6.00 0.00",
+             "Talle/Color/Sexo: M/AZUL/U (4.00), XL/ROJO/H (2.00)",
+             "Q2 Queso en hormas UN 4.00 3.00 1.00",
+             "Vencimiento: 15/02/2027 (2.00), 20/02/2027 (1.00)",
+             "Peso: 13.50 KG",
+             // The missing cheese with its date and its weight.
+             "Q2 Queso en hormas UN 1.00",
+             "Vencimiento: 15/02/2027 (1.00)",
+             "Peso: 4.50 KG",
+             // The pending note sent 18.2 kilograms.
+             "Peso: 18.20 KG",
+         })
+        EXPECT_TRUE(texto.contains(s)) << s << "\n" << texto.toStdString();
+    for (const char* s : {"20270131", "20270215", "M-AZUL-U", "Lotes:"})
+        EXPECT_FALSE(texto.contains(s)) << s << "\n" << texto.toStdString();
+}
+
 TEST_F(ReporteRecepcionPrueba, UnaNotaPendienteMuestraElLoteQueEnvio) {
     prueba::AgregaNota(cnn, "RM", "000100000005R", QDate(2026, 12, 5), {{"V1", "Vino en cajas", "UN", 6}});
     cnn.Execute("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = 'L8' WHERE IDCOMPROBANTE = '000100000005R'");

@@ -46,4 +46,9 @@ QString NumeroReporte(const QString& n) {
     return n.size() == 13 ? n.left(4) + "-" + n.mid(4, 8) + "-" + n.right(1) : n;
 }
 
+QString VencimientoReporte(const QString& Lote) {
+    const QDate fecha = QDate::fromString(Lote.trimmed(), QStringLiteral("yyyyMMdd"));
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : Lote;
+}
+
 }  // namespace Dovrant2

@@ -1,7 +1,7 @@
 #pragma once
 // What the forms' report layouts share: the company heading every page starts with (from the
 // named formulas), the page numbers written once the pages are laid out, and how quantities and
-// voucher numbers print.
+// voucher numbers and expiry dates print.
 #include "outside/ado/Variant.h"
 #include "outside/maker/Reportes.h"
 
@@ -17,5 +17,8 @@ void NumeraPaginas(DocumentoReporte& d);
 QString CantidadReporte(ado::Currency c);
 // "000100000001R" as "0001-00000001-R"; any other text as it is.
 QString NumeroReporte(const QString& n);
+// A perishable's lot, its expiry date kept as "YYYYMMDD", as a date: "dd/MM/yyyy"; any other text
+// as it is.
+QString VencimientoReporte(const QString& Lote);
 
 }  // namespace Dovrant2
