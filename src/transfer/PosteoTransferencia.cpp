@@ -17,6 +17,7 @@
 #include "vouchers/Stock.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace transferencia {
 
@@ -137,17 +138,20 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     const auto enBase = [&](const Currency& q) {
         return porUnidadDeStock ? enStock(q) : ParteDeBase(baseLinea, q, cantidad);
     };
+    const auto enVenta = [&](dialogos::FilaStock& f, const Currency& base) {
+        f.Pon(GrillaArticulos::UnidadBase, celda(col::UnidadVenta));
+        f.Pon(GrillaArticulos::CantidadBase, Numero(base));
+        f.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+        f.Pon(GrillaArticulos::Coeficiente, celda(col::Coeficiente));
+        f.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
+    };
     const auto unidades = [&](dialogos::FilaStock& f, const Currency& q) {
         if (porUnidadDeStock) {
             f.Pon(GrillaArticulos::UnidadBase, unidadStock);
             if (q > Currency()) f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
         } else {
-            f.Pon(GrillaArticulos::UnidadBase, celda(col::UnidadVenta));
             // A part of the line takes its share of the quantity in sales units.
-            f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
-            f.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
-            f.Pon(GrillaArticulos::Coeficiente, celda(col::Coeficiente));
-            f.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
+            enVenta(f, enBase(q));
         }
     };
     const auto importes = [&](dialogos::FilaStock& f) {
@@ -175,6 +179,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // heavier weight is no missing goods.
     const bool difiere = cab_.ViajeAbierto && propuesta > cantidad;
     std::vector<Entrada> faltantes;
+    QString unidadBaseDif;  // the differences' own base unit, when not the line's
     if (difiere) {
         const Currency diferencia = propuesta - cantidad;
         Dif.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
@@ -195,12 +200,27 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         // What did not go is what the trip still holds beyond what the line took: each lot,
         // serial or date with its own quantity (what is held without one written as such, so
         // that a size line's flag reads it as an entry).
-        faltantes = Leidas ? Sobrantes(propias, articulo, unidad, diferencia, enBase(diferencia))
-                           : std::vector<Entrada>{};
+        // A line that moves nothing has no quantity in sales units to share: what it leaves is
+        // converted into its sales unit as a quantity typed into it would be (the loose noodles'
+        // packets, not their kilograms), when the article has that equivalence.
+        std::optional<Currency> difEnVenta;
+        if (porUnidadDeStock && cantidad == Currency() && !celda(col::UnidadVenta).trimmed().isEmpty() &&
+            !IgualesRecortados(celda(col::UnidadVenta), unidad))
+            if (const auto v =
+                    ConvierteSiHayEquivalencia(Utilidades::AlineaDerecha(articulo, kLargoArticulo), unidad,
+                                               diferencia.ToDouble(), celda(col::UnidadVenta).trimmed()))
+                difEnVenta = Currency::FromDouble(*v);
+        const Currency difEnBase = difEnVenta ? *difEnVenta : enBase(diferencia);
+        faltantes =
+            Leidas ? Sobrantes(propias, articulo, unidad, diferencia, difEnBase) : std::vector<Entrada>{};
         const auto [lotes, cantidades] = ListasDePosteo(faltantes, true);
         Dif.Pon(GrillaArticulos::NroLote, lotes);
         Dif.Pon(GrillaArticulos::NroSerie, cantidades);
-        unidades(Dif, diferencia);
+        if (difEnVenta)
+            enVenta(Dif, *difEnVenta);
+        else
+            unidades(Dif, diferencia);
+        unidadBaseDif = difEnVenta ? celda(col::UnidadVenta).trimmed() : QString();
     }
 
     Stock.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
@@ -231,8 +251,8 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     linea_.requeridas = deOrigen;
     linea_.unidadBase = porUnidadDeStock ? unidadStock.trimmed() : celda(col::UnidadVenta).trimmed();
     for (const Entrada& e : faltantes)
-        linea_.sobrantes.push_back(
-            {articulo, unidad, celda(col::Descripcion).trimmed(), linea_.unidadBase, e});
+        linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(),
+                                    unidadBaseDif.isEmpty() ? linea_.unidadBase : unidadBaseDif, e});
     linea_.quedan = propias.Grupos(Orden(), articulo, unidad);
     return difiere;
 }

@@ -378,7 +378,9 @@ void PosteoStock::PasaFila(long fila) {
             break;
         }
         const QString sentencia = ArmaMovimiento();
-        if (hechas) hechas->push_back(EntradaHecha{loteActual_, serieActual_, loteDeFijo_, cantidadEscrita_});
+        if (hechas)
+            hechas->push_back(
+                EntradaHecha{loteActual_, serieActual_, loteDeFijo_, entradaSinGrupo_, cantidadEscrita_});
         Escribe(sentencia, fila);
     } while (SigueEntrada());
 }
@@ -393,6 +395,7 @@ void PosteoStock::RepiteFila(long fila) {
         loteActual_ = e.lote;
         serieActual_ = e.serie;
         loteDeFijo_ = e.loteDeFijo;
+        entradaSinGrupo_ = e.sinGrupo;
         cantidadRepetida_ = -e.cantidad;
         Escribe(ArmaMovimiento(), fila);
     }

@@ -2,7 +2,8 @@
 // always add up to its quantity (in the cell, whatever closed the size dialog; in the checks before
 // posting; in the posting), and what a line takes in the base unit ("Uds x Bl" and "Cant.Ud.Vta"
 // overtyped) never goes beyond what the origin (or a continued trip) holds of the group, in the
-// checks and in the re-read inside the transaction. The real window with real keys and the real
+// checks and in the re-read inside the transaction; every row, a continued trip's differences too,
+// writes its base quantity by the line's equivalence. The real window with real keys and the real
 // size and lot dialogs, or the document with its grid as a collector or a hand leaves it; the stock
 // is read back with SQL, group by group, in quantity and in base units.
 #include "ConsultasPrueba.h"
@@ -11,6 +12,7 @@
 #include "TransferenciaPrueba.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmTalle.h"
+#include "dialogs/frmDifStock.h"
 #include "outside/controls/FlexGrid.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -80,6 +83,20 @@ class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
         f->SSTab1->setCurrentIndex(1);
         ASSERT_EQ(D().Ctl.SSTab1, 1);
         Solo(codigos);
+    }
+    // The open trip chosen in the combo, continued into deposit 1, its detail on screen.
+    void Continua(const QString& viaje) {
+        int item = -1;
+        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+            if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
+        ASSERT_GT(item, 0);
+        D().CmbLista_Click(item);
+        ASSERT_TRUE(D().ModoViaje());
+        D().C("IdDepositoDestino").Texto = "1";
+        D().Cambio();
+        f->SSTab1->setCurrentIndex(0);
+        f->SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(D().Ctl.SSTab1, 1);
     }
     long FilaDe(const QString& codigo) {
         const controles::FlexGrid& g = D().MSFlexGrid1;
@@ -304,16 +321,7 @@ TEST_F(LoQueLaLineaDice, LosPaquetesTecleadosNoPasanLoQueElOrigenTiene) {
                  tr + "' AND TCO_ORIGEN = '  VJ'");
     ASSERT_EQ(enlace.size(), 1u);
     const QString viaje = enlace[0][0].ToText().trimmed();
-    int item = -1;
-    for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
-        if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
-    ASSERT_GT(item, 0);
-    D().CmbLista_Click(item);
-    ASSERT_TRUE(D().ModoViaje());
-    D().C("IdDepositoDestino").Texto = "1";
-    D().Cambio();
-    f->SSTab1->setCurrentIndex(0);
-    f->SSTab1->setCurrentIndex(1);
+    Continua(viaje);
     ASSERT_EQ(C("106", col::CantidadCpte), "19.5");
     Teclea("106", col::Cantidad, "19.5");
     Teclea("106", col::CantidadVenta, "1000");
@@ -358,6 +366,147 @@ TEST_F(LoQueLaLineaDice, LaTransaccionCuentaLasUnidadesDeVentaDeNuevo) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr + "'"),
               0);
     EXPECT_EQ(Grupos("1", "106"), QStringList{"||90|10"});
+}
+
+// ---- every row's base quantity agrees with its quantity, the differences' too
+
+// Trip 605, open and bound for unit 1, brought from deposit 1 into the annex beer of order 206 (lot
+// C1: 2 boxes, 24 cans; 1 box of 12 cans without a lot, which another reception had put into deposit
+// 1) and 19.5 kg of the loose noodles (39 packets). Continued from the annex into deposit 1, each
+// line moves part of what the trip holds, or nothing; the rest goes to the differences deposit (2,
+// the dialog's proposal). Every row of the transfer, the differences' out of the annex and into
+// deposit 2 included, writes its base quantity by the line's equivalence: 12 cans a box, 2 packets a
+// kilogram; the annex keeps nothing of either, in quantity or in base units.
+class DiferenciasDeUnViaje : public LoQueLaLineaDice {
+  protected:
+    const QString kViaje = QStringLiteral("000100000605X");
+    const QString kDelViaje = QStringLiteral("000100000095X");
+
+    void SetUp() override {
+        LoQueLaLineaDice::SetUp();
+        // The box without a lot deposit 1 received, then the trip's transfer.
+        QStringList s{
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+            "IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000398R', 1, 1, '08/12/2026', '   1', "
+            "'                      121', '  CJ', 1, 12, '  UN', '2001', '  OC', '" +
+                kOC206 + "', 0)",
+            "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, VEHICULO, CHOFER, NOMBRE_CHOFER, "
+            "UNEGOCIO_DESTINO) VALUES ('  VJ', '" +
+                kViaje + "', '10/12/2026', 'AC456EF', '   2', 'PEREZ MARIA', '   1')",
+            "INSERT INTO MV_APLICACION (Cuenta, TC, Sucursal, Numero, Letra, IDCOMPROBANTE, TCO_ORIGEN, "
+            "Sucursal_Origen, Numero_Origen, Letra_Origen, IDCOMPROBANTE_ORIGEN) VALUES ('2001', '  TR', "
+            "'0001', '00000095', 'X', '" +
+                kDelViaje + "', '  VJ', '0001', '00000605', 'X', '" + kViaje + "')"};
+        struct Grupo {
+            const char* articulo;
+            const char* lote;
+            const char* unidad;
+            const char* base;
+            double cantidad;
+            double enBase;
+        };
+        int secuencia = 0;
+        for (const Grupo& g : {Grupo{"121", "C1", "CJ", "UN", 2, 24}, Grupo{"121", "", "CJ", "UN", 1, 12},
+                               Grupo{"106", "", "KG", "PQ", 19.5, 39}})
+            for (const auto& [deposito, otro, signo] : {std::tuple{"1", "3", -1}, std::tuple{"3", "1", 1}})
+                s << QStringLiteral(
+                         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                         "IdDeposito, IDDEPOSITO_DESTINO, IdArticulo, NroLote, IdUnidad, Cantidad, "
+                         "CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, "
+                         "UNEGOCIO, Anulado) VALUES ('  TR', '%1', 1, %2, '10/12/2026', '%3', '%4', '%5', "
+                         "%6, '%7', %8, %9, '%10', '2001', '  OC', '%11', '   1', 0)")
+                         .arg(kDelViaje)
+                         .arg(++secuencia)
+                         .arg(QString(deposito).rightJustified(4), QString(otro).rightJustified(4),
+                              QString(g.articulo).rightJustified(25),
+                              *g.lote ? "'" + QString(g.lote).rightJustified(25) + "'"
+                                      : QStringLiteral("NULL"),
+                              QString(g.unidad).rightJustified(4))
+                         .arg(signo * g.cantidad)
+                         .arg(signo * g.enBase)
+                         .arg(QString(g.base).rightJustified(4), kOC206);
+        Ejecuta(s);
+    }
+
+    // The trip continued into deposit 1 with `cerveza` boxes (F2 in the lot dialog) and `fideos`
+    // kilograms typed ("" leaves a line as the load left it, with nothing), the rest sent to the
+    // deposit the differences dialog proposes (2); saved. Then what each deposit holds, and that
+    // every row converts its quantity.
+    void Continuado(const QString& cerveza, const QString& fideos, const QStringList& cervezaEn1,
+                    const QStringList& cervezaEn2, const QStringList& fideosEn1,
+                    const QStringList& fideosEn2) {
+        f = &AbreYMuestra();
+        Continua(kViaje);
+        ASSERT_EQ(C("121", col::CantidadCpte), "3");
+        ASSERT_EQ(C("106", col::CantidadCpte), "19.5");
+        if (!cerveza.isEmpty()) {
+            LotesConF2();
+            Teclea("121", col::Cantidad, cerveza);
+        }
+        if (!fideos.isEmpty()) Teclea("106", col::Cantidad, fideos);
+
+        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                     ".\r\n¿Desea enviarlas a otro depósito?",
+                                 operador::vbYes, "ATENCIÓN");
+        EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) {
+            EXPECT_EQ(v.TxtFields(0).Text().trimmed(), "2");
+            v.cmdAceptar->click();
+        });
+        // The transfer's report is offered only when something went on.
+        if (!cerveza.isEmpty() || !fideos.isEmpty())
+            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        f->Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_FALSE(D().Estado.HuboError);
+
+        EXPECT_EQ(Grupos("3", "121"), QStringList());
+        EXPECT_EQ(Grupos("3", "106"), QStringList());
+        EXPECT_EQ(Grupos("1", "121"), cervezaEn1);
+        EXPECT_EQ(Grupos("2", "121"), cervezaEn2);
+        EXPECT_EQ(Grupos("1", "106"), fideosEn1);
+        EXPECT_EQ(Grupos("2", "106"), fideosEn2);
+        EXPECT_EQ(FilasQueNoConvierten(tr, "121", 12), QStringList());
+        EXPECT_EQ(FilasQueNoConvierten(tr, "106", 2), QStringList());
+        EXPECT_EQ(GruposNegativos(), 0);
+        // The differences deposit's balances, as the other programs read them.
+        const auto saldo = [](const char* vista, const char* columna, const char* articulo) {
+            return LeeFilas(
+                       QStringLiteral("SELECT SUM(%1) FROM %2 WHERE IdDeposito = '   2' AND IDARTICULO = "
+                                      "'%3'")
+                           .arg(columna, vista, QString(articulo).rightJustified(25)))[0][0]
+                .ToDouble();
+        };
+        for (const auto& [articulo, grupos] : {std::pair{"121", cervezaEn2}, std::pair{"106", fideosEn2}}) {
+            double cantidad = 0;
+            double enBase = 0;
+            for (const QString& g : grupos) {
+                cantidad += g.section('|', 2, 2).toDouble();
+                enBase += g.section('|', 3, 3).toDouble();
+            }
+            EXPECT_EQ(saldo("STK_SERIES_Y_LOTES", "CANTIDAD", articulo), cantidad) << articulo;
+            EXPECT_EQ(saldo("STK_STOCK_UDKG", "CantidadUd", articulo), enBase) << articulo;
+        }
+    }
+};
+
+// Trip 605, open and bound for unit 1, brought from deposit 1 into the annex beer of order 206 (lot
+// C1: 2 boxes, 24 cans; 1 box of 12 cans without a lot, which another reception had put into deposit
+// 1) and 19.5 kg of the loose noodles (39 packets). Continued from the annex into deposit 1, 1 box of
+// C1 and 10 kg go on; C1's other box, the box without a lot and 9.5 kg go to the differences
+// deposit. Every row of the transfer, the differences' out of the annex and into deposit 2 too,
+// writes its base quantity by the line's equivalence (12 cans a box, 2 packets a kilogram), and the
+// annex keeps nothing of either, in quantity or in base units.
+TEST_F(DiferenciasDeUnViaje, CadaFilaConvierteSuCantidadBase) {
+    Continuado("1", "10", {"C1||1|12", "C2||1|12"}, {"||1|12", "C1||1|12"}, {"||90.5|181"}, {"||9.5|19"});
+}
+
+// Nothing typed: all the trip holds goes to the differences deposit, each row converted alike.
+TEST_F(DiferenciasDeUnViaje, NadaTransferidoTodoALasDiferencias) {
+    Continuado("", "", {"C2||1|12"}, {"||1|12", "C1||2|24"}, {"||80.5|161"}, {"||19.5|39"});
 }
 
 // ---- item 1 in the posting: a grid whose size line says more than its quantity (as a hand or a
