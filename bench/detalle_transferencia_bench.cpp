@@ -79,7 +79,7 @@ class PuertoCallado : public transferencia::PuertoTransferencia {
     void PideTalles(const QString&, double, QString&, QString&) override {}
     void MuestraDialogoArchivo(controles::CommonDialog&, bool) override {}
     void PunteroEspera(bool) override {}
-    bool PideDiferencias(const QString&, QString&, QString&) override { return false; }
+    bool PideDiferencias(const QString&, const QString&, QString&, QString&) override { return false; }
 };
 
 struct Entorno {

@@ -148,7 +148,8 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void PunteroEspera(bool Espera) override;
 
     // What the save asks (TransfDepxOCGrabacion.cpp).
-    bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) override;
+    bool PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino, QString& Deposito,
+                         QString& Motivo) override;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -196,7 +196,7 @@ bool DocumentoTransferencia::Grabacion::Arma() {
                       kAtencion) != operador::vbYes)
             return false;
         d_.AvisaAhora();
-        return d_.puerto_.PideDiferencias(cab_.Origen, deposito, motivo);
+        return d_.puerto_.PideDiferencias(cab_.Origen, cab_.Destino, deposito, motivo);
     };
     // Each walk on a fresh copy: one the operator retries starts again from the first row.
     bool armo = false;

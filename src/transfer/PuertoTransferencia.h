@@ -22,9 +22,11 @@ class PuertoTransferencia : public dialogos::PuertoDocumento {
                             QString& Cantidades) = 0;
 
     // ---- what the save asks
-    // Where the quantities a continued trip did not take go: a deposit and a stock motive, the
-    // origin deposit given. False when the operator closed the dialog without going on.
-    virtual bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) = 0;
+    // Where the quantities a continued trip did not take go: a deposit and a stock motive, never
+    // the transfer's origin nor its destination (which would be credited with goods that never went
+    // there). False when the operator closed the dialog without going on.
+    virtual bool PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino,
+                                 QString& Deposito, QString& Motivo) = 0;
 
     // ---- the collector's files
     // The hourglass over the window while an exchange runs (false: the usual pointer again).

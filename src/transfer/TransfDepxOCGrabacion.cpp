@@ -3,9 +3,12 @@
 #include "outside/operator/Operador.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 
-bool Frm_Mv_TransfDepxOC::PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) {
+bool Frm_Mv_TransfDepxOC::PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino,
+                                          QString& Deposito, QString& Motivo) {
     frmDifStock dialogo(this);
     dialogo.DepositoOrigen = DepositoOrigen;
+    // What did not go on is no part of what the destination receives.
+    dialogo.DepositoRecibe = DepositoDestino;
     // The order's difference lines, shown in the dialog (it opens no grid of its own here).
     dialogo.MSFlexGridDif = &doc_->MSFlexGridDif;
     const int resultado = operador::EjecutaModal(dialogo);

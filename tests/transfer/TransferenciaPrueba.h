@@ -98,9 +98,10 @@ class PuertoGuionado : public PuertoDocumentoGuionado<transferencia::PuertoTrans
     // Where the differences go: the deposit and motive the test gave, in order; none given fails
     // the test. An empty deposit stands for the dialog closed without going on.
     std::deque<std::pair<QString, QString>> Diferencias;
-    QStringList OrigenesDiferencias;
-    bool PideDiferencias(const QString& DepositoOrigen, QString& Deposito, QString& Motivo) override {
-        OrigenesDiferencias << DepositoOrigen;
+    QStringList OrigenesDiferencias;  // "origin destination" of each dialog, as the save gave them
+    bool PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino, QString& Deposito,
+                         QString& Motivo) override {
+        OrigenesDiferencias << DepositoOrigen + " " + DepositoDestino;
         if (Diferencias.empty()) {
             ADD_FAILURE() << "unexpected differences dialog";
             return false;

@@ -1,14 +1,22 @@
 // A stored transfer that sent part of its goods to the differences deposit, seen again: the view,
 // its detail, the deposit a trip continues from and the reports show what was transferred; the
 // transfer's report shows the differences in a section of their own. The differences rows are
-// told apart from the transfer's own rows and carry the line's flags.
+// told apart from the transfer's own rows and carry the line's flags. The differences never go to
+// the transfer's own deposits.
+#include "ConsultasPrueba.h"
 #include "GrabacionTransferenciaPrueba.h"
+#include "TecleoCelda.h"
+#include "dialogs/frmDifStock.h"
 #include "outside/controls/MedidaTexto.h"
 #include "outside/platform/Ajustes.h"
 #include "transfer/PosteoTransferencia.h"
 #include "transfer/ReportesTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/GrillaArticulos.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -134,6 +142,56 @@ TEST_F(TransferenciaConDiferencias, UnViajeQueLaLlevaSigueDesdeDondeEntraron) {
     D().CmbLista_Click(item);
     EXPECT_EQ(Texto("IdDepositoOrigen"), "1");
     EXPECT_EQ(D().Ctl.LblDescDeposito, "DEPOSITO CENTRAL");
+}
+
+// Trip 602 continued in the window from the annex into deposit 1: 3 of the 10 bottles go on. The
+// operator types deposit 1 in the differences dialog, the one the transfer takes the goods into:
+// refused, as on "Siguiente"; the annex, the origin, refused too; deposit 2 takes the other 7.
+// Deposit 1 holds the 3 that went, never the 7 that did not.
+TEST_F(TransferenciaConDiferencias, NoVanAlDepositoQueRecibe) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    const int item = static_cast<int>(D().Ctl.CmbLista.indexOf("VJ-" + kVJ602 + " (1)"));
+    ASSERT_GT(item, 0);
+    D().CmbLista_Click(item);
+    D().C("IdDepositoDestino").Texto = "1";
+    D().Cambio();
+    f.SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(D().Ctl.SSTab1, 1);
+    TecleaCelda(D().MSFlexGrid1, *f.txtEdit1, FilaDe("100"), col::Cantidad, "3");
+    const QString recibe = QStringLiteral(
+        "El depósito ingresado es el que recibe la mercadería: las diferencias deben ir a otro depósito.");
+    const QString origen = QStringLiteral(
+        "El depósito ingresado no puede ser el actual para dejar las diferencias en dicho depósito "
+        "presione NO");
+    // Types into a box and presses Enter, as the operator does.
+    const auto escribe = [](QWidget& caja, const QString& texto) {
+        caja.setFocus();
+        QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+        Teclea(texto);
+        Pulsa(Qt::Key_Return);
+    };
+    EsperaConfirmacion();
+    EsperaDiferencias(kOC203, operador::vbYes);
+    EnVentana<frmDifStock>(Operador(), "frmDifStock", [&](frmDifStock& v) {
+        Operador().EsperaMensaje(recibe, operador::vbOK, "Aviso al operador...");
+        escribe(v.TxtFields(0), "1");
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtFields(0));
+        GuardaCaptura(v, "transferencia_diferencias_al_deposito_que_recibe");
+        Operador().EsperaMensaje(recibe, operador::vbOK, "Aviso al operador...");
+        v.cmdAceptar->click();
+        EXPECT_TRUE(v.isVisible());
+        Operador().EsperaMensaje(origen, operador::vbOK, "Aviso al operador...");
+        escribe(v.TxtFields(0), "3");
+        escribe(v.TxtFields(0), "2");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EsperaReporte();
+        v.cmdAceptar->click();
+    });
+    f.Pendrix1_click("GRABAR");
+    Termina();
+    ASSERT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(Aceite203(), (QStringList{"1 3", "2 7", "3 0"}));
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM STK_SERIES_Y_LOTES WHERE CANTIDAD < 0"), 0);
 }
 
 // The hidden grids are never shown: their widths need no letter.

@@ -116,7 +116,7 @@ TEST_F(GrabacionDeTransferencia, UnViajeAbiertoConSusDiferenciasLoCierra) {
     D().ActualizarDatos();
     Termina();
     EXPECT_FALSE(D().Estado.HuboError);
-    EXPECT_EQ(puerto.OrigenesDiferencias, QStringList({"3"}));
+    EXPECT_EQ(puerto.OrigenesDiferencias, QStringList({"3 1"}));
     // The transfer, then what did not go sent to the differences deposit under the next complement.
     EXPECT_EQ(Filas(tr), QStringList({"1 3 100 -6", "1 1 100 6", "2 3 100 -4", "2 2 100 4"}));
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
