@@ -60,16 +60,16 @@ Fila LeeFila(const ado::Recordset& rs) {
     f.unidad = Texto(rs, "IDUNIDAD");
     f.lote = Texto(rs, "NROLOTE");
     f.serie = Texto(rs, "NROSERIE");
-    f.perecedero = rs.Fields()["PERECEDERO"].Value().ToText().trimmed() == QLatin1String("1");
+    // A bit as the driver gives it; an article the master lacks perishes not.
+    const ado::Variant perecedero = rs.Fields()["PERECEDERO"].Value();
+    f.perecedero = !perecedero.IsNull() && perecedero.ToBool();
     f.cantidad = rs.Fields()["CANTIDAD"].Value().ToCurrency();
     return f;
 }
 
-// A perishable's lot is its expiry date ("YYYYMMDD"): printed as a date.
+// A perishable's lot is its expiry date ("YYYYMMDD"): printed as a date, as every report does.
 QString Lote(const Fila& f) {
-    if (!f.perecedero) return f.lote;
-    const QDate fecha = QDate::fromString(f.lote, QStringLiteral("yyyyMMdd"));
-    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : f.lote;
+    return f.perecedero ? Dovrant2::VencimientoReporte(f.lote) : f.lote;
 }
 
 // The rows a report's query gives, in its order.
@@ -81,16 +81,20 @@ void Recorre(const PedidoReporte& p, const QString& sql, Lector lee) {
 }
 
 // The columns the stock rows print in, of the rows under an alias; whether the article perishes
-// (its lot is then its expiry date).
+// (its lot is then its expiry date), from the master joined by `ArticuloDeFila`. The flag is a bit:
+// read as it is, never through an aggregate, which SQL Server refuses on a bit.
 QString ColumnasFila(const QString& a) {
     return QStringLiteral(
                "%1.IDCOMPROBANTE, %1.FECHA, %1.IDDEPOSITO, %1.IDDEPOSITO_DESTINO, %1.TC_ORIGEN, "
                "%1.IDCOMPROBANTE_ORIGEN, %1.CUENTAPROVEEDOR, %1.IDARTICULO, %1.DESCRIPCION, %1.IDUNIDAD, "
-               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD, "
-               "(SELECT MAX(A.PERECEDERO) FROM V_MA_ARTICULOS A WHERE A.IDARTICULO = %1.IDARTICULO) AS PERECEDERO")
+               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD, MA.PERECEDERO")
         .arg(a);
 }
 const QString kColumnasFila = ColumnasFila(QStringLiteral("S"));
+// The article of the rows under an alias (a row whose article the master lacks still prints).
+QString ArticuloDeFila(const QString& a) {
+    return QStringLiteral(" LEFT JOIN V_MA_ARTICULOS MA ON MA.IDARTICULO = %1.IDARTICULO").arg(a);
+}
 
 // Names of deposits and suppliers, each read once per report.
 class Nombres {
@@ -236,27 +240,12 @@ void ImprimeDiferencias(Compaginador& c, const std::vector<Fila>& filas, Nombres
 }
 
 DocumentoReporte ComponeTransferencia(const PedidoReporte& p) {
-    // What was transferred: the rows into the destination, never the differences.
     std::vector<Fila> filas;
-    QString sql = "SELECT " + kColumnasFila + " FROM V_MV_STOCK S WHERE S.CANTIDAD > 0 AND " +
-                  CondicionFilaPropia(QStringLiteral("S"));
-    if (!p.Seleccion.Where.isEmpty()) sql += " AND (" + p.Seleccion.Where + ")";
-    sql += QStringLiteral(
-        " ORDER BY S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, S.IDCOMPLEMENTO, "
-        "S.SECUENCIA");
-    Recorre(p, sql, [&filas](const ado::Recordset& rs) { filas.push_back(LeeFila(rs)); });
-    // The differences of the same transfers, into whichever deposit they went.
+    Recorre(p, ConsultaReporteTransferencia(p.Seleccion.Where),
+            [&filas](const ado::Recordset& rs) { filas.push_back(LeeFila(rs)); });
     std::vector<Fila> diferencias;
-    QString sqlDif = "SELECT " + ColumnasFila(QStringLiteral("D")) +
-                     " FROM V_MV_STOCK D WHERE D.CANTIDAD > 0 AND " +
-                     CondicionFilaDiferencia(QStringLiteral("D")) +
-                     " AND EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = D.TC AND S.IDCOMPROBANTE = "
-                     "D.IDCOMPROBANTE AND S.CANTIDAD > 0 AND " +
-                     CondicionFilaPropia(QStringLiteral("S"));
-    if (!p.Seleccion.Where.isEmpty()) sqlDif += " AND (" + p.Seleccion.Where + ")";
-    sqlDif += QStringLiteral(
-        ") ORDER BY D.IDCOMPROBANTE, D.TC_ORIGEN, D.IDCOMPROBANTE_ORIGEN, D.IDCOMPLEMENTO, D.SECUENCIA");
-    Recorre(p, sqlDif, [&diferencias](const ado::Recordset& rs) { diferencias.push_back(LeeFila(rs)); });
+    Recorre(p, ConsultaReporteDiferencias(p.Seleccion.Where),
+            [&diferencias](const ado::Recordset& rs) { diferencias.push_back(LeeFila(rs)); });
 
     Nombres nombres(p.Conexion);
     DocumentoReporte d;
@@ -356,25 +345,8 @@ void ImprimeConsolidado(Compaginador& c, const Viaje& v, Nombres& nombres) {
 }
 
 DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
-    // The transfer that opened a trip is linked to it; the ones added later carry it in IDVIAJE.
-    QString sql =
-        "SELECT V.IDCOMPROBANTE AS VIAJE, V.FECHA AS FECHA_VIAJE, V.FECHA_FINALIZACION, V.UNEGOCIO_DESTINO, "
-        "V.VEHICULO, V.CHOFER, V.NOMBRE_CHOFER, V.PRECINTO, V.OBSERVACIONES, V.TOTAL_KILOS, V.TOTAL_BULTOS, "
-        "V.TOTAL_M3, V.TOTAL_PALLETS, V.TOTAL_IMPORTE, " +
-        kColumnasFila +
-        QStringLiteral(
-            " FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND S.CANTIDAD > 0 AND "
-            "(S.IDVIAJE = V.IDCOMPROBANTE OR S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A "
-            "WHERE A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = V.IDCOMPROBANTE)) "
-            "AND ") +
-        // What the trip carried: a transfer's differences did not travel.
-        CondicionFilaPropia(QStringLiteral("S")) + QStringLiteral(" WHERE V.TC = '  VJ'");
-    if (!p.Seleccion.Where.isEmpty()) sql += " AND (" + p.Seleccion.Where + ")";
-    sql += QStringLiteral(
-        " ORDER BY V.IDCOMPROBANTE, S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, "
-        "S.IDCOMPLEMENTO, S.SECUENCIA");
     std::vector<Viaje> viajes;
-    Recorre(p, sql, [&viajes](const ado::Recordset& rs) {
+    Recorre(p, ConsultaReporteViaje(p.Seleccion.Where), [&viajes](const ado::Recordset& rs) {
         const QString numero = Texto(rs, "VIAJE");
         if (viajes.empty() || viajes.back().numero != numero) {
             Viaje v;
@@ -421,6 +393,51 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
 }
 
 }  // namespace
+
+QString ConsultaReporteTransferencia(const QString& Where) {
+    // What was transferred: the rows into the destination, never the differences.
+    QString sql = "SELECT " + kColumnasFila + " FROM V_MV_STOCK S" + ArticuloDeFila(QStringLiteral("S")) +
+                  " WHERE S.CANTIDAD > 0 AND " + CondicionFilaPropia(QStringLiteral("S"));
+    if (!Where.isEmpty()) sql += " AND (" + Where + ")";
+    return sql + QStringLiteral(
+                     " ORDER BY S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, S.IDCOMPLEMENTO, "
+                     "S.SECUENCIA");
+}
+
+QString ConsultaReporteDiferencias(const QString& Where) {
+    // The differences of the same transfers, into whichever deposit they went.
+    QString sql = "SELECT " + ColumnasFila(QStringLiteral("D")) + " FROM V_MV_STOCK D" +
+                  ArticuloDeFila(QStringLiteral("D")) + " WHERE D.CANTIDAD > 0 AND " +
+                  CondicionFilaDiferencia(QStringLiteral("D")) +
+                  " AND EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = D.TC AND S.IDCOMPROBANTE = "
+                  "D.IDCOMPROBANTE AND S.CANTIDAD > 0 AND " +
+                  CondicionFilaPropia(QStringLiteral("S"));
+    if (!Where.isEmpty()) sql += " AND (" + Where + ")";
+    return sql + QStringLiteral(
+                     ") ORDER BY D.IDCOMPROBANTE, D.TC_ORIGEN, D.IDCOMPROBANTE_ORIGEN, D.IDCOMPLEMENTO, "
+                     "D.SECUENCIA");
+}
+
+QString ConsultaReporteViaje(const QString& Where) {
+    // The transfer that opened a trip is linked to it; the ones added later carry it in IDVIAJE.
+    QString sql =
+        "SELECT V.IDCOMPROBANTE AS VIAJE, V.FECHA AS FECHA_VIAJE, V.FECHA_FINALIZACION, V.UNEGOCIO_DESTINO, "
+        "V.VEHICULO, V.CHOFER, V.NOMBRE_CHOFER, V.PRECINTO, V.OBSERVACIONES, V.TOTAL_KILOS, V.TOTAL_BULTOS, "
+        "V.TOTAL_M3, V.TOTAL_PALLETS, V.TOTAL_IMPORTE, " +
+        kColumnasFila +
+        QStringLiteral(
+            " FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND S.CANTIDAD > 0 AND "
+            "(S.IDVIAJE = V.IDCOMPROBANTE OR S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A "
+            "WHERE A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = V.IDCOMPROBANTE)) "
+            "AND ") +
+        // What the trip carried: a transfer's differences did not travel.
+        CondicionFilaPropia(QStringLiteral("S")) + ArticuloDeFila(QStringLiteral("S")) +
+        QStringLiteral(" WHERE V.TC = '  VJ'");
+    if (!Where.isEmpty()) sql += " AND (" + Where + ")";
+    return sql + QStringLiteral(
+                     " ORDER BY V.IDCOMPROBANTE, S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, "
+                     "S.IDCOMPLEMENTO, S.SECUENCIA");
+}
 
 Dovrant2::DefinicionReporte DefinicionReporteTransferencia() {
     return {{{QStringLiteral("v_mv_stock.tc"), QStringLiteral("LTRIM(S.TC)")},

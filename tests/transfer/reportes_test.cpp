@@ -113,6 +113,25 @@ TEST_F(ReportesTransferenciaPrueba, LasSeleccionesComoLasEscribeElFormulario) {
               "{v_mv_stock.IDDEPOSITO} = '3'");
 }
 
+// The perishable flag is a bit: SQL Server refuses MAX (or any aggregate) over it, which the
+// embedded engine lets through. Every report reads it as it is, from the master joined to its rows;
+// the texts, with the selections the form gives, still run here.
+TEST_F(ReportesTransferenciaPrueba, ElPerecederoSeLeeSinAgregadoSobreElBit) {
+    Documento();
+    const QRegularExpression agregado(QStringLiteral(R"((MAX|MIN|SUM|AVG)\s*\([^()]*PERECEDERO)"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QString transferencia = "LTRIM(S.TC) = 'TR' AND S.IDCOMPROBANTE = '" + kTR1 + "'";
+    const QString viaje = "V.IDCOMPROBANTE = '" + kVJ602 + "'";
+    // Each text, and how many rows it reads here (the demo's first transfer sent no differences).
+    for (const auto& [sql, filas] : {std::pair{transferencia::ConsultaReporteTransferencia(transferencia), 1},
+                                     std::pair{transferencia::ConsultaReporteDiferencias(transferencia), 0},
+                                     std::pair{transferencia::ConsultaReporteViaje(viaje), 1}}) {
+        EXPECT_FALSE(agregado.match(sql).hasMatch()) << sql.toStdString();
+        EXPECT_TRUE(sql.contains("LEFT JOIN V_MA_ARTICULOS")) << sql.toStdString();
+        EXPECT_EQ(LeeFilas(sql).size(), static_cast<size_t>(filas)) << sql.toStdString();
+    }
+}
+
 TEST_F(ReportesTransferenciaPrueba, NoEsLaPreguntaNoCorreNada) {
     Documento();
     Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
