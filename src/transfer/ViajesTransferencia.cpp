@@ -50,11 +50,13 @@ void DocumentoTransferencia::LlenaViaje(const ado::Recordset& Viaje, const QStri
 
 QString DocumentoTransferencia::RechazoDeUnidad(const QString& Unidad, const QString& Accion,
                                                 const QString& Prohibido) {
-    if (Unidad.trimmed().compare(gUNegocio.trimmed(), Qt::CaseInsensitive) == 0 || Unidad.trimmed().isEmpty())
-        return QString();
-    return "El viaje que intenta " + Accion + " está destinado a la unidad de negocio (" + Unidad.toUpper() +
-           ") y usted representa a la unidad de negocio (" + gUNegocio.toUpper() + ")\r\nNo puede " +
-           Prohibido + " dicho viaje";
+    const QString destino = Unidad.trimmed();
+    const QString propia = gUNegocio.trimmed();
+    if (destino.compare(propia, Qt::CaseInsensitive) == 0 || destino.isEmpty()) return QString();
+    // Both units as the operator knows them, without the blanks that align the stored codes.
+    return "El viaje que intenta " + Accion + " está destinado a la unidad de negocio (" + destino.toUpper() +
+           ") y usted representa a la unidad de negocio (" + propia.toUpper() + ")\r\nNo puede " + Prohibido +
+           " dicho viaje";
 }
 
 void DocumentoTransferencia::CmbLista_Click(int Indice) {

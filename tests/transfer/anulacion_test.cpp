@@ -165,8 +165,7 @@ TEST_F(AnulacionPrueba, UnViajeDeOtraUnidadRechazadoNoQuedaElegido) {
     ASSERT_GT(item, 0);
     Operador().EsperaMensaje(
         "El viaje que intenta seleccionar está destinado a la unidad de negocio (2) y usted representa a la "
-        "unidad de negocio (" +
-            gUNegocio.toUpper() + ")\r\nNo puede utilizar dicho viaje",
+        "unidad de negocio (1)\r\nNo puede utilizar dicho viaje",
         operador::vbOK, "Aviso al Usuario");
     D().CmbLista_Click(item);
     ASSERT_FALSE(Operador().Pendientes());
@@ -230,7 +229,7 @@ TEST_P(QuienAnula, LaUnidadQueHizoLaTransferencia) {
         Anula(
             "El viaje que intenta anular está destinado a la unidad de negocio (2) y usted representa a "
             "la unidad de negocio (" +
-            gUNegocio.toUpper() + ")\r\nNo puede anular dicho viaje");
+            QString::fromLatin1(c.operador) + ")\r\nNo puede anular dicho viaje");
     else
         Anula("El comprobante fue anulado correctamente");
 

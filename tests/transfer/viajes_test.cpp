@@ -93,8 +93,7 @@ TEST_F(ViajesPrueba, UnViajeDeOtraUnidadSeRechazaSinTocarNada) {
     ASSERT_GT(item, 0);
     Operador().EsperaMensaje(
         "El viaje que intenta seleccionar está destinado a la unidad de negocio (2) y usted representa a la "
-        "unidad "
-        "de negocio (   1)\r\nNo puede utilizar dicho viaje",
+        "unidad de negocio (1)\r\nNo puede utilizar dicho viaje",
         operador::vbOK, "Aviso al Usuario");
     d.CmbLista_Click(item);
     EXPECT_EQ(Viaje(), antes);
