@@ -98,13 +98,6 @@ class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
         f->SSTab1->setCurrentIndex(1);
         ASSERT_EQ(D().Ctl.SSTab1, 1);
     }
-    long FilaDe(const QString& codigo) {
-        const controles::FlexGrid& g = D().MSFlexGrid1;
-        for (long r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, col::Tipo) == "A" && g.TextMatrix(r, col::Codigo) == codigo) return r;
-        ADD_FAILURE() << codigo.toStdString();
-        return 1;
-    }
     QString C(const QString& codigo, long columna) {
         return D().MSFlexGrid1.TextMatrix(FilaDe(codigo), columna);
     }

@@ -45,13 +45,6 @@ class RecorridoDeExistencias : public TransferenciaPrueba {
         f.SSTab1->setCurrentIndex(1);
         ASSERT_EQ(D().Ctl.SSTab1, 1);
     }
-    long FilaDe(const QString& codigo) {
-        const controles::FlexGrid& g = D().MSFlexGrid1;
-        for (long r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, col::Tipo) == "A" && g.TextMatrix(r, col::Codigo) == codigo) return r;
-        ADD_FAILURE() << codigo.toStdString();
-        return 1;
-    }
     // A quantity typed into its cell; Enter checks it.
     void Teclea(Frm_Mv_TransfDepxOC& f, const QString& codigo, const QString& valor) {
         TecleaCelda(D().MSFlexGrid1, *f.txtEdit1, FilaDe(codigo), col::Cantidad, valor);
