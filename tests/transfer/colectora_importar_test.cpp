@@ -156,6 +156,122 @@ TEST_F(ColectoraTransferencia, SinArchivosOSinElegirCarpetaNadaCambia) {
     EXPECT_FALSE(Operador().Pendientes());
 }
 
+// --------------------------------------------------------------------------- a file whole or not at all
+
+// The window on the open trip 602, where the import button stands, with the collector's files of
+// three lines: order 201's oil, `segunda` and order 202's yoghurt.
+class ImportacionEnteraONada : public ColectoraTransferencia {
+  protected:
+    Frm_Mv_TransfDepxOC& VentanaConArchivos(const QString& segunda) {
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        f.Documento().CmbLista_Click(
+            static_cast<int>(f.Documento().Ctl.CmbLista.indexOf("VJ-" + prueba::kVJ602 + " (1)")));
+        EXPECT_TRUE(f.cmdImportar->isVisible());
+        EscribeColector({kAceite, segunda, kYogur}, {"000201-00", "000202-00"});
+        return f;
+    }
+    QString UltimoTexto() {
+        return Operador().Vistos().empty() ? QString() : Operador().Vistos().back().texto;
+    }
+    // Pressed as the operator presses it.
+    static void Importa(Frm_Mv_TransfDepxOC& f) { QTest::mouseClick(f.cmdImportar, Qt::LeftButton); }
+    // The window as the trip's choice left it: the list in front, nothing imported.
+    void ComoEstaba(Frm_Mv_TransfDepxOC& f) {
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+        EXPECT_TRUE(f.SSTab1->isTabEnabled(0));
+        EXPECT_TRUE(f.cmdImportar->isEnabled());
+        EXPECT_TRUE(f.Documento().Ctl.FrmEncHabilitado);
+        EXPECT_LE(f.Documento().MSFlexGrid1.Rows(), 2);
+        EXPECT_TRUE(f.Documento().MSFlexGrid1.TextMatrix(1, col::Tipo).isEmpty());
+        EXPECT_EQ(Texto("Cuenta"), "");
+    }
+    // The article rows of the per-order grid, "order|article|count".
+    static QStringList Importadas(const controles::FlexGrid& g) {
+        QStringList l;
+        QString orden;
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+            if (g.TextMatrix(r, col::Tipo) == "A")
+                l << orden + "|" + g.TextMatrix(r, col::Codigo) + "|" + g.TextMatrix(r, col::Cantidad);
+        }
+        return l;
+    }
+
+    const QString kAceite =
+        Linea("000201", "00000000000100", "ACEITE", "100", "000024", "00000024", "000012", "00000012");
+    const QString kVino =
+        Linea("000201", "00000000000101", "VINO", "101", "000012", "00000012", "000006", "00000006");
+    const QString kYogur =
+        Linea("000202", "00000000000104", "YOGUR", "104", "000030", "00000030", "000030", "00000030");
+};
+
+// The database fails on the wine's article row, in the middle of the file (the server fails a read:
+// a lost connection, a damaged page): whatever the operator answers the error, the import is
+// cancelled naming the file and the line, and nothing of the file is taken, not even its first
+// line. Once the database reads again, the same files come in whole.
+TEST_F(ImportacionEnteraONada, UnErrorAlLeerCancelaLaImportacionSeaCualSeaLaRespuesta) {
+    prueba::ArticuloIlegible(Carpeta(), "101");
+    Frm_Mv_TransfDepxOC& f = VentanaConArchivos(kVino);
+    const std::vector<int> respuestas[] = {
+        {operador::vbIgnore}, {operador::vbAbort}, {operador::vbRetry, operador::vbIgnore}};
+    for (const auto& r : respuestas) {
+        SCOPED_TRACE(r.size() > 1 ? "Reintentar" : std::to_string(r[0]));
+        EligeImportar();
+        for (const int respuesta : r) Operador().EsperaMensajeQueContiene("integer overflow", respuesta);
+        Operador().EsperaMensajeQueContiene("Línea 2 de " + Colector() + "OCDETA.DAT: ", operador::vbOK,
+                                            kAviso);
+        Importa(f);
+        EXPECT_TRUE(UltimoTexto().contains("integer overflow")) << UltimoTexto().toStdString();
+        EXPECT_TRUE(UltimoTexto().endsWith("\r\nImportación Cancelada.")) << UltimoTexto().toStdString();
+        ComoEstaba(f);
+    }
+
+    prueba::ArticuloIlegible(Carpeta(), QString());
+    EligeImportar();
+    EsperaImportado();
+    Importa(f);
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Importadas(f.Documento().MSFlexGrid1),
+              (QStringList{kOC201 + "|100|12", kOC201 + "|101|6", kOC202 + "|104|30"}));
+}
+
+// An error of the reading itself (here a column the order lines lack) goes to the import's own
+// error dialog: Retry reads the files again from their start, and any other answer cancels the
+// import as above, naming the line it was reading.
+TEST_F(ImportacionEnteraONada, UnErrorDeLaLecturaTambienLaCancela) {
+    Ejecuta("ALTER TABLE C_MV_CPTEINSUMOS DROP COLUMN Nro_Lote");
+    Frm_Mv_TransfDepxOC& f = VentanaConArchivos(kVino);
+    EligeImportar();
+    Operador().EsperaMensajeQueContiene("Nro_Lote", operador::vbRetry);
+    Operador().EsperaMensajeQueContiene("Nro_Lote", operador::vbIgnore);
+    Operador().EsperaMensajeQueContiene("Línea 1 de " + Colector() + "OCDETA.DAT: ", operador::vbOK, kAviso);
+    Importa(f);
+    EXPECT_TRUE(UltimoTexto().endsWith("\r\nImportación Cancelada.")) << UltimoTexto().toStdString();
+    ComoEstaba(f);
+}
+
+// A control character inside a field (a NUL, a tab, a form feed, a carriage return alone) is no
+// collector's: the line is refused, naming the position, before any query is run, and the window
+// stays as it was.
+TEST_F(ImportacionEnteraONada, UnCaracterDeControlRechazaLaLinea) {
+    const prueba::CaracterDeControl casos[] = {
+        {"nulo en el artículo", 38, u'\0', "código de artículo"},
+        {"tabulación en el código de barras", 20, u'\t', "código de barras"},
+        {"salto de página en la descripción", 25, u'\f', "descripción"},
+        {"retorno de carro en la cantidad contada", 70, u'\r', "cantidad contada en unidades de venta"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Frm_Mv_TransfDepxOC& f = VentanaConArchivos(c.En(kVino));
+        EligeImportar();
+        Operador().EsperaMensaje(c.Rechazo(2, Colector() + "OCDETA.DAT"), operador::vbOK, kAviso);
+        Importa(f);
+        ComoEstaba(f);
+        ventana.reset();
+    }
+}
+
 // --------------------------------------------------------------------------- the round trip
 
 TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {
