@@ -320,6 +320,7 @@ TEST_F(ImportacionEnteraONada, UnErrorAlLeerCancelaLaImportacionSeaCualSeaLaResp
     EXPECT_EQ(Importadas(*f.MSFlexGrid1),
               (QStringList{Remito(102) + "|1|40", Remito(101) + "|101|11", Remito(102) + "|100|10"}));
     EXPECT_EQ(Texto("IdDepositoOrigen"), "   3");
+    prueba::GuardaCaptura(f, "colectora_importacion_entera");
 }
 
 // A control character inside a field (a NUL, a tab, a form feed) is no collector's: the line is
@@ -339,6 +340,7 @@ TEST_F(ImportacionEnteraONada, UnCaracterDeControlRechazaLaLinea) {
         f.cmdImportar->click();
         ComoEstaba(f);
     }
+    prueba::GuardaCaptura(f, "colectora_importacion_rechazada");
 }
 
 TEST_F(ColectoraImportar, LosNombresDeLosArchivosEnCualquierLetra) {

@@ -261,14 +261,14 @@ TEST_F(ImportacionEnteraONada, UnCaracterDeControlRechazaLaLinea) {
         {"salto de página en la descripción", 25, u'\f', "descripción"},
         {"retorno de carro en la cantidad contada", 70, u'\r', "cantidad contada en unidades de venta"},
     };
+    Frm_Mv_TransfDepxOC& f = VentanaConArchivos(kVino);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Frm_Mv_TransfDepxOC& f = VentanaConArchivos(c.En(kVino));
+        EscribeColector({kAceite, c.En(kVino), kYogur}, {"000201-00", "000202-00"});
         EligeImportar();
         Operador().EsperaMensaje(c.Rechazo(2, Colector() + "OCDETA.DAT"), operador::vbOK, kAviso);
         Importa(f);
         ComoEstaba(f);
-        ventana.reset();
     }
 }
 
