@@ -2,6 +2,8 @@
 
 #include "db/Instancias.h"
 #include "db/Pasos.h"
+#include "outside/ado/Connection.h"
+#include "outside/ado/Recordset.h"
 #include "outside/ado/Tipos.h"
 #include "outside/controls/CommonDialog.h"
 #include "outside/maker/Utilidades.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 
 namespace colectora {
@@ -48,6 +51,17 @@ bool EsSeparador(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
 }
 
+// A character below the blank: no collector writes one into a field (the line's end is not part of
+// the line), and a NUL or a tab would reach the queries that look the line up.
+bool EsControl(QChar c) {
+    return c.unicode() < 32;
+}
+qsizetype PrimerControl(const QString& Texto) {
+    for (qsizetype i = 0; i < Texto.size(); ++i)
+        if (EsControl(Texto.at(i))) return i;
+    return -1;
+}
+
 }  // namespace
 
 std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo) {
@@ -60,12 +74,22 @@ std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo
                          .arg(QString::fromUtf8(c.nombre), valor, QString::number(c.campo.Ancho));
             return std::nullopt;
         }
+        // The readers refuse the line that carries one.
+        if (const qsizetype i = PrimerControl(valor); i >= 0) {
+            Motivo = QStringLiteral("El campo %1 (\"%2\") tiene un carácter de control (código %3).")
+                         .arg(QString::fromUtf8(c.nombre), valor, QString::number(valor.at(i).unicode()));
+            return std::nullopt;
+        }
         texto += valor;
     }
     return texto;
 }
 
 std::optional<QString> ArmaLineaExportada(LineaOCDETA Linea, QString& Motivo) {
+    // The description is there for the collector's screen alone: a tab or such of the article's
+    // own text travels as a blank.
+    for (QChar& c : Linea.Descripcion)
+        if (EsControl(c)) c = QLatin1Char(' ');
     Linea.Descripcion =
         Linea.Descripcion.left(campo::Descripcion.Ancho).leftJustified(campo::Descripcion.Ancho);
     Linea.Contada = QString(campo::Contada.Ancho, QLatin1Char('0'));
@@ -77,6 +101,15 @@ std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo)
     if (Linea.size() != kLargoLinea) {
         Motivo =
             QStringLiteral("La línea tiene %1 caracteres en lugar de %2.").arg(Linea.size()).arg(kLargoLinea);
+        return std::nullopt;
+    }
+    if (const qsizetype i = PrimerControl(Linea); i >= 0) {
+        const auto* c = std::find_if(kCampos.begin(), kCampos.end(), [i](const CampoNombrado& c) {
+            return i < c.campo.Inicio - 1 + c.campo.Ancho;
+        });
+        Motivo = QStringLiteral("La posición %1 (%2) tiene un carácter de control (código %3).")
+                     .arg(QString::number(i + 1), QString::fromUtf8(c->nombre),
+                          QString::number(Linea.at(i).unicode()));
         return std::nullopt;
     }
     LineaOCDETA l;
@@ -94,16 +127,46 @@ std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo)
     return l;
 }
 
-QString LeeDetalle(const QString& Cabecera, const QString& Detalle, std::vector<LineaOCDETA>& Lineas) {
-    LeeLineas(Cabecera);
-    const QStringList lineas = LeeLineas(Detalle);
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        QString motivo;
-        const auto l = LeeLineaOCDETA(lineas[i], motivo);
-        if (!l) return DondeLinea(i + 1, Detalle) + motivo;
-        Lineas.push_back(*l);
+QString LeeImportacion(const QString& Cabecera, const QString& Detalle,
+                       const PasosConManejo::Manejador& Trata, const std::function<void()>& Empieza,
+                       const std::function<QString(const LineaOCDETA&)>& TomaLinea) {
+    for (;;) {
+        // What is being read: the files name themselves in their errors; a line is named here.
+        QString donde;
+        try {
+            Empieza();
+            LeeLineas(Cabecera);
+            const QStringList lineas = LeeLineas(Detalle);
+            for (qsizetype i = 0; i < lineas.size(); ++i) {
+                donde = DondeLinea(i + 1, Detalle);
+                QString motivo;
+                const auto l = LeeLineaOCDETA(lineas[i], motivo);
+                if (l) motivo = TomaLinea(*l);
+                if (!motivo.isEmpty()) return donde + motivo;
+            }
+            return QString();
+        } catch (const LecturaFallida& e) {
+            // The data layer has told the operator and taken his answer.
+            return donde + e.Err().Description;
+        } catch (const plataforma::RuntimeError& e) {
+            // Going on would take the lines read so far for the whole file.
+            if (Trata && Trata(e.Err()) == pasos::Reintentar) continue;
+            return donde + e.Err().Description;
+        }
     }
-    return QString();
+}
+
+void AbreLectura(QString Sql, ado::Recordset& Rs) {
+    gDB->AbrirRecordset(Sql, Rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    if (Rs.State() == ado::adStateOpen) return;
+    // A query always opens with its columns: closed, it failed, and the connection keeps why.
+    const ado::Errors& errores = gDB->gCnn->Errors();
+    if (errores.Count() > 0) {
+        const ado::Error e = errores.Item(0);
+        throw LecturaFallida(e.Number, e.Description, e.Source);
+    }
+    throw LecturaFallida(plataforma::errnum::ConnectionClosed,
+                         QStringLiteral("La consulta no se pudo abrir."), QStringLiteral("Colectora"));
 }
 
 QString DondeLinea(qsizetype Numero, const QString& Detalle) {
@@ -259,6 +322,13 @@ int ManejoColectora(const plataforma::ErrObj& Error) {
     return ManejoColectora([](const plataforma::ErrObj& e, const std::optional<QString>&) {
         return Utilidades::TrataError(e);
     })(Error);
+}
+
+PasosConManejo::Manejador SinSeguir(PasosConManejo::Manejador Manejo) {
+    return [Manejo = std::move(Manejo)](const plataforma::ErrObj& Error) {
+        const int respuesta = Manejo(Error);
+        return respuesta == pasos::Reintentar ? respuesta : pasos::Abandonar;
+    };
 }
 
 PasosConManejo::Manejador ManejoColectora(DialogoDeError Dialogo) {

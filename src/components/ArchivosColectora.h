@@ -9,11 +9,14 @@
 // What the forms share: the layout, the quantity fields, the voucher reference and the key the
 // readers rebuild from it, the files, and the batch that marks the exported lines. What each form
 // writes into a field is its own.
+#include "db/Pasos.h"
 #include "outside/ado/Variant.h"
+#include "outside/platform/RuntimeError.h"
 #include "session/ManejoErrores.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +27,9 @@ struct ErrObj;
 }
 namespace controles {
 class CommonDialog;
+}
+namespace ado {
+class Recordset;
 }
 
 namespace colectora {
@@ -72,14 +78,30 @@ std::optional<QString> ArmaLineaOCDETA(const LineaOCDETA& Linea, QString& Motivo
 std::optional<QString> ArmaLineaExportada(LineaOCDETA Linea, QString& Motivo);
 
 // The fields of a line read back, each cut out by its position. Nothing when the line is not one:
-// not 70 characters, a reference that is not six digits and "-0", or a blank bar code (every
-// writer puts the article code there when the article has none); `Motivo` tells why.
+// not 70 characters, a control character anywhere (a NUL, a tab, a form feed, a carriage return
+// alone), a reference that is not six digits and "-0", or a blank bar code (every writer puts the
+// article code there when the article has none); `Motivo` tells why, naming the position.
 std::optional<LineaOCDETA> LeeLineaOCDETA(const QString& Linea, QString& Motivo);
 
-// Both files read (the header only to be sure it can be: its lines say nothing the detail does
-// not) and every detail line cut into its fields. Empty when every line is one; else why not,
-// naming the line. Raises 53 when a file cannot be read.
-QString LeeDetalle(const QString& Cabecera, const QString& Detalle, std::vector<LineaOCDETA>& Lineas);
+// The import's reading, a file taken whole or not at all: both files read (the header only to be
+// sure it can be: its lines say nothing the detail does not), every detail line cut into its
+// fields and handed to `TomaLinea`, which reads the database for it and answers empty when it took
+// the line, else why not. Empty when every line was taken; else why the import cannot be made,
+// naming the file and the line. A run-time error goes to `Trata` (unless the data layer has told
+// the operator already, `LecturaFallida`): its Retry reads both files again from their start,
+// after `Empieza` (which runs before every reading, to drop what an earlier one took); any other
+// answer ends the reading as a refusal.
+QString LeeImportacion(const QString& Cabecera, const QString& Detalle,
+                       const PasosConManejo::Manejador& Trata, const std::function<void()>& Empieza,
+                       const std::function<QString(const LineaOCDETA&)>& TomaLinea);
+// A query of the import's reading that the data layer could not open: it told the operator why
+// and took his answer, and the error is the connection's.
+class LecturaFallida : public plataforma::RuntimeError {
+  public:
+    using RuntimeError::RuntimeError;
+};
+// Opens a read-only query of the import's reading; raises LecturaFallida when it stays closed.
+void AbreLectura(QString Sql, ado::Recordset& Rs);
 // How a refusal names the line `Numero` (from 1) of the detail file.
 QString DondeLinea(qsizetype Numero, const QString& Detalle);
 
@@ -159,6 +181,9 @@ QString MensajeArchivoFaltante(const QString& Ruta);
 int ManejoColectora(const plataforma::ErrObj& Error);
 // The same over another dialog (a document's port's).
 PasosConManejo::Manejador ManejoColectora(DialogoDeError Dialogo);
+// A handler whose every answer but Retry leaves: the steps of an import that fill the window once
+// the files were read, where going on past one would leave part of the file out.
+PasosConManejo::Manejador SinSeguir(PasosConManejo::Manejador Manejo);
 
 // The common dialog prepared to pick the collector's folder: to save into (`Guardar`) or to open
 // from, listing the collector's two files, started in the last folder chosen (the operator's

@@ -17,6 +17,7 @@
 #include "reception/SentenciasRecepcion.h"
 
 #include <QFileInfo>
+#include <map>
 #include <vector>
 
 namespace recepcion {
@@ -158,54 +159,69 @@ QString ArmaExportacion(DocumentoRecepcion& d, Exportacion& e) {
 
 // ---- the import
 
-// A line of OCDETA.DAT, the purchase-order line it names and what the grids show of its article.
+// A line of OCDETA.DAT, the purchase-order line it names and what the grids show of its article,
+// all read before the window changes.
 struct LineaImportada {
     QString clave;
     QString codigoBarra;
     QString deposito;
+    QString descripcionDeposito;
     Currency enviada;
     Currency contada;
     QString idArticulo;
     QString descripcion;
     QString idUnidad;
     QString cuenta;
+    QString razonSocial;
     QString usaLote;
     QString usaSerie;
     QString perecedero;
+    // The order line the consolidated grid takes, found by the bar code (closed: none).
+    ado::Recordset consolidada;
 };
 
 QString Bandera(const ado::Variant& v) {
     return !v.IsNull() && !v.IsEmpty() && v.ToBool() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString DatoTabla(const QString& Tabla, const QString& Valor, const QString& Devuelto, const QString& Campo) {
+    return gDB
+        ->DatosTabla(Tabla, Valor, Devuelto, Campo, ado::Variant(static_cast<int>(ado::adBSTR)), QString(),
+                     true)
+        .ToText();
+}
+
 // Reads both files and finds the purchase-order line of every detail line before anything on the
 // window changes. Empty when every line was found; else why the import cannot be made.
-QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vector<LineaImportada>& Lineas) {
-    std::vector<colectora::LineaOCDETA> leidas;
-    if (const QString rechazo = colectora::LeeDetalle(Cabecera, Detalle, leidas); !rechazo.isEmpty())
-        return rechazo;
-    const colectora::TalonarioOC talonario = colectora::LeeTalonarioOC();
-    for (size_t i = 0; i < leidas.size(); ++i) {
-        const QString donde = colectora::DondeLinea(static_cast<qsizetype>(i) + 1, Detalle);
-        const colectora::LineaOCDETA* l = &leidas[i];
-        const auto enviada = colectora::CantidadLeida(l->CantidadVenta);
-        const auto contada = colectora::CantidadLeida(l->ContadaVenta);
+QString LeeImportacion(const QString& Cabecera, const QString& Detalle,
+                       const PasosConManejo::Manejador& Trata, std::vector<LineaImportada>& Lineas) {
+    colectora::TalonarioOC talonario;
+    // A name read once for every line that names its code.
+    std::map<QString, QString> depositos;
+    std::map<QString, QString> proveedores;
+    const auto empieza = [&] {
+        Lineas.clear();
+        depositos.clear();
+        proveedores.clear();
+        talonario = colectora::LeeTalonarioOC();
+    };
+    return colectora::LeeImportacion(Cabecera, Detalle, Trata, empieza, [&](const colectora::LineaOCDETA& l) {
+        const auto enviada = colectora::CantidadLeida(l.CantidadVenta);
+        const auto contada = colectora::CantidadLeida(l.ContadaVenta);
         if (!enviada || !contada)
-            return donde +
-                   QStringLiteral("las cantidades \"%1\" y \"%2\" deben ser cifras, con un punto decimal.")
-                       .arg(l->CantidadVenta, l->ContadaVenta);
+            return QStringLiteral("las cantidades \"%1\" y \"%2\" deben ser cifras, con un punto decimal.")
+                .arg(l.CantidadVenta, l.ContadaVenta);
 
         LineaImportada li;
-        li.clave = colectora::ClaveDesdeReferencia(l->Referencia.left(6), talonario.SucursalDefecto,
+        li.clave = colectora::ClaveDesdeReferencia(l.Referencia.left(6), talonario.SucursalDefecto,
                                                    talonario.Letras);
-        li.codigoBarra = l->CodigoBarra;
-        li.deposito = l->Deposito.trimmed();
+        li.codigoBarra = l.CodigoBarra;
+        li.deposito = l.Deposito.trimmed();
         li.enviada = *enviada;
         li.contada = *contada;
 
         ado::Recordset rs;
-        QString sql = ConsultaLineaColectora(li.clave, li.codigoBarra, false);
-        gDB->AbrirRecordset(sql, rs);
+        colectora::AbreLectura(ConsultaLineaColectora(li.clave, li.codigoBarra, false), rs);
         const bool hallada = !rs.EOF();
         if (hallada) {
             li.idArticulo = Texto(rs, "IdArticulo").trimmed();
@@ -215,11 +231,10 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vec
         }
         gDB->CierraRecordset(rs);
         if (!hallada)
-            return donde + QStringLiteral("el código %1 no corresponde a ninguna línea del comprobante %2.")
-                               .arg(li.codigoBarra.trimmed(), li.clave);
+            return QStringLiteral("el código %1 no corresponde a ninguna línea del comprobante %2.")
+                .arg(li.codigoBarra.trimmed(), li.clave);
 
-        sql = ConsultaArticulo(li.idArticulo);
-        gDB->AbrirRecordset(sql, rs);
+        colectora::AbreLectura(ConsultaArticulo(li.idArticulo), rs);
         if (!rs.EOF()) {
             // Flags as the grids' own loading writes them, "1" or "0" (never given: "0").
             li.usaLote = Bandera(rs("USALOTE").Value());
@@ -227,20 +242,29 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, std::vec
             li.perecedero = Bandera(rs("PERECEDERO").Value());
         }
         gDB->CierraRecordset(rs);
-        Lineas.push_back(li);
-    }
-    return QString();
+
+        colectora::AbreLectura(ConsultaLineaColectora(li.clave, li.codigoBarra, true), li.consolidada);
+        if (li.consolidada.EOF()) gDB->CierraRecordset(li.consolidada);
+
+        if (!depositos.count(li.deposito))
+            depositos[li.deposito] =
+                DatoTabla(QStringLiteral("V_TA_DEPOSITO"), Utilidades::AlineaDerecha(li.deposito, 4),
+                          QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"));
+        li.descripcionDeposito = depositos[li.deposito];
+        if (!proveedores.count(li.cuenta))
+            proveedores[li.cuenta] = DatoTabla(QStringLiteral("VT_PROVEEDORES"), li.cuenta,
+                                               QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"));
+        li.razonSocial = proveedores[li.cuenta];
+        Lineas.push_back(std::move(li));
+        return QString();
+    });
 }
 
 void DepositoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
     // Deposits keep the width they are stored with.
     const QString deposito = l.deposito.isEmpty() ? QString() : Utilidades::AlineaDerecha(l.deposito, 4);
     d.PoneTexto(QStringLiteral("IdDepositoOrigen"), deposito);
-    d.PoneDescripcionDeposito(gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
-                                              Utilidades::AlineaDerecha(l.deposito, 4),
-                                              QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"),
-                                              ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
-                                  .ToText());
+    d.PoneDescripcionDeposito(l.descripcionDeposito);
 }
 
 void ArticuloImportado(DocumentoRecepcion& d, const LineaImportada& l, QString& Anterior) {
@@ -260,10 +284,7 @@ void ArticuloImportado(DocumentoRecepcion& d, const LineaImportada& l, QString& 
     g.SetColWidth(col::Importe, 0);
     if (d.Texto(QStringLiteral("Cuenta")).trimmed().isEmpty()) {
         d.PoneTexto(QStringLiteral("Cuenta"), l.cuenta);
-        d.PoneDescripcionCuenta(gDB->DatosTabla(QStringLiteral("VT_PROVEEDORES"), l.cuenta,
-                                                QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"),
-                                                ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true)
-                                    .ToText());
+        d.PoneDescripcionCuenta(l.razonSocial);
     }
     const auto pon = [&](long c, const QString& t) { g.SetTextMatrix(r, c, t); };
     pon(col::Codigo, l.idArticulo);
@@ -285,10 +306,8 @@ void ConsolidadoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
     g.SetTextMatrix(1, GrillaConsolidado::TituloCptes, QStringLiteral("OCs"));
     g.SetTextMatrix(1, GrillaConsolidado::TituloConsolidado, QStringLiteral("Consolidado"));
 
-    ado::Recordset rs;
-    QString sql = ConsultaLineaColectora(l.clave, l.codigoBarra, true);
-    gDB->AbrirRecordset(sql, rs);
-    if (!rs.EOF() &&
+    const ado::Recordset& rs = l.consolidada;
+    if (rs.State() == ado::adStateOpen &&
         !d.Detalle().AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
                                            QString::number(colores::Articulos), l.contada, l.enviada)) {
         const long r = NuevaFila(g, colores::Articulos, colores::AutoActualizables);
@@ -299,7 +318,6 @@ void ConsolidadoImportado(DocumentoRecepcion& d, const LineaImportada& l) {
         g.SetTextMatrix(r, GrillaConsolidado::Cantidad, TextoDeCantidad(l.contada));
         g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
     }
-    gDB->CierraRecordset(rs);
 }
 
 }  // namespace
@@ -367,12 +385,7 @@ void DocumentoRecepcion::cmdImportar_Click() {
     }
 
     std::vector<LineaImportada> lineas;
-    QString rechazo;
-    if (!paso([&] {
-            lineas.clear();
-            rechazo = LeeImportacion(cabecera, detalle, lineas);
-        }))
-        return;
+    const QString rechazo = LeeImportacion(cabecera, detalle, puerto_->ManejoColectora(), lineas);
     if (!rechazo.isEmpty()) {
         // The window is as it was: no line is taken when one cannot be.
         AvisaUsuario(*puerto_, rechazo + QStringLiteral("\r\nImportación Cancelada."));
@@ -380,16 +393,18 @@ void DocumentoRecepcion::cmdImportar_Click() {
     }
 
     // The list, its load and the header out of reach, the detail tab shown, the grids laid out
-    // afresh for the imported lines.
-    PreparaImportacion(paso);
-    paso([&] { detalle_.EncolumnarGrillas(); });
+    // afresh for the imported lines. Everything was read: a step that still fails ends the import
+    // short of its message.
+    PasosConManejo llena(colectora::SinSeguir(puerto_->ManejoColectora()));
+    PreparaImportacion(llena);
+    llena([&] { detalle_.EncolumnarGrillas(); });
     QString anterior;
     for (const LineaImportada& l : lineas) {
-        paso([&] { DepositoImportado(*this, l); });
-        paso([&] { ArticuloImportado(*this, l, anterior); });
-        paso([&] { ConsolidadoImportado(*this, l); });
+        llena([&] { DepositoImportado(*this, l); });
+        llena([&] { ArticuloImportado(*this, l, anterior); });
+        llena([&] { ConsolidadoImportado(*this, l); });
     }
-    if (paso.Salio()) return;
+    if (llena.Salio()) return;
     AvisaAhora();
     AvisaUsuario(*puerto_, colectora::MensajeImportado(cabecera, detalle));
 }

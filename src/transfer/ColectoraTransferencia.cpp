@@ -232,7 +232,8 @@ QString ArmaExportacion(const DocumentoTransferencia& d, const QString& Deposito
 
 // ---- the import
 
-// A line of OCDETA.DAT with the purchase-order line it names and what the grids show of it.
+// A line of OCDETA.DAT with the purchase-order line it names and what the grids show of it, all
+// read before the window changes.
 struct LineaImportada {
     QString orden;
     QString codigoBarra;
@@ -247,6 +248,7 @@ struct LineaImportada {
     QString equivalencia;
     QString importe;
     QString cuenta;
+    QString razonSocial;  // the supplier's name
     QString nroLote;
     // The article.
     QString usaLote;
@@ -256,38 +258,60 @@ struct LineaImportada {
     QString porPorcentaje;
     QString pesable;
     bool esPesable = false;
+    // The count in sales units and how the line's unit converts into it.
+    QString tipoCoeficiente;
+    QString venta;
+    // The order line again, for the consolidated grid.
+    ado::Recordset consolidada;
 };
+
+// The count in sales units: the count converted into the sales unit as the stock row converts it;
+// without an equivalence, what the collector counted in sales units.
+void VentaImportada(LineaImportada& l) {
+    QString operador;
+    QString unidadBase = l.idUnidadBase.trimmed();
+    double coeficiente = 0;
+    bool sinUnidad = false;
+    l.venta = detalle::TextoDeCantidad(l.contadaVenta);
+    l.tipoCoeficiente = QStringLiteral("*");
+    if (IdArticuloTieneEquivalencias(Utilidades::AlineaDerecha(l.idArticulo, 25), l.idUnidad, operador,
+                                     unidadBase, coeficiente, sinUnidad)) {
+        l.tipoCoeficiente = operador;
+        QString unidad = l.idUnidad;
+        l.venta = detalle::TextoDeCantidad(
+            Currency::FromDouble(ConvierteCantidadUnidad(Utilidades::AlineaDerecha(l.idArticulo, 25), unidad,
+                                                         l.contada.ToDouble(), l.idUnidadBase.trimmed())));
+    }
+}
 
 // Reads both files, checks every line and finds its purchase-order line and article before the
 // window changes. Empty when every line can be taken; else why the import cannot be made.
 QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const ReglaOrden& Regla,
-                       std::vector<LineaImportada>& Lineas) {
-    std::vector<colectora::LineaOCDETA> leidas;
-    if (const QString rechazo = colectora::LeeDetalle(Cabecera, Detalle, leidas); !rechazo.isEmpty())
-        return rechazo;
-    for (size_t i = 0; i < leidas.size(); ++i) {
-        const QString donde = colectora::DondeLinea(static_cast<qsizetype>(i) + 1, Detalle);
-        const colectora::LineaOCDETA* l = &leidas[i];
-        const auto cantidad = colectora::CantidadLeida(l->Cantidad);
-        const auto contada = colectora::CantidadLeida(l->Contada);
-        const auto contadaVenta = colectora::CantidadLeida(l->ContadaVenta);
+                       const PasosConManejo::Manejador& Trata, std::vector<LineaImportada>& Lineas) {
+    std::map<QString, QString> proveedores;  // a supplier's name, read once
+    const auto empieza = [&] {
+        Lineas.clear();
+        proveedores.clear();
+    };
+    return colectora::LeeImportacion(Cabecera, Detalle, Trata, empieza, [&](const colectora::LineaOCDETA& l) {
+        const auto cantidad = colectora::CantidadLeida(l.Cantidad);
+        const auto contada = colectora::CantidadLeida(l.Contada);
+        const auto contadaVenta = colectora::CantidadLeida(l.ContadaVenta);
         if (!cantidad || !contada || !contadaVenta)
-            return donde + QStringLiteral(
-                               "las cantidades \"%1\", \"%2\" y \"%3\" deben ser cifras, con un punto "
-                               "decimal.")
-                               .arg(l->Cantidad, l->Contada, l->ContadaVenta);
+            return QStringLiteral(
+                       "las cantidades \"%1\", \"%2\" y \"%3\" deben ser cifras, con un punto decimal.")
+                .arg(l.Cantidad, l.Contada, l.ContadaVenta);
 
         LineaImportada li;
-        li.orden = Regla.Clave(l->Referencia.left(6));
-        li.codigoBarra = l->CodigoBarra;
+        li.orden = Regla.Clave(l.Referencia.left(6));
+        li.codigoBarra = l.CodigoBarra;
         li.cantidad = *cantidad;
         li.contada = *contada;
         li.contadaVenta = *contadaVenta;
-        const QString articulo = l->Articulo.trimmed();
+        const QString articulo = l.Articulo.trimmed();
 
         ado::Recordset rs;
-        QString sql = ConsultaLineaOrdenColectora(li.orden, articulo);
-        gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+        colectora::AbreLectura(ConsultaLineaOrdenColectora(li.orden, articulo), rs);
         const bool hallada = !articulo.isEmpty() && !rs.BOF() && !rs.EOF();
         bool mismoCodigo = false;
         if (hallada) {
@@ -312,20 +336,19 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
         }
         gDB->CierraRecordset(rs);
         if (!hallada)
-            return donde +
-                   QStringLiteral("el artículo %1 no corresponde a ninguna línea de la orden de compra %2.")
-                       .arg(articulo, li.orden);
+            return QStringLiteral("el artículo %1 no corresponde a ninguna línea de la orden de compra %2.")
+                .arg(articulo, li.orden);
         if (unidades.size() > 1)
-            return donde + QStringLiteral(
-                               "la orden de compra %1 pide el artículo %2 en más de una unidad (%3) y la "
-                               "Colectora no dice en cuál.")
-                               .arg(li.orden, li.idArticulo, unidades.join(QStringLiteral(", ")));
+            return QStringLiteral(
+                       "la orden de compra %1 pide el artículo %2 en más de una unidad (%3) y la Colectora "
+                       "no "
+                       "dice en cuál.")
+                .arg(li.orden, li.idArticulo, unidades.join(QStringLiteral(", ")));
         if (!mismoCodigo)
-            return donde + QStringLiteral("el código de barras %1 no es el del artículo %2.")
-                               .arg(li.codigoBarra.trimmed(), li.idArticulo);
+            return QStringLiteral("el código de barras %1 no es el del artículo %2.")
+                .arg(li.codigoBarra.trimmed(), li.idArticulo);
 
-        sql = ConsultaArticuloColectora(li.idArticulo);
-        gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+        colectora::AbreLectura(ConsultaArticuloColectora(li.idArticulo), rs);
         if (!rs.BOF() && !rs.EOF()) {
             li.usaLote = detalle::Bandera(rs(QStringLiteral("UsaLote")).Value());
             li.usaSerie = detalle::Bandera(rs(QStringLiteral("UsaSerie")).Value());
@@ -336,9 +359,19 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
             li.esPesable = li.pesable == QLatin1String("1");
         }
         gDB->CierraRecordset(rs);
-        Lineas.push_back(li);
-    }
-    return QString();
+
+        VentaImportada(li);
+        colectora::AbreLectura(ConsultaLineaOrdenColectora(li.orden, li.idArticulo), li.consolidada);
+        if (!proveedores.count(li.cuenta))
+            proveedores[li.cuenta] =
+                gDB->DatosTabla(QStringLiteral("VT_PROVEEDORES"), li.cuenta, QStringLiteral("RAZON_SOCIAL"),
+                                QStringLiteral("CODIGO"), ado::Variant(static_cast<int>(ado::adBSTR)),
+                                QString(), true, false)
+                    .ToText();
+        li.razonSocial = proveedores[li.cuenta];
+        Lineas.push_back(std::move(li));
+        return QString();
+    });
 }
 
 // The article row of a line in the per-order grid, under its order's header row.
@@ -367,25 +400,8 @@ void FilaImportada(FlexGrid& g, const LineaImportada& l, QString& Anterior) {
     pon(col::InsumosPorPorcentaje, l.porPorcentaje);
     pon(col::UnidadVenta, l.idUnidadBase);
     pon(col::Coeficiente, l.equivalencia);
-
-    // The count in sales units: the count converted into the sales unit as the stock row converts
-    // it; without an equivalence, what the collector counted in sales units.
-    QString operador;
-    QString unidadBase = l.idUnidadBase.trimmed();
-    double coeficiente = 0;
-    bool sinUnidad = false;
-    QString venta = detalle::TextoDeCantidad(l.contadaVenta);
-    if (IdArticuloTieneEquivalencias(Utilidades::AlineaDerecha(l.idArticulo, 25), l.idUnidad, operador,
-                                     unidadBase, coeficiente, sinUnidad)) {
-        pon(col::TipoCoeficiente, operador);
-        QString unidad = l.idUnidad;
-        venta = detalle::TextoDeCantidad(
-            Currency::FromDouble(ConvierteCantidadUnidad(Utilidades::AlineaDerecha(l.idArticulo, 25), unidad,
-                                                         l.contada.ToDouble(), l.idUnidadBase.trimmed())));
-    } else {
-        pon(col::TipoCoeficiente, QStringLiteral("*"));
-    }
-    pon(col::CantidadVenta, venta);
+    pon(col::TipoCoeficiente, l.tipoCoeficiente);
+    pon(col::CantidadVenta, l.venta);
     pon(col::Pesable, l.pesable);
     if (!Iguales(l.idUnidadBase.trimmed(), l.idUnidad.trimmed()) && l.esPesable)
         detalle::Pinta(g, r, col::CantidadVenta, detalle::colores::Editables);
@@ -395,9 +411,7 @@ void FilaImportada(FlexGrid& g, const LineaImportada& l, QString& Anterior) {
 void ConsolidaImportada(DocumentoTransferencia& d, const LineaImportada& l) {
     FlexGrid& g = d.MSFlexGrid2;
     detalle::TituloConsolidado(g, QStringLiteral("OCs"), kColorArticulo, true);
-    ado::Recordset rs;
-    QString sql = ConsultaLineaOrdenColectora(l.orden, l.idArticulo);
-    gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    const ado::Recordset& rs = l.consolidada;
     // The same line the per-order row took: its count, and what was available when exported.
     if (!rs.BOF() && !rs.EOF() &&
         !d.AcumularEnConsolidado(rs, QStringLiteral("IdArticulo"), QStringLiteral("Cantidad"),
@@ -410,7 +424,6 @@ void ConsolidaImportada(DocumentoTransferencia& d, const LineaImportada& l) {
         g.SetTextMatrix(r, GrillaConsolidado::Cantidad, detalle::TextoDeCantidad(l.contada));
         g.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
     }
-    gDB->CierraRecordset(rs);
 }
 
 }  // namespace
@@ -495,12 +508,8 @@ void DocumentoTransferencia::cmdImportar_Click() {
     }
 
     std::vector<LineaImportada> lineas;
-    QString rechazo;
-    if (!paso([&] {
-            lineas.clear();
-            rechazo = LeeImportacion(rutaCabecera, rutaDetalle, LeeRegla(Ctl), lineas);
-        }))
-        return;
+    const QString rechazo =
+        LeeImportacion(rutaCabecera, rutaDetalle, LeeRegla(Ctl), puerto_.ManejoColectora(), lineas);
     if (!rechazo.isEmpty()) {
         // The window is as it was: no line is taken when one cannot be.
         MsgBox(rechazo + QStringLiteral("\r\nImportación Cancelada."), operador::vbInformation,
@@ -511,32 +520,31 @@ void DocumentoTransferencia::cmdImportar_Click() {
     // The import state: the header, the list and its loads out of reach, the grids laid out afresh
     // on the detail tab (no stored transfer is loaded only to be thrown away). The counted lines
     // are a transfer to make, not a stored one to view: a view shown before is over, the states
-    // follow from that and the merges add the counts.
-    paso([&] { Estado.Visualizando = false; });
-    paso([&] { DetalleOn(true); });
-    paso([&] {
+    // follow from that and the merges add the counts. Everything was read: a step that still fails
+    // ends the import short of its message.
+    PasosConManejo llena(colectora::SinSeguir(puerto_.ManejoColectora()));
+    llena([&] { Estado.Visualizando = false; });
+    llena([&] { DetalleOn(true); });
+    llena([&] {
         Ctl.cmdImportar.Habilitado = Ctl.cmdCargar.Habilitado = false;
         Ctl.Barra.Estado0B = true;
         Ctl.FrmEncHabilitado = false;
         Ctl.SSTab1 = 1;
         Ctl.SSTab1Habilitada[0] = false;
     });
-    paso([&] { EncolumnarGrillas(); });
+    llena([&] { EncolumnarGrillas(); });
 
     QString anterior;
     for (const LineaImportada& l : lineas) {
-        paso([&] {
+        llena([&] {
             if (!Texto(QStringLiteral("Cuenta")).trimmed().isEmpty()) return;
             PoneTexto(QStringLiteral("Cuenta"), l.cuenta);
-            Ctl.lblProv = gDB->DatosTabla(QStringLiteral("VT_PROVEEDORES"), l.cuenta,
-                                          QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"),
-                                          ado::Variant(static_cast<int>(ado::adBSTR)), QString(), true, false)
-                              .ToText();
+            Ctl.lblProv = l.razonSocial;
         });
-        paso([&] { FilaImportada(MSFlexGrid1, l, anterior); });
-        paso([&] { ConsolidaImportada(*this, l); });
+        llena([&] { FilaImportada(MSFlexGrid1, l, anterior); });
+        llena([&] { ConsolidaImportada(*this, l); });
     }
-    if (paso.Salio()) return;
+    if (llena.Salio()) return;
     MsgBox(colectora::MensajeImportado(rutaCabecera, rutaDetalle), operador::vbInformation, kAvisoUsuario);
 }
 

@@ -370,7 +370,8 @@ ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {
 
 QString ArmadoTransferencia::Marca(bool Escribio) {
     if (!Escribio || totalOrden_ == Currency()) return QString();
-    return MarcaOrdenTransferida(Utilidades::QuitaCaracteres(Orden(), "'"), cab_.SucNroLetra(), cab_.Cuenta);
+    return MarcaOrdenTransferida(Utilidades::QuitaCaracteres(Orden(), "'"), cab_.SucNroLetra(), cab_.Cuenta,
+                                 proveedor_);
 }
 
 std::vector<ArmadoTransferencia::Grupo> ArmadoTransferencia::Grupos() const {

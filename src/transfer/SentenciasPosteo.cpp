@@ -2,6 +2,7 @@
 
 #include "db/Literales.h"
 #include "outside/maker/Utilidades.h"
+#include "outside/platform/Textos.h"
 #include "session/Sentencias.h"
 #include "transfer/Existencias.h"
 #include "transfer/SentenciasTransferencia.h"
@@ -70,11 +71,15 @@ QString ReabreViaje(const QString& Viaje) {
            " AND IDCOMPROBANTE =" + Texto(Viaje);
 }
 
-QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, const QString& Cuenta) {
+QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, const QString& Cuenta,
+                              const QString& ProveedorOrden) {
     QString sql = "UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = " +
                   Texto("RECEPCIONADO|" + SucNroLetra + " TRANSFERENCIA") + " WHERE TC = " + kOC +
                   " AND IDCOMPROBANTE = " + Texto(Orden);
-    if (!Cuenta.isEmpty()) sql += " AND CUENTA = " + Texto(Cuenta);
+    // The header's supplier filters only an order of its own: a collector's import fills it from
+    // its first order, whatever supplier the others are of.
+    if (!Cuenta.trimmed().isEmpty() && textos::Iguales(Cuenta.trimmed(), ProveedorOrden.trimmed()))
+        sql += " AND CUENTA = " + Texto(Cuenta);
     return sql;
 }
 

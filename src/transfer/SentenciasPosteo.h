@@ -36,9 +36,11 @@ QString BorraEnlace(const QString& Transferencia, const QString& Viaje);
 QString ReabreViaje(const QString& Viaje);
 
 // ---- the posting
-// The status of every line of an order (of the header's supplier, when it names one): transferred
-// by the transfer.
-QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, const QString& Cuenta);
+// The status of every line of an order, transferred by the transfer: of the header's supplier
+// (`Cuenta`) only when the order is that supplier's (`ProveedorOrden`, the supplier its rows are
+// posted with); an order of another supplier has all its lines marked.
+QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, const QString& Cuenta,
+                              const QString& ProveedorOrden);
 // The lines of an order as the stock rows take them, by sequence.
 QString ConsultaLineasOrden(const QString& Tc, const QString& Orden);
 // What one group (lot and serial as held, trimmed; '' for none) of an order's article, in one

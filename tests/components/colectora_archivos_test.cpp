@@ -83,6 +83,15 @@ TEST_F(ColectoraArchivos, LoQueNoEsUnaLineaSeRechazaDiciendoPorQue) {
         {QString(buena).replace(2, 1, "A"), "seis cifras"},
         {QString(buena).replace(7, 1, "1"), "seis cifras"},
         {QString(buena).replace(8, 14, QString(14, QLatin1Char(' '))), "código de barras"},
+        // A control character, wherever it stands, named by its position.
+        {QString(buena).replace(37, 1, QChar(0)),
+         "La posición 38 (código de artículo) tiene un carácter de control (código 0)."},
+        {QString(buena).replace(9, 1, "\t"),
+         "La posición 10 (código de barras) tiene un carácter de control (código 9)."},
+        {QString(buena).replace(0, 1, "\f"),
+         "La posición 1 (referencia del comprobante) tiene un carácter de control (código 12)."},
+        {QString(buena).replace(69, 1, "\r"),
+         "La posición 70 (cantidad contada en unidades de venta) tiene un carácter de control (código 13)."},
     };
     for (const auto& c : casos) {
         EXPECT_FALSE(colectora::LeeLineaOCDETA(c.linea, motivo)) << c.linea.toStdString();
@@ -90,6 +99,25 @@ TEST_F(ColectoraArchivos, LoQueNoEsUnaLineaSeRechazaDiciendoPorQue) {
     }
     // Apostrophes and percent signs in the text fields are the line's own business.
     EXPECT_TRUE(colectora::LeeLineaOCDETA(QString(buena).replace(8, 4, "O'%_"), motivo));
+}
+
+// What a line carries comes back whole: a field with a control character is not written (the
+// readers would refuse the line), and the description, which no reader takes, goes with a blank in
+// its place.
+TEST_F(ColectoraArchivos, UnCaracterDeControlNoSeEscribeEnLaLinea) {
+    LineaOCDETA l = Ejemplo();
+    l.Articulo = QStringLiteral("1\t    ");
+    QString motivo;
+    EXPECT_FALSE(colectora::ArmaLineaOCDETA(l, motivo));
+    EXPECT_EQ(motivo, "El campo código de artículo (\"1\t    \") tiene un carácter de control (código 9).");
+
+    l = Ejemplo();
+    l.Descripcion = QStringLiteral("YERBA\tMATE 1 KG\f");
+    const auto linea = colectora::ArmaLineaExportada(l, motivo);
+    ASSERT_TRUE(linea) << motivo.toStdString();
+    EXPECT_EQ(linea->mid(colectora::campo::Descripcion.Inicio - 1, colectora::campo::Descripcion.Ancho),
+              "YERBA MATE 1 ");
+    EXPECT_TRUE(colectora::LeeLineaOCDETA(*linea, motivo)) << motivo.toStdString();
 }
 
 // --------------------------------------------------------------------------- quantities

@@ -253,6 +253,96 @@ TEST_F(ColectoraImportar, ArchivosYLineasQueNoSePuedenTomarDejanLaVentanaComoEst
     }
 }
 
+// ---- a file taken whole or not at all, through the window's import button
+
+// The window with the collector's files of three lines: note 102's yerba, `segunda` and note
+// 102's oil.
+class ImportacionEnteraONada : public ColectoraImportar {
+  protected:
+    Frm_Mv_Ingresorio& VentanaConArchivos(const QString& segunda) {
+        Frm_Mv_Ingresorio& f = AbreYMuestra();
+        EscribeColector({kYerba, segunda, kAceite}, {"000101-00", "000102-00"});
+        return f;
+    }
+    // The window as the operator left it: the list in front, nothing imported.
+    void ComoEstaba(Frm_Mv_Ingresorio& f) {
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+        EXPECT_TRUE(f.SSTab1->isTabEnabled(0));
+        EXPECT_TRUE(f.cmdCargar->isEnabled());
+        EXPECT_TRUE(f.FrmEnc->isEnabled());
+        EXPECT_TRUE(f.MSFlexGrid1->TextMatrix(1, 8).isEmpty());
+        EXPECT_EQ(Texto("Cuenta"), "");
+        // The user's own deposit, proposed at the start; the files name the annex.
+        EXPECT_EQ(Texto("IdDepositoOrigen"), "   1");
+    }
+    // The article rows of the per-voucher grid, "voucher|article|count".
+    static QStringList Importadas(const controles::FlexGrid& g) {
+        QStringList l;
+        QString clave;
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, 8) == "CPTE") clave = g.TextMatrix(r, 1);
+            if (g.TextMatrix(r, 8) == "A") l << clave + "|" + g.TextMatrix(r, 2) + "|" + g.TextMatrix(r, 6);
+        }
+        return l;
+    }
+
+    const QString kYerba = Linea("000102-0", "7790001000014", "3", "00000040", "00000040");
+    const QString kVino = Linea("000101-0", "101", "3", "00000012", "00000011");
+    const QString kAceite = Linea("000102-0", "100", "3", "00000012", "00000010");
+};
+
+// The database fails on the wine's article row, in the middle of the file: whatever the operator
+// answers the error, the import is cancelled naming the file and the line, and nothing of the file
+// is taken, not even its first line. Once the database reads again, the same files come in whole.
+TEST_F(ImportacionEnteraONada, UnErrorAlLeerCancelaLaImportacionSeaCualSeaLaRespuesta) {
+    prueba::ArticuloIlegible(Carpeta(), "101");
+    Frm_Mv_Ingresorio& f = VentanaConArchivos(kVino);
+    const std::vector<int> respuestas[] = {
+        {operador::vbIgnore}, {operador::vbAbort}, {operador::vbRetry, operador::vbIgnore}};
+    for (const auto& r : respuestas) {
+        SCOPED_TRACE(r.size() > 1 ? "Reintentar" : std::to_string(r[0]));
+        EligeImportar(Colector());
+        for (const int respuesta : r) Operador().EsperaMensajeQueContiene("integer overflow", respuesta);
+        Operador().EsperaMensajeQueContiene("Línea 2 de " + Colector() + "OCDETA.DAT: ", operador::vbOK,
+                                            "Aviso al Usuario");
+        f.cmdImportar->click();
+        EXPECT_TRUE(UltimoMensaje().contains("integer overflow")) << UltimoMensaje().toStdString();
+        EXPECT_TRUE(UltimoMensaje().endsWith("\r\nImportación Cancelada.")) << UltimoMensaje().toStdString();
+        ComoEstaba(f);
+    }
+
+    prueba::ArticuloIlegible(Carpeta(), QString());
+    EligeImportar(Colector());
+    EsperaImportado(Colector());
+    f.cmdImportar->click();
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Importadas(*f.MSFlexGrid1),
+              (QStringList{Remito(102) + "|1|40", Remito(101) + "|101|11", Remito(102) + "|100|10"}));
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "   3");
+    prueba::GuardaCaptura(f, "colectora_importacion_entera");
+}
+
+// A control character inside a field (a NUL, a tab, a form feed) is no collector's: the line is
+// refused, naming the position, before any query is run, and the window stays as it was.
+TEST_F(ImportacionEnteraONada, UnCaracterDeControlRechazaLaLinea) {
+    const prueba::CaracterDeControl casos[] = {
+        {"nulo en el código de barras", 10, u'\0', "código de barras"},
+        {"tabulación en el código de barras", 12, u'\t', "código de barras"},
+        {"salto de página en el depósito", 36, u'\f', "depósito"},
+    };
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EscribeColector({kYerba, c.En(kVino), kAceite}, {"000101-00", "000102-00"});
+        EligeImportar(Colector());
+        Operador().EsperaMensaje(c.Rechazo(2, Colector() + "OCDETA.DAT"), operador::vbOK, "Aviso al Usuario");
+        f.cmdImportar->click();
+        ComoEstaba(f);
+    }
+    prueba::GuardaCaptura(f, "colectora_importacion_rechazada");
+}
+
 TEST_F(ColectoraImportar, LosNombresDeLosArchivosEnCualquierLetra) {
     recepcion::DocumentoRecepcion& f = Documento();
     EscribeColector({Linea("000101-0", "100", "1", "00000024", "00000020")});

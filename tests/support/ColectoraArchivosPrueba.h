@@ -5,6 +5,7 @@
 #include "SesionPrueba.h"
 #include "outside/platform/Cp1252.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QStringList>
 
@@ -30,6 +31,53 @@ inline QStringList MarcasColectora(const Filas& filas) {
     QStringList l;
     for (const auto& f : filas) l << f[0].ToText() + "|" + f[1].ToText().trimmed() + "|" + f[2].ToText();
     return l;
+}
+
+// A control character put into a line of the collector's files, and the import's refusal of the
+// line `linea` of the detail file `detalle` that carries it.
+struct CaracterDeControl {
+    const char* caso;
+    int posicion;  // from 1
+    char16_t caracter;
+    const char* campo;
+
+    QString En(QString l) const {
+        l[posicion - 1] = QChar(caracter);
+        return l;
+    }
+    QString Rechazo(int linea, const QString& detalle) const {
+        return QStringLiteral(
+                   "Línea %1 de %2: La posición %3 (%4) tiene un carácter de control (código %5).\r\n"
+                   "Importación Cancelada.")
+            .arg(QString::number(linea), detalle, QString::number(posicion), QString::fromUtf8(campo),
+                 QString::number(static_cast<int>(caracter)));
+    }
+};
+
+// The database of `carpeta` fails on reading the article `articulo`, as a server fails the read of
+// a damaged page or over a lost connection: the article master gains a column that cannot be
+// computed for it, so that every query that reads its whole row fails. An empty `articulo` takes
+// the column away: every article reads again.
+inline void ArticuloIlegible(const QString& carpeta, const QString& articulo) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(carpeta + "/PRUEBA.db").constData(), &db), SQLITE_OK);
+    // The schema names the engine's collation; a plain comparison serves to change it here.
+    sqlite3_create_collation(db, "LATIN1_CI_AS", SQLITE_UTF8, nullptr,
+                             [](void*, int a, const void* x, int b, const void* y) {
+                                 const int c = memcmp(x, y, static_cast<size_t>(std::min(a, b)));
+                                 return c != 0 ? c : a - b;
+                             });
+    const QString sql =
+        articulo.isEmpty()
+            ? QStringLiteral("ALTER TABLE V_MA_ARTICULOS DROP COLUMN ILEGIBLE")
+            : "ALTER TABLE V_MA_ARTICULOS ADD COLUMN ILEGIBLE INTEGER GENERATED ALWAYS AS (CASE WHEN "
+              "IDARTICULO = '" +
+                  articulo.rightJustified(25) + "' THEN abs(-9223372036854775807 - 1) ELSE 0 END) VIRTUAL";
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
 }
 
 }  // namespace prueba

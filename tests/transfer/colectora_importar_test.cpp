@@ -156,6 +156,238 @@ TEST_F(ColectoraTransferencia, SinArchivosOSinElegirCarpetaNadaCambia) {
     EXPECT_FALSE(Operador().Pendientes());
 }
 
+// --------------------------------------------------------------------------- a file whole or not at all
+
+// The window on the open trip 602, where the import button stands, with the collector's files of
+// three lines: order 201's oil, `segunda` and order 202's yoghurt.
+class ImportacionEnteraONada : public ColectoraTransferencia {
+  protected:
+    Frm_Mv_TransfDepxOC& VentanaConArchivos(const QString& segunda) {
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        f.Documento().CmbLista_Click(
+            static_cast<int>(f.Documento().Ctl.CmbLista.indexOf("VJ-" + prueba::kVJ602 + " (1)")));
+        EXPECT_TRUE(f.cmdImportar->isVisible());
+        EscribeColector({kAceite, segunda, kYogur}, {"000201-00", "000202-00"});
+        return f;
+    }
+    QString UltimoTexto() {
+        return Operador().Vistos().empty() ? QString() : Operador().Vistos().back().texto;
+    }
+    // Pressed as the operator presses it.
+    static void Importa(Frm_Mv_TransfDepxOC& f) { QTest::mouseClick(f.cmdImportar, Qt::LeftButton); }
+    // The window as the trip's choice left it: the list in front, nothing imported.
+    void ComoEstaba(Frm_Mv_TransfDepxOC& f) {
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+        EXPECT_TRUE(f.SSTab1->isTabEnabled(0));
+        EXPECT_TRUE(f.cmdImportar->isEnabled());
+        EXPECT_TRUE(f.Documento().Ctl.FrmEncHabilitado);
+        EXPECT_LE(f.Documento().MSFlexGrid1.Rows(), 2);
+        EXPECT_TRUE(f.Documento().MSFlexGrid1.TextMatrix(1, col::Tipo).isEmpty());
+        EXPECT_EQ(Texto("Cuenta"), "");
+    }
+    // The article rows of the per-order grid, "order|article|count".
+    static QStringList Importadas(const controles::FlexGrid& g) {
+        QStringList l;
+        QString orden;
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+            if (g.TextMatrix(r, col::Tipo) == "A")
+                l << orden + "|" + g.TextMatrix(r, col::Codigo) + "|" + g.TextMatrix(r, col::Cantidad);
+        }
+        return l;
+    }
+
+    const QString kAceite =
+        Linea("000201", "00000000000100", "ACEITE", "100", "000024", "00000024", "000012", "00000012");
+    const QString kVino =
+        Linea("000201", "00000000000101", "VINO", "101", "000012", "00000012", "000006", "00000006");
+    const QString kYogur =
+        Linea("000202", "00000000000104", "YOGUR", "104", "000030", "00000030", "000030", "00000030");
+};
+
+// The database fails on the wine's article row, in the middle of the file (the server fails a read:
+// a lost connection, a damaged page): whatever the operator answers the error, the import is
+// cancelled naming the file and the line, and nothing of the file is taken, not even its first
+// line. Once the database reads again, the same files come in whole.
+TEST_F(ImportacionEnteraONada, UnErrorAlLeerCancelaLaImportacionSeaCualSeaLaRespuesta) {
+    prueba::ArticuloIlegible(Carpeta(), "101");
+    Frm_Mv_TransfDepxOC& f = VentanaConArchivos(kVino);
+    const std::vector<int> respuestas[] = {
+        {operador::vbIgnore}, {operador::vbAbort}, {operador::vbRetry, operador::vbIgnore}};
+    for (const auto& r : respuestas) {
+        SCOPED_TRACE(r.size() > 1 ? "Reintentar" : std::to_string(r[0]));
+        EligeImportar();
+        for (const int respuesta : r) Operador().EsperaMensajeQueContiene("integer overflow", respuesta);
+        Operador().EsperaMensajeQueContiene("Línea 2 de " + Colector() + "OCDETA.DAT: ", operador::vbOK,
+                                            kAviso);
+        Importa(f);
+        EXPECT_TRUE(UltimoTexto().contains("integer overflow")) << UltimoTexto().toStdString();
+        EXPECT_TRUE(UltimoTexto().endsWith("\r\nImportación Cancelada.")) << UltimoTexto().toStdString();
+        ComoEstaba(f);
+    }
+
+    prueba::ArticuloIlegible(Carpeta(), QString());
+    EligeImportar();
+    EsperaImportado();
+    Importa(f);
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Importadas(f.Documento().MSFlexGrid1),
+              (QStringList{kOC201 + "|100|12", kOC201 + "|101|6", kOC202 + "|104|30"}));
+}
+
+// An error of the reading itself (here a column the order lines lack) goes to the import's own
+// error dialog: Retry reads the files again from their start, and any other answer cancels the
+// import as above, naming the line it was reading.
+TEST_F(ImportacionEnteraONada, UnErrorDeLaLecturaTambienLaCancela) {
+    Ejecuta("ALTER TABLE C_MV_CPTEINSUMOS DROP COLUMN Nro_Lote");
+    Frm_Mv_TransfDepxOC& f = VentanaConArchivos(kVino);
+    EligeImportar();
+    Operador().EsperaMensajeQueContiene("Nro_Lote", operador::vbRetry);
+    Operador().EsperaMensajeQueContiene("Nro_Lote", operador::vbIgnore);
+    Operador().EsperaMensajeQueContiene("Línea 1 de " + Colector() + "OCDETA.DAT: ", operador::vbOK, kAviso);
+    Importa(f);
+    EXPECT_TRUE(UltimoTexto().endsWith("\r\nImportación Cancelada.")) << UltimoTexto().toStdString();
+    ComoEstaba(f);
+}
+
+// A control character inside a field (a NUL, a tab, a form feed, a carriage return alone) is no
+// collector's: the line is refused, naming the position, before any query is run, and the window
+// stays as it was.
+TEST_F(ImportacionEnteraONada, UnCaracterDeControlRechazaLaLinea) {
+    const prueba::CaracterDeControl casos[] = {
+        {"nulo en el artículo", 38, u'\0', "código de artículo"},
+        {"tabulación en el código de barras", 20, u'\t', "código de barras"},
+        {"salto de página en la descripción", 25, u'\f', "descripción"},
+        {"retorno de carro en la cantidad contada", 70, u'\r', "cantidad contada en unidades de venta"},
+    };
+    Frm_Mv_TransfDepxOC& f = VentanaConArchivos(kVino);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EscribeColector({kAceite, c.En(kVino), kYogur}, {"000201-00", "000202-00"});
+        EligeImportar();
+        Operador().EsperaMensaje(c.Rechazo(2, Colector() + "OCDETA.DAT"), operador::vbOK, kAviso);
+        Importa(f);
+        ComoEstaba(f);
+    }
+}
+
+// --------------------------------------------------------------------------- a trip continued from the
+// collector
+
+// An open trip that carries orders of two suppliers, continued from the collector's counts and
+// saved: the import fills the empty supplier box from the first order (204, supplier 2002), and
+// still every order the transfer moves has its lines marked, the other supplier's (206, 2001) too;
+// none is left "EN COLECTORA" to be exported and moved again.
+TEST_F(ColectoraTransferencia, UnViajeDeDosProveedoresDesdeLaColectoraMarcaTodasSusOrdenes) {
+    // Transfer 0001-00000012-X took 5 soft drinks of order 204 and 2 boxes of eggs of order 206
+    // (24 units) from deposit 1 to the annex, on trip 612, still open; it marked both orders.
+    const QString viaje = "000100000612X";
+    const QString primera = "000100000012X";
+    QStringList s{
+        "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, VEHICULO, CHOFER, NOMBRE_CHOFER, "
+        "UNEGOCIO_DESTINO) VALUES ('  VJ', '" +
+            viaje + "', '10/12/2026', 'AC456EF', '   2', 'PEREZ MARIA', '   1')",
+        "INSERT INTO MV_APLICACION (Cuenta, TC, Sucursal, Numero, Letra, IDCOMPROBANTE, TCO_ORIGEN, "
+        "Sucursal_Origen, Numero_Origen, Letra_Origen, IDCOMPROBANTE_ORIGEN) VALUES ('2002', '  TR', "
+        "'0001', '00000012', 'X', '" +
+            primera + "', '  VJ', '0001', '00000612', 'X', '" + viaje + "')",
+        "UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = 'RECEPCIONADO|" + primera +
+            " TRANSFERENCIA' WHERE IDCOMPROBANTE IN ('" + kOC204 + "', '" + kOC206 + "')"};
+    const struct {
+        int complemento;
+        const char* articulo;
+        const char* unidad;
+        int cantidad;
+        int enBase;
+        const char* base;
+        const char* proveedor;
+        QString orden;
+    } llevadas[] = {{1, "110", "UN", 5, 5, "UN", "2002", kOC204},
+                    {2, "122", "CJ", 2, 24, "UN", "2001", kOC206}};
+    for (const auto& l : llevadas)
+        for (const auto& [secuencia, deposito, otro, signo] :
+             {std::tuple{1, "1", "3", -1}, std::tuple{2, "3", "1", 1}})
+            s << QString(
+                     "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                     "IdDeposito, "
+                     "IDDEPOSITO_DESTINO, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                     "CuentaProveedor, IdMotivoStock, Tc_Origen, IdComprobante_Origen, UNEGOCIO) VALUES "
+                     "('  TR', '%1', %2, %3, '10/12/2026', '%4', '%5', '%6', '%7', %8, %9, '%10', '%11', "
+                     "'   1', '  OC', '%12', '   1')")
+                     .arg(primera)
+                     .arg(l.complemento)
+                     .arg(secuencia)
+                     .arg(QString::fromLatin1(deposito).rightJustified(4),
+                          QString::fromLatin1(otro).rightJustified(4),
+                          QString::fromLatin1(l.articulo).rightJustified(25),
+                          QString::fromLatin1(l.unidad).rightJustified(4))
+                     .arg(signo * l.cantidad)
+                     .arg(signo * l.enBase)
+                     .arg(QString::fromLatin1(l.base).rightJustified(4), QString::fromLatin1(l.proveedor),
+                          l.orden);
+    Ejecuta(s);
+
+    // The trip continued, its lines to the collector.
+    transferencia::DocumentoTransferencia& d = Documento();
+    const int item = static_cast<int>(d.Ctl.CmbLista.indexOf("VJ-" + viaje + " (1)"));
+    ASSERT_GT(item, 0) << d.Ctl.CmbLista.join(", ").toStdString();
+    d.CmbLista_Click(item);
+    ASSERT_TRUE(d.SSTab1_Click(1));
+    d.Ctl.cboSucTexto = "0001";
+    d.Ctl.cboLetraTexto = "X";
+    EligeExportar();
+    EsperaExportado();
+    d.cmdExportar_Click();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const QStringList enColectora = Marcas().filter("EN COLECTORA");
+    EXPECT_TRUE(enColectora.contains(kOC204 + "|110|EN COLECTORA|0001-X|3"))
+        << enColectora.join(", ").toStdString();
+    EXPECT_TRUE(enColectora.contains(kOC206 + "|122|EN COLECTORA|0001-X|3"))
+        << enColectora.join(", ").toStdString();
+
+    // The collector counted all of it; the trip chosen again, the counts imported.
+    QStringList contadas;
+    for (const QString& l : QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts))
+        contadas << l.left(56) + l.mid(42, 6) + l.mid(48, 8);
+    EscribeColector(contadas, QString::fromLatin1(Escrito("OCCABE.DAT")).split("\r\n", Qt::SkipEmptyParts));
+    d.CmbLista_Click(item);
+    EligeImportar();
+    EsperaImportado();
+    d.cmdImportar_Click();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Texto("Cuenta"), "2002");
+
+    // Saved.
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    d.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(d.Estado.HuboError);
+
+    // What moved: both orders out of the annex.
+    QStringList filas;
+    for (const auto& f :
+         LeeFilas("SELECT LTRIM(IdDeposito), IdComprobante_Origen, LTRIM(IdArticulo), "
+                  "LTRIM(IdUnidad), Cantidad, CantidadUD FROM V_MV_STOCK WHERE TC = '  TR' AND "
+                  "IdComprobante = '" +
+                  tr + "' ORDER BY Id"))
+        filas << QStringList{f[0].ToText(), f[1].ToText(), f[2].ToText(),
+                             f[3].ToText(), f[4].ToText(), f[5].ToText()}
+                     .join(" ");
+    EXPECT_EQ(filas, (QStringList{"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
+                                  "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"}));
+    // Every line of both orders marked by this transfer.
+    const QString marca = "RECEPCIONADO|" + tr + " TRANSFERENCIA";
+    for (const auto& f :
+         LeeFilas("SELECT IDCOMPROBANTE, LTRIM(IdArticulo), CONTROLADOPOR FROM C_MV_CPTEINSUMOS "
+                  "WHERE IDCOMPROBANTE IN ('" +
+                  kOC204 + "', '" + kOC206 + "') ORDER BY IDCOMPROBANTE, SECUENCIA"))
+        EXPECT_EQ(f[2].ToText(), marca) << f[0].ToText().toStdString() << " " << f[1].ToText().toStdString();
+}
+
 // --------------------------------------------------------------------------- the round trip
 
 TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {

@@ -43,4 +43,43 @@ TEST_F(SentenciasPosteoPrueba, ElViajeYSuEnlaceIdaYVuelta) {
                                    "00000700", "X", "000100000700X", "0"}));
 }
 
+// The status of a transferred order's lines: every line, except where the header names the order's
+// own supplier, which keeps the update to that supplier's lines as before; a header filled with
+// another supplier (a collector's import takes the first order's) never hides an order.
+TEST_F(SentenciasPosteoPrueba, LaMarcaDeUnaOrdenTransferida) {
+    const struct {
+        const char* caso;
+        QString cuenta;     // the header's supplier box
+        QString proveedor;  // the supplier the order's rows are posted with
+        QStringList marcadas;
+    } casos[] = {
+        {"sin proveedor en el encabezado", "", "2001", {"1", "2", "3"}},
+        {"el encabezado en blanco", "   ", "2001", {"1", "2", "3"}},
+        {"el proveedor de la orden", "2001", "2001", {"1", "2"}},
+        {"el proveedor de otra orden", "2002", "2001", {"1", "2", "3"}},
+        {"una cuenta con comillas", "20'01", "20'01", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QStringList s{"DELETE FROM C_MV_CPTEINSUMOS"};
+        for (const auto& [secuencia, cuenta] :
+             {std::pair{1, "2001"}, std::pair{2, "2001"}, std::pair{3, "2002"}})
+            s << QString(
+                     "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Cantidad, "
+                     "Cuenta, "
+                     "CONTROLADOPOR) VALUES ('  OC', '000100000240X', %1, '%2', 1, '%3', 'EN "
+                     "COLECTORA|0001-X|1')")
+                     .arg(secuencia)
+                     .arg(QString::number(9000 + secuencia), 25)
+                     .arg(QString::fromLatin1(cuenta));
+        s << transferencia::MarcaOrdenTransferida("000100000240X", "000100000013X", c.cuenta, c.proveedor);
+        Ejecuta(s);
+        QStringList marcadas;
+        for (const auto& f :
+             LeeFilas("SELECT SECUENCIA, CONTROLADOPOR FROM C_MV_CPTEINSUMOS ORDER BY SECUENCIA"))
+            if (f[1].ToText() == "RECEPCIONADO|000100000013X TRANSFERENCIA") marcadas << f[0].ToText();
+        EXPECT_EQ(marcadas, c.marcadas);
+    }
+}
+
 }  // namespace
