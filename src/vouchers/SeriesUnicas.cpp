@@ -34,7 +34,7 @@ struct Cuenta {
     Currency Despues() const { return antes + movido; }
 };
 
-// The units held beyond one, all deposits together: what the rule allows is at most one.
+// The units held, all deposits together (a balance below zero holds none): the rule allows one.
 Currency Tenidas(const std::vector<Cuenta>& cuentas, bool despues) {
     Currency h;
     for (const Cuenta& c : cuentas) {
