@@ -107,6 +107,10 @@ bool RecorridoGrabacion::Posta(FlexGrid& Grilla, bool Diferencias) {
                             QString(), 0, QStringLiteral("   1"), ado::Currency::FromEntero(1));
     Guarda(texto);
     ultimoTexto_ = texto;
+    if (!hayError) {
+        const auto& series = comunes_.SeriesDelPosteo();
+        seriesMovidas_.insert(seriesMovidas_.end(), series.begin(), series.end());
+    }
     return !hayError;
 }
 

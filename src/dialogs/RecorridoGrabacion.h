@@ -9,6 +9,7 @@
 #include "components/CartelEspaciado.h"
 #include "dialogs/PuertoFormulario.h"
 #include "session/ManejoErrores.h"
+#include "vouchers/SeriesUnicas.h"
 
 #include <QHash>
 #include <QString>
@@ -55,6 +56,10 @@ class RecorridoGrabacion {
     // the operator), a line was refused, the differences could not go, or the error dialog said to
     // leave. The board is closed however it ends.
     bool Arma();
+
+    // The serials the walk's postings wrote, into or out of which deposit: what the save's rule
+    // that a serial is one unit in one deposit is asked about before the batch runs.
+    const std::vector<series::MovimientoSerie>& SeriesMovidas() const { return seriesMovidas_; }
 
   protected:
     // A voucher movement as the form posts it.
@@ -162,6 +167,7 @@ class RecorridoGrabacion {
     CartelEspaciado cartel_;
     CartelEspaciado eventos_;
     QHash<QString, QString> unidades_;
+    std::vector<series::MovimientoSerie> seriesMovidas_;
 };
 
 }  // namespace dialogos

@@ -14,6 +14,7 @@
 #include "vouchers/GrillaArticulos.h"
 #include "vouchers/Stock.h"
 
+#include <QMap>
 #include <algorithm>
 
 namespace recepcion {
@@ -42,84 +43,6 @@ QString Moneda(const ado::Variant& v) {
     return Numero(Utilidades::TextoAMoneda(Utilidades::CampoATexto(v)));
 }
 
-// The lots of the units a note sent and did not arrive, one entry per unit, or "" when the note
-// names none or they cannot be told: all of its one lot; of several, what each lot sent beyond
-// what was received of it, when that makes up the difference.
-QString LotesQueFaltan(ClsCmnCptes& Listas, const QString& DelRemito, const QString& Recibidos,
-                       const Currency& Enviada, const Currency& Diferencia) {
-    if (!(Diferencia > Currency())) return QString();
-    std::vector<QString> enviados;
-    Listas.DescomponeSerieLote(DelRemito, enviados);
-    std::vector<std::pair<QString, long>> porLote;  // each lot the note names, with its units
-    const auto cuenta = [](std::vector<std::pair<QString, long>>& l, const QString& lote, long n) {
-        const auto it = std::find_if(l.begin(), l.end(), [&](const auto& e) {
-            return e.first.compare(lote, Qt::CaseInsensitive) == 0;
-        });
-        if (it == l.end())
-            l.emplace_back(lote, n);
-        else
-            it->second += n;
-    };
-    long entradas = 0;
-    for (const QString& e : enviados) {
-        if (e.isEmpty() || e == QLatin1String("-")) continue;
-        cuenta(porLote, e, 1);
-        ++entradas;
-    }
-    if (porLote.empty()) return QString();
-    // One lot: the whole difference.
-    if (porLote.size() == 1) return u'|' + porLote[0].first + u'|';
-    // Several lots: the note must name one per unit sent.
-    const long unidades = static_cast<long>(Diferencia.ToDouble());
-    if (Currency::FromEntero(unidades) != Diferencia || Currency::FromEntero(entradas) != Enviada)
-        return QString();
-    QString lista = QStringLiteral("|");
-    std::vector<QString> recibidos;
-    Listas.DescomponeSerieLote(Recibidos, recibidos);
-    for (const QString& r : recibidos)
-        for (auto& [lote, n] : porLote)
-            if (lote.compare(r, Qt::CaseInsensitive) == 0) --n;
-    long faltan = 0;
-    for (const auto& [lote, n] : porLote)
-        for (long i = 0; i < n; ++i, ++faltan) lista += lote + u'|';
-    return faltan == unidades ? lista : QString();
-}
-
-// The serials of the units a note sent and did not arrive, one entry per unit: those the note
-// names that the reception did not take in, when they are exactly as many as went missing; else ""
-// (which of them went missing is not known). A serial received is never one that went missing.
-QString SeriesQueFaltan(ClsCmnCptes& Listas, const QString& DelRemito, const QString& Recibidas,
-                        const Currency& Diferencia) {
-    if (!(Diferencia > Currency())) return QString();
-    std::vector<QString> enviadas;
-    std::vector<QString> recibidas;
-    Listas.DescomponeSerieLote(DelRemito, enviadas);
-    Listas.DescomponeSerieLote(Recibidas, recibidas);
-    const QStringList tomadas(recibidas.begin(), recibidas.end());
-    QStringList faltan;
-    for (const QString& e : enviadas)
-        if (!e.isEmpty() && e != QLatin1String("-") && !tomadas.contains(e, Qt::CaseInsensitive) &&
-            !faltan.contains(e, Qt::CaseInsensitive))
-            faltan << e;
-    if (faltan.isEmpty() || Currency::FromEntero(faltan.size()) != Diferencia) return QString();
-    return u'|' + faltan.join(u'|') + u'|';
-}
-
-// The lots beside a differences row's serials, one per serial: a single lot repeated, a list of
-// one per unit as it is; any other list cannot be paired with them and goes.
-QString LotesJuntoASeries(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series) {
-    std::vector<QString> series;
-    const long n = Listas.DescomponeSerieLote(Series, series);
-    if (n == 0 || Lotes.trimmed().isEmpty()) return Lotes;
-    std::vector<QString> lotes;
-    const long m = Listas.DescomponeSerieLote(Lotes, lotes);
-    if (m == n) return Lotes;
-    if (Listas.Cuenta_Series_Lotes(QString(), Lotes) != 1) return QString();
-    QString lista = QStringLiteral("|");
-    for (long i = 0; i < n; ++i) lista += lotes[0] + u'|';
-    return lista;
-}
-
 }  // namespace
 
 ArmadoRecepcion::ArmadoRecepcion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,
@@ -127,6 +50,83 @@ ArmadoRecepcion::ArmadoRecepcion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& D
                                  dialogos::PuertoFormulario& Puerto)
     : RecorridoGrabacion(Detalle, Stock, Diferencias, Comunes, Puerto, QStringLiteral("Grabando IR")),
       cab_(Cabecera) {}
+
+bool ArmadoRecepcion::CalculaFaltantes() {
+    faltantes_.clear();
+    const FlexGrid& g = Detalle();
+    // The article rows, each with its note.
+    std::vector<long> filas;
+    std::vector<FilaFaltante> datos;
+    std::vector<std::pair<QString, QString>> notas;  // each row's (type, number)
+    QMap<QString, QStringList> porTipo;              // the notes, by type
+    QString tc;
+    QString numero;
+    bool difieren = false;
+    for (long r = 1; r < g.Rows(); ++r) {
+        const QString tipo = g.TextMatrix(r, col::Tipo).trimmed();
+        if (Iguales(tipo, QStringLiteral("CPTE"))) {
+            tc = g.TextMatrix(r, col::TC).trimmed().toUpper();
+            numero = g.TextMatrix(r, col::Numero).trimmed();
+            if (!numero.isEmpty() && !porTipo[tc].contains(numero, Qt::CaseInsensitive))
+                porTipo[tc] << numero;
+        } else if (Iguales(tipo, QStringLiteral("A"))) {
+            FilaFaltante f{g.TextMatrix(r, col::Codigo).trimmed(),
+                           CantidadDeCelda(g.TextMatrix(r, col::CantidadCpte)),
+                           CantidadDeCelda(g.TextMatrix(r, col::Cantidad)),
+                           g.TextMatrix(r, col::NroLote),
+                           g.TextMatrix(r, col::NroSerie),
+                           {},
+                           {}};
+            difieren = difieren || f.Enviada != f.Recibida;
+            filas.push_back(r);
+            datos.push_back(f);
+            notas.emplace_back(tc, numero.toUpper());
+        }
+    }
+    if (!difieren) return true;
+
+    // What each note's lines name, in the order the walk finds them: the n-th row of an article
+    // in a note is the note's n-th line of it.
+    QHash<QString, std::vector<std::pair<QString, QString>>> listas;  // by type, note and article
+    const auto clave = [](const QString& t, const QString& n, const QString& a) {
+        return t + u'\n' + n + u'\n' + a.trimmed().toUpper();
+    };
+    constexpr qsizetype kRemitosPorLectura = 200;
+    for (auto it = porTipo.cbegin(); it != porTipo.cend(); ++it)
+        for (qsizetype desde = 0; desde < it->size(); desde += kRemitosPorLectura) {
+            QString sql = ConsultaListasDeRemitos(it.key(), it->mid(desde, kRemitosPorLectura));
+            ado::Recordset rs;
+            gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+            if (rs.State() == ado::adStateClosed) return false;
+            for (; !rs.EOF(); rs.MoveNext()) {
+                const auto texto = [&rs](const char* c) {
+                    return Utilidades::CampoATexto(rs(QString::fromLatin1(c)).Value()).trimmed();
+                };
+                listas[clave(it.key(), texto("IDCOMPROBANTE").toUpper(), texto("IdArticulo"))].emplace_back(
+                    texto("Nro_Lote"), texto("Nro_Serie"));
+            }
+            gDB->CierraRecordset(rs);
+        }
+    QHash<QString, size_t> usadas;
+    std::vector<std::pair<QString, QString>> nombradas;
+    for (size_t i = 0; i < datos.size(); ++i) {
+        const QString k = clave(notas[i].first, notas[i].second, datos[i].Articulo);
+        const size_t n = usadas[k]++;
+        const auto suyas = listas.constFind(k);
+        if (suyas == listas.cend() || n >= suyas->size()) continue;
+        datos[i].LotesRemito = (*suyas)[n].first;
+        datos[i].SeriesRemito = (*suyas)[n].second;
+        for (const EntradaDeLista& e :
+             EntradasDeListas(datos[i].LotesRemito, datos[i].SeriesRemito, datos[i].Enviada.ToDouble()))
+            if (!e.Serie.isEmpty()) nombradas.emplace_back(datos[i].Articulo, e.Serie);
+    }
+    // What the deposits hold of the serials the notes name: none of them goes anywhere else.
+    std::vector<series::MovimientoSerie> tenencias;
+    if (!nombradas.empty() && !series::LeeTenencias(nombradas, tenencias)) return false;
+    const std::vector<ListasFaltantes> faltantes = Faltantes(datos, tenencias);
+    for (size_t i = 0; i < filas.size(); ++i) faltantes_.insert(filas[i], faltantes[i]);
+    return true;
+}
 
 bool ArmadoRecepcion::LeeLineas() {
     // Only what the stock row takes: the note's lines have three dozen columns.
@@ -254,20 +254,11 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
     Dif.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
     Dif.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
     Dif.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
-    // The units that did not arrive are the note's: they take the serials the note sent and the
-    // reception did not take in (a serial is one unit, in one deposit: never a received one), and
-    // the lots the note sent them with. Without the note's lots, the received ones when they make
-    // up the difference; otherwise (which lot went missing is not known) none, so the row never
-    // posts fewer units than went missing.
-    const QString series =
-        linea ? SeriesQueFaltan(Comunes(), linea->series, celda(col::NroSerie), diferencia) : QString();
-    QString lotes =
-        linea ? LotesQueFaltan(Comunes(), linea->lotes, celda(col::NroLote), enviada, diferencia) : QString();
-    if (lotes.isEmpty() && Currency::FromDouble(UnidadesDeEntradas(Comunes(), celda(col::NroLote), series,
-                                                                   diferencia.ToDouble())) == diferencia)
-        lotes = celda(col::NroLote);
-    Dif.Pon(GrillaArticulos::NroLote, LotesJuntoASeries(Comunes(), lotes, series));
-    Dif.Pon(GrillaArticulos::NroSerie, series);
+    // The units that did not arrive take the note's lots and serials the received rows did not
+    // take (worked out for the whole reception before the walk).
+    const ListasFaltantes faltantes = faltantes_.value(r);
+    Dif.Pon(GrillaArticulos::NroLote, faltantes.Lotes);
+    Dif.Pon(GrillaArticulos::NroSerie, faltantes.Series);
     Dif.Pon(GrillaArticulos::Precio, Numero(Utilidades::TextoAMoneda(Stock.De(GrillaArticulos::Precio))));
     Dif.Pon(GrillaArticulos::Impuestos,
             Numero(Utilidades::TextoAMoneda(Stock.De(GrillaArticulos::Impuestos))));

@@ -6,6 +6,7 @@
 // comes from its caller.
 #include "dialogs/LineasComprobante.h"
 #include "dialogs/RecorridoGrabacion.h"
+#include "reception/FaltantesRecepcion.h"
 
 #include <QHash>
 #include <QString>
@@ -49,6 +50,12 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     // Asks the operator where the differences of the grid go (deposit, motive, observation per
     // row). False when the operator closed the dialogs instead of going on.
     std::function<bool(controles::FlexGrid&)> PideDiferencias;
+
+    // Before the walk: the lots and serials of the units the rows did not receive, worked out for
+    // the whole reception (a serial one note names may have arrived on another's line). False when
+    // the notes' lines or what the deposits hold could not be read (the data layer told the
+    // operator).
+    bool CalculaFaltantes();
 
     // The statement list: each posting's text (also an empty one) and each received mark, in the
     // order of the walk, then one empty element.
@@ -106,6 +113,7 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     std::vector<RemitoRecepcion> remitos_;
     std::vector<SinRecibir> noRecibidos_;
     dialogos::LineasComprobante<LineaRemito> lineas_;
+    QHash<long, ListasFaltantes> faltantes_;  // by detail row
 };
 
 }  // namespace recepcion

@@ -11,6 +11,7 @@
 #include "session/Formatos.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/NumerosCptes.h"
+#include "vouchers/Stock.h"
 
 #include <cmath>
 #include <optional>
@@ -178,6 +179,13 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
             CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(),
                                      Celda(g, fila, col::NroSerie), Celda(g, fila, col::NroLote), series,
                                      lotes, serie, lote, false);
+            // The line keeps its lists only while they make up its quantity (a cancelled dialog
+            // gives back those of an earlier one): others would give the units lots or serials
+            // they did not come with.
+            if (!ListasCubren(lotes, series, Cantidad.ToDouble())) {
+                series.clear();
+                lotes.clear();
+            }
             g.SetTextMatrix(fila, col::NroSerie, series);
             g.SetTextMatrix(fila, col::NroLote, lotes);
         });

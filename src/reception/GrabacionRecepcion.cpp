@@ -14,12 +14,13 @@
 #include "session/ManejoErrores.h"
 #include "session/TransaccionLote.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/SeriesUnicas.h"
 #include "vouchers/Stock.h"
 #include "vouchers/ast.h"
 
-#include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace recepcion {
 
@@ -133,37 +134,20 @@ bool ArticulosEnElMaestro(PuertoRecepcion& p, const controles::FlexGrid& g) {
     return true;
 }
 
-// The first line of the per-voucher grid whose lot or serial entries do not make up its received
-// quantity once posted (a list left from an earlier quantity, or a quantity raised past the
-// note's without the dialog); after telling the operator which. The posting never invents an
-// entry, so the line is mended here, where the operator can still do it.
-bool LotesYSeriesCompletos(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas) {
-    return RecorreLineas(g, [&](long r, const QString& remito) {
-        const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
-        const double unidades = UnidadesDeEntradas(listas, g.TextMatrix(r, col::NroLote),
-                                                   g.TextMatrix(r, col::NroSerie), recibida.ToDouble());
-        if (ado::Currency::FromDouble(unidades) == recibida) return true;
-        p.MsgBox(QStringLiteral("Los lotes/series cargados para el artículo %1 - %2 del remito %3 no "
-                                "suman la cantidad recibida (%4).\r\nCorríjalos antes de grabar.")
-                     .arg(g.TextMatrix(r, col::Codigo).trimmed(), g.TextMatrix(r, col::Descripcion).trimmed(),
-                          remito.trimmed(), TextoDeCantidad(recibida)),
-                 operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
-        return false;
-    });
-}
-
-// The first serial the reception would take in twice: one the receiving deposit already holds, or
-// one another line of the same save already takes; after telling the operator which serial of
-// which line.
+// The first serial the reception would take in twice: one another line of the same save already
+// takes, or one a deposit already holds (a serial is one unit, in one deposit); after telling the
+// operator which serial of which line, and which deposit holds it.
 bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes& listas,
                   const QString& Deposito) {
     struct Serie {
         QString articulo, serie, linea;
     };
     std::vector<Serie> series;
-    QStringList articulos;
+    std::vector<series::MovimientoSerie> entran;
+    const QString deposito = Utilidades::AlineaDerecha(Deposito.trimmed(), 4);
     const bool distintas = RecorreLineas(g, [&](long r, const QString& remito) {
-        if (!(CantidadDeCelda(g.TextMatrix(r, col::Cantidad)) > ado::Currency())) return true;
+        const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
+        if (!(recibida > ado::Currency())) return true;
         std::vector<QString> lista;
         listas.DescomponeSerieLote(g.TextMatrix(r, col::NroSerie), lista);
         const QString articulo = g.TextMatrix(r, col::Codigo).trimmed();
@@ -183,31 +167,34 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
                 return false;
             }
             series.push_back({articulo, e, linea});
-            if (!articulos.contains(articulo, Qt::CaseInsensitive)) articulos << articulo;
         }
+        // What the line's stock rows take in.
+        for (const EntradaDeLista& e : EntradasDeListas(g.TextMatrix(r, col::NroLote),
+                                                        g.TextMatrix(r, col::NroSerie), recibida.ToDouble()))
+            if (!e.Serie.isEmpty())
+                entran.push_back({articulo, e.Serie, deposito, ado::Currency::FromDouble(e.Cantidad)});
         return true;
     });
     if (!distintas) return false;
-    if (series.empty()) return true;
-    // The serials the deposit holds of those articles.
-    QSet<QString> tenidas;
-    ado::Recordset rs;
-    QString sql = ConsultaSeriesEnDeposito(Deposito, articulos);
-    gDB->AbrirRecordset(sql, rs);
-    if (rs.State() == ado::adStateClosed) return false;
-    for (; !rs.EOF(); rs.MoveNext())
-        tenidas.insert(
-            Utilidades::CampoATexto(rs(QStringLiteral("IDARTICULO")).Value()).trimmed().toCaseFolded() +
-            u'\n' + Utilidades::CampoATexto(rs(QStringLiteral("NROSERIE")).Value()).trimmed().toCaseFolded());
-    gDB->CierraRecordset(rs);
-    for (const Serie& s : series) {
-        if (!tenidas.contains(s.articulo.toCaseFolded() + u'\n' + s.serie.toCaseFolded())) continue;
-        p.MsgBox(QStringLiteral("El depósito ya tiene la serie %1 %2: no se la puede recibir otra vez.")
-                     .arg(s.serie, s.linea),
-                 operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
-        return false;
-    }
-    return true;
+    std::optional<series::SerieRepetida> repetida;
+    if (!series::BuscaSerieRepetida(entran, repetida)) return false;
+    if (!repetida) return true;
+    const auto suya = std::find_if(series.begin(), series.end(), [&](const Serie& s) {
+        return s.articulo.compare(repetida->Articulo, Qt::CaseInsensitive) == 0 &&
+               s.serie.compare(repetida->Serie, Qt::CaseInsensitive) == 0;
+    });
+    const QString linea =
+        suya != series.end() ? suya->linea : QStringLiteral("del artículo ") + repetida->Articulo;
+    QStringList otros;
+    for (const series::Tenencia& t : repetida->Otros) otros << t.Deposito;
+    p.MsgBox(otros.isEmpty()
+                 ? QStringLiteral("El depósito ya tiene la serie %1 %2: no se la puede recibir otra vez.")
+                       .arg(repetida->Serie, linea)
+                 : QStringLiteral(
+                       "El depósito %1 ya tiene la serie %2 %3: no se la puede recibir en el depósito %4.")
+                       .arg(otros.join(QStringLiteral(" y ")), repetida->Serie, linea, repetida->Deposito),
+             operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
+    return false;
 }
 
 // The ticked notes a saved reception did not take in, and why: they stay pending.
@@ -229,7 +216,6 @@ bool DocumentoRecepcion::Datosvalidos() {
     if (!ChequeaCabecera()) return false;
     Estado.HuboError =
         !ArticulosEnElMaestro(*puerto_, MSFlexGrid1) ||
-        !LotesYSeriesCompletos(*puerto_, MSFlexGrid1, CmnCptes()) ||
         !SeriesNuevas(*puerto_, MSFlexGrid1, CmnCptes(), Texto(QStringLiteral("iddepositoorigen")));
     return !Estado.HuboError;
 }
@@ -261,8 +247,21 @@ void DocumentoRecepcion::ActualizarDatos() {
     armado.PideDiferencias = [&p, &cab](controles::FlexGrid& g) {
         return p.PideDiferencias(g, cab.Deposito);
     };
-    if (!armado.Arma()) {
+    if (!armado.CalculaFaltantes() || !armado.Arma()) {
         e.HuboError = true;
+        return;
+    }
+    // Nothing the postings wrote leaves a serial held twice (the received lines were checked
+    // before: this is the differences, and what changed since).
+    std::optional<series::SerieRepetida> repetida;
+    if (!series::BuscaSerieRepetida(armado.SeriesMovidas(), repetida)) {
+        e.HuboError = true;
+        return;
+    }
+    if (repetida) {
+        e.HuboError = true;
+        p.MsgBox(repetida->Mensaje() + QStringLiteral("\r\nNo se grabó la recepción."),
+                 operador::vbOKOnly | operador::vbExclamation, kAvisoOperador);
         return;
     }
 

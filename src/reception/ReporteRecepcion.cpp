@@ -3,6 +3,7 @@
 #include "outside/ado/Recordset.h"
 #include "outside/maker/EncabezadoReporte.h"
 #include "reception/SentenciasGrabacion.h"
+#include "vouchers/Stock.h"
 
 #include <algorithm>
 #include <map>
@@ -159,11 +160,11 @@ void Agrega(std::vector<Entrada>& entradas, const QString& lote, const QString& 
 void LeeLineas(const PedidoReporte& p, Nota& n) {
     ado::Connection c = p.Conexion;
     ado::Recordset rs = c.ExecuteParams(
-        QStringLiteral(
-            "SELECT I.IdArticulo, I.Descripcion, I.IdUnidad, I.Cantidad, I.Nro_Lote, I.CONTROLADOPOR, "
-            "I.IdUnidadBase, I.CantidadUd, A.PERECEDERO, A.USATALLE, A.PESABLE, A.IDUNIDAD AS "
-            "UNIDADSTOCK FROM V_MV_CPTEINSUMOS I LEFT JOIN V_MA_ARTICULOS A ON A.IDARTICULO = "
-            "I.IdArticulo WHERE I.TC = ? AND I.IDCOMPROBANTE = ? ORDER BY I.IdArticulo"),
+        QStringLiteral("SELECT I.IdArticulo, I.Descripcion, I.IdUnidad, I.Cantidad, I.Nro_Lote, I.Nro_Serie, "
+                       "I.CONTROLADOPOR, "
+                       "I.IdUnidadBase, I.CantidadUd, A.PERECEDERO, A.USATALLE, A.PESABLE, A.IDUNIDAD AS "
+                       "UNIDADSTOCK FROM V_MV_CPTEINSUMOS I LEFT JOIN V_MA_ARTICULOS A ON A.IDARTICULO = "
+                       "I.IdArticulo WHERE I.TC = ? AND I.IDCOMPROBANTE = ? ORDER BY I.IdArticulo"),
         {n.tcGuardado, n.numero});
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
         const QString marca = Texto(rs, "CONTROLADOPOR");
@@ -189,7 +190,10 @@ void LeeLineas(const PedidoReporte& p, Nota& n) {
             n.lineas.push_back(l);
             igual = &n.lineas.back();
         }
-        Agrega(igual->entradas, Texto(rs, "Nro_Lote"), QString(), l.enviado);
+        // The note's lists as the reception reads them: each entry with its own quantity.
+        for (const EntradaDeLista& e :
+             EntradasDeListas(Texto(rs, "Nro_Lote"), Texto(rs, "Nro_Serie"), l.enviado.ToDouble()))
+            Agrega(igual->entradas, e.Lote, e.Serie, ado::Currency::FromDouble(e.Cantidad));
     }
 }
 

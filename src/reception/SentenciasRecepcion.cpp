@@ -121,14 +121,12 @@ QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Num
            ") ORDER BY IDARTICULO";
 }
 
-QString ConsultaSeriesEnDeposito(const QString& Deposito, const QStringList& Articulos) {
-    QStringList articulos;
-    for (const QString& a : Articulos) articulos << literales::Codigo(a, 25);
-    return "SELECT IdArticulo AS IDARTICULO, LTRIM(RTRIM(NroSerie)) AS NROSERIE FROM V_MV_STOCK WHERE "
-           "IdDeposito = " +
-           literales::Codigo(Deposito) + " AND IdArticulo IN (" + articulos.join(',') +
-           ") AND NOT NroSerie IS NULL AND Anulado = 0 GROUP BY IdArticulo, LTRIM(RTRIM(NroSerie)) HAVING "
-           "SUM(Cantidad) > 0";
+QString ConsultaListasDeRemitos(const QString& Tc, const QStringList& Numeros) {
+    QStringList numeros;
+    for (const QString& n : Numeros) numeros << Literal(n);
+    return "SELECT TC, IDCOMPROBANTE, IdArticulo, Nro_Lote, Nro_Serie FROM V_MV_CPTEINSUMOS WHERE TC = " +
+           LiteralCodigo(Tc) + " AND IDCOMPROBANTE IN (" + numeros.join(u',') +
+           ") ORDER BY IDCOMPROBANTE, IDARTICULO, SECUENCIA, ID";
 }
 
 }  // namespace recepcion

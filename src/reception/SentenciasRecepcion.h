@@ -57,8 +57,9 @@ QString ConsultaRemito(const QString& Numero);
 // What the reception received of one delivery note: the note's own movement, the first the
 // reception wrote for it (its differences, written after it, are no received quantity).
 QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Numero);
-// The serials the deposit (a code as typed) holds of these articles (codes as typed): one row per
-// article and serial (IDARTICULO, NROSERIE trimmed).
-QString ConsultaSeriesEnDeposito(const QString& Deposito, const QStringList& Articulos);
+// The lots and serials the article lines of several delivery notes of one type name (TC,
+// IDCOMPROBANTE, IdArticulo, Nro_Lote, Nro_Serie): note by note, each as `ConsultaLineas` orders
+// its lines.
+QString ConsultaListasDeRemitos(const QString& Tc, const QStringList& Numeros);
 
 }  // namespace recepcion

@@ -7,6 +7,7 @@
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/SentenciasPosteo.h"
 #include "transfer/TransaccionTransferencia.h"
+#include "vouchers/SeriesUnicas.h"
 
 namespace transferencia {
 
@@ -117,6 +118,20 @@ void DocumentoTransferencia::AnularComprobante() {
         lote << BorraViaje(viaje) << BorraEnlace(transferencia, viaje);
     } else if (!viajeFilas.trimmed().isEmpty()) {
         lote << ReabreViaje(viajeFilas);
+    }
+
+    // A serial is one unit in one deposit: the rows taken back must leave none held twice.
+    std::optional<series::SerieRepetida> repetida;
+    bool leidas = false;
+    if (!paso([&] {
+            leidas = series::BuscaSerieRepetidaAlBorrar(QStringLiteral("TR"), transferencia, repetida);
+        }) ||
+        !leidas)
+        return;
+    if (repetida) {
+        MsgBox(repetida->Mensaje() + QStringLiteral("\r\nEl Comprobante no se pudo anular"),
+               operador::vbOKOnly | operador::vbExclamation, QStringLiteral("KT - Atencion"));
+        return;
     }
 
     // Committed or rolled back before anything is shown: no message waits while the transaction

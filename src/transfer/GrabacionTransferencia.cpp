@@ -17,6 +17,7 @@
 #include "transfer/SentenciasPosteo.h"
 #include "transfer/TransaccionTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/SeriesUnicas.h"
 #include "vouchers/ast.h"
 
 #include <algorithm>
@@ -94,6 +95,8 @@ class DocumentoTransferencia::Grabacion {
     bool LeeOrigen();
     // The walk over the per-order grid into the statement list.
     bool Arma();
+    // What the postings wrote holds no serial twice.
+    bool SeriesUnicas();
     // A new trip: its number, row and link; an open one: closed, and the transfer's rows put on it.
     bool AgregaViaje();
     // Something to post.
@@ -211,6 +214,17 @@ bool DocumentoTransferencia::Grabacion::Arma() {
     escribe_ = std::any_of(armado_->Sentencias().cbegin(), armado_->Sentencias().cend(),
                            [](const QString& t) { return !QStringView(t).trimmed().isEmpty(); });
     return true;
+}
+
+bool DocumentoTransferencia::Grabacion::SeriesUnicas() {
+    std::optional<series::SerieRepetida> repetida;
+    bool leidas = false;
+    if (!paso_([&] { leidas = series::BuscaSerieRepetida(armado_->SeriesMovidas(), repetida); }) || !leidas)
+        return Falla();
+    if (!repetida) return true;
+    d_.MsgBox(repetida->Mensaje() + QStringLiteral("\r\nNo se grabó la transferencia."), operador::vbCritical,
+              QStringLiteral("Aviso al operador"));
+    return Falla();
 }
 
 bool DocumentoTransferencia::Grabacion::RegistraNumero(const QString& Tc, const QString& Sistema,
@@ -343,8 +357,8 @@ void DocumentoTransferencia::Grabacion::Reportes() {
 void DocumentoTransferencia::ActualizarDatos() {
     Aviso aviso(*this);
     Grabacion g(*this);
-    if (!g.Confirmada() || !g.LeeOrigen() || !g.Arma() || !g.AgregaViaje() || !g.HayMovimientos() ||
-        !g.Numera())
+    if (!g.Confirmada() || !g.LeeOrigen() || !g.Arma() || !g.SeriesUnicas() || !g.AgregaViaje() ||
+        !g.HayMovimientos() || !g.Numera())
         return;
     g.CierraPendientes();
     if (g.Corre()) g.Reportes();

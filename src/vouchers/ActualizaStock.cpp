@@ -82,6 +82,7 @@ void ClsCmnCptes::ActualizaStock(controles::FlexGrid& MSFlexGrid2, QString tc, Q
     // The posting only appends to it, so cutting it back is enough (a copy of a long batch would
     // be copied again by the first append).
     const qsizetype largo = SQLTemp.size();
+    seriesDelPosteo_.clear();
     PosteoStock posteo(*this, a, PIVA, gLenDesc);
     HayError = !posteo.Ejecuta();
     if (HayError && GeneraSentenciaSQL) SQLTemp.truncate(largo);
@@ -111,6 +112,7 @@ bool PosteoStock::Ejecuta() {
         if (a_.GeneraSentenciaSQL) AsientoContable();
         for (const QString& clave : internosRegistrados_)
             cls_.RegistraInternoEnLote(QStringLiteral("PE"), clave);
+        cls_.seriesDelPosteo_ = std::move(seriesEscritas_);
         return true;
     } catch (const PosteoAbandonado&) {
         CartelCerrar(true);

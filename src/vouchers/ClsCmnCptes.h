@@ -10,6 +10,7 @@
 // no handler at all (the error reaches the caller). Each method says which.
 #include "outside/ado/Variant.h"
 #include "vouchers/ModosGrilla.h"
+#include "vouchers/SeriesUnicas.h"
 
 #include <QString>
 #include <cstdint>
@@ -252,7 +253,7 @@ class ClsCmnCptes {
     // Lists "|A1|B2|": split (the trimmed entries, then one empty element; returns the count),
     // counted, searched, read entry by entry (from 1). The splitters and counters have nothing that
     // can fail; ExtraeSerieLoteConValor raises 9 when the first positive value has no lot beside it.
-    long DescomponeSerieLote(const QString& Serie_Lote, std::vector<QString>& arreglo);
+    static long DescomponeSerieLote(const QString& Serie_Lote, std::vector<QString>& arreglo);
     // Entries "position*quantity" split at their first "*"; the lots beside them. Returns the count.
     long DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString& PIPELotes,
                                         std::vector<QString>& ArrPosiciones,
@@ -336,9 +337,15 @@ class ClsCmnCptes {
     bool InternoRegistradoEnLote(const QString& Tc, const QString& Clave) const;
     // The internal vouchers whose number a posting that succeeded put into the batch.
     void RegistraInternoEnLote(const QString& Tc, const QString& Clave);
+    // The rows with a serial the last posting wrote (into or out of which deposit), for the save's
+    // rule that a serial is one unit in one deposit; none after a failed posting.
+    const std::vector<series::MovimientoSerie>& SeriesDelPosteo() const { return seriesDelPosteo_; }
 
   private:
     friend struct PruebaClsCmnCptes;
+    friend class PosteoStock;
+
+    std::vector<series::MovimientoSerie> seriesDelPosteo_;
 
     std::set<QString>* internosDelLote_ = nullptr;  // while a save's batch is built
     std::map<QString, QString>* ajustesDelLote_ = nullptr;

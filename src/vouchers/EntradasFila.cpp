@@ -40,29 +40,94 @@ bool Separa(const QString& entrada, QString& lote, QString& serie) {
     return true;
 }
 
-// An incoming line without flags: one entry per unit, none beyond the end of its lists, and a
-// single entry when its lists hold at most one distinct lot or serial.
+// An incoming line with entries of its own (a transfer's second pass, a lot flag): one entry per
+// unit, none beyond the end of its lists, and a single entry when its lists hold at most one
+// distinct lot or serial.
 bool OtraEntradaPorUnidad(long hechas, double cantidad, long enListas, long distintas) {
     return hechas < cantidad && hechas < enListas && distintas > 1;
 }
 
+// A line's lists read entry by entry: the n-th lot and the n-th serial, each trimmed, "-" (the lot
+// dialog's blank) as blank, a lot joined to its serial by Chr(255) split into both.
+struct ListasDeLinea {
+    std::vector<QString> lotes;
+    std::vector<QString> series;
+    long entradas = 0;
+    QString loteUnico;  // the one lot named, when every lot named is alike
+    bool variosLotes = false;
+    bool conSeries = false;
+};
+
+ListasDeLinea LeeListas(const QString& Lotes, const QString& Series) {
+    ListasDeLinea l;
+    const auto limpia = [](const QString& e) {
+        const QString t = e.trimmed();
+        return t == QLatin1String("-") ? QString() : t;
+    };
+    std::vector<QString> lotes;
+    std::vector<QString> series;
+    const long nLotes = ClsCmnCptes::DescomponeSerieLote(Lotes, lotes);
+    const long nSeries = ClsCmnCptes::DescomponeSerieLote(Series, series);
+    l.entradas = std::max(nLotes, nSeries);
+    for (long i = 0; i < l.entradas; ++i) {
+        QString lote = i < nLotes ? limpia(lotes[static_cast<size_t>(i)]) : QString();
+        QString serie = i < nSeries ? limpia(series[static_cast<size_t>(i)]) : QString();
+        QString suyo;
+        QString suya;
+        if (Separa(lote, suyo, suya)) {
+            lote = limpia(suyo);
+            if (serie.isEmpty()) serie = limpia(suya);
+        }
+        if (!lote.isEmpty()) {
+            if (l.loteUnico.isEmpty())
+                l.loteUnico = lote;
+            else if (l.loteUnico.compare(lote, Qt::CaseInsensitive) != 0)
+                l.variosLotes = true;
+        }
+        l.conSeries = l.conSeries || !serie.isEmpty();
+        l.lotes.push_back(lote);
+        l.series.push_back(serie);
+    }
+    if (l.variosLotes) l.loteUnico.clear();
+    return l;
+}
+
 }  // namespace
 
-double UnidadesDeEntradas(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series, double Cantidad) {
-    // A line without quantity posts nothing.
-    if (ado::Currency::FromDouble(Cantidad) == ado::Currency()) return 0;
-    const long distintas = Listas.Cuenta_Series_Lotes(Series, Lotes);
-    const long enListas = std::max(Listas.Cantidad_Series_Lotes(Lotes), Listas.Cantidad_Series_Lotes(Series));
-    double unidades = 0;
-    long hechas = 0;
-    do {
-        ++hechas;
-        const auto indice = static_cast<int16_t>(hechas);
-        const bool conDatos = !EnBlanco(Listas.ExtraeSerieLote(Lotes, indice).remove(kMarca)) ||
-                              !EnBlanco(Listas.ExtraeSerieLote(Series, indice));
-        unidades += distintas > 1 && conDatos ? 1 : Cantidad;
-    } while (OtraEntradaPorUnidad(hechas, Cantidad, enListas, distintas));
-    return unidades;
+std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad) {
+    using ado::Currency;
+    const Currency total = Currency::FromDouble(Cantidad);
+    if (total == Currency()) return {};
+    const ListasDeLinea l = LeeListas(Lotes, Series);
+    // One lot for the whole line, however many times it was typed.
+    if (!l.conSeries && !l.variosLotes) return {{l.loteUnico, QString(), total.ToDouble()}};
+    const double signo = total < Currency() ? -1 : 1;
+    const Currency uno = Currency::FromEntero(1);
+    Currency resta = total < Currency() ? Currency() - total : total;
+    std::vector<EntradaDeLista> entradas;
+    QStringList tomadas;
+    for (size_t i = 0; i < l.lotes.size() && resta > Currency(); ++i) {
+        const Currency q = resta < uno ? resta : uno;
+        QString serie = l.series[i];
+        // A serial is one unit: met again, the unit goes without it.
+        if (tomadas.contains(serie, Qt::CaseInsensitive))
+            serie.clear();
+        else if (!serie.isEmpty())
+            tomadas << serie;
+        entradas.push_back({l.variosLotes ? l.lotes[i] : l.loteUnico, serie, signo * q.ToDouble()});
+        resta -= q;
+    }
+    if (resta > Currency()) entradas.push_back({l.loteUnico, QString(), signo * resta.ToDouble()});
+    return entradas;
+}
+
+bool ListasCubren(const QString& Lotes, const QString& Series, double Cantidad) {
+    using ado::Currency;
+    const ListasDeLinea l = LeeListas(Lotes, Series);
+    if (l.entradas == 0) return false;
+    if (!l.conSeries && !l.variosLotes && !l.loteUnico.isEmpty()) return true;
+    const Currency total = Currency::FromDouble(Cantidad);
+    return Currency::FromEntero(l.entradas) >= total && Currency::FromEntero(l.entradas - 1) < total;
 }
 
 QString PosteoStock::Entrada(long columna) const {
@@ -116,6 +181,10 @@ void PosteoStock::IniciaFila(long fila) {
     entradasEnListas_ = std::max(cls_.Cantidad_Series_Lotes(lotes), cls_.Cantidad_Series_Lotes(series));
     indiceEntrada_ = 0;
     cantidadGrilla_ = Utilidades::TextoAMoneda(Celda(GrillaArticulos::Cantidad)).ToDouble();
+    // A line without flags coming in (a reception's): the entries its lists stand for.
+    porEntradas_ = signoPaso_ == 1 && !a_.EsTransferencia && !talle_ && !serie_ && !lote_ && !perecedero_;
+    entradasLinea_.clear();
+    if (porEntradas_) entradasLinea_ = EntradasDeListas(lotes, series, cantidadGrilla_);
 }
 
 bool PosteoStock::CalculaEntrada() {
@@ -142,6 +211,23 @@ bool PosteoStock::CalculaEntradaEntrante() {
         return true;
     }
     if (talle_) return EntradaConCantidad(false);
+    if (porEntradas_) {
+        // Each entry its own lot, serial and quantity; a line without entries (nothing to move)
+        // is one entry of the line's quantity.
+        const size_t i = static_cast<size_t>(indiceEntrada_ - 1);
+        if (i < entradasLinea_.size()) {
+            const EntradaDeLista& e = entradasLinea_[i];
+            loteActual_ = AD25(e.Lote);
+            serieActual_ = AD25(e.Serie);
+            cantidadEntrada_ = e.Cantidad;
+            entradaSinGrupo_ = entradasLinea_.size() > 1 && e.Lote.isEmpty() && e.Serie.isEmpty();
+        } else {
+            loteActual_.clear();
+            serieActual_.clear();
+        }
+        loteFijo();
+        return true;
+    }
     if (!EnBlanco(loteActual_) && loteActual_.contains(kMarca)) {
         // A marked entry loses its mark; a lot·serial pair gives both.
         QString lote;
@@ -168,7 +254,7 @@ bool PosteoStock::CalculaEntradaEntrante() {
         if (cantidadEntrada_ == 0 && (talle_ || serie_ || lote_)) return false;
     }
     // A serial is one unit, never a quantity: a line whose serials were entered without its serial
-    // flag set (a reception) writes one unit per serial.
+    // flag set writes one unit per serial.
     if (!EnBlanco(serieActual_) && cantEntradas_ > 1) cantidadEntrada_ = 1;
     return true;
 }
@@ -210,6 +296,7 @@ bool PosteoStock::EntradaConCantidad(bool conSerie) {
 bool PosteoStock::SigueEntrada() const {
     const bool varias = cantEntradas_ > 1;
     if (signoPaso_ == 1) {
+        if (porEntradas_) return indiceEntrada_ < static_cast<long>(entradasLinea_.size());
         if (talle_ || serie_) return indiceEntrada_ < cantEntradas_ && varias;
         return OtraEntradaPorUnidad(indiceEntrada_, cantidadGrilla_, entradasEnListas_, cantEntradas_);
     }

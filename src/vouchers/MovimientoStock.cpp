@@ -63,6 +63,13 @@ QString SinComillas(const QString& texto) {
     return Utilidades::QuitaCaracteres(texto, "'");
 }
 
+// The value of a text literal ('   1' gives "   1"); NULL gives nothing.
+QString SinLiteral(const QString& literal) {
+    const QString t = literal.trimmed();
+    if (t.size() < 2 || !t.startsWith(u'\'') || !t.endsWith(u'\'')) return QString();
+    return t.mid(1, t.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+}
+
 // A measure column (bundles, kilograms, cubic metres): a whole number, halves to the even one.
 double Entero(const QString& celda) {
     return std::nearbyint(Utilidades::TextoADoble(celda));
@@ -109,7 +116,7 @@ double PosteoStock::CantidadDeEntrada() {
         const bool conLote = !EnBlanco(loteActual_);
         const bool conSerie = !EnBlanco(serieActual_);
         if (signoPaso_ == 1) {
-            if (talle_)
+            if (talle_ || (porEntradas_ && !entradasLinea_.empty()))
                 q = cantidadEntrada_;
             else if (conSerie && !conLote)
                 q = cantidadEntrada_;
@@ -190,12 +197,10 @@ QString PosteoStock::ArmaMovimiento() {
 
     // Deposits: the origin pass writes the row's deposit (the grid's, else the argument's); the
     // destination pass the destination, pointing back at that row's own origin.
-    if (pasoActual_ == 1 && a_.SignoRemota == 1 && !depositoDeGrilla_)
-        par(QStringLiteral("IdDeposito"), a_.IdDeposito);
-    else if (pasoActual_ == 1)
-        par(QStringLiteral("IdDeposito"), DepositoDeFila(fila_));
-    else
-        par(QStringLiteral("IdDeposito"), a_.IdDepositoDestino);
+    const QString deposito = pasoActual_ == 1 && a_.SignoRemota == 1 && !depositoDeGrilla_ ? a_.IdDeposito
+                             : pasoActual_ == 1 ? DepositoDeFila(fila_)
+                                                : a_.IdDepositoDestino;
+    par(QStringLiteral("IdDeposito"), deposito);
     if (a_.EsTransferencia) {
         const QString otro = pasoActual_ == 1 ? a_.IdDepositoDestino : DepositoDeFila(fila_);
         par(QStringLiteral("IDDEPOSITO_DESTINO"), EnBlanco(otro) ? QStringLiteral("null") : R4(otro));
@@ -226,6 +231,10 @@ QString PosteoStock::ArmaMovimiento() {
     const double q = CantidadDeEntrada();
     cantidadEscrita_ = q;
     par(QStringLiteral("Cantidad"), N(q));
+    // What the save's rule on serials is asked about.
+    if (!EnBlanco(serieActual_))
+        seriesEscritas_.push_back(
+            {articulo, serieActual_.trimmed(), SinLiteral(deposito), ado::Currency::FromDouble(q)});
     AgregaUnidades(pares, q);
 
     QString cuenta = a_.Cuenta.trimmed();

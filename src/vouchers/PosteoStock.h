@@ -5,6 +5,7 @@
 // Internal to the voucher folder.
 #include "outside/ado/Variant.h"
 #include "outside/platform/Textos.h"
+#include "vouchers/SeriesUnicas.h"
 #include "vouchers/Stock.h"
 
 #include <QString>
@@ -191,6 +192,8 @@ class PosteoStock {
     // The internal voucher numbers this call recorded: a transfer's two runs of the components
     // take the same one, recorded once; the save's batch learns them when the call succeeds.
     std::set<QString> internosRegistrados_;
+    // The rows with a serial this call wrote: into or out of which deposit, and how many.
+    std::vector<series::MovimientoSerie> seriesEscritas_;
 
     // State of the current row and entry.
     bool talle_ = false;
@@ -205,6 +208,9 @@ class PosteoStock {
     // coefficient back, and kept for the transfer's second pass.
     bool enOtraUnidad_ = false;
     std::map<long, bool> filasEnOtraUnidad_;
+    // A line without flags coming in (a reception's) posts the entries its lists stand for.
+    bool porEntradas_ = false;
+    std::vector<EntradaDeLista> entradasLinea_;
     long cantEntradas_ = 0;
     long entradasEnListas_ = 0;
     long indiceEntrada_ = 0;
@@ -225,7 +231,7 @@ class PosteoStock {
         QString serie;
         bool loteDeFijo = false;
         bool sinGrupo = false;  // a listed entry without lot or serial: its own share, there too
-        double cantidad = 0;  // the signed Cantidad of the origin row
+        double cantidad = 0;    // the signed Cantidad of the origin row
     };
     std::map<long, std::vector<EntradaHecha>> entradasOrigen_;
     std::optional<double> cantidadRepetida_;

@@ -91,9 +91,25 @@ void ControlStock(const QString& Deposito, const QString& Articulo, const QStrin
 
 // ---- the entries of a line
 
-// The units the incoming posting writes for a line of Cantidad with these lot and serial lists
-// and none of the lot, serial, size or expiry flags set (a reception's lines): the whole quantity
-// for lists of at most one distinct entry, else one unit per entry that carries a lot or serial
-// and the whole quantity again per blank entry, up to the quantity or the end of the lists,
-// whichever comes first. A save compares it with the quantity before posting. No handler.
-double UnidadesDeEntradas(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series, double Cantidad);
+// One entry of a line's lot and serial lists: its lot and its serial (either may be blank) and the
+// quantity it takes, signed as the line's.
+struct EntradaDeLista {
+    QString Lote;
+    QString Serie;
+    double Cantidad = 0;
+};
+
+// The entries a line of Cantidad stands for, with these lot and serial lists (the lot dialog's,
+// one entry per unit, or what a note names) and none of the lot, serial, size or expiry flags set:
+// what the incoming posting writes for a reception's line. Lots named alone and all alike (blanks
+// and repeats aside) take every unit in one entry. Otherwise each entry of the lists is one unit,
+// the n-th lot beside the n-th serial (a single lot beside every serial); a blank entry ("-") is a
+// unit without either, and a serial met before on the line a unit without a serial (a serial is one
+// unit). The units beyond the lists go as one entry without them (with the single lot, when there
+// is one). The entries always add up to Cantidad; none for 0. A lot entry joined to its serial by
+// Chr(255) gives both. No handler.
+std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad);
+
+// Whether the lists make up the quantity: an entry for every unit and none beyond, or lots named
+// alone and all alike, which take any quantity. Empty lists make up none.
+bool ListasCubren(const QString& Lotes, const QString& Series, double Cantidad);

@@ -17,6 +17,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <map>
 
 namespace prueba {
 
@@ -182,6 +183,24 @@ class GrabacionPrueba : public RecepcionPrueba {
         return Valor("SELECT R_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  IR'");
     }
     static int FilasAuxErr() { return Cuenta("SELECT COUNT(*) FROM AUX_ERR"); }
+    // A serial is one unit in one deposit: no deposit holds one more than once, and no two
+    // deposits hold the same one (read from the stock's balances).
+    static void CadaSerieUnaVezEnUnDeposito() {
+        std::map<QString, QStringList> tenedores;
+        for (const auto& f :
+             LeeFilas("SELECT IDARTICULO, LTRIM(RTRIM(NroSerie)), IdDeposito, SUM(CANTIDAD) FROM "
+                      "STK_SERIES_Y_LOTES "
+                      "WHERE NOT NroSerie IS NULL GROUP BY IDARTICULO, LTRIM(RTRIM(NroSerie)), IdDeposito")) {
+            const QString serie = f[0].ToText().trimmed() + " " + f[1].ToText();
+            const double unidades = f[3].ToDouble();
+            EXPECT_LE(unidades, 1) << serie.toStdString() << " en el depósito "
+                                   << f[2].ToText().toStdString();
+            if (unidades > 0) tenedores[serie] << f[2].ToText().trimmed();
+        }
+        for (const auto& [serie, depositos] : tenedores)
+            EXPECT_EQ(depositos.size(), 1)
+                << serie.toStdString() << ": " << depositos.join(", ").toStdString();
+    }
 };
 
 // The save's tests that type the received quantities into the grid: the lot and serial dialog

@@ -16,19 +16,67 @@ namespace col = recepcion::col;
 
 constexpr int kNota = 130;
 
+// A serial is one unit in one deposit. The units that did not arrive go to the differences
+// deposit with the serials the note named and the reception did not take in; when the note names
+// none, or not exactly as many as went missing, without a serial. Never one the receiving deposit
+// took in. The lots follow their own rule (the note's, else the received ones that make up the
+// difference), repeated beside each serial.
+struct CasoFaltantes {
+    const char* nombre;
+    const char* articulo;  // 102 serials, 103 lots and serials, 120 sizes
+    double enviada;
+    const char* lotesRemito;  // what the note's line names; "" none
+    const char* seriesRemito;
+    const char* recibida;
+    // Typed in the lot dialog; none: the line asks for no dialog.
+    std::vector<std::tuple<long, long, QString>> celdas;
+    QStringList filas;  // the reception's rows: "deposit|lot|serial|quantity"
+    // The entries of the line's lists the dialog says it has no row for.
+    const char* sobran = "";
+};
+
 class GrabacionExistencias : public prueba::GrabacionTecleadaPrueba {
   protected:
-    // The received quantity typed, and the lot dialog it opens filled cell by cell and accepted.
+    // The received quantity typed, and the lot dialog it opens (when `celdas` names cells)
+    // filled cell by cell and accepted.
     void Recibe(long fila, const QString& cantidad,
-                const std::vector<std::tuple<long, long, QString>>& celdas) {
-        prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
-                                                [&](FrmCargaLotesySeries& v) {
-                                                    for (const auto& [f, c, texto] : celdas)
-                                                        prueba::TecleaLote(v, f, c, texto);
-                                                    v.CmdAceptar->click();
-                                                });
+                const std::vector<std::tuple<long, long, QString>>& celdas, const QString& sobran = {}) {
+        if (!sobran.isEmpty())
+            Operador().EsperaMensaje("La línea tenía más números que unidades; no se cargaron: " + sobran,
+                                     operador::vbOK, "Aviso al Operador");
+        if (!celdas.empty())
+            prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                                    [&](FrmCargaLotesySeries& v) {
+                                                        for (const auto& [f, c, texto] : celdas)
+                                                            prueba::TecleaLote(v, f, c, texto);
+                                                        v.CmdAceptar->click();
+                                                    });
         TecleaRecibida(fila, cantidad);
         EXPECT_FALSE(Operador().Pendientes()) << cantidad.toStdString();
+    }
+    // GRABAR, the differences sent where the dialogs propose, no report: true when it saved.
+    bool GrabaConDiferencias(Frm_Mv_Ingresorio& f) {
+        EsperaConfirmacion();
+        EsperaDiferencias();
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                 operador::vbNo, "ATENCIÓN");
+        f.Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        return !Operador().Pendientes() && !f.Estado.HuboError;
+    }
+    // One line of a note that names these lots and serials, received as the case says, its
+    // differences sent to deposit 2: the rows the reception left, and the stock's serials.
+    void GrabaFaltantes(const CasoFaltantes& c) {
+        AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
+        const auto nulo = [](const char* t) { return *t ? "'" + QString(t) + "'" : QString("NULL"); };
+        Ejecuta("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = " + nulo(c.lotesRemito) +
+                ", Nro_Serie = " + nulo(c.seriesRemito) + " WHERE IDCOMPROBANTE = '" + Remito(kNota) + "'");
+        Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+        Recibe(FilaDe(kNota, c.articulo), c.recibida, c.celdas, c.sobran);
+        const QString numero = Numero();
+        ASSERT_TRUE(GrabaConDiferencias(f));
+        EXPECT_EQ(Movimientos(numero, "IdDeposito, NroLote, NroSerie, Cantidad"), c.filas);
+        CadaSerieUnaVezEnUnDeposito();
     }
     // What deposit 1 holds of an article by serial ("serial|quantity", groups at 0 left out).
     static QStringList Series(const QString& articulo) {
@@ -100,22 +148,6 @@ TEST_F(GrabacionExistencias, LoQueNoLlegoVaALasDiferenciasConElLoteDelRemito) {
     EXPECT_EQ(vino.filter(QRegularExpression("^1\\|")).size(), 10);
 }
 
-// A serial is one unit in one deposit. The units that did not arrive go to the differences
-// deposit with the serials the note named and the reception did not take in; when the note names
-// none, or not exactly as many as went missing, without a serial. Never one the receiving deposit
-// took in. The lots follow their own rule (the note's, else the received ones that make up the
-// difference), repeated beside each serial.
-struct CasoFaltantes {
-    const char* nombre;
-    const char* articulo;  // 102 serials, 103 lots and serials
-    double enviada;
-    const char* lotesRemito;  // what the note's line names; "" none
-    const char* seriesRemito;
-    const char* recibida;
-    std::vector<std::tuple<long, long, QString>> celdas;  // typed in the lot dialog
-    QStringList filas;  // the reception's rows: "deposit|lot|serial|quantity"
-};
-
 TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
     const CasoFaltantes casos[] = {
         {"el remito no nombra series", "102", 2, "", "", "1", {{1, 1, "TV-9001"}}, {"1||TV-9001|1", "2|||1"}},
@@ -157,29 +189,111 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
         SCOPED_TRACE(c.nombre);
         TearDown();
         SetUp();
-        AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
-        const auto nulo = [](const char* t) { return *t ? "'" + QString(t) + "'" : QString("NULL"); };
-        Ejecuta("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = " + nulo(c.lotesRemito) +
-                ", Nro_Serie = " + nulo(c.seriesRemito) + " WHERE IDCOMPROBANTE = '" + Remito(kNota) + "'");
-        Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
-        Recibe(FilaDe(kNota, c.articulo), c.recibida, c.celdas);
-        const QString numero = Numero();
-        EsperaConfirmacion();
-        EsperaDiferencias();
-        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
-                                 operador::vbNo, "ATENCIÓN");
-        f.Pendrix1_click("GRABAR");
-        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-        ASSERT_FALSE(f.Estado.HuboError);
-        EXPECT_EQ(Movimientos(numero, "IdDeposito, NroLote, NroSerie, Cantidad"), c.filas);
-        // No serial of any article is held by two deposits, nor twice by one.
-        std::map<QString, double> porSerie;
-        for (const auto& r :
-             LeeFilas("SELECT IDARTICULO, NroSerie, CANTIDAD FROM STK_SERIES_Y_LOTES WHERE NOT "
-                      "NroSerie IS NULL AND CANTIDAD <> 0"))
-            porSerie[r[0].ToText().trimmed() + "|" + r[1].ToText().trimmed()] += std::abs(r[2].ToDouble());
-        for (const auto& [serie, unidades] : porSerie) EXPECT_EQ(unidades, 1) << serie.toStdString();
+        GrabaFaltantes(c);
     }
+}
+
+// What did not arrive takes the note's entries the received rows did not take, entry by entry: a
+// note line's n-th lot beside its n-th serial, sizes by what was received of each; never a serial
+// a deposit holds (the unit goes without it). A size line received beyond the note posts its sizes
+// and the rest without one: the window has no way to give them, so nothing refuses the line.
+TEST_F(GrabacionExistencias, LoQueNoLlegoTomaLoQueLasFilasRecibidasNoTomaron) {
+    const CasoFaltantes casos[] = {
+        {"lotes_y_series_del_remito_de_a_pares",
+         "103",
+         3,
+         "|H1|H2|H1|",
+         "|X1|X2|X3|",
+         "1",
+         {{1, 1, "H1"}, {1, 2, "X1"}},
+         {"1|H1|X1|1", "2|H2|X2|1", "2|H1|X3|1"},
+         "H2, H1"},
+        {"talles_del_remito", "120", 3, "|M|L|L|", "", "1", {}, {"1|M||1", "2|L||2"}},
+        {"talles_de_mas",
+         "120",
+         3,
+         "|M|L|L|",
+         "",
+         "5",
+         {},
+         {"1|M||1", "1|L||1", "1|L||1", "1|||2", "2|||-2"}},
+        // TV-0003 is deposit 1's since the demo's RC 306: it never goes to deposit 2.
+        {"serie_del_remito_que_un_deposito_tiene",
+         "102",
+         2,
+         "",
+         "|TV-0003|TV-5000|",
+         "1",
+         {{1, 1, "TV-5000"}},
+         {"1||TV-5000|1", "2|||1"}},
+    };
+    for (const CasoFaltantes& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        GrabaFaltantes(c);
+    }
+}
+
+// The serials that did not arrive are worked out for the whole reception: TV-1 and TV-2 were sent
+// on two lines (of one note, or of two), TV-2 arrived on the first, nothing on the second. The
+// second line's missing unit is TV-1, never TV-2, which deposit 1 took in.
+TEST_F(GrabacionExistencias, LasSeriesQueNoLleganSeCuentanEnTodaLaRecepcion) {
+    for (const bool dosRemitos : {false, true}) {
+        SCOPED_TRACE(dosRemitos ? "dos remitos" : "un remito");
+        TearDown();
+        SetUp();
+        const int otra = dosRemitos ? kNota + 1 : kNota;
+        if (dosRemitos) {
+            AgregaRemito(kNota, {{"102", "UN", 1, 100}});
+            AgregaRemito(otra, {{"102", "UN", 1, 100}});
+        } else {
+            AgregaRemito(kNota, {{"102", "UN", 1, 100}, {"102", "UN", 1, 100}});
+        }
+        Ejecuta("UPDATE V_MV_CPTEINSUMOS SET Nro_Serie = CASE WHEN IDCOMPROBANTE = '" + Remito(kNota) +
+                "' AND SECUENCIA = 1 THEN '|TV-1|' ELSE '|TV-2|' END WHERE IDCOMPROBANTE IN ('" +
+                Remito(kNota) + "', '" + Remito(otra) + "')");
+        Frm_Mv_Ingresorio& f = PreparaVentana(
+            dosRemitos ? std::initializer_list<int>{kNota, kNota + 1} : std::initializer_list<int>{kNota},
+            true);
+        Recibe(FilaDe(kNota, "102", 0), "1", {{1, 1, "TV-2"}});
+        TecleaRecibida(FilaDe(otra, "102", dosRemitos ? 0 : 1), "0");
+        const QString numero = Numero();
+        ASSERT_TRUE(GrabaConDiferencias(f));
+        EXPECT_EQ(Movimientos(numero, "IdComprobante_Origen, IdDeposito, NroSerie, Cantidad"),
+                  (QStringList{Remito(kNota) + "|1|TV-2|1", Remito(otra) + "|2|TV-1|1"}));
+        CadaSerieUnaVezEnUnDeposito();
+    }
+}
+
+// A serial any deposit holds is not taken in again, by whichever deposit: RM 102's televisions
+// received into deposit 3 as TV-0003 (deposit 1's since the demo's RC 306) and TV-7777 are refused,
+// naming the article, the serial and the deposit that holds it; nothing is written.
+TEST_F(GrabacionExistencias, UnaSerieQueOtroDepositoTieneNoSeRecibe) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    controles::TextBox& deposito = Campo("IdDepositoOrigen");
+    deposito.setFocus();
+    deposito.selectAll();
+    QTest::keyClicks(&deposito, "3");
+    QTest::keyClick(&deposito, Qt::Key_Return);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    f.cmdCargar_Click();
+    Marca({102});
+    f.SSTab1->setCurrentIndex(1);
+    ASSERT_TRUE(f.Detalle().HayRemitos());
+    Recibe(FilaDe(102, "102"), "2", {{1, 1, "TV-0003"}, {2, 1, "TV-7777"}});
+    const QString numero = Numero();
+    Operador().EsperaMensaje(
+        "El depósito 1 ya tiene la serie TV-0003 del artículo 102 - TELEVISOR LED 32 "
+        "PULGADAS del remito " +
+            Remito(102) + ": no se la puede recibir en el depósito 3.",
+        operador::vbOK, "Aviso al operador");
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_TRUE(Movimientos(numero).isEmpty());
+    prueba::GuardaCaptura(f, "recepcion_serie_de_otro_deposito");
+    CadaSerieUnaVezEnUnDeposito();
 }
 
 // Note 103 sends 3 of article 108, which the master no longer holds: its row shows the code alone

@@ -192,6 +192,45 @@ TEST_F(ReporteRecepcionPrueba, UnaNotaPendienteMuestraElLoteQueEnvio) {
     EXPECT_TRUE(t.contains("Lotes: L8 (6.00)")) << t.join(" | ").toStdString();
 }
 
+// A pending note's lines print what their lists name, each entry as what it is (a date, a size, a
+// lot, a serial beside its lot) with its own quantity, as a received line prints: never the list.
+TEST_F(ReporteRecepcionPrueba, UnaNotaPendienteMuestraCadaEntradaDeSusListas) {
+    cnn.Execute(
+        "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, PERECEDERO, USATALLE, PESABLE) "
+        "VALUES "
+        "('                       Y1', 'Yogur', '  UN', 1, 0, 0), "
+        "('                       R1', 'Remera', '  UN', 0, 1, 0), "
+        "('                       C3', 'Cerveza', '  CJ', 0, 0, 0), "
+        "('                       H1', 'Heladera', '  UN', 0, 0, 0)");
+    const QString nota = "000100000011R";
+    prueba::AgregaNota(cnn, "RM", nota, QDate(2026, 12, 11),
+                       {{"Y1", "Yogur", "UN", 4},
+                        {"R1", "Remera", "UN", 3},
+                        {"C3", "Cerveza", "CJ", 3},
+                        {"H1", "Heladera", "UN", 3}});
+    const auto listas = [&](const char* articulo, const char* lotes, const char* series) {
+        cnn.Execute(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '%1', Nro_Serie = %2 WHERE "
+                                   "IDCOMPROBANTE = '%3' AND IdArticulo = '%4'")
+                        .arg(lotes, *series ? "'" + QString(series) + "'" : QString("NULL"), nota,
+                             QString(articulo).rightJustified(25)));
+    };
+    listas("Y1", "|20270131|", "");
+    listas("R1", "|M-AZ-U|L-AZ-U|L-AZ-U|", "");
+    listas("C3", "|C3|", "");
+    listas("H1", "|H1|H2|H1|", "|X1|X2|X3|");
+
+    const QString texto = Pdf(Notas({"000100000011R"}));
+    for (const char* s : {
+             "Sin recepción registrada",
+             "Vencimiento: 31/01/2027 (4.00)",
+             "Talle/Color/Sexo: M/AZ/U (1.00), L/AZ/U (2.00)",
+             "Lotes: C3 (3.00)",
+             "Series: X1 (lote H1), X2 (lote H2), X3 (lote H1)",
+         })
+        EXPECT_TRUE(texto.contains(s)) << s << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains("|")) << texto.toStdString();
+}
+
 TEST_F(ReporteRecepcionPrueba, UnaListaLargaDeSeriesOcupaLosRenglonesQueNecesita) {
     prueba::AgregaNota(cnn, "RM", "000100000006R", QDate(2026, 12, 6), {{"T1", "Televisor", "UN", 30}},
                        "000200000009R");

@@ -245,6 +245,33 @@ TEST_F(ExistenciasPrueba, UnaSerieQueElOrigenNoTieneOQueOtraLineaTomaSeRechaza) 
     EXPECT_EQ(Saldos("1", "102", oc), (QStringList{"|TV-0005|1"}));
 }
 
+// A serial is one unit in one deposit. The order's rows say deposit 1 still holds TV-0001, but
+// another program's vouchers took it out of deposit 1 and into deposit 4: moved to the annex it
+// would be held by two deposits. Refused before anything is written, naming it.
+TEST_F(ExistenciasPrueba, UnaSerieQueYaEstaEnOtroDepositoNoSeTransfiere) {
+    Carga({kOC201});
+    const long tv = FilaDe(kOC201, "102");
+    SoloLineas({tv});
+    Ejecuta(
+        {"INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, IdDeposito, IdArticulo, "
+         "NroSerie, IdUnidad, Cantidad) VALUES ('  FC', '000100000044A', 1, 1, '   1', "
+         "'                      102', '                  TV-0001', '  UN', -1)",
+         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, IdDeposito, IdArticulo, "
+         "NroSerie, IdUnidad, Cantidad) VALUES ('  RC', '000100000045A', 1, 1, '   4', "
+         "'                      102', '                  TV-0001', '  UN', 1)"});
+    lotes.series = "|TV-0001|TV-0002|";
+    ASSERT_TRUE(Edita(tv, "2"));
+    Confirma();
+    Operador().EsperaMensaje(
+        "La serie TV-0001 del artículo 102 - TELEVISOR LED 32 PULGADAS ya está en el depósito 4: no puede "
+        "quedar también en el depósito 3.\r\nNo se grabó la transferencia.",
+        operador::vbOK, "Aviso al operador");
+    EXPECT_FALSE(Graba());
+    EXPECT_EQ(FilasNuevas(), 0);
+    EXPECT_EQ(Saldos("1", "102", kOC201), (QStringList{"|TV-0001|1", "|TV-0002|1"}));
+    EXPECT_EQ(Saldos("3", "102"), QStringList());
+}
+
 // ---- expiry dates and sizes: stock held without one is one more group
 
 TEST_F(ExistenciasPrueba, ElRestoDeUnPerecederoSinFechaSePuedeTransferir) {

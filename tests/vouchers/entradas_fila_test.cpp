@@ -119,11 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{{"NroLote", L("L1")}, {"NroSerie", L("S1")}, {"Cantidad", "1"}},
                       {{"NroLote", L("L1")}, {"NroSerie", L("S2")}, {"Cantidad", "1"}},
                       {{"NroLote", L("L2")}, {"NroSerie", L("S3")}, {"Cantidad", "1"}}}},
-        CasoEntradas{"lista_corta_no_inventa_filas",
+        // The units beyond the lists go without a lot: none is invented, none is left out.
+        CasoEntradas{"lista_corta_lo_demas_sin_lote",
                      "IR",
                      {{7, "1000"}, {21, "|L1|L2|"}},
                      {},
-                     {{{"NroLote", L("L1")}, {"Cantidad", "1"}}, {{"NroLote", L("L2")}, {"Cantidad", "1"}}}},
+                     {{{"NroLote", L("L1")}, {"Cantidad", "1"}},
+                      {{"NroLote", L("L2")}, {"Cantidad", "1"}},
+                      {{"NroLote", "NULL"}, {"NroSerie", "NULL"}, {"Cantidad", "998"}}}},
         CasoEntradas{"saliente_lote_y_serie_unidos",
                      "RM",
                      {{7, "4"}, {21, "|L1" + kMarca + "S9|"}, {22, "|4|"}},
@@ -154,29 +157,33 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Posteo& p) { p.SignoRemota = 2; },
                      {{{"NroLote", "NULL"}, {"Cantidad", "6"}}}}));
 
-// What a save checks before posting a line without flags is what the posting then writes: the
-// sum of the rows' quantities, for short, exact and long lists, blank and marked entries.
-TEST_F(StockPrueba, LasUnidadesDeLasEntradasSonLasQuePostaLaLinea) {
+// The entries a line without flags stands for are what the posting writes, row by row, and they
+// always add up to the line's quantity: one lot alone takes every unit; otherwise one unit per
+// entry, a serial never twice nor for more than one unit, the units beyond the lists without them.
+TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
     const struct {
         const char* nombre;
         QString lotes;
         QString series;
         QString cantidad;
-        double unidades;
+        QStringList filas;  // "lot|serial|quantity"
     } casos[] = {
-        {"sin_listas", "", "", "7", 7},
-        {"un_lote", "|L1|", "", "10", 10},
-        {"un_lote_repetido", "|L1|L1|L1|", "", "10", 10},
-        {"lotes_cortos", "|L1|L1|L2|", "", "10", 3},
-        {"lotes_justos", "|L1|L1|L2|", "", "3", 3},
-        {"lotes_de_mas", "|L1|L2|L3|", "", "2", 2},
-        {"lotes_para_decimales", "|L1|L2|L3|", "", "2.5", 3},
-        {"series_cortas", "", "|S1|S2|", "3", 2},
-        {"una_serie", "", "|S1|", "2", 2},
-        {"lotes_y_series", "|L1|L1|L1|", "|S1|S2|S3|", "3", 3},
-        {"entrada_en_blanco", "|L1||L2|", "", "3", 5},
-        {"lotes_marcados", "|L1" + kMarca + "|L2" + kMarca + "|", "", "2", 2},
-        {"sin_cantidad", "|L1|L2|", "", "0", 0},
+        {"sin_listas", "", "", "7", {"||7"}},
+        {"un_lote", "|L1|", "", "10", {"L1||10"}},
+        {"un_lote_repetido", "|L1|L1|L1|", "", "10", {"L1||10"}},
+        {"lotes_cortos", "|L1|L1|L2|", "", "10", {"L1||1", "L1||1", "L2||1", "||7"}},
+        {"lotes_justos", "|L1|L1|L2|", "", "3", {"L1||1", "L1||1", "L2||1"}},
+        {"lotes_de_mas", "|L1|L2|L3|", "", "2", {"L1||1", "L2||1"}},
+        {"lotes_para_decimales", "|L1|L2|L3|", "", "2.5", {"L1||1", "L2||1", "L3||0.5"}},
+        {"series_cortas", "", "|S1|S2|", "3", {"|S1|1", "|S2|1", "||1"}},
+        {"una_serie_para_varias", "", "|S1|", "5", {"|S1|1", "||4"}},
+        {"serie_repetida", "", "|S1|S1|", "2", {"|S1|1", "||1"}},
+        {"un_lote_junto_a_cada_serie", "|H1|", "|X1|X2|", "3", {"H1|X1|1", "H1|X2|1", "H1||1"}},
+        {"lotes_y_series_a_la_par", "|H1|H2|H1|", "|X1|X2|X3|", "3", {"H1|X1|1", "H2|X2|1", "H1|X3|1"}},
+        {"entrada_en_blanco", "|L1|-|L2|", "", "3", {"L1||1", "||1", "L2||1"}},
+        {"lotes_marcados", "|L1" + kMarca + "|L2" + kMarca + "|", "", "2", {"L1||1", "L2||1"}},
+        {"lote_y_serie_unidos", "|L1" + kMarca + "S9|", "", "1", {"L1|S9|1"}},
+        {"sin_cantidad", "|L1|L2|", "", "0", {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -184,12 +191,17 @@ TEST_F(StockPrueba, LasUnidadesDeLasEntradasSonLasQuePostaLaLinea) {
         const Posteo p =
             PostaLinea(g, {{0, "A1"}, {5, "UN"}, {7, c.cantidad}, {21, c.lotes}, {22, c.series}}, "IR", {});
         ASSERT_FALSE(p.HayError);
-        double posteadas = 0;
+        const auto limpio = [](const QString& literal) {
+            return literal == "NULL" ? QString() : QString(literal).remove('\'').trimmed();
+        };
+        QStringList posteadas;
         for (const prueba::Sentencia& fila : prueba::FilasStock(p.SQLTemp))
-            posteadas += fila["Cantidad"].toDouble();
-        ClsCmnCptes listas;
-        EXPECT_EQ(UnidadesDeEntradas(listas, c.lotes, c.series, c.cantidad.toDouble()), c.unidades);
-        EXPECT_EQ(posteadas, c.unidades);
+            posteadas << limpio(fila["NroLote"]) + "|" + limpio(fila["NroSerie"]) + "|" + fila["Cantidad"];
+        QStringList entradas;
+        for (const EntradaDeLista& e : EntradasDeListas(c.lotes, c.series, c.cantidad.toDouble()))
+            entradas << e.Lote + "|" + e.Serie + "|" + QString::number(e.Cantidad);
+        EXPECT_EQ(entradas, c.filas);
+        EXPECT_EQ(posteadas, c.filas);
     }
 }
 

@@ -1,0 +1,239 @@
+#include "reception/FaltantesRecepcion.h"
+
+#include "vouchers/Stock.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace recepcion {
+
+using ado::Currency;
+
+namespace {
+
+QString Llave(const QString& Texto) {
+    return Texto.trimmed().toCaseFolded();
+}
+
+// An entry of what a note line sent, with what is still unaccounted for of it.
+struct EntradaRemito {
+    QString lote;
+    QString serie;
+    Currency resta;
+};
+
+// A serial the note names that the reception does not take in: the lot its note pairs it with,
+// and the row (and entry) whose note names it.
+struct EnPozo {
+    QString serie;
+    QString lote;
+    size_t fila = 0;
+    size_t entrada = 0;
+    bool tomada = false;
+};
+
+// A missing unit: its lot and serial.
+struct Unidad {
+    QString lote;
+    QString serie;
+};
+
+// Whole units; -1 for a part of one, which no entry can stand for.
+long Unidades(const Currency& c) {
+    const long u = static_cast<long>(c.ToDouble());
+    return Currency::FromEntero(u) == c ? u : -1;
+}
+
+// Takes up to `q` from the entries that match, first those without a serial.
+void Consume(std::vector<EntradaRemito>& entradas, Currency q,
+             const std::function<bool(const EntradaRemito&)>& coincide) {
+    for (const bool conSerie : {false, true})
+        for (EntradaRemito& e : entradas) {
+            if (!(q > Currency())) return;
+            if (!(e.resta > Currency()) || e.serie.isEmpty() == conSerie || !coincide(e)) continue;
+            const Currency t = e.resta < q ? e.resta : q;
+            e.resta -= t;
+            q -= t;
+        }
+}
+
+// The lists of the units: one entry per unit, "-" for a blank one; no serial list without a
+// serial; nothing when no unit carries anything.
+ListasFaltantes Listas(const std::vector<Unidad>& unidades) {
+    bool conLote = false;
+    bool conSerie = false;
+    for (const Unidad& u : unidades) {
+        conLote = conLote || !u.lote.isEmpty();
+        conSerie = conSerie || !u.serie.isEmpty();
+    }
+    ListasFaltantes l;
+    if (!conLote && !conSerie) return l;
+    const auto entrada = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
+    l.Lotes = QStringLiteral("|");
+    if (conSerie) l.Series = QStringLiteral("|");
+    for (const Unidad& u : unidades) {
+        l.Lotes += entrada(u.lote) + u'|';
+        if (conSerie) l.Series += entrada(u.serie) + u'|';
+    }
+    if (!conLote) l.Lotes.clear();
+    return l;
+}
+
+// The lots of the missing units that take no serial (`Resto`): the note's entries left, when they
+// are what is missing, or their one lot when they name only one; else, when the note cannot tell,
+// the row's own lots when they make it up. Empty: without lots.
+std::vector<std::pair<QString, Currency>> LotesDelResto(const std::vector<EntradaRemito>& Entradas,
+                                                        const QString& Propios, const Currency& Resto) {
+    if (!(Resto > Currency())) return {};
+    std::vector<std::pair<QString, Currency>> lotes;
+    Currency quedan;
+    QSet<QString> distintos;
+    for (const EntradaRemito& e : Entradas)
+        if (e.resta > Currency()) {
+            lotes.emplace_back(e.lote, e.resta);
+            quedan += e.resta;
+            distintos.insert(Llave(e.lote));
+        }
+    if (quedan == Resto) return lotes;
+    if (distintos.size() == 1 && !lotes.front().first.isEmpty() && quedan > Resto)
+        return {{lotes.front().first, Resto}};
+    lotes.clear();
+    for (const EntradaDeLista& e : EntradasDeListas(Propios, QString(), Resto.ToDouble())) {
+        if (e.Lote.isEmpty()) return {};
+        lotes.emplace_back(e.Lote, Currency::FromDouble(e.Cantidad));
+    }
+    return lotes;
+}
+
+}  // namespace
+
+std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
+                                       const std::vector<series::MovimientoSerie>& Tenencias) {
+    const size_t n = Filas.size();
+    std::vector<ListasFaltantes> r(n);
+    std::vector<std::vector<EntradaRemito>> remito(n);
+    std::vector<std::vector<EntradaDeLista>> recibidas(n);
+    QHash<QString, QSet<QString>> tomadas;  // per article, the serials the reception takes in
+    for (size_t i = 0; i < n; ++i) {
+        const FilaFaltante& f = Filas[i];
+        for (const EntradaDeLista& e : EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble()))
+            remito[i].push_back({e.Lote, e.Serie, Currency::FromDouble(e.Cantidad)});
+        if (f.Recibida > Currency())
+            recibidas[i] = EntradasDeListas(f.Lotes, f.Series, f.Recibida.ToDouble());
+        for (const EntradaDeLista& e : recibidas[i])
+            if (!e.Serie.isEmpty()) tomadas[Llave(f.Articulo)].insert(Llave(e.Serie));
+    }
+
+    // The serials some deposit holds: none of them goes anywhere else.
+    std::map<QString, std::map<QString, Currency>> porDeposito;
+    for (const series::MovimientoSerie& t : Tenencias)
+        porDeposito[Llave(t.Articulo) + u'\n' + Llave(t.Serie)][Llave(t.Deposito)] += t.Cantidad;
+    QSet<QString> tenidas;
+    for (const auto& [serie, depositos] : porDeposito)
+        for (const auto& [deposito, unidades] : depositos)
+            if (unidades > Currency()) tenidas.insert(serie);
+
+    // Per article, the serials its notes name that the reception does not take in, each once, in
+    // the order of the rows.
+    QHash<QString, std::vector<EnPozo>> pozo;
+    for (size_t i = 0; i < n; ++i) {
+        const QString articulo = Llave(Filas[i].Articulo);
+        std::vector<EnPozo>& suyas = pozo[articulo];
+        for (size_t j = 0; j < remito[i].size(); ++j) {
+            const EntradaRemito& e = remito[i][j];
+            if (e.serie.isEmpty() || tomadas.value(articulo).contains(Llave(e.serie))) continue;
+            if (std::any_of(suyas.begin(), suyas.end(),
+                            [&](const EnPozo& p) { return Llave(p.serie) == Llave(e.serie); }))
+                continue;
+            suyas.push_back({e.serie, e.lote, i, j});
+        }
+    }
+
+    // The serials of each row's missing units: its own note's, when they are as many as it misses;
+    // then, for the rows still without, the article's others, when they are as many as those rows
+    // miss together. Otherwise which of them went missing is not known: none.
+    std::vector<std::vector<const EnPozo*>> asignadas(n);
+    std::vector<long> faltan(n, 0);
+    for (size_t i = 0; i < n; ++i) faltan[i] = Unidades(Filas[i].Enviada - Filas[i].Recibida);
+    for (size_t i = 0; i < n; ++i) {
+        if (faltan[i] <= 0) continue;
+        std::vector<EnPozo*> propias;
+        for (EnPozo& p : pozo[Llave(Filas[i].Articulo)])
+            if (p.fila == i && !p.tomada) propias.push_back(&p);
+        if (static_cast<long>(propias.size()) != faltan[i]) continue;
+        for (EnPozo* p : propias) {
+            p->tomada = true;
+            asignadas[i].push_back(p);
+        }
+    }
+    for (auto it = pozo.begin(); it != pozo.end(); ++it) {
+        std::vector<EnPozo*> libres;
+        for (EnPozo& p : *it)
+            if (!p.tomada) libres.push_back(&p);
+        std::vector<size_t> filas;
+        long total = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (faltan[i] > 0 && asignadas[i].empty() && Llave(Filas[i].Articulo) == it.key()) {
+                filas.push_back(i);
+                total += faltan[i];
+            }
+        if (libres.empty() || static_cast<long>(libres.size()) != total) continue;
+        size_t k = 0;
+        for (size_t i : filas)
+            for (long u = 0; u < faltan[i]; ++u) {
+                libres[k]->tomada = true;
+                asignadas[i].push_back(libres[k++]);
+            }
+    }
+    // The note entry of each serial taken is accounted for.
+    for (size_t i = 0; i < n; ++i)
+        for (const EnPozo* p : asignadas[i]) remito[p->fila][p->entrada].resta = Currency();
+
+    for (size_t i = 0; i < n; ++i) {
+        const FilaFaltante& f = Filas[i];
+        const Currency falta = f.Enviada - f.Recibida;
+        if (falta < Currency()) {
+            // Received beyond what was sent: those units are the row's own, with its one lot.
+            const std::vector<EntradaDeLista>& e = recibidas[i];
+            if (e.size() == 1 && e[0].Serie.isEmpty() && !e[0].Lote.isEmpty())
+                r[i].Lotes = u'|' + e[0].Lote + u'|';
+            continue;
+        }
+        if (!(falta > Currency())) continue;
+        std::vector<EntradaRemito>& entradas = remito[i];
+        // What the received rows took of the note's entries: a serial its own entry, a lot
+        // entries of that lot.
+        for (const EntradaDeLista& e : recibidas[i]) {
+            const auto propia = std::find_if(entradas.begin(), entradas.end(), [&](const EntradaRemito& x) {
+                return !e.Serie.isEmpty() && x.resta > Currency() && Llave(x.serie) == Llave(e.Serie);
+            });
+            if (propia != entradas.end())
+                propia->resta = Currency();
+            else if (!e.Lote.isEmpty())
+                Consume(entradas, Currency::FromDouble(e.Cantidad),
+                        [&](const EntradaRemito& x) { return Llave(x.lote) == Llave(e.Lote); });
+        }
+
+        std::vector<Unidad> unidades;
+        for (const EnPozo* p : asignadas[i]) {
+            const bool tenida = tenidas.contains(Llave(f.Articulo) + u'\n' + Llave(p->serie));
+            unidades.push_back({p->lote, tenida ? QString() : p->serie});
+        }
+        const Currency resto = falta - Currency::FromEntero(static_cast<long>(asignadas[i].size()));
+        const std::vector<std::pair<QString, Currency>> lotes = LotesDelResto(entradas, f.Lotes, resto);
+        if (Unidades(resto) < 0) {
+            // A part of a unit: in one entry, only when one lot takes it all.
+            if (unidades.empty() && lotes.size() == 1) r[i].Lotes = u'|' + lotes.front().first + u'|';
+            continue;
+        }
+        for (const auto& [lote, q] : lotes)
+            for (long u = 0; u < Unidades(q); ++u) unidades.push_back({lote, QString()});
+        r[i] = Listas(unidades);
+    }
+    return r;
+}
+
+}  // namespace recepcion

@@ -1,0 +1,41 @@
+#pragma once
+// The units a reception's rows did not receive, and the lots and serials they go to the
+// differences deposit with: the note's own entries that the received rows did not take, counted
+// entry by entry, each serial beside the lot the note pairs it with. Serials are worked out for the
+// whole reception: per article, those its notes name less every one the reception takes in on any
+// line; a missing unit takes only such a serial, each at most once, and never one a deposit holds.
+// Widget-free; the lists are read as the stock posting reads them (`EntradasDeListas`).
+#include "outside/ado/Variant.h"
+#include "vouchers/SeriesUnicas.h"
+
+#include <QString>
+#include <vector>
+
+namespace recepcion {
+
+// An article row of the reception, with its note line's entries.
+struct FilaFaltante {
+    QString Articulo;
+    ado::Currency Enviada;
+    ado::Currency Recibida;
+    // What the row received (its lot dialog's lists, or the note's lots it kept).
+    QString Lotes;
+    QString Series;
+    // What its note line names; both empty when the row has no line of its own.
+    QString LotesRemito;
+    QString SeriesRemito;
+};
+
+// The lists a differences row takes: one entry per missing unit (a blank entry "-"), or empty.
+struct ListasFaltantes {
+    QString Lotes;
+    QString Series;
+};
+
+// For each row, in order, the lists of what went missing (a row received beyond what was sent
+// gives back its one lot, if it has one and no serial, for the units in excess). `Tenencias`: what
+// the deposits hold of the serials the notes name (a serial a deposit holds goes nowhere else).
+std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
+                                       const std::vector<series::MovimientoSerie>& Tenencias);
+
+}  // namespace recepcion
