@@ -124,6 +124,9 @@ class PosteoStock {
     bool CalculaEntradaEntrante();
     bool CalculaEntradaSaliente();
     bool EntradaConCantidad(bool conSerie);
+    // A transfer's row that moves base units without a quantity (what fewer units a box left of a
+    // group): it posts its one entry with them.
+    bool SoloBase() const;
     QString Entrada(long columna) const;
     // Whether the transfer's row carries entries out of the origin of its own (LotesOrigen), and the
     // column a pass reads in place of NroLote or NroSerie.
@@ -225,7 +228,7 @@ class PosteoStock {
         QString serie;
         bool loteDeFijo = false;
         bool sinGrupo = false;  // a listed entry without lot or serial: its own share, there too
-        double cantidad = 0;  // the signed Cantidad of the origin row
+        double cantidad = 0;    // the signed Cantidad of the origin row
     };
     std::map<long, std::vector<EntradaHecha>> entradasOrigen_;
     std::optional<double> cantidadRepetida_;
