@@ -28,7 +28,10 @@ QString BajoCero(const QString& Transferencia) {
     ado::Recordset rs;
     QString sql = ConsultaPrimerBajoCero(Transferencia);
     gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-    if (rs.BOF()) return QString();
+    if (rs.BOF()) {
+        gDB->CierraRecordset(rs);
+        return QString();
+    }
     const auto texto = [&](const char* campo) {
         return Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value()).trimmed();
     };

@@ -228,7 +228,7 @@ class PosteoStock {
         QString serie;
         bool loteDeFijo = false;
         bool sinGrupo = false;  // a listed entry without lot or serial: its own share, there too
-        double cantidad = 0;    // the signed Cantidad of the origin row
+        double cantidad = 0;  // the signed Cantidad of the origin row
     };
     std::map<long, std::vector<EntradaHecha>> entradasOrigen_;
     std::optional<double> cantidadRepetida_;
