@@ -20,11 +20,12 @@ namespace col = GrillaDetalleTransferencia;
 const QString kAviso = QStringLiteral("Aviso al operador...");
 const QString kReporte = QStringLiteral("¿Desea visualizar un reporte con la información Almacenada?");
 
-// A stock row of a purchase order's goods (a reception "RC", or another transfer).
-QString FilaStock(const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
-                  const QString& articulo, const QString& unidad, const QString& cantidad,
-                  const QString& lote = QString(), const QString& serie = QString(),
-                  const QString& viaje = QString()) {
+// A stock row of a purchase order's goods (a reception "RC", or another transfer), recording its
+// base quantity `base` in `unidadBase` (either "": none, Null).
+QString FilaConBase(const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
+                    const QString& articulo, const QString& unidad, const QString& cantidad,
+                    const QString& base, const QString& unidadBase, const QString& lote = QString(),
+                    const QString& serie = QString(), const QString& viaje = QString()) {
     const auto texto = [](const QString& t, int ancho) {
         return t.isEmpty() ? QStringLiteral("NULL") : "'" + t.rightJustified(ancho) + "'";
     };
@@ -32,28 +33,20 @@ QString FilaStock(const QString& tc, const QString& cpte, const QString& orden, 
                "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
                "IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
                "CuentaProveedor, Tc_Origen, IdComprobante_Origen, IDVIAJE) VALUES ('%1', '%2', 1, 1, "
-               "'08/12/2026', '%3', '%4', 'X', %5, %6, '%7', %8, %8, '%7', '2001', '  OC', '%9', %10)")
+               "'08/12/2026', '%3', '%4', 'X', %5, %6, '%7', %8, %9, %10, '2001', '  OC', '%11', %12)")
         .arg(tc.rightJustified(4), cpte, deposito.rightJustified(4), articulo.rightJustified(25),
-             texto(lote, 25), texto(serie, 25), unidad.rightJustified(4), cantidad, orden)
-        .arg(texto(viaje, 13));
+             texto(lote, 25), texto(serie, 25), unidad.rightJustified(4), cantidad,
+             base.isEmpty() ? QStringLiteral("NULL") : base)
+        .arg(texto(unidadBase, 4), orden, texto(viaje, 13));
 }
 
-// A stock row of order 206's goods that records its base quantity in `unidadBase` ("NULL": none).
-QString FilaConBase(const QString& tc, const QString& cpte, const QString& deposito, const QString& articulo,
-                    const QString& unidad, const QString& cantidad, const QString& base,
-                    const QString& unidadBase, const QString& lote = QString(),
-                    const QString& serie = QString()) {
-    const auto texto = [](const QString& t, int ancho) {
-        return t.isEmpty() ? QStringLiteral("NULL") : "'" + t.rightJustified(ancho) + "'";
-    };
-    return QStringLiteral(
-               "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
-               "IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
-               "CuentaProveedor, Tc_Origen, IdComprobante_Origen, UNEGOCIO) VALUES ('%1', '%2', 1, 1, "
-               "'08/12/2026', '%3', '%4', 'X', %5, %6, '%7', %8, %9, %10, '2001', '  OC', '%11', '   1')")
-        .arg(tc.rightJustified(4), cpte, deposito.rightJustified(4), articulo.rightJustified(25),
-             texto(lote, 25), texto(serie, 25), unidad.rightJustified(4), cantidad, base)
-        .arg(texto(unidadBase, 4), kOC206);
+// The same, its base quantity its quantity in its own unit.
+QString FilaStock(const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
+                  const QString& articulo, const QString& unidad, const QString& cantidad,
+                  const QString& lote = QString(), const QString& serie = QString(),
+                  const QString& viaje = QString()) {
+    return FilaConBase(tc, cpte, orden, deposito, articulo, unidad, cantidad, cantidad, unidad, lote, serie,
+                       viaje);
 }
 
 class ExistenciasPrueba : public TransferenciaPrueba {
@@ -532,10 +525,10 @@ TEST_F(ExistenciasPrueba, LasDiferenciasDeUnViajeLlevanSusLotesYSeries) {
 // Trip 602 also brought into the annex beer of order 206, in boxes of 12: lot C1 2 boxes (24 cans)
 // and C2 1 box (12 cans).
 const QStringList kCervezaDelViaje{
-    FilaConBase("TR", kTR2, "1", "121", "CJ", "-2", "-24", "UN", "C1"),
-    FilaConBase("TR", kTR2, "3", "121", "CJ", "2", "24", "UN", "C1"),
-    FilaConBase("TR", kTR2, "1", "121", "CJ", "-1", "-12", "UN", "C2"),
-    FilaConBase("TR", kTR2, "3", "121", "CJ", "1", "12", "UN", "C2"),
+    FilaConBase("TR", kTR2, kOC206, "1", "121", "CJ", "-2", "-24", "UN", "C1"),
+    FilaConBase("TR", kTR2, kOC206, "3", "121", "CJ", "2", "24", "UN", "C1"),
+    FilaConBase("TR", kTR2, kOC206, "1", "121", "CJ", "-1", "-12", "UN", "C2"),
+    FilaConBase("TR", kTR2, kOC206, "3", "121", "CJ", "1", "12", "UN", "C2"),
 };
 
 // Continued into deposit 1, the oil whole and the beer as each case says (its lots from the lot
@@ -595,7 +588,7 @@ TEST_F(ExistenciasPrueba, LasDiferenciasQueElViajeYaNoTieneSeDicenAntesDeGrabar)
     ASSERT_TRUE(Edita(FilaDe(kOC203, "100"), "10"));
     lotes.lotes = "|C1|";
     ASSERT_TRUE(Edita(cerveza, "1"));
-    Ejecuta({FilaConBase("TR", "000100000077X", "3", "121", "CJ", "-1", "-12", "UN", "C2")});
+    Ejecuta({FilaConBase("TR", "000100000077X", kOC206, "3", "121", "CJ", "-1", "-12", "UN", "C2")});
     Refusa("La línea del artículo 121 - CERVEZA LATA 473 de la Orden de Compra " + kOC206 +
            " deja 2 CJ para las diferencias, y el viaje todavía tiene 1 CJ.");
     EXPECT_FALSE(Graba());
@@ -625,7 +618,7 @@ TEST_F(ExistenciasPrueba, TodoLoQueElOrigenTieneSeTransfiere) {
          {"UPDATE V_MV_STOCK SET NroLote = '" + QString("S-ROJO-H").rightJustified(25) +
               "', Cantidad = 4, CantidadUD = 4" + recepcion + " AND IdArticulo = '" +
               QString("120").rightJustified(25) + "'",
-          FilaConBase("RC", "000100000306R", "1", "120", "UN", "6", "6", "UN", "M-AZUL-H")}},
+          FilaConBase("RC", "000100000306R", kOC206, "1", "120", "UN", "6", "6", "UN", "M-AZUL-H")}},
     };
     const struct {
         const char* articulo;
