@@ -1,6 +1,7 @@
 // BORRAR: a stored transfer annulled with what its posting wrote about its trip, in one
-// transaction. The transfer that opened its trip takes the trip and the link with it; one that
-// joined an open trip reopens it; a trip that other transfers joined since is not annulled.
+// transaction, by the business unit that made it. The transfer that opened its trip takes the trip
+// and the link with it; one that joined an open trip reopens it; a trip that other transfers joined
+// since is not annulled, nor a transfer whose goods have moved on from where it put them.
 #include "db/Instancias.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"

@@ -1,12 +1,14 @@
 #pragma once
 // What the origin deposit holds of the purchase orders' goods, read one way for everyone who asks:
 // the detail's load (the available quantity and the lots it shows), the checks before posting, the
-// posting itself and the check inside the save's transaction. Per order, article and unit, and
-// within them per group: a lot, a serial (with its lot, if any), an expiry date or a size, as the
-// stock rows keep them in NroLote and NroSerie; what is held without one is one more group.
-// Continuing an open trip, a group is what the trip still holds of it there: what the trip's
-// transfer brought into the deposit, less what the trip's later transfers (and their differences)
-// took out of it, and never more than the deposit itself holds.
+// posting itself (a continued trip's differences among it) and the check inside the save's
+// transaction; an annulment reads every deposit its transfer touched the same way. Per order,
+// article and unit, and within them per group: a lot, a serial (with its lot, if any), an expiry
+// date or a size, as the stock rows keep them in NroLote and NroSerie; what is held without one is
+// one more group. Each group in quantity and in base units, a row that records none counted by the
+// article's equivalence. Continuing an open trip, a group is what the trip still holds of it
+// there: what the trip's transfer brought into the deposit, less what the trip's later transfers
+// (and their differences) took out of it, and never more than the deposit itself holds.
 #include "outside/ado/Variant.h"
 #include "session/ManejoErrores.h"
 
