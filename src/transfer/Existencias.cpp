@@ -141,6 +141,9 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
 
 QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo) {
     const QString suya = "B.TC = " + Codigo(Tc) + " AND B.IdComprobante = " + Texto(Comprobante);
+    // The articles and deposits its rows touch, read through their indexes.
+    const QString suyas =
+        "FROM V_MV_STOCK T WHERE T.TC = " + Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante);
     const auto sale = [&](const QString& Columna) {
         return "SUM(CASE WHEN " + suya + " THEN " + Columna + " ELSE 0 END)";
     };
@@ -152,9 +155,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
            " AS QUEDAUD, " + sale("B.BASEUD") +
            " AS SALEUD, SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(B.UNIDADUD) AS "
            "UNIDADUD FROM " +
-           FilasConBase(Bloqueo, "S.Anulado = 0 AND EXISTS (SELECT 1 FROM V_MV_STOCK T WHERE T.TC = " +
-                                     Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante) +
-                                     " AND T.IdDeposito = S.IdDeposito AND T.IdArticulo = S.IdArticulo)") +
+           FilasConBase(Bloqueo, "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
+                                     ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")") +
            " GROUP BY B.IdDeposito, B.IdArticulo, B.IdUnidad, " + kLote + ", " + kSerie +
            ") G WHERE (G.SALE > 0 AND G.QUEDA < 0) OR (G.SINBASE = 0 AND G.SALEUD > 0 AND G.QUEDAUD < 0)";
 }
