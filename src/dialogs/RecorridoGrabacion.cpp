@@ -14,15 +14,17 @@ using Dovrant2::Utilidades;
 namespace col = GrillaDetalleCptes;
 
 QString FilaStock::De(long Columna) const {
-    for (const auto& [c, t] : celdas_)
+    for (const auto& [c, t] : filas_.front())
         if (c == Columna) return t;
     return QString();
 }
 
 void FilaStock::Escribe(FlexGrid& Grilla) const {
-    const long r = Grilla.Rows() - 1;
-    for (const auto& [c, t] : celdas_) Grilla.SetTextMatrix(r, c, t);
-    Grilla.SetRows(Grilla.Rows() + 1);
+    for (const auto& celdas : filas_) {
+        const long r = Grilla.Rows() - 1;
+        for (const auto& [c, t] : celdas) Grilla.SetTextMatrix(r, c, t);
+        Grilla.SetRows(Grilla.Rows() + 1);
+    }
 }
 
 RecorridoGrabacion::RecorridoGrabacion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,

@@ -24,17 +24,21 @@ class FlexGrid;
 
 namespace dialogos {
 
-// The cells one row of a hidden grid receives, written at once when everything is known.
+// The cells one row of a hidden grid receives, written at once when everything is known; a line
+// may give more than one row (`Otra`), each written in turn.
 class FilaStock {
   public:
-    void Pon(long Columna, const QString& Texto) { celdas_.emplace_back(Columna, Texto); }
-    // What the row puts into a column; empty when nothing.
+    void Pon(long Columna, const QString& Texto) { filas_.back().emplace_back(Columna, Texto); }
+    // The cells that follow go into a further row.
+    void Otra() { filas_.emplace_back(); }
+    // What the first row puts into a column; empty when nothing.
     QString De(long Columna) const;
-    // Into the grid's last row, and one blank row after it.
+    // Each row into the grid's last row, and one blank row after it.
     void Escribe(controles::FlexGrid& Grilla) const;
 
   private:
-    std::vector<std::pair<long, QString>> celdas_;
+    std::vector<std::vector<std::pair<long, QString>>> filas_ =
+        std::vector<std::vector<std::pair<long, QString>>>(1);
 };
 
 // A voucher of the per-voucher grid: its type and number, as its heading row holds them.

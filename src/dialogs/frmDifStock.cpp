@@ -199,11 +199,28 @@ void frmDifStock::MuestraLineas() {
     for (long r = 1; r < g.Rows(); ++r) {
         const QString codigo = g.TextMatrix(r, GrillaArticulos::Codigo).trimmed();
         if (codigo.isEmpty()) continue;
-        lineas << QStringLiteral("%1 - %2: %3 %4")
-                      .arg(codigo, g.TextMatrix(r, GrillaArticulos::Descripcion).trimmed(),
-                           g.TextMatrix(r, GrillaArticulos::Cantidad).trimmed(),
-                           g.TextMatrix(r, GrillaArticulos::Unidad).trimmed())
-                      .trimmed();
+        QString linea = QStringLiteral("%1 - %2: %3 %4")
+                            .arg(codigo, g.TextMatrix(r, GrillaArticulos::Descripcion).trimmed(),
+                                 g.TextMatrix(r, GrillaArticulos::Cantidad).trimmed(),
+                                 g.TextMatrix(r, GrillaArticulos::Unidad).trimmed())
+                            .trimmed();
+        // A row of base units without a quantity (what fewer units a box left of a group) says
+        // them, and a row of one lot or serial names it.
+        const QString base = g.TextMatrix(r, GrillaArticulos::CantidadBase).trimmed();
+        if (Utilidades::TextoAMoneda(g.TextMatrix(r, GrillaArticulos::Cantidad)) == ado::Currency() &&
+            Utilidades::TextoAMoneda(base) != ado::Currency())
+            linea +=
+                QStringLiteral(" y %1 %2").arg(base, g.TextMatrix(r, GrillaArticulos::UnidadBase).trimmed());
+        const QStringList grupos = g.TextMatrix(r, GrillaArticulos::NroLote).split(u'|', Qt::SkipEmptyParts);
+        if (grupos.size() == 1) {
+            const QString lote = grupos.front().section(QChar(0xFF), 0, 0).trimmed();
+            const QString serie = grupos.front().section(QChar(0xFF), 1).trimmed();
+            if (!serie.isEmpty())
+                linea += QStringLiteral(" de la serie %1").arg(serie);
+            else if (!lote.isEmpty())
+                linea += QStringLiteral(" del lote %1").arg(lote);
+        }
+        lineas << linea;
     }
     constexpr qsizetype kMostradas = 12;
     if (lineas.size() > kMostradas) {

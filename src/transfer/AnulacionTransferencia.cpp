@@ -1,12 +1,17 @@
 // BORRAR: a stored transfer annulled with what its posting wrote about its trip, in one
-// transaction. The transfer that opened its trip takes the trip and the link with it; one that
-// joined an open trip reopens it; a trip that other transfers joined since is not annulled.
+// transaction, by the business unit that made it. The transfer that opened its trip takes the trip
+// and the link with it; one that joined an open trip reopens it; a trip that other transfers joined
+// since is not annulled, nor a transfer whose goods have moved on from where it put them.
+#include "db/Instancias.h"
+#include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "session/ModGlobal.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasPosteo.h"
 #include "transfer/TransaccionTransferencia.h"
+#include "vouchers/DetalleCptes.h"
 #include "vouchers/SeriesUnicas.h"
 
 namespace transferencia {
@@ -16,6 +21,42 @@ using Dovrant2::Utilidades;
 namespace {
 
 const QString kAvisoUsuario = QStringLiteral("KT - Aviso al Usuario");
+const QString kNoAnulable = QStringLiteral("El comprobante no se puede anular: ");
+const QString kYaSalio = QStringLiteral("lo que trajo ya salió de donde lo dejó.");
+
+// The first group of a deposit that annulling the transfer would leave below zero, told as the
+// operator reads it; empty when none.
+QString BajoCero(const QString& Transferencia) {
+    ado::Recordset rs;
+    QString sql = ConsultaPrimerBajoCero(Transferencia);
+    gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    if (rs.BOF()) {
+        gDB->CierraRecordset(rs);
+        return QString();
+    }
+    const auto texto = [&](const char* campo) {
+        return Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value()).trimmed();
+    };
+    const auto bandera = [&](const char* campo) {
+        const ado::Variant v = rs(QString::fromLatin1(campo)).Value();
+        return !v.IsNull() && !v.IsEmpty() && v.ToBool();
+    };
+    const QString unidad = texto("IDUNIDAD");
+    const QString unidadUd = texto("UNIDADUD");
+    QString queda = detalle::TextoDeCantidad(Utilidades::TextoAMoneda(texto("QUEDA"))) + u' ' + unidad;
+    // In base units too, each figure in its own unit, where they are another and known.
+    if (!unidadUd.isEmpty() && unidadUd.compare(unidad, Qt::CaseInsensitive) != 0 &&
+        !rs(QStringLiteral("QUEDAUD")).Value().IsNull())
+        queda += QStringLiteral(" y %1 %2")
+                     .arg(detalle::TextoDeCantidad(Utilidades::TextoAMoneda(texto("QUEDAUD"))), unidadUd);
+    const Entrada grupo{texto("NROLOTE"), texto("NROSERIE"), {}, {}};
+    const QString resultado =
+        QStringLiteral("Anulado, el depósito %1 quedaría con %2 del artículo %3 - %4 %5.")
+            .arg(texto("IDDEPOSITO"), queda, texto("IDARTICULO"), texto("DESCRIPCION"),
+                 DelGrupo(grupo, bandera("PERECEDERO"), bandera("USATALLE")));
+    gDB->CierraRecordset(rs);
+    return kNoAnulable + kYaSalio + QStringLiteral("\r\n") + resultado;
+}
 
 // Why a transfer made by the business unit `Unidad` is not the operator's to annul; empty when it
 // is, or when no unit is known.
@@ -75,19 +116,16 @@ void DocumentoTransferencia::AnularComprobante() {
     if (viaje.trimmed().isEmpty() &&
         !paso([&] { viajeFilas = PrimerValor(ConsultaViajeDeFilas(transferencia)); }))
         return;
-    // Who may annul. A transfer typed by its number: the business unit that made it, as its rows
-    // record it. A trip chosen in the list (or a transfer whose rows record no unit): the trip it
-    // deletes or reopens must be bound for the operator's unit, as a trip the operator continues
-    // must.
+    // Who may annul, whatever the path (the number typed, or the trip chosen in the list): the
+    // business unit that made the transfer, as its rows record it. A transfer whose rows record no
+    // unit: the trip it deletes or reopens must be bound for the operator's unit, as a trip the
+    // operator continues must.
     QString autora;
-    if (!viajeElegido) {
-        if (!paso([&] { autora = PrimerValor(ConsultaUnidadDeTransferencia(transferencia, gUNegocio)); }))
-            return;
-        autora = autora.trimmed();
-        if (const QString rechazo = RechazoDeAutor(autora); !rechazo.isEmpty()) {
-            MsgBox(rechazo, operador::vbInformation, kAvisoUsuario);
-            return;
-        }
+    if (!paso([&] { autora = PrimerValor(ConsultaUnidadDeTransferencia(transferencia, gUNegocio)); })) return;
+    autora = autora.trimmed();
+    if (const QString rechazo = RechazoDeAutor(autora); !rechazo.isEmpty()) {
+        MsgBox(rechazo, operador::vbInformation, kAvisoUsuario);
+        return;
     }
     const QString afectado = viaje.trimmed().isEmpty() ? viajeFilas : viaje;
     if (autora.isEmpty() && !afectado.trimmed().isEmpty()) {
@@ -113,11 +151,14 @@ void DocumentoTransferencia::AnularComprobante() {
         }
     }
 
-    QStringList lote{BorraFilasTransferencia(transferencia)};
-    if (!viaje.trimmed().isEmpty()) {
-        lote << BorraViaje(viaje) << BorraEnlace(transferencia, viaje);
-    } else if (!viajeFilas.trimmed().isEmpty()) {
-        lote << ReabreViaje(viajeFilas);
+    // What the transfer brought must still be where it put it: annulled, no group of any deposit
+    // may be left below zero, in quantity or in base units (goods that moved on would be counted
+    // twice, a serial held by two deposits).
+    QString bajoCero;
+    if (!paso([&] { bajoCero = BajoCero(transferencia); })) return;
+    if (!bajoCero.isEmpty()) {
+        MsgBox(bajoCero, operador::vbInformation, kAvisoUsuario);
+        return;
     }
 
     // A serial is one unit in one deposit: the rows taken back must leave none held twice.
@@ -134,11 +175,27 @@ void DocumentoTransferencia::AnularComprobante() {
         return;
     }
 
+    // The same reading again inside the transaction, with the rows locked, before anything goes.
+    QStringList lote{CompruebaAnulacion(transferencia, kNoAnulable + kYaSalio)};
+    lote << BorraFilasTransferencia(transferencia);
+    if (!viaje.trimmed().isEmpty()) {
+        lote << BorraViaje(viaje) << BorraEnlace(transferencia, viaje);
+    } else if (!viajeFilas.trimmed().isEmpty()) {
+        lote << ReabreViaje(viajeFilas);
+    }
+
     // Committed or rolled back before anything is shown: no message waits while the transaction
     // holds its locks.
     const ResultadoTransaccion r = CorreTransaccion(lote, false);
     if (r.HayError) {
-        MsgBox(r.Descripcion + QStringLiteral("\r\nEl Comprobante no se pudo anular"),
+        // Goods another workstation moved meanwhile are named, read again now it is over.
+        QString descripcion = r.Descripcion;
+        if (descripcion.contains(kNoAnulable + kYaSalio))
+            paso([&] {
+                if (const QString nombrado = BajoCero(transferencia); !nombrado.isEmpty())
+                    descripcion = nombrado;
+            });
+        MsgBox(descripcion + QStringLiteral("\r\nEl Comprobante no se pudo anular"),
                operador::vbOKOnly | operador::vbQuestion, QStringLiteral("KT - Atencion"));
         return;
     }

@@ -14,6 +14,7 @@
 #include "transfer/SentenciasTransferencia.h"
 #include "vouchers/GrillasDetalle.h"
 #include "vouchers/NumerosCptes.h"
+#include "vouchers/Stock.h"
 
 #include <QSet>
 
@@ -205,12 +206,24 @@ void DocumentoTransferencia::AgregaArticulo(CargaOrden& Carga, size_t Linea) {
         pon(col::NroSerie, series);
         pon(col::NroLote, lotesDeSerie ? lotesDeSeries : QString());
     }
+    // What it holds in base units, in the line's sales unit; where the origin does not say (a row
+    // that records none, of an article without the equivalence), none: the posting then converts
+    // the quantity itself.
+    const auto enVenta = [&] {
+        const std::optional<Currency> ud = existencias_.TotalUd(orden, codigo, unidad);
+        if (!ud) return QStringLiteral("0");
+        const QString guardada = existencias_.UnidadBase(orden, codigo, unidad);
+        const QString venta = g.TextMatrix(r, col::UnidadVenta).trimmed();
+        if (guardada.isEmpty() || venta.isEmpty() || IgualesRecortados(guardada, venta))
+            return detalle::TextoDeCantidad(*ud);
+        const std::optional<double> v = ConvierteSiHayEquivalencia(
+            Utilidades::AlineaDerecha(codigo.trimmed(), 25), guardada, ud->ToDouble(), venta);
+        return v ? detalle::TextoDeCantidad(Currency::FromDouble(*v)) : QStringLiteral("0");
+    };
     if (Carga.Viaje) {
-        pon(col::CantidadVenta, conLote
-                                    ? detalle::TextoDeCantidad(existencias_.TotalUd(orden, codigo, unidad))
-                                    : QStringLiteral("0"));
+        pon(col::CantidadVenta, conLote ? enVenta() : QStringLiteral("0"));
     } else {
-        pon(col::CantidadVenta, detalle::TextoDeCantidad(existencias_.TotalUd(orden, codigo, unidad)));
+        pon(col::CantidadVenta, enVenta());
         if (!conLote) pon(col::Cantidad, g.TextMatrix(r, col::CantidadCpte));
     }
 }

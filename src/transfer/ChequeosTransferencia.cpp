@@ -1,7 +1,6 @@
 // The checks before a transfer is posted: the header fields again, what the save would write of
 // them, then every line of the per-order grid with the lots, serials, expiry date and sizes it still
 // lacks. One refusal, one message; the save runs only when nothing was refused.
-#include "dialogs/Perecedero.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
@@ -196,8 +195,12 @@ QString DocumentoTransferencia::ChequeaExistencias() {
     for (long r = 1; r < MSFlexGrid1.Rows(); ++r) {
         const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(r, c); };
         if (!Iguales(celda(col::Tipo).trimmed(), QStringLiteral("A"))) continue;
-        const std::optional<Currency> cantidad = CantidadTecleada(celda(col::Cantidad).trimmed());
-        if (!cantidad || !(*cantidad > Currency())) continue;
+        const std::optional<Currency> tecleada = CantidadTecleada(celda(col::Cantidad).trimmed());
+        const Currency cantidad = tecleada && *tecleada > Currency() ? *tecleada : Currency();
+        // A continued trip's line sends to the differences what it leaves, even all of it.
+        const Currency propuesta = CantidadDeCelda(celda(col::CantidadCpte));
+        const bool diferencias = viaje && propuesta > cantidad;
+        if (!(cantidad > Currency()) && !diferencias) continue;
         const QString unidad = celda(col::Unidad).trimmed();
         const QString orden = OrdenDeFila(r);
         const QString articulo = celda(col::Codigo).trimmed();
@@ -206,12 +209,15 @@ QString DocumentoTransferencia::ChequeaExistencias() {
         const bool serie = Bandera(celda(col::PideSerie));
         const bool talle = Bandera(celda(col::PideTalle));
         const bool perecedero = Bandera(celda(col::Perecedero));
-        // What the line takes in the base unit, as the posting writes it.
+        // What the line takes in the base unit, as the posting writes it, counted in the unit the
+        // origin keeps the base in.
         const CantidadEnBase base =
-            EnBaseDeLinea(articulo, unidad, *cantidad, celda(col::CantidadVenta), celda(col::UnidadVenta),
+            EnBaseDeLinea(articulo, unidad, cantidad, celda(col::CantidadVenta), celda(col::UnidadVenta),
                           [&] { return unidadDe(articulo); });
-        const std::vector<Entrada> pedidas = EntradasDeLinea(
-            listas, celda(col::NroLote), celda(col::NroSerie), *cantidad, base.Cantidad, serie, talle);
+        const QString unidadOrigen = leidas.UnidadBase(orden, articulo, unidad);
+        const std::vector<Entrada> pedidas =
+            EntradasDeLinea(listas, celda(col::NroLote), celda(col::NroSerie), cantidad,
+                            EnUnidadDeOrigen(leidas, orden, articulo, unidad, base), serie, talle);
         // A serial is one unit: no two lines of one transfer take it.
         for (const Entrada& e : pedidas) {
             if (e.Serie.isEmpty()) continue;
@@ -224,6 +230,19 @@ QString DocumentoTransferencia::ChequeaExistencias() {
         const Entrada* falta = nullptr;
         const std::vector<Entrada> deOrigen =
             TomaDeOrigen(restantes, orden, articulo, unidad, pedidas, talle, &falta);
+        // Told in the base unit each figure is in: "100 UN".
+        const QString enUnidad = unidadOrigen.isEmpty() ? base.Unidad : unidadOrigen;
+        // A continued trip's differences take what the trip still holds beyond the line, as the
+        // posting sends them: what it no longer holds is told here, not by the transaction.
+        if (!falta && diferencias) {
+            const Sobrantes dif =
+                LoQueQueda(restantes, orden, articulo, unidad, propuesta - cantidad, Currency());
+            if (dif.Falta > Currency())
+                return QStringLiteral(
+                           "La línea %1 deja %2 %3 para las diferencias, y el viaje todavía tiene %4 %3.")
+                    .arg(linea, detalle::TextoDeCantidad(propuesta - cantidad), unidad,
+                         detalle::TextoDeCantidad(propuesta - cantidad - dif.Falta));
+        }
         if (!falta) continue;
         const Entrada* tenia = leidas.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);
         const Entrada* queda = restantes.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);
@@ -241,9 +260,8 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                     estaLinea += cuenta(e);
             otras = tiene - std::max(cuenta(*queda) + estaLinea, Currency());
         }
-        // Told in the base unit: "100 UN".
         const auto medida = [&](const Currency& q) {
-            return enBase ? detalle::TextoDeCantidad(q) + u' ' + base.Unidad : detalle::TextoDeCantidad(q);
+            return enBase ? detalle::TextoDeCantidad(q) + u' ' + enUnidad : detalle::TextoDeCantidad(q);
         };
         // A perishable without its date, where the origin holds it by date.
         if (perecedero && falta->SinGrupo() && leidas.ConLote(orden, articulo, unidad))
@@ -251,11 +269,7 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                        "La línea %1 no tiene fecha de vencimiento, y el %2 lo tiene con fecha de "
                        "vencimiento: ingrésela.")
                 .arg(linea, viaje ? QStringLiteral("viaje") : QStringLiteral("depósito de origen"));
-        const QString grupo =
-            perecedero && !falta->Lote.isEmpty()
-                ? QStringLiteral("del vencimiento %1").arg(perecedero::FechaParaMostrar(falta->Lote))
-            : talle && !falta->Lote.isEmpty() ? QStringLiteral("del talle %1").arg(falta->Lote)
-                                              : DelGrupo(*falta);
+        const QString grupo = DelGrupo(*falta, perecedero, talle);
         // A serial the origin does not hold at all.
         if (!falta->Serie.isEmpty() && !(tiene > Currency()))
             return QStringLiteral("El %1 no tiene la serie %2 %3.")

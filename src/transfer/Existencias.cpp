@@ -2,6 +2,7 @@
 
 #include "db/Instancias.h"
 #include "db/Literales.h"
+#include "dialogs/Perecedero.h"
 #include "outside/ado/Recordset.h"
 #include "outside/maker/Utilidades.h"
 #include "transfer/SentenciasTransferencia.h"
@@ -43,6 +44,7 @@ void Agrega(std::vector<Entrada>& Lista, const Entrada& e) {
     } else {
         it->Cantidad += e.Cantidad;
         it->CantidadUd += e.CantidadUd;
+        it->SinBase = it->SinBase || e.SinBase;
     }
 }
 
@@ -56,39 +58,107 @@ QString TextoDe(const ado::Recordset& rs, const char* campo) {
 
 }  // namespace
 
+namespace {
+
+// A stock row's base quantity, and the unit it is in. A row that records one (CantidadUD neither 0
+// nor Null) gives it, in the base unit it names; a row that moves nothing gives 0. One that records
+// none says nothing of its base: its quantity is converted by the article's equivalence into the
+// base unit it names or, naming none, the unit the equivalence of its own unit leads to (one
+// IDUNIDAD_EQUIV is Coeficiente IDUNIDAD); without an equivalence its base stays NULL, unknown.
+QString FilasConBase(const QString& Bloqueo, const QString& Condicion) {
+    const QString registrada = QStringLiteral("(ISNULL(F.CantidadUD, 0) <> 0 OR F.Cantidad = 0)");
+    // The unit a row that records no base quantity is counted in: the one its equivalence from its
+    // own unit leads to, else the one its equivalence into its own unit comes from.
+    const QString equivalencia = QStringLiteral(
+        "(SELECT MIN(Q.%1) FROM S_TA_EQUIV Q WHERE Q.IdArticulo = S.IdArticulo AND Q.%2 = S.IdUnidad AND "
+        "Q.IDUNIDAD <> Q.IDUNIDAD_EQUIV AND Q.Coeficiente <> 0)");
+    const QString hacia =
+        "CASE WHEN ISNULL(S.CantidadUD, 0) <> 0 OR S.Cantidad = 0 THEN NULL WHEN LTRIM(RTRIM(ISNULL("
+        "S.IdUnidadBase, ''))) <> '' THEN S.IdUnidadBase ELSE COALESCE(" +
+        equivalencia.arg(QStringLiteral("IDUNIDAD_EQUIV"), QStringLiteral("IDUNIDAD")) + ", " +
+        equivalencia.arg(QStringLiteral("IDUNIDAD"), QStringLiteral("IDUNIDAD_EQUIV")) + ") END";
+    // Its quantity in that unit, as ConvierteCantidadUnidad converts it (the row from its own unit
+    // first); the row's own columns stay outside the aggregates, as SQL Server asks.
+    const QString coeficiente = QStringLiteral(
+        "(SELECT MIN(Q.Coeficiente) FROM S_TA_EQUIV Q WHERE Q.IdArticulo = F.IdArticulo AND Q.IDUNIDAD = %1 "
+        "AND Q.IDUNIDAD_EQUIV = %2 AND Q.Coeficiente <> 0)");
+    const QString convertida =
+        "ROUND(COALESCE(F.Cantidad / " +
+        coeficiente.arg(QStringLiteral("F.IdUnidad"), QStringLiteral("F.HACIA")) + ", F.Cantidad * " +
+        coeficiente.arg(QStringLiteral("F.HACIA"), QStringLiteral("F.IdUnidad")) + "), 4)";
+    return "(SELECT F.*, CASE WHEN " + registrada +
+           " THEN ISNULL(F.CantidadUD, 0) WHEN F.HACIA = F.IdUnidad "
+           "THEN F.Cantidad ELSE " +
+           convertida + " END AS BASEUD, CASE WHEN " + registrada +
+           " THEN ISNULL(NULLIF(LTRIM(RTRIM(ISNULL(F.IdUnidadBase, ''))), ''), LTRIM(RTRIM(F.IdUnidad))) "
+           "ELSE LTRIM(RTRIM(F.HACIA)) END AS UNIDADUD FROM (SELECT S.TC, S.IdComprobante, S.IdViaje, "
+           "S.IdDeposito, S.Tc_Origen, S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, S.NroLote, "
+           "S.NroSerie, S.Cantidad, S.CantidadUD, S.IdUnidadBase, " +
+           hacia + " AS HACIA FROM V_MV_STOCK S" + Bloqueo + " WHERE " + Condicion + ") F) B";
+}
+
+// Lots and serials as kept, without the blanks that align them; none is ''.
+const QString kLote = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroLote, '')))");
+const QString kSerie = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroSerie, '')))");
+
+}  // namespace
+
 QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
                           const QString& Bloqueo) {
     QStringList ordenes;
     for (const QString& o : Ordenes) ordenes << Texto(o);
-    // Lots and serials as kept, without the blanks that align them; none is ''.
-    const QString lote = QStringLiteral("LTRIM(RTRIM(ISNULL(NroLote, '')))");
-    const QString serie = QStringLiteral("LTRIM(RTRIM(ISNULL(NroSerie, '')))");
     QString delViaje;
     QString disponible = QStringLiteral("E.CANTIDAD");
-    QString disponibleUd = QStringLiteral("E.CANTIDADUD");
+    // A group a row of which says nothing of its base is checked by its quantity alone.
+    QString disponibleUd = QStringLiteral("CASE WHEN E.SINBASE > 0 THEN NULL ELSE E.CANTIDADUD END");
     if (Viaje) {
         // The trip's own rows there: its transfer's, and those of the transfers made on it since;
-        // in the line's unit and in the base unit alike (a row that gives no base quantity counts
-        // its quantity, as the posting writes one).
-        const QString delTrip = "CASE WHEN TC = " + kTR +
-                                " AND (IdComprobante = " + Texto(Viaje->Transferencia) +
-                                " OR IdViaje = " + Texto(Viaje->Viaje) + ") THEN ";
-        delViaje = ", SUM(" + delTrip + "Cantidad ELSE 0 END) AS VIAJE, SUM(" + delTrip +
-                   "ISNULL(CantidadUD, Cantidad) ELSE 0 END) AS VIAJEUD";
+        // in the line's unit and in the base unit alike.
+        const QString delTrip = "B.TC = " + kTR + " AND (B.IdComprobante = " + Texto(Viaje->Transferencia) +
+                                " OR B.IdViaje = " + Texto(Viaje->Viaje) + ")";
+        delViaje = ", SUM(CASE WHEN " + delTrip + " THEN B.Cantidad ELSE 0 END) AS VIAJE, SUM(CASE WHEN " +
+                   delTrip + " THEN B.BASEUD ELSE 0 END) AS VIAJEUD, SUM(CASE WHEN " + delTrip +
+                   " AND B.BASEUD IS NULL THEN 1 ELSE 0 END) AS VIAJESINBASE";
         disponible = QStringLiteral("CASE WHEN E.VIAJE < E.CANTIDAD THEN E.VIAJE ELSE E.CANTIDAD END");
-        disponibleUd =
-            QStringLiteral("CASE WHEN E.VIAJEUD < E.CANTIDADUD THEN E.VIAJEUD ELSE E.CANTIDADUD END");
+        // Never more than the deposit holds, where both are known.
+        disponibleUd = QStringLiteral(
+            "CASE WHEN E.VIAJESINBASE > 0 THEN NULL WHEN E.SINBASE > 0 OR E.VIAJEUD < E.CANTIDADUD THEN "
+            "E.VIAJEUD ELSE E.CANTIDADUD END");
     }
     return "SELECT E.IDCOMPROBANTE_ORIGEN, E.IDARTICULO, E.IDUNIDAD, E.NROLOTE, E.NROSERIE, " + disponible +
            " AS DISPONIBLE, " + disponibleUd +
-           " AS DISPONIBLEUD FROM (SELECT IdComprobante_Origen AS "
-           "IDCOMPROBANTE_ORIGEN, IdArticulo AS IDARTICULO, IdUnidad AS IDUNIDAD, " +
-           lote + " AS NROLOTE, " + serie +
-           " AS NROSERIE, SUM(Cantidad) AS CANTIDAD, SUM(ISNULL(CantidadUD, Cantidad)) AS CANTIDADUD" +
-           delViaje + " FROM V_MV_STOCK" + Bloqueo + " WHERE IdDeposito = " + Codigo(Deposito) +
-           " AND Tc_Origen = " + kOC + " AND IdComprobante_Origen IN (" + ordenes.join(',') +
-           ") AND Anulado = 0 GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad, " + lote + ", " + serie +
-           ") E";
+           " AS DISPONIBLEUD, E.UNIDADUD FROM (SELECT B.IdComprobante_Origen AS IDCOMPROBANTE_ORIGEN, "
+           "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
+           kLote + " AS NROLOTE, " + kSerie +
+           " AS NROSERIE, SUM(B.Cantidad) AS CANTIDAD, SUM(B.BASEUD) AS CANTIDADUD, SUM(CASE WHEN B.BASEUD "
+           "IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(B.UNIDADUD) AS UNIDADUD" +
+           delViaje + " FROM " +
+           FilasConBase(Bloqueo, "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC +
+                                     " AND S.IdComprobante_Origen IN (" + ordenes.join(',') +
+                                     ") AND S.Anulado = 0") +
+           " GROUP BY B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, " + kLote + ", " + kSerie + ") E";
+}
+
+QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo) {
+    const QString suya = "B.TC = " + Codigo(Tc) + " AND B.IdComprobante = " + Texto(Comprobante);
+    // The articles and deposits its rows touch, read through their indexes.
+    const QString suyas =
+        "FROM V_MV_STOCK T WHERE T.TC = " + Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante);
+    const auto sale = [&](const QString& Columna) {
+        return "SUM(CASE WHEN " + suya + " THEN " + Columna + " ELSE 0 END)";
+    };
+    return "SELECT G.IDDEPOSITO, G.IDARTICULO, G.IDUNIDAD, G.NROLOTE, G.NROSERIE, G.QUEDA, G.QUEDAUD, "
+           "G.UNIDADUD FROM (SELECT B.IdDeposito AS IDDEPOSITO, B.IdArticulo AS IDARTICULO, B.IdUnidad AS "
+           "IDUNIDAD, " +
+           kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, SUM(B.Cantidad) - " + sale("B.Cantidad") +
+           " AS QUEDA, " + sale("B.Cantidad") + " AS SALE, SUM(B.BASEUD) - " + sale("B.BASEUD") +
+           " AS QUEDAUD, " + sale("B.BASEUD") +
+           " AS SALEUD, SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(B.UNIDADUD) AS "
+           "UNIDADUD FROM " +
+           FilasConBase(Bloqueo, "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
+                                     ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")") +
+           " GROUP BY B.IdDeposito, B.IdArticulo, B.IdUnidad, " + kLote + ", " + kSerie +
+           ") G WHERE (G.SALE > 0 AND G.QUEDA < 0) OR (G.SINBASE = 0 AND G.SALEUD > 0 AND G.QUEDAUD < 0)";
 }
 
 QString Existencias::Clave(const QString& Orden, const QString& Articulo, const QString& Unidad) {
@@ -97,7 +167,7 @@ QString Existencias::Clave(const QString& Orden, const QString& Articulo, const 
 
 bool Existencias::Lee(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
                       PasosConManejo& paso) {
-    grupos_.clear();
+    Limpia();
     ado::Recordset rs;
     for (qsizetype desde = 0; desde < Ordenes.size(); desde += kOrdenesPorLectura) {
         QString sql = SelectExistencias(Ordenes.mid(desde, kOrdenesPorLectura), Deposito, Viaje) +
@@ -106,10 +176,14 @@ bool Existencias::Lee(const QStringList& Ordenes, const QString& Deposito, const
                 gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
             }) ||
             !detalle::RecorreFilas(paso, rs, [&] {
+                const ado::Variant enBase = rs(QStringLiteral("DISPONIBLEUD")).Value();
+                const bool sinBase = enBase.IsNull() || enBase.IsEmpty();
                 Suma(TextoDe(rs, "IDCOMPROBANTE_ORIGEN"), TextoDe(rs, "IDARTICULO"), TextoDe(rs, "IDUNIDAD"),
                      Entrada{TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "NROSERIE").trimmed(),
                              Utilidades::TextoAMoneda(TextoDe(rs, "DISPONIBLE")),
-                             Utilidades::TextoAMoneda(TextoDe(rs, "DISPONIBLEUD"))});
+                             sinBase ? Currency() : Utilidades::TextoAMoneda(Utilidades::CampoATexto(enBase)),
+                             sinBase},
+                     TextoDe(rs, "UNIDADUD").trimmed());
             }))
             return false;
     }
@@ -117,8 +191,10 @@ bool Existencias::Lee(const QStringList& Ordenes, const QString& Deposito, const
 }
 
 void Existencias::Suma(const QString& Orden, const QString& Articulo, const QString& Unidad,
-                       const Entrada& Grupo) {
-    Agrega(grupos_[Clave(Orden, Articulo, Unidad)], Grupo);
+                       const Entrada& Grupo, const QString& UnidadBase) {
+    const QString clave = Clave(Orden, Articulo, Unidad);
+    Agrega(grupos_[clave], Grupo);
+    if (!UnidadBase.isEmpty() && unidades_.value(clave).isEmpty()) unidades_.insert(clave, UnidadBase);
 }
 
 void Existencias::Pon(const QString& Orden, const QString& Articulo, const QString& Unidad,
@@ -143,11 +219,19 @@ Currency Existencias::Total(const QString& Orden, const QString& Articulo, const
     return total;
 }
 
-Currency Existencias::TotalUd(const QString& Orden, const QString& Articulo, const QString& Unidad) const {
+std::optional<Currency> Existencias::TotalUd(const QString& Orden, const QString& Articulo,
+                                             const QString& Unidad) const {
     Currency total;
-    for (const Entrada& g : Grupos(Orden, Articulo, Unidad))
-        if (g.Cantidad > Currency()) total += g.CantidadUd;
+    for (const Entrada& g : Grupos(Orden, Articulo, Unidad)) {
+        if (!(g.Cantidad > Currency())) continue;
+        if (g.SinBase) return std::nullopt;
+        total += g.CantidadUd;
+    }
     return total;
+}
+
+QString Existencias::UnidadBase(const QString& Orden, const QString& Articulo, const QString& Unidad) const {
+    return unidades_.value(Clave(Orden, Articulo, Unidad));
 }
 
 std::vector<Entrada>* Existencias::Tomables(const QString& Orden, const QString& Articulo,
@@ -255,12 +339,58 @@ Currency ParteDeBase(const Currency& EnBase, const Currency& Parte, const Curren
     return Currency::FromDouble(EnBase.ToDouble() * Parte.ToDouble() / Cantidad.ToDouble());
 }
 
+std::optional<Currency> EnUnidadDeOrigen(const Existencias& Leidas, const QString& Orden,
+                                         const QString& Articulo, const QString& Unidad,
+                                         const CantidadEnBase& Base) {
+    const QString origen = Leidas.UnidadBase(Orden, Articulo, Unidad).trimmed();
+    if (origen.isEmpty() || Base.Unidad.trimmed().isEmpty() ||
+        origen.compare(Base.Unidad.trimmed(), Qt::CaseInsensitive) == 0)
+        return Base.Cantidad;
+    const std::optional<double> convertida = ConvierteSiHayEquivalencia(
+        Utilidades::AlineaDerecha(Articulo.trimmed(), 25), Base.Unidad, Base.Cantidad.ToDouble(), origen);
+    if (!convertida) return std::nullopt;
+    return Currency::FromDouble(*convertida);
+}
+
 std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
-                                     const Currency& Cantidad, const Currency& EnBase, bool Serie,
-                                     bool Talle) {
+                                     const Currency& Cantidad, const std::optional<Currency>& EnBase,
+                                     bool Serie, bool Talle) {
     std::vector<Entrada> entradas = EntradasSinBase(Listas, Lotes, Series, Cantidad, Serie, Talle);
-    for (Entrada& e : entradas) e.CantidadUd = ParteDeBase(EnBase, e.Cantidad, Cantidad);
+    for (Entrada& e : entradas) {
+        e.SinBase = !EnBase;
+        e.CantidadUd = EnBase ? ParteDeBase(*EnBase, e.Cantidad, Cantidad) : Currency();
+    }
     return entradas;
+}
+
+Sobrantes LoQueQueda(Existencias& Restantes, const QString& Orden, const QString& Articulo,
+                     const QString& Unidad, const Currency& Cantidad, const Currency& EnBase) {
+    Sobrantes s;
+    Currency falta = Cantidad;
+    if (std::vector<Entrada>* grupos = Restantes.Tomables(Orden, Articulo, Unidad)) {
+        for (Entrada& g : *grupos) {
+            Currency q;
+            Currency ud;
+            if (g.Cantidad > Currency()) {
+                q = std::min(g.Cantidad, falta > Currency() ? falta : Currency());
+                // A group given whole gives all its base units; a part of one, its share.
+                ud = q == g.Cantidad ? Positiva(g.CantidadUd)
+                                     : Positiva(Currency::FromDouble(g.CantidadUd.ToDouble() * q.ToDouble() /
+                                                                     g.Cantidad.ToDouble()));
+            } else {
+                // Base units the trip still holds without a quantity (fewer units a box went on).
+                ud = Positiva(g.CantidadUd);
+            }
+            if (g.SinBase) ud = ParteDeBase(EnBase, q, Cantidad);
+            if (!(q > Currency()) && (g.SinBase || !(ud > Currency()))) continue;
+            s.Grupos.push_back(Entrada{g.Lote, g.Serie, q, ud, g.SinBase});
+            g.Cantidad -= q;
+            g.CantidadUd -= ud;
+            falta -= q;
+        }
+    }
+    s.Falta = Positiva(falta);
+    return s;
 }
 
 namespace {
@@ -311,20 +441,23 @@ std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, 
     const auto faltan = [&](const Entrada& e) {
         if (!falta) falta = &e;
     };
-    // Taken out of a group held: below nothing in either count, the line takes too much of it.
-    const auto toma = [](Entrada& g, const Currency& q, const Currency& ud) {
+    // Taken out of a group held: below nothing in either count, the line takes too much of it; a
+    // base unknown on either side is no count.
+    bool sinBase = false;
+    const auto toma = [&sinBase](Entrada& g, const Currency& q, const Currency& ud) {
         g.Cantidad -= q;
         g.CantidadUd -= ud;
-        return !(g.Cantidad < Currency()) && !(g.CantidadUd < Currency());
+        return !(g.Cantidad < Currency()) && (sinBase || g.SinBase || !(g.CantidadUd < Currency()));
     };
     for (const Entrada& e : Linea) {
+        sinBase = e.SinBase;
         Entrada* suyo = Restantes.Grupo(Orden, Articulo, Unidad, e.Lote, e.Serie);
         // Named as it is held, so that what leaves is the group the origin keeps.
         const QString lote = suyo ? suyo->Lote : e.Lote;
         const QString serie = suyo ? suyo->Serie : e.Serie;
         if (!Talle || e.SinGrupo()) {
             if (!suyo || !toma(*suyo, e.Cantidad, e.CantidadUd)) faltan(e);
-            Agrega(origen, Entrada{lote, serie, e.Cantidad, e.CantidadUd});
+            Agrega(origen, Entrada{lote, serie, e.Cantidad, e.CantidadUd, e.SinBase});
             continue;
         }
         // A size: what the origin holds of it, then what it holds without a size; each part with its
@@ -333,19 +466,20 @@ std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, 
         const Currency propiaUd = ParteDeBase(e.CantidadUd, propia, e.Cantidad);
         if (propia > Currency()) {
             if (!toma(*suyo, propia, propiaUd)) faltan(e);
-            Agrega(origen, Entrada{lote, serie, propia, propiaUd});
+            Agrega(origen, Entrada{lote, serie, propia, propiaUd, e.SinBase});
         }
         const Currency resto = e.Cantidad - propia;
         if (!(resto > Currency())) continue;
         const Currency restoUd = e.CantidadUd - propiaUd;
         Entrada* sinTalle = Restantes.Grupo(Orden, Articulo, Unidad, QString(), QString());
-        if (sinTalle && !(sinTalle->Cantidad < resto) && !(sinTalle->CantidadUd < restoUd)) {
+        if (sinTalle && !(sinTalle->Cantidad < resto) &&
+            (e.SinBase || sinTalle->SinBase || !(sinTalle->CantidadUd < restoUd))) {
             toma(*sinTalle, resto, restoUd);
-            Agrega(origen, Entrada{QString(), QString(), resto, restoUd});
+            Agrega(origen, Entrada{QString(), QString(), resto, restoUd, e.SinBase});
         } else {
             if (suyo) toma(*suyo, resto, restoUd);
             faltan(e);
-            Agrega(origen, Entrada{lote, serie, resto, restoUd});
+            Agrega(origen, Entrada{lote, serie, resto, restoUd, e.SinBase});
         }
     }
     if (Falta) *Falta = falta;
@@ -380,6 +514,13 @@ QString DelGrupo(const Entrada& Grupo) {
                    : QStringLiteral("de la serie %1 del lote %2").arg(Grupo.Serie, Grupo.Lote);
     if (!Grupo.Lote.isEmpty()) return QStringLiteral("del lote %1").arg(Grupo.Lote);
     return QStringLiteral("sin lote ni serie");
+}
+
+QString DelGrupo(const Entrada& Grupo, bool Perecedero, bool Talle) {
+    if (Perecedero && !Grupo.Lote.isEmpty())
+        return QStringLiteral("del vencimiento %1").arg(perecedero::FechaParaMostrar(Grupo.Lote));
+    if (Talle && !Grupo.Lote.isEmpty()) return QStringLiteral("del talle %1").arg(Grupo.Lote);
+    return DelGrupo(Grupo);
 }
 
 }  // namespace transferencia

@@ -1,12 +1,14 @@
 #pragma once
 // What the origin deposit holds of the purchase orders' goods, read one way for everyone who asks:
 // the detail's load (the available quantity and the lots it shows), the checks before posting, the
-// posting itself and the check inside the save's transaction. Per order, article and unit, and
-// within them per group: a lot, a serial (with its lot, if any), an expiry date or a size, as the
-// stock rows keep them in NroLote and NroSerie; what is held without one is one more group.
-// Continuing an open trip, a group is what the trip still holds of it there: what the trip's
-// transfer brought into the deposit, less what the trip's later transfers (and their differences)
-// took out of it, and never more than the deposit itself holds.
+// posting itself (a continued trip's differences among it) and the check inside the save's
+// transaction; an annulment reads every deposit its transfer touched the same way. Per order,
+// article and unit, and within them per group: a lot, a serial (with its lot, if any), an expiry
+// date or a size, as the stock rows keep them in NroLote and NroSerie; what is held without one is
+// one more group. Each group in quantity and in base units, a row that records none counted by the
+// article's equivalence. Continuing an open trip, a group is what the trip still holds of it
+// there: what the trip's transfer brought into the deposit, less what the trip's later transfers
+// (and their differences) took out of it, and never more than the deposit itself holds.
 #include "outside/ado/Variant.h"
 #include "session/ManejoErrores.h"
 
@@ -14,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ClsCmnCptes;
@@ -32,14 +35,18 @@ struct ViajeContinuado {
 };
 
 // One group, of what is held or of what a line takes: its lot and serial as the stock rows keep
-// them (trimmed; both empty: without one), its quantity and its quantity in the article's base
-// unit (what is held: as the stock rows sum it; what a line takes: its share of the line's base
-// quantity, as the posting shares it out). Both count: no group is taken beyond either.
+// them (trimmed; both empty: without one), its quantity and its quantity in the base unit the
+// origin keeps the goods' base in (what is held: as the stock rows sum it, a row that records none
+// counted by the article's equivalence; what a line takes: its share of the line's base quantity,
+// as the posting shares it out). Both count: no group is taken beyond either, except that a group
+// whose base is unknown (`SinBase`: a row that records none, of an article without the
+// equivalence) is held to its quantity alone.
 struct Entrada {
     QString Lote;
     QString Serie;
     ado::Currency Cantidad;
     ado::Currency CantidadUd;
+    bool SinBase = false;
     bool SinGrupo() const { return Lote.isEmpty() && Serie.isEmpty(); }
 };
 
@@ -62,20 +69,31 @@ ado::Currency ParteDeBase(const ado::Currency& EnBase, const ado::Currency& Part
 
 // The SELECT of what the deposit (a code as typed) holds of the orders' goods: one row per order,
 // article, unit, lot and serial (IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE
-// trimmed and '' for none, DISPONIBLE, DISPONIBLEUD in the base unit; on a continued trip each
-// what the trip still holds, never more than the deposit), read with `Bloqueo` (the transaction's
-// locks) or as it stands.
+// trimmed and '' for none, DISPONIBLE, DISPONIBLEUD in the base unit, NULL when unknown, and
+// UNIDADUD, that unit; on a continued trip each what the trip still holds, never more than the
+// deposit), read with `Bloqueo` (the transaction's locks) or as it stands.
 QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
                           const QString& Bloqueo = QString());
+// The same reading of every deposit a voucher's rows touch, group by group (article, unit, lot,
+// serial; whatever their origin): the groups that its rows gone would leave below zero, in
+// quantity or, where known, in base units (IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE,
+// QUEDA, QUEDAUD, UNIDADUD). Only groups the voucher brought something into count: taking its
+// rows away from one it took from leaves it higher.
+QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo = QString());
 
 class Existencias {
   public:
     // What the deposit holds of the orders' goods, read again.
     bool Lee(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
              PasosConManejo& paso);
-    void Limpia() { grupos_.clear(); }
-    // Adds to a group (a group read twice, in another letter case, is one).
-    void Suma(const QString& Orden, const QString& Articulo, const QString& Unidad, const Entrada& Grupo);
+    void Limpia() {
+        grupos_.clear();
+        unidades_.clear();
+    }
+    // Adds to a group (a group read twice, in another letter case, is one), kept in base unit
+    // `UnidadBase` when one is given.
+    void Suma(const QString& Orden, const QString& Articulo, const QString& Unidad, const Entrada& Grupo,
+              const QString& UnidadBase = QString());
     // The groups of an order's article in a unit, replaced.
     void Pon(const QString& Orden, const QString& Articulo, const QString& Unidad,
              std::vector<Entrada> Grupos);
@@ -84,9 +102,12 @@ class Existencias {
     const std::vector<Entrada>& Grupos(const QString& Orden, const QString& Articulo,
                                        const QString& Unidad) const;
     // What a line may take: what every group that holds something holds, in the line's unit and in
-    // the base unit.
+    // the base unit (none when a group's base is unknown).
     ado::Currency Total(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
-    ado::Currency TotalUd(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
+    std::optional<ado::Currency> TotalUd(const QString& Orden, const QString& Articulo,
+                                         const QString& Unidad) const;
+    // The base unit the origin keeps the goods' base in (trimmed); empty when no row says.
+    QString UnidadBase(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
     // The same, to take from.
     std::vector<Entrada>* Tomables(const QString& Orden, const QString& Articulo, const QString& Unidad);
     // The group held of that lot and serial (letter case ignored); nullptr when none.
@@ -101,17 +122,39 @@ class Existencias {
 
   private:
     QHash<QString, std::vector<Entrada>> grupos_;
+    QHash<QString, QString> unidades_;
 };
+
+// What a line takes in base units (`Base`), counted in the base unit the origin keeps the goods'
+// base in: as it is when that is the line's (or the origin names none), else converted by the
+// article's equivalence; none when the article has none between the two (the line is then held to
+// its quantity alone).
+std::optional<ado::Currency> EnUnidadDeOrigen(const Existencias& Leidas, const QString& Orden,
+                                              const QString& Articulo, const QString& Unidad,
+                                              const CantidadEnBase& Base);
 
 // The groups a line of the per-order grid takes, from its lists as the load and the dialogs leave
 // them: a serial line one unit per serial (with its lot beside it, if any); a size line each size
 // with its quantity; any other line its lots (or expiry date) with the quantities beside them, one
 // lot for the whole quantity, or one entry per unit; a line without lists takes the quantity
-// without a group. Each group takes its share of the line's base quantity `EnBase`. Nothing for a
-// quantity of 0.
+// without a group. Each group takes its share of the line's base quantity `EnBase` (none: its base
+// is unknown). Nothing for a quantity of 0.
 std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
-                                     const ado::Currency& Cantidad, const ado::Currency& EnBase, bool Serie,
-                                     bool Talle);
+                                     const ado::Currency& Cantidad,
+                                     const std::optional<ado::Currency>& EnBase, bool Serie, bool Talle);
+
+// What an open trip's line leaves of the trip's goods for its differences (`Cantidad`), taken out of
+// `Restantes` (what the trip still holds once the line took its own): each group with what it still
+// holds, in quantity (up to `Cantidad` in all) and in base units (a group given whole all of them, a
+// part of one its share; a group whose base is unknown its share of `EnBase`, the differences' base
+// by the line's own conversion); base units the trip holds without a quantity go too, so that the
+// trip keeps nothing of what the differences take. `Falta`: the quantity the trip no longer holds.
+struct Sobrantes {
+    std::vector<Entrada> Grupos;
+    ado::Currency Falta;
+};
+Sobrantes LoQueQueda(Existencias& Restantes, const QString& Orden, const QString& Articulo,
+                     const QString& Unidad, const ado::Currency& Cantidad, const ado::Currency& EnBase);
 
 // Whether a size line's sizes (the combinations and, beside them, their quantities) add up to its
 // quantity: every size named, with a quantity, and no quantity without its size. No sizes add up to
@@ -142,7 +185,8 @@ std::pair<QString, QString> ListasDePosteo(const std::vector<Entrada>& Grupos, b
 bool MismosGrupos(const std::vector<Entrada>& a, const std::vector<Entrada>& b);
 
 // A group as the operator reads it, after a quantity ("3 del lote L1", "1 de la serie S1", "5 sin
-// lote ni serie").
+// lote ni serie"); of a perishable article its lot is an expiry date, of a size article a size.
 QString DelGrupo(const Entrada& Grupo);
+QString DelGrupo(const Entrada& Grupo, bool Perecedero, bool Talle);
 
 }  // namespace transferencia

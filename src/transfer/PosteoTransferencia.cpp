@@ -150,8 +150,9 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             f.Pon(GrillaArticulos::UnidadBase, unidadStock);
             if (q > Currency()) f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
         } else {
-            // A part of the line takes its share of the quantity in sales units.
-            enVenta(f, enBase(q));
+            // A part of the line takes its share of the quantity in sales units; nothing moved,
+            // none.
+            enVenta(f, q == Currency() ? Currency() : enBase(q));
         }
     };
     const auto importes = [&](dialogos::FilaStock& f) {
@@ -163,11 +164,16 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     };
 
     // The groups the line takes, and where they come from in the origin (named as held there;
-    // a size the origin does not hold by that size comes from what it holds without one).
+    // a size the origin does not hold by that size comes from what it holds without one), in the
+    // base unit the origin keeps them in, as the checks count them.
     const bool talle = Bandera(celda(col::PideTalle));
-    const std::vector<Entrada> pedidas =
-        EntradasDeLinea(Comunes(), celda(col::NroLote), celda(col::NroSerie), cantidad, baseLinea,
-                        Bandera(celda(col::PideSerie)), talle);
+    const QString unidadLinea = porUnidadDeStock ? unidadStock.trimmed() : celda(col::UnidadVenta).trimmed();
+    const QString unidadOrigen = Leidas ? Leidas->UnidadBase(Orden(), articulo, unidad) : QString();
+    const std::vector<Entrada> pedidas = EntradasDeLinea(
+        Comunes(), celda(col::NroLote), celda(col::NroSerie), cantidad,
+        Leidas ? EnUnidadDeOrigen(*Leidas, Orden(), articulo, unidad, {unidadLinea, baseLinea})
+               : std::optional<Currency>(baseLinea),
+        Bandera(celda(col::PideSerie)), talle);
     // Taken out of a copy of the article's groups: the line's are kept only once it is whole.
     Existencias propias;
     for (const Entrada& g : restantes_.Grupos(Orden(), articulo, unidad))
@@ -178,31 +184,31 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // On an open trip what was proposed and not transferred goes to the differences; a
     // heavier weight is no missing goods.
     const bool difiere = cab_.ViajeAbierto && propuesta > cantidad;
-    std::vector<Entrada> faltantes;
-    QString unidadBaseDif;  // the differences' own base unit, when not the line's
     if (difiere) {
         const Currency diferencia = propuesta - cantidad;
-        Dif.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
-        Dif.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
-        Dif.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
-        Dif.Pon(GrillaArticulos::Cantidad, Numero(diferencia));
-        importes(Dif);
-        Dif.Pon(GrillaArticulos::Deposito, cab_.Origen);
-        // Told apart from the transfer's own rows, and with the line's flags.
-        Dif.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
-        const std::pair<long, long> banderas[] = {
-            {GrillaArticulos::PideSerie, col::PideSerie},
-            {GrillaArticulos::PideLote, col::PideLote},
-            {GrillaArticulos::Perecedero, col::Perecedero},
-            {GrillaArticulos::PideTalle, col::PideTalle},
-            {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
-        for (const auto& [columna, bandera] : banderas) Dif.Pon(columna, celda(bandera));
-        // What did not go is what the trip still holds beyond what the line took: each lot,
-        // serial or date with its own quantity (what is held without one written as such, so
-        // that a size line's flag reads it as an entry).
-        // A line that moves nothing has no quantity in sales units to share: what it leaves is
-        // converted into its sales unit as a quantity typed into it would be (the loose noodles'
-        // packets, not their kilograms), when the article has that equivalence.
+        // A differences row of `q`: the line's article, out of the origin, told apart from the
+        // transfer's own rows, with the line's flags.
+        const auto filaDif = [&](const Currency& q) {
+            Dif.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+            Dif.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+            Dif.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+            Dif.Pon(GrillaArticulos::Cantidad, Numero(q));
+            importes(Dif);
+            Dif.Pon(GrillaArticulos::Deposito, cab_.Origen);
+            Dif.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
+            const std::pair<long, long> banderas[] = {
+                {GrillaArticulos::PideSerie, col::PideSerie},
+                {GrillaArticulos::PideLote, col::PideLote},
+                {GrillaArticulos::Perecedero, col::Perecedero},
+                {GrillaArticulos::PideTalle, col::PideTalle},
+                {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
+            for (const auto& [columna, bandera] : banderas) Dif.Pon(columna, celda(bandera));
+        };
+        // Where the trip no longer says what a group holds in base units, the differences count
+        // them by the line's own conversion. A line that moves nothing has no quantity in sales
+        // units to share: what it leaves is converted into its sales unit as a quantity typed
+        // into it would be (the loose noodles' packets, not their kilograms), when the article
+        // has that equivalence.
         std::optional<Currency> difEnVenta;
         if (porUnidadDeStock && cantidad == Currency() && !celda(col::UnidadVenta).trimmed().isEmpty() &&
             !IgualesRecortados(celda(col::UnidadVenta), unidad))
@@ -211,16 +217,42 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                                                diferencia.ToDouble(), celda(col::UnidadVenta).trimmed()))
                 difEnVenta = Currency::FromDouble(*v);
         const Currency difEnBase = difEnVenta ? *difEnVenta : enBase(diferencia);
-        faltantes =
-            Leidas ? Sobrantes(propias, articulo, unidad, diferencia, difEnBase) : std::vector<Entrada>{};
-        const auto [lotes, cantidades] = ListasDePosteo(faltantes, true);
-        Dif.Pon(GrillaArticulos::NroLote, lotes);
-        Dif.Pon(GrillaArticulos::NroSerie, cantidades);
-        if (difEnVenta)
-            enVenta(Dif, *difEnVenta);
-        else
-            unidades(Dif, diferencia);
-        unidadBaseDif = difEnVenta ? celda(col::UnidadVenta).trimmed() : QString();
+        const QString unidadDif = difEnVenta ? celda(col::UnidadVenta).trimmed() : unidadLinea;
+        if (!Leidas) {
+            filaDif(diferencia);
+            if (difEnVenta)
+                enVenta(Dif, *difEnVenta);
+            else
+                unidades(Dif, diferencia);
+        } else {
+            // What did not go is what the trip still holds beyond what the line took, group by
+            // group, each lot, serial or date in its own row with its own quantity and base units
+            // (what is held without one written as such, so that a size line's flag reads it as
+            // an entry); what the trip no longer holds goes without a group, and the transaction
+            // finds it missing.
+            Sobrantes quedan = LoQueQueda(propias, Orden(), articulo, unidad, diferencia, difEnBase);
+            if (quedan.Falta > Currency())
+                quedan.Grupos.push_back(Entrada{QString(), QString(), quedan.Falta,
+                                                ParteDeBase(difEnBase, quedan.Falta, diferencia), true});
+            bool primera = true;
+            for (const Entrada& g : quedan.Grupos) {
+                if (!std::exchange(primera, false)) Dif.Otra();
+                filaDif(g.Cantidad);
+                const auto [lotes, cantidades] = ListasDePosteo({g}, true);
+                Dif.Pon(GrillaArticulos::NroLote, lotes);
+                Dif.Pon(GrillaArticulos::NroSerie, cantidades);
+                const QString base = g.SinBase || unidadOrigen.isEmpty() ? unidadDif : unidadOrigen;
+                Dif.Pon(GrillaArticulos::UnidadBase, base);
+                Dif.Pon(GrillaArticulos::CantidadBase, Numero(g.CantidadUd));
+                // Its own units a box, never the line's: a box of it holds what it holds.
+                Dif.Pon(GrillaArticulos::Coeficiente,
+                        g.Cantidad > Currency()
+                            ? Numero(Currency::FromDouble(g.CantidadUd.ToDouble() / g.Cantidad.ToDouble()))
+                            : QStringLiteral("0"));
+                Dif.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
+                linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), base, g});
+            }
+        }
     }
 
     Stock.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
@@ -249,10 +281,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // article and unit together. No line takes more than what is held (the kilogram unit
     // neither).
     linea_.requeridas = deOrigen;
-    linea_.unidadBase = porUnidadDeStock ? unidadStock.trimmed() : celda(col::UnidadVenta).trimmed();
-    for (const Entrada& e : faltantes)
-        linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(),
-                                    unidadBaseDif.isEmpty() ? linea_.unidadBase : unidadBaseDif, e});
+    linea_.unidadBase = unidadOrigen.isEmpty() ? unidadLinea : unidadOrigen;
     linea_.quedan = propias.Grupos(Orden(), articulo, unidad);
     return difiere;
 }
@@ -288,39 +317,17 @@ void ArmadoTransferencia::Tomada(long r) {
 
 void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
                                    const QString& UnidadBase, const Entrada& Grupo) {
-    if (!(Grupo.Cantidad > Currency())) return;
+    // Base units without a quantity count too (fewer units a box went on); a base unknown counts
+    // none.
+    const Currency ud = Grupo.SinBase ? Currency() : Grupo.CantidadUd;
+    if (!(Grupo.Cantidad > Currency()) && !(ud > Currency())) return;
     const QString clave = Existencias::Clave(Orden(), Articulo, Unidad) + u'\n' + Grupo.Lote.toCaseFolded() +
                           u'\n' + Grupo.Serie.toCaseFolded();
     auto [it, nueva] = requeridos_.emplace(clave, Requerido{});
     if (nueva)
         it->second = {Orden(), Articulo, Unidad, UnidadBase, Descripcion, Grupo.Lote, Grupo.Serie, {}, {}};
     it->second.cantidad += Grupo.Cantidad;
-    it->second.cantidadUd += Grupo.CantidadUd;
-}
-
-std::vector<Entrada> ArmadoTransferencia::Sobrantes(Existencias& Restantes, const QString& Articulo,
-                                                    const QString& Unidad, const Currency& Cantidad,
-                                                    const Currency& EnBase) const {
-    std::vector<Entrada> sobrantes;
-    Currency falta = Cantidad;
-    // Each group with its share of what the differences row writes in the base unit.
-    const auto sobra = [&](const QString& lote, const QString& serie, const Currency& q) {
-        return Entrada{lote, serie, q, ParteDeBase(EnBase, q, Cantidad)};
-    };
-    if (std::vector<Entrada>* grupos = Restantes.Tomables(Orden(), Articulo, Unidad)) {
-        for (Entrada& g : *grupos) {
-            if (!(falta > Currency())) break;
-            if (!(g.Cantidad > Currency())) continue;
-            const Currency q = std::min(g.Cantidad, falta);
-            sobrantes.push_back(sobra(g.Lote, g.Serie, q));
-            g.Cantidad -= q;
-            g.CantidadUd -= sobrantes.back().CantidadUd;
-            falta -= q;
-        }
-    }
-    // What the trip no longer holds goes without a group; the transaction finds it missing.
-    if (falta > Currency()) sobrantes.push_back(sobra(QString(), QString(), falta));
-    return sobrantes;
+    it->second.cantidadUd += ud;
 }
 
 ArmadoTransferencia::Movimiento ArmadoTransferencia::MovimientoDe(bool Diferencias) const {
@@ -381,7 +388,7 @@ std::vector<ArmadoTransferencia::Grupo> ArmadoTransferencia::Grupos() const {
     std::vector<Grupo> grupos;
     for (const auto& [clave, q] : requeridos_) {
         const Currency requerido = q.cantidad;
-        if (requerido <= Currency()) continue;
+        if (requerido <= Currency() && q.cantidadUd <= Currency()) continue;
         if (grupos.empty() || grupos.back().orden != q.orden ||
             grupos.back().requeridos.size() == kPorSentencia)
             grupos.push_back({q.orden, {}, {}});

@@ -154,11 +154,6 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     // A group the transaction must find still held.
     void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
                   const QString& UnidadBase, const Entrada& Grupo);
-    // The groups of the line's article the trip still holds beyond what was taken (`Restantes`),
-    // up to `Cantidad`, taken out of them; each with its share of `EnBase`, the differences row's
-    // quantity in the base unit.
-    std::vector<Entrada> Sobrantes(Existencias& Restantes, const QString& Articulo, const QString& Unidad,
-                                   const ado::Currency& Cantidad, const ado::Currency& EnBase) const;
 
     const CabeceraTransferencia& cab_;
     const UnidadesViaje& unidades_;

@@ -53,6 +53,23 @@ QString ConsultaUnidadDeTransferencia(const QString& Transferencia, const QStrin
            " THEN 1 ELSE 0 END, ID";
 }
 
+QString CompruebaAnulacion(const QString& Transferencia, const QString& Mensaje) {
+    QString mensaje = Mensaje;
+    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
+    return "IF EXISTS (SELECT 1 FROM (" +
+           SelectBajoCeroSin(QStringLiteral("TR"), Transferencia,
+                             QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) +
+           ") X) RAISERROR (" + Texto(mensaje) + ", 16, 1)";
+}
+
+QString ConsultaPrimerBajoCero(const QString& Transferencia) {
+    return "SELECT TOP 1 X.IDDEPOSITO, X.IDARTICULO, X.IDUNIDAD, X.NROLOTE, X.NROSERIE, X.QUEDA, X.QUEDAUD, "
+           "X.UNIDADUD, A.Descripcion AS DESCRIPCION, A.PERECEDERO, A.UsaTalle AS USATALLE FROM (" +
+           SelectBajoCeroSin(QStringLiteral("TR"), Transferencia) +
+           ") X LEFT JOIN V_MA_ARTICULOS A ON A.IDARTICULO = X.IDARTICULO ORDER BY X.IDDEPOSITO, "
+           "X.IDARTICULO, X.IDUNIDAD, X.NROLOTE, X.NROSERIE";
+}
+
 QString BorraFilasTransferencia(const QString& Transferencia) {
     return "DELETE V_MV_STOCK WHERE TC = " + kTR + " AND IDCOMPROBANTE =" + Texto(Transferencia);
 }
@@ -93,8 +110,8 @@ QString ConsultaLineasOrden(const QString& Tc, const QString& Orden) {
 namespace {
 
 // The groups an order must still cover, numbered, against what its goods hold there group by group
-// (the one reading of what the origin holds), in quantity and in base units. The order's rows are
-// read once, grouped.
+// (the one reading of what the origin holds), in quantity and, where it is known, in base units.
+// The order's rows are read once, grouped.
 QString FaltantesDeOrden(const QString& Orden, const QString& Deposito,
                          const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                          const QString& Bloqueo) {
@@ -110,9 +127,8 @@ QString FaltantesDeOrden(const QString& Orden, const QString& Deposito,
     }
     return "FROM (" + requeridos + ") R LEFT JOIN (" + SelectExistencias({Orden}, Deposito, Viaje, Bloqueo) +
            ") S ON S.IDARTICULO = R.IDARTICULO AND S.IDUNIDAD = R.IDUNIDAD AND S.NROLOTE = R.NROLOTE AND "
-           "S.NROSERIE = R.NROSERIE WHERE ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD OR ISNULL(S.DISPONIBLEUD, 0) "
-           "< "
-           "R.CANTIDADUD";
+           "S.NROSERIE = R.NROSERIE WHERE ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD OR (S.IDARTICULO IS NULL AND "
+           "R.CANTIDADUD > 0) OR S.DISPONIBLEUD < R.CANTIDADUD";
 }
 
 }  // namespace

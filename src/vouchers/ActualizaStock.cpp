@@ -349,7 +349,9 @@ void PosteoStock::Pasadas() {
             fila_ = fila;
             const bool conCantidad =
                 Utilidades::TextoAMoneda(Celda(GrillaArticulos::Cantidad)) != ado::Currency() ||
-                Utilidades::TextoAMoneda(Celda(GrillaArticulos::CantidadBultos)) != ado::Currency();
+                Utilidades::TextoAMoneda(Celda(GrillaArticulos::CantidadBultos)) != ado::Currency() ||
+                (a_.EsTransferencia && !esOP_ &&
+                 Utilidades::TextoAMoneda(Celda(GrillaArticulos::CantidadBase)) != ado::Currency());
             if (!conCantidad || Celda(GrillaArticulos::Codigo).trimmed().isEmpty()) continue;
             if (esOP_ &&
                 (Celda(GrillaArticulos::CantidadInsumo) == QLatin1String("-1")) != (pasoActual_ == 1))

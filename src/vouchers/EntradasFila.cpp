@@ -290,7 +290,12 @@ bool PosteoStock::EntradaConCantidad(bool conSerie) {
     serieActual_ = conSerie ? AD25(serie) : QString();
     entradaSinGrupo_ = EnBlanco(loteActual_) && EnBlanco(serieActual_);
     cantidadEntrada_ = Utilidades::TextoADoble(Entrada(GrillaArticulos::NroSerie));
-    return cantidadEntrada_ != 0;
+    return cantidadEntrada_ != 0 || SoloBase();
+}
+
+bool PosteoStock::SoloBase() const {
+    return a_.EsTransferencia && cantidadGrilla_ == 0 &&
+           Utilidades::TextoAMoneda(Celda(GrillaArticulos::CantidadBase)) != ado::Currency();
 }
 
 bool PosteoStock::SigueEntrada() const {

@@ -125,6 +125,9 @@ class PosteoStock {
     bool CalculaEntradaEntrante();
     bool CalculaEntradaSaliente();
     bool EntradaConCantidad(bool conSerie);
+    // A transfer's row that moves base units without a quantity (what fewer units a box left of a
+    // group): it posts its one entry with them.
+    bool SoloBase() const;
     QString Entrada(long columna) const;
     // Whether the transfer's row carries entries out of the origin of its own (LotesOrigen), and the
     // column a pass reads in place of NroLote or NroSerie.

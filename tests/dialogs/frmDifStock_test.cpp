@@ -311,6 +311,31 @@ TEST_F(DifStockGrillaPrueba, MuestraLasLineasQueEnvia) {
     EXPECT_FALSE(f.Cancelado);
 }
 
+// A line of one serial or lot names it; a line of base units without a quantity (what fewer units
+// a box left of a lot on a continued trip) says them.
+TEST_F(DifStockGrillaPrueba, NombraElGrupoYLasUnidadesBaseDeCadaLinea) {
+    UnidadConDiferencias(true);
+    dif.SetTextMatrix(1, 21, QStringLiteral("|") + QChar(0xFF) + QStringLiteral("TV-1|"));
+    dif.SetTextMatrix(2, 21, "|C2|");
+    dif.SetTextMatrix(2, 5, "CJ");
+    dif.SetTextMatrix(3, 5, "CJ");
+    dif.SetTextMatrix(3, 7, "0");
+    dif.SetTextMatrix(3, 21, "|C1|");
+    dif.SetTextMatrix(3, 41, "UN");
+    dif.SetTextMatrix(3, 74, "12");
+    frmDifStock f;
+    f.MSFlexGridDif = &dif;
+    Abre(f, [](frmDifStock& v) {
+        EXPECT_EQ(v.lblLineas->text(),
+                  "ART1 - Articulo 1: 1 de la serie TV-1\nART2 - Articulo 2: 2 CJ del lote C2\nART3 - "
+                  "Articulo 3: 0 "
+                  "CJ y 12 UN del lote C1");
+        prueba::GuardaCaptura(v, "frmDifStock_grupos");
+        v.cmdAceptar->click();
+    });
+    EXPECT_FALSE(f.Cancelado);
+}
+
 TEST_F(DifStockGrillaPrueba, BloqueadosSoloLaObservacionSeEscribe) {
     UnidadConDiferencias(false);
     frmDifStock f;

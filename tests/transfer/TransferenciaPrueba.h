@@ -121,10 +121,12 @@ class TransferenciaPrueba : public SesionPrueba {
     }
     void TearDown() override {
         // Every test that opened the window leaves a picture of how it ended.
+        // A case of a table of cases is named "test/case": one file each.
         if (ventana && ventana->isVisible())
             GuardaCaptura(*ventana, QStringLiteral("transferencia_") +
                                         QString::fromLatin1(
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                            .replace(u'/', u'_'));
         ventana.reset();
         doc.reset();
         SesionPrueba::TearDown();

@@ -179,16 +179,19 @@ TEST_F(AnulacionPrueba, UnViajeDeOtraUnidadRechazadoNoQuedaElegido) {
     EXPECT_EQ(Enlaces(kVJ610), 1);
 }
 
-// Who may annul a transfer typed by its number: the business unit that made it, as its rows
-// record it, whatever unit its trip is bound for; another unit is told why not. Rows that record
-// no unit leave it to the trip's unit. Each case types the number and presses BORRAR as an operator
-// of its unit, then reads the rows back.
+// Who may annul a transfer, whether its number is typed or its trip chosen in the trip list: the
+// business unit that made it, as its rows record it, whatever unit its trip is bound for; another
+// unit is told why not. Rows that record no unit leave it to the trip's unit. Each case types the
+// number (or chooses the trip) and presses BORRAR as an operator of its unit, then reads the rows
+// back.
 struct CasoAutoria {
     const char* nombre;
-    const char* autora;    // the unit the transfer's rows record ("" none)
-    bool seSumo;           // the transfer joined trip 610 (else it opened it)
-    const char* operador;  // the operator's business unit
-    const char* rechazo;   // "autora", "viaje" or "" (annulled)
+    const char* autora;         // the unit the transfer's rows record ("" none)
+    bool seSumo;                // the transfer joined trip 610 (else it opened it)
+    const char* operador;       // the operator's business unit
+    const char* rechazo;        // "autora", "viaje" or "" (annulled)
+    const char* destino = "2";  // the unit trip 610 is bound for ("" none)
+    bool porLista = false;      // trip 610 chosen in the trip list (else the number typed)
 };
 
 void PrintTo(const CasoAutoria& c, std::ostream* os) {
@@ -206,7 +209,8 @@ TEST_P(QuienAnula, LaUnidadQueHizoLaTransferencia) {
     const QString autora = QString::fromLatin1(c.autora);
     // Trip 610 bound for unit 2, opened by transfer 10 and, once finished, joined by transfer 11.
     const QString tr11 = QStringLiteral("000100000011X");
-    AgregaViaje(kVJ610, "2", kTR10, kOC204, "110", 2, c.seSumo ? QStringLiteral("1") : autora);
+    AgregaViaje(kVJ610, QString::fromLatin1(c.destino), kTR10, kOC204, "110", 2,
+                c.seSumo ? QStringLiteral("1") : autora);
     if (c.seSumo) {
         Entrega(tr11, kVJ610, autora);
         Ejecuta("UPDATE MV_VIAJES SET FECHA_FINALIZACION = '11/12/2026' WHERE IDCOMPROBANTE = '" + kVJ610 +
@@ -216,8 +220,14 @@ TEST_P(QuienAnula, LaUnidadQueHizoLaTransferencia) {
     Ejecuta(QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '%1' WHERE Nombre = 'sa'")
                 .arg(QString::fromLatin1(c.operador).rightJustified(4)));
     Documento();
-    TecleaGrabada(tr);
-    ASSERT_TRUE(D().Estado.Visualizando);
+    if (c.porLista) {
+        // "VJ-0001-00000610-X ()": a trip bound for no unit, which any unit may choose.
+        EligeViaje(kVJ610);
+        ASSERT_TRUE(D().ModoViaje());
+    } else {
+        TecleaGrabada(tr);
+        ASSERT_TRUE(D().Estado.Visualizando);
+    }
     const int filas = Filas(tr);
 
     const QString rechazo = QString::fromLatin1(c.rechazo);
@@ -239,7 +249,7 @@ TEST_P(QuienAnula, LaUnidadQueHizoLaTransferencia) {
         EXPECT_EQ(Viajes(kVJ610), 1);
         EXPECT_EQ(Enlaces(kVJ610), 1);
         EXPECT_EQ(Abierto(kVJ610), !c.seSumo);
-        EXPECT_TRUE(D().Estado.Visualizando);
+        EXPECT_TRUE(c.porLista ? D().ModoViaje() : D().Estado.Visualizando);
         return;
     }
     EXPECT_EQ(Filas(tr), 0);
@@ -259,13 +269,143 @@ TEST_P(QuienAnula, LaUnidadQueHizoLaTransferencia) {
 
 INSTANTIATE_TEST_SUITE_P(
     Anulacion, QuienAnula,
-    ::testing::Values(CasoAutoria{"QuienEnvioAUnViajeDeOtraUnidadLaAnula", "1", false, "1", ""},
-                      CasoAutoria{"LaUnidadDelViajeNoAnulaLaQueNoHizo", "1", false, "2", "autora"},
-                      CasoAutoria{"QuienSeSumoAlViajeLaAnulaYLoReabre", "2", true, "2", ""},
-                      CasoAutoria{"OtraUnidadNoAnulaLaQueSeSumo", "2", true, "1", "autora"},
-                      CasoAutoria{"SinUnidadEnSusFilasDecideElViaje", "", false, "1", "viaje"},
-                      CasoAutoria{"SinUnidadEnSusFilasLaAnulaLaDelViaje", "", false, "2", ""}),
+    ::testing::Values(
+        CasoAutoria{"QuienEnvioAUnViajeDeOtraUnidadLaAnula", "1", false, "1", ""},
+        CasoAutoria{"LaUnidadDelViajeNoAnulaLaQueNoHizo", "1", false, "2", "autora"},
+        CasoAutoria{"QuienSeSumoAlViajeLaAnulaYLoReabre", "2", true, "2", ""},
+        CasoAutoria{"OtraUnidadNoAnulaLaQueSeSumo", "2", true, "1", "autora"},
+        CasoAutoria{"SinUnidadEnSusFilasDecideElViaje", "", false, "1", "viaje"},
+        CasoAutoria{"SinUnidadEnSusFilasLaAnulaLaDelViaje", "", false, "2", ""},
+        CasoAutoria{"PorLaListaOtraUnidadNoAnulaLaQueNoHizo", "1", false, "2", "autora", "", true},
+        CasoAutoria{"PorLaListaLaAnulaQuienLaHizo", "1", false, "1", "", "", true},
+        CasoAutoria{"PorLaListaSinUnidadEnSusFilasDecideElViaje", "", false, "2", "", "", true}),
     [](const ::testing::TestParamInfo<CasoAutoria>& i) { return std::string(i.param.nombre); });
+
+// ---- what the transfer brought must still be where it put it
+
+// Transfer 20 took order 206's beer (C1 2 boxes, C2 1, 12 cans a box), eggs (5 boxes) and the
+// televisions TV-0003 and TV-0004 from deposit 1 to the annex, opening trip 620; transfer 21
+// continued trip 620 back into deposit 1 with all but 2 boxes of eggs, and finished it; then, as
+// each case says, a third transfer on a trip of its own took goods out of deposit 1 again.
+// Annulling transfer 21 (its number typed, BORRAR, Sí, as the unit that made it) is refused, naming
+// the deposit and the group, when deposit 1 would be left below zero in quantity or in cans, and
+// nothing is written; with its goods all still there it is annulled and reopens trip 620.
+class LoQueTrajoLaTransferencia : public AnulacionPrueba {
+  protected:
+    static inline const QString kVJ620 = QStringLiteral("000100000620X");
+    static inline const QString kTR20 = QStringLiteral("000100000020X");
+    static inline const QString kTR21 = QStringLiteral("000100000021X");
+    static inline const QString kTR22 = QStringLiteral("000100000022X");
+
+    // A transfer's two rows of a group: out of `desde`, into `hacia`.
+    static QStringList Mueve(const QString& tr, const QString& desde, const QString& hacia,
+                             const QString& articulo, const QString& unidad, const QString& cantidad,
+                             const QString& base, const QString& lote, const QString& serie,
+                             const QString& viaje = QString()) {
+        const auto texto = [](const QString& t, int ancho) {
+            return t.isEmpty() ? QStringLiteral("NULL") : "'" + t.rightJustified(ancho) + "'";
+        };
+        QStringList s;
+        for (const auto& [deposito, signo] : {std::pair{desde, "-"}, std::pair{hacia, ""}})
+            s << QStringLiteral(
+                     "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                     "IdDeposito, "
+                     "IdArticulo, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                     "CuentaProveedor, Tc_Origen, IdComprobante_Origen, IDVIAJE, UNEGOCIO) VALUES ('  TR', "
+                     "'%1', 1, 1, '12/12/2026', '%2', '%3', %4, %5, '%6', %7%8, %7%9, '  UN', '2001', '  "
+                     "OC', "
+                     "'%10', %11, '   1')")
+                     .arg(tr, deposito.rightJustified(4), articulo.rightJustified(25), texto(lote, 25),
+                          texto(serie, 25), unidad.rightJustified(4), QString::fromLatin1(signo), cantidad,
+                          base)
+                     .arg(kOC206, texto(viaje, 13));
+        return s;
+    }
+    // The goods of order 206 a transfer moves: beer, eggs (`huevos` boxes) and the televisions.
+    static QStringList Mercaderia(const QString& tr, const QString& desde, const QString& hacia,
+                                  const QString& huevos, const QString& viaje = QString()) {
+        return Mueve(tr, desde, hacia, "121", "CJ", "2", "24", "C1", QString(), viaje) +
+               Mueve(tr, desde, hacia, "121", "CJ", "1", "12", "C2", QString(), viaje) +
+               Mueve(tr, desde, hacia, "122", "CJ", huevos, QString::number(huevos.toInt() * 12), QString(),
+                     QString(), viaje) +
+               Mueve(tr, desde, hacia, "102", "UN", "1", "1", QString(), "TV-0003", viaje) +
+               Mueve(tr, desde, hacia, "102", "UN", "1", "1", QString(), "TV-0004", viaje);
+    }
+    void SetUp() override {
+        AnulacionPrueba::SetUp();
+        AgregaViaje(kVJ620, "1", kTR20, kOC206, "121", 0);
+        Ejecuta(QStringLiteral("DELETE FROM V_MV_STOCK WHERE IdComprobante = '%1'").arg(kTR20));
+        Ejecuta(Mercaderia(kTR20, "1", "3", "5") + Mercaderia(kTR21, "3", "1", "3", kVJ620));
+        Ejecuta("UPDATE MV_VIAJES SET FECHA_FINALIZACION = '12/12/2026' WHERE IDCOMPROBANTE = '" + kVJ620 +
+                "'");
+    }
+    // What deposit 1 holds of an article of order 206, group by group: "lot|serial|quantity|base".
+    static QStringList EnDeposito1(const QString& articulo) {
+        QStringList l;
+        for (const auto& f :
+             LeeFilas("SELECT LTRIM(ISNULL(NroLote, '')), LTRIM(ISNULL(NroSerie, '')), SUM(Cantidad), "
+                      "SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito = '   1' AND IdArticulo = '" +
+                      articulo.rightJustified(25) + "' AND IdComprobante_Origen = '" + kOC206 +
+                      "' GROUP BY NroLote, NroSerie ORDER BY 1, 2"))
+            l << QStringLiteral("%1|%2|%3|%4")
+                     .arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()),
+                          QString::number(f[3].ToDouble()));
+        return l;
+    }
+};
+
+TEST_F(LoQueTrajoLaTransferencia, NoSeAnulaSiYaSalioDeDondeLoDejo) {
+    const QString kNo = QStringLiteral(
+        "El comprobante no se puede anular: lo que trajo ya salió de donde lo dejó.\r\nAnulado, el "
+        "depósito 1 quedaría con ");
+    struct Caso {
+        const char* nombre;
+        QStringList despues;  // what happened to deposit 1 after transfer 21
+        QString mensaje;      // "": annulled
+    };
+    const Caso casos[] = {
+        {"otra transferencia se lo llevo", Mercaderia(kTR22, "1", "3", "3"),
+         kNo + "-1 UN del artículo 102 - TELEVISOR LED 32 PULGADAS de la serie TV-0003."},
+        // A reception brought two more boxes of C1, at 1 can a box; another transfer took two boxes
+        // of C1 with their 24 cans: the boxes are there, the cans are not.
+        {"se llevaron las latas",
+         QStringList{
+             "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+             "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+             "Tc_Origen, IdComprobante_Origen) VALUES ('  RC', '000100000399R', 1, 1, '12/12/2026', "
+             "'   1', '" +
+             QString("121").rightJustified(25) + "', '" + QString("C1").rightJustified(25) +
+             "', '  CJ', 2, 2, '  UN', '2001', '  OC', '" + kOC206 + "')"} +
+             Mueve(kTR22, "1", "3", "121", "CJ", "2", "24", "C1", QString()),
+         kNo + "0 CJ y -22 UN del artículo 121 - CERVEZA LATA 473 del lote C1."},
+        {"todo sigue donde lo dejo", {}, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.despues);
+        const QStringList cerveza = EnDeposito1("121");
+        const QStringList televisores = EnDeposito1("102");
+        Documento();
+        TecleaGrabada(kTR21);
+        if (!c.mensaje.isEmpty()) {
+            Anula(c.mensaje);
+            // Nothing written: the transfer, its goods and its finished trip as they were.
+            EXPECT_EQ(Filas(kTR21), 10);
+            EXPECT_FALSE(Abierto(kVJ620));
+            EXPECT_EQ(EnDeposito1("121"), cerveza);
+            EXPECT_EQ(EnDeposito1("102"), televisores);
+            EXPECT_TRUE(D().Estado.Visualizando);
+            continue;
+        }
+        Anula("El comprobante fue anulado correctamente");
+        EXPECT_EQ(Filas(kTR21), 0);
+        EXPECT_TRUE(Abierto(kVJ620));
+        EXPECT_EQ(EnDeposito1("121"), (QStringList{"C1||0|0", "C2||0|0"}));
+        EXPECT_EQ(EnDeposito1("102"), (QStringList{"|TV-0003|0|0", "|TV-0004|0|0"}));
+    }
+}
 
 // A trip whose choice the operator left halfway through its load (the error dialog answered
 // Abort) stands in the combo but was not loaded: BORRAR has nothing to annul.

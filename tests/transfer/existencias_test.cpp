@@ -10,6 +10,8 @@
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace prueba;
@@ -18,11 +20,12 @@ namespace col = GrillaDetalleTransferencia;
 const QString kAviso = QStringLiteral("Aviso al operador...");
 const QString kReporte = QStringLiteral("¿Desea visualizar un reporte con la información Almacenada?");
 
-// A stock row of a purchase order's goods (a reception "RC", or another transfer).
-QString FilaStock(const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
-                  const QString& articulo, const QString& unidad, const QString& cantidad,
-                  const QString& lote = QString(), const QString& serie = QString(),
-                  const QString& viaje = QString()) {
+// A stock row of a purchase order's goods (a reception "RC", or another transfer), recording its
+// base quantity `base` in `unidadBase` (either "": none, Null).
+QString FilaConBase(const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
+                    const QString& articulo, const QString& unidad, const QString& cantidad,
+                    const QString& base, const QString& unidadBase, const QString& lote = QString(),
+                    const QString& serie = QString(), const QString& viaje = QString()) {
     const auto texto = [](const QString& t, int ancho) {
         return t.isEmpty() ? QStringLiteral("NULL") : "'" + t.rightJustified(ancho) + "'";
     };
@@ -30,10 +33,20 @@ QString FilaStock(const QString& tc, const QString& cpte, const QString& orden, 
                "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
                "IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
                "CuentaProveedor, Tc_Origen, IdComprobante_Origen, IDVIAJE) VALUES ('%1', '%2', 1, 1, "
-               "'08/12/2026', '%3', '%4', 'X', %5, %6, '%7', %8, %8, '%7', '2001', '  OC', '%9', %10)")
+               "'08/12/2026', '%3', '%4', 'X', %5, %6, '%7', %8, %9, %10, '2001', '  OC', '%11', %12)")
         .arg(tc.rightJustified(4), cpte, deposito.rightJustified(4), articulo.rightJustified(25),
-             texto(lote, 25), texto(serie, 25), unidad.rightJustified(4), cantidad, orden)
-        .arg(texto(viaje, 13));
+             texto(lote, 25), texto(serie, 25), unidad.rightJustified(4), cantidad,
+             base.isEmpty() ? QStringLiteral("NULL") : base)
+        .arg(texto(unidadBase, 4), orden, texto(viaje, 13));
+}
+
+// The same, its base quantity its quantity in its own unit.
+QString FilaStock(const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
+                  const QString& articulo, const QString& unidad, const QString& cantidad,
+                  const QString& lote = QString(), const QString& serie = QString(),
+                  const QString& viaje = QString()) {
+    return FilaConBase(tc, cpte, orden, deposito, articulo, unidad, cantidad, cantidad, unidad, lote, serie,
+                       viaje);
 }
 
 class ExistenciasPrueba : public TransferenciaPrueba {
@@ -125,6 +138,42 @@ class ExistenciasPrueba : public TransferenciaPrueba {
         return l;
     }
     static double Suma(const QString& sql) { return LeeFilas(sql)[0][0].ToDouble(); }
+    // What a deposit holds of an article of order 206, group by group, in quantity and base units
+    // as its rows record them: "lot|serial|quantity|base" (groups at 0 in both left out).
+    static QStringList Grupos(const QString& deposito, const QString& articulo) {
+        QStringList l;
+        for (const auto& f : LeeFilas(
+                 "SELECT LTRIM(ISNULL(NroLote, '')), LTRIM(ISNULL(NroSerie, '')), SUM(Cantidad), "
+                 "SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito = '" +
+                 deposito.rightJustified(4) + "' AND IdArticulo = '" + articulo.rightJustified(25) +
+                 "' AND IdComprobante_Origen = '" + kOC206 + "' GROUP BY NroLote, NroSerie ORDER BY 1, 2"))
+            if (f[2].ToDouble() != 0 || f[3].ToDouble() != 0)
+                l << QStringLiteral("%1|%2|%3|%4")
+                         .arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()),
+                              QString::number(f[3].ToDouble()));
+        return l;
+    }
+    // The rows the transfers other than the demo's wrote of an article whose base quantity is not
+    // its quantity by `porUnidad` base units a unit: "deposit lot serial quantity base".
+    static QStringList FilasQueNoConvierten(const QString& articulo, double porUnidad) {
+        QStringList l;
+        for (const auto& v :
+             LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(ISNULL(NroLote, '')), LTRIM(ISNULL(NroSerie, '')), "
+                      "Cantidad, CantidadUD FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante NOT IN ('" +
+                      kTR1 + "', '" + kTR2 + "') AND IdArticulo = '" + articulo.rightJustified(25) + "'"))
+            if (v[4].IsNull() || std::abs(v[3].ToDouble() * porUnidad - v[4].ToDouble()) > 0.005)
+                l << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(v[0].ToText(), v[1].ToText(), v[2].ToText(), v[3].ToText(), v[4].ToText());
+        return l;
+    }
+    // The units a bundle typed into a line, as the cell editor checks and takes them.
+    bool EditaCoeficiente(long fila, const QString& valor) {
+        G1().SetRow(fila);
+        G1().SetCol(col::Coeficiente);
+        D().CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("AuxCoeficiente"), valor);
+        if (!D().Estado.HuboError) G1().SetTextMatrix(fila, col::Coeficiente, valor);
+        return !D().Estado.HuboError;
+    }
     // The rows the transfers other than the demo's wrote.
     static int FilasNuevas() {
         return Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante NOT IN ('" + kTR1 +
@@ -496,6 +545,148 @@ TEST_F(ExistenciasPrueba, LasDiferenciasDeUnViajeLlevanSusLotesYSeries) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + nuevo + "' AND IDVIAJE = '" +
                      kVJ602 + "'"),
               Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + nuevo + "'"));
+}
+
+// ---- a continued trip's differences: what the trip still holds of each group
+
+// Trip 602 also brought into the annex beer of order 206, in boxes of 12: lot C1 2 boxes (24 cans)
+// and C2 1 box (12 cans).
+const QStringList kCervezaDelViaje{
+    FilaConBase("TR", kTR2, kOC206, "1", "121", "CJ", "-2", "-24", "UN", "C1"),
+    FilaConBase("TR", kTR2, kOC206, "3", "121", "CJ", "2", "24", "UN", "C1"),
+    FilaConBase("TR", kTR2, kOC206, "1", "121", "CJ", "-1", "-12", "UN", "C2"),
+    FilaConBase("TR", kTR2, kOC206, "3", "121", "CJ", "1", "12", "UN", "C2"),
+};
+
+// Continued into deposit 1, the oil whole and the beer as each case says (its lots from the lot
+// dialog, its cans a box typed or as the line converts them), the rest of the beer to deposit 2:
+// the differences take, group by group, what the trip still holds once the line took its own, in
+// boxes and in cans, never the line's cans a box; the annex keeps nothing of it. Read back group by
+// group ("lot|serial|boxes|cans").
+TEST_F(ExistenciasPrueba, LasDiferenciasDeUnViajeSonLoQueElViajeTodaviaTiene) {
+    struct Caso {
+        const char* nombre;
+        QString lotes;
+        QString cajas;
+        QString latasPorCaja;  // "": as the line converts them
+        QStringList en1;
+        QStringList en2;
+    };
+    const Caso casos[] = {
+        {"una caja de C1 a 20 latas", "|C1|", "1", "20", {"C1||1|20"}, {"C1||1|4", "C2||1|12"}},
+        {"dos cajas de C1 a 6 latas", "|C1|C1|", "2", "6", {"C1||2|12"}, {"C1||0|12", "C2||1|12"}},
+        {"todo lo que el viaje tiene", "|C1|C1|C2|", "3", "", {"C1||2|24", "C2||1|12"}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(kCervezaDelViaje);
+        Continua();
+        const long cerveza = FilaDe(kOC206, "121");
+        EXPECT_EQ(C(cerveza, col::CantidadCpte), "3");
+        ASSERT_TRUE(Edita(FilaDe(kOC203, "100"), "10"));
+        lotes.lotes = c.lotes;
+        ASSERT_TRUE(Edita(cerveza, c.cajas));
+        if (!c.latasPorCaja.isEmpty()) {
+            ASSERT_TRUE(EditaCoeficiente(cerveza, c.latasPorCaja));
+        }
+        Confirma();
+        if (!c.en2.isEmpty()) {
+            Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " +
+                                         kOC206 + ".\r\n¿Desea enviarlas a otro depósito?",
+                                     operador::vbYes, "ATENCIÓN");
+            puerto.Diferencias = {{"2", "1"}};
+        }
+        SinReporte();
+        ASSERT_TRUE(Graba());
+        EXPECT_EQ(Grupos("3", "121"), QStringList());
+        EXPECT_EQ(Grupos("1", "121"), c.en1);
+        EXPECT_EQ(Grupos("2", "121"), c.en2);
+    }
+}
+
+// Between the load and GRABAR another workstation took C2 out of the annex, off the trip: the
+// checks count the differences as the transaction will, and say what the trip no longer holds.
+TEST_F(ExistenciasPrueba, LasDiferenciasQueElViajeYaNoTieneSeDicenAntesDeGrabar) {
+    Ejecuta(kCervezaDelViaje);
+    Continua();
+    const long cerveza = FilaDe(kOC206, "121");
+    ASSERT_TRUE(Edita(FilaDe(kOC203, "100"), "10"));
+    lotes.lotes = "|C1|";
+    ASSERT_TRUE(Edita(cerveza, "1"));
+    Ejecuta({FilaConBase("TR", "000100000077X", kOC206, "3", "121", "CJ", "-1", "-12", "UN", "C2")});
+    Refusa("La línea del artículo 121 - CERVEZA LATA 473 de la Orden de Compra " + kOC206 +
+           " deja 2 CJ para las diferencias, y el viaje todavía tiene 1 CJ.");
+    EXPECT_FALSE(Graba());
+    EXPECT_EQ(FilasNuevas(), 1);
+    EXPECT_EQ(Grupos("3", "121"), QStringList{"C1||2|24"});
+}
+
+// ---- every kind of stock row, taken whole
+
+// Order 206's goods, each at exactly what deposit 1 holds (wine by lot, televisions by serial,
+// shirts given sizes, beer by lot in boxes of 12, the weighed noodles, eggs without a lot), go
+// whole and nothing is refused, whatever the rows record of their base quantity: it, 0, or Null
+// with no base unit named; and with the shirts held by size. The annex holds each group with its
+// base units by the article's equivalence; deposit 1 none of the order's goods.
+TEST_F(ExistenciasPrueba, TodoLoQueElOrigenTieneSeTransfiere) {
+    const QString recepcion = QStringLiteral(" WHERE TC = '  RC' AND IdComprobante = '000100000306R'");
+    struct Caso {
+        const char* nombre;
+        QStringList fijas;
+    };
+    const Caso casos[] = {
+        {"con su base", {}},
+        {"base 0", {"UPDATE V_MV_STOCK SET CantidadUD = 0" + recepcion}},
+        {"base nula sin unidad base",
+         {"UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL" + recepcion}},
+        {"remeras por talle",
+         {"UPDATE V_MV_STOCK SET NroLote = '" + QString("S-ROJO-H").rightJustified(25) +
+              "', Cantidad = 4, CantidadUD = 4" + recepcion + " AND IdArticulo = '" +
+              QString("120").rightJustified(25) + "'",
+          FilaConBase("RC", "000100000306R", kOC206, "1", "120", "UN", "6", "6", "UN", "M-AZUL-H")}},
+    };
+    const struct {
+        const char* articulo;
+        double porUnidad;
+        QStringList enAnexo;
+    } esperados[] = {
+        {"101", 1, {"L2501||3|3", "L2503||3|3"}},
+        {"102", 1, {"|TV-0003|1|1", "|TV-0004|1|1"}},
+        {"120", 1, {"M-AZUL-H||6|6", "S-ROJO-H||4|4"}},
+        {"121", 12, {"C1||2|24", "C2||1|12"}},
+        {"106", 2, {"||100|200"}},
+        {"122", 12, {"||5|60"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.fijas);
+        Carga({kOC206});
+        EXPECT_EQ(C(FilaDe(kOC206, "106"), col::Cantidad), "100");
+        EXPECT_EQ(C(FilaDe(kOC206, "106"), col::CantidadVenta), "200");
+        EXPECT_EQ(C(FilaDe(kOC206, "122"), col::Cantidad), "5");
+        EXPECT_EQ(C(FilaDe(kOC206, "122"), col::CantidadVenta), "60");
+        lotes.respuestas = {{QString(), "|L2501|L2501|L2501|L2503|L2503|L2503|"},
+                            {"|TV-0003|TV-0004|", QString()},
+                            {QString(), "|C1|C1|C2|"}};
+        puerto.Talles = {std::pair{QStringLiteral("|S-ROJO-H|M-AZUL-H|"), QStringLiteral("|4|6|")}};
+        ASSERT_TRUE(Edita(FilaDe(kOC206, "101"), "6"));
+        ASSERT_TRUE(Edita(FilaDe(kOC206, "102"), "2"));
+        ASSERT_TRUE(Edita(FilaDe(kOC206, "120"), "10"));
+        ASSERT_TRUE(Edita(FilaDe(kOC206, "121"), "3"));
+        Confirma();
+        SinReporte();
+        ASSERT_TRUE(Graba());
+        for (const auto& e : esperados) {
+            SCOPED_TRACE(e.articulo);
+            EXPECT_EQ(Grupos("3", e.articulo), e.enAnexo);
+            EXPECT_EQ(Saldos("1", e.articulo, kOC206), QStringList());
+            EXPECT_EQ(FilasQueNoConvierten(e.articulo, e.porUnidad), QStringList());
+        }
+    }
 }
 
 // ---- the re-read inside the transaction, for what the checks before posting never see

@@ -361,6 +361,79 @@ TEST_F(LoQueLaLineaDice, LaTransaccionCuentaLasUnidadesDeVentaDeNuevo) {
     EXPECT_EQ(Grupos("1", "106"), QStringList{"||90|10"});
 }
 
+// ---- stock rows that record no base quantity
+
+// Deposit 1 holds the noodles of order 206 by one row of 100 kg that records no base quantity: 0,
+// as the stock posting writes it for a weighed line received without its weight, or Null, as it
+// leaves it where the line has no base unit (the row then names none either). Its base is counted
+// by the article's equivalence, 2 packets a kilogram: 200 packets are proposed, 1000 packets for
+// 19.5 kg are still refused against them, and 19.5 kg typed, or the 100 kg proposed, go, every row
+// with its packets.
+struct CasoSinBase {
+    const char* nombre;
+    const char* base;      // what the row records: "0" or "NULL"
+    const char* tecleado;  // the kilograms typed ("": the line left as proposed)
+};
+
+void PrintTo(const CasoSinBase& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class SinCantidadBase : public LoQueLaLineaDice, public ::testing::WithParamInterface<CasoSinBase> {};
+
+TEST_P(SinCantidadBase, SeCuentaPorLaEquivalenciaDelArticulo) {
+    const CasoSinBase& c = GetParam();
+    const QString base = QString::fromLatin1(c.base);
+    const QString tecleado = QString::fromLatin1(c.tecleado);
+    Ejecuta("UPDATE V_MV_STOCK SET CantidadUD = " + base +
+            (base == "NULL" ? QStringLiteral(", IdUnidadBase = NULL") : QString()) +
+            " WHERE TC = '  RC' AND IdArticulo = '" + QString("106").rightJustified(25) + "'");
+    f = &AbreYMuestra();
+    Nueva({"106"});
+    EXPECT_EQ(C("106", col::Cantidad), "100");
+    EXPECT_EQ(C("106", col::CantidadVenta), "200");
+    D().Cambio();
+    GuardaCaptura(*f, QStringLiteral("transferencia_fideos_sin_base_") + QString::fromLatin1(c.nombre));
+    QString kilos = QStringLiteral("100");
+    QString paquetes = QStringLiteral("200");
+    if (!tecleado.isEmpty()) {
+        Teclea("106", col::Cantidad, tecleado);
+        EXPECT_EQ(C("106", col::CantidadVenta), "39");
+        // What the origin holds in base units is still held to, counted by the equivalence.
+        Teclea("106", col::CantidadVenta, "1000");
+        Rechaza("La línea del artículo 106 - FIDEOS SUELTOS de la Orden de Compra " + kOC206 +
+                " toma 1000 PQ sin lote ni serie, y el depósito de origen tiene 200 PQ.");
+        Teclea("106", col::CantidadVenta, "39");
+        kilos = tecleado;
+        paquetes = QStringLiteral("39");
+    }
+    const QString tr = Graba();
+    EXPECT_EQ(Grupos("3", "106"), QStringList{"||" + kilos + "|" + paquetes});
+    EXPECT_EQ(FilasQueNoConvierten(tr, "106", 2), QStringList());
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr +
+                     "' AND ISNULL(IdUnidadBase, '') <> '  PQ'"),
+              0);
+    // The annex's base-unit stock follows: its packets.
+    EXPECT_EQ(
+        LeeFilas("SELECT SUM(CantidadUd) FROM STK_STOCK_UDKG WHERE IDDEPOSITO = '   3' AND IDARTICULO = '" +
+                 QString("106").rightJustified(25) + "'")[0][0]
+            .ToDouble(),
+        paquetes.toDouble());
+    EXPECT_EQ(LeeFilas("SELECT SUM(Cantidad) FROM V_MV_STOCK WHERE IdDeposito = '   1' AND IdArticulo = '" +
+                       QString("106").rightJustified(25) + "'")[0][0]
+                  .ToDouble(),
+              100 - kilos.toDouble());
+}
+
+INSTANTIATE_TEST_SUITE_P(FilasSinBase, SinCantidadBase,
+                         ::testing::Values(CasoSinBase{"CeroYTecleada", "0", "19.5"},
+                                           CasoSinBase{"CeroComoSePropone", "0", ""},
+                                           CasoSinBase{"NulaYTecleada", "NULL", "19.5"},
+                                           CasoSinBase{"NulaComoSePropone", "NULL", ""}),
+                         [](const ::testing::TestParamInfo<CasoSinBase>& i) {
+                             return std::string(i.param.nombre);
+                         });
+
 // ---- every row's base quantity agrees with its quantity, the differences' too
 
 // Trip 605, open and bound for unit 1, brought from deposit 1 into the annex beer of order 206 (lot

@@ -1,6 +1,9 @@
-// The statements of a new trip, each written to the embedded database and read back.
+// The statements of a new trip and of an annulment's check, and the reading of what a deposit
+// holds, each written to the embedded database and read back.
 #include "SesionPrueba.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasPosteo.h"
+#include "transfer/TransaccionTransferencia.h"
 
 namespace {
 
@@ -80,6 +83,80 @@ TEST_F(SentenciasPosteoPrueba, LaMarcaDeUnaOrdenTransferida) {
             if (f[1].ToText() == "RECEPCIONADO|000100000013X TRANSFERENCIA") marcadas << f[0].ToText();
         EXPECT_EQ(marcadas, c.marcadas);
     }
+}
+
+// A stock row of order 900's beer (lot C1, boxes of 12 cans) in a deposit.
+QString Cerveza(const QString& tc, const QString& cpte, const QString& deposito, const QString& cajas,
+                const QString& latas, const QString& unidadBase,
+                const QString& articulo = QStringLiteral("121")) {
+    return QStringLiteral(
+               "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+               "IdArticulo, "
+               "NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, Tc_Origen, IdComprobante_Origen) "
+               "VALUES "
+               "('%1', '%2', 1, 1, '08/12/2026', '%3', '%4', '                       C1', '  CJ', %5, %6, "
+               "%7, "
+               "'  OC', '000100000900X')")
+        .arg(tc.rightJustified(4), cpte, deposito.rightJustified(4), articulo.rightJustified(25), cajas,
+             latas, unidadBase);
+}
+
+// What a row that records no base quantity counts: by the article's equivalence into the base unit
+// it names, or the one the equivalence leads to; unknown (NULL) for an article without one. A row
+// that records it counts what it records.
+TEST_F(SentenciasPosteoPrueba, UnaFilaSinCantidadBaseSeCuentaPorLaEquivalencia) {
+    Ejecuta(
+        QStringLiteral("INSERT INTO S_TA_EQUIV (IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente) VALUES "
+                       "('                      121', '  UN', '  CJ', 12)"));
+    struct Caso {
+        const char* nombre;
+        QString fila;
+        QString disponibleUd;  // "" : NULL
+        QString unidad;
+    };
+    const Caso casos[] = {
+        {"la registra", Cerveza("RC", "000100000001R", "1", "2", "20", "'  UN'"), "20", "UN"},
+        {"cero", Cerveza("RC", "000100000001R", "1", "2", "0", "'  UN'"), "24", "UN"},
+        {"nula sin unidad base", Cerveza("RC", "000100000001R", "1", "2", "NULL", "NULL"), "24", "UN"},
+        {"sin equivalencia", Cerveza("RC", "000100000001R", "1", "2", "NULL", "NULL", "123"), "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta(QStringList{QStringLiteral("DELETE FROM V_MV_STOCK"), c.fila});
+        const prueba::Filas f = LeeFilas(transferencia::SelectExistencias({"000100000900X"}, "1", nullptr));
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][5].ToDouble(), 2);
+        EXPECT_EQ(f[0][6].IsNull() ? QString() : QString::number(f[0][6].ToDouble()), c.disponibleUd);
+        EXPECT_EQ(f[0][7].ToText().trimmed(), c.unidad);
+    }
+}
+
+// The annulment's check inside its transaction: while goods the transfer brought have moved on,
+// the batch stops with its message and deletes nothing, and the reading outside it names the
+// deposit; once they are back, the rows go.
+TEST_F(SentenciasPosteoPrueba, LaAnulacionNoDejaUnDepositoDebajoDeCero) {
+    const QString tr = QStringLiteral("000100000030X");
+    Ejecuta(QStringList{Cerveza("TR", tr, "1", "-2", "-24", "'  UN'"),
+                        Cerveza("TR", tr, "3", "2", "24", "'  UN'"),
+                        Cerveza("TR", "000100000031X", "3", "-1", "-12", "'  UN'")});
+    const auto filas = [&] {
+        return LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + tr + "'")[0][0].ToText();
+    };
+    const QStringList lote{transferencia::CompruebaAnulacion(tr, QStringLiteral("Ya no está: 100% movido.")),
+                           transferencia::BorraFilasTransferencia(tr)};
+    const transferencia::ResultadoTransaccion r = transferencia::CorreTransaccion(lote, false);
+    EXPECT_TRUE(r.HayError);
+    EXPECT_TRUE(r.Descripcion.contains("Ya no está: 100% movido.")) << r.Descripcion.toStdString();
+    EXPECT_EQ(filas(), "2");
+    const prueba::Filas f = LeeFilas(transferencia::ConsultaPrimerBajoCero(tr));
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0][0].ToText(), "   3");
+    EXPECT_EQ(f[0][5].ToDouble(), -1);
+
+    Ejecuta(QStringLiteral("DELETE FROM V_MV_STOCK WHERE IdComprobante = '000100000031X'"));
+    EXPECT_TRUE(LeeFilas(transferencia::ConsultaPrimerBajoCero(tr)).empty());
+    EXPECT_FALSE(transferencia::CorreTransaccion(lote, false).HayError);
+    EXPECT_EQ(filas(), "0");
 }
 
 }  // namespace
