@@ -111,10 +111,44 @@ FROM dbo.V_MV_STOCK
 GROUP BY IdArticulo, IdUnidad, IdDeposito
 GO
 
--- Balances in the base unit.
+-- Each stock row with its base quantity as the programs count it (BASEUD, in the base unit
+-- UNIDADUD). A row that records one (CantidadUD neither 0 nor Null) gives it, in the base unit it
+-- names (its own unit when it names none); a row that moves nothing gives 0. One that records none
+-- is converted by the article's equivalence into the base unit it names or, naming none, the unit
+-- the equivalence of its own unit leads to (one IDUNIDAD_EQUIV is Coeficiente IDUNIDAD); without an
+-- equivalence its base is unknown (NULL). The transfer works out the same figure in its own reading.
+CREATE VIEW dbo.STK_MOVIMIENTOS_UD AS
+SELECT F.Id, F.IdDeposito, F.CuentaProveedor, F.Tc_Origen, F.IdComprobante_Origen, F.IdArticulo,
+       F.IdUnidad, F.NroLote, F.NroSerie, F.Cantidad, F.CantidadUD, F.IdUnidadBase, F.Anulado,
+       CASE WHEN ISNULL(F.CantidadUD, 0) <> 0 OR F.Cantidad = 0 THEN ISNULL(F.CantidadUD, 0)
+            WHEN F.HACIA = F.IdUnidad THEN F.Cantidad
+            ELSE ROUND(COALESCE(
+                F.Cantidad / (SELECT MIN(Q.Coeficiente) FROM dbo.S_TA_EQUIV Q WHERE Q.IdArticulo = F.IdArticulo
+                              AND Q.IDUNIDAD = F.IdUnidad AND Q.IDUNIDAD_EQUIV = F.HACIA AND Q.Coeficiente <> 0),
+                F.Cantidad * (SELECT MIN(Q.Coeficiente) FROM dbo.S_TA_EQUIV Q WHERE Q.IdArticulo = F.IdArticulo
+                              AND Q.IDUNIDAD = F.HACIA AND Q.IDUNIDAD_EQUIV = F.IdUnidad AND Q.Coeficiente <> 0)), 4)
+       END AS BASEUD,
+       CASE WHEN ISNULL(F.CantidadUD, 0) <> 0 OR F.Cantidad = 0
+            THEN ISNULL(NULLIF(LTRIM(RTRIM(ISNULL(F.IdUnidadBase, ''))), ''), LTRIM(RTRIM(F.IdUnidad)))
+            ELSE LTRIM(RTRIM(F.HACIA)) END AS UNIDADUD
+FROM (SELECT S.*,
+             CASE WHEN ISNULL(S.CantidadUD, 0) <> 0 OR S.Cantidad = 0 THEN NULL
+                  WHEN LTRIM(RTRIM(ISNULL(S.IdUnidadBase, ''))) <> '' THEN S.IdUnidadBase
+                  ELSE COALESCE(
+                      (SELECT MIN(Q.IDUNIDAD_EQUIV) FROM dbo.S_TA_EQUIV Q WHERE Q.IdArticulo = S.IdArticulo
+                       AND Q.IDUNIDAD = S.IdUnidad AND Q.IDUNIDAD <> Q.IDUNIDAD_EQUIV AND Q.Coeficiente <> 0),
+                      (SELECT MIN(Q.IDUNIDAD) FROM dbo.S_TA_EQUIV Q WHERE Q.IdArticulo = S.IdArticulo
+                       AND Q.IDUNIDAD_EQUIV = S.IdUnidad AND Q.IDUNIDAD <> Q.IDUNIDAD_EQUIV AND Q.Coeficiente <> 0))
+             END AS HACIA
+      FROM dbo.V_MV_STOCK S) F
+GO
+
+-- Balances in the base unit, each row counted as STK_MOVIMIENTOS_UD counts it: unknown (NULL)
+-- while a row of the deposit's article has a base no equivalence gives.
 CREATE VIEW dbo.STK_STOCK_UDKG AS
-SELECT IdArticulo AS IDARTICULO, IdDeposito AS IDDEPOSITO, SUM(CantidadUD) AS CantidadUd
-FROM dbo.V_MV_STOCK
+SELECT IdArticulo AS IDARTICULO, IdDeposito AS IDDEPOSITO,
+       CASE WHEN COUNT(*) = COUNT(BASEUD) THEN SUM(BASEUD) END AS CantidadUd
+FROM dbo.STK_MOVIMIENTOS_UD
 GROUP BY IdArticulo, IdDeposito
 GO
 

@@ -59,12 +59,14 @@ GO
 -- The stock of a deposit still tied to the purchase order that brought it in: the movements whose
 -- origin is the order, summed per deposit, supplier, article, unit and lot. A purchase reception
 -- puts the order's goods into a deposit; each transfer takes them out of one deposit and into
--- another under the same origin.
+-- another under the same origin. The base units are counted as STK_MOVIMIENTOS_UD counts each row
+-- (unknown, NULL, while a row has a base no equivalence gives), as the transfer reads them.
 CREATE VIEW dbo.STK_ARTICULOS_DEPOSITOS_OC AS
 SELECT S.IdDeposito AS IDDEPOSITO, S.CuentaProveedor AS CUENTAPROVEEDOR, S.Tc_Origen AS TC_ORIGEN,
        S.IdComprobante_Origen AS IDCOMPROBANTE_ORIGEN, S.IdArticulo AS IDARTICULO, S.IdUnidad AS IDUNIDAD,
-       S.NroLote AS NROLOTE, SUM(S.Cantidad) AS CANTIDAD, SUM(S.CantidadUD) AS CANTIDADUD
-FROM dbo.V_MV_STOCK S
+       S.NroLote AS NROLOTE, SUM(S.Cantidad) AS CANTIDAD,
+       CASE WHEN COUNT(*) = COUNT(S.BASEUD) THEN SUM(S.BASEUD) END AS CANTIDADUD
+FROM dbo.STK_MOVIMIENTOS_UD S
 WHERE S.Tc_Origen = '  OC' AND S.Anulado = 0
 GROUP BY S.IdDeposito, S.CuentaProveedor, S.Tc_Origen, S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad,
          S.NroLote

@@ -50,10 +50,17 @@ QString BajoCero(const QString& Transferencia) {
         queda += QStringLiteral(" y %1 %2")
                      .arg(detalle::TextoDeCantidad(Utilidades::TextoAMoneda(texto("QUEDAUD"))), unidadUd);
     const Entrada grupo{texto("NROLOTE"), texto("NROSERIE"), {}, {}};
+    // Each order's goods are counted apart, as the transfer reads them: the group names its origin.
+    const QString tcOrigen = texto("TC_ORIGEN");
+    const QString origen = texto("IDCOMPROBANTE_ORIGEN");
+    const QString deOrigen = origen.isEmpty() ? QString()
+                             : tcOrigen.compare(QLatin1String("OC"), Qt::CaseInsensitive) == 0
+                                 ? QStringLiteral(" de la Orden de Compra %1").arg(origen)
+                                 : QStringLiteral(" del comprobante %1 %2").arg(tcOrigen, origen);
     const QString resultado =
-        QStringLiteral("Anulado, el depósito %1 quedaría con %2 del artículo %3 - %4 %5.")
+        QStringLiteral("Anulado, el depósito %1 quedaría con %2 del artículo %3 - %4 %5%6.")
             .arg(texto("IDDEPOSITO"), queda, texto("IDARTICULO"), texto("DESCRIPCION"),
-                 DelGrupo(grupo, bandera("PERECEDERO"), bandera("USATALLE")));
+                 DelGrupo(grupo, bandera("PERECEDERO"), bandera("USATALLE")), deOrigen);
     gDB->CierraRecordset(rs);
     return kNoAnulable + kYaSalio + QStringLiteral("\r\n") + resultado;
 }
@@ -152,8 +159,9 @@ void DocumentoTransferencia::AnularComprobante() {
     }
 
     // What the transfer brought must still be where it put it: annulled, no group of any deposit
-    // may be left below zero, in quantity or in base units (goods that moved on would be counted
-    // twice, a serial held by two deposits).
+    // (each order's goods apart) may be left below zero, in quantity or in base units, unless it
+    // already was so before the transfer came and is left no lower (goods that moved on would be
+    // counted twice, a serial held by two deposits).
     QString bajoCero;
     if (!paso([&] { bajoCero = BajoCero(transferencia); })) return;
     if (!bajoCero.isEmpty()) {

@@ -222,10 +222,22 @@ std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::U
         c.Venta = DosDecimales(enVenta);
         return c;
     }
-    // As the stock rows convert it, so that what is posted in the sales unit is what moves.
+    // As the stock rows convert it, so that what is posted in the sales unit is what moves. An
+    // article without that equivalence has none: a kilogram is no packet, and the rows then go by
+    // what the origin keeps.
     QString origen = celda(col::Unidad).trimmed();
-    const double enVenta = ConvierteCantidadUnidad(celda(col::Codigo).trimmed(), origen, Cantidad.ToDouble(),
-                                                   celda(col::UnidadVenta).trimmed());
+    const QString unidadVenta = celda(col::UnidadVenta).trimmed();
+    const std::optional<double> convertida =
+        unidadVenta.isEmpty()
+            ? std::optional<double>(ConvierteCantidadUnidad(celda(col::Codigo).trimmed(), origen,
+                                                            Cantidad.ToDouble(), unidadVenta))
+            : ConvierteSiHayEquivalencia(Utilidades::AlineaDerecha(celda(col::Codigo).trimmed(), 25), origen,
+                                         Cantidad.ToDouble(), unidadVenta);
+    if (!convertida) {
+        c.Venta = QStringLiteral("0");
+        return c;
+    }
+    const double enVenta = *convertida;
     const auto enVentaCabe = detalle::CantidadCalculada(enVenta);
     if (!enVentaCabe) return std::nullopt;
     c.Venta = detalle::TextoDeCantidad(*enVentaCabe);

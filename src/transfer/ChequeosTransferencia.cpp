@@ -242,6 +242,17 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                            "La línea %1 deja %2 %3 para las diferencias, y el viaje todavía tiene %4 %3.")
                     .arg(linea, detalle::TextoDeCantidad(propuesta - cantidad), unidad,
                          detalle::TextoDeCantidad(propuesta - cantidad - dif.Falta));
+            // Boxes never go without their units: a line whose units a box take every unit the trip
+            // holds of a group it leaves boxes of is refused, named.
+            const QString enUnidadDif = unidadOrigen.isEmpty() ? base.Unidad : unidadOrigen;
+            for (const Entrada& g : dif.Grupos)
+                if (g.Cantidad > Currency() && !g.SinBase && !(g.CantidadUd > Currency()) &&
+                    !Iguales(enUnidadDif, unidad))
+                    return QStringLiteral(
+                               "La línea %1 deja %2 %3 %4 para las diferencias sin ninguna %5: las %5 que "
+                               "toma cada %3 (Uds x Bl) se llevan todas las que el viaje tiene. Corríjalas.")
+                        .arg(linea, detalle::TextoDeCantidad(g.Cantidad), unidad, DelGrupo(g, perecedero, talle),
+                             enUnidadDif);
         }
         if (!falta) continue;
         const Entrada* tenia = leidas.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);

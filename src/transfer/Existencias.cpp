@@ -91,7 +91,7 @@ QString FilasConBase(const QString& Bloqueo, const QString& Condicion) {
            "THEN F.Cantidad ELSE " +
            convertida + " END AS BASEUD, CASE WHEN " + registrada +
            " THEN ISNULL(NULLIF(LTRIM(RTRIM(ISNULL(F.IdUnidadBase, ''))), ''), LTRIM(RTRIM(F.IdUnidad))) "
-           "ELSE LTRIM(RTRIM(F.HACIA)) END AS UNIDADUD FROM (SELECT S.TC, S.IdComprobante, S.IdViaje, "
+           "ELSE LTRIM(RTRIM(F.HACIA)) END AS UNIDADUD FROM (SELECT S.Id, S.TC, S.IdComprobante, S.IdViaje, "
            "S.IdDeposito, S.Tc_Origen, S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, S.NroLote, "
            "S.NroSerie, S.Cantidad, S.CantidadUD, S.IdUnidadBase, " +
            hacia + " AS HACIA FROM V_MV_STOCK S" + Bloqueo + " WHERE " + Condicion + ") F) B";
@@ -147,18 +147,27 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
     const auto sale = [&](const QString& Columna) {
         return "SUM(CASE WHEN " + suya + " THEN " + Columna + " ELSE 0 END)";
     };
-    return "SELECT G.IDDEPOSITO, G.IDARTICULO, G.IDUNIDAD, G.NROLOTE, G.NROSERIE, G.QUEDA, G.QUEDAUD, "
-           "G.UNIDADUD FROM (SELECT B.IdDeposito AS IDDEPOSITO, B.IdArticulo AS IDARTICULO, B.IdUnidad AS "
-           "IDUNIDAD, " +
+    // What the group held before the voucher came: the rows written before its first one.
+    const auto antes = [&](const QString& Columna) {
+        return "SUM(CASE WHEN B.Id < P.PRIMERA AND NOT (" + suya + ") THEN " + Columna + " ELSE 0 END)";
+    };
+    return "SELECT G.IDDEPOSITO, G.TC_ORIGEN, G.IDCOMPROBANTE_ORIGEN, G.IDARTICULO, G.IDUNIDAD, G.NROLOTE, "
+           "G.NROSERIE, G.QUEDA, G.QUEDAUD, G.UNIDADUD FROM (SELECT B.IdDeposito AS IDDEPOSITO, "
+           "MAX(B.Tc_Origen) AS TC_ORIGEN, MAX(B.IdComprobante_Origen) AS IDCOMPROBANTE_ORIGEN, "
+           "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
            kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, SUM(B.Cantidad) - " + sale("B.Cantidad") +
-           " AS QUEDA, " + sale("B.Cantidad") + " AS SALE, SUM(B.BASEUD) - " + sale("B.BASEUD") +
-           " AS QUEDAUD, " + sale("B.BASEUD") +
-           " AS SALEUD, SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(B.UNIDADUD) AS "
+           " AS QUEDA, " + sale("B.Cantidad") + " AS SALE, " + antes("B.Cantidad") + " AS ANTES, SUM(B.BASEUD) - " +
+           sale("B.BASEUD") + " AS QUEDAUD, " + sale("B.BASEUD") + " AS SALEUD, " + antes("B.BASEUD") +
+           " AS ANTESUD, SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(B.UNIDADUD) AS "
            "UNIDADUD FROM " +
            FilasConBase(Bloqueo, "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
                                      ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")") +
-           " GROUP BY B.IdDeposito, B.IdArticulo, B.IdUnidad, " + kLote + ", " + kSerie +
-           ") G WHERE (G.SALE > 0 AND G.QUEDA < 0) OR (G.SINBASE = 0 AND G.SALEUD > 0 AND G.QUEDAUD < 0)";
+           " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas +
+           ") P GROUP BY B.IdDeposito, ISNULL(B.Tc_Origen, ''), ISNULL(B.IdComprobante_Origen, ''), "
+           "B.IdArticulo, B.IdUnidad, " +
+           kLote + ", " + kSerie +
+           ") G WHERE (G.SALE > 0 AND G.QUEDA < 0 AND G.QUEDA < G.ANTES) OR (G.SINBASE = 0 AND G.SALEUD > 0 "
+           "AND G.QUEDAUD < 0 AND G.QUEDAUD < G.ANTESUD)";
 }
 
 QString Existencias::Clave(const QString& Orden, const QString& Articulo, const QString& Unidad) {
@@ -391,6 +400,14 @@ Sobrantes LoQueQueda(Existencias& Restantes, const QString& Orden, const QString
     }
     s.Falta = Positiva(falta);
     return s;
+}
+
+bool QuedaSoloBase(const Existencias& Restantes, const QString& Orden, const QString& Articulo,
+                   const QString& Unidad) {
+    const std::vector<Entrada>& grupos = Restantes.Grupos(Orden, Articulo, Unidad);
+    return std::any_of(grupos.begin(), grupos.end(), [](const Entrada& g) {
+        return !(g.Cantidad > Currency()) && !g.SinBase && g.CantidadUd > Currency();
+    });
 }
 
 namespace {

@@ -74,11 +74,13 @@ ado::Currency ParteDeBase(const ado::Currency& EnBase, const ado::Currency& Part
 // deposit), read with `Bloqueo` (the transaction's locks) or as it stands.
 QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
                           const QString& Bloqueo = QString());
-// The same reading of every deposit a voucher's rows touch, group by group (article, unit, lot,
-// serial; whatever their origin): the groups that its rows gone would leave below zero, in
-// quantity or, where known, in base units (IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE,
-// QUEDA, QUEDAUD, UNIDADUD). Only groups the voucher brought something into count: taking its
-// rows away from one it took from leaves it higher.
+// The same reading of every deposit a voucher's rows touch, group by group as the transfer counts
+// them (origin voucher, article, unit, lot, serial): the groups that its rows gone would leave
+// below zero, in quantity or, where known, in base units, and lower than they held before the
+// voucher came (what has left since; IDDEPOSITO, TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDARTICULO,
+// IDUNIDAD, NROLOTE, NROSERIE, QUEDA, QUEDAUD, UNIDADUD). Only groups the voucher brought something
+// into count: taking its rows away from one it took from leaves it higher; a group already below
+// zero before it came (a differences deposit's balancing row) is left as it was.
 QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo = QString());
 
 class Existencias {
@@ -155,6 +157,12 @@ struct Sobrantes {
 };
 Sobrantes LoQueQueda(Existencias& Restantes, const QString& Orden, const QString& Articulo,
                      const QString& Unidad, const ado::Currency& Cantidad, const ado::Currency& EnBase);
+
+// Whether a continued trip still holds, of a line's article and unit, base units without a quantity
+// to go with them once the line took its own (fewer units a box went on): they go to the
+// differences too, though no quantity differs.
+bool QuedaSoloBase(const Existencias& Restantes, const QString& Orden, const QString& Articulo,
+                   const QString& Unidad);
 
 // Whether a size line's sizes (the combinations and, beside them, their quantities) add up to its
 // quantity: every size named, with a quantity, and no quantity without its size. No sizes add up to

@@ -135,8 +135,31 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // each of its groups, its share.
     const Currency baseLinea =
         porUnidadDeStock ? enStock(cantidad) : CantidadDeCelda(celda(col::CantidadVenta));
+    const QString unidadLinea = porUnidadDeStock ? unidadStock.trimmed() : celda(col::UnidadVenta).trimmed();
+    const QString unidadOrigen = Leidas ? Leidas->UnidadBase(Orden(), articulo, unidad) : QString();
+    // Every row's base is in the unit the origin keeps the goods' base in: the line's, converted by
+    // the article's equivalence when that is another. A line without its quantity in sales units
+    // ("Uds x Bl" 0 or none) goes by the equivalence; where there is none, or the origin keeps no
+    // base at all, its rows record none, never a quantity of another unit.
+    QString unidadEscrita = unidadLinea;
+    bool aOrigen = false;
+    bool sinBase = false;
+    if (Leidas) {
+        if (unidadOrigen.isEmpty()) {
+            sinBase = porUnidadDeStock;
+        } else if (!unidadLinea.isEmpty() && !IgualesRecortados(unidadOrigen, unidadLinea)) {
+            aOrigen = EnUnidadDeOrigen(*Leidas, Orden(), articulo, unidad, {unidadLinea, Currency::FromEntero(1)})
+                          .has_value();
+            if (aOrigen)
+                unidadEscrita = unidadOrigen;
+            else
+                sinBase = porUnidadDeStock;
+        }
+    }
     const auto enBase = [&](const Currency& q) {
-        return porUnidadDeStock ? enStock(q) : ParteDeBase(baseLinea, q, cantidad);
+        const Currency b = porUnidadDeStock ? enStock(q) : ParteDeBase(baseLinea, q, cantidad);
+        if (!aOrigen) return b;
+        return EnUnidadDeOrigen(*Leidas, Orden(), articulo, unidad, {unidadLinea, b}).value_or(Currency());
     };
     const auto enVenta = [&](dialogos::FilaStock& f, const Currency& base) {
         f.Pon(GrillaArticulos::UnidadBase, celda(col::UnidadVenta));
@@ -146,13 +169,16 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         f.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
     };
     const auto unidades = [&](dialogos::FilaStock& f, const Currency& q) {
+        // No base unit: the row records no base quantity.
+        if (sinBase) return;
         if (porUnidadDeStock) {
-            f.Pon(GrillaArticulos::UnidadBase, unidadStock);
+            f.Pon(GrillaArticulos::UnidadBase, unidadEscrita);
             if (q > Currency()) f.Pon(GrillaArticulos::CantidadBase, Numero(enBase(q)));
         } else {
             // A part of the line takes its share of the quantity in sales units; nothing moved,
             // none.
             enVenta(f, q == Currency() ? Currency() : enBase(q));
+            f.Pon(GrillaArticulos::UnidadBase, unidadEscrita);
         }
     };
     const auto importes = [&](dialogos::FilaStock& f) {
@@ -167,8 +193,6 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // a size the origin does not hold by that size comes from what it holds without one), in the
     // base unit the origin keeps them in, as the checks count them.
     const bool talle = Bandera(celda(col::PideTalle));
-    const QString unidadLinea = porUnidadDeStock ? unidadStock.trimmed() : celda(col::UnidadVenta).trimmed();
-    const QString unidadOrigen = Leidas ? Leidas->UnidadBase(Orden(), articulo, unidad) : QString();
     const std::vector<Entrada> pedidas = EntradasDeLinea(
         Comunes(), celda(col::NroLote), celda(col::NroSerie), cantidad,
         Leidas ? EnUnidadDeOrigen(*Leidas, Orden(), articulo, unidad, {unidadLinea, baseLinea})
@@ -181,9 +205,12 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     const std::vector<Entrada> deOrigen =
         Leidas ? TomaDeOrigen(propias, Orden(), articulo, unidad, pedidas, talle) : pedidas;
 
-    // On an open trip what was proposed and not transferred goes to the differences; a
-    // heavier weight is no missing goods.
-    const bool difiere = cab_.ViajeAbierto && propuesta > cantidad;
+    // On an open trip what was proposed and not transferred goes to the differences, and so do
+    // base units the trip still holds without boxes to go with them (fewer units a box went on);
+    // a heavier weight is no missing goods.
+    const bool difiere =
+        cab_.ViajeAbierto && (propuesta > cantidad ||
+                              (Leidas && QuedaSoloBase(propias, Orden(), articulo, unidad)));
     if (difiere) {
         const Currency diferencia = propuesta - cantidad;
         // A differences row of `q`: the line's article, out of the origin, told apart from the
@@ -217,7 +244,9 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                                                diferencia.ToDouble(), celda(col::UnidadVenta).trimmed()))
                 difEnVenta = Currency::FromDouble(*v);
         const Currency difEnBase = difEnVenta ? *difEnVenta : enBase(diferencia);
-        const QString unidadDif = difEnVenta ? celda(col::UnidadVenta).trimmed() : unidadLinea;
+        const QString unidadDif = difEnVenta ? celda(col::UnidadVenta).trimmed() : unidadEscrita;
+        // A group whose base the trip does not say, of a line whose rows record none, records none.
+        const bool difSinBase = sinBase && !difEnVenta;
         if (!Leidas) {
             filaDif(diferencia);
             if (difEnVenta)
@@ -242,8 +271,10 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                 Dif.Pon(GrillaArticulos::NroLote, lotes);
                 Dif.Pon(GrillaArticulos::NroSerie, cantidades);
                 const QString base = g.SinBase || unidadOrigen.isEmpty() ? unidadDif : unidadOrigen;
-                Dif.Pon(GrillaArticulos::UnidadBase, base);
-                Dif.Pon(GrillaArticulos::CantidadBase, Numero(g.CantidadUd));
+                if (!(g.SinBase && difSinBase)) {
+                    Dif.Pon(GrillaArticulos::UnidadBase, base);
+                    Dif.Pon(GrillaArticulos::CantidadBase, Numero(g.CantidadUd));
+                }
                 // Its own units a box, never the line's: a box of it holds what it holds.
                 Dif.Pon(GrillaArticulos::Coeficiente,
                         g.Cantidad > Currency()

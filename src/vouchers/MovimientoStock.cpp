@@ -176,10 +176,12 @@ void PosteoStock::AgregaUnidades(std::vector<CampoValor>& pares, double q) {
         else
             // Without a quantity in the base unit the line's own quantity stands in for it.
             agrega(enBase == ado::Currency() && q != 0 ? N(q) : N(enBase * signo), base);
-    } else {
+    } else if (!a_.EsTransferencia) {
         agrega(conLoteOSerie ? N(q) : N(Moneda(Celda(GrillaArticulos::Cantidad)) * signo),
                Celda(GrillaArticulos::Unidad).trimmed());
     }
+    // A transfer's row without a base unit records no base quantity: its quantity is no figure of
+    // the base the goods are kept in, and every reading counts such a row by the equivalence.
 }
 
 QString PosteoStock::ArmaMovimiento() {

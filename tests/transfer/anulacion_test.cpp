@@ -365,7 +365,9 @@ TEST_F(LoQueTrajoLaTransferencia, NoSeAnulaSiYaSalioDeDondeLoDejo) {
     };
     const Caso casos[] = {
         {"otra transferencia se lo llevo", Mercaderia(kTR22, "1", "3", "3"),
-         kNo + "-1 UN del artículo 102 - TELEVISOR LED 32 PULGADAS de la serie TV-0003."},
+         kNo + "-1 UN del artículo 102 - TELEVISOR LED 32 PULGADAS de la serie TV-0003 de la Orden de "
+               "Compra " +
+             kOC206 + "."},
         // A reception brought two more boxes of C1, at 1 can a box; another transfer took two boxes
         // of C1 with their 24 cans: the boxes are there, the cans are not.
         {"se llevaron las latas",
@@ -377,7 +379,8 @@ TEST_F(LoQueTrajoLaTransferencia, NoSeAnulaSiYaSalioDeDondeLoDejo) {
              QString("121").rightJustified(25) + "', '" + QString("C1").rightJustified(25) +
              "', '  CJ', 2, 2, '  UN', '2001', '  OC', '" + kOC206 + "')"} +
              Mueve(kTR22, "1", "3", "121", "CJ", "2", "24", "C1", QString()),
-         kNo + "0 CJ y -22 UN del artículo 121 - CERVEZA LATA 473 del lote C1."},
+         kNo + "0 CJ y -22 UN del artículo 121 - CERVEZA LATA 473 del lote C1 de la Orden de Compra " +
+             kOC206 + "."},
         {"todo sigue donde lo dejo", {}, QString()},
     };
     for (const Caso& c : casos) {

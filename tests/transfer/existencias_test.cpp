@@ -576,6 +576,9 @@ TEST_F(ExistenciasPrueba, LasDiferenciasDeUnViajeSonLoQueElViajeTodaviaTiene) {
         {"una caja de C1 a 20 latas", "|C1|", "1", "20", {"C1||1|20"}, {"C1||1|4", "C2||1|12"}},
         {"dos cajas de C1 a 6 latas", "|C1|C1|", "2", "6", {"C1||2|12"}, {"C1||0|12", "C2||1|12"}},
         {"todo lo que el viaje tiene", "|C1|C1|C2|", "3", "", {"C1||2|24", "C2||1|12"}, {}},
+        // Every box, at fewer cans a box: no box is left, but cans are, and they go too.
+        {"las tres cajas a 6 latas", "|C1|C1|C2|", "3", "6", {"C1||2|12", "C2||1|6"},
+         {"C1||0|12", "C2||0|6"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -604,6 +607,36 @@ TEST_F(ExistenciasPrueba, LasDiferenciasDeUnViajeSonLoQueElViajeTodaviaTiene) {
         EXPECT_EQ(Grupos("1", "121"), c.en1);
         EXPECT_EQ(Grupos("2", "121"), c.en2);
     }
+}
+
+// One box of C1 at 24 cans takes every can of C1 the trip holds and leaves its other box without
+// one: refused, naming the line and the lot, before anything is written. At 20 cans a box it goes.
+TEST_F(ExistenciasPrueba, UnaCajaNoVaSinSusLatas) {
+    Ejecuta(kCervezaDelViaje);
+    Continua();
+    const long cerveza = FilaDe(kOC206, "121");
+    ASSERT_TRUE(Edita(FilaDe(kOC203, "100"), "10"));
+    lotes.lotes = "|C1|";
+    ASSERT_TRUE(Edita(cerveza, "1"));
+    ASSERT_TRUE(EditaCoeficiente(cerveza, "24"));
+    Refusa("La línea del artículo 121 - CERVEZA LATA 473 de la Orden de Compra " + kOC206 +
+           " deja 1 CJ del lote C1 para las diferencias sin ninguna UN: las UN que toma cada CJ (Uds x Bl) "
+           "se llevan todas las que el viaje tiene. Corríjalas.");
+    EXPECT_FALSE(Graba());
+    EXPECT_EQ(FilasNuevas(), 0);
+    EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|24", "C2||1|12"}));
+
+    ASSERT_TRUE(EditaCoeficiente(cerveza, "20"));
+    Confirma();
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    puerto.Diferencias = {{"2", "1"}};
+    SinReporte();
+    ASSERT_TRUE(Graba());
+    EXPECT_EQ(Grupos("3", "121"), QStringList());
+    EXPECT_EQ(Grupos("1", "121"), QStringList{"C1||1|20"});
+    EXPECT_EQ(Grupos("2", "121"), (QStringList{"C1||1|4", "C2||1|12"}));
 }
 
 // Between the load and GRABAR another workstation took C2 out of the annex, off the trip: the
@@ -685,6 +718,159 @@ TEST_F(ExistenciasPrueba, TodoLoQueElOrigenTieneSeTransfiere) {
             EXPECT_EQ(Grupos("3", e.articulo), e.enAnexo);
             EXPECT_EQ(Saldos("1", e.articulo, kOC206), QStringList());
             EXPECT_EQ(FilasQueNoConvierten(e.articulo, e.porUnidad), QStringList());
+        }
+    }
+}
+
+// ---- an annulment counts each order's goods apart, against what the group held before it came
+
+class AnulacionPorOrden : public ExistenciasPrueba {
+  protected:
+    // The transfer saved last.
+    static QString Ultima() {
+        return LeeFilas("SELECT IdComprobante FROM V_MV_STOCK WHERE Id = (SELECT MAX(Id) FROM V_MV_STOCK "
+                        "WHERE TC = '  TR')")[0][0]
+            .ToText();
+    }
+    // Trip 602 continued into deposit 1 with `aceite` of order 203's 10 oils, the rest to deposit 2.
+    QString ContinuaConAceite(const QString& aceite) {
+        Continua();
+        EXPECT_TRUE(Edita(FilaDe(kOC203, "100"), aceite));
+        Confirma();
+        if (aceite != "10") {
+            Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " +
+                                         kOC203 + ".\r\n¿Desea enviarlas a otro depósito?",
+                                     operador::vbYes, "ATENCIÓN");
+            puerto.Diferencias = {{"2", "1"}};
+        }
+        SinReporte();
+        EXPECT_TRUE(Graba());
+        return Ultima();
+    }
+    // The stored transfer's number typed, viewed, BORRAR and Sí, as the unit that made it.
+    void Anula(const QString& transferencia, const QString& mensaje) {
+        Documento();
+        TecleaGrabada(transferencia);
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        Operador().EsperaMensaje(mensaje, operador::vbOK, "KT - Aviso al Usuario");
+        D().Pendrix1_click("borrar");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    }
+    static int FilasDe(const QString& transferencia) {
+        return Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                      transferencia + "'");
+    }
+    static bool Abierto(const QString& viaje) {
+        return LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje +
+                        "'")[0][0]
+            .IsNull();
+    }
+    static inline const QString kNo = QStringLiteral(
+        "El comprobante no se puede anular: lo que trajo ya salió de donde lo dejó.\r\nAnulado, el "
+        "depósito ");
+    static inline const QString kAnulado = QStringLiteral("El comprobante fue anulado correctamente");
+};
+
+// T1 continued trip 602 into deposit 1 with order 203's 10 oils; T2, on a trip of its own, took those
+// 10 oils of 203 on to the annex. Deposit 1 still holds order 201's 24 oils, which are no part of
+// 203's goods: T1 cannot be annulled while T2 stands; once T2 (whose goods are all in the annex) is
+// annulled, T1 is, and trip 602 is open again with its 10 oils.
+TEST_F(AnulacionPorOrden, LoQueOtraOrdenTieneNoTapaLoQueSalio) {
+    const QString t1 = ContinuaConAceite("10");
+    Carga({kOC203});
+    const long aceite = FilaDe(kOC203, "100");
+    EXPECT_EQ(C(aceite, col::CantidadCpte), "10");
+    SoloLineas({aceite});
+    ASSERT_TRUE(Edita(aceite, "10"));
+    Confirma();
+    SinReporte();
+    ASSERT_TRUE(Graba());
+    const QString t2 = Ultima();
+    ASSERT_NE(t1, t2);
+
+    Anula(t1, kNo + "1 quedaría con -10 UN del artículo 100 - ACEITE DE GIRASOL 1.5 L sin lote ni serie de "
+                     "la Orden de Compra " +
+                  kOC203 + ".");
+    EXPECT_EQ(FilasDe(t1), 2);
+    EXPECT_FALSE(Abierto(kVJ602));
+    EXPECT_EQ(Saldos("1", "100", kOC203), QStringList());
+    EXPECT_EQ(Saldos("3", "100", kOC203), QStringList{"||10"});
+    EXPECT_EQ(Saldos("1", "100", kOC201), QStringList{"||24"});
+
+    Anula(t2, kAnulado);
+    Anula(t1, kAnulado);
+    EXPECT_EQ(FilasDe(t1) + FilasDe(t2), 0);
+    EXPECT_TRUE(Abierto(kVJ602));
+    EXPECT_EQ(Saldos("1", "100", kOC203), QStringList());
+    EXPECT_EQ(Saldos("3", "100", kOC203), QStringList{"||10"});
+    EXPECT_EQ(Saldos("1", "100", kOC201), QStringList{"||24"});
+}
+
+// Deposit 2 holds -2 of order 203's oil: a reception's balancing row for 8 taken in of 6 sent. Trip
+// 602 continued with 6 of its 10 oils, the other 4 to deposit 2 as differences; nothing else
+// happens: the annulment takes deposit 2 back to the -2 it held before, and goes through.
+TEST_F(AnulacionPorOrden, UnGrupoQueYaEstabaBajoCeroNoLaFrena) {
+    Ejecuta({FilaConBase("RC", "000100000398R", kOC203, "2", "100", "UN", "-2", "-2", "UN")});
+    const QString t = ContinuaConAceite("6");
+    EXPECT_EQ(Saldos("2", "100", kOC203), QStringList{"||2"});
+    Anula(t, kAnulado);
+    EXPECT_EQ(FilasDe(t), 0);
+    EXPECT_TRUE(Abierto(kVJ602));
+    EXPECT_EQ(Saldos("2", "100", kOC203), QStringList{"||-2"});
+    EXPECT_EQ(Saldos("3", "100", kOC203), QStringList{"||10"});
+    EXPECT_EQ(Saldos("1", "100", kOC203), QStringList());
+}
+
+// Wine lot L2501 of orders 201 and 206 in the annex; transfer 30 brought 206's 3 bottles there from
+// deposit 1, and then, as each case says, goods left the annex or came into it. The annulment of 30
+// is refused when 206's L2501 would be left below zero there, or lower than it was before 30 came;
+// whatever order 201 holds of the lot.
+TEST_F(AnulacionPorOrden, CadaOrdenSeCuentaAparte) {
+    const QString t30 = QStringLiteral("000100000030X");
+    const QString t31 = QStringLiteral("000100000031X");
+    const auto vino = [&](const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
+                          const QString& cantidad) {
+        return FilaStock(tc, cpte, orden, deposito, "101", "UN", cantidad, "L2501");
+    };
+    const QStringList trae{vino("TR", t30, kOC206, "1", "-3"), vino("TR", t30, kOC206, "3", "3")};
+    struct Caso {
+        const char* nombre;
+        QStringList antes;    // before transfer 30
+        QStringList despues;  // after it
+        QString mensaje;      // "": annulled
+    };
+    const QString menos3 = kNo + "3 quedaría con -3 UN del artículo 101 - VINO TINTO MALBEC 750 CC del lote "
+                                 "L2501 de la Orden de Compra " +
+                           kOC206 + ".";
+    const Caso casos[] = {
+        {"siguio a otro deposito; la 201 tiene 5",
+         {vino("TR", "000100000029X", kOC201, "3", "5")},
+         {vino("TR", t31, kOC206, "3", "-3"), vino("TR", t31, kOC206, "2", "3")},
+         menos3},
+        {"la 201 trajo 3 despues y la 206 se fue",
+         {},
+         {vino("TR", "000100000032X", kOC201, "3", "3"), vino("TR", t31, kOC206, "3", "-3")},
+         menos3},
+        {"ya estaba en -1 y salio 1 mas",
+         {vino("RC", "000100000397R", kOC206, "3", "-1")},
+         {vino("TR", t31, kOC206, "3", "-1")},
+         kNo + "3 quedaría con -2 UN del artículo 101 - VINO TINTO MALBEC 750 CC del lote L2501 de la Orden "
+               "de Compra " +
+             kOC206 + "."},
+        {"ya estaba en -1 y no salio nada", {vino("RC", "000100000397R", kOC206, "3", "-1")}, {}, QString()},
+        {"todo sigue ahi; la 201 se fue", {vino("TR", "000100000029X", kOC201, "3", "5")},
+         {vino("TR", t31, kOC201, "3", "-5")}, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.antes + trae + c.despues);
+        const QStringList en3 = Saldos("3", "101", kOC206);
+        Anula(t30, c.mensaje.isEmpty() ? kAnulado : c.mensaje);
+        EXPECT_EQ(FilasDe(t30), c.mensaje.isEmpty() ? 0 : 2);
+        if (!c.mensaje.isEmpty()) {
+            EXPECT_EQ(Saldos("3", "101", kOC206), en3);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "dialogs/FrmTalle.h"
 #include "dialogs/frmDifStock.h"
 #include "outside/controls/FlexGrid.h"
+#include "transfer/Existencias.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
@@ -433,6 +434,119 @@ INSTANTIATE_TEST_SUITE_P(FilasSinBase, SinCantidadBase,
                          [](const ::testing::TestParamInfo<CasoSinBase>& i) {
                              return std::string(i.param.nombre);
                          });
+
+// ---- every row's base in the unit its group keeps it
+
+// The loose noodles, 19.5 kg typed. Without their equivalence, held by a row that records neither a
+// base quantity nor a base unit, no packet figure is known: the line proposes none, a kilogram
+// typed is no packet, and the rows record no base. With it, held in packets, "Uds x Bl" typed 0 is
+// taken as not typed: the rows write 39 packets, never 19.5 kilograms into a group kept in packets.
+TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
+    const QString fideos = QString("106").rightJustified(25);
+    struct Caso {
+        const char* nombre;
+        QStringList fijas;
+        QString coeficiente;  // "": not typed
+        QString enVenta;      // column 19 after the typing
+        QStringList en1, en3;
+        QString unidadBase;  // of every row the transfer wrote ("": none)
+    };
+    const Caso casos[] = {
+        {"sin equivalencia ni base",
+         {"DELETE FROM S_TA_EQUIV WHERE IdArticulo = '" + fideos + "'",
+          "UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL WHERE TC = '  RC' AND IdArticulo = '" +
+              fideos + "'"},
+         QString(),
+         "0",
+         {"||80.5|0"},
+         {"||19.5|0"},
+         QString()},
+        {"uds x bl cero", {}, "0", "0", {"||80.5|161"}, {"||19.5|39"}, "PQ"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.fijas);
+        f = &AbreYMuestra();
+        Nueva({"106"});
+        Teclea("106", col::Cantidad, "19.5");
+        if (!c.coeficiente.isEmpty()) Teclea("106", col::Coeficiente, c.coeficiente);
+        EXPECT_EQ(C("106", col::CantidadVenta), c.enVenta);
+        const QString tr = Graba();
+        EXPECT_EQ(Grupos("1", "106"), c.en1);
+        EXPECT_EQ(Grupos("3", "106"), c.en3);
+        QStringList unidades;
+        for (const auto& v : LeeFilas("SELECT LTRIM(ISNULL(IdUnidadBase, '')), ISNULL(CantidadUD, 0) FROM "
+                                      "V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                                      tr + "' ORDER BY Id"))
+            unidades << v[0].ToText() + " " + QString::number(std::abs(v[1].ToDouble()));
+        EXPECT_EQ(unidades, c.unidadBase.isEmpty() ? (QStringList{" 0", " 0"})
+                                                   : (QStringList{"PQ 39", "PQ 39"}));
+    }
+}
+
+// ---- the balance views count a row without a base quantity as the program does
+
+// Deposit 1's noodles (100 kg) and eggs (5 boxes) held by rows that record no base quantity (0, or
+// Null with no base unit named; or, for the last case, of articles without their equivalence); 30
+// kg and every box go to the annex. The base-unit balances the other programs read
+// (`STK_STOCK_UDKG`, the `CANTIDADUD` of `STK_ARTICULOS_DEPOSITOS_OC`) say what the transfer's own
+// reading of the deposit says: 140 packets and no can left, 60 and 60 in the annex; none known
+// without the equivalence.
+TEST_F(LoQueLaLineaDice, LosSaldosEnUnidadBaseDicenLoQueElProgramaLee) {
+    const QString rc = QStringLiteral(" WHERE TC = '  RC' AND IdComprobante = '000100000306R'");
+    struct Caso {
+        const char* nombre;
+        QStringList fijas;
+        QString fideos1, huevos1, fideos3, huevos3;  // "": unknown
+    };
+    const Caso casos[] = {
+        {"base 0", {"UPDATE V_MV_STOCK SET CantidadUD = 0" + rc}, "140", "0", "60", "60"},
+        {"base nula", {"UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL" + rc}, "140", "0", "60",
+         "60"},
+        {"sin equivalencia",
+         {"UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL" + rc,
+          "DELETE FROM S_TA_EQUIV WHERE IdArticulo IN ('" + QString("106").rightJustified(25) + "', '" +
+              QString("122").rightJustified(25) + "')"},
+         "", "", "", ""},
+    };
+    const auto numero = [](const ado::Variant& v) {
+        return v.IsNull() || v.IsEmpty() ? QString() : QString::number(v.ToDouble());
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.fijas);
+        f = &AbreYMuestra();
+        Nueva({"106", "122"});
+        Teclea("106", col::Cantidad, "30");
+        Teclea("122", col::Cantidad, "5");
+        Graba();
+        for (const auto& [deposito, articulo, esperado] :
+             {std::tuple{"1", "106", c.fideos1}, std::tuple{"1", "122", c.huevos1},
+              std::tuple{"3", "106", c.fideos3}, std::tuple{"3", "122", c.huevos3}}) {
+            SCOPED_TRACE(QString("%1 %2").arg(deposito, articulo).toStdString());
+            const QString donde = QStringLiteral("IDDEPOSITO = '%1' AND IDARTICULO = '%2'")
+                                      .arg(QString(deposito).rightJustified(4),
+                                           QString(articulo).rightJustified(25));
+            const Filas udkg = LeeFilas("SELECT CantidadUd FROM STK_STOCK_UDKG WHERE " + donde);
+            ASSERT_EQ(udkg.size(), 1u);
+            EXPECT_EQ(numero(udkg[0][0]), esperado);
+            const Filas oc = LeeFilas("SELECT CANTIDADUD FROM STK_ARTICULOS_DEPOSITOS_OC WHERE " + donde +
+                                      " AND IDCOMPROBANTE_ORIGEN = '" + kOC206 + "'");
+            ASSERT_EQ(oc.size(), 1u);
+            EXPECT_EQ(numero(oc[0][0]), esperado);
+            // The transfer's own reading of the deposit.
+            const Filas propia = LeeFilas(transferencia::SelectExistencias({kOC206}, deposito, nullptr) +
+                                          " WHERE E.IDARTICULO = '" + QString(articulo).rightJustified(25) +
+                                          "'");
+            ASSERT_EQ(propia.size(), 1u);
+            EXPECT_EQ(numero(propia[0][6]), esperado);
+        }
+    }
+}
 
 // ---- every row's base quantity agrees with its quantity, the differences' too
 

@@ -151,7 +151,7 @@ TEST_F(SentenciasPosteoPrueba, LaAnulacionNoDejaUnDepositoDebajoDeCero) {
     const prueba::Filas f = LeeFilas(transferencia::ConsultaPrimerBajoCero(tr));
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0][0].ToText(), "   3");
-    EXPECT_EQ(f[0][5].ToDouble(), -1);
+    EXPECT_EQ(f[0][7].ToDouble(), -1);
 
     Ejecuta(QStringLiteral("DELETE FROM V_MV_STOCK WHERE IdComprobante = '000100000031X'"));
     EXPECT_TRUE(LeeFilas(transferencia::ConsultaPrimerBajoCero(tr)).empty());
