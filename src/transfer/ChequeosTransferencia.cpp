@@ -251,8 +251,8 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                     return QStringLiteral(
                                "La línea %1 deja %2 %3 %4 para las diferencias sin ninguna %5: las %5 que "
                                "toma cada %3 (Uds x Bl) se llevan todas las que el viaje tiene. Corríjalas.")
-                        .arg(linea, detalle::TextoDeCantidad(g.Cantidad), unidad, DelGrupo(g, perecedero, talle),
-                             enUnidadDif);
+                        .arg(linea, detalle::TextoDeCantidad(g.Cantidad), unidad,
+                             DelGrupo(g, perecedero, talle), enUnidadDif);
         }
         if (!falta) continue;
         const Entrada* tenia = leidas.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);

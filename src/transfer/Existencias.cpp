@@ -156,8 +156,9 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
            "MAX(B.Tc_Origen) AS TC_ORIGEN, MAX(B.IdComprobante_Origen) AS IDCOMPROBANTE_ORIGEN, "
            "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
            kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, SUM(B.Cantidad) - " + sale("B.Cantidad") +
-           " AS QUEDA, " + sale("B.Cantidad") + " AS SALE, " + antes("B.Cantidad") + " AS ANTES, SUM(B.BASEUD) - " +
-           sale("B.BASEUD") + " AS QUEDAUD, " + sale("B.BASEUD") + " AS SALEUD, " + antes("B.BASEUD") +
+           " AS QUEDA, " + sale("B.Cantidad") + " AS SALE, " + antes("B.Cantidad") +
+           " AS ANTES, SUM(B.BASEUD) - " + sale("B.BASEUD") + " AS QUEDAUD, " + sale("B.BASEUD") +
+           " AS SALEUD, " + antes("B.BASEUD") +
            " AS ANTESUD, SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(B.UNIDADUD) AS "
            "UNIDADUD FROM " +
            FilasConBase(Bloqueo, "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +

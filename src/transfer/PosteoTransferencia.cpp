@@ -148,8 +148,9 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         if (unidadOrigen.isEmpty()) {
             sinBase = porUnidadDeStock;
         } else if (!unidadLinea.isEmpty() && !IgualesRecortados(unidadOrigen, unidadLinea)) {
-            aOrigen = EnUnidadDeOrigen(*Leidas, Orden(), articulo, unidad, {unidadLinea, Currency::FromEntero(1)})
-                          .has_value();
+            aOrigen =
+                EnUnidadDeOrigen(*Leidas, Orden(), articulo, unidad, {unidadLinea, Currency::FromEntero(1)})
+                    .has_value();
             if (aOrigen)
                 unidadEscrita = unidadOrigen;
             else
@@ -208,9 +209,8 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // On an open trip what was proposed and not transferred goes to the differences, and so do
     // base units the trip still holds without boxes to go with them (fewer units a box went on);
     // a heavier weight is no missing goods.
-    const bool difiere =
-        cab_.ViajeAbierto && (propuesta > cantidad ||
-                              (Leidas && QuedaSoloBase(propias, Orden(), articulo, unidad)));
+    const bool difiere = cab_.ViajeAbierto && (propuesta > cantidad ||
+                                               (Leidas && QuedaSoloBase(propias, Orden(), articulo, unidad)));
     if (difiere) {
         const Currency diferencia = propuesta - cantidad;
         // A differences row of `q`: the line's article, out of the origin, told apart from the

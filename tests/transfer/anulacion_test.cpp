@@ -365,8 +365,9 @@ TEST_F(LoQueTrajoLaTransferencia, NoSeAnulaSiYaSalioDeDondeLoDejo) {
     };
     const Caso casos[] = {
         {"otra transferencia se lo llevo", Mercaderia(kTR22, "1", "3", "3"),
-         kNo + "-1 UN del artículo 102 - TELEVISOR LED 32 PULGADAS de la serie TV-0003 de la Orden de "
-               "Compra " +
+         kNo +
+             "-1 UN del artículo 102 - TELEVISOR LED 32 PULGADAS de la serie TV-0003 de la Orden de "
+             "Compra " +
              kOC206 + "."},
         // A reception brought two more boxes of C1, at 1 can a box; another transfer took two boxes
         // of C1 with their 24 cans: the boxes are there, the cans are not.

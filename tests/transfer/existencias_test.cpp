@@ -577,7 +577,11 @@ TEST_F(ExistenciasPrueba, LasDiferenciasDeUnViajeSonLoQueElViajeTodaviaTiene) {
         {"dos cajas de C1 a 6 latas", "|C1|C1|", "2", "6", {"C1||2|12"}, {"C1||0|12", "C2||1|12"}},
         {"todo lo que el viaje tiene", "|C1|C1|C2|", "3", "", {"C1||2|24", "C2||1|12"}, {}},
         // Every box, at fewer cans a box: no box is left, but cans are, and they go too.
-        {"las tres cajas a 6 latas", "|C1|C1|C2|", "3", "6", {"C1||2|12", "C2||1|6"},
+        {"las tres cajas a 6 latas",
+         "|C1|C1|C2|",
+         "3",
+         "6",
+         {"C1||2|12", "C2||1|6"},
          {"C1||0|12", "C2||0|6"}},
     };
     for (const Caso& c : casos) {
@@ -728,8 +732,9 @@ class AnulacionPorOrden : public ExistenciasPrueba {
   protected:
     // The transfer saved last.
     static QString Ultima() {
-        return LeeFilas("SELECT IdComprobante FROM V_MV_STOCK WHERE Id = (SELECT MAX(Id) FROM V_MV_STOCK "
-                        "WHERE TC = '  TR')")[0][0]
+        return LeeFilas(
+                   "SELECT IdComprobante FROM V_MV_STOCK WHERE Id = (SELECT MAX(Id) FROM V_MV_STOCK "
+                   "WHERE TC = '  TR')")[0][0]
             .ToText();
     }
     // Trip 602 continued into deposit 1 with `aceite` of order 203's 10 oils, the rest to deposit 2.
@@ -788,8 +793,9 @@ TEST_F(AnulacionPorOrden, LoQueOtraOrdenTieneNoTapaLoQueSalio) {
     const QString t2 = Ultima();
     ASSERT_NE(t1, t2);
 
-    Anula(t1, kNo + "1 quedaría con -10 UN del artículo 100 - ACEITE DE GIRASOL 1.5 L sin lote ni serie de "
-                     "la Orden de Compra " +
+    Anula(t1, kNo +
+                  "1 quedaría con -10 UN del artículo 100 - ACEITE DE GIRASOL 1.5 L sin lote ni serie de "
+                  "la Orden de Compra " +
                   kOC203 + ".");
     EXPECT_EQ(FilasDe(t1), 2);
     EXPECT_FALSE(Abierto(kVJ602));
@@ -828,8 +834,8 @@ TEST_F(AnulacionPorOrden, UnGrupoQueYaEstabaBajoCeroNoLaFrena) {
 TEST_F(AnulacionPorOrden, CadaOrdenSeCuentaAparte) {
     const QString t30 = QStringLiteral("000100000030X");
     const QString t31 = QStringLiteral("000100000031X");
-    const auto vino = [&](const QString& tc, const QString& cpte, const QString& orden, const QString& deposito,
-                          const QString& cantidad) {
+    const auto vino = [&](const QString& tc, const QString& cpte, const QString& orden,
+                          const QString& deposito, const QString& cantidad) {
         return FilaStock(tc, cpte, orden, deposito, "101", "UN", cantidad, "L2501");
     };
     const QStringList trae{vino("TR", t30, kOC206, "1", "-3"), vino("TR", t30, kOC206, "3", "3")};
@@ -839,8 +845,9 @@ TEST_F(AnulacionPorOrden, CadaOrdenSeCuentaAparte) {
         QStringList despues;  // after it
         QString mensaje;      // "": annulled
     };
-    const QString menos3 = kNo + "3 quedaría con -3 UN del artículo 101 - VINO TINTO MALBEC 750 CC del lote "
-                                 "L2501 de la Orden de Compra " +
+    const QString menos3 = kNo +
+                           "3 quedaría con -3 UN del artículo 101 - VINO TINTO MALBEC 750 CC del lote "
+                           "L2501 de la Orden de Compra " +
                            kOC206 + ".";
     const Caso casos[] = {
         {"siguio a otro deposito; la 201 tiene 5",
@@ -854,12 +861,15 @@ TEST_F(AnulacionPorOrden, CadaOrdenSeCuentaAparte) {
         {"ya estaba en -1 y salio 1 mas",
          {vino("RC", "000100000397R", kOC206, "3", "-1")},
          {vino("TR", t31, kOC206, "3", "-1")},
-         kNo + "3 quedaría con -2 UN del artículo 101 - VINO TINTO MALBEC 750 CC del lote L2501 de la Orden "
-               "de Compra " +
+         kNo +
+             "3 quedaría con -2 UN del artículo 101 - VINO TINTO MALBEC 750 CC del lote L2501 de la Orden "
+             "de Compra " +
              kOC206 + "."},
         {"ya estaba en -1 y no salio nada", {vino("RC", "000100000397R", kOC206, "3", "-1")}, {}, QString()},
-        {"todo sigue ahi; la 201 se fue", {vino("TR", "000100000029X", kOC201, "3", "5")},
-         {vino("TR", t31, kOC201, "3", "-5")}, QString()},
+        {"todo sigue ahi; la 201 se fue",
+         {vino("TR", "000100000029X", kOC201, "3", "5")},
+         {vino("TR", t31, kOC201, "3", "-5")},
+         QString()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

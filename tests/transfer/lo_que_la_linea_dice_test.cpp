@@ -454,7 +454,8 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
     const Caso casos[] = {
         {"sin equivalencia ni base",
          {"DELETE FROM S_TA_EQUIV WHERE IdArticulo = '" + fideos + "'",
-          "UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL WHERE TC = '  RC' AND IdArticulo = '" +
+          "UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL WHERE TC = '  RC' AND IdArticulo = "
+          "'" +
               fideos + "'"},
          QString(),
          "0",
@@ -481,8 +482,8 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
                                       "V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
                                       tr + "' ORDER BY Id"))
             unidades << v[0].ToText() + " " + QString::number(std::abs(v[1].ToDouble()));
-        EXPECT_EQ(unidades, c.unidadBase.isEmpty() ? (QStringList{" 0", " 0"})
-                                                   : (QStringList{"PQ 39", "PQ 39"}));
+        EXPECT_EQ(unidades,
+                  c.unidadBase.isEmpty() ? (QStringList{" 0", " 0"}) : (QStringList{"PQ 39", "PQ 39"}));
     }
 }
 
@@ -503,13 +504,20 @@ TEST_F(LoQueLaLineaDice, LosSaldosEnUnidadBaseDicenLoQueElProgramaLee) {
     };
     const Caso casos[] = {
         {"base 0", {"UPDATE V_MV_STOCK SET CantidadUD = 0" + rc}, "140", "0", "60", "60"},
-        {"base nula", {"UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL" + rc}, "140", "0", "60",
+        {"base nula",
+         {"UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL" + rc},
+         "140",
+         "0",
+         "60",
          "60"},
         {"sin equivalencia",
          {"UPDATE V_MV_STOCK SET CantidadUD = NULL, IdUnidadBase = NULL" + rc,
           "DELETE FROM S_TA_EQUIV WHERE IdArticulo IN ('" + QString("106").rightJustified(25) + "', '" +
               QString("122").rightJustified(25) + "')"},
-         "", "", "", ""},
+         "",
+         "",
+         "",
+         ""},
     };
     const auto numero = [](const ado::Variant& v) {
         return v.IsNull() || v.IsEmpty() ? QString() : QString::number(v.ToDouble());
@@ -528,9 +536,9 @@ TEST_F(LoQueLaLineaDice, LosSaldosEnUnidadBaseDicenLoQueElProgramaLee) {
              {std::tuple{"1", "106", c.fideos1}, std::tuple{"1", "122", c.huevos1},
               std::tuple{"3", "106", c.fideos3}, std::tuple{"3", "122", c.huevos3}}) {
             SCOPED_TRACE(QString("%1 %2").arg(deposito, articulo).toStdString());
-            const QString donde = QStringLiteral("IDDEPOSITO = '%1' AND IDARTICULO = '%2'")
-                                      .arg(QString(deposito).rightJustified(4),
-                                           QString(articulo).rightJustified(25));
+            const QString donde =
+                QStringLiteral("IDDEPOSITO = '%1' AND IDARTICULO = '%2'")
+                    .arg(QString(deposito).rightJustified(4), QString(articulo).rightJustified(25));
             const Filas udkg = LeeFilas("SELECT CantidadUd FROM STK_STOCK_UDKG WHERE " + donde);
             ASSERT_EQ(udkg.size(), 1u);
             EXPECT_EQ(numero(udkg[0][0]), esperado);
@@ -539,9 +547,9 @@ TEST_F(LoQueLaLineaDice, LosSaldosEnUnidadBaseDicenLoQueElProgramaLee) {
             ASSERT_EQ(oc.size(), 1u);
             EXPECT_EQ(numero(oc[0][0]), esperado);
             // The transfer's own reading of the deposit.
-            const Filas propia = LeeFilas(transferencia::SelectExistencias({kOC206}, deposito, nullptr) +
-                                          " WHERE E.IDARTICULO = '" + QString(articulo).rightJustified(25) +
-                                          "'");
+            const Filas propia =
+                LeeFilas(transferencia::SelectExistencias({kOC206}, deposito, nullptr) +
+                         " WHERE E.IDARTICULO = '" + QString(articulo).rightJustified(25) + "'");
             ASSERT_EQ(propia.size(), 1u);
             EXPECT_EQ(numero(propia[0][6]), esperado);
         }
