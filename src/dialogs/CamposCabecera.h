@@ -76,6 +76,10 @@ class CamposCabecera : public QObject {
     bool Datosvalidos(const std::function<bool(const controles::TextBox&)>& Omite = {});
     // Whether the field still waits for its check (entered and not yet checked by Enter).
     bool Pendiente(int16_t Index) const;
+    // The field with the focus is checked now as Enter checks it (the focus stays in it), before a
+    // command that reads it (F9 lists by the deposit typed). False when it was refused; true when
+    // it passed, or no field has the focus (or the window checks none now, `SinValidar`).
+    bool CompruebaEnfocado();
     // No field waits for its check: the window emptied them for a new voucher, and the focus
     // leaving one of them is no leaving of what the operator typed.
     void OlvidaPendientes() { pendientes_.clear(); }
