@@ -18,7 +18,8 @@ void PrintTo(Via v, std::ostream* os) {
     *os << (v == Via::F5 ? "F5" : "barra");
 }
 
-class GrabarConEditorAbierto : public prueba::GrabacionTecleadaPrueba, public ::testing::WithParamInterface<Via> {
+class GrabarConEditorAbierto : public prueba::GrabacionTecleadaPrueba,
+                               public ::testing::WithParamInterface<Via> {
   protected:
     void SetUp() override {
         GrabacionTecleadaPrueba::SetUp();

@@ -158,7 +158,8 @@ TEST_F(GrabacionGrabar, UnDepositoRechazadoEnLasDiferenciasSeCorrigeEnSuCelda) {
     prueba::Pulsa(Qt::Key_F5);
     EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     EXPECT_FALSE(f.Estado.HuboError);
-    EXPECT_EQ(Movimientos(numero).filter(QRegularExpression("^2\\|")), QStringList{"2|000100000101R|100|4|3"});
+    EXPECT_EQ(Movimientos(numero).filter(QRegularExpression("^2\\|")),
+              QStringList{"2|000100000101R|100|4|3"});
 }
 
 // A save with no note in the grids (none loaded, or the notes of a reception left with NUEVO or

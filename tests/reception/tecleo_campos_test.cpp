@@ -177,9 +177,9 @@ TEST_F(TecleoCampos, F9ControlaElDepositoTecleadoAntesDeListar) {
                              "ATENCIÓN");
     f.Pendrix1_click("GRABAR");
     EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-    const auto filas = LeeFilas(
-        "SELECT DISTINCT LTRIM(IdDeposito) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + numero +
-        "'");
+    const auto filas =
+        LeeFilas("SELECT DISTINCT LTRIM(IdDeposito) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                 numero + "'");
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0][0].ToText(), "3");
 }
