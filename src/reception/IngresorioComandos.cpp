@@ -43,9 +43,12 @@ void Frm_Mv_Ingresorio::Form_KeyDown(int& KeyCode, int Shift) {
     }
     switch (KeyCode) {
         case controles::vbKeyF9:
-            // The deposit typed over and not yet confirmed is checked first: the list is of the
-            // deposit the header names, or of none.
-            if (cmdCargar->isEnabled() && camposCabecera_->CompruebaEnfocado()) cmdCargar_Click();
+            // A field the list reads, typed over and not yet confirmed, is checked first: the list
+            // is of the deposit the header names, or of none.
+            if (cmdCargar->isEnabled() &&
+                camposCabecera_->CompruebaEnfocado(
+                    {QStringLiteral("IdDepositoOrigen"), QStringLiteral("FECHADESDE")}))
+                cmdCargar_Click();
             KeyCode = 0;
             return;
         case controles::vbKeyF11:

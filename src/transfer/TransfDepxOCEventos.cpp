@@ -275,9 +275,11 @@ void Frm_Mv_TransfDepxOC::Form_KeyDown(int& KeyCode, int Shift) {
     switch (KeyCode) {
         case controles::vbKeyF9:
             KeyCode = 0;
-            // The deposit typed over and not yet confirmed is checked first: the list is of the
-            // deposit the header names, or of none.
-            if (camposCabecera_->CompruebaEnfocado()) doc_->cmdCargar_Click();
+            // A field the list reads, typed over and not yet confirmed, is checked first: the list
+            // is of the deposit and supplier the header names, or of none.
+            if (camposCabecera_->CompruebaEnfocado(
+                    {QStringLiteral("IdDepositoOrigen"), QStringLiteral("Cuenta")}))
+                doc_->cmdCargar_Click();
             return;
         case controles::vbKeyF11:
             KeyCode = 0;

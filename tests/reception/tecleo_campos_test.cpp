@@ -135,9 +135,17 @@ TEST_F(TecleoCampos, UnDepositoConElFiltroRecargaLaListaYPasaAlSiguiente) {
 
 // F9 with the deposit typed over and not confirmed checks it first, as Enter does: a deposit that
 // does not exist is refused and nothing is listed; one that does is named beside its box, and the
-// list and the reception are of it.
+// list and the reception are of it. A field the list does not read is not checked by F9.
 TEST_F(TecleoCampos, F9ControlaElDepositoTecleadoAntesDeListar) {
     Frm_Mv_Ingresorio& f = AbreYMuestra();
+    // A field the list does not read is left to its own Enter: the reception's date emptied asks
+    // nothing of F9.
+    const QString fecha = Campo("FECHA").Text();
+    Campo("FECHA").setFocus();
+    Campo("FECHA").SetText("");
+    QTest::keyClick(&Campo("FECHA"), Qt::Key_F9);
+    EXPECT_EQ(Numeros().size(), 8);
+    Campo("FECHA").SetText(fecha);
     f.chkFiltraDep->setChecked(true);
     const QStringList delUno = Numeros();
     ASSERT_FALSE(delUno.isEmpty());
