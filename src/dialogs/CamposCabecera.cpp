@@ -159,6 +159,19 @@ void CamposCabecera::TxtFields_Validate(int16_t Index) {
     Comprueba(TxtFields(Index));
 }
 
+bool CamposCabecera::CompruebaEnfocado(const QStringList& Lee) {
+    auto* caja = qobject_cast<TextBox*>(QApplication::focusWidget());
+    const std::optional<int16_t> indice = caja ? caja->Index() : std::nullopt;
+    if (!indice || !TxtFields.Existe(*indice) || &TxtFields(*indice) != caja) return true;
+    if (!Lee.contains(caja->DataField().trimmed(), Qt::CaseInsensitive)) return true;
+    // Whether or not it still waits: a value typed over one that Enter refused waits for nothing,
+    // and the refused value itself must not be listed either.
+    if (opciones_.SinValidar && opciones_.SinValidar(*indice)) return true;
+    pendientes_.erase(std::remove(pendientes_.begin(), pendientes_.end(), *indice), pendientes_.end());
+    Comprueba(*caja);
+    return !HuboError_();
+}
+
 void CamposCabecera::DaFoco(int16_t Index) {
     ++comprobando_;
     struct Fin {

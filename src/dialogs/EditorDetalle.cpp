@@ -126,6 +126,36 @@ void EditorDetalle::Deshace() {
     paso([&] { g_.SetFocus(); });
 }
 
+bool EditorDetalle::Confirma() {
+    if (!e_.isVisible()) return true;
+    // A refusal the focus leaving the box just told stands: the box is taking the focus back.
+    if (rechazado_) return false;
+    PasosConManejo paso(ManejoSinError5(QStringLiteral("EditKeyCode")));
+    // The box stands over the grid's current cell, the one the check reads.
+    if (pendiente_) {
+        Activa();
+        if (!acciones_.Comprueba(e_)) {
+            paso([&] { e_.setFocus(Qt::OtherFocusReason); });
+            return false;
+        }
+        pendiente_ = false;
+    }
+    // The box that has its window's focus hands it to the grid first (hidden with it, the focus
+    // would go to whatever control comes next, and that control's check on leaving with it later).
+    // The value goes into its cell then also when a dialog the check opened left the window
+    // inactive, where taking the focus writes nothing.
+    Activa();
+    if (e_.window()->focusWidget() == &e_) paso([&] { g_.SetFocus(); });
+    Vuelca();
+    return true;
+}
+
+bool EditorDetalle::Confirma(std::initializer_list<EditorDetalle*> Editores) {
+    for (EditorDetalle* e : Editores)
+        if (!e->Confirma()) return false;
+    return true;
+}
+
 void EditorDetalle::Abre(int KeyAscii) {
     PasosConManejo paso(ManejoSinError5(QStringLiteral("MSFLEXGRIDEDT")));
     bool editable = false;

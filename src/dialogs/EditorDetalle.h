@@ -7,6 +7,7 @@
 // checked by, and its field name, are the window's.
 #include <QObject>
 #include <functional>
+#include <initializer_list>
 
 namespace controles {
 class FlexGrid;
@@ -41,6 +42,13 @@ class EditorDetalle : public QObject {
     // Escape: the editor closes unchecked and the cell keeps the value it had before the edit (a
     // refused value would otherwise hold the operator in the box).
     void Deshace();
+    // A command that takes the grid as it stands (GRABAR): the value still open in the editor is
+    // checked as Enter checks it (the dialogs its check asks included) and written into its cell,
+    // the grid keeping its current cell. False when the check refused it: the editor stays open on
+    // its cell with what was typed, and has the focus.
+    bool Confirma();
+    // The same for each editor given (none may be null), stopping at the first refused.
+    static bool Confirma(std::initializer_list<EditorDetalle*> Editores);
 
     // The cell the operator may edit: its back colour is the legend's "Campos Editables".
     static bool CeldaEditable(const controles::FlexGrid& Grilla);

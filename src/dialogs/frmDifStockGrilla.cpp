@@ -85,6 +85,8 @@ frmDifStockGrilla::frmDifStockGrilla(frmDifStock& Dif, FlexGrid* MSFlexGridDif, 
             KeyCode,
             [this] {
                 CampoValida(*txtEdit1);
+                // A refused value stays, selected: what is typed next replaces it.
+                if (HuboError) txtEdit1->selectAll();
                 return !HuboError;
             },
             [this](int tecla) {
@@ -212,16 +214,39 @@ bool frmDifStockGrilla::Datosvalidos() {
             txtEdit1->SetText(MSFlexGrid1->TextMatrix(r, c));
             TextPropiedades(*txtEdit1, c);
             CampoValida(*txtEdit1);
-            if (HuboError) break;
+            if (HuboError) {
+                rechazada_ = {r, c};
+                break;
+            }
         }
     }
     return !HuboError;
 }
 
 void frmDifStockGrilla::CmdAceptar_Click() {
-    if (!Datosvalidos()) return;
+    if (!Datosvalidos()) {
+        VuelveARechazada();
+        return;
+    }
     DevuelveDiferencias();
     done(QDialog::Accepted);
+}
+
+void frmDifStockGrilla::VuelveARechazada() {
+    // The operator mends the refused cell at once: its text selected in the editor, so what is
+    // typed replaces it and Enter checks it (the focus left on Aceptar would press it again).
+    const auto [fila, col] = rechazada_;
+    if (fila < 1 || fila >= MSFlexGrid1->Rows()) return;
+    PasosConManejo paso(
+        [](const plataforma::ErrObj& e) { return dialogos::ManejaErrorEditor(e, "MSFLEXGRIDEDT"); });
+    paso([&] {
+        MSFlexGrid1->SetRow(fila);
+        MSFlexGrid1->SetCol(col);
+    });
+    paso([&] { MSFlexGrid1->SetFocus(); });
+    // A locked column takes no editor: the grid's cell has the focus.
+    MsflexGridEdt(*MSFlexGrid1, *txtEdit1, controles::vbKeyReturn);
+    if (txtEdit1->isVisible()) txtEdit1->selectAll();
 }
 
 void frmDifStockGrilla::DevuelveDiferencias() {

@@ -4,6 +4,7 @@
 // observation. Only "Aceptar" writes them back into the save's differences grid; closing the window
 // leaves that grid as it was, and the save does not go on.
 #include <QDialog>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -50,7 +51,11 @@ class frmDifStockGrilla : public QDialog {
     void CargaDiferencias();
     void DevuelveDiferencias();
     void Activa();
+    // After a refusal of Aceptar: the refused cell, its text selected in the editor.
+    void VuelveARechazada();
 
     frmDifStock& dif_;
     controles::FlexGrid* MSFlexGridDif;
+    // The row and column of the value the last check of Aceptar refused.
+    std::pair<long, long> rechazada_{-1, -1};
 };

@@ -1,6 +1,8 @@
 // The reception window's toolbar commands and function keys, and the checks and the lookup its
 // boxes ask of the document.
 #include "components/PlantillaFormulario.h"
+#include "dialogs/CamposCabecera.h"
+#include "dialogs/EditorDetalle.h"
 #include "dialogs/VentanaPrincipal.h"
 #include "outside/controls/Pendrix.h"
 #include "outside/controls/Teclas.h"
@@ -24,8 +26,11 @@ void Frm_Mv_Ingresorio::Pendrix1_click(const QString& command) {
     d.Estado.TextoActivo = IndiceActivo();
     // A save takes no key or click on the window until it ends.
     std::optional<principal::EntradaRetenida> retenida;
-    if (comando == QLatin1String("GRABAR") && !Estado.CargaEnCurso() && !Estado.Visualizando)
+    if (comando == QLatin1String("GRABAR") && !Estado.CargaEnCurso() && !Estado.Visualizando) {
+        // What is still typed in a grid's editor is saved as Enter would take it, or not at all.
+        if (!dialogos::EditorDetalle::Confirma({editor1_.get(), editor2_.get()})) return;
         retenida.emplace(*this);
+    }
     d.Pendrix1_click(command);
 }
 
@@ -38,7 +43,12 @@ void Frm_Mv_Ingresorio::Form_KeyDown(int& KeyCode, int Shift) {
     }
     switch (KeyCode) {
         case controles::vbKeyF9:
-            if (cmdCargar->isEnabled()) cmdCargar_Click();
+            // A field the list reads, typed over and not yet confirmed, is checked first: the list
+            // is of the deposit the header names, or of none.
+            if (cmdCargar->isEnabled() &&
+                camposCabecera_->CompruebaEnfocado(
+                    {QStringLiteral("IdDepositoOrigen"), QStringLiteral("FECHADESDE")}))
+                cmdCargar_Click();
             KeyCode = 0;
             return;
         case controles::vbKeyF11:

@@ -3,6 +3,7 @@
 #include "components/Dll_Display.h"
 #include "components/Dll_Texto.h"
 #include "components/Mascaras.h"
+#include "dialogs/EditorDetalle.h"
 #include "dialogs/FrmOcViewViajes.h"
 #include "dialogs/FrmTalle.h"
 #include "dialogs/Teclado.h"
@@ -250,6 +251,11 @@ void Frm_Mv_TransfDepxOC::Pendrix1_click(const QString& command) {
     // A save or an annulment takes no key or click on the window until it ends.
     std::optional<principal::EntradaRetenida> retenida;
     const QString comando = command.toUpper();
+    const transferencia::EstadoTransferencia& e = doc_->Estado;
+    // What is still typed in a grid's editor is saved as Enter would take it, or not at all.
+    if (comando == QLatin1String("GRABAR") && !e.CargaEnCurso() && !e.Grabando &&
+        !dialogos::EditorDetalle::Confirma({editor1_.get(), editor2_.get()}))
+        return;
     if (comando == QLatin1String("GRABAR") || comando == QLatin1String("BORRAR")) retenida.emplace(*this);
     doc_->Pendrix1_click(command);
 }
@@ -269,7 +275,11 @@ void Frm_Mv_TransfDepxOC::Form_KeyDown(int& KeyCode, int Shift) {
     switch (KeyCode) {
         case controles::vbKeyF9:
             KeyCode = 0;
-            doc_->cmdCargar_Click();
+            // A field the list reads, typed over and not yet confirmed, is checked first: the list
+            // is of the deposit and supplier the header names, or of none.
+            if (camposCabecera_->CompruebaEnfocado(
+                    {QStringLiteral("IdDepositoOrigen"), QStringLiteral("Cuenta")}))
+                doc_->cmdCargar_Click();
             return;
         case controles::vbKeyF11:
             KeyCode = 0;

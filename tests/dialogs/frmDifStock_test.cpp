@@ -362,12 +362,18 @@ TEST_F(DifStockGrillaPrueba, UnaLineaInvalidaNoDevuelveNadaYCerrarAborta) {
                                  "Aviso al operador...");
         EscribeCelda(g, 2, 4, "8");
         EXPECT_TRUE(g.txtEdit1->isVisible());
-        // Left with the mouse, unchecked: Aceptar finds it.
+        // Selected: what is typed next replaces it.
+        EXPECT_EQ(g.txtEdit1->selectedText(), "8");
+        // Left with the mouse, unchecked: Aceptar finds it, and the operator is back on its cell.
         g.MSFlexGrid1->SetRow(1);
         Operador().EsperaMensaje("El depósito ingresado es inexistente", operador::vbOK,
                                  "Aviso al operador...");
-        g.CmdAceptar->click();
+        QTest::mouseClick(g.CmdAceptar, Qt::LeftButton);
         EXPECT_TRUE(g.isVisible());
+        EXPECT_EQ(g.MSFlexGrid1->Row(), 2);
+        EXPECT_EQ(g.MSFlexGrid1->Col(), 4);
+        EXPECT_EQ(QApplication::focusWidget(), g.txtEdit1);
+        EXPECT_EQ(g.txtEdit1->selectedText(), "8");
         g.close();
     });
     EXPECT_TRUE(f.Cancelado);

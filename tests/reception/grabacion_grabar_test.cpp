@@ -120,6 +120,48 @@ TEST_F(GrabacionGrabar, MientrasGrabaNingunaOrdenNiTeclaLlegaALaVentana) {
     EXPECT_EQ(UltimoNumero(), "5");
 }
 
+// The deposit that receives the goods typed in a row of the per-article differences grid is
+// refused by Aceptar; the operator is back on that cell, its text selected, so what is typed
+// replaces it and Enter checks it (not Aceptar pressed again). The differences go where typed.
+TEST_F(GrabacionGrabar, UnDepositoRechazadoEnLasDiferenciasSeCorrigeEnSuCelda) {
+    Frm_Mv_Ingresorio& f = PreparaVentana({101}, true);
+    Recibe(101, "100", "20");
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    prueba::EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+    prueba::EnVentana<frmDifStockGrilla>(Operador(), "frmDifStockGrilla", [this](frmDifStockGrilla& v) {
+        ASSERT_EQ(v.MSFlexGrid1->Rows(), 2);
+        v.MSFlexGrid1->SetRow(1);
+        v.MSFlexGrid1->SetCol(4);
+        v.VistaGrilla->setFocus();
+        prueba::Teclea("1");
+        Operador().EsperaMensaje(
+            "El depósito ingresado es el que recibe la mercadería: las diferencias deben ir a otro "
+            "depósito.",
+            operador::vbOK, "Aviso al operador...");
+        QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
+        EXPECT_FALSE(Operador().Pendientes());
+        ASSERT_TRUE(v.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), v.txtEdit1);
+        EXPECT_TRUE(v.txtEdit1->isVisible());
+        EXPECT_EQ(v.txtEdit1->selectedText(), "1");
+        EXPECT_EQ(v.MSFlexGrid1->Row(), 1);
+        EXPECT_EQ(v.MSFlexGrid1->Col(), 4);
+        prueba::GuardaCaptura(v, "frmDifStockGrilla_rechazo");
+        prueba::Teclea("3");
+        prueba::Pulsa(Qt::Key_Return);
+        EXPECT_EQ(v.MSFlexGrid1->TextMatrix(1, 4), "3");
+        // What the save asks after the dialog goes, in its turn.
+        EsperaReporte();
+        QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
+    });
+    prueba::Pulsa(Qt::Key_F5);
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero).filter(QRegularExpression("^2\\|")),
+              QStringList{"2|000100000101R|100|4|3"});
+}
+
 // A save with no note in the grids (none loaded, or the notes of a reception left with NUEVO or
 // CANCELAR, the list by then showing others) says so and saves nothing.
 TEST_F(GrabacionGrabar, SinRemitosEnLasGrillasNoSeGrabaNada) {

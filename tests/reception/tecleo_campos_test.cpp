@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTabBar>
 
 namespace {
 
@@ -130,6 +131,65 @@ TEST_F(TecleoCampos, UnDepositoConElFiltroRecargaLaListaYPasaAlSiguiente) {
     EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_EQ(QApplication::focusWidget(), &Campo("FECHADESDE"));
+}
+
+// F9 with the deposit typed over and not confirmed checks it first, as Enter does: a deposit that
+// does not exist is refused and nothing is listed; one that does is named beside its box, and the
+// list and the reception are of it. A field the list does not read is not checked by F9.
+TEST_F(TecleoCampos, F9ControlaElDepositoTecleadoAntesDeListar) {
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    // A field the list does not read is left to its own Enter: the reception's date emptied asks
+    // nothing of F9.
+    const QString fecha = Campo("FECHA").Text();
+    Campo("FECHA").setFocus();
+    Campo("FECHA").SetText("");
+    QTest::keyClick(&Campo("FECHA"), Qt::Key_F9);
+    EXPECT_EQ(Numeros().size(), 8);
+    Campo("FECHA").SetText(fecha);
+    f.chkFiltraDep->setChecked(true);
+    const QStringList delUno = Numeros();
+    ASSERT_FALSE(delUno.isEmpty());
+    ASSERT_FALSE(delUno.contains(Remito(105)));
+    controles::TextBox& deposito = Campo("IdDepositoOrigen");
+    const auto tecleaYF9 = [&](const QString& texto) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        deposito.setFocus();
+        deposito.selectAll();
+        QTest::keyClicks(&deposito, texto);
+        QTest::keyClick(&deposito, Qt::Key_F9);
+        QCoreApplication::processEvents();
+    };
+
+    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, kTitulo);
+    tecleaYF9("9");
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_EQ(Numeros(), delUno);
+    EXPECT_EQ(f.LblDescDeposito->text(), "...");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &deposito);
+
+    tecleaYF9("3");
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_EQ(Numeros(), QStringList{Remito(105)});
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
+    prueba::GuardaCaptura(f, "recepcion_f9_deposito");
+
+    // Received whole into the deposit the header names.
+    Marca({105});
+    QTabBar* barra = f.SSTab1->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    const QString numero = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la IR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const auto filas =
+        LeeFilas("SELECT DISTINCT LTRIM(IdDeposito) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                 numero + "'");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0][0].ToText(), "3");
 }
 
 // A header field that gets the focus shows its value on the focus colour, all of it selected and

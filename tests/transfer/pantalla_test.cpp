@@ -8,6 +8,7 @@
 #include "TecleoCelda.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "outside/controls/FlexGridVista.h"
+#include "outside/controls/Pendrix.h"
 #include "outside/maker/PideFecha.h"
 #include "outside/platform/Plataforma.h"
 #include "vouchers/FormulariosCptes.h"
@@ -16,8 +17,10 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -313,6 +316,123 @@ TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
     ASSERT_FALSE(d.Estado.HuboError);
     EXPECT_TRUE(Texto("IdDepositoOrigen").isEmpty());
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+// GRABAR by F5 or by the toolbar with the oil's quantity still open in the grid's editor, not
+// confirmed with Enter: -1 is refused with its message, nothing is asked or saved and the editor
+// keeps it; 20 typed over it is checked and is what the transfer moves.
+class GrabarConEditorAbierto : public PantallaTransferencia, public ::testing::WithParamInterface<bool> {
+  protected:
+    void Grabar(Frm_Mv_TransfDepxOC& f) {
+        if (!GetParam()) {
+            Pulsa(Qt::Key_F5);
+            return;
+        }
+        QWidget* boton = f.Pendrix1->widgetForAction(f.Pendrix1->Boton("GRABAR"));
+        ASSERT_NE(boton, nullptr);
+        QTest::mouseClick(boton, Qt::LeftButton);
+    }
+};
+
+TEST_P(GrabarConEditorAbierto, LaCantidadSinEnterEsLaQueSeGraba) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    Lista("1");
+    d.C("IdDepositoDestino").Texto = "3";
+    DatosDelViaje();
+    Marca(Fila(kOC201), true);
+    d.Cambio();
+    f.SSTab1->setCurrentIndex(1);
+    SoloAceite(d);
+    const QString tr = Transferencia();
+    controles::FlexGrid& g = d.MSFlexGrid1;
+    const long r = FilaDe("100");
+    g.SetRow(r);
+    g.SetCol(GrillaDetalleCptes::Cantidad);
+    g.Vista()->setFocus();
+    QTest::keyClick(g.Vista(), '-');
+    ASSERT_TRUE(f.txtEdit1->isVisible());
+    QTest::keyClick(f.txtEdit1, '1');
+    const QString antes = g.TextMatrix(r, GrillaDetalleCptes::Cantidad);
+    Operador().EsperaMensaje("La cantidad no puede ser menor a 0.", operador::vbOK, "Aviso al operador...");
+    Grabar(f);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(f.txtEdit1->isVisible());
+    EXPECT_EQ(f.txtEdit1->Text(), "-1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtEdit1);
+    EXPECT_EQ(g.TextMatrix(r, GrillaDetalleCptes::Cantidad), antes);
+    EXPECT_TRUE(Filas(tr).isEmpty());
+
+    f.txtEdit1->selectAll();
+    QTest::keyClicks(f.txtEdit1, "20");
+    EsperaConfirmacion();
+    EsperaPendientes({kOC201}, operador::vbNo);
+    EsperaReporte();
+    Grabar(f);
+    Termina();
+    ASSERT_FALSE(d.Estado.HuboError);
+    EXPECT_EQ(Filas(tr), (QStringList{"1 1 100 -20", "1 3 100 20"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vias, GrabarConEditorAbierto, ::testing::Values(false, true),
+                         [](const auto& i) { return std::string(i.param ? "Barra" : "F5"); });
+
+// F9 with the origin deposit typed over and not confirmed checks it first, as Enter does: one that
+// does not exist is refused and nothing is listed; one that is the destination too is noticed at
+// once; the list is of the deposit the header names, under its name. A transfer from it moves its
+// stock.
+TEST_F(PantallaTransferencia, F9ControlaElDepositoTecleadoAntesDeListar) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
+    for (const char* texto : {"2002", "1", "3"}) {
+        Teclea(texto);
+        Pulsa(Qt::Key_Return);
+    }
+    const auto tecleaYF9 = [&](const char* texto) {
+        Enfoca(IdDepositoOrigen);
+        Caja(IdDepositoOrigen).selectAll();
+        Teclea(texto);
+        Pulsa(Qt::Key_F9);
+    };
+
+    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, "Aviso al operador...");
+    tecleaYF9("9");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(Numeros().isEmpty());
+    EXPECT_TRUE(Caja(IdDepositoOrigen).isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+
+    Operador().EsperaMensaje("Los depósitos Origen y Destino deberian ser diferentes.", operador::vbOK,
+                             "Atención");
+    tecleaYF9("3");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
+    EXPECT_TRUE(f.lblTab1->text().endsWith("3 - DEPOSITO ANEXO")) << f.lblTab1->text().toStdString();
+    EXPECT_EQ(Numeros(), QStringList{kOC204});
+    GuardaCaptura(f, "transferencia_f9_deposito");
+
+    // Into the central deposit: the soft drinks the annex holds of the order.
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    Enfoca(IdDepositoDestino);
+    Caja(IdDepositoDestino).selectAll();
+    Teclea("1");
+    Pulsa(Qt::Key_Return);
+    DatosDelViaje();
+    Marca(Fila(kOC204), true);
+    d.Cambio();
+    f.SSTab1->setCurrentIndex(1);
+    const QString tr = Transferencia();
+    EsperaConfirmacion();
+    EsperaReporte();
+    f.Pendrix1_click("GRABAR");
+    Termina();
+    ASSERT_FALSE(d.Estado.HuboError);
+    const QStringList filas = Filas(tr);
+    ASSERT_FALSE(filas.isEmpty());
+    for (const QString& fila : filas)
+        EXPECT_TRUE(fila.contains(QRegularExpression("^1 (3 110 -|1 110 )"))) << fila.toStdString();
 }
 
 // A supplier typed, its orders listed, one ticked with the mouse and the detail tab clicked: the
