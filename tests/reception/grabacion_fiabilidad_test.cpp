@@ -107,7 +107,7 @@ TEST_F(GrabacionFiabilidad, DosGrabanConElMismoNumero) {
 // asks; the others let both go at once from their loaded notes.
 TEST_F(GrabacionFiabilidad, DosRecibenLaMismaSerieALaVez) {
     const QString ajustes = Ajustes(Carpeta());
-    constexpr int kCorridas = 10;
+    constexpr int kCorridas = 20;
     for (int corrida = 0; corrida < kCorridas; ++corrida) {
         SCOPED_TRACE(QString("corrida %1").arg(corrida).toStdString());
         const int notaA = 400 + 2 * corrida;

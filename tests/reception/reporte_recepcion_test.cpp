@@ -7,6 +7,7 @@
 #include "reception/ReporteRecepcion.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTabBar>
 
 namespace {
@@ -391,8 +392,8 @@ TEST_F(ReporteDeLaGrabacion, UnRemitoDelQueNoLlegoNadaNoFiguraComoRecibido) {
     for (long r = 1; r < g.Rows(); ++r)
         filas << g.TextMatrix(r, 0) + "|" + g.TextMatrix(r, 1) + "|" + g.TextMatrix(r, 2) + "|" +
                      g.TextMatrix(r, 6);
-    EXPECT_EQ(filas, (QStringList{"RM|" + Remito(80) + "||", "RM|" + Remito(101) + "||", "||100|24",
-                                  "||101|12", "||105|10"}));
+    EXPECT_EQ(filas, (QStringList{"RM|" + prueba::Remito(80) + "||", "RM|" + prueba::Remito(101) + "||",
+                                  "||100|24", "||101|12", "||105|10"}));
     prueba::GuardaCaptura(f, "recepcion_remito_sin_nada_recibido");
 }
 

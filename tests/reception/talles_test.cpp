@@ -8,6 +8,8 @@
 #include "outside/maker/Reportes.h"
 #include "outside/platform/Ajustes.h"
 
+#include <QApplication>
+
 namespace {
 
 using prueba::Remito;
@@ -41,8 +43,8 @@ TEST_F(LineaDeTalles, CadaTalleTomaSuCantidadYNuncaUnaSerie) {
          "1",
          "Talle/Color/Sexo: M/AZUL/U (2.00), L/ROJO/H (1.00)",
          {"1|M-AZUL-U||1", "2|M-AZUL-U||1", "2|L-ROJO-H||1"},
-         {"120 REMERA ALGODON UN 3.00 1.00 2.00", "Talle/Color/Sexo: M/AZUL/U (1.00)"},
-         {"120 REMERA ALGODON UN 2.00", "Talle/Color/Sexo: M/AZUL/U (1.00), L/ROJO/H (1.00)"}},
+         {"120 LINEA 1 UN 3.00 1.00 2.00", "Talle/Color/Sexo: M/AZUL/U (1.00)"},
+         {"120 LINEA 1 UN 2.00", "Talle/Color/Sexo: M/AZUL/U (1.00), L/ROJO/H (1.00)"}},
         {"los_tres",
          3,
          "|M-AZUL-U|L-ROJO-H|",
@@ -50,7 +52,7 @@ TEST_F(LineaDeTalles, CadaTalleTomaSuCantidadYNuncaUnaSerie) {
          "3",
          "Talle/Color/Sexo: M/AZUL/U (2.00), L/ROJO/H (1.00)",
          {"1|M-AZUL-U||2", "1|L-ROJO-H||1"},
-         {"120 REMERA ALGODON UN 3.00 3.00 0.00", "Talle/Color/Sexo: M/AZUL/U (2.00), L/ROJO/H (1.00)"},
+         {"120 LINEA 1 UN 3.00 3.00 0.00", "Talle/Color/Sexo: M/AZUL/U (2.00), L/ROJO/H (1.00)"},
          {}},
         // As the demo's RM 107 sends its shirts.
         {"sin_cantidades",
@@ -60,7 +62,7 @@ TEST_F(LineaDeTalles, CadaTalleTomaSuCantidadYNuncaUnaSerie) {
          "4",
          "Talle/Color/Sexo: M/AZUL/U (6.00)",
          {"1|M-AZUL-U||4", "2|M-AZUL-U||2"},
-         {"120 REMERA ALGODON UN 6.00 4.00 2.00", "Talle/Color/Sexo: M/AZUL/U (4.00)"},
+         {"120 LINEA 1 UN 6.00 4.00 2.00", "Talle/Color/Sexo: M/AZUL/U (4.00)"},
          {"Talle/Color/Sexo: M/AZUL/U (2.00)"}},
         {"segunda_lista_que_no_cuadra",
          2,
@@ -69,7 +71,7 @@ TEST_F(LineaDeTalles, CadaTalleTomaSuCantidadYNuncaUnaSerie) {
          "1",
          "Talle/Color/Sexo: M/AZUL/U (1.00), L/ROJO/H (1.00)",
          {"1|M-AZUL-U||1", "2|L-ROJO-H||1"},
-         {"120 REMERA ALGODON UN 2.00 1.00 1.00", "Talle/Color/Sexo: M/AZUL/U (1.00)"},
+         {"120 LINEA 1 UN 2.00 1.00 1.00", "Talle/Color/Sexo: M/AZUL/U (1.00)"},
          {"Talle/Color/Sexo: L/ROJO/H (1.00)"}},
     };
     for (const CasoTalles& c : casos) {
@@ -86,8 +88,9 @@ TEST_F(LineaDeTalles, CadaTalleTomaSuCantidadYNuncaUnaSerie) {
 
         // The pending note's report, from the window's F11.
         prueba::EligeReporteEnPdf(Operador());
-        f.MSFlexGrid1->setFocus();
-        QTest::keyClick(f.MSFlexGrid1, Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco != nullptr ? foco : &f, Qt::Key_F11);
         ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
         const QString pendiente = Pdf();
         EXPECT_TRUE(pendiente.contains(c.pendiente)) << pendiente.toStdString();
