@@ -101,10 +101,11 @@ TEST_F(GrabacionFiabilidad, DosGrabanConElMismoNumero) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = '  IR'"), 2);
 }
 
-// Two workstations take in the same serial, each on a note of its own, at the same moment: one takes
-// it in; the other is refused naming the serial, and writes nothing (its note stays pending). Every
-// other run holds both at their batch, their checks done, so that neither has written when the other
-// asks; the others let both go at once from their loaded notes.
+// Two workstations take in the same serial, each on a note of its own and under a number of its
+// own, at the same moment: one takes it in; the other is refused naming the serial, and writes
+// nothing (its note stays pending). Every other run holds both at their batch, their checks done, so
+// that neither has written when the other asks; the others let both go at once from their loaded
+// notes.
 TEST_F(GrabacionFiabilidad, DosRecibenLaMismaSerieALaVez) {
     const QString ajustes = Ajustes(Carpeta());
     constexpr int kCorridas = 20;
@@ -121,7 +122,9 @@ TEST_F(GrabacionFiabilidad, DosRecibenLaMismaSerieALaVez) {
         Grabador a(ajustes);
         Grabador b(ajustes);
         a.Inicia(opciones + QStringList{Remito(notaA)});
-        b.Inicia(opciones + QStringList{Remito(notaB)});
+        // Under another number: a number taken meanwhile would have the save asked again.
+        b.Inicia(opciones +
+                 QStringList{"--numero", QString("%1").arg(900 + corrida, 8, 10, QChar('0')), Remito(notaB)});
         ASSERT_TRUE(a.Espera("LISTO")) << a.Lineas().join('\n').toStdString();
         ASSERT_TRUE(b.Espera("LISTO")) << b.Lineas().join('\n').toStdString();
         a.Sigue();

@@ -2,7 +2,7 @@
 // the test's database, the delivery notes given loaded into its grids, then the save as the toolbar's
 // GRABAR runs it, answered as an operator who agrees to everything.
 //
-//     grabador_recepcion [--espera] [--espera-lote] [--diferencia] [--serie SERIAL] NOTE...
+//     grabador_recepcion [--espera] [--espera-lote] [--diferencia] [--serie SERIAL] [--numero N] NOTE...
 //
 // The settings file (DEPOSITO_AJUSTES) names the program and database folders. On its standard
 // output, one line each: "LISTO" once the notes are loaded (with --espera it then waits for a line
@@ -10,7 +10,8 @@
 // --espera-lote it then waits for a line before running it, its checks done) and "LOTE_FIN" when it
 // has ended; "MENSAJE|text" for every message it was shown; "FIN|HuboError" at the end.
 // --diferencia receives one unit less of the first line of the first note; --serie gives the first
-// line of the first note that serial, as the lot dialog would.
+// line of the first note that serial, as the lot dialog would; --numero saves under that number
+// (8 digits) instead of the one proposed, as an operator who types it.
 #include "../../support/SalidaGrabador.h"
 #include "../OperadorConforme.h"
 #include "../PuertoPrueba.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     bool esperaLote = false;
     bool diferencia = false;
     QString serie;
+    QString numero;
     std::vector<recepcion::RemitoRecepcion> notas;
     const QStringList argumentos = app.arguments().mid(1);
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
@@ -76,6 +78,8 @@ int main(int argc, char* argv[]) {
             diferencia = true;
         else if (a == QLatin1String("--serie") && i + 1 < argumentos.size())
             serie = argumentos[++i];
+        else if (a == QLatin1String("--numero") && i + 1 < argumentos.size())
+            numero = argumentos[++i];
         else
             notas.push_back({QStringLiteral("  RM"), a});
     }
@@ -96,6 +100,7 @@ int main(int argc, char* argv[]) {
     d.PonePuerto(puerto);
     d.Carga();
     d.Inicializa();
+    if (!numero.isEmpty()) d.PoneTexto(QStringLiteral("NUMERO"), numero);
     PasosConManejo carga(puerto.Manejo());
     if (!d.CargaRemitos(notas, carga)) return 3;
     if (!serie.isEmpty()) {
