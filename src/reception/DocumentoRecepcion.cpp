@@ -173,8 +173,8 @@ bool DocumentoRecepcion::LeeEncabezadoGrabado() {
             return false;
         }
         PoneTexto(QStringLiteral("fecha"), texto("Fecha"));
-        // The deposit that received, not where a note's differences went (its first row when
-        // nothing of it arrived).
+        // The deposit that received: the first row is a note's differences when nothing of it
+        // arrived.
         PoneTexto(QStringLiteral("iddepositoorigen"), LeeRecibido(Estado.IdComprobanteActual).Deposito);
         PoneDescripcionDeposito(
             gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
