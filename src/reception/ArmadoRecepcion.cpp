@@ -43,6 +43,11 @@ QString Moneda(const ado::Variant& v) {
     return Numero(Utilidades::TextoAMoneda(Utilidades::CampoATexto(v)));
 }
 
+// A row of an article with sizes.
+bool EsTalle(const FlexGrid& g, long r) {
+    return EsTalleDeFila(g.TextMatrix(r, col::PideTalle));
+}
+
 }  // namespace
 
 ArmadoRecepcion::ArmadoRecepcion(FlexGrid& Detalle, FlexGrid& Stock, FlexGrid& Diferencias,
@@ -76,7 +81,8 @@ bool ArmadoRecepcion::CalculaFaltantes() {
                            g.TextMatrix(r, col::NroLote),
                            g.TextMatrix(r, col::NroSerie),
                            {},
-                           {}};
+                           {},
+                           EsTalle(g, r)};
             difieren = difieren || f.Enviada != f.Recibida;
             filas.push_back(r);
             datos.push_back(f);
@@ -114,11 +120,14 @@ bool ArmadoRecepcion::CalculaFaltantes() {
         const size_t n = usadas[k]++;
         const auto suyas = listas.constFind(k);
         if (suyas == listas.cend() || n >= suyas->size()) continue;
-        datos[i].LotesRemito = (*suyas)[n].first;
-        datos[i].SeriesRemito = (*suyas)[n].second;
+        FilaFaltante& f = datos[i];
+        f.LotesRemito = (*suyas)[n].first;
+        f.SeriesRemito = (*suyas)[n].second;
+        // What the row's stock row takes.
+        f.Series = SegundaListaRecibida(f.Talles, f.Lotes, f.Series, f.LotesRemito, f.SeriesRemito);
         for (const EntradaDeLista& e :
-             EntradasDeListas(datos[i].LotesRemito, datos[i].SeriesRemito, datos[i].Enviada.ToDouble()))
-            if (!e.Serie.isEmpty()) nombradas.emplace_back(datos[i].Articulo, e.Serie);
+             EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles))
+            if (!e.Serie.isEmpty()) nombradas.emplace_back(f.Articulo, e.Serie);
     }
     // What the deposits hold of the serials the notes name: none of them goes anywhere else.
     std::vector<series::MovimientoSerie> tenencias;
@@ -233,7 +242,9 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
     Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
     Stock.Pon(GrillaArticulos::Cantidad, Numero(recibida));
     Stock.Pon(GrillaArticulos::NroLote, celda(col::NroLote));
-    Stock.Pon(GrillaArticulos::NroSerie, celda(col::NroSerie));
+    Stock.Pon(GrillaArticulos::NroSerie,
+              SegundaListaRecibida(EsTalle(Detalle(), r), celda(col::NroLote), celda(col::NroSerie),
+                                   linea ? linea->lotes : QString(), linea ? linea->series : QString()));
     Stock.Pon(GrillaArticulos::Pesable, celda(col::Pesable));
     Stock.Pon(GrillaArticulos::UnidadBase, unidadBase);
     Stock.Pon(GrillaArticulos::CantidadBase, Numero(enBase(recibida)));

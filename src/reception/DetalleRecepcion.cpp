@@ -8,6 +8,7 @@
 #include "outside/platform/Textos.h"
 #include "reception/EstadoIngresorio.h"
 #include "reception/SentenciasRecepcion.h"
+#include "session/Formatos.h"
 #include "vouchers/Stock.h"
 
 #include <QLocale>
@@ -166,6 +167,11 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     if (!mismaUnidad && articulo->esPesable) Pinta(g, r, col::CantidadVenta, colores::Editables);
 }
 
+bool EsTalleDeFila(const QString& PideTalle) {
+    const QString t = PideTalle.trimmed();
+    return !t.isEmpty() && ConvierteBooleano(t, true);
+}
+
 VentaDeLinea VentaDeLineaRemito(const QString& IdArticulo, const QString& Unidad, const QString& Cantidad,
                                 const QString& UnidadVenta, const QString& EquivUDBase,
                                 const QString& CantidadUd) {
@@ -270,11 +276,13 @@ bool DetalleRecepcion::CierraCarga(PasosConManejo& paso) {
 // ---- a stored reception
 
 bool DetalleRecepcion::CargaRemitoGrabado(const QString& IdComprobante, const QString& Numero,
-                                          PasosConManejo& paso) {
+                                          std::optional<long> Complemento, PasosConManejo& paso) {
     if (!paso([&] { FilaDeRemito(QStringLiteral("RM"), Numero); })) return false;
     if (!paso([&] { CaptionConsolidado(); })) return false;
+    if (!Complemento) return true;
     return detalle::CargaLineasGrabadas(paso, MSFlexGrid1, MSFlexGrid2, consolidadas_,
-                                        ConsultaLineasRecibidas(IdComprobante, Numero), colores::Articulos);
+                                        ConsultaLineasRecibidas(IdComprobante, Numero, *Complemento),
+                                        colores::Articulos);
 }
 
 bool DetalleRecepcion::CierraCargaGrabada(PasosConManejo& paso) {

@@ -49,6 +49,9 @@ using detalle::NuevaFila;
 using detalle::Pinta;
 using detalle::PintaFila;
 using detalle::TextoDeCantidad;
+// A row of an article with sizes, by its flag cell ("1"; blank is no flag).
+bool EsTalleDeFila(const QString& PideTalle);
+
 // The quantity in sales units of `Cantidad` line units, by the equivalence found: a row from the
 // sales unit to the line's ("/") says how many sales units one line unit is; the other way round
 // ("*") how many line units one sales unit is.
@@ -88,8 +91,10 @@ class DetalleRecepcion {
     // After the notes: the current cells, and the consolidated rows sorted by kind.
     bool CierraCarga(PasosConManejo& paso);
 
-    // One delivery note of the stored reception `IdComprobante`, its received lines only.
-    bool CargaRemitoGrabado(const QString& IdComprobante, const QString& Numero, PasosConManejo& paso);
+    // One delivery note of the stored reception `IdComprobante`, its received lines only: those of
+    // its received posting, `Complemento` (none: nothing of the note was received).
+    bool CargaRemitoGrabado(const QString& IdComprobante, const QString& Numero,
+                            std::optional<long> Complemento, PasosConManejo& paso);
     bool CierraCargaGrabada(PasosConManejo& paso);
 
     // Whether the per-voucher grid holds any note.

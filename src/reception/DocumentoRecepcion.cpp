@@ -6,6 +6,7 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
 #include "reception/ArmadoRecepcion.h"
+#include "reception/RecibidoRecepcion.h"
 #include "reception/SentenciasRecepcion.h"
 #include "vouchers/ClsCmnCptes.h"
 
@@ -35,6 +36,24 @@ constexpr CampoDisenio kCampos[] = {
     {"BNUMERO", "", 17},
     {"BLETRA", "", 17},
 };
+
+// What a stored reception received, told apart from its differences.
+LoRecibido LeeRecibido(const QString& IdComprobante) {
+    std::vector<ComplementoGrabado> filas;
+    ado::Recordset rs;
+    QString sql = ConsultaComplementosDeRecepcion(IdComprobante);
+    gDB->AbrirRecordset(sql, rs);
+    if (rs.State() != ado::adStateClosed) {
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const auto texto = [&](const char* campo) { return Utilidades::CampoATexto(rs(campo).Value()); };
+            filas.push_back({texto("TC_ORIGEN"), texto("IDCOMPROBANTE_ORIGEN"),
+                             static_cast<long>(Utilidades::TextoADoble(texto("IDCOMPLEMENTO"))),
+                             texto("IDDEPOSITO")});
+        }
+        gDB->CierraRecordset(rs);
+    }
+    return LeeLoRecibido(filas);
+}
 
 }  // namespace
 
@@ -154,7 +173,9 @@ bool DocumentoRecepcion::LeeEncabezadoGrabado() {
             return false;
         }
         PoneTexto(QStringLiteral("fecha"), texto("Fecha"));
-        PoneTexto(QStringLiteral("iddepositoorigen"), texto("IdDeposito"));
+        // The deposit that received: the first row is a note's differences when nothing of it
+        // arrived.
+        PoneTexto(QStringLiteral("iddepositoorigen"), LeeRecibido(Estado.IdComprobanteActual).Deposito);
         PoneDescripcionDeposito(
             gDB->DatosTabla(QStringLiteral("V_TA_DEPOSITO"),
                             Utilidades::AlineaDerecha(Texto(QStringLiteral("IDDEPOSITOORIGEN")), 4),
@@ -183,11 +204,17 @@ void DocumentoRecepcion::CargaRemitosGrabados(const std::vector<QString>& Numero
     const QString id = Estado.IdComprobanteActual;
     Estado.CargandoDetalle = true;
     AvisaAhora();
+    std::optional<LoRecibido> recibido;
+    if (!paso([&] { recibido = LeeRecibido(id); })) {
+        Estado.CargandoDetalle = false;
+        return;
+    }
     {
         const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
         for (const QString& numero : Numeros) {
             if (paso.Salio()) break;
-            detalle_.CargaRemitoGrabado(id, numero, paso);
+            detalle_.CargaRemitoGrabado(id, numero, recibido->Complemento(QStringLiteral("RM"), numero),
+                                        paso);
             puerto_->DejaCorrerEventos();
         }
         if (!paso.Salio()) detalle_.CierraCargaGrabada(paso);

@@ -110,6 +110,14 @@ std::vector<std::pair<QString, Currency>> LotesDelResto(const std::vector<Entrad
 
 }  // namespace
 
+QString SegundaListaRecibida(bool Talles, const QString& Lotes, const QString& Series,
+                             const QString& LotesRemito, const QString& SeriesRemito) {
+    if (!Talles || Lotes.trimmed().isEmpty() ||
+        Lotes.trimmed().compare(LotesRemito.trimmed(), Qt::CaseInsensitive))
+        return Series;
+    return SeriesRemito;
+}
+
 std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
                                        const std::vector<series::MovimientoSerie>& Tenencias) {
     const size_t n = Filas.size();
@@ -119,10 +127,11 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
     QHash<QString, QSet<QString>> tomadas;  // per article, the serials the reception takes in
     for (size_t i = 0; i < n; ++i) {
         const FilaFaltante& f = Filas[i];
-        for (const EntradaDeLista& e : EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble()))
+        for (const EntradaDeLista& e :
+             EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles))
             remito[i].push_back({e.Lote, e.Serie, Currency::FromDouble(e.Cantidad)});
         if (f.Recibida > Currency())
-            recibidas[i] = EntradasDeListas(f.Lotes, f.Series, f.Recibida.ToDouble());
+            recibidas[i] = EntradasDeListas(f.Lotes, f.Series, f.Recibida.ToDouble(), f.Talles);
         for (const EntradaDeLista& e : recibidas[i])
             if (!e.Serie.isEmpty()) tomadas[Llave(f.Articulo)].insert(Llave(e.Serie));
     }

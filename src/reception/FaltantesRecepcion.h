@@ -13,6 +13,12 @@
 
 namespace recepcion {
 
+// The second list a reception's row posts with (`Series`: its own, from the lot dialog): a line of
+// an article with sizes that kept its note's sizes takes the note's quantities of them, which the
+// grid does not carry; any other row its own.
+QString SegundaListaRecibida(bool Talles, const QString& Lotes, const QString& Series,
+                             const QString& LotesRemito, const QString& SeriesRemito);
+
 // An article row of the reception, with its note line's entries.
 struct FilaFaltante {
     QString Articulo;
@@ -24,6 +30,8 @@ struct FilaFaltante {
     // What its note line names; both empty when the row has no line of its own.
     QString LotesRemito;
     QString SeriesRemito;
+    // An article with sizes: the second lists are their quantities.
+    bool Talles = false;
 };
 
 // The lists a differences row takes: one entry per missing unit (a blank entry "-"), or empty.

@@ -148,8 +148,10 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
     const bool distintas = RecorreLineas(g, [&](long r, const QString& remito) {
         const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
         if (!(recibida > ado::Currency())) return true;
+        // A size line's second list is its sizes' quantities: it takes in no serial.
+        const bool talles = EsTalleDeFila(g.TextMatrix(r, col::PideTalle));
         std::vector<QString> lista;
-        listas.DescomponeSerieLote(g.TextMatrix(r, col::NroSerie), lista);
+        if (!talles) listas.DescomponeSerieLote(g.TextMatrix(r, col::NroSerie), lista);
         const QString articulo = g.TextMatrix(r, col::Codigo).trimmed();
         const QString linea =
             QStringLiteral("del artículo %1 - %2 del remito %3")
@@ -169,8 +171,8 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
             series.push_back({articulo, e, linea});
         }
         // What the line's stock rows take in.
-        for (const EntradaDeLista& e : EntradasDeListas(g.TextMatrix(r, col::NroLote),
-                                                        g.TextMatrix(r, col::NroSerie), recibida.ToDouble()))
+        for (const EntradaDeLista& e : EntradasDeListas(
+                 g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), recibida.ToDouble(), talles))
             if (!e.Serie.isEmpty())
                 entran.push_back({articulo, e.Serie, deposito, ado::Currency::FromDouble(e.Cantidad)});
         return true;
@@ -290,10 +292,14 @@ void DocumentoRecepcion::ActualizarDatos() {
         return;
     }
 
-    // Each note must still be pending when the transaction takes it.
+    // Each note must still be pending when the transaction takes it, and each serial it takes in
+    // held by no deposit then (another workstation may have taken it in since it was asked).
     QString comprobaciones;
     for (const RemitoRecepcion& r : armado.Remitos())
         if (!r.Numero.trimmed().isEmpty()) comprobaciones += "\r" + CompruebaRemitoPendiente(r.Tc, r.Numero);
+    for (const QString& c :
+         series::CompruebaSeriesEnLote(armado.SeriesMovidas(), QStringLiteral("No se grabó la recepción.")))
+        comprobaciones += "\r" + c;
     // Put together in one buffer after the transaction's BEGIN: each + of the long text would
     // copy all of it again.
     TransaccionLote transaccion;

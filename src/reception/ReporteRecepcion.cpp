@@ -2,6 +2,7 @@
 
 #include "outside/ado/Recordset.h"
 #include "outside/maker/EncabezadoReporte.h"
+#include "reception/RecibidoRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
 #include "vouchers/Stock.h"
 
@@ -191,16 +192,40 @@ void LeeLineas(const PedidoReporte& p, Nota& n) {
             igual = &n.lineas.back();
         }
         // The note's lists as the reception reads them: each entry with its own quantity.
-        for (const EntradaDeLista& e :
-             EntradasDeListas(Texto(rs, "Nro_Lote"), Texto(rs, "Nro_Serie"), l.enviado.ToDouble()))
+        for (const EntradaDeLista& e : EntradasDeListas(Texto(rs, "Nro_Lote"), Texto(rs, "Nro_Serie"),
+                                                        l.enviado.ToDouble(), l.manejo.talle))
             Agrega(igual->entradas, e.Lote, e.Serie, ado::Currency::FromDouble(e.Cantidad));
     }
 }
 
-// What the reception did with the note: its first movement took the note in (the stock posting,
-// with the lots and serials); the movements after it, under the next complements, sent the
-// differences to their deposit with their motive and observation.
-void LeeRecepcion(const PedidoReporte& p, Nota& n) {
+// What a reception took in, told apart from its differences; read once per reception.
+class Recibidos {
+  public:
+    explicit Recibidos(const ado::Connection& c) : c_(c) {}
+    const LoRecibido& De(const QString& recepcion) {
+        const auto it = leidos_.find(recepcion);
+        if (it != leidos_.end()) return it->second;
+        ado::Recordset rs = c_.ExecuteParams(
+            QStringLiteral("SELECT DISTINCT Tc_Origen, IdComprobante_Origen, IdComplemento, IdDeposito FROM "
+                           "V_MV_STOCK WHERE LTRIM(TC) = ? AND IdComprobante = ?"),
+            {QStringLiteral("IR"), recepcion});
+        std::vector<ComplementoGrabado> filas;
+        for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext())
+            filas.push_back({Texto(rs, "Tc_Origen"), Texto(rs, "IdComprobante_Origen"),
+                             static_cast<long>(rs.Fields()["IdComplemento"].Value().ToDouble()),
+                             Texto(rs, "IdDeposito")});
+        return leidos_[recepcion] = LeeLoRecibido(filas);
+    }
+
+  private:
+    ado::Connection c_;
+    std::map<QString, LoRecibido> leidos_;
+};
+
+// What the reception did with the note: its received posting took the note in (with the lots and
+// serials; nothing, when nothing of it arrived); the other movements sent the differences to their
+// deposit with their motive and observation.
+void LeeRecepcion(const PedidoReporte& p, Nota& n, Recibidos& recibidos) {
     if (n.recepcion.isEmpty()) return;
     for (Linea& l : n.lineas) {
         l.entradas.clear();
@@ -215,10 +240,9 @@ void LeeRecepcion(const PedidoReporte& p, Nota& n) {
             "IdComprobante = ? AND LTRIM(Tc_Origen) = ? AND IdComprobante_Origen = ? "
             "ORDER BY IdComplemento, Secuencia, Id"),
         {QStringLiteral("IR"), n.recepcion, n.tc, n.numero});
-    std::optional<QString> primero;
+    const std::optional<long> recibido = recibidos.De(n.recepcion).Complemento(n.tc, n.numero);
     for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
-        const QString complemento = Texto(rs, "IdComplemento");
-        if (!primero) primero = complemento;
+        const long complemento = static_cast<long>(rs.Fields()["IdComplemento"].Value().ToDouble());
         const QString articulo = Texto(rs, "IdArticulo");
         const QString unidadFila = Texto(rs, "IdUnidad");
         const ado::Currency cantidad = rs.Fields()["Cantidad"].Value().ToCurrency();
@@ -229,7 +253,7 @@ void LeeRecepcion(const PedidoReporte& p, Nota& n) {
         const Manejo manejo = linea ? linea->manejo : Manejo{};
         const ado::Currency peso = Peso(manejo, unidadFila.isEmpty() && linea ? linea->unidad : unidadFila,
                                         Texto(rs, "IdUnidadBase"), rs.Fields()["CantidadUD"].Value());
-        if (complemento == *primero) {
+        if (complemento == recibido) {
             if (!linea) continue;
             linea->recibido += cantidad;
             linea->peso += peso;
@@ -429,9 +453,10 @@ void ImprimeNota(Compaginador& c, const Nota& n, Descripciones& descripciones) {
 
 DocumentoReporte Compone(const PedidoReporte& p) {
     std::vector<Nota> notas = LeeNotas(p);
+    Recibidos recibidos(p.Conexion);
     for (Nota& n : notas) {
         LeeLineas(p, n);
-        LeeRecepcion(p, n);
+        LeeRecepcion(p, n, recibidos);
     }
     Descripciones descripciones(p.Conexion);
     DocumentoReporte d;

@@ -110,15 +110,17 @@ QString ConsultaRemito(const QString& Numero) {
            "  AND IDCOMPROBANTE = " + Literal(Numero);
 }
 
-QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Numero) {
-    const auto mismos = [&](const QString& t) {
-        return t + "TC = " + LiteralCodigo(kIR) + " AND " + t + "IDCOMPROBANTE = " + Literal(IdComprobante) +
-               " AND " + t + "TC_ORIGEN = " + LiteralCodigo(kRM) + " AND " + t +
-               "IDCOMPROBANTE_ORIGEN = " + Literal(Numero);
-    };
-    return "SELECT * FROM V_MV_STOCK WHERE " + mismos(QString()) +
-           " AND IDCOMPLEMENTO = (SELECT MIN(M.IDCOMPLEMENTO) FROM V_MV_STOCK M WHERE " + mismos("M.") +
-           ") ORDER BY IDARTICULO";
+QString ConsultaComplementosDeRecepcion(const QString& IdComprobante) {
+    return "SELECT DISTINCT TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO, IDDEPOSITO FROM V_MV_STOCK WHERE "
+           "TC = " +
+           LiteralCodigo(kIR) + " AND IDCOMPROBANTE = " + Literal(IdComprobante) + " ORDER BY IDCOMPLEMENTO";
+}
+
+QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Numero, long Complemento) {
+    return "SELECT * FROM V_MV_STOCK WHERE TC = " + LiteralCodigo(kIR) +
+           " AND IDCOMPROBANTE = " + Literal(IdComprobante) + " AND TC_ORIGEN = " + LiteralCodigo(kRM) +
+           " AND IDCOMPROBANTE_ORIGEN = " + Literal(Numero) +
+           " AND IDCOMPLEMENTO = " + QString::number(Complemento) + " ORDER BY IDARTICULO";
 }
 
 QString ConsultaListasDeRemitos(const QString& Tc, const QStringList& Numeros) {

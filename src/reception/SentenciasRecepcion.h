@@ -54,9 +54,13 @@ QString ConsultaRecepcion(const QString& IdComprobante);
 QString ConsultaRemitosRecibidos(const QString& IdComprobante);
 // A delivery note's header.
 QString ConsultaRemito(const QString& Numero);
-// What the reception received of one delivery note: the note's own movement, the first the
-// reception wrote for it (its differences, written after it, are no received quantity).
-QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Numero);
+// Each note, complement and deposit a stored reception's rows hold (TC_ORIGEN,
+// IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO, IDDEPOSITO): what tells its received rows from its
+// differences (RecibidoRecepcion.h).
+QString ConsultaComplementosDeRecepcion(const QString& IdComprobante);
+// What the reception received of one delivery note: the rows of its received posting, under
+// `Complemento` (its differences, written after it, are no received quantity).
+QString ConsultaLineasRecibidas(const QString& IdComprobante, const QString& Numero, long Complemento);
 // The lots and serials the article lines of several delivery notes of one type name (TC,
 // IDCOMPROBANTE, IdArticulo, Nro_Lote, Nro_Serie): note by note, each as `ConsultaLineas` orders
 // its lines.

@@ -324,8 +324,12 @@ void DocumentoTransferencia::Grabacion::CierraPendientes() {
 }
 
 bool DocumentoTransferencia::Grabacion::Corre() {
-    // What each line takes is read again inside the transaction, before anything is written.
-    const QStringList lote = armado_->Comprobaciones() + sentencias_;
+    // What each line takes, and the serials the transfer puts into a deposit, are read again
+    // inside the transaction, before anything is written.
+    const QStringList lote = armado_->Comprobaciones() +
+                             series::CompruebaSeriesEnLote(armado_->SeriesMovidas(),
+                                                           QStringLiteral("No se grabó la transferencia.")) +
+                             sentencias_;
     d_.puerto_.CartelInicio(QStringLiteral("Grabando Datos"), false);
     d_.puerto_.CartelMostrar(QStringLiteral("Grabando Datos"), QStringLiteral("Espere Por Favor"), QString());
     const ResultadoTransaccion r = CorreTransaccion(lote, true);

@@ -312,7 +312,7 @@ void PosteoStock::CargaArticulos() {
 void PosteoStock::LeeArticulos(const QString& condicion) {
     QString sql =
         "SELECT A.IDARTICULO, A.CUENTAPROVEEDOR, A.Costo, A.PROCEDENCIA, A.Descripcion, (SELECT TOP 1 1 FROM "
-        "V_MA_INSUMOS I WHERE I.IDARTICULO = A.IDARTICULO) AS INSUMOS FROM V_MA_ARTICULOS A WHERE " +
+        "V_MA_INSUMOS I WHERE I.IDARTICULO = A.IDARTICULO) AS INSUMOS, A.UsaTalle FROM V_MA_ARTICULOS A WHERE " +
         condicion;
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs);
@@ -325,6 +325,8 @@ void PosteoStock::LeeArticulos(const QString& condicion) {
         art.descripcion = campo(4);
         art.enMaestro = true;
         art.kit = Utilidades::TextoADoble(campo(5)) > 0;
+        const ado::Variant talle = rs.Fields(6L).Value();
+        art.talle = !talle.IsNull() && !talle.IsEmpty() && talle.ToBool();
     }
     gDB->CierraRecordset(rs);
 }

@@ -10,6 +10,7 @@
 #include "vouchers/PosteoStock.h"
 
 #include <algorithm>
+#include <optional>
 
 using Dovrant2::Utilidades;
 
@@ -92,12 +93,48 @@ ListasDeLinea LeeListas(const QString& Lotes, const QString& Series) {
     return l;
 }
 
+// The quantities of a size line's second list, one per size; none when the list does not fit the
+// sizes: another count of entries, or an entry that is no quantity (a serial, a blank).
+std::optional<std::vector<ado::Currency>> CantidadesDeTalles(const QString& Talles,
+                                                             const QString& Cantidades) {
+    std::vector<QString> talles;
+    std::vector<QString> cantidades;
+    const long n = ClsCmnCptes::DescomponeSerieLote(Talles, talles);
+    if (n == 0 || ClsCmnCptes::DescomponeSerieLote(Cantidades, cantidades) != n) return std::nullopt;
+    std::vector<ado::Currency> r;
+    for (long i = 0; i < n; ++i) {
+        bool numero = false;
+        const double q = cantidades[static_cast<size_t>(i)].trimmed().toDouble(&numero);
+        if (!numero || !(q >= 0)) return std::nullopt;
+        r.push_back(ado::Currency::FromDouble(q));
+    }
+    return r;
+}
+
 }  // namespace
 
-std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad) {
+std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad,
+                                             bool Talles) {
     using ado::Currency;
     const Currency total = Currency::FromDouble(Cantidad);
     if (total == Currency()) return {};
+    if (Talles) {
+        // A size line: its second list is its sizes' quantities, or nothing, never serials.
+        const std::optional<std::vector<Currency>> cantidades = CantidadesDeTalles(Lotes, Series);
+        const ListasDeLinea l = LeeListas(Lotes, QString());
+        if (!cantidades || !l.variosLotes) return EntradasDeListas(Lotes, QString(), Cantidad);
+        const double signo = total < Currency() ? -1 : 1;
+        Currency resta = total < Currency() ? Currency() - total : total;
+        std::vector<EntradaDeLista> entradas;
+        for (size_t i = 0; i < l.lotes.size() && resta > Currency(); ++i) {
+            const Currency q = (*cantidades)[i] < resta ? (*cantidades)[i] : resta;
+            if (!(q > Currency())) continue;
+            entradas.push_back({l.lotes[i], QString(), signo * q.ToDouble()});
+            resta -= q;
+        }
+        if (resta > Currency()) entradas.push_back({QString(), QString(), signo * resta.ToDouble()});
+        return entradas;
+    }
     const ListasDeLinea l = LeeListas(Lotes, Series);
     // One lot for the whole line, however many times it was typed.
     if (!l.conSeries && !l.variosLotes) return {{l.loteUnico, QString(), total.ToDouble()}};
@@ -184,7 +221,9 @@ void PosteoStock::IniciaFila(long fila) {
     // A line without flags coming in (a reception's): the entries its lists stand for.
     porEntradas_ = signoPaso_ == 1 && !a_.EsTransferencia && !talle_ && !serie_ && !lote_ && !perecedero_;
     entradasLinea_.clear();
-    if (porEntradas_) entradasLinea_ = EntradasDeListas(lotes, series, cantidadGrilla_);
+    if (porEntradas_)
+        entradasLinea_ =
+            EntradasDeListas(lotes, series, cantidadGrilla_, Articulo(Celda(GrillaArticulos::Codigo)).talle);
 }
 
 bool PosteoStock::CalculaEntrada() {

@@ -59,6 +59,7 @@ struct ArticuloStock {
     QString descripcion;
     bool enMaestro = false;  // the article master holds it
     bool kit = false;        // it has components
+    bool talle = false;      // it has sizes: a line's second list holds their quantities
 };
 
 // The literals every row of one call writes alike, made once.

@@ -184,6 +184,79 @@ bool BuscaSerieRepetida(const std::vector<MovimientoSerie>& Movimientos,
     return true;
 }
 
+QStringList CompruebaSeriesEnLote(const std::vector<MovimientoSerie>& Movimientos, const QString& Final) {
+    // Each serial the save moves, in the order it first moves it, with all it moves of it.
+    std::vector<QString> orden;
+    QHash<QString, std::vector<const MovimientoSerie*>> porSerie;
+    for (const MovimientoSerie& m : Movimientos) {
+        if (m.Serie.trimmed().isEmpty()) continue;
+        const QString llave = Llave(m.Articulo, m.Serie);
+        if (!porSerie.contains(llave)) orden.push_back(llave);
+        porSerie[llave].push_back(&m);
+    }
+    // The articles' descriptions, for the messages: read once.
+    QStringList articulos;
+    for (const QString& llave : orden) {
+        const QString codigo = literales::Codigo(porSerie[llave].front()->Articulo.trimmed(), 25);
+        if (!articulos.contains(codigo)) articulos << codigo;
+    }
+    QHash<QString, QString> descripciones;
+    for (qsizetype desde = 0; desde < articulos.size(); desde += kArticulosPorLectura) {
+        ado::Recordset rs;
+        if (!Abre("SELECT IdArticulo, Descripcion FROM V_MA_ARTICULOS WHERE IDARTICULO IN (" +
+                      articulos.mid(desde, kArticulosPorLectura).join(u',') + ")",
+                  rs))
+            continue;
+        for (; !rs.EOF(); rs.MoveNext())
+            descripciones.insert(Texto(rs, "IdArticulo").toCaseFolded(), Texto(rs, "Descripcion"));
+        gDB->CierraRecordset(rs);
+    }
+
+    QStringList sentencias;
+    for (const QString& llave : orden) {
+        const std::vector<const MovimientoSerie*>& movimientos = porSerie[llave];
+        // The deposit the save puts it into (the first): where it may not be held once more.
+        const auto puesto = std::find_if(movimientos.begin(), movimientos.end(),
+                                         [](const MovimientoSerie* m) { return m->Cantidad > Currency(); });
+        if (puesto == movimientos.end()) continue;
+        const MovimientoSerie& m = **puesto;
+        const QString articulo = m.Articulo.trimmed();
+        const QString serie = m.Serie.trimmed();
+        SerieRepetida r{
+            articulo, descripciones.value(articulo.toCaseFolded()), serie, m.Deposito.trimmed(), {}, {}};
+        QString mensaje = QStringLiteral(
+                              "La serie %1 del artículo %2 la movió otra estación de trabajo mientras se "
+                              "grababa: no puede quedar también en el depósito %3.")
+                              .arg(serie, r.ArticuloConDescripcion(), r.Deposito);
+        if (!Final.isEmpty()) mensaje += QStringLiteral("\r\n") + Final;
+        // The server reads the message as a format: a percent sign must be doubled.
+        mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
+        // What each deposit holds now, and what the save moves there.
+        QStringList filas;
+        QStringList literalesSerie;
+        for (const QString& literal : {literales::Codigo(serie, 25), literales::Texto(serie)})
+            if (!literalesSerie.contains(literal, Qt::CaseInsensitive)) literalesSerie << literal;
+        filas << "SELECT LTRIM(RTRIM(IdDeposito)) AS IDDEPOSITO, Cantidad AS ANTES, 0 AS MOVIDO FROM "
+                 "V_MV_STOCK "
+                 "WITH (UPDLOCK, HOLDLOCK) WHERE Anulado = 0 AND IdArticulo = " +
+                     literales::Codigo(articulo, 25) + " AND NroSerie IN (" + literalesSerie.join(u',') + ")";
+        for (const MovimientoSerie* x : movimientos)
+            filas << "SELECT " + literales::Texto(x->Deposito.trimmed()) + ", 0, " + x->Cantidad.ToString();
+        // The rule: more than one unit held after the save, more than before it, and the serial
+        // put into a deposit that then holds it.
+        sentencias
+            << "IF EXISTS (SELECT 1 FROM (SELECT SUM(CASE WHEN D.ANTES + D.MOVIDO > 0 THEN D.ANTES + "
+               "D.MOVIDO ELSE 0 END) AS DESPUES, SUM(CASE WHEN D.ANTES > 0 THEN D.ANTES ELSE 0 END) AS "
+               "TENIDAS, MAX(CASE WHEN D.MOVIDO > 0 AND D.ANTES + D.MOVIDO > 0 THEN 1 ELSE 0 END) AS "
+               "PUESTA FROM (SELECT X.IDDEPOSITO, SUM(X.ANTES) AS ANTES, SUM(X.MOVIDO) AS MOVIDO FROM (" +
+                   filas.join(QStringLiteral(" UNION ALL ")) +
+                   ") X GROUP BY X.IDDEPOSITO) D) T WHERE T.DESPUES > 1 AND T.DESPUES > T.TENIDAS AND "
+                   "T.PUESTA = 1) RAISERROR (" +
+                   literales::Texto(mensaje) + ", 16, 1)";
+    }
+    return sentencias;
+}
+
 bool SeriesAlBorrar(const QString& Tc, const QString& IdComprobante,
                     std::vector<MovimientoSerie>& Movimientos) {
     Movimientos.clear();

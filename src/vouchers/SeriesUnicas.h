@@ -8,6 +8,7 @@
 #include "outside/ado/Variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -62,6 +63,15 @@ bool BuscaSerieRepetida(const std::vector<MovimientoSerie>& Movimientos,
 // operator).
 bool LeeTenencias(const std::vector<std::pair<QString, QString>>& ArticulosYSeries,
                   std::vector<MovimientoSerie>& Tenencias);
+
+// The rule asked again inside the save's transaction, before its writes, on what the deposits hold
+// then: for each serial the save puts into a deposit, a statement of the batch that stops it
+// (RAISERROR, native error 50000) when the serial would be held beyond the rule, its message
+// naming the serial, the article and the deposit, then `Final` ("No se grabó la recepción.").
+// What the deposits hold is read with UPDLOCK, HOLDLOCK: of two saves taking in one serial at the
+// same moment, the second waits for the first and then finds it held. The statements go before
+// the batch's writes. None when the save puts no serial anywhere.
+QStringList CompruebaSeriesEnLote(const std::vector<MovimientoSerie>& Movimientos, const QString& Final);
 
 // What deleting a voucher's rows moves of serials: each of its rows with a serial, not annulled,
 // the other way round. False when they could not be read (the data layer told the operator).

@@ -108,7 +108,14 @@ struct EntradaDeLista {
 // unit). The units beyond the lists go as one entry without them (with the single lot, when there
 // is one). The entries always add up to Cantidad; none for 0. A lot entry joined to its serial by
 // Chr(255) gives both. No handler.
-std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad);
+//
+// An article with sizes (`Talles`) travels with each size's quantity in the second list (sizes
+// |M-AZUL-U|L-ROJO-H| with |2|1|): each size then takes, in order, as many units as it names in
+// one entry, and the units beyond go without a size. A second list that does not fit the sizes
+// (another count of entries, or an entry that is no quantity) is no list at all: the sizes are
+// read alone, as lots. A size line never gives a serial.
+std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad,
+                                             bool Talles = false);
 
 // Whether the lists make up the quantity: an entry for every unit and none beyond, or lots named
 // alone and all alike, which take any quantity. Empty lists make up none.

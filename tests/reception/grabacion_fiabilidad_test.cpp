@@ -101,6 +101,59 @@ TEST_F(GrabacionFiabilidad, DosGrabanConElMismoNumero) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = '  IR'"), 2);
 }
 
+// Two workstations take in the same serial, each on a note of its own and under a number of its
+// own, at the same moment: one takes it in; the other is refused naming the serial, and writes
+// nothing (its note stays pending). Every other run holds both at their batch, their checks done, so
+// that neither has written when the other asks; the others let both go at once from their loaded
+// notes.
+TEST_F(GrabacionFiabilidad, DosRecibenLaMismaSerieALaVez) {
+    const QString ajustes = Ajustes(Carpeta());
+    constexpr int kCorridas = 20;
+    for (int corrida = 0; corrida < kCorridas; ++corrida) {
+        SCOPED_TRACE(QString("corrida %1").arg(corrida).toStdString());
+        const int notaA = 400 + 2 * corrida;
+        const int notaB = notaA + 1;
+        AgregaRemito(notaA, {{"102", "UN", 1, 100}});
+        AgregaRemito(notaB, {{"102", "UN", 1, 100}});
+        const QString serie = QString("TV-C%1").arg(corrida);
+        const bool enElLote = corrida % 2 == 0;
+        QStringList opciones{"--espera", "--serie", serie};
+        if (enElLote) opciones << "--espera-lote";
+        Grabador a(ajustes);
+        Grabador b(ajustes);
+        a.Inicia(opciones + QStringList{Remito(notaA)});
+        // Under another number: a number taken meanwhile would have the save asked again.
+        b.Inicia(opciones +
+                 QStringList{"--numero", QString("%1").arg(900 + corrida, 8, 10, QChar('0')), Remito(notaB)});
+        ASSERT_TRUE(a.Espera("LISTO")) << a.Lineas().join('\n').toStdString();
+        ASSERT_TRUE(b.Espera("LISTO")) << b.Lineas().join('\n').toStdString();
+        a.Sigue();
+        b.Sigue();
+        if (enElLote) {
+            ASSERT_TRUE(a.Espera("LOTE")) << a.Lineas().join('\n').toStdString();
+            ASSERT_TRUE(b.Espera("LOTE")) << b.Lineas().join('\n').toStdString();
+            a.Sigue();
+            b.Sigue();
+        }
+        ASSERT_TRUE(a.Espera("FIN|"));
+        ASSERT_TRUE(b.Espera("FIN|"));
+        EXPECT_TRUE(a.Termina());
+        EXPECT_TRUE(b.Termina());
+        ASSERT_NE(a.Grabo(), b.Grabo()) << a.Lineas().join('\n').toStdString() << "\n--\n"
+                                        << b.Lineas().join('\n').toStdString();
+        const Grabador& perdio = a.Grabo() ? b : a;
+        const int suya = a.Grabo() ? notaB : notaA;
+        EXPECT_FALSE(perdio.Lineas().filter("MENSAJE|").filter(serie).isEmpty())
+            << perdio.Lineas().join('\n').toStdString();
+        EXPECT_TRUE(RecepcionesDe(Remito(suya)).isEmpty());
+        EXPECT_EQ(MarcasDe(Remito(suya)), QStringList{"NULL"});
+        EXPECT_EQ(
+            Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND LTRIM(NroSerie) = '" + serie + "'"),
+            1);
+    }
+    CadaSerieUnaVezEnUnDeposito();
+}
+
 // A workstation killed at a random moment of its save's transaction leaves either the whole
 // reception or nothing of it.
 TEST_F(GrabacionFiabilidad, MuerteEnMedioDeLaTransaccion) {

@@ -7,6 +7,8 @@
 #include "reception/ReporteRecepcion.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QTabBar>
 
 namespace {
 
@@ -332,6 +334,67 @@ TEST_F(ReporteDeLaGrabacion, ElReporteDeUnaRecepcionRecienGrabada) {
              QString("101 VINO TINTO MALBEC 750 CC UN 2.00"),
          })
         EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
+}
+
+// RM 080 sent 30 sugars and none arrived; RM 101 arrived whole, saved in the same reception. The
+// sugars went to the differences deposit: the report says 0 received and 30 of difference under RM
+// 080, with their "Diferencias"; the stored reception, typed by its number, shows deposit 1 as the
+// one that received and no sugar taken in.
+TEST_F(ReporteDeLaGrabacion, UnRemitoDelQueNoLlegoNadaNoFiguraComoRecibido) {
+    plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
+    Frm_Mv_Ingresorio& f = PreparaVentana({80, 101}, true);
+    TecleaRecibida(FilaDe(80, "2"), "0");
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    EsperaDiferencias();
+    prueba::EligeReporteEnPdf(Operador());
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero, "IdComprobante_Origen, IdArticulo, IdDeposito, Cantidad")
+                  .filter(QRegularExpression("^000100000080R")),
+              QStringList{"000100000080R|2|2|30"});
+
+    const QString texto = prueba::TextoDePdf(gReportes->UltimoArchivo()).simplified();
+    const qsizetype nota80 = texto.indexOf("Remito RM 0001-00000080-R");
+    const qsizetype nota101 = texto.indexOf("Remito RM 0001-00000101-R");
+    ASSERT_GE(nota80, 0) << texto.toStdString();
+    ASSERT_GT(nota101, nota80) << texto.toStdString();
+    const QString de80 = texto.mid(nota80, nota101 - nota80);
+    for (const char* s : {"2 AZUCAR 1 KG UN 30.00 0.00 30.00", "Total UN 30.00 0.00 30.00",
+                          "Diferencias Código Descripción UD Cantidad 2 AZUCAR 1 KG UN 30.00 Depósito: 2 "
+                          "DEPOSITO DE DIFERENCIAS"})
+        EXPECT_TRUE(de80.contains(s)) << s << "\n" << de80.toStdString();
+    EXPECT_TRUE(texto.mid(nota101).contains("100 ACEITE DE GIRASOL 1.5 L UN 24.00 24.00 0.00"));
+    EXPECT_FALSE(texto.mid(nota101).contains("Diferencias")) << texto.toStdString();
+
+    // The stored reception, typed by its number.
+    const auto escribe = [this](const char* campo, const QString& texto) {
+        controles::TextBox& caja = Campo(campo);
+        caja.setFocus();
+        QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+        prueba::Teclea(texto);
+        prueba::Pulsa(Qt::Key_Return);
+    };
+    escribe("SUCURSAL", numero.left(4));
+    escribe("NUMERO", numero.mid(4, 8));
+    Operador().EsperaMensaje("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?",
+                             operador::vbYes, "ATENCIÓN");
+    escribe("LETRA", numero.right(1));
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_TRUE(f.Estado.Visualizando);
+    EXPECT_EQ(Campo("IdDepositoOrigen").Text().trimmed(), "1");
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO CENTRAL");
+    QTabBar* barra = f.SSTab1->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
+    QStringList filas;
+    const controles::FlexGrid& g = *f.MSFlexGrid1;
+    for (long r = 1; r < g.Rows(); ++r)
+        filas << g.TextMatrix(r, 0) + "|" + g.TextMatrix(r, 1) + "|" + g.TextMatrix(r, 2) + "|" +
+                     g.TextMatrix(r, 6);
+    EXPECT_EQ(filas, (QStringList{"RM|" + prueba::Remito(80) + "||", "RM|" + prueba::Remito(101) + "||",
+                                  "||100|24", "||101|12", "||105|10"}));
+    prueba::GuardaCaptura(f, "recepcion_remito_sin_nada_recibido");
 }
 
 }  // namespace

@@ -321,6 +321,36 @@ TEST_F(ExistenciasPrueba, UnaSerieQueYaEstaEnOtroDepositoNoSeTransfiere) {
     EXPECT_EQ(Saldos("3", "102"), QStringList());
 }
 
+// Deposit 4 holds TV-0001 too (a row another program wrote): moving deposit 1's to the annex
+// leaves it no worse, and the checks before saving let it go. While the save runs, before its
+// transaction, another program sells deposit 1's TV-0001 (outside the order's goods, which the
+// lines' quantities are read from): the transfer would now put it in the annex beside deposit 4,
+// where deposit 4 alone held it. Asked again inside the transaction, the serial stops the save,
+// named; nothing is written.
+TEST_F(ExistenciasPrueba, UnaSerieQueOtroProgramaMovioMientrasSeGrababaNoSeTransfiere) {
+    Carga({kOC201});
+    const long tv = FilaDe(kOC201, "102");
+    SoloLineas({tv});
+    Ejecuta(FilaStock("RC", "000100000045A", "000100000999X", "4", "102", "UN", "1", {}, "TV-0001"));
+    lotes.series = "|TV-0001|";
+    ASSERT_TRUE(Edita(tv, "1"));
+    Confirma();
+    SinCerrarOrdenes();
+    puerto.AlAbrirCartel = [](const QString& titulo) {
+        if (titulo == QLatin1String("Grabando Datos"))
+            Ejecuta(FilaStock("FC", "000100000046A", "000100000999X", "1", "102", "UN", "-1", {}, "TV-0001"));
+    };
+    Operador().EsperaMensaje(
+        "La serie TV-0001 del artículo 102 - TELEVISOR LED 32 PULGADAS la movió otra estación de trabajo "
+        "mientras se grababa: no puede quedar también en el depósito 3.\r\nNo se grabó la transferencia.",
+        operador::vbOK, "Aviso al operador");
+    EXPECT_FALSE(Graba());
+    puerto.AlAbrirCartel = {};
+    EXPECT_EQ(FilasNuevas(), 0);
+    EXPECT_EQ(Saldos("3", "102"), QStringList());
+    EXPECT_EQ(Saldos("1", "102", kOC201), (QStringList{"|TV-0001|1", "|TV-0002|1"}));
+}
+
 // ---- expiry dates and sizes: stock held without one is one more group
 
 TEST_F(ExistenciasPrueba, ElRestoDeUnPerecederoSinFechaSePuedeTransferir) {

@@ -167,6 +167,8 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
         QString series;
         QString cantidad;
         QStringList filas;  // "lot|serial|quantity"
+        // An article with sizes: its second list holds their quantities, never serials.
+        bool talles = false;
     } casos[] = {
         {"sin_listas", "", "", "7", {"||7"}},
         {"un_lote", "|L1|", "", "10", {"L1||10"}},
@@ -184,12 +186,34 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
         {"lotes_marcados", "|L1" + kMarca + "|L2" + kMarca + "|", "", "2", {"L1||1", "L2||1"}},
         {"lote_y_serie_unidos", "|L1" + kMarca + "S9|", "", "1", {"L1|S9|1"}},
         {"sin_cantidad", "|L1|L2|", "", "0", {}},
+        {"talles_con_sus_cantidades",
+         "|M-AZUL-U|L-ROJO-H|",
+         "|2|1|",
+         "3",
+         {"M-AZUL-U||2", "L-ROJO-H||1"},
+         true},
+        {"talles_recibidos_de_menos", "|M-AZUL-U|L-ROJO-H|", "|2|1|", "1", {"M-AZUL-U||1"}, true},
+        {"talles_recibidos_de_mas",
+         "|M-AZUL-U|L-ROJO-H|",
+         "|2|1|",
+         "5",
+         {"M-AZUL-U||2", "L-ROJO-H||1", "||2"},
+         true},
+        {"talle_de_cantidad_cero", "|M|L|", "|0|2|", "2", {"L||2"}, true},
+        {"talle_sin_cantidades", "|M-AZUL-U|", "", "6", {"M-AZUL-U||6"}, true},
+        {"talles_sin_cantidades", "|M|L|L|", "", "3", {"M||1", "L||1", "L||1"}, true},
+        // A second list that does not fit the sizes is none, never serials.
+        {"talles_con_una_lista_que_no_cuadra", "|M|L|", "|2|", "2", {"M||1", "L||1"}, true},
+        {"talles_con_series", "|M|L|", "|S1|S2|", "2", {"M||1", "L||1"}, true},
     };
+    PoneArticulo("T1", "REMERA", "UN");
+    Ejecuta("UPDATE V_MA_ARTICULOS SET UsaTalle = 1 WHERE IDARTICULO = '                       T1'");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         controles::FlexGrid g("MsFlexGridStock");
-        const Posteo p =
-            PostaLinea(g, {{0, "A1"}, {5, "UN"}, {7, c.cantidad}, {21, c.lotes}, {22, c.series}}, "IR", {});
+        const Posteo p = PostaLinea(
+            g, {{0, c.talles ? "T1" : "A1"}, {5, "UN"}, {7, c.cantidad}, {21, c.lotes}, {22, c.series}}, "IR",
+            {});
         ASSERT_FALSE(p.HayError);
         const auto limpio = [](const QString& literal) {
             return literal == "NULL" ? QString() : QString(literal).remove('\'').trimmed();
@@ -198,7 +222,7 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
         for (const prueba::Sentencia& fila : prueba::FilasStock(p.SQLTemp))
             posteadas << limpio(fila["NroLote"]) + "|" + limpio(fila["NroSerie"]) + "|" + fila["Cantidad"];
         QStringList entradas;
-        for (const EntradaDeLista& e : EntradasDeListas(c.lotes, c.series, c.cantidad.toDouble()))
+        for (const EntradaDeLista& e : EntradasDeListas(c.lotes, c.series, c.cantidad.toDouble(), c.talles))
             entradas << e.Lote + "|" + e.Serie + "|" + QString::number(e.Cantidad);
         EXPECT_EQ(entradas, c.filas);
         EXPECT_EQ(posteadas, c.filas);

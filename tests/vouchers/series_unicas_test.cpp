@@ -6,6 +6,7 @@
 // is no second holder.
 #include "StockPrueba.h"
 #include "outside/controls/FlexGrid.h"
+#include "session/TransaccionLote.h"
 #include "vouchers/SeriesUnicas.h"
 
 namespace {
@@ -120,6 +121,22 @@ TEST_F(SeriesUnicas, SoloSeRechazaLoQueDejaUnaSerieRepetida) {
         std::optional<series::SerieRepetida> repetida;
         ASSERT_TRUE(series::BuscaSerieRepetida(cls.SeriesDelPosteo(), repetida));
         EXPECT_EQ(repetida ? repetida->Mensaje() : QString(), c.mensaje);
+        // Asked again inside the save's transaction, before its writes: the same answer, the
+        // batch stopped naming the serial and the deposit it was to go into.
+        TransaccionLote t;
+        for (const QString& s : series::CompruebaSeriesEnLote(cls.SeriesDelPosteo(), "No se grabó."))
+            t.Texto() += s + "\r\n";
+        const bool paso = t.Corre();
+        t.Deshace();
+        EXPECT_EQ(paso, c.mensaje.isEmpty()) << t.Resultado().Descripcion.toStdString();
+        if (!c.mensaje.isEmpty()) {
+            EXPECT_EQ(t.Resultado().NroError, 50000);
+            EXPECT_EQ(t.Resultado().Descripcion,
+                      tv +
+                          "la movió otra estación de trabajo mientras se grababa: no puede quedar también en "
+                          "el depósito " +
+                          (c.transferencia ? "2" : "3") + ".\r\nNo se grabó.");
+        }
     }
 }
 
