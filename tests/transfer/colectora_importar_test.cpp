@@ -493,8 +493,8 @@ TEST_F(ViajeDesdeLaColectora, UnViajeDeDosProveedoresMarcaTodasSusOrdenes) {
 }
 
 // A supplier typed with a blank before it is that supplier wherever the box filters: the trip's
-// detail shows its order alone, and once the collector's counts of both orders are saved, its
-// order's lines are marked as the other supplier's are.
+// detail shows its order alone and, once the collector's counts of both orders are imported with
+// the box so typed and saved, its order's lines are marked as the other supplier's are.
 TEST_F(ViajeDesdeLaColectora, UnProveedorTecleadoConUnBlancoEsElMismoProveedor) {
     const QString viaje = "000100000612X";
     ViajeAbierto(viaje, {kGaseosas, kHuevos});
@@ -512,7 +512,11 @@ TEST_F(ViajeDesdeLaColectora, UnProveedorTecleadoConUnBlancoEsElMismoProveedor) 
     for (long r = 1; r < D().MSFlexGrid1.Rows(); ++r)
         if (D().MSFlexGrid1.TextMatrix(r, col::Tipo) == "A") detalle << D().MSFlexGrid1.TextMatrix(r, col::Codigo);
     EXPECT_EQ(detalle, QStringList{"110"});
+    Operador().EsperaMensaje("¿Realmente desea abandonar la carga de datos?", operador::vbYes,
+                             "Aviso al Operador");
+    D().Pendrix1_click("CANCELAR");
 
+    Valida("Cuenta", " 2002");
     Importa(viaje);
     EXPECT_EQ(Texto("Cuenta"), " 2002");
     const QString tr = Graba();
