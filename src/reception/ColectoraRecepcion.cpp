@@ -245,9 +245,9 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle,
                 QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"));
         li.descripcionDeposito = depositos[li.deposito];
         if (!proveedores.count(li.cuenta))
-            proveedores[li.cuenta] = colectora::NombreLeido(QStringLiteral("VT_PROVEEDORES"), li.cuenta,
-                                                            QStringLiteral("RAZON_SOCIAL"),
-                                                            QStringLiteral("CODIGO"));
+            proveedores[li.cuenta] =
+                colectora::NombreLeido(QStringLiteral("VT_PROVEEDORES"), li.cuenta,
+                                       QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"));
         li.razonSocial = proveedores[li.cuenta];
         Lineas.push_back(std::move(li));
         return QString();

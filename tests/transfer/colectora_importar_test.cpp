@@ -346,8 +346,8 @@ class ViajeDesdeLaColectora : public ColectoraTransferencia {
             "INSERT INTO MV_APLICACION (Cuenta, TC, Sucursal, Numero, Letra, IDCOMPROBANTE, TCO_ORIGEN, "
             "Sucursal_Origen, Numero_Origen, Letra_Origen, IDCOMPROBANTE_ORIGEN) VALUES ('" +
                 QString::fromLatin1(llevadas.front().proveedor) + "', '  TR', '0001', '00000012', 'X', '" +
-                kPrimera + "', '  VJ', '" + viaje.left(4) + "', '" + viaje.mid(4, 8) + "', '" + viaje.right(1) +
-                "', '" + viaje + "')"};
+                kPrimera + "', '  VJ', '" + viaje.left(4) + "', '" + viaje.mid(4, 8) + "', '" +
+                viaje.right(1) + "', '" + viaje + "')"};
         int complemento = 0;
         for (const Llevada& l : llevadas) {
             ++complemento;
@@ -398,9 +398,9 @@ class ViajeDesdeLaColectora : public ColectoraTransferencia {
     void Contado(const QString& enCero = QString()) {
         QStringList contadas;
         for (const QString& l : QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts))
-            contadas << l.left(56) +
-                            (!enCero.isEmpty() && l.left(6) == enCero.mid(6, 6) ? "00000000000000"
-                                                                                 : l.mid(42, 6) + l.mid(48, 8));
+            contadas << l.left(56) + (!enCero.isEmpty() && l.left(6) == enCero.mid(6, 6)
+                                          ? "00000000000000"
+                                          : l.mid(42, 6) + l.mid(48, 8));
         EscribeColector(contadas,
                         QString::fromLatin1(Escrito("OCCABE.DAT")).split("\r\n", Qt::SkipEmptyParts));
     }
@@ -485,8 +485,9 @@ TEST_F(ViajeDesdeLaColectora, UnViajeDeDosProveedoresMarcaTodasSusOrdenes) {
     const QString tr = Graba();
 
     // What moved: both orders out of the annex.
-    EXPECT_EQ(FilasDeStock(tr), (QStringList{"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
-                                      "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"}));
+    EXPECT_EQ(FilasDeStock(tr),
+              (QStringList{"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
+                           "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"}));
     // Every line of both orders marked by this transfer.
     const QStringList ordenes{kOC204, kOC206};
     EXPECT_EQ(Lineas(ordenes), Marcadas(ordenes, "RECEPCIONADO|" + tr + " TRANSFERENCIA"));
@@ -510,7 +511,8 @@ TEST_F(ViajeDesdeLaColectora, UnProveedorTecleadoConUnBlancoEsElMismoProveedor) 
     ASSERT_TRUE(D().SSTab1_Click(1));
     QStringList detalle;
     for (long r = 1; r < D().MSFlexGrid1.Rows(); ++r)
-        if (D().MSFlexGrid1.TextMatrix(r, col::Tipo) == "A") detalle << D().MSFlexGrid1.TextMatrix(r, col::Codigo);
+        if (D().MSFlexGrid1.TextMatrix(r, col::Tipo) == "A")
+            detalle << D().MSFlexGrid1.TextMatrix(r, col::Codigo);
     EXPECT_EQ(detalle, QStringList{"110"});
     Operador().EsperaMensaje("¿Realmente desea abandonar la carga de datos?", operador::vbYes,
                              "Aviso al Operador");
@@ -520,8 +522,9 @@ TEST_F(ViajeDesdeLaColectora, UnProveedorTecleadoConUnBlancoEsElMismoProveedor) 
     Importa(viaje);
     EXPECT_EQ(Texto("Cuenta"), " 2002");
     const QString tr = Graba();
-    EXPECT_EQ(FilasDeStock(tr), (QStringList{"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
-                                             "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"}));
+    EXPECT_EQ(FilasDeStock(tr),
+              (QStringList{"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
+                           "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"}));
     // Every line of both orders marked by this transfer.
     const QStringList ordenes{kOC204, kOC206};
     EXPECT_EQ(Lineas(ordenes), Marcadas(ordenes, "RECEPCIONADO|" + tr + " TRANSFERENCIA"));
@@ -531,7 +534,8 @@ TEST_F(ViajeDesdeLaColectora, UnProveedorTecleadoConUnBlancoEsElMismoProveedor) 
 // are marked with the other order's, whether it comes first or last. The counted order goes into
 // deposit 1, the other one's goods into the differences deposit (2); the annex keeps nothing of
 // either, and the trip is finished.
-void ViajeDesdeLaColectora::UnaOrdenEnCeroALasDiferencias(const QString& EnCero, const QStringList& Esperadas) {
+void ViajeDesdeLaColectora::UnaOrdenEnCeroALasDiferencias(const QString& EnCero,
+                                                          const QStringList& Esperadas) {
     const QString viaje = "000100000612X";
     ViajeAbierto(viaje, {kGaseosas, kHuevos});
     Documento();
@@ -552,7 +556,8 @@ void ViajeDesdeLaColectora::UnaOrdenEnCeroALasDiferencias(const QString& EnCero,
                      kPrimera + "', '" + tr + "') GROUP BY IdArticulo HAVING SUM(CantidadUD) <> 0)"),
               0);
     EXPECT_FALSE(
-        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0].IsNull());
+        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
+            .IsNull());
     // Every line of both orders marked by this transfer.
     const QStringList ordenes{kOC204, kOC206};
     EXPECT_EQ(Lineas(ordenes), Marcadas(ordenes, "RECEPCIONADO|" + tr + " TRANSFERENCIA"));
