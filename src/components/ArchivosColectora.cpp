@@ -1,6 +1,7 @@
 #include "components/ArchivosColectora.h"
 
 #include "db/Instancias.h"
+#include "db/Literales.h"
 #include "db/Pasos.h"
 #include "outside/ado/Connection.h"
 #include "outside/ado/Recordset.h"
@@ -167,6 +168,17 @@ void AbreLectura(QString Sql, ado::Recordset& Rs) {
     }
     throw LecturaFallida(plataforma::errnum::ConnectionClosed,
                          QStringLiteral("La consulta no se pudo abrir."), QStringLiteral("Colectora"));
+}
+
+QString NombreLeido(const QString& Tabla, const QString& Valor, const QString& Devuelto,
+                    const QString& Campo) {
+    ado::Recordset rs;
+    AbreLectura("SELECT TOP 1 * FROM " + Tabla + " with(nolock)  WHERE LTRIM(RTRIM(" + Campo +
+                    ")) =" + literales::Texto(Valor.trimmed()),
+                rs);
+    const QString nombre = rs.EOF() ? QString() : Utilidades::CampoATexto(rs.Fields(Devuelto).Value());
+    gDB->CierraRecordset(rs);
+    return nombre;
 }
 
 QString DondeLinea(qsizetype Numero, const QString& Detalle) {

@@ -102,6 +102,12 @@ class LecturaFallida : public plataforma::RuntimeError {
 };
 // Opens a read-only query of the import's reading; raises LecturaFallida when it stays closed.
 void AbreLectura(QString Sql, ado::Recordset& Rs);
+// A name the import's reading shows (a deposit's, a supplier's): column `Devuelto` of the first
+// row of `Tabla` whose `Campo`, trimmed, is `Valor` trimmed; empty when none is or it is Null.
+// Read as the reading's queries are (AbreLectura), so that a failure cancels the import instead of
+// leaving the name empty. `Tabla`, `Devuelto` and `Campo` are the caller's fixed names.
+QString NombreLeido(const QString& Tabla, const QString& Valor, const QString& Devuelto,
+                    const QString& Campo);
 // How a refusal names the line `Numero` (from 1) of the detail file.
 QString DondeLinea(qsizetype Numero, const QString& Detalle);
 

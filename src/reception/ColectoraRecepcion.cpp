@@ -184,13 +184,6 @@ QString Bandera(const ado::Variant& v) {
     return !v.IsNull() && !v.IsEmpty() && v.ToBool() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString DatoTabla(const QString& Tabla, const QString& Valor, const QString& Devuelto, const QString& Campo) {
-    return gDB
-        ->DatosTabla(Tabla, Valor, Devuelto, Campo, ado::Variant(static_cast<int>(ado::adBSTR)), QString(),
-                     true)
-        .ToText();
-}
-
 // Reads both files and finds the purchase-order line of every detail line before anything on the
 // window changes. Empty when every line was found; else why the import cannot be made.
 QString LeeImportacion(const QString& Cabecera, const QString& Detalle,
@@ -247,13 +240,14 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle,
         if (li.consolidada.EOF()) gDB->CierraRecordset(li.consolidada);
 
         if (!depositos.count(li.deposito))
-            depositos[li.deposito] =
-                DatoTabla(QStringLiteral("V_TA_DEPOSITO"), Utilidades::AlineaDerecha(li.deposito, 4),
-                          QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"));
+            depositos[li.deposito] = colectora::NombreLeido(
+                QStringLiteral("V_TA_DEPOSITO"), Utilidades::AlineaDerecha(li.deposito, 4),
+                QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"));
         li.descripcionDeposito = depositos[li.deposito];
         if (!proveedores.count(li.cuenta))
-            proveedores[li.cuenta] = DatoTabla(QStringLiteral("VT_PROVEEDORES"), li.cuenta,
-                                               QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"));
+            proveedores[li.cuenta] =
+                colectora::NombreLeido(QStringLiteral("VT_PROVEEDORES"), li.cuenta,
+                                       QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"));
         li.razonSocial = proveedores[li.cuenta];
         Lineas.push_back(std::move(li));
         return QString();

@@ -364,10 +364,8 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
         colectora::AbreLectura(ConsultaLineaOrdenColectora(li.orden, li.idArticulo), li.consolidada);
         if (!proveedores.count(li.cuenta))
             proveedores[li.cuenta] =
-                gDB->DatosTabla(QStringLiteral("VT_PROVEEDORES"), li.cuenta, QStringLiteral("RAZON_SOCIAL"),
-                                QStringLiteral("CODIGO"), ado::Variant(static_cast<int>(ado::adBSTR)),
-                                QString(), true, false)
-                    .ToText();
+                colectora::NombreLeido(QStringLiteral("VT_PROVEEDORES"), li.cuenta,
+                                       QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"));
         li.razonSocial = proveedores[li.cuenta];
         Lineas.push_back(std::move(li));
         return QString();

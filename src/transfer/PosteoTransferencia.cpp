@@ -407,7 +407,9 @@ ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {
 }
 
 QString ArmadoTransferencia::Marca(bool Escribio) {
-    if (!Escribio || totalOrden_ == Currency()) return QString();
+    // Its last posting wrote something: the order's goods moved, to the destination or, all of
+    // them counted 0, to the differences deposit.
+    if (!Escribio) return QString();
     return MarcaOrdenTransferida(Utilidades::QuitaCaracteres(Orden(), "'"), cab_.SucNroLetra(), cab_.Cuenta,
                                  proveedor_);
 }

@@ -95,9 +95,11 @@ QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, 
                   Texto("RECEPCIONADO|" + SucNroLetra + " TRANSFERENCIA") + " WHERE TC = " + kOC +
                   " AND IDCOMPROBANTE = " + Texto(Orden);
     // The header's supplier filters only an order of its own: a collector's import fills it from
-    // its first order, whatever supplier the others are of.
-    if (!Cuenta.trimmed().isEmpty() && textos::Iguales(Cuenta.trimmed(), ProveedorOrden.trimmed()))
-        sql += " AND CUENTA = " + Texto(Cuenta);
+    // its first order, whatever supplier the others are of. Blanks typed around it are not part of
+    // the code.
+    const QString cuenta = Cuenta.trimmed();
+    if (!cuenta.isEmpty() && textos::Iguales(cuenta, ProveedorOrden.trimmed()))
+        sql += " AND CUENTA = " + Texto(cuenta);
     return sql;
 }
 

@@ -59,7 +59,7 @@ QString ConsultaPendientes(const QString& Deposito, const QString* Proveedor, co
 QString ConsultaCabeceraOrden(const QString& Tc, const QString& IdOC, const QString* Cuenta) {
     QString sql = "SELECT * FROM C_MV_CPTE  with(nolock) WHERE TC = " + Codigo(Tc) +
                   " AND IDCOMPROBANTE = " + Texto(IdOC);
-    if (Cuenta != nullptr) sql += "  AND CUENTA = " + Texto(*Cuenta);
+    if (Cuenta != nullptr) sql += "  AND CUENTA = " + Texto(Cuenta->trimmed());
     return sql;
 }
 
@@ -128,8 +128,9 @@ QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante) {
 
 namespace {
 
+// The supplier box's code, without the blanks typed around it.
 QString CondicionCuenta(const QString* Cuenta) {
-    return Cuenta != nullptr ? " AND CUENTA = " + Texto(*Cuenta) : QString();
+    return Cuenta != nullptr ? " AND CUENTA = " + Texto(Cuenta->trimmed()) : QString();
 }
 
 QString ListaArticulos(const QStringList& Articulos) {

@@ -30,7 +30,7 @@ QString ConsultaSucursalesYLetras();
 // supplier (trimmed) and of one order.
 QString ConsultaPendientes(const QString& Deposito, const QString* Proveedor, const QString* IdOC);
 // The header of an order of that type (as read from the stock rows), optionally of that supplier
-// (as typed).
+// (trimmed).
 QString ConsultaCabeceraOrden(const QString& Tc, const QString& IdOC, const QString* Cuenta);
 // The first stock row of each order a stored transfer moved.
 QString ConsultaOrdenesDeTransferencia(const QString& IdComprobante);
@@ -58,10 +58,10 @@ QString ConsultaFilasDeTransferencia(const QString& IdComprobante);
 QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante);
 
 // ---- the detail of the chosen orders and of a stored transfer
-// An order's lines, of one supplier when `Cuenta` is given (as typed); by description, or by
+// An order's lines, of one supplier when `Cuenta` is given (trimmed); by description, or by
 // article for the consolidated grid.
 QString ConsultaLineasOrden(const QString& IdOC, const QString* Cuenta, bool PorArticulo);
-// An order's tasks (by task) and observations, of one supplier when `Cuenta` is given.
+// An order's tasks (by task) and observations, of one supplier when `Cuenta` is given (trimmed).
 QString ConsultaTareasOrden(const QString& IdOC, const QString* Cuenta);
 QString ConsultaObservacionesOrden(const QString& IdOC, const QString* Cuenta);
 // The master rows of these articles (codes as typed; right-aligned to 25 here).

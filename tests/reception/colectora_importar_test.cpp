@@ -323,6 +323,62 @@ TEST_F(ImportacionEnteraONada, UnErrorAlLeerCancelaLaImportacionSeaCualSeaLaResp
     prueba::GuardaCaptura(f, "colectora_importacion_entera");
 }
 
+// The names the window shows are read with the lines: a deposit or supplier whose row the database
+// fails to read cancels the import as any query of the reading does, naming the line that needed
+// it, whatever the operator answers; once it reads again, the files come in whole with its name.
+TEST_F(ImportacionEnteraONada, UnNombreQueNoSePuedeLeerCancelaLaImportacion) {
+    const struct {
+        const char* caso;
+        const char* tabla;
+        const char* columna;
+        const char* valor;
+        int linea;
+    } casos[] = {
+        {"el depósito de la línea 3", "V_TA_DEPOSITO", "IDDEPOSITO", "   2", 3},
+        {"el proveedor de la línea 1", "VT_PROVEEDORES", "CODIGO", "1001", 1},
+    };
+    // The oil comes from the differences deposit: its name is first needed on line 3.
+    const QString aceite = Linea("000102-0", "100", "2", "00000012", "00000010");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Frm_Mv_Ingresorio& f = VentanaConArchivos(kVino);
+        EscribeColector({kYerba, kVino, aceite}, {"000101-00", "000102-00"});
+        prueba::FilaIlegible(Carpeta(), c.tabla, c.columna, c.valor);
+        const auto& ctl = f.Documento().Ctl;
+        const QString proveedor = ctl.lblProv;
+        const QString deposito = ctl.LblDescDeposito;
+        const std::vector<int> respuestas[] = {
+            {operador::vbIgnore}, {operador::vbAbort}, {operador::vbRetry, operador::vbIgnore}};
+        for (const auto& r : respuestas) {
+            SCOPED_TRACE(r.size() > 1 ? "Reintentar" : std::to_string(r[0]));
+            EligeImportar(Colector());
+            for (const int respuesta : r) Operador().EsperaMensajeQueContiene("integer overflow", respuesta);
+            Operador().EsperaMensajeQueContiene(
+                "Línea " + QString::number(c.linea) + " de " + Colector() + "OCDETA.DAT: ", operador::vbOK,
+                "Aviso al Usuario");
+            f.cmdImportar->click();
+            EXPECT_TRUE(UltimoMensaje().contains("integer overflow")) << UltimoMensaje().toStdString();
+            EXPECT_TRUE(UltimoMensaje().endsWith("\r\nImportación Cancelada."))
+                << UltimoMensaje().toStdString();
+            ComoEstaba(f);
+            EXPECT_EQ(ctl.lblProv, proveedor);
+            EXPECT_EQ(ctl.LblDescDeposito, deposito);
+        }
+
+        prueba::FilaIlegible(Carpeta(), c.tabla, c.columna, QString());
+        EligeImportar(Colector());
+        EsperaImportado(Colector());
+        f.cmdImportar->click();
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(Importadas(*f.MSFlexGrid1),
+                  (QStringList{Remito(102) + "|1|40", Remito(101) + "|101|11", Remito(102) + "|100|10"}));
+        EXPECT_EQ(Texto("IdDepositoOrigen"), "   2");
+        EXPECT_EQ(ctl.LblDescDeposito, "DEPOSITO DE DIFERENCIAS");
+        EXPECT_EQ(Texto("Cuenta"), "1001");
+        ventana.reset();
+    }
+}
+
 // A control character inside a field (a NUL, a tab, a form feed) is no collector's: the line is
 // refused, naming the position, before any query is run, and the window stays as it was.
 TEST_F(ImportacionEnteraONada, UnCaracterDeControlRechazaLaLinea) {

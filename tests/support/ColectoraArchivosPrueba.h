@@ -54,11 +54,12 @@ struct CaracterDeControl {
     }
 };
 
-// The database of `carpeta` fails on reading the article `articulo`, as a server fails the read of
-// a damaged page or over a lost connection: the article master gains a column that cannot be
-// computed for it, so that every query that reads its whole row fails. An empty `articulo` takes
-// the column away: every article reads again.
-inline void ArticuloIlegible(const QString& carpeta, const QString& articulo) {
+// The database of `carpeta` fails on reading the row of `tabla` whose `columna` is `valor` (as
+// stored), as a server fails the read of a damaged page or over a lost connection: the table gains
+// a column that cannot be computed for that row, so that every query that reads its whole row
+// fails. An empty `valor` takes the column away: every row reads again.
+inline void FilaIlegible(const QString& carpeta, const QString& tabla, const QString& columna,
+                         const QString& valor) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(carpeta + "/PRUEBA.db").constData(), &db), SQLITE_OK);
     // The schema names the engine's collation; a plain comparison serves to change it here.
@@ -67,17 +68,21 @@ inline void ArticuloIlegible(const QString& carpeta, const QString& articulo) {
                                  const int c = memcmp(x, y, static_cast<size_t>(std::min(a, b)));
                                  return c != 0 ? c : a - b;
                              });
-    const QString sql =
-        articulo.isEmpty()
-            ? QStringLiteral("ALTER TABLE V_MA_ARTICULOS DROP COLUMN ILEGIBLE")
-            : "ALTER TABLE V_MA_ARTICULOS ADD COLUMN ILEGIBLE INTEGER GENERATED ALWAYS AS (CASE WHEN "
-              "IDARTICULO = '" +
-                  articulo.rightJustified(25) + "' THEN abs(-9223372036854775807 - 1) ELSE 0 END) VIRTUAL";
+    const QString sql = valor.isEmpty()
+                            ? "ALTER TABLE " + tabla + " DROP COLUMN ILEGIBLE"
+                            : "ALTER TABLE " + tabla +
+                                  " ADD COLUMN ILEGIBLE INTEGER GENERATED ALWAYS AS (CASE WHEN " + columna +
+                                  " = '" + valor + "' THEN abs(-9223372036854775807 - 1) ELSE 0 END) VIRTUAL";
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
         << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
+}
+// The article `articulo` (empty: every article readable again).
+inline void ArticuloIlegible(const QString& carpeta, const QString& articulo) {
+    FilaIlegible(carpeta, QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("IDARTICULO"),
+                 articulo.isEmpty() ? QString() : articulo.rightJustified(25));
 }
 
 }  // namespace prueba

@@ -236,6 +236,52 @@ TEST_F(ImportacionEnteraONada, UnErrorAlLeerCancelaLaImportacionSeaCualSeaLaResp
               (QStringList{kOC201 + "|100|12", kOC201 + "|101|6", kOC202 + "|104|30"}));
 }
 
+// The supplier's name the window shows is read with the lines: a supplier whose row the database
+// fails to read cancels the import as any query of the reading does, naming the line that needed
+// it, whatever the operator answers; once it reads again, the files come in whole with its name.
+TEST_F(ImportacionEnteraONada, UnProveedorQueNoSePuedeLeerCancelaLaImportacion) {
+    const struct {
+        const char* caso;
+        const char* proveedor;
+        int linea;
+    } casos[] = {
+        {"el proveedor de la línea 1", "2001", 1},
+        {"el proveedor de la línea 3", "2002", 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Frm_Mv_TransfDepxOC& f = VentanaConArchivos(kVino);
+        prueba::FilaIlegible(Carpeta(), "VT_PROVEEDORES", "CODIGO", c.proveedor);
+        const QString nombre = f.Documento().Ctl.lblProv;
+        const std::vector<int> respuestas[] = {
+            {operador::vbIgnore}, {operador::vbAbort}, {operador::vbRetry, operador::vbIgnore}};
+        for (const auto& r : respuestas) {
+            SCOPED_TRACE(r.size() > 1 ? "Reintentar" : std::to_string(r[0]));
+            EligeImportar();
+            for (const int respuesta : r) Operador().EsperaMensajeQueContiene("integer overflow", respuesta);
+            Operador().EsperaMensajeQueContiene(
+                "Línea " + QString::number(c.linea) + " de " + Colector() + "OCDETA.DAT: ", operador::vbOK,
+                kAviso);
+            Importa(f);
+            EXPECT_TRUE(UltimoTexto().contains("integer overflow")) << UltimoTexto().toStdString();
+            EXPECT_TRUE(UltimoTexto().endsWith("\r\nImportación Cancelada.")) << UltimoTexto().toStdString();
+            ComoEstaba(f);
+            EXPECT_EQ(f.Documento().Ctl.lblProv, nombre);
+        }
+
+        prueba::FilaIlegible(Carpeta(), "VT_PROVEEDORES", "CODIGO", QString());
+        EligeImportar();
+        EsperaImportado();
+        Importa(f);
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(Importadas(f.Documento().MSFlexGrid1),
+                  (QStringList{kOC201 + "|100|12", kOC201 + "|101|6", kOC202 + "|104|30"}));
+        EXPECT_EQ(Texto("Cuenta"), "2001");
+        EXPECT_EQ(f.Documento().Ctl.lblProv, "DISTRIBUIDORA DEL LITORAL");
+        ventana.reset();
+    }
+}
+
 // An error of the reading itself (here a column the order lines lack) goes to the import's own
 // error dialog: Retry reads the files again from their start, and any other answer cancels the
 // import as above, naming the line it was reading.
@@ -275,27 +321,13 @@ TEST_F(ImportacionEnteraONada, UnCaracterDeControlRechazaLaLinea) {
 // --------------------------------------------------------------------------- a trip continued from the
 // collector
 
-// An open trip that carries orders of two suppliers, continued from the collector's counts and
-// saved: the import fills the empty supplier box from the first order (204, supplier 2002), and
-// still every order the transfer moves has its lines marked, the other supplier's (206, 2001) too;
-// none is left "EN COLECTORA" to be exported and moved again.
-TEST_F(ColectoraTransferencia, UnViajeDeDosProveedoresDesdeLaColectoraMarcaTodasSusOrdenes) {
-    // Transfer 0001-00000012-X took 5 soft drinks of order 204 and 2 boxes of eggs of order 206
-    // (24 units) from deposit 1 to the annex, on trip 612, still open; it marked both orders.
-    const QString viaje = "000100000612X";
-    const QString primera = "000100000012X";
-    QStringList s{
-        "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, VEHICULO, CHOFER, NOMBRE_CHOFER, "
-        "UNEGOCIO_DESTINO) VALUES ('  VJ', '" +
-            viaje + "', '10/12/2026', 'AC456EF', '   2', 'PEREZ MARIA', '   1')",
-        "INSERT INTO MV_APLICACION (Cuenta, TC, Sucursal, Numero, Letra, IDCOMPROBANTE, TCO_ORIGEN, "
-        "Sucursal_Origen, Numero_Origen, Letra_Origen, IDCOMPROBANTE_ORIGEN) VALUES ('2002', '  TR', "
-        "'0001', '00000012', 'X', '" +
-            primera + "', '  VJ', '0001', '00000612', 'X', '" + viaje + "')",
-        "UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = 'RECEPCIONADO|" + primera +
-            " TRANSFERENCIA' WHERE IDCOMPROBANTE IN ('" + kOC204 + "', '" + kOC206 + "')"};
-    const struct {
-        int complemento;
+// An open trip whose first transfer took goods of two orders from deposit 1 to the annex, continued
+// from the collector's counts and saved: every order whose goods the transfer moves, to deposit 1 or
+// as differences, has its lines marked, none is left "EN COLECTORA" to be exported and moved again.
+class ViajeDesdeLaColectora : public ColectoraTransferencia {
+  protected:
+    // What the first transfer took of an order, from deposit 1 into the annex.
+    struct Llevada {
         const char* articulo;
         const char* unidad;
         int cantidad;
@@ -303,89 +335,242 @@ TEST_F(ColectoraTransferencia, UnViajeDeDosProveedoresDesdeLaColectoraMarcaTodas
         const char* base;
         const char* proveedor;
         QString orden;
-    } llevadas[] = {{1, "110", "UN", 5, 5, "UN", "2002", kOC204},
-                    {2, "122", "CJ", 2, 24, "UN", "2001", kOC206}};
-    for (const auto& l : llevadas)
-        for (const auto& [secuencia, deposito, otro, signo] :
-             {std::tuple{1, "1", "3", -1}, std::tuple{2, "3", "1", 1}})
-            s << QString(
-                     "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
-                     "IdDeposito, "
-                     "IDDEPOSITO_DESTINO, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
-                     "CuentaProveedor, IdMotivoStock, Tc_Origen, IdComprobante_Origen, UNEGOCIO) VALUES "
-                     "('  TR', '%1', %2, %3, '10/12/2026', '%4', '%5', '%6', '%7', %8, %9, '%10', '%11', "
-                     "'   1', '  OC', '%12', '   1')")
-                     .arg(primera)
-                     .arg(l.complemento)
-                     .arg(secuencia)
-                     .arg(QString::fromLatin1(deposito).rightJustified(4),
-                          QString::fromLatin1(otro).rightJustified(4),
-                          QString::fromLatin1(l.articulo).rightJustified(25),
-                          QString::fromLatin1(l.unidad).rightJustified(4))
-                     .arg(signo * l.cantidad)
-                     .arg(signo * l.enBase)
-                     .arg(QString::fromLatin1(l.base).rightJustified(4), QString::fromLatin1(l.proveedor),
-                          l.orden);
-    Ejecuta(s);
+    };
+    // Trip `viaje`, still open, opened by transfer 0001-00000012-X, which took `llevadas` (each
+    // order its own complement) and marked their orders.
+    static void ViajeAbierto(const QString& viaje, const std::vector<Llevada>& llevadas) {
+        QStringList s{
+            "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, VEHICULO, CHOFER, NOMBRE_CHOFER, "
+            "UNEGOCIO_DESTINO) VALUES ('  VJ', '" +
+                viaje + "', '10/12/2026', 'AC456EF', '   2', 'PEREZ MARIA', '   1')",
+            "INSERT INTO MV_APLICACION (Cuenta, TC, Sucursal, Numero, Letra, IDCOMPROBANTE, TCO_ORIGEN, "
+            "Sucursal_Origen, Numero_Origen, Letra_Origen, IDCOMPROBANTE_ORIGEN) VALUES ('" +
+                QString::fromLatin1(llevadas.front().proveedor) + "', '  TR', '0001', '00000012', 'X', '" +
+                kPrimera + "', '  VJ', '" + viaje.left(4) + "', '" + viaje.mid(4, 8) + "', '" +
+                viaje.right(1) + "', '" + viaje + "')"};
+        int complemento = 0;
+        for (const Llevada& l : llevadas) {
+            ++complemento;
+            s << "UPDATE C_MV_CPTEINSUMOS SET CONTROLADOPOR = 'RECEPCIONADO|" + kPrimera +
+                     " TRANSFERENCIA' WHERE IDCOMPROBANTE = '" + l.orden + "'";
+            for (const auto& [secuencia, deposito, otro, signo] :
+                 {std::tuple{1, "1", "3", -1}, std::tuple{2, "3", "1", 1}})
+                s << QString(
+                         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                         "IdDeposito, IDDEPOSITO_DESTINO, IdArticulo, IdUnidad, Cantidad, CantidadUD, "
+                         "IdUnidadBase, CuentaProveedor, IdMotivoStock, Tc_Origen, IdComprobante_Origen, "
+                         "UNEGOCIO) VALUES ('  TR', '%1', %2, %3, '10/12/2026', '%4', '%5', '%6', '%7', %8, "
+                         "%9, '%10', '%11', '   1', '  OC', '%12', '   1')")
+                         .arg(kPrimera)
+                         .arg(complemento)
+                         .arg(secuencia)
+                         .arg(QString::fromLatin1(deposito).rightJustified(4),
+                              QString::fromLatin1(otro).rightJustified(4),
+                              QString::fromLatin1(l.articulo).rightJustified(25),
+                              QString::fromLatin1(l.unidad).rightJustified(4))
+                         .arg(signo * l.cantidad)
+                         .arg(signo * l.enBase)
+                         .arg(QString::fromLatin1(l.base).rightJustified(4), QString::fromLatin1(l.proveedor),
+                              l.orden);
+        }
+        Ejecuta(s);
+    }
 
-    // The trip continued, its lines to the collector.
-    transferencia::DocumentoTransferencia& d = Documento();
-    const int item = static_cast<int>(d.Ctl.CmbLista.indexOf("VJ-" + viaje + " (1)"));
-    ASSERT_GT(item, 0) << d.Ctl.CmbLista.join(", ").toStdString();
-    d.CmbLista_Click(item);
-    ASSERT_TRUE(d.SSTab1_Click(1));
-    d.Ctl.cboSucTexto = "0001";
-    d.Ctl.cboLetraTexto = "X";
-    EligeExportar();
-    EsperaExportado();
-    d.cmdExportar_Click();
-    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    // The trip chosen in the combo.
+    int Elige(const QString& viaje) {
+        const int item = static_cast<int>(D().Ctl.CmbLista.indexOf("VJ-" + viaje + " (1)"));
+        EXPECT_GT(item, 0) << D().Ctl.CmbLista.join(", ").toStdString();
+        D().CmbLista_Click(item);
+        return item;
+    }
+    // The trip continued, its lines to the collector: each marked "EN COLECTORA" from the annex.
+    void Exporta(const QString& viaje) {
+        Elige(viaje);
+        ASSERT_TRUE(D().SSTab1_Click(1));
+        D().Ctl.cboSucTexto = "0001";
+        D().Ctl.cboLetraTexto = "X";
+        EligeExportar();
+        EsperaExportado();
+        D().cmdExportar_Click();
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    }
+    // The collector's counts: what was sent, except 0 for the lines of the order `enCero`.
+    void Contado(const QString& enCero = QString()) {
+        QStringList contadas;
+        for (const QString& l : QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts))
+            contadas << l.left(56) + (!enCero.isEmpty() && l.left(6) == enCero.mid(6, 6)
+                                          ? "00000000000000"
+                                          : l.mid(42, 6) + l.mid(48, 8));
+        EscribeColector(contadas,
+                        QString::fromLatin1(Escrito("OCCABE.DAT")).split("\r\n", Qt::SkipEmptyParts));
+    }
+    // The trip chosen again and the counts imported.
+    void Importa(const QString& viaje) {
+        Elige(viaje);
+        EligeImportar();
+        EsperaImportado();
+        D().cmdImportar_Click();
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    }
+    // GRABAR answered Yes; the transfer's number.
+    QString Graba(const std::function<void()>& antesDelReporte = {}) {
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        if (antesDelReporte) antesDelReporte();
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                 operador::vbNo, "ATENCIÓN");
+        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        D().Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(D().Estado.HuboError);
+        return tr;
+    }
+
+    // The transfer's stock rows, "deposit order article unit quantity base", in the order written.
+    static QStringList FilasDeStock(const QString& tr) {
+        QStringList filas;
+        for (const auto& f :
+             LeeFilas("SELECT LTRIM(IdDeposito), IdComprobante_Origen, LTRIM(IdArticulo), "
+                      "LTRIM(IdUnidad), Cantidad, CantidadUD FROM V_MV_STOCK WHERE TC = '  TR' AND "
+                      "IdComprobante = '" +
+                      tr + "' ORDER BY Id"))
+            filas << QStringList{f[0].ToText(), f[1].ToText(), f[2].ToText(),
+                                 f[3].ToText(), f[4].ToText(), f[5].ToText()}
+                         .join(" ");
+        return filas;
+    }
+    // Every line of these orders, "order|article|status", by order and sequence.
+    static QStringList Lineas(const QStringList& ordenes) {
+        QStringList l;
+        for (const auto& f :
+             LeeFilas("SELECT IDCOMPROBANTE, LTRIM(IdArticulo), CONTROLADOPOR FROM C_MV_CPTEINSUMOS WHERE "
+                      "IDCOMPROBANTE IN ('" +
+                      ordenes.join("', '") + "') ORDER BY IDCOMPROBANTE, SECUENCIA"))
+            l << f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText();
+        return l;
+    }
+    // The same lines, each with the status `marca`.
+    static QStringList Marcadas(const QStringList& ordenes, const QString& marca) {
+        QStringList l;
+        for (QString linea : Lineas(ordenes)) l << linea.section('|', 0, 1) + "|" + marca;
+        return l;
+    }
+
+    void UnaOrdenEnCeroALasDiferencias(const QString& EnCero, const QStringList& Esperadas);
+
+    inline static const QString kPrimera = QStringLiteral("000100000012X");
+    // Order 204's 5 soft drinks (supplier 2002) and order 206's 2 boxes of eggs (24 units,
+    // supplier 2001).
+    inline static const Llevada kGaseosas{"110", "UN", 5, 5, "UN", "2002", kOC204};
+    inline static const Llevada kHuevos{"122", "CJ", 2, 24, "UN", "2001", kOC206};
+};
+
+// The import fills the empty supplier box from the first order (204, supplier 2002); the other
+// supplier's order (206, 2001) is marked all the same.
+TEST_F(ViajeDesdeLaColectora, UnViajeDeDosProveedoresMarcaTodasSusOrdenes) {
+    const QString viaje = "000100000612X";
+    ViajeAbierto(viaje, {kGaseosas, kHuevos});
+    Documento();
+    Exporta(viaje);
     const QStringList enColectora = Marcas().filter("EN COLECTORA");
     EXPECT_TRUE(enColectora.contains(kOC204 + "|110|EN COLECTORA|0001-X|3"))
         << enColectora.join(", ").toStdString();
     EXPECT_TRUE(enColectora.contains(kOC206 + "|122|EN COLECTORA|0001-X|3"))
         << enColectora.join(", ").toStdString();
 
-    // The collector counted all of it; the trip chosen again, the counts imported.
-    QStringList contadas;
-    for (const QString& l : QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts))
-        contadas << l.left(56) + l.mid(42, 6) + l.mid(48, 8);
-    EscribeColector(contadas, QString::fromLatin1(Escrito("OCCABE.DAT")).split("\r\n", Qt::SkipEmptyParts));
-    d.CmbLista_Click(item);
-    EligeImportar();
-    EsperaImportado();
-    d.cmdImportar_Click();
-    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    // The collector counted all of it.
+    Contado();
+    Importa(viaje);
     EXPECT_EQ(Texto("Cuenta"), "2002");
-
-    // Saved.
-    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
-    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
-                             "ATENCIÓN");
-    const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
-    d.Pendrix1_click("GRABAR");
-    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-    ASSERT_FALSE(d.Estado.HuboError);
+    const QString tr = Graba();
 
     // What moved: both orders out of the annex.
-    QStringList filas;
-    for (const auto& f :
-         LeeFilas("SELECT LTRIM(IdDeposito), IdComprobante_Origen, LTRIM(IdArticulo), "
-                  "LTRIM(IdUnidad), Cantidad, CantidadUD FROM V_MV_STOCK WHERE TC = '  TR' AND "
-                  "IdComprobante = '" +
-                  tr + "' ORDER BY Id"))
-        filas << QStringList{f[0].ToText(), f[1].ToText(), f[2].ToText(),
-                             f[3].ToText(), f[4].ToText(), f[5].ToText()}
-                     .join(" ");
-    EXPECT_EQ(filas, (QStringList{"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
-                                  "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"}));
+    EXPECT_EQ(FilasDeStock(tr),
+              (QStringList{"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
+                           "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"}));
     // Every line of both orders marked by this transfer.
-    const QString marca = "RECEPCIONADO|" + tr + " TRANSFERENCIA";
-    for (const auto& f :
-         LeeFilas("SELECT IDCOMPROBANTE, LTRIM(IdArticulo), CONTROLADOPOR FROM C_MV_CPTEINSUMOS "
-                  "WHERE IDCOMPROBANTE IN ('" +
-                  kOC204 + "', '" + kOC206 + "') ORDER BY IDCOMPROBANTE, SECUENCIA"))
-        EXPECT_EQ(f[2].ToText(), marca) << f[0].ToText().toStdString() << " " << f[1].ToText().toStdString();
+    const QStringList ordenes{kOC204, kOC206};
+    EXPECT_EQ(Lineas(ordenes), Marcadas(ordenes, "RECEPCIONADO|" + tr + " TRANSFERENCIA"));
+}
+
+// A supplier typed with a blank before it is that supplier wherever the box filters: the trip's
+// detail shows its order alone and, once the collector's counts of both orders are imported with
+// the box so typed and saved, its order's lines are marked as the other supplier's are.
+TEST_F(ViajeDesdeLaColectora, UnProveedorTecleadoConUnBlancoEsElMismoProveedor) {
+    const QString viaje = "000100000612X";
+    ViajeAbierto(viaje, {kGaseosas, kHuevos});
+    Documento();
+    Exporta(viaje);
+    Contado();
+
+    Valida("Cuenta", " 2002");
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(Texto("Cuenta"), " 2002");
+    EXPECT_EQ(D().Ctl.lblProv, "LACTEOS PAMPA");
+    Elige(viaje);
+    ASSERT_TRUE(D().SSTab1_Click(1));
+    QStringList detalle;
+    for (long r = 1; r < D().MSFlexGrid1.Rows(); ++r)
+        if (D().MSFlexGrid1.TextMatrix(r, col::Tipo) == "A")
+            detalle << D().MSFlexGrid1.TextMatrix(r, col::Codigo);
+    EXPECT_EQ(detalle, QStringList{"110"});
+    Operador().EsperaMensaje("¿Realmente desea abandonar la carga de datos?", operador::vbYes,
+                             "Aviso al Operador");
+    D().Pendrix1_click("CANCELAR");
+
+    Valida("Cuenta", " 2002");
+    Importa(viaje);
+    EXPECT_EQ(Texto("Cuenta"), " 2002");
+    const QString tr = Graba();
+    EXPECT_EQ(FilasDeStock(tr),
+              (QStringList{"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
+                           "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"}));
+    // Every line of both orders marked by this transfer.
+    const QStringList ordenes{kOC204, kOC206};
+    EXPECT_EQ(Lineas(ordenes), Marcadas(ordenes, "RECEPCIONADO|" + tr + " TRANSFERENCIA"));
+}
+
+// An order counted 0 whose goods all go to the differences deposit moved all the same: its lines
+// are marked with the other order's, whether it comes first or last. The counted order goes into
+// deposit 1, the other one's goods into the differences deposit (2); the annex keeps nothing of
+// either, and the trip is finished.
+void ViajeDesdeLaColectora::UnaOrdenEnCeroALasDiferencias(const QString& EnCero,
+                                                          const QStringList& Esperadas) {
+    const QString viaje = "000100000612X";
+    ViajeAbierto(viaje, {kGaseosas, kHuevos});
+    Documento();
+    Exporta(viaje);
+    Contado(EnCero);
+    Importa(viaje);
+    puerto.Diferencias = {{"2", "2"}};
+    const QString tr = Graba([&] {
+        Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + EnCero +
+                                     ".\r\n¿Desea enviarlas a otro depósito?",
+                                 operador::vbYes, "ATENCIÓN");
+    });
+    EXPECT_TRUE(puerto.Diferencias.empty());
+
+    EXPECT_EQ(FilasDeStock(tr), Esperadas);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM (SELECT IdArticulo FROM V_MV_STOCK WHERE IdDeposito = '   3' AND "
+                     "IdComprobante IN ('" +
+                     kPrimera + "', '" + tr + "') GROUP BY IdArticulo HAVING SUM(CantidadUD) <> 0)"),
+              0);
+    EXPECT_FALSE(
+        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
+            .IsNull());
+    // Every line of both orders marked by this transfer.
+    const QStringList ordenes{kOC204, kOC206};
+    EXPECT_EQ(Lineas(ordenes), Marcadas(ordenes, "RECEPCIONADO|" + tr + " TRANSFERENCIA"));
+}
+
+TEST_F(ViajeDesdeLaColectora, LaUltimaOrdenContadaEnCeroVaALasDiferenciasYQuedaMarcada) {
+    UnaOrdenEnCeroALasDiferencias(kOC206, {"3 " + kOC204 + " 110 UN -5 -5", "1 " + kOC204 + " 110 UN 5 5",
+                                           "3 " + kOC206 + " 122 CJ -2 -24", "2 " + kOC206 + " 122 CJ 2 24"});
+}
+
+TEST_F(ViajeDesdeLaColectora, LaPrimeraOrdenContadaEnCeroVaALasDiferenciasYQuedaMarcada) {
+    UnaOrdenEnCeroALasDiferencias(kOC204, {"3 " + kOC204 + " 110 UN -5 -5", "2 " + kOC204 + " 110 UN 5 5",
+                                           "3 " + kOC206 + " 122 CJ -2 -24", "1 " + kOC206 + " 122 CJ 2 24"});
 }
 
 // --------------------------------------------------------------------------- the round trip

@@ -20,7 +20,8 @@ TEST_F(OrdenesPrueba, ListaLasOrdenesConStockPendienteDelDeposito) {
         {"1", "", {prueba::kOC201, prueba::kOC202, prueba::kOC204, prueba::kOC206}},
         {"   1", "", {prueba::kOC201, prueba::kOC202, prueba::kOC204, prueba::kOC206}},
         {"1", "2001", {prueba::kOC201, prueba::kOC206}},
-        {"1", " 2002 ", {}},  // the header's supplier is compared as typed
+        // The header's supplier is its code, without the blanks typed around it.
+        {"1", " 2002 ", {prueba::kOC202, prueba::kOC204}},
         {"1", "2002", {prueba::kOC202, prueba::kOC204}},
         {"3", "", {prueba::kOC204, prueba::kOC203}},
         {"2", "", {}},

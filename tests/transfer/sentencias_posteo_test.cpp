@@ -59,6 +59,7 @@ TEST_F(SentenciasPosteoPrueba, LaMarcaDeUnaOrdenTransferida) {
         {"sin proveedor en el encabezado", "", "2001", {"1", "2", "3"}},
         {"el encabezado en blanco", "   ", "2001", {"1", "2", "3"}},
         {"el proveedor de la orden", "2001", "2001", {"1", "2"}},
+        {"el proveedor de la orden tecleado entre blancos", " 2001 ", "2001", {"1", "2"}},
         {"el proveedor de otra orden", "2002", "2001", {"1", "2", "3"}},
         {"una cuenta con comillas", "20'01", "20'01", {}},
     };
