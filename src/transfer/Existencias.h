@@ -80,6 +80,11 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
 // QUEDA, QUEDAUD, UNIDADUD). Only groups the voucher brought something into count: taking its
 // rows away from one it took from leaves it higher.
 QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo = QString());
+// Every stock row that meets `Condicion` (on V_MV_STOCK S, read with `Bloqueo`) as the readings
+// above count it, as a derived table B: the row's own columns with BASEUD, its quantity in the
+// base unit (a row that records none converted by the article's equivalence; NULL when unknown),
+// and UNIDADUD, that unit.
+QString FilasConBase(const QString& Bloqueo, const QString& Condicion);
 
 class Existencias {
   public:
