@@ -7,6 +7,7 @@
 #include "Dia.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/Frm_Mv_TransfDepxOC.h"
 #include "vouchers/GrillasDetalle.h"
 
 #include <memory>
@@ -57,13 +58,13 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         TalleColorSexo = "|" + d_.Uno(talles) + "|";
         Cantidades = "|" + QString::number(Cantidad) + "|";
     }
-    bool PideDiferencias(const QString&, const QString& DepositoDestino, QString& Deposito,
+    // The differences dialog itself, answered by the operator of the day.
+    bool PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino, QString& Deposito,
                          QString& Motivo) override {
-        if (d_.Moneda(0.1)) return false;
-        Deposito = d_.Moneda(0.75) ? QStringLiteral("2") : DepositoDestino.trimmed();
-        Motivo = QStringLiteral("2");
-        UltimoDeposito = Deposito;
-        return true;
+        const bool va = transferencia::PideDiferenciasEnDialogo(Doc->MSFlexGridDif, DepositoOrigen, DepositoDestino,
+                                                                Deposito, Motivo, nullptr);
+        if (va) UltimoDeposito = Deposito.trimmed();
+        return va;
     }
     QString UltimoDeposito;
 
@@ -245,9 +246,10 @@ Accion ContinuaViaje(Dia& d) {
     a.Que += ": " + Cantidades(d, s).join("; ");
     const qsizetype desde = d.operador.Mensajes.size();
     Graba(s, a);
+    // No to sending them, or their dialog closed: what did not go stays where the trip left it.
     for (const QString& m : d.operador.Desde(desde))
-        if (m.contains(QStringLiteral("Se detectaron diferencias")) && m.endsWith(QStringLiteral("-> No")))
-            a.Conservo = true;
+        if (m.contains(QStringLiteral("Se detectaron diferencias")))
+            a.Conservo = m.endsWith(QStringLiteral("-> No")) || s.puerto.UltimoDeposito.isEmpty();
     if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     return a;
 }

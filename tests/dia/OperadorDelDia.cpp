@@ -56,7 +56,7 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
             deposito.SetText(propuesto);
             v->cmdAceptar->click();
         }
-        if (v->isVisible()) v->reject();
+        if (v->isVisible()) static_cast<QDialog*>(v)->reject();
         UltimoDepositoDiferencias = v->result() == QDialog::Accepted ? v->Deposito.trimmed() : QString();
         return v->result();
     }
@@ -69,7 +69,7 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
             v->txtFecha->SetText(Moneda() ? QStringLiteral("31/12/2026") : QStringLiteral("15/01/2027"));
             v->cmdAceptar->click();
         }
-        if (v->isVisible()) v->reject();
+        if (v->isVisible()) static_cast<QDialog*>(v)->reject();
         return v->result();
     }
     Mensajes << "dialog " + nombre;

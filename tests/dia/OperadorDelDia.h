@@ -20,7 +20,7 @@ class OperadorDelDia : public operador::Operador {
 
     QStringList Mensajes;  // every message shown, its lines joined by " / "
     // The deposits the differences dialogs may be sent to, besides the one they propose.
-    QStringList DepositosDiferencias{QStringLiteral("1"), QStringLiteral("3")};
+    QStringList DepositosDiferencias{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     // The deposit the last differences dialog went on to (empty: none went on).
     QString UltimoDepositoDiferencias;
 

@@ -120,17 +120,37 @@ QStringList Regla2(const Accion& a) {
     QStringList rotas;
     if (a.Como != Accion::Grabada || a.Anulacion) return rotas;
     if (a.Tc == QLatin1String("  TR")) {
-        // Across deposits, every order, article, unit, lot and serial adds up to zero.
+        // Across deposits, every order, article, unit, lot and serial adds up to zero. A size or an
+        // expiry date given to goods the origin holds without one is the one exception: the origin
+        // gives from its group without one and the destination holds them by size or date, as the
+        // transfer is designed to ("stock held without one is one more group"); those balance over
+        // the order's article and unit and serial, what goes out without one against what comes in
+        // with one.
+        const QString grupo = "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
+                              "LTRIM(B.IdUnidad) + '|' + " +
+                              kSerie;
+        const QString filas = transferencia::FilasConBase(
+            QString(), "S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante + "'");
+        QSet<QString> conLoteNuevo;
+        for (const auto& f : Lee("SELECT " + grupo + ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN " + kLote +
+                                 " = '' AND B.Cantidad < 0 THEN 1 ELSE 0 END), SUM(CASE WHEN " + kLote +
+                                 " <> '' AND B.Cantidad > 0 THEN 1 ELSE 0 END), SUM(CASE WHEN B.BASEUD IS NULL "
+                                 "THEN 1 ELSE 0 END) FROM " +
+                                 filas + " WHERE B.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE "
+                                         "ISNULL(USATALLE, 0) <> 0 OR ISNULL(PERECEDERO, 0) <> 0) GROUP BY " +
+                                 grupo))
+            if (std::abs(f[1].ToDouble()) < kCero && (f[5].ToDouble() > 0 || std::abs(f[2].ToDouble()) < kCero) &&
+                f[3].ToDouble() > 0 && f[4].ToDouble() > 0)
+                conLoteNuevo.insert(f[0].ToText());
         const QString clave = "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
                               "LTRIM(B.IdUnidad) + '|' + " +
                               kLote + " + '|' + " + kSerie;
         for (const auto& f :
              Lee("SELECT " + clave +
                  ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END), "
-                 "MIN(B.UNIDADUD), MAX(B.UNIDADUD) FROM " +
-                 transferencia::FilasConBase(QString(), "S.TC = '  TR' AND S.IdComprobante = '" +
-                                                            a.Comprobante + "'") +
-                 " GROUP BY " + clave)) {
+                 "MIN(B.UNIDADUD), MAX(B.UNIDADUD), " +
+                 grupo + " FROM " + filas + " GROUP BY " + clave + ", " + grupo)) {
+            if (conLoteNuevo.contains(f[6].ToText())) continue;
             const bool base = f[3].ToDouble() == 0;
             if (std::abs(f[1].ToDouble()) > kCero || (base && std::abs(f[2].ToDouble()) > kCero))
                 rotas << QStringLiteral("%1: quantity %2, base %3 (%4 to %5)")

@@ -3,7 +3,8 @@
 // programs write; after every action the stock's rules read with SQL. A broken rule fails with the
 // seed, the action and the rows that show it; the same seed plays the same day again:
 //   DEPOSITO_DIA_SEMILLAS=17 build/tests/dia/test_dia --gtest_filter='DiaDeTrabajoLargo.*'
-// (a list "1,5,9" or a range "1-500"; DEPOSITO_DIA_ACCIONES says how many actions a day has).
+// (a list "1,5,9" or a range "1-500"; DEPOSITO_DIA_ACCIONES says how many actions a day has,
+// DEPOSITO_DIA_SIGUE=1 goes on after a broken rule, DEPOSITO_DIA_VERBOSO=1 lists every action).
 #include "Dia.h"
 #include "SesionPrueba.h"
 #include "session/ModGlobal.h"
@@ -33,6 +34,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         Dia d(semilla);
         operador::Instala(&d.operador);
         const auto fin = [&] { operador::Instala(&Operador()); };
+        const bool sigue = qEnvironmentVariableIsSet("DEPOSITO_DIA_SIGUE");
+        bool ok = true;
         for (int n = 1; n <= acciones; ++n) {
             Reinicia();
             const Foto antes = TomaFoto();
@@ -70,15 +73,19 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                                      .arg(a.Que, como, a.Comprobante, mensajes.join("\n         "),
                                           rotas.join("\n  "))
                                      .toStdString();
-                fin();
-                return false;
+                // Going on shows what else the day breaks; its later rows may stem from this one.
+                if (!sigue) {
+                    fin();
+                    return false;
+                }
+                ok = false;
             }
             if (qEnvironmentVariableIsSet("DEPOSITO_DIA_VERBOSO"))
                 std::printf("seed %u, action %d: %s -> %s %s\n", semilla, n, qPrintable(a.Que), qPrintable(como),
                             qPrintable(a.Comprobante));
         }
         fin();
-        return true;
+        return ok;
     }
 };
 
