@@ -144,7 +144,11 @@ QStringList Cantidades(Dia& d, Sesion& s) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
         const QString articulo = g.TextMatrix(r, col::Codigo);
-        const double propuesta = g.TextMatrix(r, col::Cantidad).toDouble();
+        // What the load proposed; a line held by lot or date, or a trip's, is proposed none: what the
+        // order or the trip gives then.
+        const double propuesta = g.TextMatrix(r, col::Cantidad).isEmpty()
+                                     ? g.TextMatrix(r, col::CantidadCpte).toDouble()
+                                     : g.TextMatrix(r, col::Cantidad).toDouble();
         const int p = static_cast<int>(propuesta);
         QString valor;
         switch (d.Entre(0, 5)) {

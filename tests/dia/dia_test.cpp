@@ -81,8 +81,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                 ok = false;
             }
             if (qEnvironmentVariableIsSet("DEPOSITO_DIA_VERBOSO"))
-                std::printf("seed %u, action %d: %s -> %s %s\n", semilla, n, qPrintable(a.Que), qPrintable(como),
-                            qPrintable(a.Comprobante));
+                std::printf("seed %u, action %d: %s -> %s %s\n  shown: %s\n", semilla, n, qPrintable(a.Que),
+                            qPrintable(como), qPrintable(a.Comprobante), qPrintable(mensajes.join("\n         ")));
         }
         fin();
         return ok;
