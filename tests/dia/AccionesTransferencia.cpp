@@ -10,6 +10,8 @@
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 #include "vouchers/GrillasDetalle.h"
 
+#include <QDir>
+#include <QFile>
 #include <memory>
 
 namespace dia {
@@ -125,6 +127,15 @@ void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo
     s.lotes.respuestas.clear();
 }
 
+// The new trip's destination, its unit, driver and vehicle.
+void Cabecera(Sesion& s, const QString& destino) {
+    s.D().C("IdDepositoDestino").Texto = destino;
+    s.D().C("UnegocioDestino").Texto = "1";
+    s.D().C("CHOFER").Texto = "1";
+    s.D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
+    s.D().C("VEHICULO").Texto = "AB123CD";
+}
+
 // The operator's edit of a cell: its check, then the value into the cell once it passed.
 bool Edita(Sesion& s, long fila, long columna, const QString& campo, const QString& valor) {
     s.D().MSFlexGrid1.SetRow(fila);
@@ -185,25 +196,23 @@ void Graba(Sesion& s, Accion& a) {
 
 }  // namespace
 
-Accion TransfiereEnViajeNuevo(Dia& d) {
-    Accion a;
-    Sesion s(d);
+namespace {
+
+// A new trip's header and the orders ticked in the list of a random origin (of one supplier's
+// orders, when given); false when the list is empty or the detail did not load.
+bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString()) {
     const QString origen = d.Moneda(0.7) ? QStringLiteral("1") : QStringLiteral("3");
     s.puerto.Origen = origen;
     s.D().C("IdDepositoOrigen").Texto = origen;
-    s.D().C("Cuenta").Texto = QString();
+    s.D().C("Cuenta").Texto = proveedor;
     s.D().cmdCargar_Click();
     const int filas = s.D().LvwOC.Filas();
     if (filas == 0) {
         a.Que = "new trip from " + origen + ": no order listed";
-        return a;
+        return false;
     }
     const QString destino = d.Uno(std::vector<QString>{"1", "2", "3"});
-    s.D().C("IdDepositoDestino").Texto = destino;
-    s.D().C("UnegocioDestino").Texto = "1";
-    s.D().C("CHOFER").Texto = "1";
-    s.D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
-    s.D().C("VEHICULO").Texto = "AB123CD";
+    Cabecera(s, destino);
     QStringList ordenes;
     for (int i = 0; i < filas; ++i)
         if (d.Moneda(0.4) || (i == filas - 1 && ordenes.isEmpty())) {
@@ -213,9 +222,75 @@ Accion TransfiereEnViajeNuevo(Dia& d) {
     a.Que = QStringLiteral("new trip from %1 to %2 of %3").arg(origen, destino, ordenes.join(", "));
     if (!s.D().SSTab1_Click(1)) {
         a.Que += ": the detail did not load";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Accion TransfiereEnViajeNuevo(Dia& d) {
+    Accion a;
+    Sesion s(d);
+    if (!NuevoViaje(d, s, a)) return a;
+    a.Que += ": " + Cantidades(d, s).join("; ");
+    Graba(s, a);
+    return a;
+}
+
+Accion RondaColectora(Dia& d) {
+    Accion a;
+    const QString carpeta = qEnvironmentVariable("TEMP") + "/colector/";
+    QDir(carpeta).removeRecursively();
+    QDir().mkpath(carpeta);
+    QString origen;
+    QString destino;
+    {
+        // The orders' lines sent to the collector.
+        // The list of one supplier's orders now and then: an order whose number the files cannot
+        // carry (another point of sale's) keeps the whole list from going.
+        Sesion s(d);
+        if (!NuevoViaje(d, s, a, d.Moneda(0.7) ? QStringLiteral("2002") : QString())) return a;
+        origen = s.puerto.Origen;
+        destino = s.D().C("IdDepositoDestino").Texto;
+        d.operador.Archivo = carpeta + "OCCABE";
+        s.D().cmdExportar_Click();
+        a.Exporto = true;
+    }
+    QFile detalle(carpeta + "OCDETA.DAT");
+    if (!detalle.open(QIODevice::ReadOnly)) {
+        a.Que = "collector round trip: " + a.Que + ": nothing exported";
         return a;
     }
-    a.Que += ": " + Cantidades(d, s).join("; ");
+    // Counted at random: below, at or above what each line says, its sales count in proportion.
+    QStringList contadas;
+    QList<QByteArray> lineas = detalle.readAll().split('\n');
+    detalle.close();
+    for (QByteArray& l : lineas) {
+        if (l.endsWith('\r')) l.chop(1);
+        if (l.size() < 70) continue;
+        const int disponible = static_cast<int>(l.mid(42, 6).trimmed().toDouble());
+        const double venta = l.mid(48, 8).trimmed().toDouble();
+        const int contada = d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
+        const double enVenta = disponible > 0 ? venta * contada / disponible : contada;
+        l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
+        l.replace(62, 8, QByteArray::number(static_cast<int>(enVenta)).rightJustified(8, '0'));
+        contadas << QStringLiteral("%1 %2 %3 of %4")
+                        .arg(QString::fromLatin1(l.left(6)), QString::fromLatin1(l.mid(36, 6)).trimmed())
+                        .arg(contada)
+                        .arg(disponible);
+    }
+    QFile escrito(carpeta + "OCDETA.DAT");
+    if (escrito.open(QIODevice::WriteOnly | QIODevice::Truncate)) escrito.write(lineas.join("\r\n"));
+    escrito.close();
+    a.Que = "collector round trip: " + a.Que + ", counted " + contadas.join("; ");
+    // Brought back into a new transfer on a new trip, and saved.
+    Sesion s(d);
+    s.puerto.Origen = origen;
+    s.D().C("IdDepositoOrigen").Texto = origen;
+    Cabecera(s, destino);
+    d.operador.Archivo = carpeta + "OCCABE.DAT";
+    s.D().cmdImportar_Click();
     Graba(s, a);
     return a;
 }
@@ -252,8 +327,9 @@ Accion ContinuaViaje(Dia& d) {
     Graba(s, a);
     // No to sending them, or their dialog closed: what did not go stays where the trip left it.
     for (const QString& m : d.operador.Desde(desde))
-        if (m.contains(QStringLiteral("Se detectaron diferencias")))
-            a.Conservo = m.endsWith(QStringLiteral("-> No")) || s.puerto.UltimoDeposito.isEmpty();
+        if (m.contains(QStringLiteral("Se detectaron diferencias")) &&
+            (m.endsWith(QStringLiteral("-> No")) || s.puerto.UltimoDeposito.isEmpty()))
+            a.Conservo = true;
     if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     return a;
 }

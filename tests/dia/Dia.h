@@ -65,6 +65,8 @@ struct Accion {
     QString Viaje;
     QString DepositoViaje;
     bool Conservo = false;
+    // The orders' lines went to the collector: the export marks them, whatever the save does.
+    bool Exporto = false;
     // Rows another program wrote: the rules allow for what they are.
     bool OtroPrograma = false;
     // An annulment: the groups of the voucher's rows before it went.
@@ -76,6 +78,8 @@ Accion RecibeRemitos(Dia& d);
 Accion TransfiereEnViajeNuevo(Dia& d);
 Accion ContinuaViaje(Dia& d);
 Accion AnulaTransferencia(Dia& d);
+// A new trip's orders exported to the collector, counted at random, imported into a new transfer.
+Accion RondaColectora(Dia& d);
 Accion EscribeComoOtroPrograma(Dia& d);
 
 // ---- the rules

@@ -23,6 +23,7 @@ int OperadorDelDia::Responde(const QString& texto, int estilo) {
     if (texto.startsWith(QStringLiteral("¿Desea dar de baja"))) return operador::vbYes;
     if (texto.startsWith(QStringLiteral("¿Desea visualizar"))) return operador::vbNo;
     if (texto.startsWith(QStringLiteral("El Comprobante ya existe"))) return operador::vbYes;
+    if (texto.startsWith(QStringLiteral("¿Desea realizar la"))) return operador::vbYes;
     // The choices the operator has: either answer.
     const std::vector<int> botones = operador::BotonesDeEstilo(estilo);
     if (botones.size() > 1 && (texto.contains(QStringLiteral("quedaron con Pendientes")) ||

@@ -103,9 +103,12 @@ QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensaj
     const QSet<QString> viejas(antes.Escrito.begin(), antes.Escrito.end());
     const QSet<QString> nuevas(despues.Escrito.begin(), despues.Escrito.end());
     for (const QString& f : despues.Escrito)
-        if (!viejas.contains(f)) rotas << "written: " + f;
+        if (!viejas.contains(f) && !(a.Exporto && f.startsWith(QLatin1String("orden|")) &&
+                                     f.contains(QLatin1String("|EN COLECTORA|"))))
+            rotas << "written: " + f;
     for (const QString& f : antes.Escrito)
-        if (!nuevas.contains(f)) rotas << "gone: " + f;
+        if (!nuevas.contains(f) && !(a.Exporto && f.startsWith(QLatin1String("orden|"))))
+            rotas << "gone: " + f;
     // Told why: something besides the question whether to save.
     bool dicho = false;
     for (const QString& m : mensajes)
@@ -365,11 +368,19 @@ QStringList Regla7(const Accion& a) {
             "' OR S.IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = '  TR' AND "
             "A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
             a.Viaje + "'))";
+        // What the trip's rows leave there, as far as the deposit still holds it (another program
+        // may have taken it since).
         const QMap<QString, Foto::Grupo> queda = Grupos(delViaje);
-        for (auto it = queda.cbegin(); it != queda.cend(); ++it)
-            if (std::abs(it.value().Cantidad) > kCero || (!it.value().SinBase && std::abs(it.value().Base) > kCero))
+        const QMap<QString, Foto::Grupo> tiene =
+            Grupos("S.Anulado = 0 AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) + "'");
+        for (auto it = queda.cbegin(); it != queda.cend(); ++it) {
+            const Foto::Grupo t = tiene.value(it.key());
+            const double cantidad = std::min(it.value().Cantidad, t.Cantidad);
+            const double base = std::min(it.value().Base, t.Base);
+            if (cantidad > kCero || (!it.value().SinBase && !t.SinBase && base > kCero))
                 rotas << QStringLiteral("finished trip %1 left %2 (base %3) of %4")
-                             .arg(a.Viaje, N(it.value().Cantidad), N(it.value().Base), it.key());
+                             .arg(a.Viaje, N(cantidad), N(base), it.key());
+        }
     }
     return rotas;
 }

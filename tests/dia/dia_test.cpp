@@ -42,7 +42,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             const qsizetype desde = d.operador.Mensajes.size();
             const int eleccion = d.Entre(0, 99);
             Accion a = eleccion < 30   ? RecibeRemitos(d)
-                       : eleccion < 60 ? TransfiereEnViajeNuevo(d)
+                       : eleccion < 52 ? TransfiereEnViajeNuevo(d)
+                       : eleccion < 60 ? RondaColectora(d)
                        : eleccion < 78 ? ContinuaViaje(d)
                        : eleccion < 92 ? AnulaTransferencia(d)
                                        : EscribeComoOtroPrograma(d);
