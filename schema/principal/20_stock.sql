@@ -96,18 +96,20 @@ CREATE TABLE dbo.V_TA_MOTIVOSTOCK (
 GO
 
 -- Balances by lot, serial and position. No position is one group, whether a row keeps it as NULL
--- or as a blank text.
+-- or as a blank text. An annulled voucher's rows hold nothing.
 CREATE VIEW dbo.STK_SERIES_Y_LOTES AS
 SELECT IdArticulo AS IDARTICULO, IdDeposito, NroLote, NroSerie, NULLIF(LTRIM(RTRIM(IdPosicion)), '') AS IdPosicion,
        SUM(Cantidad) AS CANTIDAD
 FROM dbo.V_MV_STOCK
+WHERE Anulado = 0
 GROUP BY IdArticulo, IdDeposito, NroLote, NroSerie, NULLIF(LTRIM(RTRIM(IdPosicion)), '')
 GO
 
--- Balances per unit in which the movements were made.
+-- Balances per unit in which the movements were made, an annulled voucher's rows left out.
 CREATE VIEW dbo.STK_SALDOS_UNIDADES AS
 SELECT IdArticulo AS IDARTICULO, IdUnidad AS EQUIVALENCIA, IdDeposito AS IDDEPOSITO, SUM(Cantidad) AS STOCK
 FROM dbo.V_MV_STOCK
+WHERE Anulado = 0
 GROUP BY IdArticulo, IdUnidad, IdDeposito
 GO
 

@@ -58,8 +58,6 @@ QString TextoDe(const ado::Recordset& rs, const char* campo) {
 
 }  // namespace
 
-namespace {
-
 // A stock row's base quantity, and the unit it is in. A row that records one (CantidadUD neither 0
 // nor Null) gives it, in the base unit it names; a row that moves nothing gives 0. One that records
 // none says nothing of its base: its quantity is converted by the article's equivalence into the
@@ -96,6 +94,8 @@ QString FilasConBase(const QString& Bloqueo, const QString& Condicion) {
            "S.NroSerie, S.Cantidad, S.CantidadUD, S.IdUnidadBase, " +
            hacia + " AS HACIA FROM V_MV_STOCK S" + Bloqueo + " WHERE " + Condicion + ") F) B";
 }
+
+namespace {
 
 // Lots and serials as kept, without the blanks that align them; none is ''.
 const QString kLote = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroLote, '')))");

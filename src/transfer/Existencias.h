@@ -82,6 +82,11 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
 // into count: taking its rows away from one it took from leaves it higher; a group already below
 // zero before it came (a differences deposit's balancing row) is left as it was.
 QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo = QString());
+// Every stock row that meets `Condicion` (on V_MV_STOCK S, read with `Bloqueo`) as the readings
+// above count it, as a derived table B: the row's own columns with BASEUD, its quantity in the
+// base unit (a row that records none converted by the article's equivalence; NULL when unknown),
+// and UNIDADUD, that unit.
+QString FilasConBase(const QString& Bloqueo, const QString& Condicion);
 
 class Existencias {
   public:

@@ -52,6 +52,13 @@ MedidasTransferencia CalculaMedidas(long AnchoVentana, long AltoVentana, long Al
 
 }  // namespace transferencia
 
+namespace transferencia {
+// The differences dialog of a continued trip over the order's difference lines: the deposit and
+// motive the operator went on with (never the origin nor the destination); false when closed.
+bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, const QString& DepositoOrigen,
+                              const QString& DepositoDestino, QString& Deposito, QString& Motivo, QWidget* Padre);
+}  // namespace transferencia
+
 class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTransferencia {
     Q_OBJECT
 

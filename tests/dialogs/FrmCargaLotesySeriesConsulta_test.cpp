@@ -143,6 +143,20 @@ TEST_F(LotesConsultaPrueba, SoloLotesConStockEnElDeposito) {
     });
 }
 
+// An annulled voucher's rows hold nothing: its lot is not offered, nor counted in a lot that
+// other rows hold too. The balance view is what every outgoing line's dialog reads.
+TEST_F(LotesConsultaPrueba, LoDeUnComprobanteAnuladoNoEsStock) {
+    Existencia("L1", "", 2);
+    Existencia("L1", "", 5);
+    Existencia("L9", "", 4);
+    Ejecuta("UPDATE V_MV_STOCK SET Anulado = 1 WHERE LTRIM(NroLote) = 'L9' OR Cantidad = 5");
+    Abre({2}, [](FrmCargaLotesySeries& f) {
+        EXPECT_EQ(Columna(f, 0), "L1 ");
+        EXPECT_EQ(Columna(f, 2), "2 ");
+        Acepta(f);
+    });
+}
+
 struct CasoReparto {
     const char* nombre;
     Salida salida;

@@ -14,7 +14,7 @@
 
 namespace prueba {
 
-class PuertoGuionado
+class PuertoRecepcionGuionado
     : public PuertoDocumentoGuionado<recepcion::PuertoRecepcion, recepcion::DocumentoRecepcion> {
   public:
     // The state views asked for: type, point of sale, number, letter and the pending view.

@@ -245,7 +245,7 @@ class RecepcionPrueba : public SesionPrueba {
     }
 
     std::unique_ptr<GrabacionGuionada> guion;
-    PuertoGuionado puerto;
+    PuertoRecepcionGuionado puerto;
     std::unique_ptr<recepcion::DocumentoRecepcion> doc;
     std::unique_ptr<Frm_Mv_Ingresorio> ventana;
 };

@@ -98,7 +98,7 @@ TEST_F(GrabacionInvariantes, LaListaDeSentenciasDelRecorrido) {
 void RecorridoConDiferencias(GrabacionInvariantes& t, bool Siguen) {
     recepcion::DocumentoRecepcion& f = t.Prepara({101, 102});
     t.Recibe(101, "100", "20");
-    prueba::PuertoGuionado& puerto = t.puerto;
+    prueba::PuertoRecepcionGuionado& puerto = t.puerto;
     ClsCmnCptes comunes;
     recepcion::ArmadoRecepcion armado(f.MSFlexGrid1, f.MsFlexGridStock, f.MSFlexGridDif, comunes,
                                       {"0001", "00000004", "R", "10/12/2026", "1", "1"}, puerto);

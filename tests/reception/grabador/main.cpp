@@ -33,11 +33,11 @@ using prueba::Escribe;
 namespace {
 
 // Tells when the board of the batch shows and goes.
-class PuertoGrabador : public prueba::PuertoGuionado {
+class PuertoGrabador : public prueba::PuertoRecepcionGuionado {
   public:
     bool EsperaLote = false;
     void CartelInicio(const QString& Titulo, bool PermiteCancelar) override {
-        PuertoGuionado::CartelInicio(Titulo, PermiteCancelar);
+        PuertoRecepcionGuionado::CartelInicio(Titulo, PermiteCancelar);
         lote_ = Titulo == QLatin1String("Grabando Datos");
         if (!lote_) return;
         Escribe(QStringLiteral("LOTE"));
@@ -47,7 +47,7 @@ class PuertoGrabador : public prueba::PuertoGuionado {
         }
     }
     void CartelCerrar() override {
-        PuertoGuionado::CartelCerrar();
+        PuertoRecepcionGuionado::CartelCerrar();
         if (lote_) Escribe(QStringLiteral("LOTE_FIN"));
         lote_ = false;
     }

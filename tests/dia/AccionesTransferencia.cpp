@@ -1,0 +1,388 @@
+// The transfer's actions of the day: a new trip from a random deposit, a random open trip
+// continued, a transfer annulled by its number or by its trip; each through the document and its
+// port as the operator drives it (the list's F9, the ticks, the cell checks, GRABAR, BORRAR), the
+// lot and serial dialog, the expiry box, the sizes and the differences answered at random.
+#include "../transfer/LotesGuionados.h"
+#include "../transfer/TransferenciaPrueba.h"
+#include "Dia.h"
+#include "session/Sesion.h"
+#include "transfer/DocumentoTransferencia.h"
+#include "transfer/Frm_Mv_TransfDepxOC.h"
+#include "vouchers/GrillasDetalle.h"
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+namespace dia {
+
+namespace {
+
+namespace col = GrillaDetalleTransferencia;
+
+QString Lista(const QStringList& l) {
+    return l.isEmpty() ? QString() : "|" + l.join('|') + "|";
+}
+
+// The port of the day: what the tests' port answers, and the expiry box, the sizes and where the
+// differences go answered at random.
+class PuertoDelDia : public prueba::PuertoGuionado {
+  public:
+    explicit PuertoDelDia(Dia& d) : d_(d) {
+        AlInesperado = [this](const QString& que) { d_.operador.Mensajes << "unexpected: " + que; };
+    }
+    QString Origen;
+    QString Orden;  // the order of the line being edited
+
+    QString PideVencimiento(const QString&, const QString& Articulo, const QString&) override {
+        if (d_.Moneda(0.3)) return QString();
+        // A date the origin holds of it, or one it does not.
+        std::vector<QString> fechas{QStringLiteral("31/12/2026")};
+        for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                                 "IdDeposito = '" +
+                                 Origen.rightJustified(4) + "' AND IdArticulo = '" + Articulo.rightJustified(25) +
+                                 "' AND LEN(LTRIM(RTRIM(NroLote))) = 8"))
+            fechas.push_back(f[0].ToText().mid(6, 2) + "/" + f[0].ToText().mid(4, 2) + "/" +
+                             f[0].ToText().left(4));
+        return d_.Uno(fechas);
+    }
+    void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
+                    QString& Cantidades) override {
+        // As they come, or all of it in one size the origin holds.
+        if (d_.Moneda()) return;
+        std::vector<QString> talles;
+        for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                                 "IdDeposito = '" +
+                                 Origen.rightJustified(4) + "' AND IdArticulo = '" + IdArticulo.rightJustified(25) +
+                                 "' AND NOT NroLote IS NULL"))
+            talles.push_back(f[0].ToText());
+        if (talles.empty()) return;
+        TalleColorSexo = "|" + d_.Uno(talles) + "|";
+        Cantidades = "|" + QString::number(Cantidad) + "|";
+    }
+    // The differences dialog itself, answered by the operator of the day.
+    bool PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino, QString& Deposito,
+                         QString& Motivo) override {
+        const bool va = transferencia::PideDiferenciasEnDialogo(Doc->MSFlexGridDif, DepositoOrigen, DepositoDestino,
+                                                                Deposito, Motivo, nullptr);
+        if (va)
+            UltimoDeposito = Deposito.trimmed();
+        else
+            ++Cerrados;
+        return va;
+    }
+    QString UltimoDeposito;
+    int Cerrados = 0;  // the differences dialogs closed without going on
+
+  private:
+    Dia& d_;
+};
+
+// The document as the window's load leaves it, on a session of the user's unit.
+struct Sesion {
+    explicit Sesion(Dia& d) : puerto(d), lotes(), registro(lotes) {
+        QString oracle;
+        IniciaSesion(false, prueba::kLineaDemo, oracle, ado::adUseClient);
+        doc = std::make_unique<transferencia::DocumentoTransferencia>(puerto);
+        puerto.Doc = doc.get();
+        doc->Estado.TablaActiva = QStringLiteral("C_MV_CPTE");
+        doc->AbrirRecordset(doc->Estado.TablaActiva);
+        doc->Inicializa();
+        doc->CargarCombosSucursalLetra();
+    }
+    PuertoDelDia puerto;
+    prueba::LotesGuionados lotes;
+    prueba::RegistroLotesGuionados registro;
+    std::unique_ptr<transferencia::DocumentoTransferencia> doc;
+
+    transferencia::DocumentoTransferencia& D() { return *doc; }
+    QString Numero() { return D().C("SUCURSAL").Texto + D().C("NUMERO").Texto + D().C("LETRA").Texto; }
+};
+
+bool Existe(const QString& tc, const QString& numero) {
+    return Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '" + tc + "' AND IdComprobante = '" + numero +
+                  "'") > 0;
+}
+
+// The lots or serials a line of `cantidad` takes: picked at random among what the origin holds of
+// the order's article, now and then one it does not hold.
+void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo, int cantidad) {
+    std::vector<std::pair<QString, QString>> grupos;  // lot, serial, one per unit held
+    for (const auto& f : Lee("SELECT LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, ''))), "
+                             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
+                             s.puerto.Origen.rightJustified(4) + "' AND IdArticulo = '" +
+                             articulo.rightJustified(25) + "' AND IdComprobante_Origen = '" + orden +
+                             "' GROUP BY LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, '')))"))
+        for (int u = 0; u < static_cast<int>(f[2].ToDouble()) && u < 50; ++u) grupos.push_back({f[0].ToText(), f[1].ToText()});
+    std::shuffle(grupos.begin(), grupos.end(), d.azar);
+    QStringList lotes;
+    QStringList series;
+    for (int u = 0; u < cantidad && u < 200; ++u) {
+        std::pair<QString, QString> g = u < static_cast<int>(grupos.size()) && !d.Moneda(0.05)
+                                            ? grupos[static_cast<size_t>(u)]
+                                            : std::pair<QString, QString>{"LX", "SX-" + QString::number(u)};
+        lotes << g.first;
+        series << g.second;
+    }
+    const bool conSerie = std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.second.isEmpty(); });
+    const bool conLote = std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.first.isEmpty(); });
+    s.lotes.series = conSerie ? Lista(series) : QString();
+    s.lotes.lotes = conLote || !conSerie ? Lista(lotes) : QString();
+    s.lotes.respuestas.clear();
+}
+
+// The new trip's destination, its unit, driver and vehicle.
+void Cabecera(Sesion& s, const QString& destino) {
+    s.D().C("IdDepositoDestino").Texto = destino;
+    s.D().C("UnegocioDestino").Texto = "1";
+    s.D().C("CHOFER").Texto = "1";
+    s.D().C("NOMBRE_CHOFER").Texto = "GOMEZ JUAN CARLOS";
+    s.D().C("VEHICULO").Texto = "AB123CD";
+}
+
+// The operator's edit of a cell: its check, then the value into the cell once it passed.
+bool Edita(Sesion& s, long fila, long columna, const QString& campo, const QString& valor) {
+    s.D().MSFlexGrid1.SetRow(fila);
+    s.D().MSFlexGrid1.SetCol(columna);
+    s.D().CampoValidaCelda(QStringLiteral("txtEdit1"), campo, valor);
+    if (!s.D().Estado.HuboError) s.D().MSFlexGrid1.SetTextMatrix(fila, columna, valor);
+    return !s.D().Estado.HuboError;
+}
+
+// Random quantities over the loaded lines: left out, below, at or above what is proposed, lots and
+// serials chosen, now and then the units a bundle typed lower.
+QStringList Cantidades(Dia& d, Sesion& s) {
+    QStringList hecho;
+    controles::FlexGrid& g = s.D().MSFlexGrid1;
+    QString orden;
+    for (long r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+        if (g.TextMatrix(r, col::Tipo) != "A") continue;
+        const QString articulo = g.TextMatrix(r, col::Codigo);
+        // What the load proposed; a line held by lot or date, or a trip's, is proposed none: what the
+        // order or the trip gives then.
+        const double propuesta = g.TextMatrix(r, col::Cantidad).isEmpty()
+                                     ? g.TextMatrix(r, col::CantidadCpte).toDouble()
+                                     : g.TextMatrix(r, col::Cantidad).toDouble();
+        const int p = static_cast<int>(propuesta);
+        QString valor;
+        switch (d.Entre(0, 5)) {
+            case 0: valor = QString(); break;
+            case 1: valor = p > 1 ? QString::number(d.Entre(1, p - 1)) : QStringLiteral("1"); break;
+            case 2: valor = QString::number(p + d.Entre(1, 3)); break;
+            default: valor = g.TextMatrix(r, col::Cantidad); break;
+        }
+        if (d.Moneda(0.15) && g.TextMatrix(r, col::Coeficiente).toDouble() > 1) {
+            const QString uds = QString::number(d.Entre(1, static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble()) - 1));
+            const bool paso = Edita(s, r, col::Coeficiente, QStringLiteral("AuxCoeficiente"), uds);
+            hecho << QStringLiteral("%1 %2 units a bundle %3%4").arg(orden, articulo, uds, paso ? "" : " (refused)");
+        }
+        s.puerto.Orden = orden;
+        if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, valor.toInt());
+        const bool paso = Edita(s, r, col::Cantidad, QStringLiteral("Cantidad"), valor);
+        // Refused in the cell, the operator leaves the line out.
+        if (!paso) g.SetTextMatrix(r, col::Cantidad, QString());
+        hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
+                     .arg(orden, articulo, valor.isEmpty() ? QStringLiteral("none") : valor)
+                     .arg(propuesta)
+                     .arg(paso ? "" : " (refused)", s.lotes.lotes, s.lotes.series);
+    }
+    return hecho;
+}
+
+void Graba(Sesion& s, Accion& a) {
+    const QString numero = s.Numero();
+    s.D().Pendrix1_click(QStringLiteral("GRABAR"));
+    a.Tc = QStringLiteral("  TR");
+    a.Comprobante = numero;
+    a.Como = Existe(a.Tc, numero) ? Accion::Grabada : Accion::Rechazada;
+}
+
+}  // namespace
+
+namespace {
+
+// A new trip's header and the orders ticked in the list of a random origin (of one supplier's
+// orders, when given); false when the list is empty or the detail did not load.
+bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString()) {
+    const QString origen = d.Moneda(0.7) ? QStringLiteral("1") : QStringLiteral("3");
+    s.puerto.Origen = origen;
+    s.D().C("IdDepositoOrigen").Texto = origen;
+    s.D().C("Cuenta").Texto = proveedor;
+    s.D().cmdCargar_Click();
+    const int filas = s.D().LvwOC.Filas();
+    if (filas == 0) {
+        a.Que = "new trip from " + origen + ": no order listed";
+        return false;
+    }
+    const QString destino = d.Uno(std::vector<QString>{"1", "2", "3"});
+    Cabecera(s, destino);
+    QStringList ordenes;
+    for (int i = 0; i < filas; ++i)
+        if (d.Moneda(0.4) || (i == filas - 1 && ordenes.isEmpty())) {
+            s.D().LvwOC.setData(s.D().LvwOC.index(i, 0), Qt::Checked, Qt::CheckStateRole);
+            ordenes << s.D().LvwOC.At(i).Textos.at(2);
+        }
+    a.Que = QStringLiteral("new trip from %1 to %2 of %3").arg(origen, destino, ordenes.join(", "));
+    if (!s.D().SSTab1_Click(1)) {
+        a.Que += ": the detail did not load";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Accion TransfiereEnViajeNuevo(Dia& d) {
+    Accion a;
+    Sesion s(d);
+    if (!NuevoViaje(d, s, a)) return a;
+    a.Que += ": " + Cantidades(d, s).join("; ");
+    Graba(s, a);
+    return a;
+}
+
+Accion RondaColectora(Dia& d) {
+    Accion a;
+    const QString carpeta = qEnvironmentVariable("TEMP") + "/colector/";
+    QDir(carpeta).removeRecursively();
+    QDir().mkpath(carpeta);
+    QString origen;
+    QString destino;
+    {
+        // The orders' lines sent to the collector.
+        // The list of one supplier's orders now and then: an order whose number the files cannot
+        // carry (another point of sale's) keeps the whole list from going.
+        Sesion s(d);
+        if (!NuevoViaje(d, s, a, d.Moneda(0.7) ? QStringLiteral("2002") : QString())) return a;
+        origen = s.puerto.Origen;
+        destino = s.D().C("IdDepositoDestino").Texto;
+        d.operador.Archivo = carpeta + "OCCABE";
+        s.D().cmdExportar_Click();
+        a.Exporto = true;
+    }
+    QFile detalle(carpeta + "OCDETA.DAT");
+    if (!detalle.open(QIODevice::ReadOnly)) {
+        a.Que = "collector round trip: " + a.Que + ": nothing exported";
+        return a;
+    }
+    // Counted at random: below, at or above what each line says, its sales count in proportion.
+    QStringList contadas;
+    QList<QByteArray> lineas = detalle.readAll().split('\n');
+    detalle.close();
+    for (QByteArray& l : lineas) {
+        if (l.endsWith('\r')) l.chop(1);
+        if (l.size() < 70) continue;
+        const int disponible = static_cast<int>(l.mid(42, 6).trimmed().toDouble());
+        const double venta = l.mid(48, 8).trimmed().toDouble();
+        const int contada = d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
+        const double enVenta = disponible > 0 ? venta * contada / disponible : contada;
+        l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
+        l.replace(62, 8, QByteArray::number(static_cast<int>(enVenta)).rightJustified(8, '0'));
+        contadas << QStringLiteral("%1 %2 %3 of %4")
+                        .arg(QString::fromLatin1(l.left(6)), QString::fromLatin1(l.mid(36, 6)).trimmed())
+                        .arg(contada)
+                        .arg(disponible);
+    }
+    QFile escrito(carpeta + "OCDETA.DAT");
+    if (escrito.open(QIODevice::WriteOnly | QIODevice::Truncate)) escrito.write(lineas.join("\r\n"));
+    escrito.close();
+    a.Que = "collector round trip: " + a.Que + ", counted " + contadas.join("; ");
+    // Brought back into a new transfer on a new trip, and saved.
+    Sesion s(d);
+    s.puerto.Origen = origen;
+    s.D().C("IdDepositoOrigen").Texto = origen;
+    Cabecera(s, destino);
+    d.operador.Archivo = carpeta + "OCCABE.DAT";
+    s.D().cmdImportar_Click();
+    Graba(s, a);
+    return a;
+}
+
+Accion ContinuaViaje(Dia& d) {
+    Accion a;
+    Sesion s(d);
+    std::vector<int> viajes;
+    for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
+        if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+    if (viajes.empty()) {
+        a.Que = "continue a trip: none open";
+        return a;
+    }
+    const int item = d.Uno(viajes);
+    a.Viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
+    s.D().CmbLista_Click(item);
+    if (!s.D().ModoViaje()) {
+        a.Que = "continue trip " + a.Viaje + ": not chosen";
+        return a;
+    }
+    const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
+    a.DepositoViaje = origen;
+    s.puerto.Origen = origen;
+    const QString destino = d.Uno(std::vector<QString>{"1", "2", "3"});
+    s.D().C("IdDepositoDestino").Texto = destino;
+    a.Que = QStringLiteral("continue trip %1 from %2 to %3").arg(a.Viaje, origen, destino);
+    if (!s.D().SSTab1_Click(1)) {
+        a.Que += ": the detail did not load";
+        return a;
+    }
+    a.Que += ": " + Cantidades(d, s).join("; ");
+    const qsizetype desde = d.operador.Mensajes.size();
+    Graba(s, a);
+    // No to sending them, or their dialog closed: what did not go stays where the trip left it.
+    for (const QString& m : d.operador.Desde(desde))
+        if (m.contains(QStringLiteral("Se detectaron diferencias")) && m.endsWith(QStringLiteral("-> No")))
+            a.Conservo = true;
+    if (s.puerto.Cerrados > 0) a.Conservo = true;
+    if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
+    return a;
+}
+
+Accion AnulaTransferencia(Dia& d) {
+    Accion a;
+    a.Anulacion = true;
+    a.Tc = QStringLiteral("  TR");
+    const Filas transferencias = Lee(
+        "SELECT DISTINCT IdComprobante FROM V_MV_STOCK WHERE TC = '  TR' AND Anulado = 0 ORDER BY IdComprobante");
+    if (transferencias.empty()) {
+        a.Que = "annul a transfer: none";
+        return a;
+    }
+    // As the unit that made it or as another one.
+    const QString unidad = d.Moneda(0.8) ? QStringLiteral("1") : QStringLiteral("2");
+    Ejecuta({"UPDATE TA_USUARIOS SET UNegocio = '" + unidad.rightJustified(4) + "' WHERE Nombre = 'sa'"});
+    {
+        Sesion s(d);
+        const bool porViaje = d.Moneda(0.3);
+        std::vector<int> viajes;
+        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
+            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+        if (porViaje && !viajes.empty()) {
+            const int item = d.Uno(viajes);
+            const QString viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
+            const Filas abre = Lee("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = "
+                                   "'  VJ' AND IDCOMPROBANTE_ORIGEN = '" +
+                                   viaje + "'");
+            a.Comprobante = abre.empty() ? QString() : abre[0][0].ToText();
+            a.Que = "annul as unit " + unidad + " by the trip list: trip " + viaje + " (" + a.Comprobante + ")";
+            s.D().CmbLista_Click(item);
+        } else {
+            a.Comprobante = d.Uno(transferencias)[0].ToText();
+            a.Que = "annul as unit " + unidad + " by its number: " + a.Comprobante;
+            s.D().C("SUCURSAL").Texto = a.Comprobante.left(4);
+            s.D().CampoValida(s.D().Indice("SUCURSAL"));
+            s.D().C("NUMERO").Texto = a.Comprobante.mid(4, 8);
+            s.D().CampoValida(s.D().Indice("NUMERO"));
+            s.D().C("LETRA").Texto = a.Comprobante.right(1);
+            s.D().CampoValida(transferencia::campo::LETRA);
+        }
+        const bool estaba = !a.Comprobante.isEmpty() && Existe(a.Tc, a.Comprobante);
+        if (estaba) a.Previo = GruposDe(a.Tc, a.Comprobante);
+        s.D().Pendrix1_click(QStringLiteral("borrar"));
+        a.Como = estaba && !Existe(a.Tc, a.Comprobante) ? Accion::Grabada : Accion::Rechazada;
+    }
+    Ejecuta({QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '   1' WHERE Nombre = 'sa'")});
+    return a;
+}
+
+}  // namespace dia

@@ -1,0 +1,105 @@
+#pragma once
+// The day of work: from a seed, actions chosen at random over the demo data, each done through the
+// documents' ports as an operator does it, and the stock's rules read with SQL after each one.
+// Every rule is a function that returns the rows that break it (empty: it holds).
+#include "OperadorDelDia.h"
+#include "outside/ado/Variant.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <random>
+#include <vector>
+
+namespace dia {
+
+using Filas = std::vector<std::vector<ado::Variant>>;
+
+// The test's own SQL: rows read on a connection of their own; statements run in one transaction.
+Filas Lee(const QString& sql);
+void Ejecuta(const QStringList& sentencias);
+double Numero(const QString& sql);
+QString Texto(const ado::Variant& v);
+
+// The day's state: its generator, its operator, and what the actions did.
+struct Dia {
+    explicit Dia(unsigned semilla) : Semilla(semilla), azar(semilla), operador(azar) {}
+    unsigned Semilla;
+    std::mt19937 azar;
+    OperadorDelDia operador;
+
+    int Entre(int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); }
+    bool Moneda(double p = 0.5) { return std::bernoulli_distribution(p)(azar); }
+    template <class T>
+    const T& Uno(const std::vector<T>& v) {
+        return v.at(static_cast<size_t>(Entre(0, static_cast<int>(v.size()) - 1)));
+    }
+};
+
+// A picture of what the stock holds and of everything a save writes, taken before an action.
+struct Foto {
+    QStringList Escrito;  // every row a save or annulment writes, as text, sorted
+    // The groups (deposit, order, article, unit, lot, serial): quantity, base units, and whether
+    // a row of it has no known base.
+    struct Grupo {
+        double Cantidad = 0;
+        double Base = 0;
+        bool SinBase = false;
+    };
+    QMap<QString, Grupo> Grupos;
+    // The same without the balancing rows of over-receipts.
+    QMap<QString, Grupo> SinCompensar;
+};
+
+// What an action did, for the rules.
+struct Accion {
+    QString Que;  // what the operator did, to print
+    enum Fin { Nada, Grabada, Rechazada } Como = Nada;
+    QString Tc;           // the voucher saved or annulled ("  IR", "  TR")
+    QString Comprobante;  // its number
+    bool Anulacion = false;
+    // The differences went into this deposit (a reception's or a continued trip's), "" none.
+    QString DepositoDiferencias;
+    // A continued trip: its number, the deposit it was continued from, and whether the operator
+    // chose to keep what did not go (No to sending the differences).
+    QString Viaje;
+    QString DepositoViaje;
+    bool Conservo = false;
+    // The orders' lines went to the collector: the export marks them, whatever the save does.
+    bool Exporto = false;
+    // Rows another program wrote: the rules allow for what they are.
+    bool OtroPrograma = false;
+    // An annulment: the groups of the voucher's rows before it went.
+    Foto Previo;
+};
+
+// ---- the actions (each starts its own document on the session)
+Accion RecibeRemitos(Dia& d);
+Accion TransfiereEnViajeNuevo(Dia& d);
+Accion ContinuaViaje(Dia& d);
+Accion AnulaTransferencia(Dia& d);
+// A new trip's orders exported to the collector, counted at random, imported into a new transfer.
+Accion RondaColectora(Dia& d);
+Accion EscribeComoOtroPrograma(Dia& d);
+
+// ---- the rules
+Foto TomaFoto();
+
+// 1. A refused action wrote nothing and told the operator why (`mensajes`: what it was shown).
+QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensajes);
+// 2. A saved voucher's rows balance.
+QStringList Regla2(const Accion& a);
+// 3. No group below zero, but where the differences' balancing rows put it or it stood before.
+QStringList Regla3(const Foto& antes, const Foto& despues);
+// 4. A serial is one unit in at most one deposit.
+QStringList Regla4();
+// 5. An annulment leaves every group as it would be without the voucher's rows.
+QStringList Regla5(const Accion& a, const Foto& antes, const Foto& despues, const Foto& delComprobante);
+// The groups of one voucher's rows, before it goes.
+Foto GruposDe(const QString& tc, const QString& comprobante);
+// 6. Every reading of a deposit's holdings agrees.
+QStringList Regla6();
+// 7. Notes and orders marked as their vouchers say; a finished trip leaves nothing behind.
+QStringList Regla7(const Accion& a);
+
+}  // namespace dia

@@ -1,0 +1,80 @@
+#include "OperadorDelDia.h"
+
+#include "dialogs/FrmPerecedero.h"
+#include "dialogs/frmDifStock.h"
+#include "outside/controls/TextBox.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace dia {
+
+int OperadorDelDia::MsgBox(const QString& texto, int estilo, const QString& titulo) {
+    const int respuesta = Responde(texto, estilo);
+    const QString dicha = respuesta == operador::vbYes ? QStringLiteral(" -> Yes")
+                          : respuesta == operador::vbNo ? QStringLiteral(" -> No")
+                                                        : QString();
+    Mensajes << titulo + ": " + QString(texto).replace(QLatin1String("\r\n"), QLatin1String(" / ")) + dicha;
+    return respuesta;
+}
+
+int OperadorDelDia::Responde(const QString& texto, int estilo) {
+    if (texto.startsWith(QStringLiteral("¿Está seguro que desea Grabar"))) return operador::vbYes;
+    if (texto.startsWith(QStringLiteral("¿Desea dar de baja"))) return operador::vbYes;
+    if (texto.startsWith(QStringLiteral("¿Desea visualizar"))) return operador::vbNo;
+    if (texto.startsWith(QStringLiteral("El Comprobante ya existe"))) return operador::vbYes;
+    if (texto.startsWith(QStringLiteral("¿Desea realizar la"))) return operador::vbYes;
+    // The choices the operator has: either answer.
+    const std::vector<int> botones = operador::BotonesDeEstilo(estilo);
+    if (botones.size() > 1 && (texto.contains(QStringLiteral("quedaron con Pendientes")) ||
+                               texto.startsWith(QStringLiteral("IMPORTANTE")) ||
+                               texto.startsWith(QStringLiteral("Se detectaron diferencias"))))
+        return Moneda() ? operador::vbYes : operador::vbNo;
+    return operador::RespuestaPorDefecto(estilo);
+}
+
+int OperadorDelDia::EjecutaModal(QDialog& d) {
+    const QString nombre = d.objectName();
+    if (nombre == QLatin1String("frmDifStockGrilla")) {
+        d.show();
+        if (auto* b = d.findChild<QPushButton*>(QStringLiteral("CmdAceptar"))) b->click();
+        return d.result();
+    }
+    if (auto* v = qobject_cast<frmDifStock*>(&d)) {
+        v->show();
+        QApplication::processEvents();
+        controles::TextBox& deposito = v->TxtFields(0);
+        const QString propuesto = deposito.Text();
+        if (deposito.isEnabled() && Moneda(0.3)) {
+            const QString otro = DepositosDiferencias.at(
+                std::uniform_int_distribution<int>(0, static_cast<int>(DepositosDiferencias.size()) - 1)(
+                    azar_));
+            deposito.SetText(otro.rightJustified(4));
+        }
+        v->cmdAceptar->click();
+        if (v->isVisible()) {
+            // Refused: the proposed deposit typed back.
+            deposito.SetText(propuesto);
+            v->cmdAceptar->click();
+        }
+        if (v->isVisible()) static_cast<QDialog*>(v)->reject();
+        UltimoDepositoDiferencias = v->result() == QDialog::Accepted ? v->Deposito.trimmed() : QString();
+        return v->result();
+    }
+    if (auto* v = qobject_cast<FrmPerecedero*>(&d)) {
+        // Left without a date, or one typed.
+        v->show();
+        if (Moneda(0.3)) {
+            v->cmdCancelar->click();
+        } else {
+            v->txtFecha->SetText(Moneda() ? QStringLiteral("31/12/2026") : QStringLiteral("15/01/2027"));
+            v->cmdAceptar->click();
+        }
+        if (v->isVisible()) static_cast<QDialog*>(v)->reject();
+        return v->result();
+    }
+    Mensajes << "dialog " + nombre;
+    return QDialog::Rejected;
+}
+
+}  // namespace dia

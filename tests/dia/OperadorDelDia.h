@@ -1,0 +1,46 @@
+#pragma once
+// The operator of the day: answers every message and dialog the way an operator may, chosen at
+// random from the day's generator, and keeps every message shown (the refusals among them). Yes
+// to saving and to annulling, no to the report; the questions that let the operator choose
+// (closing orders with pendings, sending a trip's differences) answered either way; the
+// differences dialogs gone on to a random deposit, the receiving one among them (refused: the
+// proposed one typed back).
+#include "outside/operator/Operador.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <random>
+
+namespace dia {
+
+class OperadorDelDia : public operador::Operador {
+  public:
+    explicit OperadorDelDia(std::mt19937& azar) : azar_(azar) {}
+
+    QStringList Mensajes;  // every message shown, its lines joined by " / "
+    // The deposits the differences dialogs may be sent to, besides the one they propose.
+    QStringList DepositosDiferencias{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    // The deposit the last differences dialog went on to (empty: none went on).
+    QString UltimoDepositoDiferencias;
+
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
+    QString InputBox(const QString& mensaje, const QString&, const QString&) override {
+        Mensajes << mensaje;
+        return QString();
+    }
+    int EjecutaModal(QDialog& d) override;
+    QString EligeArchivo(const QString&, const QString&) override { return Archivo; }
+    QString EligeArchivoGuardar(const QString&, const QString&, const QString&) override { return Archivo; }
+    QString Archivo;
+
+    // The messages shown since `desde`.
+    QStringList Desde(qsizetype desde) const { return Mensajes.mid(desde); }
+
+  private:
+    int Responde(const QString& texto, int estilo);
+    bool Moneda(double p = 0.5) { return std::bernoulli_distribution(p)(azar_); }
+    std::mt19937& azar_;
+};
+
+}  // namespace dia

@@ -1,0 +1,388 @@
+// The stock's rules, read with SQL. Groups are counted as the transfer's readings count them (a
+// row that records no base quantity converted by the article's equivalence; unknown without one).
+#include "Dia.h"
+#include "SesionPrueba.h"
+#include "transfer/Existencias.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace dia {
+
+namespace {
+
+// The session tests' own connection helpers.
+struct Sql : prueba::SesionPrueba {
+    using SesionPrueba::Ejecuta;
+    using SesionPrueba::LeeFilas;
+};
+
+constexpr double kCero = 0.0001;
+
+QString N(double v) {
+    return QString::number(std::abs(v) < kCero ? 0 : v, 'g', 10);
+}
+
+const QString kLote = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroLote, '')))");
+const QString kSerie = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroSerie, '')))");
+
+// The rows of an over-receipt's differences: a reception's row below zero in the deposit its
+// differences went to (the receiving deposit is 1). They balance the received goods, as the
+// reception's differences must, and may leave that deposit below zero.
+const QString kCompensacion =
+    QStringLiteral("(S.TC IN ('  IR', '  AJ') AND S.Cantidad < 0 AND S.IdDeposito <> '   1')");
+
+// Each group twice: of an order's goods (rows of no order as one more "-"), and of everything the
+// deposit holds ("*"), as other programs' rows of no order count there.
+QMap<QString, Foto::Grupo> Grupos(const QString& condicion) {
+    const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
+    const QString porOrden = "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
+                             "B.IdComprobante_Origen ELSE '-' END + '|' + " +
+                             resto;
+    const QString porDeposito = "LTRIM(B.IdDeposito) + '|*|' + " + resto;
+    QMap<QString, Foto::Grupo> m;
+    for (const QString& clave : {porOrden, porDeposito})
+        for (const auto& f : Lee("SELECT " + clave +
+                                 ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE "
+                                 "0 END) FROM " +
+                                 transferencia::FilasConBase(QString(), condicion) + " GROUP BY " + clave))
+            m[f[0].ToText()] = {f[1].ToDouble(), f[2].ToDouble(), f[3].ToDouble() > 0};
+    return m;
+}
+
+}  // namespace
+
+Filas Lee(const QString& sql) {
+    return Sql::LeeFilas(sql);
+}
+void Ejecuta(const QStringList& sentencias) {
+    Sql::Ejecuta(sentencias);
+}
+double Numero(const QString& sql) {
+    const Filas f = Lee(sql);
+    return f.empty() || f[0].empty() ? 0 : f[0][0].ToDouble();
+}
+QString Texto(const ado::Variant& v) {
+    return v.IsNull() ? QStringLiteral("NULL") : v.ToText().trimmed();
+}
+
+Foto TomaFoto() {
+    Foto foto;
+    // Everything a save or an annulment writes, error rows aside.
+    const QStringList lecturas = {
+        "SELECT 'stock', TC, IdComprobante, IdComplemento, IdDeposito, IdArticulo, IdUnidad, NroLote, NroSerie, "
+        "Cantidad, CantidadUD, IdUnidadBase, Anulado, Tc_Origen, IdComprobante_Origen, IDVIAJE FROM V_MV_STOCK",
+        "SELECT 'nota', IDCOMPROBANTE, SECUENCIA, CONTROLADOPOR FROM V_MV_CPTEINSUMOS WHERE TC = '  RM'",
+        "SELECT 'orden', IDCOMPROBANTE, SECUENCIA, CONTROLADOPOR FROM C_MV_CPTEINSUMOS",
+        "SELECT 'cerrada', IDCOMPROBANTE, CERRADA FROM C_MV_CPTE",
+        "SELECT 'viaje', IDCOMPROBANTE, FECHA_FINALIZACION FROM MV_VIAJES",
+        "SELECT 'enlace', TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION",
+        "SELECT 'cabecera', TC, IDCOMPROBANTE FROM V_MV_CPTE"};
+    for (const QString& sql : lecturas)
+        for (const auto& f : Lee(sql)) {
+            QStringList t;
+            for (const auto& v : f) t << Texto(v);
+            foto.Escrito << t.join('|');
+        }
+    foto.Escrito.sort();
+    foto.Grupos = Grupos(QStringLiteral("S.Anulado = 0"));
+    foto.SinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion);
+    return foto;
+}
+
+Foto GruposDe(const QString& tc, const QString& comprobante) {
+    Foto foto;
+    foto.Grupos = Grupos("S.Anulado = 0 AND S.TC = '" + tc + "' AND S.IdComprobante = '" + comprobante + "'");
+    return foto;
+}
+
+QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensajes) {
+    QStringList rotas;
+    if (a.Como != Accion::Rechazada) return rotas;
+    const Foto despues = TomaFoto();
+    const QSet<QString> viejas(antes.Escrito.begin(), antes.Escrito.end());
+    const QSet<QString> nuevas(despues.Escrito.begin(), despues.Escrito.end());
+    for (const QString& f : despues.Escrito)
+        if (!viejas.contains(f) && !(a.Exporto && f.startsWith(QLatin1String("orden|")) &&
+                                     f.contains(QLatin1String("|EN COLECTORA|"))))
+            rotas << "written: " + f;
+    for (const QString& f : antes.Escrito)
+        if (!nuevas.contains(f) && !(a.Exporto && f.startsWith(QLatin1String("orden|"))))
+            rotas << "gone: " + f;
+    // Told why: something besides the question whether to save.
+    bool dicho = false;
+    for (const QString& m : mensajes)
+        if (!m.contains(QStringLiteral("¿Está seguro que desea Grabar")) &&
+            !m.contains(QStringLiteral("¿Desea dar de baja")))
+            dicho = true;
+    if (!dicho) rotas << "refused without telling why";
+    return rotas;
+}
+
+QStringList Regla2(const Accion& a) {
+    QStringList rotas;
+    if (a.Como != Accion::Grabada || a.Anulacion) return rotas;
+    if (a.Tc == QLatin1String("  TR")) {
+        // Across deposits, every order, article, unit, lot and serial adds up to zero. A size or an
+        // expiry date given to goods the origin holds without one is the one exception: the origin
+        // gives from its group without one and the destination holds them by size or date, as the
+        // transfer is designed to ("stock held without one is one more group"); those balance over
+        // the order's article and unit and serial, what goes out without one against what comes in
+        // with one.
+        const QString grupo = "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
+                              "LTRIM(B.IdUnidad) + '|' + " +
+                              kSerie;
+        const QString filas = transferencia::FilasConBase(
+            QString(), "S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante + "'");
+        QSet<QString> conLoteNuevo;
+        for (const auto& f : Lee("SELECT " + grupo + ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN " + kLote +
+                                 " = '' AND B.Cantidad < 0 THEN 1 ELSE 0 END), SUM(CASE WHEN " + kLote +
+                                 " <> '' AND B.Cantidad > 0 THEN 1 ELSE 0 END), SUM(CASE WHEN B.BASEUD IS NULL "
+                                 "THEN 1 ELSE 0 END) FROM " +
+                                 filas + " WHERE B.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE "
+                                         "ISNULL(USATALLE, 0) <> 0 OR ISNULL(PERECEDERO, 0) <> 0) GROUP BY " +
+                                 grupo))
+            if (std::abs(f[1].ToDouble()) < kCero && (f[5].ToDouble() > 0 || std::abs(f[2].ToDouble()) < kCero) &&
+                f[3].ToDouble() > 0 && f[4].ToDouble() > 0)
+                conLoteNuevo.insert(f[0].ToText());
+        const QString clave = "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
+                              "LTRIM(B.IdUnidad) + '|' + " +
+                              kLote + " + '|' + " + kSerie;
+        for (const auto& f :
+             Lee("SELECT " + clave +
+                 ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END), "
+                 "MIN(B.UNIDADUD), MAX(B.UNIDADUD), " +
+                 grupo + " FROM " + filas + " GROUP BY " + clave + ", " + grupo)) {
+            if (conLoteNuevo.contains(f[6].ToText())) continue;
+            const bool base = f[3].ToDouble() == 0;
+            if (std::abs(f[1].ToDouble()) > kCero || (base && std::abs(f[2].ToDouble()) > kCero))
+                rotas << QStringLiteral("%1: quantity %2, base %3 (%4 to %5)")
+                             .arg(f[0].ToText(), N(f[1].ToDouble()),
+                                  base ? N(f[2].ToDouble()) : QStringLiteral("unknown"), Texto(f[4]),
+                                  Texto(f[5]));
+        }
+        return rotas;
+    }
+    // A reception: each note's article and unit, received plus differences, is what the note sent.
+    for (const auto& f : Lee(
+             "SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), SUM(L.Cantidad), (SELECT "
+             "ISNULL(SUM(S.Cantidad), 0) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND S.IdComprobante = '" +
+             a.Comprobante +
+             "' AND S.IdComprobante_Origen = L.IDCOMPROBANTE AND S.IdArticulo = L.IdArticulo AND S.IdUnidad "
+             "= L.IdUnidad) FROM V_MV_CPTEINSUMOS L WHERE L.TC = '  RM' AND L.IDCOMPROBANTE IN (SELECT "
+             "S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = '  IR' AND S.IdComprobante = '" +
+             a.Comprobante +
+             "') AND L.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS) GROUP BY L.IDCOMPROBANTE, "
+             "L.IdArticulo, L.IdUnidad"))
+        if (std::abs(f[3].ToDouble() - f[4].ToDouble()) > kCero)
+            rotas << QStringLiteral("note %1 article %2 %3: sent %4, received and differences %5")
+                         .arg(f[0].ToText(), f[1].ToText(), f[2].ToText(), N(f[3].ToDouble()),
+                              N(f[4].ToDouble()));
+    return rotas;
+}
+
+QStringList Regla3(const Foto& antes, const Foto& despues) {
+    QStringList rotas;
+    for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
+        const Foto::Grupo& g = it.value();
+        if (it.key().section('|', 1, 1) == QLatin1String("-")) continue;
+        const bool cantidad = g.Cantidad < -kCero;
+        const bool base = !g.SinBase && g.Base < -kCero;
+        if (!cantidad && !base) continue;
+        // Put there by an over-receipt's balancing rows.
+        const Foto::Grupo s = despues.SinCompensar.value(it.key());
+        if (s.Cantidad > -kCero && (s.SinBase || s.Base > -kCero)) continue;
+        // Standing there before, and no lower now.
+        if (antes.Grupos.contains(it.key())) {
+            const Foto::Grupo& v = antes.Grupos[it.key()];
+            if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero)) continue;
+        }
+        rotas << QStringLiteral("%1: quantity %2, base %3")
+                     .arg(it.key(), N(g.Cantidad), g.SinBase ? QStringLiteral("unknown") : N(g.Base));
+    }
+    return rotas;
+}
+
+QStringList Regla4() {
+    QStringList rotas;
+    QMap<QString, QStringList> tenedores;
+    for (const auto& f : Lee("SELECT LTRIM(IdArticulo) + ' ' + LTRIM(RTRIM(NroSerie)), LTRIM(IdDeposito), "
+                             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND LTRIM(RTRIM(ISNULL(NroSerie, "
+                             "''))) <> '' GROUP BY IdArticulo, LTRIM(RTRIM(NroSerie)), IdDeposito")) {
+        const double unidades = f[2].ToDouble();
+        if (unidades > 1 + kCero)
+            rotas << QStringLiteral("serial %1: %2 units in deposit %3")
+                         .arg(f[0].ToText(), N(unidades), f[1].ToText());
+        if (unidades > kCero) tenedores[f[0].ToText()] << f[1].ToText();
+    }
+    for (auto it = tenedores.cbegin(); it != tenedores.cend(); ++it)
+        if (it.value().size() > 1)
+            rotas << QStringLiteral("serial %1 held by deposits %2").arg(it.key(), it.value().join(", "));
+    return rotas;
+}
+
+QStringList Regla5(const Accion& a, const Foto& antes, const Foto& despues, const Foto& delComprobante) {
+    QStringList rotas;
+    if (!a.Anulacion || a.Como != Accion::Grabada) return rotas;
+    QMap<QString, Foto::Grupo> esperado = antes.Grupos;
+    for (auto it = delComprobante.Grupos.cbegin(); it != delComprobante.Grupos.cend(); ++it) {
+        Foto::Grupo& g = esperado[it.key()];
+        g.Cantidad -= it.value().Cantidad;
+        g.Base -= it.value().Base;
+    }
+    QSet<QString> claves(esperado.keyBegin(), esperado.keyEnd());
+    for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) claves.insert(it.key());
+    QStringList ordenadas(claves.begin(), claves.end());
+    ordenadas.sort();
+    for (const QString& k : ordenadas) {
+        const Foto::Grupo e = esperado.value(k);
+        const Foto::Grupo d = despues.Grupos.value(k);
+        const bool base = !e.SinBase && !d.SinBase && !delComprobante.Grupos.value(k).SinBase;
+        if (std::abs(e.Cantidad - d.Cantidad) > kCero || (base && std::abs(e.Base - d.Base) > kCero))
+            rotas << QStringLiteral("%1: expected %2 (base %3), holds %4 (base %5)")
+                         .arg(k, N(e.Cantidad), N(e.Base), N(d.Cantidad), N(d.Base));
+    }
+    return rotas;
+}
+
+QStringList Regla6() {
+    QStringList rotas;
+    // The balance views against the rows they sum (annulled rows are out of the stock).
+    const auto compara = [&rotas](const QString& que, const QString& vista, const QString& filas) {
+        QMap<QString, double> v;
+        QMap<QString, double> f;
+        for (const auto& r : Lee(vista))
+            if (std::abs(r[1].ToDouble()) > kCero) v[r[0].ToText()] = r[1].ToDouble();
+        for (const auto& r : Lee(filas))
+            if (!r[1].IsNull() && std::abs(r[1].ToDouble()) > kCero) f[r[0].ToText()] = r[1].ToDouble();
+        QSet<QString> claves(v.keyBegin(), v.keyEnd());
+        for (auto it = f.cbegin(); it != f.cend(); ++it) claves.insert(it.key());
+        for (const QString& k : claves)
+            if (std::abs(v.value(k) - f.value(k)) > kCero)
+                rotas << QStringLiteral("%1 %2: view %3, stock %4").arg(que, k, N(v.value(k)), N(f.value(k)));
+    };
+    const QString sl = "LTRIM(IdDeposito) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(RTRIM(ISNULL(NroLote, ''))) + "
+                       "'|' + LTRIM(RTRIM(ISNULL(NroSerie, '')))";
+    compara("STK_SERIES_Y_LOTES", "SELECT " + sl + ", SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES GROUP BY " + sl,
+            "SELECT " + QString(sl).replace("IDARTICULO", "IdArticulo") +
+                ", SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 GROUP BY " +
+                QString(sl).replace("IDARTICULO", "IdArticulo"));
+    const QString su = QStringLiteral("LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(EQUIVALENCIA)");
+    compara("STK_SALDOS_UNIDADES", "SELECT " + su + ", SUM(STOCK) FROM STK_SALDOS_UNIDADES GROUP BY " + su,
+            "SELECT LTRIM(IdDeposito) + '|' + LTRIM(IdArticulo) + '|' + LTRIM(IdUnidad), SUM(Cantidad) FROM "
+            "V_MV_STOCK WHERE Anulado = 0 GROUP BY IdDeposito, IdArticulo, IdUnidad");
+    // In base units, where every row's base is known and in one unit.
+    const QString ud = QStringLiteral("LTRIM(B.IdDeposito) + '|' + LTRIM(B.IdArticulo)");
+    const QString conocidas = "SELECT " + ud +
+                              ", CASE WHEN SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) = 0 AND "
+                              "MIN(B.UNIDADUD) = MAX(B.UNIDADUD) THEN SUM(B.BASEUD) END FROM " +
+                              transferencia::FilasConBase(QString(), QStringLiteral("S.Anulado = 0")) +
+                              " GROUP BY " + ud;
+    QSet<QString> sinBase;
+    for (const auto& r : Lee(conocidas))
+        if (r[1].IsNull()) sinBase.insert(r[0].ToText());
+    QStringList previas = rotas;
+    compara("STK_STOCK_UDKG",
+            "SELECT LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO), SUM(CantidadUd) FROM STK_STOCK_UDKG GROUP BY "
+            "IDDEPOSITO, IDARTICULO",
+            conocidas);
+    // A group whose base the program cannot know is not compared.
+    for (qsizetype i = rotas.size() - 1; i >= previas.size(); --i)
+        for (const QString& k : sinBase)
+            if (rotas[i].startsWith("STK_STOCK_UDKG " + k + ":")) {
+                rotas.removeAt(i);
+                break;
+            }
+    // The orders' goods by deposit, order, article, unit and lot: the view against the program's
+    // own reading of each deposit.
+    QStringList ordenes;
+    for (const auto& r : Lee("SELECT DISTINCT IdComprobante_Origen FROM V_MV_STOCK WHERE Tc_Origen = '  OC'"))
+        ordenes << r[0].ToText();
+    QMap<QString, double> programa;
+    QMap<QString, double> programaUd;
+    QSet<QString> programaSinBase;
+    for (const auto& dep : Lee("SELECT DISTINCT LTRIM(IdDeposito) FROM V_MV_STOCK WHERE Tc_Origen = '  OC'"))
+        for (const auto& r : Lee(transferencia::SelectExistencias(ordenes, dep[0].ToText(), nullptr))) {
+            const QString k = dep[0].ToText() + "|" + r[0].ToText() + "|" + r[1].ToText().trimmed() + "|" +
+                              r[2].ToText().trimmed() + "|" + r[3].ToText().trimmed();
+            programa[k] += r[5].ToDouble();
+            if (r[6].IsNull()) programaSinBase.insert(k);
+            programaUd[k] += r[6].ToDouble();
+        }
+    QMap<QString, double> vista;
+    QMap<QString, double> vistaUd;
+    for (const auto& r : Lee("SELECT LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + "
+                             "'|' + LTRIM(IDUNIDAD) + '|' + LTRIM(RTRIM(ISNULL(NROLOTE, ''))), SUM(CANTIDAD), "
+                             "SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
+                             "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, LTRIM(RTRIM(ISNULL(NROLOTE, '')))")) {
+        vista[r[0].ToText()] += r[1].ToDouble();
+        vistaUd[r[0].ToText()] += r[2].ToDouble();
+    }
+    QSet<QString> claves(vista.keyBegin(), vista.keyEnd());
+    for (auto it = programa.cbegin(); it != programa.cend(); ++it) claves.insert(it.key());
+    QStringList ordenadas(claves.begin(), claves.end());
+    ordenadas.sort();
+    for (const QString& k : ordenadas) {
+        const bool cantidad = std::abs(vista.value(k) - programa.value(k)) > kCero;
+        const bool base = !programaSinBase.contains(k) && std::abs(vistaUd.value(k) - programaUd.value(k)) > kCero;
+        if (cantidad || base)
+            rotas << QStringLiteral("STK_ARTICULOS_DEPOSITOS_OC %1: view %2 (base %3), program %4 (base %5)")
+                         .arg(k, N(vista.value(k)), N(vistaUd.value(k)), N(programa.value(k)),
+                              programaSinBase.contains(k) ? QStringLiteral("unknown") : N(programaUd.value(k)));
+    }
+    return rotas;
+}
+
+QStringList Regla7(const Accion& a) {
+    QStringList rotas;
+    // A note is marked received exactly when a reception that stands took it.
+    for (const auto& f : Lee(
+             "SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR, (SELECT COUNT(*) FROM V_MV_STOCK S WHERE "
+             "S.TC = '  IR' AND S.Anulado = 0 AND S.IdComprobante_Origen = L.IDCOMPROBANTE AND 'RECEPCIONADO|' "
+             "+ S.IdComprobante = L.CONTROLADOPOR) FROM V_MV_CPTEINSUMOS L WHERE L.TC = '  RM' AND "
+             "(L.CONTROLADOPOR LIKE 'RECEPCIONADO|%' OR L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM "
+             "V_MV_STOCK S WHERE S.TC = '  IR' AND S.Anulado = 0))")) {
+        if (f[3].ToDouble() == 0)
+            rotas << QStringLiteral("note %1 line %2 marked \"%3\" without a reception that took it, or taken "
+                                    "and not marked")
+                         .arg(f[0].ToText(), f[1].ToText(), Texto(f[2]));
+    }
+    if (a.Como != Accion::Grabada || a.Tc != QLatin1String("  TR") || a.Anulacion) return rotas;
+    // Every order whose goods the transfer moved, the differences included, is marked.
+    for (const auto& f : Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR FROM C_MV_CPTEINSUMOS L WHERE "
+                             "L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = "
+                             "'  TR' AND S.IdComprobante = '" +
+                             a.Comprobante + "') AND ISNULL(L.CONTROLADOPOR, '') NOT LIKE '%" + a.Comprobante +
+                             "%'"))
+        rotas << QStringLiteral("order %1 line %2 not marked by %3 (\"%4\")")
+                     .arg(f[0].ToText(), f[1].ToText(), a.Comprobante, Texto(f[2]));
+    // A trip the save finished leaves nothing of it where it was continued from.
+    if (!a.Viaje.isEmpty() && !a.Conservo &&
+        !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'")
+             .at(0)
+             .at(0)
+             .IsNull()) {
+        const QString delViaje =
+            "S.Anulado = 0 AND S.TC = '  TR' AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) +
+            "' AND (S.IDVIAJE = '" + a.Viaje +
+            "' OR S.IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = '  TR' AND "
+            "A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
+            a.Viaje + "'))";
+        // What the trip's rows leave there, as far as the deposit still holds it (another program
+        // may have taken it since).
+        const QMap<QString, Foto::Grupo> queda = Grupos(delViaje);
+        const QMap<QString, Foto::Grupo> tiene =
+            Grupos("S.Anulado = 0 AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) + "'");
+        for (auto it = queda.cbegin(); it != queda.cend(); ++it) {
+            const Foto::Grupo t = tiene.value(it.key());
+            const double cantidad = std::min(it.value().Cantidad, t.Cantidad);
+            const double base = std::min(it.value().Base, t.Base);
+            if (cantidad > kCero || (!it.value().SinBase && !t.SinBase && base > kCero))
+                rotas << QStringLiteral("finished trip %1 left %2 (base %3) of %4")
+                             .arg(a.Viaje, N(cantidad), N(base), it.key());
+        }
+    }
+    return rotas;
+}
+
+}  // namespace dia

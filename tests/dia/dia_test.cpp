@@ -1,0 +1,132 @@
+// A day of work in both programs, from a seed: receptions of random notes, transfers of random
+// orders on new trips, open trips continued, transfers annulled by number or by trip, rows other
+// programs write; after every action the stock's rules read with SQL. A broken rule fails with the
+// seed, the action and the rows that show it; the same seed plays the same day again:
+//   DEPOSITO_DIA_SEMILLAS=17 build/tests/dia/test_dia --gtest_filter='DiaDeTrabajoLargo.*'
+// (a list "1,5,9" or a range "1-500"; DEPOSITO_DIA_ACCIONES says how many actions a day has,
+// DEPOSITO_DIA_SIGUE=1 goes on after a broken rule, DEPOSITO_DIA_VERBOSO=1 lists every action).
+#include "Dia.h"
+#include "SesionPrueba.h"
+#include "session/ModGlobal.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace dia;
+
+constexpr int kAccionesPorDia = 30;
+
+class DiaDeTrabajoBase : public prueba::SesionPrueba {
+  protected:
+    void SetUp() override {
+        SesionPrueba::SetUp();
+        CreaBase("PRUEBA", prueba::Esquema::Principal, true);
+        CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
+        QDir(Carpeta()).mkpath("Styles");
+        QFile::copy(QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles/Vista.cjstyles"),
+                    Carpeta() + "/Styles/Vista.cjstyles");
+    }
+
+    // Plays the day of `semilla`; true when every rule held after every action.
+    bool Juega(unsigned semilla, int acciones) {
+        Dia d(semilla);
+        operador::Instala(&d.operador);
+        const auto fin = [&] { operador::Instala(&Operador()); };
+        const bool sigue = qEnvironmentVariableIsSet("DEPOSITO_DIA_SIGUE");
+        bool ok = true;
+        for (int n = 1; n <= acciones; ++n) {
+            Reinicia();
+            const Foto antes = TomaFoto();
+            const qsizetype desde = d.operador.Mensajes.size();
+            const int eleccion = d.Entre(0, 99);
+            Accion a = eleccion < 30   ? RecibeRemitos(d)
+                       : eleccion < 52 ? TransfiereEnViajeNuevo(d)
+                       : eleccion < 60 ? RondaColectora(d)
+                       : eleccion < 78 ? ContinuaViaje(d)
+                       : eleccion < 92 ? AnulaTransferencia(d)
+                                       : EscribeComoOtroPrograma(d);
+            const QStringList mensajes = d.operador.Desde(desde);
+            const Foto despues = TomaFoto();
+            const std::pair<const char*, QStringList> reglas[] = {
+                {"1 (a refused action wrote nothing and said why)", Regla1(a, antes, mensajes)},
+                {"2 (a saved voucher balances)", Regla2(a)},
+                {"3 (no group below zero)", Regla3(antes, despues)},
+                {"4 (a serial is one unit in one deposit)", Regla4()},
+                {"5 (an annulment undoes its voucher)", Regla5(a, antes, despues, a.Previo)},
+                {"6 (every reading of the holdings agrees)", Regla6()},
+                {"7 (marks and trips as the vouchers say)", Regla7(a)},
+            };
+            QStringList rotas;
+            for (const auto& [regla, filas] : reglas)
+                if (!filas.isEmpty()) rotas << QStringLiteral("rule %1:\n    %2").arg(regla, filas.join("\n    "));
+            for (const QString& m : mensajes)
+                if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
+                    rotas << "the operator met " + m;
+            const QString como = a.Como == Accion::Grabada     ? QStringLiteral("saved")
+                                 : a.Como == Accion::Rechazada ? QStringLiteral("refused")
+                                                               : QStringLiteral("nothing to do");
+            if (!rotas.isEmpty()) {
+                ADD_FAILURE() << QStringLiteral("seed %1, action %2: %3 -> %4 %5\n  shown: %6\n  %7")
+                                     .arg(semilla)
+                                     .arg(n)
+                                     .arg(a.Que, como, a.Comprobante, mensajes.join("\n         "),
+                                          rotas.join("\n  "))
+                                     .toStdString();
+                // Going on shows what else the day breaks; its later rows may stem from this one.
+                if (!sigue) {
+                    fin();
+                    return false;
+                }
+                ok = false;
+            }
+            if (qEnvironmentVariableIsSet("DEPOSITO_DIA_VERBOSO"))
+                std::printf("seed %u, action %d: %s -> %s %s\n  shown: %s\n", semilla, n, qPrintable(a.Que),
+                            qPrintable(como), qPrintable(a.Comprobante), qPrintable(mensajes.join("\n         ")));
+        }
+        fin();
+        return ok;
+    }
+};
+
+// The fixed days of the test suite.
+class DiaDeTrabajo : public DiaDeTrabajoBase, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(DiaDeTrabajo, CadaAccionGuardaLasReglasDelStock) {
+    Juega(GetParam(), kAccionesPorDia);
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, DiaDeTrabajo, ::testing::Values(1u, 7u, 15u, 17u, 21u, 23u, 29u, 31u));
+
+// Many days, or one again: the seeds from DEPOSITO_DIA_SEMILLAS ("1,5,9" or "1-500"), each on a
+// fresh demo database; skipped without it.
+class DiaDeTrabajoLargo : public DiaDeTrabajoBase {};
+
+TEST_F(DiaDeTrabajoLargo, Semillas) {
+    const QString texto = qEnvironmentVariable("DEPOSITO_DIA_SEMILLAS");
+    if (texto.isEmpty()) GTEST_SKIP() << "DEPOSITO_DIA_SEMILLAS not set";
+    const int acciones = qEnvironmentVariableIsSet("DEPOSITO_DIA_ACCIONES")
+                             ? qEnvironmentVariableIntValue("DEPOSITO_DIA_ACCIONES")
+                             : kAccionesPorDia;
+    std::vector<unsigned> semillas;
+    for (const QString& parte : texto.split(',', Qt::SkipEmptyParts)) {
+        const QStringList rango = parte.split('-');
+        const unsigned desde = rango[0].trimmed().toUInt();
+        const unsigned hasta = rango.size() > 1 ? rango[1].trimmed().toUInt() : desde;
+        for (unsigned s = desde; s <= hasta; ++s) semillas.push_back(s);
+    }
+    int rotas = 0;
+    for (size_t i = 0; i < semillas.size(); ++i) {
+        if (i > 0) {
+            // Each day on a fresh copy of the demo data.
+            Reinicia();
+            CreaBase("PRUEBA", prueba::Esquema::Principal, true);
+            CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
+        }
+        if (!Juega(semillas[i], acciones)) ++rotas;
+    }
+    std::printf("%zu days of %d actions, %d broke a rule\n", semillas.size(), acciones, rotas);
+}
+
+}  // namespace
