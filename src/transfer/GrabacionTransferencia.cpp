@@ -245,7 +245,7 @@ bool DocumentoTransferencia::Grabacion::RegistraNumero(const QString& Tc, const 
 bool DocumentoTransferencia::Grabacion::AgregaViaje() {
     if (cab_.ViajeAbierto) {
         // The chosen trip, for both the closing and the link of the rows.
-        if (armado_->EnviaDiferencias()) sentencias_ << CierraViaje(cab_.Fecha, cab_.Viaje);
+        if (armado_->FinalizaViaje()) sentencias_ << CierraViaje(cab_.Fecha, cab_.Viaje);
         if (escribe_) sentencias_ << PoneViaje(cab_.Viaje, cab_.SucNroLetra());
         return true;
     }

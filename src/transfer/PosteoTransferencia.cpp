@@ -399,7 +399,10 @@ ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {
             motivoDif_ = motivo.trimmed();
         }
     }
-    if (!enviaDiferencias_) return Diferencias::Quedan;
+    if (!enviaDiferencias_) {
+        quedaronEnViaje_ = true;
+        return Diferencias::Quedan;
+    }
     // What the differences take out of the origin must still be there too.
     for (const Sobrante& f : diferenciasOrden_)
         Requiere(f.articulo, f.unidad, f.descripcion, f.unidadBase, f.grupo);

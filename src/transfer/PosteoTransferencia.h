@@ -90,6 +90,9 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     const ado::Currency& TotalTransferido() const { return total_; }
     // The last order's differences are settled: there were none, or they were sent.
     bool EnviaDiferencias() const { return enviaDiferencias_; }
+    // The trip is done only when no order left its differences on it: a later order without
+    // differences does not take back an earlier one's No.
+    bool FinalizaViaje() const { return enviaDiferencias_ && !quedaronEnViaje_; }
     const TotalesViaje& Totales() const { return totales_; }
 
   private:
@@ -163,6 +166,7 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     ado::Currency total_;
     ado::Currency totalOrden_;
     bool enviaDiferencias_ = false;
+    bool quedaronEnViaje_ = false;
     TotalesViaje totales_;
     QString proveedor_;  // the supplier of the order being flushed
     QString depositoDif_;

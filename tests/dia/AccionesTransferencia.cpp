@@ -65,14 +65,10 @@ class PuertoDelDia : public prueba::PuertoGuionado {
                          QString& Motivo) override {
         const bool va = transferencia::PideDiferenciasEnDialogo(Doc->MSFlexGridDif, DepositoOrigen, DepositoDestino,
                                                                 Deposito, Motivo, nullptr);
-        if (va)
-            UltimoDeposito = Deposito.trimmed();
-        else
-            ++Cerrados;
+        if (va) UltimoDeposito = Deposito.trimmed();
         return va;
     }
     QString UltimoDeposito;
-    int Cerrados = 0;  // the differences dialogs closed without going on
 
   private:
     Dia& d_;
@@ -327,13 +323,7 @@ Accion ContinuaViaje(Dia& d) {
         return a;
     }
     a.Que += ": " + Cantidades(d, s).join("; ");
-    const qsizetype desde = d.operador.Mensajes.size();
     Graba(s, a);
-    // No to sending them, or their dialog closed: what did not go stays where the trip left it.
-    for (const QString& m : d.operador.Desde(desde))
-        if (m.contains(QStringLiteral("Se detectaron diferencias")) && m.endsWith(QStringLiteral("-> No")))
-            a.Conservo = true;
-    if (s.puerto.Cerrados > 0) a.Conservo = true;
     if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     return a;
 }

@@ -60,11 +60,9 @@ struct Accion {
     bool Anulacion = false;
     // The differences went into this deposit (a reception's or a continued trip's), "" none.
     QString DepositoDiferencias;
-    // A continued trip: its number, the deposit it was continued from, and whether the operator
-    // chose to keep what did not go (No to sending the differences).
+    // A continued trip: its number and the deposit it was continued from.
     QString Viaje;
     QString DepositoViaje;
-    bool Conservo = false;
     // The orders' lines went to the collector: the export marks them, whatever the save does.
     bool Exporto = false;
     // Rows another program wrote: the rules allow for what they are.

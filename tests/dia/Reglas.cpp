@@ -356,8 +356,9 @@ QStringList Regla7(const Accion& a) {
                              "%'"))
         rotas << QStringLiteral("order %1 line %2 not marked by %3 (\"%4\")")
                      .arg(f[0].ToText(), f[1].ToText(), a.Comprobante, Texto(f[2]));
-    // A trip the save finished leaves nothing of it where it was continued from.
-    if (!a.Viaje.isEmpty() && !a.Conservo &&
+    // A trip the save finished leaves nothing of it where it was continued from: differences kept
+    // on the trip (No, or their dialog closed) leave it open.
+    if (!a.Viaje.isEmpty() &&
         !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'")
              .at(0)
              .at(0)

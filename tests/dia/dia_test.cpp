@@ -97,7 +97,7 @@ TEST_P(DiaDeTrabajo, CadaAccionGuardaLasReglasDelStock) {
     Juega(GetParam(), kAccionesPorDia);
 }
 
-INSTANTIATE_TEST_SUITE_P(Semillas, DiaDeTrabajo, ::testing::Values(1u, 7u, 15u, 17u, 21u, 23u, 29u, 31u));
+INSTANTIATE_TEST_SUITE_P(Semillas, DiaDeTrabajo, ::testing::Range(1u, 9u));
 
 // Many days, or one again: the seeds from DEPOSITO_DIA_SEMILLAS ("1,5,9" or "1-500"), each on a
 // fresh demo database; skipped without it.

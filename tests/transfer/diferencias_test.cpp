@@ -244,4 +244,42 @@ TEST_F(TransferenciaConDiferencias, LasFilasDeDiferenciasLlevanLasBanderasDeLaLi
     EXPECT_EQ(banderas, (QStringList{"MsFlexGridStock 0 1 1 1 0 propia", "MSFlexGridDif 0 1 1 1 0 marcada"}));
 }
 
+// Trip 602 continued with two orders: 203 leaves 7 of its 10 bottles on the trip (No to sending
+// them), 204 takes all it carried. The trip still holds 203's 7, so the save does not finish it;
+// a trip that moves nothing at all is not finished either.
+TEST_F(TransferenciaConDiferencias, UnViajeQueTodaviaLlevaLoDeUnaOrdenNoSeFinaliza) {
+    // 204's 2 soft drinks ride trip 602 too, under the transfer that opened it.
+    Ejecuta(
+        {"INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+         "IDDEPOSITO_DESTINO, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+         "Tc_Origen, IdComprobante_Origen) VALUES ('  TR', '000100000002X', 2, 1, '09/12/2026', '   1', "
+         "'   3', '                      110', '  UN', -2, -2, '  UN', '2002', '  OC', '" +
+             kOC204 + "')",
+         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+         "IDDEPOSITO_DESTINO, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+         "Tc_Origen, IdComprobante_Origen) VALUES ('  TR', '000100000002X', 2, 2, '09/12/2026', '   3', "
+         "'   1', '                      110', '  UN', 2, 2, '  UN', '2002', '  OC', '" +
+             kOC204 + "')"});
+    const auto finalizado = [] {
+        return LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '000100000602X'")
+            .at(0)
+            .at(0)
+            .ToText();
+    };
+    const LineaGrilla gaseosa = Linea("110", "GASEOSA COLA 2.25 L", "UN", "2", "2", "600", "2002");
+    ViajeAbierto();
+    Orden(kOC203, {Aceite("3", "10")});
+    Orden(kOC204, {gaseosa});
+    const QString tr = Transferencia();
+    EsperaConfirmacion();
+    EsperaDiferencias(kOC203, operador::vbNo);
+    EsperaReporte();
+    D().ActualizarDatos();
+    Termina();
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(Filas(tr), (QStringList{"1 3 100 -3", "1 1 100 3", "2 3 110 -2", "2 1 110 2"}));
+    EXPECT_EQ(Aceite203(), (QStringList{"1 3", "3 7"}));
+    EXPECT_EQ(finalizado(), "") << "the trip still carries 203's 7 bottles";
+}
+
 }  // namespace
