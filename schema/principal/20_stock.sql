@@ -146,11 +146,13 @@ FROM (SELECT S.*,
 GO
 
 -- Balances in the base unit, each row counted as STK_MOVIMIENTOS_UD counts it: unknown (NULL)
--- while a row of the deposit's article has a base no equivalence gives.
+-- while a row of the deposit's article has a base no equivalence gives. An annulled voucher's
+-- rows are no stock.
 CREATE VIEW dbo.STK_STOCK_UDKG AS
 SELECT IdArticulo AS IDARTICULO, IdDeposito AS IDDEPOSITO,
        CASE WHEN COUNT(*) = COUNT(BASEUD) THEN SUM(BASEUD) END AS CantidadUd
 FROM dbo.STK_MOVIMIENTOS_UD
+WHERE Anulado = 0
 GROUP BY IdArticulo, IdDeposito
 GO
 

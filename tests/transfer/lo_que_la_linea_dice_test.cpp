@@ -518,6 +518,17 @@ TEST_F(LoQueLaLineaDice, LosSaldosEnUnidadBaseDicenLoQueElProgramaLee) {
          "",
          "",
          ""},
+        // An annulled voucher's row is no stock, in base units either.
+        {"una fila anulada",
+         {"UPDATE V_MV_STOCK SET CantidadUD = 0" + rc,
+          "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+          "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', "
+          "'000100000399R', 1, 1, '06/12/2026', '   1', '" +
+              QString("106").rightJustified(25) + "', '  KG', 50, 999, '  PQ', '  OC', '" + kOC206 + "', 1)"},
+         "140",
+         "0",
+         "60",
+         "60"},
     };
     const auto numero = [](const ado::Variant& v) {
         return v.IsNull() || v.IsEmpty() ? QString() : QString::number(v.ToDouble());
