@@ -181,6 +181,16 @@ QString NombreLeido(const QString& Tabla, const QString& Valor, const QString& D
     return nombre;
 }
 
+QString NombreDeProveedor(std::map<QString, QString>& Leidos, const QString& Cuenta) {
+    auto it = Leidos.find(Cuenta);
+    if (it == Leidos.end())
+        it = Leidos
+                 .emplace(Cuenta, NombreLeido(QStringLiteral("VT_PROVEEDORES"), Cuenta,
+                                              QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO")))
+                 .first;
+    return it->second;
+}
+
 QString DondeLinea(qsizetype Numero, const QString& Detalle) {
     return QStringLiteral("Línea %1 de %2: ").arg(Numero).arg(Detalle);
 }

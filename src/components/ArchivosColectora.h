@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,6 +109,8 @@ void AbreLectura(QString Sql, ado::Recordset& Rs);
 // leaving the name empty. `Tabla`, `Devuelto` and `Campo` are the caller's fixed names.
 QString NombreLeido(const QString& Tabla, const QString& Valor, const QString& Devuelto,
                     const QString& Campo);
+// A supplier's name as NombreLeido reads it, read once for each account of an import's reading.
+QString NombreDeProveedor(std::map<QString, QString>& Leidos, const QString& Cuenta);
 // How a refusal names the line `Numero` (from 1) of the detail file.
 QString DondeLinea(qsizetype Numero, const QString& Detalle);
 

@@ -244,11 +244,7 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle,
                 QStringLiteral("V_TA_DEPOSITO"), Utilidades::AlineaDerecha(li.deposito, 4),
                 QStringLiteral("DESCRIPCION"), QStringLiteral("IDDEPOSITO"));
         li.descripcionDeposito = depositos[li.deposito];
-        if (!proveedores.count(li.cuenta))
-            proveedores[li.cuenta] =
-                colectora::NombreLeido(QStringLiteral("VT_PROVEEDORES"), li.cuenta,
-                                       QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"));
-        li.razonSocial = proveedores[li.cuenta];
+        li.razonSocial = colectora::NombreDeProveedor(proveedores, li.cuenta);
         Lineas.push_back(std::move(li));
         return QString();
     });

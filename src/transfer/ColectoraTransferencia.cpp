@@ -362,11 +362,7 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
 
         VentaImportada(li);
         colectora::AbreLectura(ConsultaLineaOrdenColectora(li.orden, li.idArticulo), li.consolidada);
-        if (!proveedores.count(li.cuenta))
-            proveedores[li.cuenta] =
-                colectora::NombreLeido(QStringLiteral("VT_PROVEEDORES"), li.cuenta,
-                                       QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CODIGO"));
-        li.razonSocial = proveedores[li.cuenta];
+        li.razonSocial = colectora::NombreDeProveedor(proveedores, li.cuenta);
         Lineas.push_back(std::move(li));
         return QString();
     });
