@@ -324,6 +324,14 @@ Accion ContinuaViaje(Dia& d) {
     }
     a.Que += ": " + Cantidades(d, s).join("; ");
     Graba(s, a);
+    // A trip that carries nothing any more is finished by a save that writes no transfer: that
+    // save is the trip's closing (rule 7 holds it to having left nothing), not a refusal.
+    if (a.Como == Accion::Rechazada &&
+        !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'")
+             .at(0)
+             .at(0)
+             .IsNull())
+        a.Como = Accion::Grabada;
     if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     return a;
 }

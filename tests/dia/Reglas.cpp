@@ -375,6 +375,9 @@ QStringList Regla7(const Accion& a) {
         const QMap<QString, Foto::Grupo> tiene =
             Grupos("S.Anulado = 0 AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) + "'");
         for (auto it = queda.cbegin(); it != queda.cend(); ++it) {
+            // Per order only: the deposit-wide group holds other orders' goods too, which are not
+            // the trip's.
+            if (it.key().contains(QLatin1String("|*|"))) continue;
             const Foto::Grupo t = tiene.value(it.key());
             const double cantidad = std::min(it.value().Cantidad, t.Cantidad);
             const double base = std::min(it.value().Base, t.Base);
