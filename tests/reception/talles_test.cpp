@@ -5,6 +5,7 @@
 // its PDF file (the pending note's, then the reception's), the stock read back.
 #include "GrabacionPrueba.h"
 #include "PdfPrueba.h"
+#include "TecleoLotes.h"
 #include "outside/maker/Reportes.h"
 #include "outside/platform/Ajustes.h"
 
@@ -115,6 +116,147 @@ TEST_F(LineaDeTalles, CadaTalleTomaSuCantidadYNuncaUnaSerie) {
             EXPECT_TRUE(recibido.contains(t)) << t.toStdString() << "\n" << informe.toStdString();
         for (const QString& t : c.diferencias)
             EXPECT_TRUE(informe.mid(corte).contains(t)) << t.toStdString() << "\n" << informe.toStdString();
+        CadaSerieUnaVezEnUnDeposito();
+    }
+}
+
+// An article that takes sizes and serials: the note sends |M-NEGRO-U|L-NEGRO-U| with |1|1| (and
+// the like); each unit keeps its size, in the order the note's sizes and quantities give them, and
+// the serial typed for it in the serial dialog's row of the same order, received or not; the
+// units that did not arrive take the sizes the received ones did not, without a serial.
+struct CasoTallesYSeries {
+    const char* nombre;
+    double enviada;
+    const char* talles;
+    const char* cantidades;
+    const char* recibida;         // nullptr: left as sent
+    std::vector<QString> series;  // typed in the serial dialog, row by row
+    bool cancela = false;         // the serial dialog cancelled
+    QStringList filas;            // "deposit|lot|serial|quantity"
+    QStringList recibido;         // the reception's report, before "Diferencias"
+    QStringList diferencias;      // and after it (none: no such part)
+};
+
+TEST_F(LineaDeTalles, CadaUnidadGuardaSuTalleYSuSerie) {
+    const CasoTallesYSeries casos[] = {
+        {"recibe_dos",
+         2,
+         "|M-NEGRO-U|L-NEGRO-U|",
+         "|1|1|",
+         "2",
+         {"CN-1", "CN-2"},
+         false,
+         {"1|M-NEGRO-U|CN-1|1", "1|L-NEGRO-U|CN-2|1"},
+         {"130 LINEA 1 UN 2.00 2.00 0.00", "Talle/Color/Sexo: M/NEGRO/U (1.00), L/NEGRO/U (1.00)",
+          "Series: CN-1 (talle M/NEGRO/U), CN-2 (talle L/NEGRO/U)"},
+         {}},
+        // What arrived takes the sizes in order: the M, with the serial typed; the L is missing.
+        {"recibe_uno",
+         2,
+         "|M-NEGRO-U|L-NEGRO-U|",
+         "|1|1|",
+         "1",
+         {"CN-1"},
+         false,
+         {"1|M-NEGRO-U|CN-1|1", "2|L-NEGRO-U||1"},
+         {"130 LINEA 1 UN 2.00 1.00 1.00", "Talle/Color/Sexo: M/NEGRO/U (1.00)",
+          "Series: CN-1 (talle M/NEGRO/U)"},
+         {"Talle/Color/Sexo: L/NEGRO/U (1.00)"}},
+        {"recibe_cero",
+         2,
+         "|M-NEGRO-U|L-NEGRO-U|",
+         "|1|1|",
+         "0",
+         {},
+         false,
+         {"2|M-NEGRO-U||1", "2|L-NEGRO-U||1"},
+         {"130 LINEA 1 UN 2.00 0.00 2.00"},
+         {"Talle/Color/Sexo: M/NEGRO/U (1.00), L/NEGRO/U (1.00)"}},
+        {"serie_cancelada",
+         2,
+         "|M-NEGRO-U|L-NEGRO-U|",
+         "|1|1|",
+         "2",
+         {},
+         true,
+         {"1|M-NEGRO-U||1", "1|L-NEGRO-U||1"},
+         {"130 LINEA 1 UN 2.00 2.00 0.00", "Talle/Color/Sexo: M/NEGRO/U (1.00), L/NEGRO/U (1.00)"},
+         {}},
+        {"como_se_envio",
+         2,
+         "|M-NEGRO-U|L-NEGRO-U|",
+         "|1|1|",
+         nullptr,
+         {},
+         false,
+         {"1|M-NEGRO-U||1", "1|L-NEGRO-U||1"},
+         {"130 LINEA 1 UN 2.00 2.00 0.00", "Talle/Color/Sexo: M/NEGRO/U (1.00), L/NEGRO/U (1.00)"},
+         {}},
+        // One size of several units: each unit its own serial.
+        {"un_talle_de_tres",
+         3,
+         "|M-NEGRO-U|",
+         "|3|",
+         "2",
+         {"CN-1", "CN-2"},
+         false,
+         {"1|M-NEGRO-U|CN-1|1", "1|M-NEGRO-U|CN-2|1", "2|M-NEGRO-U||1"},
+         {"130 LINEA 1 UN 3.00 2.00 1.00", "Talle/Color/Sexo: M/NEGRO/U (2.00)",
+          "Series: CN-1 (talle M/NEGRO/U), CN-2 (talle M/NEGRO/U)"},
+         {"Talle/Color/Sexo: M/NEGRO/U (1.00)"}},
+    };
+    for (const CasoTallesYSeries& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
+        Ejecuta(
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
+            "UsaTalle, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA "
+            "NUMERADA', '  UN', 0, 1, 0, 1, 0, 0)");
+        AgregaRemito(kNota, {{"130", "UN", c.enviada, 100}});
+        Ejecuta(
+            QString(
+                "UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '%1', Nro_Serie = '%2' WHERE IDCOMPROBANTE = '%3'")
+                .arg(c.talles, c.cantidades, Remito(kNota)));
+        Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+        const long r = FilaDe(kNota, "130");
+        ASSERT_GT(r, 0);
+        if (c.recibida) {
+            if (QString(c.recibida).toDouble() > 0)
+                prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                                        [&c](FrmCargaLotesySeries& v) {
+                                                            long fila = 0;
+                                                            for (const QString& s : c.series)
+                                                                prueba::TecleaLote(v, ++fila, 1, s);
+                                                            if (c.cancela)
+                                                                v.CmdCancelar->click();
+                                                            else
+                                                                v.CmdAceptar->click();
+                                                        });
+            TecleaRecibida(r, c.recibida);
+            ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        }
+        const QString numero = Numero();
+        EsperaConfirmacion();
+        if (!c.diferencias.isEmpty()) EsperaDiferencias();
+        prueba::EligeReporteEnPdf(Operador());
+        f.Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_FALSE(f.Estado.HuboError);
+        EXPECT_EQ(Movimientos(numero, "IdDeposito, NroLote, NroSerie, Cantidad"), c.filas);
+        const QString informe = Pdf().simplified();
+        const qsizetype corte = informe.indexOf("Diferencias");
+        EXPECT_EQ(corte >= 0, !c.diferencias.isEmpty()) << informe.toStdString();
+        const QString recibido = corte >= 0 ? informe.left(corte) : informe;
+        for (const QString& t : c.recibido)
+            EXPECT_TRUE(recibido.contains(t)) << t.toStdString() << "\n" << informe.toStdString();
+        EXPECT_EQ(recibido.contains("Series"), !c.series.empty() && !c.cancela) << informe.toStdString();
+        for (const QString& t : c.diferencias)
+            EXPECT_TRUE(informe.mid(corte).contains(t)) << t.toStdString() << "\n" << informe.toStdString();
+        if (corte >= 0) {
+            EXPECT_FALSE(informe.mid(corte).contains("Series")) << informe.toStdString();
+        }
         CadaSerieUnaVezEnUnDeposito();
     }
 }
