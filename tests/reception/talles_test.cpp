@@ -261,4 +261,118 @@ TEST_F(LineaDeTalles, CadaUnidadGuardaSuTalleYSuSerie) {
     }
 }
 
+// A serial of a size line is one unit in one deposit as any other: the checks before saving refuse
+// one a deposit holds and one another line of the save takes, and the check inside the transaction
+// one another workstation put in a deposit meanwhile; nothing is written.
+class SeriesDeTalles : public LineaDeTalles {
+  protected:
+    void SetUp() override {
+        LineaDeTalles::SetUp();
+        Ejecuta(kCampera);
+    }
+    static constexpr const char* kCampera =
+        "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
+        "UsaTalle, "
+        "INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA NUMERADA', '  UN', 0, "
+        "1, 0, 1, "
+        "0, 0)";
+    // Two lines of the size article, each |M-NEGRO-U|L-NEGRO-U| with |1|1|.
+    static void AgregaNota() {
+        AgregaRemito(kNota, {{"130", "UN", 2, 100}, {"130", "UN", 2, 100}});
+        Ejecuta(
+            QString(
+                "UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '|M-NEGRO-U|L-NEGRO-U|', Nro_Serie = '|1|1|' WHERE "
+                "IDCOMPROBANTE = '%1'")
+                .arg(Remito(kNota)));
+    }
+    // Another program's row that puts the serial into deposit 3.
+    static QString Tenencia(const QString& serie) {
+        return "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+               "IdArticulo, "
+               "NroLote, NroSerie, IdUnidad, Cantidad) VALUES (' AJP', '000100000001X', 1, 1, '01/12/2026', "
+               "'   3', "
+               "'                      130', '                M-NEGRO-U', '" +
+               serie.rightJustified(25) + "', '  UN', 1)";
+    }
+    // What the deposits hold of the article's serials ("deposit|serial|quantity").
+    static QStringList Series() {
+        QStringList l;
+        for (const auto& f :
+             LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroSerie), SUM(CANTIDAD) FROM "
+                      "STK_SERIES_Y_LOTES WHERE NOT NroSerie IS NULL AND IDARTICULO = "
+                      "'                      130' GROUP BY IdDeposito, NroSerie ORDER BY 1, 2"))
+            l << f[0].ToText() + "|" + f[1].ToText() + "|" + QString::number(f[2].ToDouble());
+        return l;
+    }
+};
+
+TEST_F(SeriesDeTalles, AntesDeGrabarSeRechazaUnaSerieTenidaOTomadaDosVeces) {
+    struct Caso {
+        const char* nombre;
+        QString primera;  // the first line's first serial; the second line's is CN-5
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"tenida", "CN-9",
+         "El depósito 3 ya tiene la serie CN-9 del artículo 130 - LINEA 1 del remito " + Remito(kNota) +
+             ": no se la puede recibir en el depósito 1."},
+        {"otra_linea", "CN-5",
+         "La serie CN-5 del artículo 130 - LINEA 2 del remito " + Remito(kNota) +
+             " ya la toma otra línea de esta recepción."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(Tenencia("CN-9"));
+        AgregaNota();
+        Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+        const auto recibe = [&](int vez, const QString& primera, const QString& segunda) {
+            prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                                    [&](FrmCargaLotesySeries& v) {
+                                                        prueba::TecleaLote(v, 1, 1, primera);
+                                                        prueba::TecleaLote(v, 2, 1, segunda);
+                                                        v.CmdAceptar->click();
+                                                    });
+            TecleaRecibida(FilaDe(kNota, "130", vez), "2");
+            ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        };
+        recibe(0, c.primera, "CN-2");
+        recibe(1, "CN-5", "CN-6");
+        const QString numero = Numero();
+        Operador().EsperaMensaje(c.mensaje, operador::vbOK, "Aviso al operador");
+        f.Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_TRUE(f.Estado.HuboError);
+        EXPECT_TRUE(Movimientos(numero).isEmpty());
+        EXPECT_EQ(Series(), QStringList{"3|CN-9|1"});
+    }
+}
+
+TEST_F(SeriesDeTalles, DentroDeLaTransaccionSeRechazaLaQueOtraEstacionTomo) {
+    AgregaNota();
+    recepcion::DocumentoRecepcion& f = Prepara({kNota});
+    for (int vez = 0; vez < 2; ++vez) {
+        const long r = FilaDe(kNota, "130", vez);
+        ASSERT_GT(r, 0);
+        f.MSFlexGrid1.SetTextMatrix(r, recepcion::col::NroSerie, vez == 0 ? "|CN-1|CN-2|" : "|CN-3|CN-4|");
+    }
+    const QString numero = Numero();
+    puerto.AlAbrirCartel = [](const QString& titulo) {
+        if (titulo == QLatin1String("Grabando Datos")) Ejecuta(Tenencia("CN-4"));
+    };
+    EsperaConfirmacion();
+    Operador().EsperaMensaje(
+        "La serie CN-4 del artículo 130 - CAMPERA NUMERADA la movió otra estación de trabajo mientras se "
+        "grababa: "
+        "no puede quedar también en el depósito 1.\r\nNo se grabó la recepción.",
+        operador::vbOK, "Aviso al operador");
+    f.ActualizarDatos();
+    puerto.AlAbrirCartel = {};
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(f.Estado.HuboError);
+    EXPECT_TRUE(Movimientos(numero).isEmpty());
+    EXPECT_EQ(Series(), QStringList{"3|CN-4|1"});
+}
+
 }  // namespace
