@@ -29,10 +29,29 @@ struct CasoTalles {
     QStringList diferencias;  // and under "Diferencias" (none: no such part)
 };
 
+// An article that takes sizes and serials.
+constexpr const char* kCampera =
+    "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, UsaTalle, "
+    "INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA NUMERADA', '  UN', 0, 1, "
+    "0, 1, "
+    "0, 0)";
+
 class LineaDeTalles : public prueba::GrabacionTecleadaPrueba {
   protected:
     // The report asked for (F11, or after the save) and read in its PDF file.
     static QString Pdf() { return prueba::TextoDePdf(gReportes->UltimoArchivo()); }
+    // A fresh database whose note sends the article with these sizes and quantities ("": none),
+    // its reports written as PDF files.
+    void NotaDeTalles(const QString& articulo, double enviada, const QString& talles,
+                      const QString& cantidades) {
+        TearDown();
+        SetUp();
+        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
+        AgregaRemito(kNota, {{articulo, "UN", enviada, 100}});
+        Ejecuta(
+            QString("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '%1', Nro_Serie = %2 WHERE IDCOMPROBANTE = '%3'")
+                .arg(talles, cantidades.isEmpty() ? QString("NULL") : "'" + cantidades + "'", Remito(kNota)));
+    }
 };
 
 TEST_F(LineaDeTalles, CadaTalleTomaSuCantidadYNuncaUnaSerie) {
@@ -77,14 +96,7 @@ TEST_F(LineaDeTalles, CadaTalleTomaSuCantidadYNuncaUnaSerie) {
     };
     for (const CasoTalles& c : casos) {
         SCOPED_TRACE(c.nombre);
-        TearDown();
-        SetUp();
-        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
-        AgregaRemito(kNota, {{"120", "UN", c.enviada, 100}});
-        Ejecuta(
-            QString("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '%1', Nro_Serie = %2 WHERE IDCOMPROBANTE = '%3'")
-                .arg(c.talles, *c.cantidades ? "'" + QString(c.cantidades) + "'" : QString("NULL"),
-                     Remito(kNota)));
+        NotaDeTalles("120", c.enviada, c.talles, c.cantidades);
         Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
 
         // The pending note's report, from the window's F11.
@@ -207,18 +219,8 @@ TEST_F(LineaDeTalles, CadaUnidadGuardaSuTalleYSuSerie) {
     };
     for (const CasoTallesYSeries& c : casos) {
         SCOPED_TRACE(c.nombre);
-        TearDown();
-        SetUp();
-        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
-        Ejecuta(
-            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
-            "UsaTalle, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA "
-            "NUMERADA', '  UN', 0, 1, 0, 1, 0, 0)");
-        AgregaRemito(kNota, {{"130", "UN", c.enviada, 100}});
-        Ejecuta(
-            QString(
-                "UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '%1', Nro_Serie = '%2' WHERE IDCOMPROBANTE = '%3'")
-                .arg(c.talles, c.cantidades, Remito(kNota)));
+        NotaDeTalles("130", c.enviada, c.talles, c.cantidades);
+        Ejecuta(kCampera);
         Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
         const long r = FilaDe(kNota, "130");
         ASSERT_GT(r, 0);
@@ -270,12 +272,6 @@ class SeriesDeTalles : public LineaDeTalles {
         LineaDeTalles::SetUp();
         Ejecuta(kCampera);
     }
-    static constexpr const char* kCampera =
-        "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
-        "UsaTalle, "
-        "INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA NUMERADA', '  UN', 0, "
-        "1, 0, 1, "
-        "0, 0)";
     // Two lines of the size article, each |M-NEGRO-U|L-NEGRO-U| with |1|1|.
     static void AgregaNota() {
         AgregaRemito(kNota, {{"130", "UN", 2, 100}, {"130", "UN", 2, 100}});
