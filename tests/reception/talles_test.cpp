@@ -216,6 +216,18 @@ TEST_F(LineaDeTalles, CadaUnidadGuardaSuTalleYSuSerie) {
          {"130 LINEA 1 UN 3.00 2.00 1.00", "Talle/Color/Sexo: M/NEGRO/U (2.00)",
           "Series: CN-1 (talle M/NEGRO/U), CN-2 (talle M/NEGRO/U)"},
          {"Talle/Color/Sexo: M/NEGRO/U (1.00)"}},
+        // More than sent asks no serials: the units beyond the sizes go without one, and the one in
+        // excess leaves the differences deposit.
+        {"recibe_de_mas",
+         2,
+         "|M-NEGRO-U|L-NEGRO-U|",
+         "|1|1|",
+         "3",
+         {},
+         false,
+         {"1|M-NEGRO-U||1", "1|L-NEGRO-U||1", "1|||1", "2|||-1"},
+         {"130 LINEA 1 UN 2.00 3.00 -1.00", "Talle/Color/Sexo: M/NEGRO/U (1.00), L/NEGRO/U (1.00)"},
+         {"130 LINEA 1 UN -1.00"}},
     };
     for (const CasoTallesYSeries& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -225,7 +237,7 @@ TEST_F(LineaDeTalles, CadaUnidadGuardaSuTalleYSuSerie) {
         const long r = FilaDe(kNota, "130");
         ASSERT_GT(r, 0);
         if (c.recibida) {
-            if (QString(c.recibida).toDouble() > 0)
+            if (!c.series.empty() || c.cancela)
                 prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
                                                         [&c](FrmCargaLotesySeries& v) {
                                                             long fila = 0;
