@@ -216,6 +216,18 @@ TEST_F(LineaDeTalles, CadaUnidadGuardaSuTalleYSuSerie) {
          {"130 LINEA 1 UN 3.00 2.00 1.00", "Talle/Color/Sexo: M/NEGRO/U (2.00)",
           "Series: CN-1 (talle M/NEGRO/U), CN-2 (talle M/NEGRO/U)"},
          {"Talle/Color/Sexo: M/NEGRO/U (1.00)"}},
+        // Serials that read as numbers are serials all the same, never the sizes' quantities.
+        {"series_que_son_numeros",
+         2,
+         "|M-NEGRO-U|L-NEGRO-U|",
+         "|1|1|",
+         "2",
+         {"7", "9"},
+         false,
+         {"1|M-NEGRO-U|7|1", "1|L-NEGRO-U|9|1"},
+         {"130 LINEA 1 UN 2.00 2.00 0.00", "Talle/Color/Sexo: M/NEGRO/U (1.00), L/NEGRO/U (1.00)",
+          "Series: 7 (talle M/NEGRO/U), 9 (talle L/NEGRO/U)"},
+         {}},
         // More than sent asks no serials: the units beyond the sizes go without one, and the one in
         // excess leaves the differences deposit.
         {"recibe_de_mas",
