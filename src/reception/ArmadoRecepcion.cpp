@@ -119,12 +119,16 @@ bool ArmadoRecepcion::CalculaFaltantes() {
         const QString k = clave(notas[i].first, notas[i].second, datos[i].Articulo);
         const size_t n = usadas[k]++;
         const auto suyas = listas.constFind(k);
-        if (suyas == listas.cend() || n >= suyas->size()) continue;
         FilaFaltante& f = datos[i];
-        f.LotesRemito = (*suyas)[n].first;
-        f.SeriesRemito = (*suyas)[n].second;
+        if (suyas != listas.cend() && n < suyas->size()) {
+            f.LotesRemito = (*suyas)[n].first;
+            f.SeriesRemito = (*suyas)[n].second;
+        }
         // What the row's stock row takes.
-        f.Series = SegundaListaRecibida(f.Talles, f.Lotes, f.Series, f.LotesRemito, f.SeriesRemito);
+        const ListasDeFila propias =
+            ListasRecibidas(f.Talles, f.Lotes, f.Series, f.LotesRemito, f.SeriesRemito, f.Recibida);
+        f.Lotes = propias.Lotes;
+        f.Series = propias.Series;
         for (const EntradaDeLista& e :
              EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles))
             if (!e.Serie.isEmpty()) nombradas.emplace_back(f.Articulo, e.Serie);
@@ -241,10 +245,11 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
     Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
     Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
     Stock.Pon(GrillaArticulos::Cantidad, Numero(recibida));
-    Stock.Pon(GrillaArticulos::NroLote, celda(col::NroLote));
-    Stock.Pon(GrillaArticulos::NroSerie,
-              SegundaListaRecibida(EsTalle(Detalle(), r), celda(col::NroLote), celda(col::NroSerie),
-                                   linea ? linea->lotes : QString(), linea ? linea->series : QString()));
+    const ListasDeFila listas =
+        ListasRecibidas(EsTalle(Detalle(), r), celda(col::NroLote), celda(col::NroSerie),
+                        linea ? linea->lotes : QString(), linea ? linea->series : QString(), recibida);
+    Stock.Pon(GrillaArticulos::NroLote, listas.Lotes);
+    Stock.Pon(GrillaArticulos::NroSerie, listas.Series);
     Stock.Pon(GrillaArticulos::Pesable, celda(col::Pesable));
     Stock.Pon(GrillaArticulos::UnidadBase, unidadBase);
     Stock.Pon(GrillaArticulos::CantidadBase, Numero(enBase(recibida)));

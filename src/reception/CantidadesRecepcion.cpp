@@ -166,10 +166,12 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
     bool lote = false;
     bool serie = false;
     bool perecedero = false;
+    bool talles = false;
     paso([&] {
         lote = ConvierteBooleano(Celda(g, fila, col::PideLote).trimmed(), false);
         serie = ConvierteBooleano(Celda(g, fila, col::PideSerie).trimmed(), false);
         perecedero = ConvierteBooleano(Celda(g, fila, col::Perecedero).trimmed(), false);
+        talles = EsTalleDeFila(Celda(g, fila, col::PideTalle));
     });
     if (lote || serie) {
         AvisaAhora();
@@ -187,7 +189,9 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
                 lotes.clear();
             }
             g.SetTextMatrix(fila, col::NroSerie, series);
-            g.SetTextMatrix(fila, col::NroLote, lotes);
+            // A size line's lot column holds the note's sizes, which the serial dialog does not
+            // give back: its units keep them beside their serials.
+            if (!talles || lote) g.SetTextMatrix(fila, col::NroLote, lotes);
         });
     }
     // A line that receives nothing needs no expiry date.

@@ -1,5 +1,6 @@
 #include "reception/FaltantesRecepcion.h"
 
+#include "vouchers/ClsCmnCptes.h"
 #include "vouchers/Stock.h"
 
 #include <QHash>
@@ -110,12 +111,34 @@ std::vector<std::pair<QString, Currency>> LotesDelResto(const std::vector<Entrad
 
 }  // namespace
 
-QString SegundaListaRecibida(bool Talles, const QString& Lotes, const QString& Series,
-                             const QString& LotesRemito, const QString& SeriesRemito) {
-    if (!Talles || Lotes.trimmed().isEmpty() ||
-        Lotes.trimmed().compare(LotesRemito.trimmed(), Qt::CaseInsensitive))
-        return Series;
-    return SeriesRemito;
+ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
+                             const QString& LotesRemito, const QString& SeriesRemito,
+                             const Currency& Recibida) {
+    if (!Talles) return {Lotes, Series};
+    const bool delRemito = !Lotes.trimmed().isEmpty() &&
+                           Lotes.trimmed().compare(LotesRemito.trimmed(), Qt::CaseInsensitive) == 0;
+    const QString cantidades = delRemito ? SeriesRemito : QString();
+    std::vector<QString> series;
+    ClsCmnCptes::DescomponeSerieLote(Series, series);
+    for (QString& s : series)
+        if (s == QLatin1String("-")) s.clear();
+    const bool conSeries =
+        std::any_of(series.begin(), series.end(), [](const QString& s) { return !s.isEmpty(); });
+    if (!conSeries || !(Recibida > Currency())) return {Lotes, cantidades};
+    // One entry a unit: its size and the serial typed in its place.
+    const Currency uno = Currency::FromEntero(1);
+    ListasDeFila l{QStringLiteral("|"), QStringLiteral("|")};
+    size_t unidad = 0;
+    for (const EntradaDeLista& e : EntradasDeListas(Lotes, cantidades, Recibida.ToDouble(), true)) {
+        for (Currency resta = Currency::FromDouble(e.Cantidad); resta > Currency(); ++unidad) {
+            const Currency q = resta < uno ? resta : uno;
+            const QString serie = unidad < series.size() ? series[unidad] : QString();
+            l.Lotes += e.Lote + (serie.isEmpty() ? QString() : QChar(0xFF) + serie) + u'|';
+            l.Series += q.ToString() + u'|';
+            resta -= q;
+        }
+    }
+    return l;
 }
 
 std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,

@@ -13,18 +13,29 @@
 
 namespace recepcion {
 
-// The second list a reception's row posts with (`Series`: its own, from the lot dialog): a line of
-// an article with sizes that kept its note's sizes takes the note's quantities of them, which the
-// grid does not carry; any other row its own.
-QString SegundaListaRecibida(bool Talles, const QString& Lotes, const QString& Series,
-                             const QString& LotesRemito, const QString& SeriesRemito);
+// The lists a reception's row posts with.
+struct ListasDeFila {
+    QString Lotes;
+    QString Series;
+};
+
+// What a reception's row posts with, from its own lists (`Lotes`, `Series`: the note's lots it
+// kept, or the lot dialog's) and its note line's. Any row but a size line: its own. A line of an
+// article with sizes keeps its sizes; when they are the note's it takes the note's quantities of
+// them (the grid never carries them), and its second list, the serial dialog's, is serials, never
+// quantities: each received unit then takes, in order, its size (as the note's sizes and
+// quantities give them) joined by Chr(255) to the serial typed in the same place, one unit an
+// entry (`EntradasDeListas` reads them so).
+ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
+                             const QString& LotesRemito, const QString& SeriesRemito,
+                             const ado::Currency& Recibida);
 
 // An article row of the reception, with its note line's entries.
 struct FilaFaltante {
     QString Articulo;
     ado::Currency Enviada;
     ado::Currency Recibida;
-    // What the row received (its lot dialog's lists, or the note's lots it kept).
+    // What the row received, as its stock row posts it (`ListasRecibidas`).
     QString Lotes;
     QString Series;
     // What its note line names; both empty when the row has no line of its own.

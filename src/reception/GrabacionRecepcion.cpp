@@ -9,6 +9,7 @@
 #include "outside/operator/Operador.h"
 #include "reception/ArmadoRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
+#include "reception/FaltantesRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
 #include "reception/SentenciasRecepcion.h"
 #include "session/ManejoErrores.h"
@@ -148,10 +149,11 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
     const bool distintas = RecorreLineas(g, [&](long r, const QString& remito) {
         const ado::Currency recibida = CantidadDeCelda(g.TextMatrix(r, col::Cantidad));
         if (!(recibida > ado::Currency())) return true;
-        // A size line's second list is its sizes' quantities: it takes in no serial.
+        // The grid's second list is always the serial dialog's, a size line's too (its sizes'
+        // quantities stay on its note's line).
         const bool talles = EsTalleDeFila(g.TextMatrix(r, col::PideTalle));
         std::vector<QString> lista;
-        if (!talles) listas.DescomponeSerieLote(g.TextMatrix(r, col::NroSerie), lista);
+        listas.DescomponeSerieLote(g.TextMatrix(r, col::NroSerie), lista);
         const QString articulo = g.TextMatrix(r, col::Codigo).trimmed();
         const QString linea =
             QStringLiteral("del artículo %1 - %2 del remito %3")
@@ -170,9 +172,12 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
             }
             series.push_back({articulo, e, linea});
         }
-        // What the line's stock rows take in.
-        for (const EntradaDeLista& e : EntradasDeListas(
-                 g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), recibida.ToDouble(), talles))
+        // What the line's stock rows take in (which size each serial goes with does not matter here).
+        const ListasDeFila suyas =
+            ListasRecibidas(talles, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), QString(),
+                            QString(), recibida);
+        for (const EntradaDeLista& e :
+             EntradasDeListas(suyas.Lotes, suyas.Series, recibida.ToDouble(), talles))
             if (!e.Serie.isEmpty())
                 entran.push_back({articulo, e.Serie, deposito, ado::Currency::FromDouble(e.Cantidad)});
         return true;

@@ -338,18 +338,30 @@ QString Lote(const QString& lote, const Manejo& m) {
 }
 
 // "Lotes: L1 (2.00), L2 (3.00)" (or "Vencimiento: 31/01/2027 (2.00)", "Talle/Color/Sexo: M/AZUL/U
-// (2.00)"), "Series: S1, S2" and "Peso: 13.50 KG", as they apply.
+// (2.00)", a size's units with serials counted too), "Series: S1, S2" (with their lot or size) and
+// "Peso: 13.50 KG", as they apply.
 QStringList TextosDeEntradas(const std::vector<Entrada>& entradas, const Manejo& m,
                              const ado::Currency& peso) {
-    QStringList lotes, series;
+    std::vector<std::pair<QString, ado::Currency>> porLote;
+    QStringList series;
     for (const Entrada& e : entradas) {
         if (!e.serie.isEmpty()) {
             series << (e.lote.isEmpty() ? e.serie
+                       : m.talle        ? QStringLiteral("%1 (talle %2)").arg(e.serie, Lote(e.lote, m))
                                         : QStringLiteral("%1 (lote %2)").arg(e.serie, Lote(e.lote, m)));
-        } else {
-            lotes << QStringLiteral("%1 (%2)").arg(Lote(e.lote, m), Cantidad(e.cantidad));
+            // A unit of a size with its serial is one of its size's units all the same.
+            if (!m.talle || e.lote.isEmpty()) continue;
         }
+        const auto igual = std::find_if(porLote.begin(), porLote.end(),
+                                        [&e](const auto& l) { return Iguales(l.first, e.lote); });
+        if (igual != porLote.end())
+            igual->second += e.cantidad;
+        else
+            porLote.emplace_back(e.lote, e.cantidad);
     }
+    QStringList lotes;
+    for (const auto& [lote, cantidad] : porLote)
+        lotes << QStringLiteral("%1 (%2)").arg(Lote(lote, m), Cantidad(cantidad));
     QStringList r;
     if (!lotes.isEmpty())
         r << (m.perecedero ? QStringLiteral("Vencimiento: ")

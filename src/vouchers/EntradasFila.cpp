@@ -119,17 +119,32 @@ std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString
     const Currency total = Currency::FromDouble(Cantidad);
     if (total == Currency()) return {};
     if (Talles) {
-        // A size line: its second list is its sizes' quantities, or nothing, never serials.
+        // A size line: its second list is its sizes' quantities, or nothing, never serials; a
+        // serial comes joined to its unit's size.
         const std::optional<std::vector<Currency>> cantidades = CantidadesDeTalles(Lotes, Series);
         const ListasDeLinea l = LeeListas(Lotes, QString());
         if (!cantidades || !l.variosLotes) return EntradasDeListas(Lotes, QString(), Cantidad);
         const double signo = total < Currency() ? -1 : 1;
+        const Currency uno = Currency::FromEntero(1);
         Currency resta = total < Currency() ? Currency() - total : total;
         std::vector<EntradaDeLista> entradas;
+        QStringList tomadas;
         for (size_t i = 0; i < l.lotes.size() && resta > Currency(); ++i) {
             const Currency q = (*cantidades)[i] < resta ? (*cantidades)[i] : resta;
             if (!(q > Currency())) continue;
-            entradas.push_back({l.lotes[i], QString(), signo * q.ToDouble()});
+            // A size joined to a serial is one unit of that size with its serial (a serial met
+            // again goes without it); the size's units beyond the first go without one.
+            QString serie = l.series[i];
+            if (tomadas.contains(serie, Qt::CaseInsensitive))
+                serie.clear();
+            else if (!serie.isEmpty())
+                tomadas << serie;
+            if (!serie.isEmpty() && q > uno) {
+                entradas.push_back({l.lotes[i], serie, signo});
+                entradas.push_back({l.lotes[i], QString(), signo * (q - uno).ToDouble()});
+            } else {
+                entradas.push_back({l.lotes[i], serie, signo * q.ToDouble()});
+            }
             resta -= q;
         }
         if (resta > Currency()) entradas.push_back({QString(), QString(), signo * resta.ToDouble()});

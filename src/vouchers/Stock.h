@@ -113,7 +113,9 @@ struct EntradaDeLista {
 // |M-AZUL-U|L-ROJO-H| with |2|1|): each size then takes, in order, as many units as it names in
 // one entry, and the units beyond go without a size. A second list that does not fit the sizes
 // (another count of entries, or an entry that is no quantity) is no list at all: the sizes are
-// read alone, as lots. A size line never gives a serial.
+// read alone, as lots. A size line's serials come only joined to a size entry by Chr(255) (the
+// reception's rows of an article with sizes and serials: |M-AZUL-U<255>S1|L-ROJO-H<255>S2| with
+// |1|1|): such an entry is one unit of its size with that serial; its second list never is one.
 std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad,
                                              bool Talles = false);
 

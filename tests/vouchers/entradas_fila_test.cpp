@@ -205,6 +205,32 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
         // A second list that does not fit the sizes is none, never serials.
         {"talles_con_una_lista_que_no_cuadra", "|M|L|", "|2|", "2", {"M||1", "L||1"}, true},
         {"talles_con_series", "|M|L|", "|S1|S2|", "2", {"M||1", "L||1"}, true},
+        // A serial joined to its unit's size: one unit of that size with it.
+        {"talles_unidos_a_sus_series",
+         "|M" + kMarca + "S1|L" + kMarca + "S2|",
+         "|1|1|",
+         "2",
+         {"M|S1|1", "L|S2|1"},
+         true},
+        {"un_talle_unido_a_sus_series",
+         "|M" + kMarca + "S1|M" + kMarca + "S2|M|",
+         "|1|1|1|",
+         "3",
+         {"M|S1|1", "M|S2|1", "M||1"},
+         true},
+        {"talle_unido_a_una_serie_de_varias_unidades",
+         "|M" + kMarca + "S1|L|",
+         "|2|1|",
+         "3",
+         {"M|S1|1", "M||1", "L||1"},
+         true},
+        {"talles_unidos_a_una_serie_repetida",
+         "|M" + kMarca + "S1|L" + kMarca + "S1|",
+         "|1|1|",
+         "2",
+         {"M|S1|1", "L||1"},
+         true},
+        {"series_sin_talle", "|" + kMarca + "S1|" + kMarca + "S2|", "|1|1|", "2", {"|S1|1", "|S2|1"}, true},
     };
     PoneArticulo("T1", "REMERA", "UN");
     Ejecuta("UPDATE V_MA_ARTICULOS SET UsaTalle = 1 WHERE IDARTICULO = '                       T1'");
