@@ -216,6 +216,9 @@ QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
     chkFiltraDep->setObjectName(QStringLiteral("chkFiltraDep"));
     cmdCargar = new controles::CommandButton(QStringLiteral("      [F9]         &Cargar   "), FrmEnc);
     cmdCargar->setObjectName(QStringLiteral("cmdCargar"));
+    // The click is F9's command, run where the operator is: the field being typed keeps the focus
+    // and is checked once, by the load, not by being left for the button as well.
+    cmdCargar->setFocusPolicy(Qt::TabFocus);
 
     auto* rejilla = new QGridLayout(FrmEnc);
     rejilla->setContentsMargins(6, 4, 6, 4);

@@ -164,6 +164,7 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     void CamposVaciados() override;
     void EnfocaCampo(int16_t Indice) override;
     void EnterEnCampo(int16_t Indice) override;
+    void CompruebaCampo(int16_t Indice) override;
     QString PideVencimiento(const QString& Fecha, const QString& Articulo,
                             const QString& Descripcion) override;
     void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;

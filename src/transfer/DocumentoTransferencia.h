@@ -8,6 +8,7 @@
 // Split by concern: reset, numbering and toolbar (ReinicioTransferencia.cpp), the purchase-order
 // list (OrdenesTransferencia.cpp), open trips and stored transfers (ViajesTransferencia.cpp), the
 // field checks and the lookup (CamposTransferencia.cpp); the SQL texts are SentenciasTransferencia.
+#include "dialogs/ChequeosCabecera.h"
 #include "dialogs/ControlesFormulario.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/CommonDialog.h"
@@ -186,6 +187,8 @@ class DocumentoTransferencia : public QObject {
     void LvwOC_ColumnClick(int Columna);
     // The operator (or code) set the tick-all box to `Valor`.
     void chkTodos_Click(int Valor);
+    // The pending orders listed anew; what the list reads (the origin deposit, the supplier) typed
+    // and not accepted is checked first, and a refusal lists nothing.
     void cmdCargar_Click();
     void cmdAgregar_Click();
     void cmdVer_Click();
@@ -386,6 +389,8 @@ class DocumentoTransferencia : public QObject {
 
     PuertoTransferencia& puerto_;
     std::vector<Campo> campos_;
+    // The fields typed and not accepted since: a load checks those the list reads first.
+    campos::PorConfirmar porConfirmar_;
     int anidados_ = 0;
     bool chkTodosPropio_ = false;  // the tick-all box is being put back by its own handler
     // The consolidated rows by kind and key: a line finds its row without going through the grid.

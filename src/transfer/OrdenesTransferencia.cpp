@@ -264,8 +264,19 @@ void DocumentoTransferencia::chkTodos_Click(int Valor) {
 }
 
 void DocumentoTransferencia::cmdCargar_Click() {
-    if (!Ctl.cmdCargar.Habilitado) return;
-    CargarPendientes(false, QString());
+    // A load asked for while one runs, or by a check made before this one, is that load.
+    if (!Ctl.cmdCargar.Habilitado || Estado.CargaEnCurso() || porConfirmar_.Comprobando()) return;
+    // The list is of the origin and the supplier the header names, or of none: what it reads,
+    // typed and not accepted, is checked first (however the load was asked for), and a refusal,
+    // told and given the focus, loads nothing and locks no origin.
+    const bool validos =
+        porConfirmar_.AntesDeCargar({campo::Cuenta, campo::IdDepositoOrigen}, [this](int16_t i) {
+            Estado.HuboError = false;
+            AvisaAhora();
+            puerto_.CompruebaCampo(i);
+            return !Estado.HuboError;
+        });
+    if (validos) CargarPendientes(false, QString());
 }
 
 void DocumentoTransferencia::cmdAgregar_Click() {
