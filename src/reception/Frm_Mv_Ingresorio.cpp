@@ -214,6 +214,9 @@ QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
     }
     chkFiltraDep = new QCheckBox(QStringLiteral("Filtra Depósito"), FrmEnc);
     chkFiltraDep->setObjectName(QStringLiteral("chkFiltraDep"));
+    // Ticked, it lists anew: like the button, its click leaves the focus in the field being typed,
+    // which the load checks once.
+    chkFiltraDep->setFocusPolicy(Qt::TabFocus);
     cmdCargar = new controles::CommandButton(QStringLiteral("      [F9]         &Cargar   "), FrmEnc);
     cmdCargar->setObjectName(QStringLiteral("cmdCargar"));
     // The click is F9's command, run where the operator is: the field being typed keeps the focus

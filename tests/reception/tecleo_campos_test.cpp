@@ -294,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCarga{"enter_cuenta", true, "9", {"enter", "cuenta 1001"}, 2, CasoCarga::Igual},
         CasoCarga{"vacio_boton", true, "", {"boton"}, 1, CasoCarga::Igual, "Debe ingresar un depósito!!!"},
         CasoCarga{"enter_filtro", false, "9", {"enter", "filtro"}, 2, CasoCarga::Todas},
+        CasoCarga{"filtro", false, "9", {"filtro"}, 1, CasoCarga::Todas},
         CasoCarga{"valido_boton", true, "3", {"boton"}, 0, CasoCarga::SoloRM105},
         CasoCarga{"valido_tab_f9", true, "3", {"tab", "f9"}, 0, CasoCarga::SoloRM105},
         CasoCarga{"sin_filtro_boton", false, "9", {"boton"}, 0, CasoCarga::Todas}),
