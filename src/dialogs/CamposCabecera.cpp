@@ -165,6 +165,13 @@ void CamposCabecera::CompruebaCampo(int16_t Index) {
     Comprueba(TxtFields(Index));
 }
 
+std::optional<int16_t> CamposCabecera::Enfocado() const {
+    auto* caja = qobject_cast<TextBox*>(QApplication::focusWidget());
+    const std::optional<int16_t> indice = caja ? caja->Index() : std::nullopt;
+    if (!indice || !TxtFields.Existe(*indice) || &TxtFields(*indice) != caja) return std::nullopt;
+    return indice;
+}
+
 void CamposCabecera::DaFoco(int16_t Index) {
     ++comprobando_;
     struct Fin {

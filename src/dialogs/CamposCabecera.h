@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace campos {
@@ -79,6 +80,8 @@ class CamposCabecera : public QObject {
     // The field is checked now as Enter checks it, the focus left where it is (a refusal takes it
     // to the field); it no longer waits for its check on leaving, which would run it again.
     void CompruebaCampo(int16_t Index);
+    // The index of the array's box that has the focus, if one has it.
+    std::optional<int16_t> Enfocado() const;
     // No field waits for its check: the window emptied them for a new voucher, and the focus
     // leaving one of them is no leaving of what the operator typed.
     void OlvidaPendientes() { pendientes_.clear(); }

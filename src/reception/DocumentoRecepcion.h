@@ -150,6 +150,9 @@ class DocumentoRecepcion : public QObject {
     // The pending notes listed anew; what the list reads (the deposit while it filters, the date
     // from) typed and not accepted is checked first, and a refusal lists nothing.
     void cmdCargar_Click();
+    // The field with the focus when the operator asks for the list (F9, its button, the deposit
+    // filter): the load checks it as Enter would, typed or not.
+    void CampoAConfirmar(int16_t Indice) { porConfirmar_.Tecleado(Indice); }
     // The deposit filter set to `Marcado` by the operator.
     void chkFiltraDep_Click(bool Marcado);
     void RecargarLista();

@@ -363,9 +363,14 @@ void Frm_Mv_Ingresorio::ConectaEventos() {
     connect(&d.LvwOC, &QAbstractItemModel::modelReset, this, [this] { AnchosDeLista(); });
     connect(&d, &recepcion::DocumentoRecepcion::ListaCargada, this, [this] { LvwOC->AnchosATextos(); });
     connect(Pendrix1, &Pendrix2021::Pendrix::Click, this, [this](const QString& c) { Pendrix1_click(c); });
-    connect(cmdCargar, &QPushButton::clicked, this, [&d] { d.cmdCargar_Click(); });
+    connect(cmdCargar, &QPushButton::clicked, this, [this, &d] {
+        ConfirmaEnfocado();
+        d.cmdCargar_Click();
+    });
     connect(chkFiltraDep, &QCheckBox::toggled, this, [this, &d](bool marcado) {
-        if (!reflejando_) d.chkFiltraDep_Click(marcado);
+        if (reflejando_) return;
+        ConfirmaEnfocado();
+        d.chkFiltraDep_Click(marcado);
     });
     connect(chkTodos, &QCheckBox::toggled, this, [this, &d](bool marcado) {
         if (!reflejando_) d.chkTodos_Click(marcado);

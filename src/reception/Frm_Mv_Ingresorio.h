@@ -197,6 +197,8 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     controles::TextBox& Campo(const QString& DataField);
     // The index of the header field being edited; -1 when the text being edited is none of them.
     int16_t IndiceActivo() const;
+    // The operator asks for the list where the focus is: a header field there is checked by the load.
+    void ConfirmaEnfocado();
     // The cell editor of a grid.
     dialogos::EditorDetalle* EditorDe(const controles::FlexGrid& Grilla) const;
 

@@ -44,7 +44,10 @@ void Frm_Mv_Ingresorio::Form_KeyDown(int& KeyCode, int Shift) {
     switch (KeyCode) {
         case controles::vbKeyF9:
             // The button's command: it checks what the list reads before loading.
-            if (cmdCargar->isEnabled()) cmdCargar_Click();
+            if (cmdCargar->isEnabled()) {
+                ConfirmaEnfocado();
+                cmdCargar_Click();
+            }
             KeyCode = 0;
             return;
         case controles::vbKeyF11:
@@ -69,6 +72,10 @@ void Frm_Mv_Ingresorio::Form_KeyDown(int& KeyCode, int Shift) {
             KeyCode = codigo;
         }
     }
+}
+
+void Frm_Mv_Ingresorio::ConfirmaEnfocado() {
+    if (const auto i = camposCabecera_->Enfocado()) documento_->CampoAConfirmar(*i);
 }
 
 int16_t Frm_Mv_Ingresorio::IndiceActivo() const {

@@ -190,6 +190,9 @@ class DocumentoTransferencia : public QObject {
     // The pending orders listed anew; what the list reads (the origin deposit, the supplier) typed
     // and not accepted is checked first, and a refusal lists nothing.
     void cmdCargar_Click();
+    // The field with the focus when the operator asks for the list (F9, its button, the deposit
+    // filter): the load checks it as Enter would, typed or not.
+    void CampoAConfirmar(int16_t Indice) { porConfirmar_.Tecleado(Indice); }
     void cmdAgregar_Click();
     void cmdVer_Click();
     // A point of sale or letter chosen in its combo.

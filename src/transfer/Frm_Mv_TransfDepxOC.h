@@ -178,6 +178,8 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void ConectaEditores();
     // Shows what the document holds.
     void Refleja();
+    // The operator asks for the list where the focus is: a header field there is checked by the load.
+    void ConfirmaEnfocado();
     void AnchosDeLista();
     void PintarReferencias();
 

@@ -555,6 +555,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {kOC201, kOC206}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
+// The field the operator is on when asking for the list is checked as Enter would check it, typed
+// or not: the origin left empty asks for a deposit, by F9 and by the button alike, and nothing is
+// listed or locked.
+TEST_F(PantallaTransferencia, CargarDesdeElOrigenVacioPideUnDeposito) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Enfoca(IdDepositoOrigen);
+    ASSERT_TRUE(Caja(IdDepositoOrigen).Text().isEmpty());
+    for (int via = 0; via < 2; ++via) {
+        SCOPED_TRACE(via == 0 ? "F9" : "boton");
+        Operador().EsperaMensaje("Debe ingresar un depósito origen!!!", operador::vbOK,
+                                 "Aviso al operador...");
+        if (via == 0)
+            Pulsa(Qt::Key_F9);
+        else
+            QTest::mouseClick(f.cmdCargar, Qt::LeftButton);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_TRUE(Numeros().isEmpty());
+        EXPECT_TRUE(Caja(IdDepositoOrigen).isEnabled());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+    }
+}
+
 // A supplier typed, its orders listed, one ticked with the mouse and the detail tab clicked: the
 // ticked order loads. The focus leaves the list for the grid without passing through the supplier's
 // box, whose check would list the orders again without their ticks.
