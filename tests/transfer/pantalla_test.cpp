@@ -61,6 +61,15 @@ class PantallaTransferencia : public GrabacionTransferenciaPrueba {
             EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
         });
     }
+    // From the window's first field: supplier 2002, from deposit 1 into 3, each confirmed by Enter.
+    void TecleaCabecera() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
+        for (const char* texto : {"2002", "1", "3"}) {
+            Teclea(texto);
+            Pulsa(Qt::Key_Return);
+        }
+    }
     bool ConColorDeFoco(int16_t i) {
         return Caja(i).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
                Caja(i).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive);
@@ -384,12 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Vias, GrabarConEditorAbierto, ::testing::Values(false, 
 // stock.
 TEST_F(PantallaTransferencia, F9ControlaElDepositoTecleadoAntesDeListar) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
-    for (const char* texto : {"2002", "1", "3"}) {
-        Teclea(texto);
-        Pulsa(Qt::Key_Return);
-    }
+    TecleaCabecera();
     const auto tecleaYF9 = [&](const char* texto) {
         Enfoca(IdDepositoOrigen);
         Caja(IdDepositoOrigen).selectAll();
@@ -465,13 +469,7 @@ class CargaDesdeLaCabecera : public PantallaTransferencia, public ::testing::Wit
 TEST_P(CargaDesdeLaCabecera, LoQueLaListaLeeSeControlaAntesDeCargar) {
     const CasoCarga& caso = GetParam();
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
-    // Supplier 2002, from deposit 1 into 3, each confirmed by Enter.
-    for (const char* texto : {"2002", "1", "3"}) {
-        Teclea(texto);
-        Pulsa(Qt::Key_Return);
-    }
+    TecleaCabecera();
     ASSERT_TRUE(Numeros().isEmpty());
     Enfoca(caso.campo);
     Caja(caso.campo).selectAll();
@@ -583,12 +581,7 @@ TEST_F(PantallaTransferencia, CargarDesdeElOrigenVacioPideUnDeposito) {
 // box, whose check would list the orders again without their ticks.
 TEST_F(PantallaTransferencia, UnProveedorTecleadoNoDesmarcaLaOrdenAlAbrirElDetalle) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
-    for (const char* texto : {"2002", "1", "3"}) {
-        Teclea(texto);
-        Pulsa(Qt::Key_Return);
-    }
+    TecleaCabecera();
     Pulsa(Qt::Key_F9);
     ASSERT_EQ(Numeros(), (QStringList{kOC202, kOC204}));
     const QRect tick = f.LvwOC->visualRect(f.LvwOC->model()->index(Fila(kOC204), 0));
