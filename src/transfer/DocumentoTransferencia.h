@@ -390,6 +390,10 @@ class DocumentoTransferencia : public QObject {
     // else empty.
     QString ChequeaExistencias();
 
+    // What the order list reads (the supplier, the origin), typed and not accepted, checked before
+    // a load; false when one was refused (told, and given the focus) or a load is running.
+    bool CabeceraDeLaLista();
+
     PuertoTransferencia& puerto_;
     std::vector<Campo> campos_;
     // The fields typed and not accepted since: a load checks those the list reads first.

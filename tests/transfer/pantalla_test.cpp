@@ -576,6 +576,37 @@ TEST_F(PantallaTransferencia, CargarDesdeElOrigenVacioPideUnDeposito) {
     }
 }
 
+// An order typed by hand and added by its "Cargar" is looked for in the origin the header names: an
+// origin refused adds nothing and locks nothing (its message again, the focus back in it); mended,
+// the order is listed and the origin is the list's.
+TEST_F(PantallaTransferencia, LaOrdenTecleadaSeBuscaEnElOrigenControlado) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    TecleaCabecera();
+    Enfoca(IdDepositoOrigen);
+    Caja(IdDepositoOrigen).selectAll();
+    Teclea("9");
+    Operador().EsperaMensaje(kNoExiste, operador::vbOK, "Aviso al operador...");
+    Operador().EsperaMensaje(kNoExiste, operador::vbOK, "Aviso al operador...");
+    for (const auto& [campo, texto] :
+         {std::pair{SUC, "0001"}, std::pair{NRO, "00000204"}, std::pair{LTR, "X"}}) {
+        QTest::mouseClick(&Caja(campo), Qt::LeftButton);
+        Teclea(texto);
+    }
+    QTest::mouseClick(f.cmdAgregar, Qt::LeftButton);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(Numeros().isEmpty());
+    ASSERT_TRUE(Caja(IdDepositoOrigen).isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+
+    Caja(IdDepositoOrigen).selectAll();
+    Teclea("1");
+    QTest::mouseClick(f.cmdAgregar, Qt::LeftButton);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Numeros(), QStringList{kOC204});
+    EXPECT_FALSE(Caja(IdDepositoOrigen).isEnabled());
+}
+
 // A supplier typed, its orders listed, one ticked with the mouse and the detail tab clicked: the
 // ticked order loads. The focus leaves the list for the grid without passing through the supplier's
 // box, whose check would list the orders again without their ticks.
