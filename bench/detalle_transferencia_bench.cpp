@@ -75,6 +75,7 @@ class PuertoCallado : public transferencia::PuertoTransferencia {
     void MuestraViajesOrden(const QString&, const QString&, const QString&) override {}
     void EnfocaCampo(int16_t) override {}
     void EnterEnCampo(int16_t) override {}
+    void CompruebaCampo(int16_t) override {}
     QString PideVencimiento(const QString&, const QString&, const QString&) override { return QString(); }
     void PideTalles(const QString&, double, QString&, QString&) override {}
     void MuestraDialogoArchivo(controles::CommonDialog&, bool) override {}

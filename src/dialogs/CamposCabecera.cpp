@@ -159,17 +159,17 @@ void CamposCabecera::TxtFields_Validate(int16_t Index) {
     Comprueba(TxtFields(Index));
 }
 
-bool CamposCabecera::CompruebaEnfocado(const QStringList& Lee) {
+void CamposCabecera::CompruebaCampo(int16_t Index) {
+    if (!TxtFields.Existe(Index)) return;
+    pendientes_.erase(std::remove(pendientes_.begin(), pendientes_.end(), Index), pendientes_.end());
+    Comprueba(TxtFields(Index));
+}
+
+std::optional<int16_t> CamposCabecera::Enfocado() const {
     auto* caja = qobject_cast<TextBox*>(QApplication::focusWidget());
     const std::optional<int16_t> indice = caja ? caja->Index() : std::nullopt;
-    if (!indice || !TxtFields.Existe(*indice) || &TxtFields(*indice) != caja) return true;
-    if (!Lee.contains(caja->DataField().trimmed(), Qt::CaseInsensitive)) return true;
-    // Whether or not it still waits: a value typed over one that Enter refused waits for nothing,
-    // and the refused value itself must not be listed either.
-    if (opciones_.SinValidar && opciones_.SinValidar(*indice)) return true;
-    pendientes_.erase(std::remove(pendientes_.begin(), pendientes_.end(), *indice), pendientes_.end());
-    Comprueba(*caja);
-    return !HuboError_();
+    if (!indice || !TxtFields.Existe(*indice) || &TxtFields(*indice) != caja) return std::nullopt;
+    return indice;
 }
 
 void CamposCabecera::DaFoco(int16_t Index) {

@@ -12,8 +12,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace campos {
@@ -77,11 +77,11 @@ class CamposCabecera : public QObject {
     bool Datosvalidos(const std::function<bool(const controles::TextBox&)>& Omite = {});
     // Whether the field still waits for its check (entered and not yet checked by Enter).
     bool Pendiente(int16_t Index) const;
-    // The field with the focus, when it is one of those a command reads (by data field), is
-    // checked now as Enter checks it (the focus stays in it): F9 lists by the deposit as typed.
-    // False when it was refused; true when it passed, or no such field has the focus (or the
-    // window checks none now, `SinValidar`).
-    bool CompruebaEnfocado(const QStringList& Lee);
+    // The field is checked now as Enter checks it, the focus left where it is (a refusal takes it
+    // to the field); it no longer waits for its check on leaving, which would run it again.
+    void CompruebaCampo(int16_t Index);
+    // The index of the array's box that has the focus, if one has it.
+    std::optional<int16_t> Enfocado() const;
     // No field waits for its check: the window emptied them for a new voucher, and the focus
     // leaving one of them is no leaving of what the operator typed.
     void OlvidaPendientes() { pendientes_.clear(); }

@@ -8,6 +8,8 @@
 #include "outside/maker/Utilidades.h"
 #include "outside/platform/Textos.h"
 
+#include <algorithm>
+
 namespace campos {
 
 namespace {
@@ -112,6 +114,36 @@ bool ConsultaCampo(dialogos::PuertoDocumento& Puerto, const QString& Tag, QStrin
         return false;
     if (elegido.isEmpty()) return false;
     Texto = elegido;
+    return true;
+}
+
+void PorConfirmar::Tecleado(int16_t Indice) {
+    if (!Espera(Indice)) esperan_.push_back(Indice);
+}
+
+void PorConfirmar::AlComprobar(int16_t Indice) {
+    esperan_.erase(std::remove(esperan_.begin(), esperan_.end(), Indice), esperan_.end());
+}
+
+void PorConfirmar::Rechazado(int16_t Indice) {
+    Tecleado(Indice);
+}
+
+bool PorConfirmar::Espera(int16_t Indice) const {
+    return std::find(esperan_.begin(), esperan_.end(), Indice) != esperan_.end();
+}
+
+bool PorConfirmar::AntesDeCargar(const std::vector<int16_t>& Lee,
+                                 const std::function<bool(int16_t)>& Comprueba) {
+    const bool antes = comprobando_;
+    comprobando_ = true;
+    struct Fin {
+        bool& b;
+        bool antes;
+        ~Fin() { b = antes; }
+    } fin{comprobando_, antes};
+    for (int16_t i : Lee)
+        if (Espera(i) && !Comprueba(i)) return false;
     return true;
 }
 

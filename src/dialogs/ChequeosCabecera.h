@@ -9,8 +9,10 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace dialogos {
 class PuertoDocumento;
@@ -34,6 +36,34 @@ Busqueda BuscaCuenta(const QString& Tabla, const QString& Valor, QString& Campo,
 // The deposit `Valor` looked up right-aligned to 4 in V_TA_DEPOSITO; `Descripcion` takes its
 // DESCRIPCION, or "..." when it is not there. Nothing typed is for the form to refuse.
 Busqueda BuscaDeposito(const QString& Valor, QString& Descripcion, PasosConManejo& paso);
+
+// The header fields (by index) whose value the operator typed and no check has accepted since:
+// typed over and left unconfirmed, or refused. Whatever starts a load of the list first checks
+// those the list reads, so the list is of what the header names, or of nothing; a field accepted
+// (or set by the form itself) is not asked about again.
+class PorConfirmar {
+  public:
+    // The operator typed into it.
+    void Tecleado(int16_t Indice);
+    // Its check begins: a load that check starts does not check it again.
+    void AlComprobar(int16_t Indice);
+    // Its check refused it: it waits again.
+    void Rechazado(int16_t Indice);
+    // The fields were emptied or filled for another voucher.
+    void Olvida() { esperan_.clear(); }
+    bool Espera(int16_t Indice) const;
+
+    // Before a load: `Comprueba` checks each field of `Lee` that waits, in that order, and answers
+    // whether it passed; false at the first one refused (nothing is to be loaded).
+    bool AntesDeCargar(const std::vector<int16_t>& Lee, const std::function<bool(int16_t)>& Comprueba);
+    // Those checks are running: a load one of them asks for (a supplier's reload) is the one about
+    // to run, and is dropped.
+    bool Comprobando() const { return comprobando_; }
+
+  private:
+    std::vector<int16_t> esperan_;
+    bool comprobando_ = false;
+};
 
 // The list a header field's tag names: the table (or statement) listed and the column whose value
 // the field takes.

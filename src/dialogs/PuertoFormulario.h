@@ -69,6 +69,9 @@ class PuertoDocumento : public PuertoFormulario {
     // The header field of that index handled as if Enter had been pressed in it: checked and, when
     // it passes, the focus moves on.
     virtual void EnterEnCampo(int16_t Indice) = 0;
+    // The header field of that index checked now, as Enter checks it, the focus left where it is
+    // (a refusal takes it to the field): it no longer waits for its check on leaving.
+    virtual void CompruebaCampo(int16_t Indice) = 0;
 
     // ---- what a line of the detail asks
     // The expiry date of a perishable line, naming its article: the date box shows `Fecha` as given;

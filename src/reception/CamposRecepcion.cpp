@@ -63,6 +63,8 @@ void DocumentoRecepcion::CampoValida(int16_t Indice) {
     const QString valor = texto.Texto.trimmed();
     const QString campo = texto.DataField.trimmed();
     QString mensaje;
+    // Checked now: a load this check starts does not check it again.
+    porConfirmar_.AlComprobar(Indice);
 
     // The fields every main window asks for.
     if (!campo.isEmpty() && QStringLiteral("IdLista , Nombre").contains(campo, Qt::CaseInsensitive) &&
@@ -94,6 +96,7 @@ void DocumentoRecepcion::CampoValida(int16_t Indice) {
 
     if (mensaje.isEmpty()) return;
     e.HuboError = true;
+    porConfirmar_.Rechazado(Indice);
     MsgBox(mensaje, operador::vbOKOnly | operador::vbCritical, QStringLiteral("Aviso al operador..."));
     if (e.Grabando) Ctl.Barra.Estado0B = true;
     // The field asks for the focus back; the window lets a box the operator is leaving go.

@@ -113,8 +113,9 @@ void DocumentoRecepcion::PoneTexto(const QString& DataField, const QString& Text
 }
 
 void DocumentoRecepcion::PoneTextoTecleado(int16_t Indice, const QString& Texto) {
-    if (Indice >= 0 && static_cast<size_t>(Indice) < campos_.size())
-        campos_[static_cast<size_t>(Indice)].Texto = Texto;
+    if (Indice < 0 || static_cast<size_t>(Indice) >= campos_.size()) return;
+    campos_[static_cast<size_t>(Indice)].Texto = Texto;
+    porConfirmar_.Tecleado(Indice);
 }
 
 void DocumentoRecepcion::PoneDescripcionCuenta(const QString& Texto) {

@@ -12,6 +12,7 @@
 // (PendientesRecepcion.cpp), the detail tabs (PestanasRecepcion.cpp), the field checks, the lookup
 // and the reports (CamposRecepcion.cpp), the grid quantities (CantidadesRecepcion.cpp), the save
 // (GrabacionRecepcion.cpp), the collector exchange (ColectoraRecepcion.cpp).
+#include "dialogs/ChequeosCabecera.h"
 #include "dialogs/ControlesFormulario.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
@@ -146,7 +147,12 @@ class DocumentoRecepcion : public QObject {
     void EncolumnarList();
     // The pending notes (or, `Grabado`, those the stored reception IdComprobanteActual received).
     void CargarPendientes(bool Grabado);
+    // The pending notes listed anew; what the list reads (the deposit while it filters, the date
+    // from) typed and not accepted is checked first, and a refusal lists nothing.
     void cmdCargar_Click();
+    // The field with the focus when the operator asks for the list (F9, its button, the deposit
+    // filter): the load checks it as Enter would, typed or not.
+    void CampoAConfirmar(int16_t Indice) { porConfirmar_.Tecleado(Indice); }
     // The deposit filter set to `Marcado` by the operator.
     void chkFiltraDep_Click(bool Marcado);
     void RecargarLista();
@@ -269,6 +275,8 @@ class DocumentoRecepcion : public QObject {
 
     PuertoRecepcion* puerto_ = nullptr;
     std::vector<CampoRecepcion> campos_;
+    // The fields typed and not accepted since: a load checks those the list reads first.
+    campos::PorConfirmar porConfirmar_;
     int anidados_ = 0;
     DetalleRecepcion detalle_{MSFlexGrid1, MSFlexGrid2, Estado};
     std::unique_ptr<ClsCmnCptes> cmnCptes_;

@@ -214,8 +214,14 @@ QWidget* Frm_Mv_Ingresorio::CreaEncabezado() {
     }
     chkFiltraDep = new QCheckBox(QStringLiteral("Filtra Depósito"), FrmEnc);
     chkFiltraDep->setObjectName(QStringLiteral("chkFiltraDep"));
+    // Ticked, it lists anew: like the button, its click leaves the focus in the field being typed,
+    // which the load checks once.
+    chkFiltraDep->setFocusPolicy(Qt::TabFocus);
     cmdCargar = new controles::CommandButton(QStringLiteral("      [F9]         &Cargar   "), FrmEnc);
     cmdCargar->setObjectName(QStringLiteral("cmdCargar"));
+    // The click is F9's command, run where the operator is: the field being typed keeps the focus
+    // and is checked once, by the load, not by being left for the button as well.
+    cmdCargar->setFocusPolicy(Qt::TabFocus);
 
     auto* rejilla = new QGridLayout(FrmEnc);
     rejilla->setContentsMargins(6, 4, 6, 4);
@@ -357,9 +363,14 @@ void Frm_Mv_Ingresorio::ConectaEventos() {
     connect(&d.LvwOC, &QAbstractItemModel::modelReset, this, [this] { AnchosDeLista(); });
     connect(&d, &recepcion::DocumentoRecepcion::ListaCargada, this, [this] { LvwOC->AnchosATextos(); });
     connect(Pendrix1, &Pendrix2021::Pendrix::Click, this, [this](const QString& c) { Pendrix1_click(c); });
-    connect(cmdCargar, &QPushButton::clicked, this, [&d] { d.cmdCargar_Click(); });
+    connect(cmdCargar, &QPushButton::clicked, this, [this, &d] {
+        ConfirmaEnfocado();
+        d.cmdCargar_Click();
+    });
     connect(chkFiltraDep, &QCheckBox::toggled, this, [this, &d](bool marcado) {
-        if (!reflejando_) d.chkFiltraDep_Click(marcado);
+        if (reflejando_) return;
+        ConfirmaEnfocado();
+        d.chkFiltraDep_Click(marcado);
     });
     connect(chkTodos, &QCheckBox::toggled, this, [this, &d](bool marcado) {
         if (!reflejando_) d.chkTodos_Click(marcado);

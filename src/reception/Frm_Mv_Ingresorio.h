@@ -164,6 +164,7 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     void CamposVaciados() override;
     void EnfocaCampo(int16_t Indice) override;
     void EnterEnCampo(int16_t Indice) override;
+    void CompruebaCampo(int16_t Indice) override;
     QString PideVencimiento(const QString& Fecha, const QString& Articulo,
                             const QString& Descripcion) override;
     void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override;
@@ -196,6 +197,8 @@ class Frm_Mv_Ingresorio : public QMainWindow, public recepcion::PuertoRecepcion 
     controles::TextBox& Campo(const QString& DataField);
     // The index of the header field being edited; -1 when the text being edited is none of them.
     int16_t IndiceActivo() const;
+    // The operator asks for the list where the focus is: a header field there is checked by the load.
+    void ConfirmaEnfocado();
     // The cell editor of a grid.
     dialogos::EditorDetalle* EditorDe(const controles::FlexGrid& Grilla) const;
 

@@ -43,12 +43,11 @@ void Frm_Mv_Ingresorio::Form_KeyDown(int& KeyCode, int Shift) {
     }
     switch (KeyCode) {
         case controles::vbKeyF9:
-            // A field the list reads, typed over and not yet confirmed, is checked first: the list
-            // is of the deposit the header names, or of none.
-            if (cmdCargar->isEnabled() &&
-                camposCabecera_->CompruebaEnfocado(
-                    {QStringLiteral("IdDepositoOrigen"), QStringLiteral("FECHADESDE")}))
+            // The button's command: it checks what the list reads before loading.
+            if (cmdCargar->isEnabled()) {
+                ConfirmaEnfocado();
                 cmdCargar_Click();
+            }
             KeyCode = 0;
             return;
         case controles::vbKeyF11:
@@ -73,6 +72,10 @@ void Frm_Mv_Ingresorio::Form_KeyDown(int& KeyCode, int Shift) {
             KeyCode = codigo;
         }
     }
+}
+
+void Frm_Mv_Ingresorio::ConfirmaEnfocado() {
+    if (const auto i = camposCabecera_->Enfocado()) documento_->CampoAConfirmar(*i);
 }
 
 int16_t Frm_Mv_Ingresorio::IndiceActivo() const {

@@ -84,6 +84,10 @@ void Frm_Mv_Ingresorio::EnterEnCampo(int16_t Indice) {
     camposCabecera_->TxtFields_KeyDown(Indice, tecla, 0);
 }
 
+void Frm_Mv_Ingresorio::CompruebaCampo(int16_t Indice) {
+    if (camposCabecera_) camposCabecera_->CompruebaCampo(Indice);
+}
+
 QString Frm_Mv_Ingresorio::PideVencimiento(const QString& Fecha, const QString& Articulo,
                                            const QString& Descripcion) {
     return principal::PideVencimiento(this, Fecha, Articulo, Descripcion);

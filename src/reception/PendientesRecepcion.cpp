@@ -168,9 +168,23 @@ bool DocumentoRecepcion::Marcada(int Fila) const {
 }
 
 void DocumentoRecepcion::cmdCargar_Click() {
-    // While the grids hold the list's notes, the list stays as it is.
-    if (Ctl.ListaBloqueada || Estado.Visualizando) return;
-    CargarPendientes(false);
+    // While the grids hold the list's notes, the list stays as it is; a load asked for while one
+    // runs, or by a check made before this one, is that load.
+    if (Ctl.ListaBloqueada || Estado.Visualizando || Estado.CargandoPendientes || porConfirmar_.Comprobando())
+        return;
+    // The list is of the deposit and the date the header names, or of none: what it reads, typed
+    // and not accepted, is checked first (however the load was asked for), and a refusal, told and
+    // given the focus, loads nothing.
+    std::vector<int16_t> lee;
+    if (Ctl.chkFiltraDep) lee.push_back(Indice(QStringLiteral("IdDepositoOrigen")));
+    lee.push_back(Indice(QStringLiteral("FECHADESDE")));
+    const bool validos = porConfirmar_.AntesDeCargar(lee, [this](int16_t i) {
+        Estado.HuboError = false;
+        AvisaAhora();
+        puerto_->CompruebaCampo(i);
+        return !Estado.HuboError;
+    });
+    if (validos) CargarPendientes(false);
 }
 
 void DocumentoRecepcion::chkFiltraDep_Click(bool Marcado) {

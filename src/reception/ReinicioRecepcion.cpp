@@ -59,7 +59,10 @@ void DocumentoRecepcion::Inicializa() {
     Aviso aviso(*this);
     PasosConManejo paso(puerto_->Manejo(QStringLiteral("Inicializa")));
     // An emptied field the focus leaves during the reset raises no check of its own.
-    paso([&] { puerto_->CamposVaciados(); });
+    paso([&] {
+        puerto_->CamposVaciados();
+        porConfirmar_.Olvida();
+    });
     // The notes of a stored reception that was shown leave the list: they are received already.
     const bool veia = Estado.Visualizando;
     paso([&] {

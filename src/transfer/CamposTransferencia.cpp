@@ -56,6 +56,8 @@ void DocumentoTransferencia::CampoValida(int16_t Indice) {
     const QString valor = texto.Texto.trimmed();
     const QString nombre = texto.DataField.trimmed();
     QString mensaje;
+    // Checked now: a load this check starts does not check it again.
+    porConfirmar_.AlComprobar(Indice);
 
     if (Es(nombre, "UnegocioDestino"))
         mensaje = ChequeaUnidadNegocio(valor, paso);
@@ -89,10 +91,12 @@ void DocumentoTransferencia::CampoValida(int16_t Indice) {
     // A check that the error dialog left did not accept the field.
     if (paso.Salio()) {
         Estado.HuboError = true;
+        porConfirmar_.Rechazado(Indice);
         return;
     }
     if (mensaje.isEmpty()) return;
     Estado.HuboError = true;
+    porConfirmar_.Rechazado(Indice);
     MsgBox(mensaje, operador::vbOKOnly | operador::vbCritical, QStringLiteral("Aviso al operador..."));
     if (Estado.Grabando) Ctl.Barra.Estado0B = true;
     if (CampoEn(Indice).Habilitado) {

@@ -83,6 +83,7 @@ void DocumentoTransferencia::PoneTexto(const QString& DataField, const QString& 
 
 void DocumentoTransferencia::PoneTextoTecleado(int16_t Indice, const QString& Texto) {
     CampoEn(Indice).Texto = Texto;
+    porConfirmar_.Tecleado(Indice);
 }
 
 int DocumentoTransferencia::MsgBox(const QString& Texto, int Estilo, const QString& Titulo) {

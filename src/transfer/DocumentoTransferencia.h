@@ -8,6 +8,7 @@
 // Split by concern: reset, numbering and toolbar (ReinicioTransferencia.cpp), the purchase-order
 // list (OrdenesTransferencia.cpp), open trips and stored transfers (ViajesTransferencia.cpp), the
 // field checks and the lookup (CamposTransferencia.cpp); the SQL texts are SentenciasTransferencia.
+#include "dialogs/ChequeosCabecera.h"
 #include "dialogs/ControlesFormulario.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/CommonDialog.h"
@@ -186,7 +187,12 @@ class DocumentoTransferencia : public QObject {
     void LvwOC_ColumnClick(int Columna);
     // The operator (or code) set the tick-all box to `Valor`.
     void chkTodos_Click(int Valor);
+    // The pending orders listed anew; what the list reads (the origin deposit, the supplier) typed
+    // and not accepted is checked first, and a refusal lists nothing.
     void cmdCargar_Click();
+    // The field with the focus when the operator asks for the list (F9, its button, the deposit
+    // filter): the load checks it as Enter would, typed or not.
+    void CampoAConfirmar(int16_t Indice) { porConfirmar_.Tecleado(Indice); }
     void cmdAgregar_Click();
     void cmdVer_Click();
     // A point of sale or letter chosen in its combo.
@@ -384,8 +390,14 @@ class DocumentoTransferencia : public QObject {
     // else empty.
     QString ChequeaExistencias();
 
+    // What the order list reads (the supplier, the origin), typed and not accepted, checked before
+    // a load; false when one was refused (told, and given the focus) or a load is running.
+    bool CabeceraDeLaLista();
+
     PuertoTransferencia& puerto_;
     std::vector<Campo> campos_;
+    // The fields typed and not accepted since: a load checks those the list reads first.
+    campos::PorConfirmar porConfirmar_;
     int anidados_ = 0;
     bool chkTodosPropio_ = false;  // the tick-all box is being put back by its own handler
     // The consolidated rows by kind and key: a line finds its row without going through the grid.

@@ -148,6 +148,9 @@ QWidget* Frm_Mv_TransfDepxOC::CreaEncabezado() {
     cmdCargar = new controles::CommandButton(QStringLiteral("      [F9]         &Cargar   "), FrmEnc);
     cmdCargar->setObjectName(QStringLiteral("cmdCargar"));
     cmdCargar->setToolTip(QStringLiteral("Cargar Ordenes de Compras Pendientes"));
+    // The click is F9's command, run where the operator is: the field being typed keeps the focus
+    // and is checked once, by the load, not by being left for the button as well.
+    cmdCargar->setFocusPolicy(Qt::TabFocus);
 
     frmSucyLetra = new QGroupBox(FrmEnc);
     frmSucyLetra->setObjectName(QStringLiteral("frmSucyLetra"));
@@ -355,8 +358,8 @@ void Frm_Mv_TransfDepxOC::OrdenDeTabulacion() {
     for (int16_t i : {Cuenta, IdDepositoOrigen, IdDepositoDestino}) orden.push_back(&TxtFields(i));
     orden.push_back(CmbLista);
     for (int16_t i : {SUCURSAL, NUMERO, LETRA, FECHA, UnegocioDestino}) orden.push_back(&TxtFields(i));
-    for (int16_t i :
-         {SUCURSAL_REP, NUMERO_REP, LETRA_REP, Fecha_REP, CHOFER, NOMBRE_CHOFER, VEHICULO, PRECINTO, OBSERVACIONES})
+    for (int16_t i : {SUCURSAL_REP, NUMERO_REP, LETRA_REP, Fecha_REP, CHOFER, NOMBRE_CHOFER, VEHICULO,
+                      PRECINTO, OBSERVACIONES})
         orden.push_back(&TxtFields(i));
     for (QWidget* w : std::initializer_list<QWidget*>{cboSuc, cboLetra, cmdCargar, &TxtFields(SUC),
                                                       &TxtFields(NRO), &TxtFields(LTR), cmdAgregar, cmdVer})

@@ -56,7 +56,8 @@ namespace transferencia {
 // The differences dialog of a continued trip over the order's difference lines: the deposit and
 // motive the operator went on with (never the origin nor the destination); false when closed.
 bool PideDiferenciasEnDialogo(controles::FlexGrid& Diferencias, const QString& DepositoOrigen,
-                              const QString& DepositoDestino, QString& Deposito, QString& Motivo, QWidget* Padre);
+                              const QString& DepositoDestino, QString& Deposito, QString& Motivo,
+                              QWidget* Padre);
 }  // namespace transferencia
 
 class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTransferencia {
@@ -147,6 +148,7 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void EnfocaCampo(int16_t Indice) override;
     void CamposVaciados() override;
     void EnterEnCampo(int16_t Indice) override;
+    void CompruebaCampo(int16_t Indice) override;
     QString PideVencimiento(const QString& Fecha, const QString& Articulo,
                             const QString& Descripcion) override;
     void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
@@ -176,6 +178,8 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     void ConectaEditores();
     // Shows what the document holds.
     void Refleja();
+    // The operator asks for the list where the focus is: a header field there is checked by the load.
+    void ConfirmaEnfocado();
     void AnchosDeLista();
     void PintarReferencias();
 

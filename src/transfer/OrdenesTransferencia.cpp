@@ -263,12 +263,27 @@ void DocumentoTransferencia::chkTodos_Click(int Valor) {
         if (!LvwOC.At(i).Roja) LvwOC.PoneMarca(i, marca);
 }
 
+bool DocumentoTransferencia::CabeceraDeLaLista() {
+    // A load asked for while one runs, or by a check made before this one, is that load.
+    if (Estado.CargaEnCurso() || porConfirmar_.Comprobando()) return false;
+    // The list is of the origin and the supplier the header names, or of none: what it reads,
+    // typed and not accepted, is checked first (however the load was asked for), and a refusal,
+    // told and given the focus, loads nothing and locks no origin.
+    return porConfirmar_.AntesDeCargar({campo::Cuenta, campo::IdDepositoOrigen}, [this](int16_t i) {
+        Estado.HuboError = false;
+        AvisaAhora();
+        puerto_.CompruebaCampo(i);
+        return !Estado.HuboError;
+    });
+}
+
 void DocumentoTransferencia::cmdCargar_Click() {
-    if (!Ctl.cmdCargar.Habilitado) return;
-    CargarPendientes(false, QString());
+    if (Ctl.cmdCargar.Habilitado && CabeceraDeLaLista()) CargarPendientes(false, QString());
 }
 
 void DocumentoTransferencia::cmdAgregar_Click() {
+    // The typed order is looked for in the origin and of the supplier the header names.
+    if (!CabeceraDeLaLista()) return;
     CargarPendientes(false, FormatoNumero(Texto(QStringLiteral("SUC")), 4) +
                                 FormatoNumero(Texto(QStringLiteral("NRO")), 8) +
                                 Texto(QStringLiteral("LTR")));

@@ -51,6 +51,7 @@ void DocumentoTransferencia::Inicializa() {
         for (Campo& c : campos_) c.Texto.clear();
         // An emptied field the focus leaves during the reset raises no check of its own.
         puerto_.CamposVaciados();
+        porConfirmar_.Olvida();
     });
     paso([&] {
         for (const largos::LargoDeColumna& l : largos::LargosDeTabla(Estado.TablaActiva)) {

@@ -141,7 +141,10 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
     }
 
     connect(Pendrix1, &Pendrix2021::Pendrix::Click, this, [this](const QString& c) { Pendrix1_click(c); });
-    connect(cmdCargar, &QPushButton::clicked, this, [&d] { d.cmdCargar_Click(); });
+    connect(cmdCargar, &QPushButton::clicked, this, [this, &d] {
+        ConfirmaEnfocado();
+        d.cmdCargar_Click();
+    });
     connect(cmdAgregar, &QPushButton::clicked, this, [&d] { d.cmdAgregar_Click(); });
     connect(cmdVer, &QPushButton::clicked, this, [&d] { d.cmdVer_Click(); });
     connect(cmdReporte, &QPushButton::clicked, this, [&d] { d.cmdReporte_Click(); });
@@ -275,11 +278,9 @@ void Frm_Mv_TransfDepxOC::Form_KeyDown(int& KeyCode, int Shift) {
     switch (KeyCode) {
         case controles::vbKeyF9:
             KeyCode = 0;
-            // A field the list reads, typed over and not yet confirmed, is checked first: the list
-            // is of the deposit and supplier the header names, or of none.
-            if (camposCabecera_->CompruebaEnfocado(
-                    {QStringLiteral("IdDepositoOrigen"), QStringLiteral("Cuenta")}))
-                doc_->cmdCargar_Click();
+            // The button's command: it checks what the list reads before loading.
+            ConfirmaEnfocado();
+            doc_->cmdCargar_Click();
             return;
         case controles::vbKeyF11:
             KeyCode = 0;
@@ -404,6 +405,14 @@ void Frm_Mv_TransfDepxOC::EnterEnCampo(int16_t Indice) {
     if (!TxtFields.Existe(Indice)) return;
     int tecla = controles::vbKeyReturn;
     camposCabecera_->TxtFields_KeyDown(Indice, tecla, 0);
+}
+
+void Frm_Mv_TransfDepxOC::ConfirmaEnfocado() {
+    if (const auto i = camposCabecera_->Enfocado()) doc_->CampoAConfirmar(*i);
+}
+
+void Frm_Mv_TransfDepxOC::CompruebaCampo(int16_t Indice) {
+    if (camposCabecera_) camposCabecera_->CompruebaCampo(Indice);
 }
 
 QString Frm_Mv_TransfDepxOC::PideVencimiento(const QString& Fecha, const QString& Articulo,

@@ -4,12 +4,15 @@
 // the field with the focus shows its value on its colour. What each check refuses and completes is
 // in campos_test, on the document alone.
 #include "RecepcionPrueba.h"
+#include "TecleoCelda.h"
 #include "dialogs/CamposCabecera.h"
+#include "dialogs/ChequeosCabecera.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/Pendrix.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 
 namespace {
@@ -191,6 +194,111 @@ TEST_F(TecleoCampos, F9ControlaElDepositoTecleadoAntesDeListar) {
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0][0].ToText(), "3");
 }
+
+// However the operator asks for the list, what it reads is checked first: with "Filtra Depósito"
+// ticked, a deposit typed and not accepted (typed over, or refused on leaving or by Enter) is
+// checked by the click on "[F9] Cargar", by F9 from another field, by the account's reload and by
+// the filter ticked. A deposit that does not exist lists nothing: the list stays as it was, its
+// message is told (once for each thing the operator did), it gets the focus and takes another
+// value. A deposit that exists lists its notes; one the list does not read is not asked for.
+struct CasoCarga {
+    const char* nombre;
+    bool filtra;                 // "Filtra Depósito" ticked before typing
+    QString deposito;            // typed over the deposit
+    std::vector<QString> luego;  // "tab", "enter", "f9", "boton", "clic CAMPO", "cuenta CODIGO", "filtro"
+    int rechazos;                // times the refusal is told
+    enum { Igual, SoloRM105, Todas } lista;
+    QString mensaje = campos::kDepositoInexistente;
+};
+
+void PrintTo(const CasoCarga& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class CargaDesdeLaCabecera : public TecleoCampos, public ::testing::WithParamInterface<CasoCarga> {};
+
+TEST_P(CargaDesdeLaCabecera, LoQueLaListaLeeSeControlaAntesDeCargar) {
+    const CasoCarga& caso = GetParam();
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    QTest::keyClick(&f, Qt::Key_F9);
+    const QStringList todas = Numeros();
+    ASSERT_GT(todas.size(), 1);
+    if (caso.filtra) f.chkFiltraDep->setChecked(true);
+    const QStringList antes = Numeros();
+    ASSERT_FALSE(antes.isEmpty());
+    controles::TextBox& deposito = Campo("IdDepositoOrigen");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    deposito.setFocus();
+    deposito.selectAll();
+    for (int i = 0; i < caso.rechazos; ++i) Operador().EsperaMensaje(caso.mensaje, operador::vbOK, kTitulo);
+    if (caso.deposito.isEmpty())
+        QTest::keyClick(&deposito, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(&deposito, caso.deposito);
+    for (const QString& paso : caso.luego) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const QString que = paso.section(' ', 0, 0);
+        const QString dato = paso.section(' ', 1);
+        if (que == "tab")
+            prueba::Pulsa(Qt::Key_Tab);
+        else if (que == "enter")
+            prueba::Pulsa(Qt::Key_Return);
+        else if (que == "f9")
+            prueba::Pulsa(Qt::Key_F9);
+        else if (que == "boton")
+            QTest::mouseClick(f.cmdCargar, Qt::LeftButton);
+        else if (que == "clic")
+            QTest::mouseClick(&Campo(dato), Qt::LeftButton);
+        else if (que == "filtro")
+            QTest::mouseClick(f.chkFiltraDep, Qt::LeftButton, {}, QPoint(8, f.chkFiltraDep->height() / 2));
+        else if (que == "cuenta") {
+            QTest::mouseClick(&Campo("Cuenta"), Qt::LeftButton);
+            Campo("Cuenta").selectAll();
+            prueba::Teclea(dato);
+            prueba::Pulsa(Qt::Key_Return);
+        } else
+            FAIL() << paso.toStdString();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const QStringList esperada = caso.lista == CasoCarga::Igual       ? antes
+                                 : caso.lista == CasoCarga::SoloRM105 ? QStringList{Remito(105)}
+                                                                      : todas;
+    EXPECT_EQ(Numeros(), esperada);
+    if (caso.rechazos == 0) return;
+    prueba::GuardaCaptura(f, QStringLiteral("recepcion_carga_rechazada_") + caso.nombre);
+    if (caso.mensaje == campos::kDepositoInexistente) {
+        EXPECT_EQ(f.LblDescDeposito->text(), "...");
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &deposito);
+    // Still the operator's to mend: another deposit typed over it is the one listed.
+    ASSERT_TRUE(deposito.isEnabled());
+    deposito.selectAll();
+    QTest::keyClicks(&deposito, "3");
+    EXPECT_EQ(deposito.Text(), "3");
+    prueba::Pulsa(Qt::Key_F9);
+    EXPECT_FALSE(Operador().Pendientes());
+    EXPECT_EQ(Numeros(), QStringList{Remito(105)});
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO ANEXO");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vias, CargaDesdeLaCabecera,
+    ::testing::Values(
+        CasoCarga{"boton", true, "9", {"boton"}, 1, CasoCarga::Igual},
+        CasoCarga{"tab_f9", true, "9", {"tab", "f9"}, 2, CasoCarga::Igual},
+        CasoCarga{"tab_boton", true, "9", {"tab", "boton"}, 2, CasoCarga::Igual},
+        CasoCarga{"enter_clic_f9", true, "9", {"enter", "clic FECHADESDE", "f9"}, 2, CasoCarga::Igual},
+        CasoCarga{"enter_clic_boton", true, "9", {"enter", "clic FECHADESDE", "boton"}, 2, CasoCarga::Igual},
+        CasoCarga{"enter_cuenta", true, "9", {"enter", "cuenta 1001"}, 2, CasoCarga::Igual},
+        CasoCarga{"vacio_boton", true, "", {"boton"}, 1, CasoCarga::Igual, "Debe ingresar un depósito!!!"},
+        CasoCarga{"enter_filtro", false, "9", {"enter", "filtro"}, 2, CasoCarga::Todas},
+        CasoCarga{"filtro", false, "9", {"filtro"}, 1, CasoCarga::Todas},
+        CasoCarga{"valido_boton", true, "3", {"boton"}, 0, CasoCarga::SoloRM105},
+        CasoCarga{"valido_tab_f9", true, "3", {"tab", "f9"}, 0, CasoCarga::SoloRM105},
+        CasoCarga{"sin_filtro_boton", false, "9", {"boton"}, 0, CasoCarga::Todas}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 // A header field that gets the focus shows its value on the focus colour, all of it selected and
 // readable; typed on, its text is black on that colour. The window wears the program's skin, whose

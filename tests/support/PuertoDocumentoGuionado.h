@@ -2,8 +2,8 @@
 // What both forms' scripted ports answer alike, over the form's own port `Puerto` and document
 // `Documento`: messages and the library's error dialog go to the scripted operator; lookups and
 // the date picker answer what the test gave them (one nobody announced is told to AlInesperado);
-// the board, the events let run, the focus and a field's Enter (which checks it) are written
-// down; the file dialogs go to the scripted operator.
+// the board, the events let run, the focus and a field's Enter or check (which checks it) are
+// written down; the file dialogs go to the scripted operator.
 #include "outside/controls/CommonDialog.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -36,6 +36,7 @@ class PuertoDocumentoGuionado : public Puerto {
     QStringList FechasMostradas;    // the date each picker opened on
     std::vector<int16_t> Focos;
     std::vector<int16_t> Enters;
+    std::vector<int16_t> Comprobados;
     int Vaciados = 0;
     // Told of a lookup or date picker nobody announced (the tests fail there).
     std::function<void(const QString&)> AlInesperado;
@@ -91,6 +92,11 @@ class PuertoDocumentoGuionado : public Puerto {
     // Enter in a field checks it.
     void EnterEnCampo(int16_t Indice) override {
         Enters.push_back(Indice);
+        if (Doc) Doc->CampoValida(Indice);
+    }
+    // A field checked where the focus is (before a load) is checked too.
+    void CompruebaCampo(int16_t Indice) override {
+        Comprobados.push_back(Indice);
         if (Doc) Doc->CampoValida(Indice);
     }
     void MuestraDialogoArchivo(controles::CommonDialog& CD, bool Guardar) override {

@@ -61,6 +61,15 @@ class PantallaTransferencia : public GrabacionTransferenciaPrueba {
             EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
         });
     }
+    // From the window's first field: supplier 2002, from deposit 1 into 3, each confirmed by Enter.
+    void TecleaCabecera() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
+        for (const char* texto : {"2002", "1", "3"}) {
+            Teclea(texto);
+            Pulsa(Qt::Key_Return);
+        }
+    }
     bool ConColorDeFoco(int16_t i) {
         return Caja(i).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
                Caja(i).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive);
@@ -384,12 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Vias, GrabarConEditorAbierto, ::testing::Values(false, 
 // stock.
 TEST_F(PantallaTransferencia, F9ControlaElDepositoTecleadoAntesDeListar) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
-    for (const char* texto : {"2002", "1", "3"}) {
-        Teclea(texto);
-        Pulsa(Qt::Key_Return);
-    }
+    TecleaCabecera();
     const auto tecleaYF9 = [&](const char* texto) {
         Enfoca(IdDepositoOrigen);
         Caja(IdDepositoOrigen).selectAll();
@@ -435,17 +439,180 @@ TEST_F(PantallaTransferencia, F9ControlaElDepositoTecleadoAntesDeListar) {
         EXPECT_TRUE(fila.contains(QRegularExpression("^1 (3 110 -|1 110 )"))) << fila.toStdString();
 }
 
+// However the operator asks for the orders, the origin deposit and the supplier the list reads are
+// checked first when they were typed and not accepted (typed over, or refused on leaving or by
+// Enter): by the click on "[F9] Cargar", by F9 from another field, by Enter on the supplier. A
+// value refused lists nothing and locks nothing: its message is told (once for each thing the
+// operator did), it gets the focus and takes another value, and the list is then of that one. An
+// origin that is the destination too is noticed and listed, an emptied supplier lists every
+// supplier's orders.
+struct CasoCarga {
+    const char* nombre;
+    int16_t campo;  // typed over: the origin or the supplier
+    QString texto;
+    std::vector<QString> luego;  // "tab", "enter", "f9", "boton", "clic CAMPO"
+    QString mensaje;             // the refusal or the notice; empty: none
+    int veces;                   // times it is told
+    QStringList lista;           // listed afterwards
+};
+
+void PrintTo(const CasoCarga& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+const QString kNoExiste = QStringLiteral("El depósito ingresado no existe!!!");
+const QString kSinProveedor = QStringLiteral("El proveedor ingresado no existe!!!");
+const QString kIguales = QStringLiteral("Los depósitos Origen y Destino deberian ser diferentes.");
+
+class CargaDesdeLaCabecera : public PantallaTransferencia, public ::testing::WithParamInterface<CasoCarga> {};
+
+TEST_P(CargaDesdeLaCabecera, LoQueLaListaLeeSeControlaAntesDeCargar) {
+    const CasoCarga& caso = GetParam();
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    TecleaCabecera();
+    ASSERT_TRUE(Numeros().isEmpty());
+    Enfoca(caso.campo);
+    Caja(caso.campo).selectAll();
+    const bool aviso = caso.mensaje == kIguales;
+    for (int i = 0; i < caso.veces; ++i)
+        Operador().EsperaMensaje(caso.mensaje, operador::vbOK, aviso ? "Atención" : "Aviso al operador...");
+    if (caso.texto.isEmpty())
+        Pulsa(Qt::Key_Backspace);
+    else
+        Teclea(caso.texto);
+    for (const QString& paso : caso.luego) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const QString que = paso.section(' ', 0, 0);
+        if (que == "tab")
+            Pulsa(Qt::Key_Tab);
+        else if (que == "enter")
+            Pulsa(Qt::Key_Return);
+        else if (que == "f9")
+            Pulsa(Qt::Key_F9);
+        else if (que == "boton")
+            QTest::mouseClick(f.cmdCargar, Qt::LeftButton);
+        else if (que == "clic")
+            QTest::mouseClick(&Caja(static_cast<int16_t>(paso.section(' ', 1).toInt())), Qt::LeftButton);
+        else
+            FAIL() << paso.toStdString();
+        QApplication::processEvents();
+    }
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Numeros(), caso.lista);
+    if (caso.veces == 0 || aviso) {
+        // Listed: the origin is the list's until the transfer is cancelled or saved.
+        EXPECT_FALSE(Caja(IdDepositoOrigen).isEnabled());
+        return;
+    }
+    GuardaCaptura(f, QStringLiteral("transferencia_carga_rechazada_") + caso.nombre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(caso.campo));
+    // Nothing locked: the origin takes another deposit, and the list is of what the header names.
+    ASSERT_TRUE(Caja(IdDepositoOrigen).isEnabled());
+    Caja(caso.campo).selectAll();
+    Teclea(caso.campo == IdDepositoOrigen ? "1" : "2002");
+    EXPECT_EQ(Caja(caso.campo).Text(), caso.campo == IdDepositoOrigen ? "1" : "2002");
+    Pulsa(Qt::Key_F9);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Numeros(), (QStringList{kOC202, kOC204}));
+    EXPECT_TRUE(f.lblTab1->text().endsWith("1 - DEPOSITO CENTRAL")) << f.lblTab1->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vias, CargaDesdeLaCabecera,
+    ::testing::Values(
+        CasoCarga{"origen_boton", IdDepositoOrigen, "9", {"boton"}, kNoExiste, 1, {}},
+        CasoCarga{"origen_tab_f9", IdDepositoOrigen, "9", {"tab", "f9"}, kNoExiste, 2, {}},
+        CasoCarga{"origen_tab_boton", IdDepositoOrigen, "9", {"tab", "boton"}, kNoExiste, 2, {}},
+        CasoCarga{"origen_enter_clic_f9", IdDepositoOrigen, "9", {"enter", "clic 0", "f9"}, kNoExiste, 2, {}},
+        CasoCarga{"proveedor_boton", transferencia::campo::Cuenta, "9999", {"boton"}, kSinProveedor, 1, {}},
+        CasoCarga{
+            "proveedor_tab_f9", transferencia::campo::Cuenta, "9999", {"tab", "f9"}, kSinProveedor, 2, {}},
+        CasoCarga{"proveedor_enter_clic_boton",
+                  transferencia::campo::Cuenta,
+                  "9999",
+                  {"enter", "clic 6", "boton"},
+                  kSinProveedor,
+                  2,
+                  {}},
+        CasoCarga{"origen_valido_tab_boton", IdDepositoOrigen, "3", {"tab", "boton"}, kIguales, 1, {kOC204}},
+        CasoCarga{"origen_valido_boton", IdDepositoOrigen, "3", {"boton"}, kIguales, 1, {kOC204}},
+        CasoCarga{"proveedor_vacio_boton",
+                  transferencia::campo::Cuenta,
+                  "",
+                  {"boton"},
+                  QString(),
+                  0,
+                  {kOC201, kOC202, kOC204, kOC206}},
+        CasoCarga{"proveedor_valido_tab_f9",
+                  transferencia::campo::Cuenta,
+                  "2001",
+                  {"tab", "f9"},
+                  QString(),
+                  0,
+                  {kOC201, kOC206}}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// The field the operator is on when asking for the list is checked as Enter would check it, typed
+// or not: the origin left empty asks for a deposit, by F9 and by the button alike, and nothing is
+// listed or locked.
+TEST_F(PantallaTransferencia, CargarDesdeElOrigenVacioPideUnDeposito) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Enfoca(IdDepositoOrigen);
+    ASSERT_TRUE(Caja(IdDepositoOrigen).Text().isEmpty());
+    for (int via = 0; via < 2; ++via) {
+        SCOPED_TRACE(via == 0 ? "F9" : "boton");
+        Operador().EsperaMensaje("Debe ingresar un depósito origen!!!", operador::vbOK,
+                                 "Aviso al operador...");
+        if (via == 0)
+            Pulsa(Qt::Key_F9);
+        else
+            QTest::mouseClick(f.cmdCargar, Qt::LeftButton);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_TRUE(Numeros().isEmpty());
+        EXPECT_TRUE(Caja(IdDepositoOrigen).isEnabled());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+    }
+}
+
+// An order typed by hand and added by its "Cargar" is looked for in the origin the header names: an
+// origin refused adds nothing and locks nothing (its message again, the focus back in it); mended,
+// the order is listed and the origin is the list's.
+TEST_F(PantallaTransferencia, LaOrdenTecleadaSeBuscaEnElOrigenControlado) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    TecleaCabecera();
+    Enfoca(IdDepositoOrigen);
+    Caja(IdDepositoOrigen).selectAll();
+    Teclea("9");
+    Operador().EsperaMensaje(kNoExiste, operador::vbOK, "Aviso al operador...");
+    Operador().EsperaMensaje(kNoExiste, operador::vbOK, "Aviso al operador...");
+    for (const auto& [campo, texto] :
+         {std::pair{SUC, "0001"}, std::pair{NRO, "00000204"}, std::pair{LTR, "X"}}) {
+        QTest::mouseClick(&Caja(campo), Qt::LeftButton);
+        Teclea(texto);
+    }
+    QTest::mouseClick(f.cmdAgregar, Qt::LeftButton);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(Numeros().isEmpty());
+    ASSERT_TRUE(Caja(IdDepositoOrigen).isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+
+    Caja(IdDepositoOrigen).selectAll();
+    Teclea("1");
+    QTest::mouseClick(f.cmdAgregar, Qt::LeftButton);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Numeros(), QStringList{kOC204});
+    EXPECT_FALSE(Caja(IdDepositoOrigen).isEnabled());
+}
+
 // A supplier typed, its orders listed, one ticked with the mouse and the detail tab clicked: the
 // ticked order loads. The focus leaves the list for the grid without passing through the supplier's
 // box, whose check would list the orders again without their ticks.
 TEST_F(PantallaTransferencia, UnProveedorTecleadoNoDesmarcaLaOrdenAlAbrirElDetalle) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == &Caja(transferencia::campo::Cuenta); }));
-    for (const char* texto : {"2002", "1", "3"}) {
-        Teclea(texto);
-        Pulsa(Qt::Key_Return);
-    }
+    TecleaCabecera();
     Pulsa(Qt::Key_F9);
     ASSERT_EQ(Numeros(), (QStringList{kOC202, kOC204}));
     const QRect tick = f.LvwOC->visualRect(f.LvwOC->model()->index(Fila(kOC204), 0));
