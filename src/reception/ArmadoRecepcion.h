@@ -95,6 +95,9 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     bool ArmaFila(long Fila, dialogos::FilaStock& Stock, dialogos::FilaStock& Diferencias) override;
     void Tomada(long Fila) override;
     void AlCerrar(long Fila) override;
+    // A note that wrote nothing leaves its complement to the next: a gap is always a note's empty
+    // received posting, right before its differences.
+    bool GuardaComplementosVacios() const override { return false; }
     Movimiento MovimientoDe(bool Diferencias) const override;
     Diferencias DestinoDiferencias() override;
     QString Marca(bool Escribio) override;
