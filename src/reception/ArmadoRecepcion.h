@@ -57,7 +57,8 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     // operator).
     bool CalculaFaltantes();
 
-    // The statement list: each posting's text (also an empty one) and each received mark, in the
+    // The statement list: each posting's text (also an empty one), after each differences posting
+    // the statement that names the receiving deposit on its rows, and each received mark, in the
     // order of the walk, then one empty element.
     const std::vector<QString>& Sentencias() const { return sentencias_; }
     // The notes posted, in order (a note without its number included).
