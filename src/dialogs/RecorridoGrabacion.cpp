@@ -120,9 +120,13 @@ bool RecorridoGrabacion::Cierra(long r) {
     AlCerrar(r);
     PasosConManejo paso(Manejo);
     bool bien = true;
+    const int antes = complemento_;
+    bool escribio = false;
+    const auto escrito = [&] { escribio = escribio || !QStringView(ultimoTexto_).trimmed().isEmpty(); };
     ultimoTexto_.clear();
     if (PostaStock()) {
         if (!paso([&] { bien = Posta(stock_, false); }) || !bien) return false;
+        escrito();
     } else {
         ++complemento_;
         Guarda(QString());
@@ -133,7 +137,9 @@ bool RecorridoGrabacion::Cierra(long r) {
         if (std::exchange(cartelCerrado_, false)) puerto_.CartelInicio(titulo_, false);
         if (destino == Diferencias::Envia && (!paso([&] { bien = Posta(dif_, true); }) || !bien))
             return false;
+        escrito();
     }
+    if (!escribio && !GuardaComplementosVacios()) complemento_ = antes;
     const QString marca = Marca(!QStringView(ultimoTexto_).trimmed().isEmpty());
     if (!marca.isEmpty()) Guarda(marca);
     hayDiferencias_ = false;

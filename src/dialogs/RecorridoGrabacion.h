@@ -117,6 +117,9 @@ class RecorridoGrabacion {
     // Whether the voucher's stock rows are posted; without them the voucher's complement is
     // passed over and its text left empty.
     virtual bool PostaStock() const { return true; }
+    // Whether a voucher none of whose postings wrote anything keeps the complements it was given
+    // (left empty); otherwise the next voucher takes them.
+    virtual bool GuardaComplementosVacios() const { return true; }
     // The movement of the voucher's stock rows, or of its differences.
     virtual Movimiento MovimientoDe(bool Diferencias) const = 0;
     // Where the voucher's differences go (only a voucher that has some). A form that asks the
@@ -140,6 +143,8 @@ class RecorridoGrabacion {
     // Its article rows met so far; whether one of them differs.
     int ArticulosDelComprobante() const { return articulos_; }
     bool HayDiferencias() const { return hayDiferencias_; }
+    // The complement of the last posting call.
+    int Complemento() const { return complemento_; }
     // The board closed to ask the operator something.
     void CierraCartel();
     // The unit an article's stock is kept in, as the master holds it (read once per article).

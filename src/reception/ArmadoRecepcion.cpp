@@ -314,6 +314,9 @@ ArmadoRecepcion::Diferencias ArmadoRecepcion::DestinoDiferencias() {
 }
 
 QString ArmadoRecepcion::Marca(bool Escribio) {
+    // The differences just posted name the deposit that received.
+    if (Escribio && HayDiferencias())
+        Guarda(MarcaDepositoQueRecibe(cab_.SucNroLetra(), Complemento(), cab_.Deposito));
     // A note whose last posting wrote nothing is not marked: it stays pending, and the operator
     // is told so once the reception is saved.
     if (Escribio) return MarcaRemitoRecibido(Actual().Tc, Actual().Numero, cab_.SucNroLetra());

@@ -57,7 +57,8 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     // operator).
     bool CalculaFaltantes();
 
-    // The statement list: each posting's text (also an empty one) and each received mark, in the
+    // The statement list: each posting's text (also an empty one), after each differences posting
+    // the statement that names the receiving deposit on its rows, and each received mark, in the
     // order of the walk, then one empty element.
     const std::vector<QString>& Sentencias() const { return sentencias_; }
     // The notes posted, in order (a note without its number included).
@@ -95,6 +96,9 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     bool ArmaFila(long Fila, dialogos::FilaStock& Stock, dialogos::FilaStock& Diferencias) override;
     void Tomada(long Fila) override;
     void AlCerrar(long Fila) override;
+    // A note that wrote nothing leaves its complement to the next: a gap is always a note's empty
+    // received posting, right before its differences.
+    bool GuardaComplementosVacios() const override { return false; }
     Movimiento MovimientoDe(bool Diferencias) const override;
     Diferencias DestinoDiferencias() override;
     QString Marca(bool Escribio) override;

@@ -48,7 +48,7 @@ LoRecibido LeeRecibido(const QString& IdComprobante) {
             const auto texto = [&](const char* campo) { return Utilidades::CampoATexto(rs(campo).Value()); };
             filas.push_back({texto("TC_ORIGEN"), texto("IDCOMPROBANTE_ORIGEN"),
                              static_cast<long>(Utilidades::TextoADoble(texto("IDCOMPLEMENTO"))),
-                             texto("IDDEPOSITO")});
+                             texto("IDDEPOSITO"), texto("IDDEPOSITO_DESTINO")});
         }
         gDB->CierraRecordset(rs);
     }

@@ -30,15 +30,22 @@ LoRecibido LeeLoRecibido(const std::vector<ComplementoGrabado>& Filas) {
     std::map<QString, std::map<long, QSet<QString>>> porRemito;
     std::map<long, QString> deposito;  // the first deposit met in each complement
     std::map<long, QSet<QString>> remitos;
+    QSet<QString> diferencias;  // the notes' complements whose rows are differences, by name
+    QString nombrado;           // the receiving deposit a differences row names
     for (const ComplementoGrabado& f : Filas) {
         const QString clave = Clave(f.Tc, f.Remito);
         porRemito[clave][f.Complemento].insert(Llave(f.Deposito));
         deposito.try_emplace(f.Complemento, f.Deposito);
         remitos[f.Complemento].insert(clave);
+        if (!Llave(f.Recibe).isEmpty()) {
+            diferencias.insert(clave + u'|' + QString::number(f.Complemento));
+            if (nombrado.isEmpty()) nombrado = f.Recibe;
+        }
     }
 
     LoRecibido r;
     const auto recibe = [&]() -> QString {
+        if (!nombrado.isEmpty()) return nombrado;
         // The first note's received posting is always complement 1.
         if (deposito.count(1)) return deposito.at(1);
         // A note posted twice: its received rows, then its differences.
@@ -56,6 +63,7 @@ LoRecibido LeeLoRecibido(const std::vector<ComplementoGrabado>& Filas) {
     r.Deposito = recibe();
     for (const auto& [clave, complementos] : porRemito) {
         const auto& [primero, depositos] = *complementos.begin();
+        if (diferencias.contains(clave + u'|' + QString::number(primero))) continue;
         if (complementos.size() > 1 ||
             (!Llave(r.Deposito).isEmpty() && depositos.contains(Llave(r.Deposito))))
             r.complementos.insert(clave, primero);

@@ -206,14 +206,14 @@ class Recibidos {
         const auto it = leidos_.find(recepcion);
         if (it != leidos_.end()) return it->second;
         ado::Recordset rs = c_.ExecuteParams(
-            QStringLiteral("SELECT DISTINCT Tc_Origen, IdComprobante_Origen, IdComplemento, IdDeposito FROM "
-                           "V_MV_STOCK WHERE LTRIM(TC) = ? AND IdComprobante = ?"),
+            QStringLiteral("SELECT DISTINCT Tc_Origen, IdComprobante_Origen, IdComplemento, IdDeposito, "
+                           "IDDEPOSITO_DESTINO FROM V_MV_STOCK WHERE LTRIM(TC) = ? AND IdComprobante = ?"),
             {QStringLiteral("IR"), recepcion});
         std::vector<ComplementoGrabado> filas;
         for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext())
             filas.push_back({Texto(rs, "Tc_Origen"), Texto(rs, "IdComprobante_Origen"),
                              static_cast<long>(rs.Fields()["IdComplemento"].Value().ToDouble()),
-                             Texto(rs, "IdDeposito")});
+                             Texto(rs, "IdDeposito"), Texto(rs, "IDDEPOSITO_DESTINO")});
         return leidos_[recepcion] = LeeLoRecibido(filas);
     }
 
@@ -488,6 +488,49 @@ Dovrant2::DefinicionReporte DefinicionRecepcionDetallado() {
     return {{{QStringLiteral("v_mv_cpte.tc"), QStringLiteral("C.TC")},
              {QStringLiteral("v_mv_cpte.idcomprobante"), QStringLiteral("C.IDCOMPROBANTE")}},
             &Compone};
+}
+
+RecepcionLeida LeeRecepcionGrabada(const ado::Connection& Conexion, const QString& IdComprobante) {
+    PedidoReporte p;
+    p.Conexion = Conexion;
+    Recibidos recibidos(p.Conexion);
+    RecepcionLeida r;
+    r.Deposito = recibidos.De(IdComprobante).Deposito.trimmed();
+    // Its notes in the order the view lists them.
+    ado::Connection c = p.Conexion;
+    ado::Recordset rs = c.ExecuteParams(
+        QStringLiteral(
+            "SELECT Tc_Origen, IdComprobante_Origen, MIN(IdComplemento) AS Primero FROM V_MV_STOCK "
+            "WHERE LTRIM(TC) = ? AND IdComprobante = ? GROUP BY Tc_Origen, IdComprobante_Origen "
+            "ORDER BY MIN(IdComplemento)"),
+        {QStringLiteral("IR"), IdComprobante});
+    std::vector<Nota> notas;
+    for (; rs.State() == ado::adStateOpen && !rs.EOF(); rs.MoveNext()) {
+        Nota n;
+        n.tcGuardado = rs.Fields()["Tc_Origen"].Value().ToText();
+        n.tc = n.tcGuardado.trimmed();
+        n.numero = Texto(rs, "IdComprobante_Origen");
+        notas.push_back(n);
+    }
+    const auto entradas = [](const std::vector<Entrada>& e) {
+        std::vector<EntradaLeida> l;
+        for (const Entrada& x : e) l.push_back({x.lote, x.serie, x.cantidad});
+        return l;
+    };
+    for (Nota& n : notas) {
+        LeeLineas(p, n);
+        n.recepcion = IdComprobante;
+        LeeRecepcion(p, n, recibidos);
+        RemitoLeido leido{n.tc, n.numero, recibidos.De(IdComprobante).Complemento(n.tc, n.numero), {}, {}};
+        for (const Linea& l : n.lineas)
+            leido.Lineas.push_back(
+                {l.articulo, l.descripcion, l.unidad, l.enviado, l.recibido, entradas(l.entradas), l.peso});
+        for (const Diferencia& d : n.diferencias)
+            leido.Diferencias.push_back({d.articulo, d.descripcion, d.unidad, d.cantidad, d.deposito,
+                                         d.motivo, d.observacion, entradas(d.entradas), d.peso});
+        r.Remitos.push_back(std::move(leido));
+    }
+    return r;
 }
 
 void RegistraReporteRecepcion() {

@@ -20,4 +20,11 @@ QString MarcaRemitoRecibido(const QString& Tc, const QString& Numero, const QStr
            " WHERE TC = " + LiteralCodigo(Tc) + " AND IDCOMPROBANTE = " + Literal(Numero);
 }
 
+QString MarcaDepositoQueRecibe(const QString& SucNroLetra, int Complemento, const QString& Deposito) {
+    return "UPDATE V_MV_STOCK SET IDDEPOSITO_DESTINO = " + LiteralCodigo(Deposito.trimmed()) +
+           " WHERE TC = " + LiteralCodigo(QStringLiteral("IR")) +
+           " AND IDCOMPROBANTE = " + Literal(SucNroLetra) +
+           " AND IDCOMPLEMENTO = " + QString::number(Complemento);
+}
+
 }  // namespace recepcion

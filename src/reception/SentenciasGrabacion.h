@@ -16,4 +16,9 @@ QString CompruebaRemitoPendiente(const QString& Tc, const QString& Numero);
 // Every line of the delivery note marked as received by the reception `SucNroLetra`.
 QString MarcaRemitoRecibido(const QString& Tc, const QString& Numero, const QString& SucNroLetra);
 
+// The differences rows of the reception `SucNroLetra` under `Complemento` name the deposit that
+// received the rest (`Deposito`) as theirs to the other side: what tells them from received rows, and
+// the receiving deposit of a reception of which nothing arrived.
+QString MarcaDepositoQueRecibe(const QString& SucNroLetra, int Complemento, const QString& Deposito);
+
 }  // namespace recepcion

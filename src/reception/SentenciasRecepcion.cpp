@@ -111,7 +111,9 @@ QString ConsultaRemito(const QString& Numero) {
 }
 
 QString ConsultaComplementosDeRecepcion(const QString& IdComprobante) {
-    return "SELECT DISTINCT TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO, IDDEPOSITO FROM V_MV_STOCK WHERE "
+    return "SELECT DISTINCT TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO, IDDEPOSITO, IDDEPOSITO_DESTINO "
+           "FROM "
+           "V_MV_STOCK WHERE "
            "TC = " +
            LiteralCodigo(kIR) + " AND IDCOMPROBANTE = " + Literal(IdComprobante) + " ORDER BY IDCOMPLEMENTO";
 }

@@ -55,8 +55,9 @@ QString ConsultaRemitosRecibidos(const QString& IdComprobante);
 // A delivery note's header.
 QString ConsultaRemito(const QString& Numero);
 // Each note, complement and deposit a stored reception's rows hold (TC_ORIGEN,
-// IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO, IDDEPOSITO): what tells its received rows from its
-// differences (RecibidoRecepcion.h).
+// IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO, IDDEPOSITO), with the receiving deposit a differences row
+// names (IDDEPOSITO_DESTINO): what tells its received rows from its differences
+// (RecibidoRecepcion.h).
 QString ConsultaComplementosDeRecepcion(const QString& IdComprobante);
 // What the reception received of one delivery note: the rows of its received posting, under
 // `Complemento` (its differences, written after it, are no received quantity).

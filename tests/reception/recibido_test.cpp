@@ -17,9 +17,10 @@ struct CasoRecibido {
 };
 
 TEST(LoRecibidoDeUnaRecepcion, CadaRemitoTomaSuPosteoRecibidoNoSusDiferencias) {
-    const auto f = [](const char* remito, long complemento, const char* deposito) {
+    // `recibe`: the receiving deposit a differences row names (saves since they name it).
+    const auto f = [](const char* remito, long complemento, const char* deposito, const char* recibe = "") {
         return ComplementoGrabado{QStringLiteral("  RM"), QString::fromLatin1(remito), complemento,
-                                  QString::fromLatin1(deposito)};
+                                  QString::fromLatin1(deposito), QString::fromLatin1(recibe)};
     };
     const CasoRecibido casos[] = {
         {"recibido_entero", {f("A", 1, "   1")}, "   1", {"A|1"}},
@@ -44,6 +45,25 @@ TEST(LoRecibidoDeUnaRecepcion, CadaRemitoTomaSuPosteoRecibidoNoSusDiferencias) {
          {"A|", "B|3"}},
         // Received as its rows hold it, whatever the letter case or the blanks.
         {"deposito_escrito_de_otro_modo", {f("a", 1, "1"), f("B", 3, "   1")}, "1", {"A|1", "B|3"}},
+        // Saves since the differences name the receiving deposit, and a note that writes nothing
+        // takes no complement.
+        {"nada_recibido_nombra_el_que_recibe", {f("A", 2, "   2", "   1")}, "   1", {"A|"}},
+        {"nada_de_ninguno",
+         {f("A", 2, "   2", "   1"), f("B", 4, "   2", "   1"), f("B", 4, "   5", "   1")},
+         "   1",
+         {"A|", "B|"}},
+        {"uno_sin_lineas_antes_de_otro_entero", {f("B", 1, "   1")}, "   1", {"B|1"}},
+        {"nada_del_primero_sin_lineas_y_otro_entero",
+         {f("A", 2, "   2", "   1"), f("B", 3, "   1")},
+         "   1",
+         {"A|", "B|3"}},
+        {"en_parte_y_de_mas",
+         {f("A", 1, "   1"), f("A", 2, "   2", "   1"), f("B", 3, "   1"), f("B", 4, "   2", "   1")},
+         "   1",
+         {"A|1", "B|3"}},
+        // Saved before: a note without lines took a complement and wrote nothing, so the rows of
+        // the one after it cannot tell received from differences (nothing names the deposit).
+        {"antes_uno_sin_lineas_y_otro_solo", {f("B", 2, "   1")}, "", {"B|"}},
     };
     for (const CasoRecibido& c : casos) {
         SCOPED_TRACE(c.nombre);

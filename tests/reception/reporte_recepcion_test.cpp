@@ -4,6 +4,7 @@
 #include "GrabacionPrueba.h"
 #include "PdfPrueba.h"
 #include "ReportesPrueba.h"
+#include "outside/maker/EncabezadoReporte.h"
 #include "reception/ReporteRecepcion.h"
 
 #include <QDir>
@@ -396,5 +397,189 @@ TEST_F(ReporteDeLaGrabacion, UnRemitoDelQueNoLlegoNadaNoFiguraComoRecibido) {
                                   "||100|24", "||101|12", "||105|10"}));
     prueba::GuardaCaptura(f, "recepcion_remito_sin_nada_recibido");
 }
+
+// Notes of every kind in one reception, in the list's order: a note without article lines (RM 104)
+// first, in the middle or last; notes received 0, partly, wholly or above what was sent. Saved from
+// the window with real keys into deposit 1 (the differences to deposit 2): the rows each note left,
+// the report after the save, the reception typed back by its number (header and grid), F11 from
+// there, and the reading the day of work compares with the rows all say what each note took in.
+struct CasoMezcla {
+    const char* nombre;
+    std::vector<int> notas;                              // ticked, in the list's order
+    std::vector<std::pair<int, const char*>> recibidas;  // each note's one line, as typed
+    int dialogos;                                        // notes with differences: one dialog each
+    QStringList movimientos;  // complement|note|article|quantity|deposit|receiving deposit named
+    // Per note stored: its line as the report prints it, and its difference ("" none).
+    std::vector<std::tuple<int, const char*, const char*>> reporte;
+};
+
+class ReporteDeRemitosMezclados : public prueba::GrabacionTecleadaPrueba,
+                                  public ::testing::WithParamInterface<CasoMezcla> {};
+
+TEST_P(ReporteDeRemitosMezclados, CadaRemitoSeLeeComoSeGraboSinImportarElOrden) {
+    const CasoMezcla& c = GetParam();
+    plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
+    Frm_Mv_Ingresorio& f = AbreYMuestra();
+    f.cmdCargar_Click();
+    for (int n : c.notas) {
+        FilaLista fila = Fila(prueba::Remito(n));
+        ASSERT_FALSE(fila.IsNull()) << n;
+        fila.SetChecked(true);
+    }
+    QTabBar* barra = f.SSTab1->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    const std::map<int, QString> articulo{{80, "2"}, {105, "100"}};
+    for (const auto& [nota, cantidad] : c.recibidas)
+        TecleaRecibida(FilaDe(nota, articulo.at(nota)), cantidad);
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    for (int i = 0; i < c.dialogos; ++i) EsperaDiferencias();
+    if (std::find(c.notas.begin(), c.notas.end(), 104) != c.notas.end())
+        Operador().EsperaMensaje(
+            "Los siguientes remitos no se recepcionaron y siguen pendientes:\r\nRM 0001-00000104-R: no tiene "
+            "artículos.",
+            operador::vbOK, "Aviso al Usuario");
+    prueba::EligeReporteEnPdf(Operador());
+    prueba::Pulsa(Qt::Key_F5);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+
+    // The rows: each received posting in deposit 1, each difference in 2 naming 1 as the deposit
+    // that received; a note that wrote nothing took no complement.
+    QStringList movimientos;
+    for (QString m : Movimientos(numero,
+                                 "IdComplemento, IdComprobante_Origen, IdArticulo, Cantidad, "
+                                 "IdDeposito, IDDEPOSITO_DESTINO"))
+        movimientos << m.replace(QRegularExpression("\\|0001000000?(\\d+)R\\|"), "|\\1|");
+    EXPECT_EQ(movimientos, c.movimientos);
+
+    // What the report says of each note it stored.
+    const auto seccion = [](const QString& texto, int nota) {
+        const qsizetype desde = texto.indexOf(QString("Remito RM 0001-%1-R").arg(nota, 8, 10, QChar('0')));
+        if (desde < 0) return QString();
+        qsizetype hasta = texto.indexOf("Remito RM", desde + 1);
+        if (hasta < 0) hasta = texto.indexOf("Comprobantes:", desde);
+        return texto.mid(desde, hasta - desde);
+    };
+    const auto comprueba = [&](const QString& texto, const char* donde) {
+        for (const auto& [nota, linea, diferencia] : c.reporte) {
+            const QString de = seccion(texto, nota);
+            SCOPED_TRACE(std::string(donde) + ", RM " + std::to_string(nota) + ":\n" + de.toStdString());
+            EXPECT_TRUE(de.contains("Recepción: IR " + Dovrant2::NumeroReporte(numero)));
+            EXPECT_TRUE(de.contains(linea));
+            if (*diferencia)
+                EXPECT_TRUE(de.contains(QString("Diferencias Código Descripción UD Cantidad ") + diferencia +
+                                        " Depósito: 2 DEPOSITO DE DIFERENCIAS"));
+            else
+                EXPECT_FALSE(de.contains("Diferencias"));
+        }
+    };
+    comprueba(prueba::TextoDePdf(gReportes->UltimoArchivo()).simplified(), "tras grabar");
+
+    // The reading of the stored reception: the deposit that received, and each note's lines.
+    const recepcion::RecepcionLeida leida = recepcion::LeeRecepcionGrabada(*gDB->gCnn, numero);
+    EXPECT_EQ(leida.Deposito, "1");
+    ASSERT_EQ(leida.Remitos.size(), c.reporte.size());
+    for (std::size_t i = 0; i < c.reporte.size(); ++i) {
+        const recepcion::RemitoLeido& r = leida.Remitos[i];
+        EXPECT_EQ(r.Numero, prueba::Remito(std::get<0>(c.reporte[i])));
+        ASSERT_EQ(r.Lineas.size(), 1u);
+        const recepcion::LineaLeida& l = r.Lineas[0];
+        EXPECT_TRUE(QString(std::get<1>(c.reporte[i]))
+                        .endsWith(Dovrant2::CantidadReporte(l.Enviado) + " " +
+                                  Dovrant2::CantidadReporte(l.Recibido) + " " +
+                                  Dovrant2::CantidadReporte(l.Diferencia())))
+            << std::get<1>(c.reporte[i]);
+        EXPECT_EQ(r.Complemento.has_value(), l.Recibido != ado::Currency());
+        EXPECT_EQ(r.Diferencias.size(), *std::get<2>(c.reporte[i]) ? 1u : 0u);
+    }
+
+    // Typed back by its number: the deposit that received, and each note with what it took in.
+    const auto escribe = [this](const char* campo, const QString& texto) {
+        controles::TextBox& caja = Campo(campo);
+        caja.setFocus();
+        QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+        prueba::Teclea(texto);
+        prueba::Pulsa(Qt::Key_Return);
+    };
+    escribe("SUCURSAL", numero.left(4));
+    escribe("NUMERO", numero.mid(4, 8));
+    Operador().EsperaMensaje("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?",
+                             operador::vbYes, "ATENCIÓN");
+    escribe("LETRA", numero.right(1));
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_TRUE(f.Estado.Visualizando);
+    EXPECT_EQ(Campo("IdDepositoOrigen").Text().trimmed(), "1");
+    EXPECT_EQ(f.LblDescDeposito->text(), "DEPOSITO CENTRAL");
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
+    QStringList filas, esperadas;
+    const controles::FlexGrid& g = *f.MSFlexGrid1;
+    for (long r = 1; r < g.Rows(); ++r)
+        filas << g.TextMatrix(r, 0) + "|" + g.TextMatrix(r, 1) + "|" + g.TextMatrix(r, 2) + "|" +
+                     g.TextMatrix(r, 6);
+    for (const auto& [nota, linea, diferencia] : c.reporte) {
+        esperadas << "RM|" + prueba::Remito(nota) + "||";
+        const QStringList partes = QString(linea).split(' ');
+        // "article ... sent received difference": a line of what was received, when anything was.
+        if (partes[partes.size() - 2] != "0.00")
+            esperadas << "||" + partes[0] + "|" + QString::number(partes[partes.size() - 2].toDouble());
+    }
+    EXPECT_EQ(filas, esperadas);
+    prueba::GuardaCaptura(f, QString("recepcion_mezclada_") + c.nombre);
+
+    // F11 from the view prints the same.
+    prueba::EligeReporteEnPdf(Operador());
+    prueba::Pulsa(Qt::Key_F11);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    comprueba(prueba::TextoDePdf(gReportes->UltimoArchivo()).simplified(), "desde la vista");
+}
+
+const CasoMezcla kMezclas[] = {
+    {"sin_lineas_primero_y_otro_entero",
+     {104, 105},
+     {{105, "6"}},
+     0,
+     {"1|105|100|6|1|"},
+     {{105, "100 ACEITE DE GIRASOL 1.5 L UN 6.00 6.00 0.00", ""}}},
+    {"sin_lineas_primero_y_otro_en_parte",
+     {104, 105},
+     {{105, "4"}},
+     1,
+     {"1|105|100|4|1|", "2|105|100|2|2|1"},
+     {{105, "100 ACEITE DE GIRASOL 1.5 L UN 6.00 4.00 2.00", "100 ACEITE DE GIRASOL 1.5 L UN 2.00"}}},
+    {"en_cero_sin_lineas_y_entero",
+     {80, 104, 105},
+     {{80, "0"}, {105, "6"}},
+     1,
+     {"2|80|2|30|2|1", "3|105|100|6|1|"},
+     {{80, "2 AZUCAR 1 KG UN 30.00 0.00 30.00", "2 AZUCAR 1 KG UN 30.00"},
+      {105, "100 ACEITE DE GIRASOL 1.5 L UN 6.00 6.00 0.00", ""}}},
+    {"en_parte_y_sin_lineas_al_final",
+     {80, 104},
+     {{80, "20"}},
+     1,
+     {"1|80|2|20|1|", "2|80|2|10|2|1"},
+     {{80, "2 AZUCAR 1 KG UN 30.00 20.00 10.00", "2 AZUCAR 1 KG UN 10.00"}}},
+    {"todos_en_cero",
+     {80, 105},
+     {{80, "0"}, {105, "0"}},
+     2,
+     {"2|80|2|30|2|1", "4|105|100|6|2|1"},
+     {{80, "2 AZUCAR 1 KG UN 30.00 0.00 30.00", "2 AZUCAR 1 KG UN 30.00"},
+      {105, "100 ACEITE DE GIRASOL 1.5 L UN 6.00 0.00 6.00", "100 ACEITE DE GIRASOL 1.5 L UN 6.00"}}},
+    {"en_parte_y_de_mas",
+     {80, 105},
+     {{80, "25"}, {105, "8"}},
+     2,
+     {"1|80|2|25|1|", "2|80|2|5|2|1", "3|105|100|8|1|", "4|105|100|-2|2|1"},
+     {{80, "2 AZUCAR 1 KG UN 30.00 25.00 5.00", "2 AZUCAR 1 KG UN 5.00"},
+      {105, "100 ACEITE DE GIRASOL 1.5 L UN 6.00 8.00 -2.00", "100 ACEITE DE GIRASOL 1.5 L UN -2.00"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ReporteDeRemitosMezclados, ::testing::ValuesIn(kMezclas),
+                         [](const ::testing::TestParamInfo<CasoMezcla>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 }  // namespace
