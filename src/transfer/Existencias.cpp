@@ -184,7 +184,17 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
     // Its history since the voucher came: after each later row of another voucher, what the rows
     // since the voucher's first add up to without the voucher's (DESPUES), and what the voucher's
     // own rows had brought by then (TRAJO). In order of Id: a row is numbered when it is written,
-    // and what a save takes it has read, locked, from rows already written.
+    // and what a save takes it has read, locked, from rows already written. Only the groups the
+    // voucher has rows in are followed, so the history read is that of a few orders' goods.
+    // The groups the voucher has rows in, keyed as the rows are.
+    const auto enAlias = [](QString Columna, const QString& Alias) {
+        return Columna.replace(QLatin1String("B."), Alias + u'.');
+    };
+    const QString susGrupos =
+        "(SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
+        "ISNULL(T.IdComprobante_Origen, '') AS CPO, T.IdArticulo AS IDARTICULO, T.IdUnidad AS IDUNIDAD, " +
+        enAlias(kLote, QStringLiteral("T")) + " AS NROLOTE, " + enAlias(kSerie, QStringLiteral("T")) +
+        " AS NROSERIE " + suyas + ") K";
     const QString suma = QStringLiteral("SUM(CASE WHEN C.SUYA = %1 THEN C.%2 ELSE 0 END)");
     const QString puntos =
         "(SELECT R.ID AS IDPUNTO, R.TC AS TCPUNTO, R.IDCOMPROBANTE AS CPTEPUNTO, " +
@@ -194,15 +204,16 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         suma.arg(QStringLiteral("1"), QStringLiteral("BASEUD")) + " AS TRAJOUD FROM " +
         filas(tocadas + " AND S.Id > " + primera + " AND NOT (" + suya(QStringLiteral("S")) + ")",
               QStringLiteral("R")) +
+        " INNER JOIN " + susGrupos + " ON " + mismo(QStringLiteral("K"), QStringLiteral("R")) +
         " INNER JOIN " + filas(tocadas + " AND S.Id >= " + primera, QStringLiteral("C")) + " ON " +
         mismo(QStringLiteral("C"), QStringLiteral("R")) +
         " AND C.ID <= R.ID GROUP BY R.ID, R.TC, R.IDCOMPROBANTE, " + columnas(QStringLiteral("R")) + ") X";
     // A group stands below zero at a point when the voucher had brought something by then and,
     // without it, the group would stand there below zero and below what it held before it came.
     return "SELECT X.IDDEPOSITO, G.TCO AS TC_ORIGEN, G.CPO AS IDCOMPROBANTE_ORIGEN, X.IDARTICULO, "
-           "X.IDUNIDAD, X.NROLOTE, "
-           "X.NROSERIE, G.ANTES + X.DESPUES AS QUEDA, CASE WHEN G.SINBASE = 0 THEN G.ANTESUD + X.DESPUESUD "
-           "END AS QUEDAUD, G.UNIDADUD, G.FINAL, CASE WHEN G.SINBASE = 0 THEN G.FINALUD END AS FINALUD, "
+           "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, G.ANTES + X.DESPUES AS QUEDA, CASE WHEN G.SINBASE = 0 THEN "
+           "G.ANTESUD + X.DESPUESUD END AS QUEDAUD, G.UNIDADUD, G.FINAL, CASE WHEN G.SINBASE = 0 THEN "
+           "G.FINALUD END AS FINALUD, "
            "X.IDPUNTO, X.TCPUNTO, X.CPTEPUNTO FROM " +
            puntos + " INNER JOIN " + total + " ON " + mismo(QStringLiteral("G"), QStringLiteral("X")) +
            " WHERE (ROUND(X.TRAJO, 4) > 0 AND ROUND(X.DESPUES, 4) < 0 AND ROUND(G.ANTES + X.DESPUES, 4) < 0) "
