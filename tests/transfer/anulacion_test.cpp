@@ -538,6 +538,56 @@ TEST_F(HistoriaDelGrupo, EnNingunOrdenQuedaUnDepositoBajoCero) {
     } while (std::next_permutation(orden.begin(), orden.end()));
 }
 
+// Trip 602 (transfer 2 brought order 203's 10 oils into the annex) continued into deposit 1 with
+// 6 of them, the other 4 to deposit 2: annulled newest first, the continuation and then the trip
+// chosen in the list, each goes through, and order 203's oils are back where they were.
+TEST_F(HistoriaDelGrupo, UnViajeContinuadoSeAnulaDelUltimoAlPrimero) {
+    const auto aceites = [] {
+        QStringList l;
+        for (const char* d : {"1", "2", "3"})
+            l << QStringLiteral("%1:%2")
+                     .arg(QLatin1String(d))
+                     .arg(LeeFilas(
+                              "SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                              "IdDeposito = '" +
+                              QString::fromLatin1(d).rightJustified(4) +
+                              "' AND IdArticulo = '                      100' AND IdComprobante_Origen = '" +
+                              kOC203 + "'")[0][0]
+                              .ToDouble());
+        return l.join(u' ');
+    };
+    const QString antes = aceites();
+    EXPECT_EQ(antes, "1:0 2:0 3:10");
+    Documento();
+    EligeViaje(kVJ602);
+    ASSERT_TRUE(D().ModoViaje());
+    D().C("IdDepositoDestino").Texto = "1";
+    ASSERT_TRUE(D().SSTab1_Click(1));
+    Edita("100", "6");
+    const QString t = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC203 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    puerto.Diferencias = {{"2", "1"}};
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    D().Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(aceites(), "1:6 2:4 3:0");
+    EXPECT_FALSE(Abierto(kVJ602));
+
+    EXPECT_TRUE(AnulaNumero(t, kAnulado));
+    EXPECT_EQ(aceites(), antes);
+    EXPECT_TRUE(Abierto(kVJ602));
+    Documento();
+    EligeViaje(kVJ602);
+    Anula(kAnulado);
+    EXPECT_EQ(Filas(kTR2), 0);
+    EXPECT_EQ(Viajes(kVJ602), 0);
+    EXPECT_EQ(aceites(), "1:10 2:0 3:0");
+}
+
 // Transfer 30 brought 3 bottles of wine lot L2501 of order 206 (or 2 boxes of beer lot C1 with their
 // 24 cans) from deposit 1 into the annex; before and after it, other vouchers' rows in the annex as
 // each case says, in the order written. Annulled, the annex must not have stood below zero at any
