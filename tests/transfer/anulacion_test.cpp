@@ -458,21 +458,21 @@ class HistoriaDelGrupo : public AnulacionPrueba {
         EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
         return Filas(tr) == 0;
     }
-    // What deposits 1, 2 and 3 hold of order 204's sodas: "1:12 2:0 3:0".
-    static QString Gaseosas() {
+    // What deposits 1, 2 and 3 hold of an order's article: "1:12 2:0 3:0".
+    static QString EnDepositos(const QString& articulo, const QString& orden) {
         QStringList l;
         for (const char* d : {"1", "2", "3"})
             l << QStringLiteral("%1:%2")
                      .arg(QLatin1String(d))
-                     .arg(LeeFilas(
-                              "SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                              "IdDeposito = '" +
-                              QString::fromLatin1(d).rightJustified(4) +
-                              "' AND IdArticulo = '                      110' AND IdComprobante_Origen = '" +
-                              kOC204 + "'")[0][0]
+                     .arg(LeeFilas("SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                                   "IdDeposito = '" +
+                                   QString::fromLatin1(d).rightJustified(4) + "' AND IdArticulo = '" +
+                                   articulo.rightJustified(25) + "' AND IdComprobante_Origen = '" + orden +
+                                   "'")[0][0]
                               .ToDouble());
         return l.join(u' ');
     }
+    static QString Gaseosas() { return EnDepositos("110", kOC204); }
     static inline const QString kNo = QStringLiteral(
         "El comprobante no se puede anular: lo que trajo ya salió de donde lo dejó.\r\nAnulado, el "
         "depósito 3 ");
@@ -542,20 +542,7 @@ TEST_F(HistoriaDelGrupo, EnNingunOrdenQuedaUnDepositoBajoCero) {
 // 6 of them, the other 4 to deposit 2: annulled newest first, the continuation and then the trip
 // chosen in the list, each goes through, and order 203's oils are back where they were.
 TEST_F(HistoriaDelGrupo, UnViajeContinuadoSeAnulaDelUltimoAlPrimero) {
-    const auto aceites = [] {
-        QStringList l;
-        for (const char* d : {"1", "2", "3"})
-            l << QStringLiteral("%1:%2")
-                     .arg(QLatin1String(d))
-                     .arg(LeeFilas(
-                              "SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                              "IdDeposito = '" +
-                              QString::fromLatin1(d).rightJustified(4) +
-                              "' AND IdArticulo = '                      100' AND IdComprobante_Origen = '" +
-                              kOC203 + "'")[0][0]
-                              .ToDouble());
-        return l.join(u' ');
-    };
+    const auto aceites = [] { return EnDepositos("100", kOC203); };
     const QString antes = aceites();
     EXPECT_EQ(antes, "1:0 2:0 3:10");
     Documento();
