@@ -185,8 +185,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
     // since the voucher's first add up to without the voucher's (DESPUES), and what the voucher's
     // own rows had brought by then (TRAJO). In order of Id: a row is numbered when it is written,
     // and what a save takes it has read, locked, from rows already written. Only the groups the
-    // voucher has rows in are followed, so the history read is that of a few orders' goods.
-    // The groups the voucher has rows in, keyed as the rows are.
+    // voucher has rows in (keyed as the rows are) are followed, joined first, so that the history
+    // read is that of a few orders' goods, not of every order's goods of the article.
     const auto enAlias = [](QString Columna, const QString& Alias) {
         return Columna.replace(QLatin1String("B."), Alias + u'.');
     };
@@ -213,8 +213,7 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
     return "SELECT X.IDDEPOSITO, G.TCO AS TC_ORIGEN, G.CPO AS IDCOMPROBANTE_ORIGEN, X.IDARTICULO, "
            "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, G.ANTES + X.DESPUES AS QUEDA, CASE WHEN G.SINBASE = 0 THEN "
            "G.ANTESUD + X.DESPUESUD END AS QUEDAUD, G.UNIDADUD, G.FINAL, CASE WHEN G.SINBASE = 0 THEN "
-           "G.FINALUD END AS FINALUD, "
-           "X.IDPUNTO, X.TCPUNTO, X.CPTEPUNTO FROM " +
+           "G.FINALUD END AS FINALUD, X.IDPUNTO, X.TCPUNTO, X.CPTEPUNTO FROM " +
            puntos + " INNER JOIN " + total + " ON " + mismo(QStringLiteral("G"), QStringLiteral("X")) +
            " WHERE (ROUND(X.TRAJO, 4) > 0 AND ROUND(X.DESPUES, 4) < 0 AND ROUND(G.ANTES + X.DESPUES, 4) < 0) "
            "OR (G.SINBASE = 0 AND ROUND(X.TRAJOUD, 4) > 0 AND ROUND(X.DESPUESUD, 4) < 0 AND "
