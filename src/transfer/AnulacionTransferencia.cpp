@@ -24,8 +24,8 @@ const QString kAvisoUsuario = QStringLiteral("KT - Aviso al Usuario");
 const QString kNoAnulable = QStringLiteral("El comprobante no se puede anular: ");
 const QString kYaSalio = QStringLiteral("lo que trajo ya salió de donde lo dejó.");
 
-// The first group of a deposit that annulling the transfer would leave below zero, told as the
-// operator reads it; empty when none.
+// The first group of a deposit that annulling the transfer would leave below zero at some point
+// since it came, told as the operator reads it; empty when none.
 QString BajoCero(const QString& Transferencia) {
     ado::Recordset rs;
     QString sql = ConsultaPrimerBajoCero(Transferencia);
@@ -41,14 +41,16 @@ QString BajoCero(const QString& Transferencia) {
         const ado::Variant v = rs(QString::fromLatin1(campo)).Value();
         return !v.IsNull() && !v.IsEmpty() && v.ToBool();
     };
+    const auto cantidad = [&](const char* campo) {
+        return detalle::TextoDeCantidad(Utilidades::TextoAMoneda(texto(campo)));
+    };
     const QString unidad = texto("IDUNIDAD");
     const QString unidadUd = texto("UNIDADUD");
-    QString queda = detalle::TextoDeCantidad(Utilidades::TextoAMoneda(texto("QUEDA"))) + u' ' + unidad;
+    QString queda = cantidad("QUEDA") + u' ' + unidad;
     // In base units too, each figure in its own unit, where they are another and known.
     if (!unidadUd.isEmpty() && unidadUd.compare(unidad, Qt::CaseInsensitive) != 0 &&
         !rs(QStringLiteral("QUEDAUD")).Value().IsNull())
-        queda += QStringLiteral(" y %1 %2")
-                     .arg(detalle::TextoDeCantidad(Utilidades::TextoAMoneda(texto("QUEDAUD"))), unidadUd);
+        queda += QStringLiteral(" y %1 %2").arg(cantidad("QUEDAUD"), unidadUd);
     const Entrada grupo{texto("NROLOTE"), texto("NROSERIE"), {}, {}};
     // Each order's goods are counted apart, as the transfer reads them: the group names its origin.
     const QString tcOrigen = texto("TC_ORIGEN");
@@ -57,10 +59,18 @@ QString BajoCero(const QString& Transferencia) {
                              : tcOrigen.compare(QLatin1String("OC"), Qt::CaseInsensitive) == 0
                                  ? QStringLiteral(" de la Orden de Compra %1").arg(origen)
                                  : QStringLiteral(" del comprobante %1 %2").arg(tcOrigen, origen);
+    // Where the group does not end there, the voucher that took the goods away is named.
+    const bool alFinal = cantidad("QUEDA") == cantidad("FINAL") && cantidad("QUEDAUD") == cantidad("FINALUD");
+    const QString cuando =
+        alFinal
+            ? QString()
+            : QStringLiteral(" al grabarse el comprobante %1 %2").arg(texto("TCPUNTO"), texto("CPTEPUNTO"));
     const QString resultado =
-        QStringLiteral("Anulado, el depósito %1 quedaría con %2 del artículo %3 - %4 %5%6.")
-            .arg(texto("IDDEPOSITO"), queda, texto("IDARTICULO"), texto("DESCRIPCION"),
-                 DelGrupo(grupo, bandera("PERECEDERO"), bandera("USATALLE")), deOrigen);
+        QStringLiteral("Anulado, el depósito %1 %2 %3 del artículo %4 - %5 %6%7%8.")
+            .arg(texto("IDDEPOSITO"),
+                 alFinal ? QStringLiteral("quedaría con") : QStringLiteral("habría quedado con"), queda,
+                 texto("IDARTICULO"), texto("DESCRIPCION"),
+                 DelGrupo(grupo, bandera("PERECEDERO"), bandera("USATALLE")), deOrigen, cuando);
     gDB->CierraRecordset(rs);
     return kNoAnulable + kYaSalio + QStringLiteral("\r\n") + resultado;
 }
@@ -158,10 +168,11 @@ void DocumentoTransferencia::AnularComprobante() {
         }
     }
 
-    // What the transfer brought must still be where it put it: annulled, no group of any deposit
-    // (each order's goods apart) may be left below zero, in quantity or in base units, unless it
-    // already was so before the transfer came and is left no lower (goods that moved on would be
-    // counted twice, a serial held by two deposits).
+    // What the transfer brought must still be where it put it, and must have stayed there: annulled,
+    // no group of any deposit (each order's goods apart) may stand below zero, in quantity or in
+    // base units, at any point since the transfer came, unless it already was so before and stands
+    // no lower (goods that moved on would be counted twice, a serial held by two deposits; and
+    // goods that came in later would cover for them until they are annulled in turn).
     QString bajoCero;
     if (!paso([&] { bajoCero = BajoCero(transferencia); })) return;
     if (!bajoCero.isEmpty()) {

@@ -140,35 +140,84 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
 }
 
 QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo) {
-    const QString suya = "B.TC = " + Codigo(Tc) + " AND B.IdComprobante = " + Texto(Comprobante);
+    const auto suya = [&](const QString& Alias) {
+        return Alias + ".TC = " + Codigo(Tc) + " AND " + Alias + ".IdComprobante = " + Texto(Comprobante);
+    };
     // The articles and deposits its rows touch, read through their indexes.
     const QString suyas =
         "FROM V_MV_STOCK T WHERE T.TC = " + Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante);
-    const auto sale = [&](const QString& Columna) {
-        return "SUM(CASE WHEN " + suya + " THEN " + Columna + " ELSE 0 END)";
+    const QString primera = "(SELECT MIN(T.Id) " + suyas + ")";
+    const QString tocadas = "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
+                            ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")";
+    // Those rows, each with its group and whether it is the voucher's.
+    const QStringList grupo{"IDDEPOSITO", "TCO", "CPO", "IDARTICULO", "IDUNIDAD", "NROLOTE", "NROSERIE"};
+    const auto filas = [&](const QString& Condicion, const QString& Alias) {
+        return "(SELECT B.Id AS ID, B.TC AS TC, B.IdComprobante AS IDCOMPROBANTE, B.IdDeposito AS "
+               "IDDEPOSITO, ISNULL(B.Tc_Origen, '') AS TCO, ISNULL(B.IdComprobante_Origen, '') AS CPO, "
+               "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
+               kLote + " AS NROLOTE, " + kSerie +
+               " AS NROSERIE, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE "
+               "WHEN " +
+               suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " +
+               FilasConBase(Bloqueo, Condicion) + ") " + Alias;
     };
-    // What the group held before the voucher came: the rows written before its first one.
-    const auto antes = [&](const QString& Columna) {
-        return "SUM(CASE WHEN B.Id < P.PRIMERA AND NOT (" + suya + ") THEN " + Columna + " ELSE 0 END)";
+    const auto columnas = [&](const QString& Alias) {
+        return Alias + u'.' + grupo.join(", " + Alias + u'.');
     };
-    return "SELECT G.IDDEPOSITO, G.TC_ORIGEN, G.IDCOMPROBANTE_ORIGEN, G.IDARTICULO, G.IDUNIDAD, G.NROLOTE, "
-           "G.NROSERIE, G.QUEDA, G.QUEDAUD, G.UNIDADUD FROM (SELECT B.IdDeposito AS IDDEPOSITO, "
-           "MAX(B.Tc_Origen) AS TC_ORIGEN, MAX(B.IdComprobante_Origen) AS IDCOMPROBANTE_ORIGEN, "
-           "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
-           kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, SUM(B.Cantidad) - " + sale("B.Cantidad") +
-           " AS QUEDA, " + sale("B.Cantidad") + " AS SALE, " + antes("B.Cantidad") +
-           " AS ANTES, SUM(B.BASEUD) - " + sale("B.BASEUD") + " AS QUEDAUD, " + sale("B.BASEUD") +
-           " AS SALEUD, " + antes("B.BASEUD") +
-           " AS ANTESUD, SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(B.UNIDADUD) AS "
-           "UNIDADUD FROM " +
-           FilasConBase(Bloqueo, "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
-                                     ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")") +
-           " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas +
-           ") P GROUP BY B.IdDeposito, ISNULL(B.Tc_Origen, ''), ISNULL(B.IdComprobante_Origen, ''), "
-           "B.IdArticulo, B.IdUnidad, " +
-           kLote + ", " + kSerie +
-           ") G WHERE (G.SALE > 0 AND G.QUEDA < 0 AND G.QUEDA < G.ANTES) OR (G.SINBASE = 0 AND G.SALEUD > 0 "
-           "AND G.QUEDAUD < 0 AND G.QUEDAUD < G.ANTESUD)";
+    const auto mismo = [&](const QString& a, const QString& b) {
+        QStringList l;
+        for (const QString& c : grupo) l << a + u'.' + c + " = " + b + u'.' + c;
+        return l.join(QStringLiteral(" AND "));
+    };
+    // Each group whole: what it held before the voucher came (its rows written before the voucher's
+    // first), what it holds without the voucher, and whether every row's base is known.
+    const QString antes = QStringLiteral("CASE WHEN H.ID < P.PRIMERA AND H.SUYA = 0 THEN ");
+    const QString total =
+        "(SELECT " + columnas(QStringLiteral("H")) +
+        ", SUM(CASE WHEN H.SUYA = 0 THEN H.CANTIDAD ELSE 0 END) AS FINAL, SUM(CASE WHEN H.SUYA = 0 THEN "
+        "H.BASEUD ELSE 0 END) AS FINALUD, SUM(" +
+        antes + "H.CANTIDAD ELSE 0 END) AS ANTES, SUM(" + antes +
+        "H.BASEUD ELSE 0 END) AS ANTESUD, SUM(CASE WHEN H.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE, "
+        "MAX(H.UNIDADUD) AS UNIDADUD FROM " +
+        filas(tocadas, QStringLiteral("H")) + " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas +
+        ") P GROUP BY " + columnas(QStringLiteral("H")) + ") G";
+    // Its history since the voucher came: after each later row of another voucher, what the rows
+    // since the voucher's first add up to without the voucher's (DESPUES), and what the voucher's
+    // own rows had brought by then (TRAJO). In order of Id: a row is numbered when it is written,
+    // and what a save takes it has read, locked, from rows already written. Only the groups the
+    // voucher has rows in (keyed as the rows are) are followed, joined first, so that the history
+    // read is that of a few orders' goods, not of every order's goods of the article.
+    const auto enAlias = [](QString Columna, const QString& Alias) {
+        return Columna.replace(QLatin1String("B."), Alias + u'.');
+    };
+    const QString susGrupos =
+        "(SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
+        "ISNULL(T.IdComprobante_Origen, '') AS CPO, T.IdArticulo AS IDARTICULO, T.IdUnidad AS IDUNIDAD, " +
+        enAlias(kLote, QStringLiteral("T")) + " AS NROLOTE, " + enAlias(kSerie, QStringLiteral("T")) +
+        " AS NROSERIE " + suyas + ") K";
+    const QString suma = QStringLiteral("SUM(CASE WHEN C.SUYA = %1 THEN C.%2 ELSE 0 END)");
+    const QString puntos =
+        "(SELECT R.ID AS IDPUNTO, R.TC AS TCPUNTO, R.IDCOMPROBANTE AS CPTEPUNTO, " +
+        columnas(QStringLiteral("R")) + ", " + suma.arg(QStringLiteral("0"), QStringLiteral("CANTIDAD")) +
+        " AS DESPUES, " + suma.arg(QStringLiteral("0"), QStringLiteral("BASEUD")) + " AS DESPUESUD, " +
+        suma.arg(QStringLiteral("1"), QStringLiteral("CANTIDAD")) + " AS TRAJO, " +
+        suma.arg(QStringLiteral("1"), QStringLiteral("BASEUD")) + " AS TRAJOUD FROM " +
+        filas(tocadas + " AND S.Id > " + primera + " AND NOT (" + suya(QStringLiteral("S")) + ")",
+              QStringLiteral("R")) +
+        " INNER JOIN " + susGrupos + " ON " + mismo(QStringLiteral("K"), QStringLiteral("R")) +
+        " INNER JOIN " + filas(tocadas + " AND S.Id >= " + primera, QStringLiteral("C")) + " ON " +
+        mismo(QStringLiteral("C"), QStringLiteral("R")) +
+        " AND C.ID <= R.ID GROUP BY R.ID, R.TC, R.IDCOMPROBANTE, " + columnas(QStringLiteral("R")) + ") X";
+    // A group stands below zero at a point when the voucher had brought something by then and,
+    // without it, the group would stand there below zero and below what it held before it came.
+    return "SELECT X.IDDEPOSITO, G.TCO AS TC_ORIGEN, G.CPO AS IDCOMPROBANTE_ORIGEN, X.IDARTICULO, "
+           "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, G.ANTES + X.DESPUES AS QUEDA, CASE WHEN G.SINBASE = 0 THEN "
+           "G.ANTESUD + X.DESPUESUD END AS QUEDAUD, G.UNIDADUD, G.FINAL, CASE WHEN G.SINBASE = 0 THEN "
+           "G.FINALUD END AS FINALUD, X.IDPUNTO, X.TCPUNTO, X.CPTEPUNTO FROM " +
+           puntos + " INNER JOIN " + total + " ON " + mismo(QStringLiteral("G"), QStringLiteral("X")) +
+           " WHERE (ROUND(X.TRAJO, 4) > 0 AND ROUND(X.DESPUES, 4) < 0 AND ROUND(G.ANTES + X.DESPUES, 4) < 0) "
+           "OR (G.SINBASE = 0 AND ROUND(X.TRAJOUD, 4) > 0 AND ROUND(X.DESPUESUD, 4) < 0 AND "
+           "ROUND(G.ANTESUD + X.DESPUESUD, 4) < 0)";
 }
 
 QString Existencias::Clave(const QString& Orden, const QString& Articulo, const QString& Unidad) {

@@ -75,12 +75,15 @@ ado::Currency ParteDeBase(const ado::Currency& EnBase, const ado::Currency& Part
 QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
                           const QString& Bloqueo = QString());
 // The same reading of every deposit a voucher's rows touch, group by group as the transfer counts
-// them (origin voucher, article, unit, lot, serial): the groups that its rows gone would leave
-// below zero, in quantity or, where known, in base units, and lower than they held before the
-// voucher came (what has left since; IDDEPOSITO, TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDARTICULO,
-// IDUNIDAD, NROLOTE, NROSERIE, QUEDA, QUEDAUD, UNIDADUD). Only groups the voucher brought something
-// into count: taking its rows away from one it took from leaves it higher; a group already below
-// zero before it came (a differences deposit's balancing row) is left as it was.
+// them (origin voucher, article, unit, lot, serial), followed through the group's history since
+// the voucher came, in the order its rows were written: the points at which, its rows gone, a group
+// would have stood below zero, in quantity or, where every row's base is known, in base units, and
+// lower than it held before the voucher came, while the voucher had brought something into it
+// (goods that left since, even if others came in later; IDDEPOSITO, TC_ORIGEN,
+// IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE; QUEDA and QUEDAUD there, FINAL and
+// FINALUD at the end, UNIDADUD; the row of the point: IDPUNTO, TCPUNTO, CPTEPUNTO). Taking its rows
+// away from a group it took from leaves it higher; a group already below zero before it came (a
+// differences deposit's balancing row) is left as it was.
 QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo = QString());
 // Every stock row that meets `Condicion` (on V_MV_STOCK S, read with `Bloqueo`) as the readings
 // above count it, as a derived table B: the row's own columns with BASEUD, its quantity in the

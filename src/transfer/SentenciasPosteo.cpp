@@ -64,11 +64,12 @@ QString CompruebaAnulacion(const QString& Transferencia, const QString& Mensaje)
 
 QString ConsultaPrimerBajoCero(const QString& Transferencia) {
     return "SELECT TOP 1 X.IDDEPOSITO, X.TC_ORIGEN, X.IDCOMPROBANTE_ORIGEN, X.IDARTICULO, X.IDUNIDAD, "
-           "X.NROLOTE, X.NROSERIE, X.QUEDA, X.QUEDAUD, X.UNIDADUD, A.Descripcion AS DESCRIPCION, "
-           "A.PERECEDERO, A.UsaTalle AS USATALLE FROM (" +
+           "X.NROLOTE, X.NROSERIE, X.QUEDA, X.QUEDAUD, X.UNIDADUD, X.FINAL, X.FINALUD, X.TCPUNTO, "
+           "X.CPTEPUNTO, A.Descripcion AS DESCRIPCION, A.PERECEDERO, A.UsaTalle AS USATALLE FROM (" +
            SelectBajoCeroSin(QStringLiteral("TR"), Transferencia) +
            ") X LEFT JOIN V_MA_ARTICULOS A ON A.IDARTICULO = X.IDARTICULO ORDER BY X.IDDEPOSITO, "
-           "X.IDARTICULO, X.IDUNIDAD, X.NROLOTE, X.NROSERIE, X.TC_ORIGEN, X.IDCOMPROBANTE_ORIGEN";
+           "X.IDARTICULO, X.IDUNIDAD, X.NROLOTE, X.NROSERIE, X.TC_ORIGEN, X.IDCOMPROBANTE_ORIGEN, X.QUEDA, "
+           "X.QUEDAUD, X.IDPUNTO";
 }
 
 QString BorraFilasTransferencia(const QString& Transferencia) {

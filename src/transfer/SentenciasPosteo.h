@@ -30,11 +30,13 @@ QString ConsultaUnidadDeViaje(const QString& Viaje);
 // The business unit that made a transfer, as its stock rows record it: a unit other than `Unidad`
 // first, should its rows name more than one; none when no row records one.
 QString ConsultaUnidadDeTransferencia(const QString& Transferencia, const QString& Unidad);
-// Stops the annulment's batch with `Mensaje` when taking the transfer's rows away would leave a
-// group of any deposit below zero (the one reading of what a deposit holds, with the rows locked).
+// Stops the annulment's batch with `Mensaje` when taking the transfer's rows away would have left a
+// group of any deposit below zero at some point since the transfer came (the one reading of what a
+// deposit holds, with the rows locked).
 QString CompruebaAnulacion(const QString& Transferencia, const QString& Mensaje);
-// The same reading outside a transaction: the first such group (IDDEPOSITO, IDARTICULO, IDUNIDAD,
-// NROLOTE, NROSERIE, QUEDA, QUEDAUD, UNIDADUD) with the article's description and flags
+// The same reading outside a transaction: the first such group, at its lowest point (IDDEPOSITO,
+// IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE, QUEDA, QUEDAUD, UNIDADUD; FINAL and FINALUD, where it
+// ends; TCPUNTO and CPTEPUNTO, the voucher of the point) with the article's description and flags
 // (DESCRIPCION, PERECEDERO, USATALLE); no row when none.
 QString ConsultaPrimerBajoCero(const QString& Transferencia);
 QString BorraFilasTransferencia(const QString& Transferencia);

@@ -3,6 +3,8 @@
 #include "TransferenciaPrueba.h"
 #include "outside/platform/RuntimeError.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace prueba;
@@ -408,6 +410,304 @@ TEST_F(LoQueTrajoLaTransferencia, NoSeAnulaSiYaSalioDeDondeLoDejo) {
         EXPECT_TRUE(Abierto(kVJ620));
         EXPECT_EQ(EnDeposito1("121"), (QStringList{"C1||0|0", "C2||0|0"}));
         EXPECT_EQ(EnDeposito1("102"), (QStringList{"|TV-0003|0|0", "|TV-0004|0|0"}));
+    }
+}
+
+// ---- the group's history since the transfer came
+
+// The demo's transfer 1 brought 5 sodas of order 204 from deposit 1 into the annex (3). Transfers
+// saved through the document as the operator saves them (the order listed, ticked, its line typed,
+// GRABAR and its questions), annulled by their number typed, BORRAR and Sí; the stock of order 204
+// read back per deposit after each step.
+class HistoriaDelGrupo : public AnulacionPrueba {
+  protected:
+    // A new trip of order 204's sodas from `origen` into `destino`, all the origin holds; its
+    // number.
+    QString Transfiere(const QString& origen, const QString& destino, const QString& cantidad) {
+        Documento();
+        Lista(origen);
+        D().C("IdDepositoDestino").Texto = destino;
+        DatosDelViaje();
+        const int fila = Fila(kOC204);
+        EXPECT_GE(fila, 0);
+        Marca(fila, true);
+        EXPECT_TRUE(D().SSTab1_Click(1));
+        Edita("110", cantidad);
+        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                 operador::vbNo, "ATENCIÓN");
+        D().Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(D().Estado.HuboError);
+        EXPECT_EQ(Filas(tr), 2);
+        return tr;
+    }
+    // Its number typed, BORRAR and Sí: true when it was annulled. Any other answer must be `mensaje`
+    // when one is given.
+    bool AnulaNumero(const QString& tr, const QString& mensaje = QString()) {
+        Documento();
+        TecleaGrabada(tr);
+        Operador().EsperaMensaje(kPregunta, operador::vbYes, "ATENCION");
+        if (mensaje.isEmpty())
+            Operador().EsperaMensajeQueContiene(QString(), operador::vbOK, kAviso);
+        else
+            Operador().EsperaMensaje(mensaje, operador::vbOK, kAviso);
+        D().Pendrix1_click("borrar");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        return Filas(tr) == 0;
+    }
+    // What deposits 1, 2 and 3 hold of an order's article: "1:12 2:0 3:0".
+    static QString EnDepositos(const QString& articulo, const QString& orden) {
+        QStringList l;
+        for (const char* d : {"1", "2", "3"})
+            l << QStringLiteral("%1:%2")
+                     .arg(QLatin1String(d))
+                     .arg(LeeFilas("SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                                   "IdDeposito = '" +
+                                   QString::fromLatin1(d).rightJustified(4) + "' AND IdArticulo = '" +
+                                   articulo.rightJustified(25) + "' AND IdComprobante_Origen = '" + orden +
+                                   "'")[0][0]
+                              .ToDouble());
+        return l.join(u' ');
+    }
+    static QString Gaseosas() { return EnDepositos("110", kOC204); }
+    static inline const QString kNo = QStringLiteral(
+        "El comprobante no se puede anular: lo que trajo ya salió de donde lo dejó.\r\nAnulado, el "
+        "depósito 3 ");
+    static QString Sodas(const QString& cuanto) {
+        return cuanto +
+               " UN del artículo 110 - GASEOSA COLA 2.25 L sin lote ni serie de la Orden de Compra " + kOC204;
+    }
+    static inline const QString kAnulado = QStringLiteral("El comprobante fue anulado correctamente");
+};
+
+// T2 took transfer 1's five sodas out of the annex on to deposit 2; T3 brought the other seven in.
+// Transfer 1 cannot be annulled while T2 stands, though the annex holds 7: its goods left before
+// T3's came. T3 annulled, it still cannot; T2 annulled, it can. No group ever goes below zero.
+TEST_F(HistoriaDelGrupo, LoQueSalioNoLoTapaLoQueEntroDespues) {
+    EXPECT_EQ(Gaseosas(), "1:7 2:0 3:5");
+    const QString t2 = Transfiere("3", "2", "5");
+    EXPECT_EQ(Gaseosas(), "1:7 2:5 3:0");
+    const QString t3 = Transfiere("1", "3", "7");
+    EXPECT_EQ(Gaseosas(), "1:0 2:5 3:7");
+
+    EXPECT_FALSE(AnulaNumero(
+        kTR1, kNo + "habría quedado con " + Sodas("-5") + " al grabarse el comprobante TR " + t2 + "."));
+    EXPECT_EQ(Gaseosas(), "1:0 2:5 3:7");
+    EXPECT_EQ(Viajes(kVJ601), 1);
+
+    EXPECT_TRUE(AnulaNumero(t3, kAnulado));
+    EXPECT_EQ(Gaseosas(), "1:7 2:5 3:0");
+    EXPECT_FALSE(AnulaNumero(kTR1, kNo + "quedaría con " + Sodas("-5") + "."));
+    EXPECT_EQ(Gaseosas(), "1:7 2:5 3:0");
+
+    EXPECT_TRUE(AnulaNumero(t2, kAnulado));
+    EXPECT_EQ(Gaseosas(), "1:7 2:0 3:5");
+    EXPECT_TRUE(AnulaNumero(kTR1, kAnulado));
+    EXPECT_EQ(Gaseosas(), "1:12 2:0 3:0");
+    EXPECT_EQ(Viajes(kVJ601), 0);
+}
+
+// The same three transfers annulled in every order the operator may try them: each refused one is
+// tried again after the others, until all are gone; no deposit is ever left below zero of order
+// 204's sodas.
+TEST_F(HistoriaDelGrupo, EnNingunOrdenQuedaUnDepositoBajoCero) {
+    std::vector<int> orden{0, 1, 2};
+    do {
+        TearDown();
+        SetUp();
+        const QStringList trs{kTR1, Transfiere("3", "2", "5"), Transfiere("1", "3", "7")};
+        QString camino;
+        std::vector<int> quedan = orden;
+        for (int vuelta = 0; vuelta < 3 && !quedan.empty(); ++vuelta) {
+            std::vector<int> siguen;
+            for (int i : quedan) {
+                const bool anulada = AnulaNumero(trs[i]);
+                camino += QStringLiteral(" T%1%2").arg(i + 1).arg(anulada ? "" : "(no)");
+                SCOPED_TRACE(camino.toStdString());
+                EXPECT_FALSE(Gaseosas().contains(u'-')) << Gaseosas().toStdString();
+                if (!anulada) siguen.push_back(i);
+            }
+            quedan = siguen;
+        }
+        SCOPED_TRACE(camino.toStdString());
+        EXPECT_TRUE(quedan.empty());
+        EXPECT_EQ(Gaseosas(), "1:12 2:0 3:0");
+    } while (std::next_permutation(orden.begin(), orden.end()));
+}
+
+// Trip 602 (transfer 2 brought order 203's 10 oils into the annex) continued into deposit 1 with
+// 6 of them, the other 4 to deposit 2: annulled newest first, the continuation and then the trip
+// chosen in the list, each goes through, and order 203's oils are back where they were.
+TEST_F(HistoriaDelGrupo, UnViajeContinuadoSeAnulaDelUltimoAlPrimero) {
+    const auto aceites = [] { return EnDepositos("100", kOC203); };
+    const QString antes = aceites();
+    EXPECT_EQ(antes, "1:0 2:0 3:10");
+    Documento();
+    EligeViaje(kVJ602);
+    ASSERT_TRUE(D().ModoViaje());
+    D().C("IdDepositoDestino").Texto = "1";
+    ASSERT_TRUE(D().SSTab1_Click(1));
+    Edita("100", "6");
+    const QString t = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC203 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    puerto.Diferencias = {{"2", "1"}};
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    D().Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(aceites(), "1:6 2:4 3:0");
+    EXPECT_FALSE(Abierto(kVJ602));
+
+    EXPECT_TRUE(AnulaNumero(t, kAnulado));
+    EXPECT_EQ(aceites(), antes);
+    EXPECT_TRUE(Abierto(kVJ602));
+    Documento();
+    EligeViaje(kVJ602);
+    Anula(kAnulado);
+    EXPECT_EQ(Filas(kTR2), 0);
+    EXPECT_EQ(Viajes(kVJ602), 0);
+    EXPECT_EQ(aceites(), "1:10 2:0 3:0");
+}
+
+// Transfer 30 brought 3 bottles of wine lot L2501 of order 206 (or 2 boxes of beer lot C1 with their
+// 24 cans) from deposit 1 into the annex; before and after it, other vouchers' rows in the annex as
+// each case says, in the order written. Annulled, the annex must not have stood below zero at any
+// point since transfer 30 came, nor below what it held before; whatever came in later.
+TEST_F(HistoriaDelGrupo, ElGrupoSeSigueDesdeQueVinoLaTransferencia) {
+    const QString t30 = QStringLiteral("000100000030X");
+    // A row of order 206's goods in a deposit; `base` "" records none (Null).
+    const auto fila = [](const QString& tc, const QString& cpte, const QString& deposito,
+                         const QString& articulo, const QString& unidad, const QString& cantidad,
+                         const QString& base, const QString& lote) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+                   "Tc_Origen, IdComprobante_Origen, UNEGOCIO) VALUES ('%1', '%2', 1, 1, '12/12/2026', "
+                   "'%3', '%4', '%5', '%6', %7, %8, %9, '2001', '  OC', '%10', '   1')")
+            .arg(tc.rightJustified(4), cpte, deposito.rightJustified(4), articulo.rightJustified(25),
+                 lote.rightJustified(25), unidad.rightJustified(4), cantidad,
+                 base.isEmpty() ? QStringLiteral("NULL") : base,
+                 base.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'  UN'"))
+            .arg(kOC206);
+    };
+    const auto vino = [&](const QString& tc, const QString& cpte, const QString& deposito,
+                          const QString& cantidad, const QString& base = QStringLiteral("=")) {
+        return fila(tc, cpte, deposito, "101", "UN", cantidad, base == "=" ? cantidad : base, "L2501");
+    };
+    const auto cerveza = [&](const QString& tc, const QString& cpte, const QString& deposito,
+                             const QString& cajas, const QString& latas) {
+        return fila(tc, cpte, deposito, "121", "CJ", cajas, latas, "C1");
+    };
+    const QString t31 = QStringLiteral("000100000031X");
+    const QString t32 = QStringLiteral("000100000032X");
+    const QString rc = QStringLiteral("000100000397R");
+    const QString kVino = QStringLiteral(
+                              " del artículo 101 - VINO TINTO MALBEC 750 CC del lote L2501 de la Orden "
+                              "de Compra ") +
+                          kOC206;
+    const QString kCerveza =
+        QStringLiteral(" del artículo 121 - CERVEZA LATA 473 del lote C1 de la Orden de Compra ") + kOC206;
+    struct Caso {
+        const char* nombre;
+        QStringList antes;    // before transfer 30
+        QStringList trae;     // transfer 30's rows
+        QStringList despues;  // after it
+        QString mensaje;      // "": annulled
+    };
+    const QStringList trae{vino("TR", t30, "1", "-3"), vino("TR", t30, "3", "3")};
+    const QStringList traeCerveza{cerveza("TR", t30, "1", "-2", "-24"), cerveza("TR", t30, "3", "2", "24")};
+    const Caso casos[] = {
+        {"salio y entro otro tanto",
+         {},
+         trae,
+         {vino("TR", t31, "3", "-3"), vino("TR", t32, "3", "3")},
+         kNo + "habría quedado con -3 UN" + kVino + " al grabarse el comprobante TR " + t31 + "."},
+        {"salio de a poco y entro mas",
+         {},
+         trae,
+         {vino("TR", t31, "3", "-1"), vino("TR", t32, "3", "-2"), vino("RC", rc, "3", "5")},
+         kNo + "habría quedado con -3 UN" + kVino + " al grabarse el comprobante TR " + t32 + "."},
+        {"entro otro tanto antes de salir",
+         {},
+         trae,
+         {vino("RC", rc, "3", "3"), vino("TR", t31, "3", "-3")},
+         QString()},
+        {"tenia 3 antes y salieron 3",
+         {vino("RC", rc, "3", "3")},
+         trae,
+         {vino("TR", t31, "3", "-3")},
+         QString()},
+        {"tenia 1 antes y salieron 3 y volvieron",
+         {vino("RC", rc, "3", "1")},
+         trae,
+         {vino("TR", t31, "3", "-3"), vino("TR", t32, "3", "3")},
+         kNo + "habría quedado con -2 UN" + kVino + " al grabarse el comprobante TR " + t31 + "."},
+        {"ya estaba en -1 y no salio nada", {vino("RC", rc, "3", "-1")}, trae, {}, QString()},
+        {"ya estaba en -1, salio 1 y volvio",
+         {vino("RC", rc, "3", "-1")},
+         trae,
+         {vino("TR", t31, "3", "-1"), vino("TR", t32, "3", "1")},
+         kNo + "habría quedado con -2 UN" + kVino + " al grabarse el comprobante TR " + t31 + "."},
+        {"sin base: salio y entro otro tanto",
+         {},
+         {vino("TR", t30, "1", "-3", ""), vino("TR", t30, "3", "3", "")},
+         {vino("TR", t31, "3", "-3", ""), vino("TR", t32, "3", "3", "0")},
+         kNo + "habría quedado con -3 UN" + kVino + " al grabarse el comprobante TR " + t31 + "."},
+        {"base 0 y Null: todo sigue ahi",
+         {},
+         {vino("TR", t30, "1", "-3", "0"), vino("TR", t30, "3", "3", "")},
+         {vino("RC", rc, "3", "2", ""), vino("TR", t31, "3", "-2", "0")},
+         QString()},
+        {"las latas salieron y volvieron",
+         {},
+         traeCerveza,
+         {cerveza("TR", t31, "3", "0", "-12"), cerveza("TR", t32, "3", "0", "12")},
+         kNo + "habría quedado con 0 CJ y -12 UN" + kCerveza + " al grabarse el comprobante TR " + t31 + "."},
+        {"las cajas siguen con sus latas",
+         {},
+         traeCerveza,
+         {cerveza("RC", rc, "3", "1", "12"), cerveza("TR", t31, "3", "-1", "-12")},
+         QString()},
+        {"otra orden se fue y volvio",
+         {},
+         trae,
+         {fila("TR", t31, "3", "101", "UN", "-3", "-3", "L2501").replace(kOC206, kOC201),
+          fila("TR", t32, "3", "101", "UN", "3", "3", "L2501").replace(kOC206, kOC201)},
+         QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.antes + c.trae + c.despues);
+        const auto saldo = [](const QString& deposito) {
+            return LeeFilas(
+                "SELECT SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                "IdDeposito = '" +
+                deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + kOC206 +
+                "' AND IdArticulo IN ('                      101', '                      121')")[0];
+        };
+        const auto antes3 = saldo("3");
+        const double trajo = LeeFilas("SELECT SUM(Cantidad) FROM V_MV_STOCK WHERE IdComprobante = '" + t30 +
+                                      "' AND IdDeposito = '   3'")[0][0]
+                                 .ToDouble();
+        EXPECT_EQ(AnulaNumero(t30, c.mensaje.isEmpty() ? kAnulado : c.mensaje), c.mensaje.isEmpty());
+        const double queda = saldo("3")[0].ToDouble();
+        if (!c.mensaje.isEmpty()) {
+            EXPECT_EQ(queda, antes3[0].ToDouble());
+            EXPECT_EQ(saldo("3")[1].ToDouble(), antes3[1].ToDouble());
+            continue;
+        }
+        // Annulled: the annex keeps what came and went since, never below zero unless it was so
+        // before transfer 30.
+        EXPECT_EQ(queda, antes3[0].ToDouble() - trajo);
+        EXPECT_TRUE(queda >= 0 || QString::fromLatin1(c.nombre).startsWith("ya estaba")) << queda;
     }
 }
 

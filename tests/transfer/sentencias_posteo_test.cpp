@@ -133,28 +133,49 @@ TEST_F(SentenciasPosteoPrueba, UnaFilaSinCantidadBaseSeCuentaPorLaEquivalencia) 
 }
 
 // The annulment's check inside its transaction: while goods the transfer brought have moved on,
-// the batch stops with its message and deletes nothing, and the reading outside it names the
-// deposit; once they are back, the rows go.
+// even when as many came back later, the batch stops with its message and deletes nothing, and the
+// reading outside it names the deposit and its lowest point; once they are back, the rows go.
 TEST_F(SentenciasPosteoPrueba, LaAnulacionNoDejaUnDepositoDebajoDeCero) {
     const QString tr = QStringLiteral("000100000030X");
-    Ejecuta(QStringList{Cerveza("TR", tr, "1", "-2", "-24", "'  UN'"),
-                        Cerveza("TR", tr, "3", "2", "24", "'  UN'"),
-                        Cerveza("TR", "000100000031X", "3", "-1", "-12", "'  UN'")});
+    const QString sale = Cerveza("TR", "000100000031X", "3", "-1", "-12", "'  UN'");
+    const QString vuelve = Cerveza("TR", "000100000032X", "3", "1", "12", "'  UN'");
+    const QString latas = Cerveza("TR", "000100000033X", "3", "0", "-12", "'  UN'");
     const auto filas = [&] {
         return LeeFilas("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + tr + "'")[0][0].ToText();
     };
     const QStringList lote{transferencia::CompruebaAnulacion(tr, QStringLiteral("Ya no está: 100% movido.")),
                            transferencia::BorraFilasTransferencia(tr)};
-    const transferencia::ResultadoTransaccion r = transferencia::CorreTransaccion(lote, false);
-    EXPECT_TRUE(r.HayError);
-    EXPECT_TRUE(r.Descripcion.contains("Ya no está: 100% movido.")) << r.Descripcion.toStdString();
-    EXPECT_EQ(filas(), "2");
-    const prueba::Filas f = LeeFilas(transferencia::ConsultaPrimerBajoCero(tr));
-    ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0][0].ToText(), "   3");
-    EXPECT_EQ(f[0][7].ToDouble(), -1);
+    struct Caso {
+        const char* nombre;
+        QStringList despues;
+        double queda;  // the lowest point: boxes and cans
+        double quedaUd;
+        double final;  // where the annex ends
+    };
+    const Caso casos[] = {
+        {"salio una caja", {sale}, -1, -12, -1},
+        {"salio una caja y volvio otra", {sale, vuelve}, -1, -12, 0},
+        {"salieron latas y volvio una caja", {latas, vuelve}, 0, -12, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta(QStringList{QStringLiteral("DELETE FROM V_MV_STOCK"),
+                            Cerveza("TR", tr, "1", "-2", "-24", "'  UN'"),
+                            Cerveza("TR", tr, "3", "2", "24", "'  UN'")} +
+                c.despues);
+        const transferencia::ResultadoTransaccion r = transferencia::CorreTransaccion(lote, false);
+        EXPECT_TRUE(r.HayError);
+        EXPECT_TRUE(r.Descripcion.contains("Ya no está: 100% movido.")) << r.Descripcion.toStdString();
+        EXPECT_EQ(filas(), "2");
+        const prueba::Filas f = LeeFilas(transferencia::ConsultaPrimerBajoCero(tr));
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToText(), "   3");
+        EXPECT_EQ(f[0][7].ToDouble(), c.queda);
+        EXPECT_EQ(f[0][8].ToDouble(), c.quedaUd);
+        EXPECT_EQ(f[0][10].ToDouble(), c.final);
+    }
 
-    Ejecuta(QStringLiteral("DELETE FROM V_MV_STOCK WHERE IdComprobante = '000100000031X'"));
+    Ejecuta(QStringLiteral("DELETE FROM V_MV_STOCK WHERE IdComprobante <> '%1'").arg(tr));
     EXPECT_TRUE(LeeFilas(transferencia::ConsultaPrimerBajoCero(tr)).empty());
     EXPECT_FALSE(transferencia::CorreTransaccion(lote, false).HayError);
     EXPECT_EQ(filas(), "0");
