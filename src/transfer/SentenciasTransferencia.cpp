@@ -51,9 +51,11 @@ QString ConsultaPendientes(const QString& Deposito, const QString* Proveedor, co
         Codigo(Deposito);
     if (Proveedor != nullptr) sql += " AND CUENTAPROVEEDOR = " + Texto(Proveedor->trimmed());
     if (IdOC != nullptr) sql += " AND IDCOMPROBANTE_ORIGEN=" + Texto(*IdOC);
+    // An order is pending where the deposit holds something of it: a group (article, unit, lot) with
+    // a quantity, or with units left loose, without a box to go with them.
     return sql +
-           " GROUP BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN HAVING SUM(CANTIDAD) > 0 ORDER BY TC_ORIGEN,"
-           "IDCOMPROBANTE_ORIGEN";
+           " GROUP BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN HAVING MAX(CASE WHEN CANTIDAD > 0 OR CANTIDADUD > 0 "
+           "THEN 1 ELSE 0 END) = 1 ORDER BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN";
 }
 
 QString ConsultaCabeceraOrden(const QString& Tc, const QString& IdOC, const QString* Cuenta) {

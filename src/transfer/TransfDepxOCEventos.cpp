@@ -408,7 +408,7 @@ void Frm_Mv_TransfDepxOC::EnterEnCampo(int16_t Indice) {
 
 QString Frm_Mv_TransfDepxOC::PideVencimiento(const QString& Fecha, const QString& Articulo,
                                              const QString& Descripcion) {
-    return principal::PideVencimiento(this, Fecha, Articulo, Descripcion);
+    return principal::PideVencimiento(this, Fecha, Articulo, Descripcion, true);
 }
 
 void Frm_Mv_TransfDepxOC::PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
