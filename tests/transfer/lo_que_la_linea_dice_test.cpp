@@ -615,6 +615,10 @@ TEST_F(LoQueLaLineaDice, LasLatasSueltasSeListanYSeTransfieren) {
     const QString viajeB = viajeDe(Graba());
     EXPECT_EQ(Grupos("1", "121"), QStringList());
     EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|24", "C2||1|12"}));
+    // The cans trip B took out of deposit 1 hold none of the order's other goods there.
+    Lista("1");
+    ASSERT_GE(Fila(kOC206), 0);
+    EXPECT_FALSE(D().LvwOC.At(Fila(kOC206)).Roja);
 
     // 3. Trip B back, as proposed.
     Continua(viajeB);
