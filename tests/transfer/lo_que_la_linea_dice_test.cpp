@@ -77,12 +77,15 @@ class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
         ConGrupos::TearDown();
     }
 
-    // A new transfer of order 206 from deposit 1 to the annex, only these lines to move.
-    void Nueva(const QStringList& codigos) {
-        Lista("1");
-        D().C("IdDepositoDestino").Texto = "3";
+    // A new transfer of an order (206) from a deposit (1) to another (the annex), only these lines
+    // to move.
+    void Nueva(const QStringList& codigos, const QString& orden = kOC206, const QString& origen = "1",
+               const QString& destino = "3") {
+        Lista(origen);
+        ASSERT_TRUE(Numeros().contains(orden)) << Numeros().join(' ').toStdString();
+        D().C("IdDepositoDestino").Texto = destino;
         DatosDelViaje();
-        Marca(Fila(kOC206), true);
+        Marca(Fila(orden), true);
         D().Cambio();
         f->SSTab1->setCurrentIndex(1);
         ASSERT_EQ(D().Ctl.SSTab1, 1);
@@ -572,17 +575,6 @@ TEST_F(LoQueLaLineaDice, NingunaLineaDejaCajasSinSusUnidades) {
 //    them and, saved as proposed, takes them into deposit 1, which holds the beer as at first.
 // Read back group by group ("lot|serial|boxes|cans") after every save.
 TEST_F(LoQueLaLineaDice, LasLatasSueltasSeListanYSeTransfieren) {
-    const auto nueva = [this](const QString& origen, const QString& destino) {
-        Lista(origen);
-        ASSERT_TRUE(Numeros().contains(kOC206)) << Numeros().join(' ').toStdString();
-        D().C("IdDepositoDestino").Texto = destino;
-        DatosDelViaje();
-        Marca(Fila(kOC206), true);
-        D().Cambio();
-        f->SSTab1->setCurrentIndex(1);
-        ASSERT_EQ(D().Ctl.SSTab1, 1);
-        Solo({"121"});
-    };
     const auto viajeDe = [](const QString& tr) {
         const auto enlace = LeeFilas(
             "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
@@ -598,7 +590,7 @@ TEST_F(LoQueLaLineaDice, LasLatasSueltasSeListanYSeTransfieren) {
     f = &AbreYMuestra();
 
     // 1. The three boxes at 10 cans a box.
-    nueva("1", "3");
+    Nueva({"121"});
     LotesConF2();
     Teclea("121", col::Cantidad, "3");
     EXPECT_EQ(C("121", col::NroLote), "|C1|C2|C1|");
@@ -608,7 +600,7 @@ TEST_F(LoQueLaLineaDice, LasLatasSueltasSeListanYSeTransfieren) {
     EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|20", "C2||1|10"}));
 
     // 2. The loose cans, as proposed.
-    nueva("1", "3");
+    Nueva({"121"});
     EXPECT_EQ(propuesta(), (QStringList{"0", "0", "6"}));
     D().Cambio();
     GuardaCaptura(*f, "transferencia_latas_sueltas");
@@ -655,7 +647,7 @@ TEST_F(LoQueLaLineaDice, LasLatasSueltasSeListanYSeTransfieren) {
     EXPECT_EQ(Grupos("3", "121"), QStringList());
 
     // 5. Deposit 2 lists the order; its cans, as proposed, into deposit 1.
-    nueva("2", "1");
+    Nueva({"121"}, kOC206, "2", "1");
     EXPECT_EQ(propuesta(), (QStringList{"0", "0", "6"}));
     Graba(false);
     EXPECT_EQ(Grupos("2", "121"), QStringList());
@@ -676,14 +668,8 @@ TEST_F(LoQueLaLineaDice, UnDepositoConSoloLatasListaLaOrden) {
             "'%1', 0)")
             .arg(kOC206));
     f = &AbreYMuestra();
-    Lista("2");
-    ASSERT_EQ(Numeros(), QStringList{kOC206});
-    D().C("IdDepositoDestino").Texto = "3";
-    DatosDelViaje();
-    Marca(Fila(kOC206), true);
-    D().Cambio();
-    f->SSTab1->setCurrentIndex(1);
-    ASSERT_EQ(D().Ctl.SSTab1, 1);
+    Nueva({"121"}, kOC206, "2", "3");
+    EXPECT_EQ(Numeros(), QStringList{kOC206});
     EXPECT_EQ(C("121", col::CantidadCpte), "0");
     EXPECT_EQ(C("121", col::Cantidad), "0");
     EXPECT_EQ(C("121", col::CantidadVenta), "5");
@@ -726,14 +712,7 @@ TEST_F(LoQueLaLineaDice, UnaFechaTecleadaSeQuitaDejandolaVacia) {
         return l;
     };
     f = &AbreYMuestra();
-    Lista("1");
-    D().C("IdDepositoDestino").Texto = "3";
-    DatosDelViaje();
-    Marca(Fila(kOC202), true);
-    D().Cambio();
-    f->SSTab1->setCurrentIndex(1);
-    ASSERT_EQ(D().Ctl.SSTab1, 1);
-    Solo({"104"});
+    Nueva({"104"}, kOC202);
     EXPECT_EQ(C("104", col::CantidadCpte), "30");
 
     vencimiento(QString(), "20122026");
