@@ -673,9 +673,23 @@ TEST_F(LoQueLaLineaDice, UnDepositoConSoloLatasListaLaOrden) {
     EXPECT_EQ(C("121", col::CantidadCpte), "0");
     EXPECT_EQ(C("121", col::Cantidad), "0");
     EXPECT_EQ(C("121", col::CantidadVenta), "5");
-    Graba(false);
+    const QString tr = Graba(false);
     EXPECT_EQ(Grupos("2", "121"), QStringList());
     EXPECT_EQ(Grupos("3", "121"), QStringList{"C1||0|5"});
+
+    // Seen again: from deposit 2 into the annex, the beer line once, of no box.
+    D().Inicializa();
+    TecleaGrabada(tr);
+    EXPECT_TRUE(D().Estado.Visualizando);
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "2");
+    EXPECT_EQ(Texto("IdDepositoDestino"), "3");
+    ASSERT_TRUE(D().SSTab1_Click(1));
+    QStringList lineas;
+    for (long r = 1; r < D().MSFlexGrid1.Rows(); ++r)
+        if (D().MSFlexGrid1.TextMatrix(r, col::Tipo) == "A")
+            lineas << D().MSFlexGrid1.TextMatrix(r, col::Codigo) + " " +
+                          D().MSFlexGrid1.TextMatrix(r, col::Cantidad);
+    EXPECT_EQ(lineas, QStringList{"121 0"});
 }
 
 // ---- a date typed on a perishable line can be taken back
