@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 FrmPerecedero::FrmPerecedero(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmPerecedero"));
@@ -66,6 +67,13 @@ void FrmPerecedero::showEvent(QShowEvent* evento) {
 
 void FrmPerecedero::cmdAceptar_Click() {
     const QString texto = txtFecha->text().trimmed();
+    // A box without a digit is left empty (the mask may keep its bars).
+    if (AdmiteSinFecha && !std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); })) {
+        Fecha.clear();
+        SinFecha = true;
+        done(QDialog::Accepted);
+        return;
+    }
     const QDateTime fecha = ado::FechaDesdeTexto(texto);
     if (texto.isEmpty() || !fecha.isValid()) {
         operador::MsgBox(QStringLiteral("Formato de fecha no válido."),
@@ -78,6 +86,7 @@ void FrmPerecedero::cmdAceptar_Click() {
 
 void FrmPerecedero::cmdCancelar_Click() {
     Fecha.clear();
+    SinFecha = false;
     done(QDialog::Rejected);
 }
 

@@ -19,6 +19,10 @@ class FrmPerecedero : public QDialog {
 
     // Empty until the dialog ends; "YYYYMMDD" after Aceptar with a valid date, empty after a cancel.
     QString Fecha;
+    // Set by a caller whose line may go without a date: Aceptar with the box left empty is then no
+    // error but the answer "none" (`SinFecha`), told apart from a cancel.
+    bool AdmiteSinFecha = false;
+    bool SinFecha = false;
 
     QLabel* Label1 = nullptr;
     // The article the date is asked for (code and description), as the opener names it.

@@ -75,7 +75,8 @@ class PuertoDocumento : public PuertoFormulario {
 
     // ---- what a line of the detail asks
     // The expiry date of a perishable line, naming its article: the date box shows `Fecha` as given;
-    // the date accepted as "YYYYMMDD", or an empty text when the operator cancelled.
+    // the date accepted as "YYYYMMDD", or an empty text when the operator cancelled; the transfer's
+    // box, accepted empty, answers perecedero::kSinFecha (the line goes without a date).
     virtual QString PideVencimiento(const QString& Fecha, const QString& Articulo,
                                     const QString& Descripcion) = 0;
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/ControlesFormulario.h"
 #include "dialogs/FrmPerecedero.h"
+#include "dialogs/Perecedero.h"
 #include "outside/controls/Aplicacion.h"
 #include "outside/controls/Conversiones.h"
 #include "outside/controls/FlexGrid.h"
@@ -231,12 +232,13 @@ void PoneBarra(Pendrix2021::Pendrix& Barra, const dialogos::EstadosBarra& Estado
 }
 
 QString PideVencimiento(QWidget* Padre, const QString& Fecha, const QString& Articulo,
-                        const QString& Descripcion) {
+                        const QString& Descripcion, bool AdmiteSinFecha) {
     FrmPerecedero dialogo(Padre);
     dialogo.PoneArticulo(Articulo, Descripcion);
     dialogo.txtFecha->SetText(Fecha);
+    dialogo.AdmiteSinFecha = AdmiteSinFecha;
     operador::EjecutaModal(dialogo);
-    return dialogo.Fecha;
+    return dialogo.SinFecha ? perecedero::kSinFecha : dialogo.Fecha;
 }
 
 }  // namespace principal

@@ -77,9 +77,11 @@ void PoneBoton(QPushButton& Boton, const dialogos::EstadoBoton& Estado);
 void PoneBarra(Pendrix2021::Pendrix& Barra, const dialogos::EstadosBarra& Estados);
 
 // The expiry date of a perishable line asked in the expiry dialog over `Padre`, naming its article,
-// the box showing `Fecha`: the date accepted as "YYYYMMDD", empty when the operator cancelled.
+// the box showing `Fecha`: the date accepted as "YYYYMMDD", empty when the operator cancelled; where
+// the line may go without a date (`AdmiteSinFecha`), the box accepted empty answers
+// perecedero::kSinFecha.
 QString PideVencimiento(QWidget* Padre, const QString& Fecha, const QString& Articulo,
-                        const QString& Descripcion);
+                        const QString& Descripcion, bool AdmiteSinFecha = false);
 
 // While a save or a load runs, the operator's keys and clicks on the window (and on the lists its
 // combos open) are dropped: the work lets the window's events run (the progress board repaints)

@@ -209,8 +209,7 @@ void DocumentoTransferencia::AgregaArticulo(CargaOrden& Carga, size_t Linea) {
     // What it holds in base units, in the line's sales unit; where the origin does not say (a row
     // that records none, of an article without the equivalence), none: the posting then converts
     // the quantity itself.
-    const auto enVenta = [&] {
-        const std::optional<Currency> ud = existencias_.TotalUd(orden, codigo, unidad);
+    const auto enVentaDe = [&](const std::optional<Currency>& ud) {
         if (!ud) return QStringLiteral("0");
         const QString guardada = existencias_.UnidadBase(orden, codigo, unidad);
         const QString venta = g.TextMatrix(r, col::UnidadVenta).trimmed();
@@ -220,7 +219,14 @@ void DocumentoTransferencia::AgregaArticulo(CargaOrden& Carga, size_t Linea) {
             Utilidades::AlineaDerecha(codigo.trimmed(), 25), guardada, ud->ToDouble(), venta);
         return v ? detalle::TextoDeCantidad(Currency::FromDouble(*v)) : QStringLiteral("0");
     };
-    if (Carga.Viaje) {
+    const auto enVenta = [&] { return enVentaDe(existencias_.TotalUd(orden, codigo, unidad)); };
+    // Units held loose, without a box to go with them (fewer units a box went on): where they are
+    // all the line holds, the line proposes them as no box and their units, and they go so.
+    const Currency sueltas = existencias_.Sueltas(orden, codigo, unidad);
+    if (disponible == Currency() && sueltas > Currency()) {
+        pon(col::Cantidad, QStringLiteral("0"));
+        pon(col::CantidadVenta, enVentaDe(sueltas));
+    } else if (Carga.Viaje) {
         pon(col::CantidadVenta, conLote ? enVenta() : QStringLiteral("0"));
     } else {
         pon(col::CantidadVenta, enVenta());

@@ -165,7 +165,11 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
                                                                          ? FechaPropuesta(Fila, Cantidad)
                                                                          : celda(col::NroLote)),
                                         celda(col::Codigo), celda(col::Descripcion));
-            if (!fecha.trimmed().isEmpty()) g.SetTextMatrix(Fila, col::NroLote, fecha);
+            // Left empty: the line goes without a date, as goods held without one.
+            if (fecha == perecedero::kSinFecha)
+                g.SetTextMatrix(Fila, col::NroLote, QString());
+            else if (!fecha.trimmed().isEmpty())
+                g.SetTextMatrix(Fila, col::NroLote, fecha);
             // Cancelled: a date the origin does not hold could never be saved, so the line is left
             // without it rather than kept with it.
             else if (!celda(col::NroLote).trimmed().isEmpty() &&

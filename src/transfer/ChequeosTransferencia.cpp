@@ -200,7 +200,9 @@ QString DocumentoTransferencia::ChequeaExistencias() {
         // A continued trip's line sends to the differences what it leaves, even all of it.
         const Currency propuesta = CantidadDeCelda(celda(col::CantidadCpte));
         const bool diferencias = viaje && propuesta > cantidad;
-        if (!(cantidad > Currency()) && !diferencias) continue;
+        const bool sueltas =
+            LineaDeSueltas(celda(col::CantidadCpte), celda(col::Cantidad), celda(col::CantidadVenta));
+        if (!(cantidad > Currency()) && !diferencias && !sueltas) continue;
         const QString unidad = celda(col::Unidad).trimmed();
         const QString orden = OrdenDeFila(r);
         const QString articulo = celda(col::Codigo).trimmed();
@@ -232,6 +234,16 @@ QString DocumentoTransferencia::ChequeaExistencias() {
             TomaDeOrigen(restantes, orden, articulo, unidad, pedidas, talle, &falta);
         // Told in the base unit each figure is in: "100 UN".
         const QString enUnidad = unidadOrigen.isEmpty() ? base.Unidad : unidadOrigen;
+        // A line of loose units takes them from what is held without a box, as the posting does.
+        if (sueltas) {
+            const std::optional<Currency> enOrigen = EnUnidadDeOrigen(leidas, orden, articulo, unidad, base);
+            const Currency pide = enOrigen.value_or(base.Cantidad);
+            if (!enOrigen || TomaSueltas(restantes, orden, articulo, unidad, pide).Falta > Currency())
+                return QStringLiteral("La línea %1 toma %2 %3 sin ninguna %4, y el %5 tiene %6 %3 sin %4.")
+                    .arg(linea, detalle::TextoDeCantidad(pide), enUnidad, unidad,
+                         viaje ? QStringLiteral("viaje todavía") : QStringLiteral("depósito de origen"),
+                         detalle::TextoDeCantidad(leidas.Sueltas(orden, articulo, unidad)));
+        }
         // A continued trip's differences take what the trip still holds beyond the line, as the
         // posting sends them: what it no longer holds is told here, not by the transaction.
         if (!falta && diferencias) {
@@ -244,16 +256,19 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                          detalle::TextoDeCantidad(propuesta - cantidad - dif.Falta));
             // Boxes never go without their units: a line whose units a box take every unit the trip
             // holds of a group it leaves boxes of is refused, named.
-            const QString enUnidadDif = unidadOrigen.isEmpty() ? base.Unidad : unidadOrigen;
             for (const Entrada& g : dif.Grupos)
-                if (g.Cantidad > Currency() && !g.SinBase && !(g.CantidadUd > Currency()) &&
-                    !Iguales(enUnidadDif, unidad))
-                    return QStringLiteral(
-                               "La línea %1 deja %2 %3 %4 para las diferencias sin ninguna %5: las %5 que "
-                               "toma cada %3 (Uds x Bl) se llevan todas las que el viaje tiene. Corríjalas.")
-                        .arg(linea, detalle::TextoDeCantidad(g.Cantidad), unidad,
-                             DelGrupo(g, perecedero, talle), enUnidadDif);
+                if (CajasSinUnidades(g, enUnidad, unidad))
+                    return RechazoDeCajasSinUnidades(linea, g, unidad, enUnidad, perecedero, talle, true);
         }
+        // Nor in the origin: the boxes a line leaves of a group it took units from keep some.
+        if (!falta && !viaje)
+            for (const Entrada& e : deOrigen) {
+                if (!(e.CantidadUd > Currency())) continue;
+                const Entrada* queda = restantes.Grupo(orden, articulo, unidad, e.Lote, e.Serie);
+                if (queda && CajasSinUnidades(*queda, enUnidad, unidad))
+                    return RechazoDeCajasSinUnidades(linea, *queda, unidad, enUnidad, perecedero, talle,
+                                                     false);
+            }
         if (!falta) continue;
         const Entrada* tenia = leidas.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);
         const Entrada* queda = restantes.Grupo(orden, articulo, unidad, falta->Lote, falta->Serie);
@@ -293,7 +308,13 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                      medida(tiene));
         if (otras > Currency())
             mensaje += QStringLiteral(" (otras líneas de esta transferencia toman %1)").arg(medida(otras));
-        return mensaje + u'.';
+        mensaje += u'.';
+        // A date the operator gave can be changed or taken back.
+        if (perecedero && !falta->Lote.isEmpty() && falta->Serie.isEmpty())
+            mensaje += QStringLiteral(
+                "\r\nPara cambiar la fecha, o llevarla sin fecha, vuelva a ingresar la cantidad de la "
+                "línea: en la fecha de vencimiento ingrese otra, o déjela vacía.");
+        return mensaje;
     }
     return QString();
 }

@@ -289,6 +289,13 @@ std::optional<Currency> Existencias::TotalUd(const QString& Orden, const QString
     return total;
 }
 
+Currency Existencias::Sueltas(const QString& Orden, const QString& Articulo, const QString& Unidad) const {
+    Currency total;
+    for (const Entrada& g : Grupos(Orden, Articulo, Unidad))
+        if (SoloUnidades(g)) total += g.CantidadUd;
+    return total;
+}
+
 QString Existencias::UnidadBase(const QString& Orden, const QString& Articulo, const QString& Unidad) const {
     return unidades_.value(Clave(Orden, Articulo, Unidad));
 }
@@ -452,12 +459,54 @@ Sobrantes LoQueQueda(Existencias& Restantes, const QString& Orden, const QString
     return s;
 }
 
+bool SoloUnidades(const Entrada& Grupo) {
+    return !(Grupo.Cantidad > Currency()) && !Grupo.SinBase && Grupo.CantidadUd > Currency();
+}
+
+bool LineaDeSueltas(const QString& Disponible, const QString& Cantidad, const QString& EnVenta) {
+    return detalle::CantidadDeCelda(Disponible) == Currency() && !Cantidad.trimmed().isEmpty() &&
+           detalle::CantidadDeCelda(Cantidad) == Currency() && detalle::CantidadDeCelda(EnVenta) > Currency();
+}
+
+Sobrantes TomaSueltas(Existencias& Restantes, const QString& Orden, const QString& Articulo,
+                      const QString& Unidad, const Currency& Base) {
+    Sobrantes s;
+    Currency falta = Base;
+    if (std::vector<Entrada>* grupos = Restantes.Tomables(Orden, Articulo, Unidad)) {
+        for (Entrada& g : *grupos) {
+            if (!(falta > Currency())) break;
+            if (!SoloUnidades(g)) continue;
+            const Currency ud = std::min(g.CantidadUd, falta);
+            s.Grupos.push_back(Entrada{g.Lote, g.Serie, Currency(), ud, false});
+            g.CantidadUd -= ud;
+            falta -= ud;
+        }
+    }
+    s.Falta = Positiva(falta);
+    return s;
+}
+
 bool QuedaSoloBase(const Existencias& Restantes, const QString& Orden, const QString& Articulo,
                    const QString& Unidad) {
     const std::vector<Entrada>& grupos = Restantes.Grupos(Orden, Articulo, Unidad);
-    return std::any_of(grupos.begin(), grupos.end(), [](const Entrada& g) {
-        return !(g.Cantidad > Currency()) && !g.SinBase && g.CantidadUd > Currency();
-    });
+    return std::any_of(grupos.begin(), grupos.end(), SoloUnidades);
+}
+
+bool CajasSinUnidades(const Entrada& Grupo, const QString& UnidadBase, const QString& Unidad) {
+    return Grupo.Cantidad > Currency() && !Grupo.SinBase && !(Grupo.CantidadUd > Currency()) &&
+           !UnidadBase.trimmed().isEmpty() && Llave(UnidadBase) != Llave(Unidad);
+}
+
+QString RechazoDeCajasSinUnidades(const QString& Linea, const Entrada& Grupo, const QString& Unidad,
+                                  const QString& UnidadBase, bool Perecedero, bool Talle, bool Viaje) {
+    const QString unidad = Unidad.trimmed();
+    const QString base = UnidadBase.trimmed();
+    return QStringLiteral(
+               "La línea %1 deja %2 %3 %4 %5 sin ninguna %6: las %6 que toma cada %3 (Uds x Bl) se llevan "
+               "todas las que el %7 tiene. Corríjalas.")
+        .arg(Linea, detalle::TextoDeCantidad(Grupo.Cantidad), unidad, DelGrupo(Grupo, Perecedero, Talle),
+             Viaje ? QStringLiteral("para las diferencias") : QStringLiteral("en el depósito de origen"),
+             base, Viaje ? QStringLiteral("viaje") : QStringLiteral("depósito de origen"));
 }
 
 namespace {

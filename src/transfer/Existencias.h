@@ -116,6 +116,9 @@ class Existencias {
     ado::Currency Total(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
     std::optional<ado::Currency> TotalUd(const QString& Orden, const QString& Articulo,
                                          const QString& Unidad) const;
+    // What it holds in base units without a quantity to go with them (`SoloUnidades`): the loose
+    // units a box went on with fewer of.
+    ado::Currency Sueltas(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
     // The base unit the origin keeps the goods' base in (trimmed); empty when no row says.
     QString UnidadBase(const QString& Orden, const QString& Articulo, const QString& Unidad) const;
     // The same, to take from.
@@ -166,11 +169,35 @@ struct Sobrantes {
 Sobrantes LoQueQueda(Existencias& Restantes, const QString& Orden, const QString& Articulo,
                      const QString& Unidad, const ado::Currency& Cantidad, const ado::Currency& EnBase);
 
+// Whether a group holds base units (known) without a quantity to go with them: units left loose
+// when their boxes went on with fewer units a box.
+bool SoloUnidades(const Entrada& Grupo);
+
+// Whether a line takes no box but the loose units held (`SoloUnidades`): where the origin holds no
+// box of it (its available quantity `Disponible` 0), its quantity given as 0 with a quantity in sales
+// units, as the load proposes it. A line left blank, or typed 0 (which takes its sales units to 0),
+// takes none; nor does a line of boxes counted 0.
+bool LineaDeSueltas(const QString& Disponible, const QString& Cantidad, const QString& EnVenta);
+
+// What a line of loose units takes of them: `Base` units (in the unit the origin keeps them), out of
+// `Restantes` group by group, each with no quantity; `Falta`: the units not held so.
+Sobrantes TomaSueltas(Existencias& Restantes, const QString& Orden, const QString& Articulo,
+                      const QString& Unidad, const ado::Currency& Base);
+
 // Whether a continued trip still holds, of a line's article and unit, base units without a quantity
 // to go with them once the line took its own (fewer units a box went on): they go to the
 // differences too, though no quantity differs.
 bool QuedaSoloBase(const Existencias& Restantes, const QString& Orden, const QString& Articulo,
                    const QString& Unidad);
+
+// Whether a group holds boxes (a quantity) without any of the units they are counted in (its base,
+// known and kept in another unit): no transfer could take those boxes again.
+bool CajasSinUnidades(const Entrada& Grupo, const QString& UnidadBase, const QString& Unidad);
+// The refusal of a line (`Linea`: "del artículo … de la Orden de Compra …", in `Unidad`) whose units
+// a box take every unit `UnidadBase` of a group and leave its boxes without them: for a continued
+// trip's differences (`Viaje`), or in the origin deposit.
+QString RechazoDeCajasSinUnidades(const QString& Linea, const Entrada& Grupo, const QString& Unidad,
+                                  const QString& UnidadBase, bool Perecedero, bool Talle, bool Viaje);
 
 // Whether a size line's sizes (the combinations and, beside them, their quantities) add up to its
 // quantity: every size named, with a quantity, and no quantity without its size. No sizes add up to

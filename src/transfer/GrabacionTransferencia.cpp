@@ -210,7 +210,7 @@ bool DocumentoTransferencia::Grabacion::Arma() {
         !armo)
         return Falla();
     sentencias_ = QStringList(armado_->Sentencias().begin(), armado_->Sentencias().end());
-    transfiere_ = armado_->TotalTransferido() != Currency();
+    transfiere_ = armado_->TotalTransferido() != Currency() || armado_->MueveSueltas();
     escribe_ = std::any_of(armado_->Sentencias().cbegin(), armado_->Sentencias().cend(),
                            [](const QString& t) { return !QStringView(t).trimmed().isEmpty(); });
     return true;

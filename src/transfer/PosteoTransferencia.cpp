@@ -62,6 +62,7 @@ void ArmadoTransferencia::NuevoComprobante() {
     lineas_.Olvida();
     diferenciasOrden_.clear();
     totalOrden_ = Currency();
+    sueltasOrden_ = false;
 }
 
 bool ArmadoTransferencia::LeeLineas() {
@@ -182,6 +183,13 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             f.Pon(GrillaArticulos::UnidadBase, unidadEscrita);
         }
     };
+    // The line's flags, as every row of it carries them.
+    const std::pair<long, long> banderas[] = {
+        {GrillaArticulos::PideSerie, col::PideSerie},
+        {GrillaArticulos::PideLote, col::PideLote},
+        {GrillaArticulos::Perecedero, col::Perecedero},
+        {GrillaArticulos::PideTalle, col::PideTalle},
+        {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
     const auto importes = [&](dialogos::FilaStock& f) {
         if (!linea) return;
         f.Pon(GrillaArticulos::Precio, linea->importe);
@@ -205,6 +213,23 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         propias.Suma(Orden(), articulo, unidad, g);
     const std::vector<Entrada> deOrigen =
         Leidas ? TomaDeOrigen(propias, Orden(), articulo, unidad, pedidas, talle) : pedidas;
+    // A line of loose units (no box, its units in sales units) takes them from the groups that hold
+    // units without a box, each in a row of its own that moves units only; what is not held so goes
+    // without a group, and the transaction finds it missing.
+    std::vector<Entrada> sueltas;
+    if (LineaDeSueltas(celda(col::CantidadCpte), celda(col::Cantidad), celda(col::CantidadVenta))) {
+        const std::optional<Currency> enOrigen =
+            Leidas ? EnUnidadDeOrigen(*Leidas, Orden(), articulo, unidad, {unidadLinea, baseLinea})
+                   : std::optional<Currency>(baseLinea);
+        const Currency pide = enOrigen.value_or(baseLinea);
+        Sobrantes tomadas;
+        if (Leidas)
+            tomadas = TomaSueltas(propias, Orden(), articulo, unidad, pide);
+        else
+            tomadas.Falta = pide;
+        sueltas = std::move(tomadas.Grupos);
+        if (tomadas.Falta > Currency()) sueltas.push_back(Entrada{QString(), QString(), {}, tomadas.Falta});
+    }
 
     // On an open trip what was proposed and not transferred goes to the differences, and so do
     // base units the trip still holds without boxes to go with them (fewer units a box went on);
@@ -223,12 +248,6 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             importes(Dif);
             Dif.Pon(GrillaArticulos::Deposito, cab_.Origen);
             Dif.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
-            const std::pair<long, long> banderas[] = {
-                {GrillaArticulos::PideSerie, col::PideSerie},
-                {GrillaArticulos::PideLote, col::PideLote},
-                {GrillaArticulos::Perecedero, col::Perecedero},
-                {GrillaArticulos::PideTalle, col::PideTalle},
-                {GrillaArticulos::InsumosPorPorcentaje, col::InsumosPorPorcentaje}};
             for (const auto& [columna, bandera] : banderas) Dif.Pon(columna, celda(bandera));
         };
         // Where the trip no longer says what a group holds in base units, the differences count
@@ -286,6 +305,33 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         }
     }
 
+    if (!sueltas.empty()) {
+        // Each group's loose units in a row of no quantity, in the unit the origin keeps them.
+        const QString base = unidadOrigen.isEmpty() ? unidadLinea : unidadOrigen;
+        bool primera = true;
+        for (const Entrada& g : sueltas) {
+            if (!std::exchange(primera, false)) Stock.Otra();
+            Stock.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+            Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+            Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+            Stock.Pon(GrillaArticulos::Cantidad, Numero(Currency()));
+            const auto [lotes, cantidades] = ListasDePosteo({g}, true);
+            Stock.Pon(GrillaArticulos::NroLote, lotes);
+            Stock.Pon(GrillaArticulos::NroSerie, cantidades);
+            for (const auto& [columna, bandera] : banderas) Stock.Pon(columna, celda(bandera));
+            importes(Stock);
+            Stock.Pon(GrillaArticulos::UnidadBase, base);
+            Stock.Pon(GrillaArticulos::CantidadBase, Numero(g.CantidadUd));
+            Stock.Pon(GrillaArticulos::Coeficiente, QStringLiteral("0"));
+            Stock.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
+        }
+        linea_.requeridas = sueltas;
+        linea_.unidadBase = base;
+        linea_.quedan = propias.Grupos(Orden(), articulo, unidad);
+        linea_.sueltas = true;
+        return difiere;
+    }
+
     Stock.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
     Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
     Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
@@ -339,6 +385,8 @@ void ArmadoTransferencia::Tomada(long r) {
     diferenciasOrden_.insert(diferenciasOrden_.end(), linea_.sobrantes.begin(), linea_.sobrantes.end());
     total_ += linea_.cantidad;
     totalOrden_ += linea_.cantidad;
+    sueltasOrden_ = sueltasOrden_ || linea_.sueltas;
+    sueltas_ = sueltas_ || linea_.sueltas;
     totales_.Kilos += linea_.totales.Kilos;
     totales_.Bultos += linea_.totales.Bultos;
     totales_.M3 += linea_.totales.M3;

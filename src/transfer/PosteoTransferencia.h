@@ -88,6 +88,8 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     bool HayPendientes() const { return !pendientes_.isEmpty(); }
     // The quantities of every article line summed: something is transferred when it is not 0.
     const ado::Currency& TotalTransferido() const { return total_; }
+    // A line moved loose units (no box): something is transferred, though no quantity is.
+    bool MueveSueltas() const { return sueltas_; }
     // The last order's differences are settled: there were none, or they were sent.
     bool EnviaDiferencias() const { return enviaDiferencias_; }
     // The trip is done only when no order left its differences on it: a later order without
@@ -128,6 +130,7 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
         std::vector<Entrada> quedan;
         std::vector<Entrada> requeridas;
         std::vector<Sobrante> sobrantes;
+        bool sueltas = false;  // it moves loose units
     };
 
     // ---- the transfer's part of the walk
@@ -140,7 +143,7 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     void Tomada(long Fila) override;
     void AlCerrar(long Fila) override;
     // The order's own quantities decide, not those of the orders before it.
-    bool PostaStock() const override { return totalOrden_ != ado::Currency(); }
+    bool PostaStock() const override { return totalOrden_ != ado::Currency() || sueltasOrden_; }
     Movimiento MovimientoDe(bool Diferencias) const override;
     Diferencias DestinoDiferencias() override;
     QString Marca(bool Escribio) override;
@@ -165,6 +168,8 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     QStringList pendientes_;
     ado::Currency total_;
     ado::Currency totalOrden_;
+    bool sueltas_ = false;
+    bool sueltasOrden_ = false;
     bool enviaDiferencias_ = false;
     bool quedaronEnViaje_ = false;
     TotalesViaje totales_;

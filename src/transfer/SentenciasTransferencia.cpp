@@ -15,6 +15,12 @@ namespace {
 
 constexpr long kLimitePorDefecto = 1000;
 
+// A row that brings goods into its deposit: a quantity, or units without one (units left loose).
+const QString kEntra = QStringLiteral("(CANTIDAD > 0 OR (CANTIDAD = 0 AND ISNULL(CANTIDADUD, 0) > 0))");
+// A row of a quantity of 0 or more that takes nothing out of its deposit: a row of loose units taken
+// out has no quantity but takes them.
+const QString kNoSale = QStringLiteral("CANTIDAD >= 0 AND NOT (CANTIDAD = 0 AND ISNULL(CANTIDADUD, 0) < 0)");
+
 }  // namespace
 
 long LimiteConsulta(const QString& TopDefault) {
@@ -51,9 +57,11 @@ QString ConsultaPendientes(const QString& Deposito, const QString* Proveedor, co
         Codigo(Deposito);
     if (Proveedor != nullptr) sql += " AND CUENTAPROVEEDOR = " + Texto(Proveedor->trimmed());
     if (IdOC != nullptr) sql += " AND IDCOMPROBANTE_ORIGEN=" + Texto(*IdOC);
+    // An order is pending where the deposit holds something of it: a group (article, unit, lot) with
+    // a quantity, or with units left loose, without a box to go with them.
     return sql +
-           " GROUP BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN HAVING SUM(CANTIDAD) > 0 ORDER BY TC_ORIGEN,"
-           "IDCOMPROBANTE_ORIGEN";
+           " GROUP BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN HAVING MAX(CASE WHEN CANTIDAD > 0 OR CANTIDADUD > 0 "
+           "THEN 1 ELSE 0 END) = 1 ORDER BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN";
 }
 
 QString ConsultaCabeceraOrden(const QString& Tc, const QString& IdOC, const QString* Cuenta) {
@@ -70,8 +78,8 @@ QString ConsultaOrdenesDeTransferencia(const QString& IdComprobante) {
 
 QString ConsultaUltimaEntradaDeOrden(const QString& IdOC, const QString& Deposito) {
     return "SELECT TOP 1 * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR + " AND TC_ORIGEN = " + kOC +
-           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND IDDEPOSITO = " + Codigo(Deposito) +
-           " AND CANTIDAD >=0 ORDER BY IDCOMPROBANTE DESC";
+           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND IDDEPOSITO = " + Codigo(Deposito) + " AND " +
+           kNoSale + " ORDER BY IDCOMPROBANTE DESC";
 }
 
 QString CondicionViajeDeTransferencia(const QString& IdTransferencia) {
@@ -107,14 +115,14 @@ QString ConsultaTransferenciaDeViaje(const QString& Viaje) {
 
 QString ConsultaEntradaDeTransferencia(const QString& IdComprobante) {
     return "SELECT TOP 1 * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
-           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " AND CANTIDAD > 0 AND " + CondicionFilaPropia() +
-           " ORDER BY IDCOMPROBANTE, SECUENCIA";
+           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " AND " + kEntra + " AND " +
+           CondicionFilaPropia() + " ORDER BY IDCOMPROBANTE, SECUENCIA";
 }
 
 QString ConsultaFilasDeTransferencia(const QString& IdComprobante) {
     return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " AND " + CondicionFilaPropia() +
-           " ORDER BY CANTIDAD, IDCOMPLEMENTO, SECUENCIA ";
+           " ORDER BY CANTIDAD, ISNULL(CANTIDADUD, 0), IDCOMPLEMENTO, SECUENCIA ";
 }
 
 QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante) {
@@ -171,8 +179,8 @@ QString ConsultaEquivalencias(const QStringList& Articulos) {
 QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC) {
     return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(IdTransferencia) + " AND TC_ORIGEN = " + kOC +
-           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND CANTIDAD >= 0 AND " + CondicionFilaPropia() +
-           " ORDER BY IDARTICULO, IDCOMPLEMENTO, SECUENCIA";
+           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND " + kNoSale + " AND " +
+           CondicionFilaPropia() + " ORDER BY IDARTICULO, IDCOMPLEMENTO, SECUENCIA";
 }
 
 }  // namespace transferencia

@@ -417,7 +417,7 @@ void Frm_Mv_TransfDepxOC::CompruebaCampo(int16_t Indice) {
 
 QString Frm_Mv_TransfDepxOC::PideVencimiento(const QString& Fecha, const QString& Articulo,
                                              const QString& Descripcion) {
-    return principal::PideVencimiento(this, Fecha, Articulo, Descripcion);
+    return principal::PideVencimiento(this, Fecha, Articulo, Descripcion, true);
 }
 
 void Frm_Mv_TransfDepxOC::PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,

@@ -365,7 +365,9 @@ TEST_F(ExistenciasPrueba, ElRestoDeUnPerecederoSinFechaSePuedeTransferir) {
             puerto.Vencimientos = {"20261231"};
             ASSERT_TRUE(Edita(queso, "5"));
             Refusa("La línea del artículo 105 - QUESO CREMOSO HORMA de la Orden de Compra " + kOC202 +
-                   " toma 5 del vencimiento 31/12/2026, y el depósito de origen tiene 0.");
+                   " toma 5 del vencimiento 31/12/2026, y el depósito de origen tiene 0.\r\nPara cambiar la "
+                   "fecha, o llevarla sin fecha, vuelva a ingresar la cantidad de la línea: en la fecha de "
+                   "vencimiento ingrese otra, o déjela vacía.");
             EXPECT_FALSE(Graba());
             EXPECT_EQ(FilasNuevas(), 0);
         }

@@ -11,9 +11,11 @@
 #include "TecleoCelda.h"
 #include "TransferenciaPrueba.h"
 #include "dialogs/FrmCargaLotesySeries.h"
+#include "dialogs/FrmPerecedero.h"
 #include "dialogs/FrmTalle.h"
 #include "dialogs/frmDifStock.h"
 #include "outside/controls/FlexGrid.h"
+#include "outside/controls/TextBox.h"
 #include "transfer/Existencias.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
@@ -30,6 +32,7 @@ using namespace prueba;
 namespace col = GrillaDetalleTransferencia;
 
 const QString kAviso = QStringLiteral("Aviso al operador...");
+const QString kTituloLotes = QStringLiteral("Aviso al Operador");
 const QString kReporte = QStringLiteral("¿Desea visualizar un reporte con la información Almacenada?");
 
 // The stock of order 206's goods read back, on either ground.
@@ -74,12 +77,15 @@ class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
         ConGrupos::TearDown();
     }
 
-    // A new transfer of order 206 from deposit 1 to the annex, only these lines to move.
-    void Nueva(const QStringList& codigos) {
-        Lista("1");
-        D().C("IdDepositoDestino").Texto = "3";
+    // A new transfer of an order (206) from a deposit (1) to another (the annex), only these lines
+    // to move.
+    void Nueva(const QStringList& codigos, const QString& orden = kOC206, const QString& origen = "1",
+               const QString& destino = "3") {
+        Lista(origen);
+        ASSERT_TRUE(Numeros().contains(orden)) << Numeros().join(' ').toStdString();
+        D().C("IdDepositoDestino").Texto = destino;
         DatosDelViaje();
-        Marca(Fila(kOC206), true);
+        Marca(Fila(orden), true);
         D().Cambio();
         f->SSTab1->setCurrentIndex(1);
         ASSERT_EQ(D().Ctl.SSTab1, 1);
@@ -487,6 +493,260 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
     }
 }
 
+// ---- no line leaves boxes without their units
+
+// A new trip from deposit 1. The beer (C1: 2 boxes, 24 cans): 1 box at 24 cans a box would leave
+// C1's other box without a can, which no transfer could take again: refused, naming the line and
+// the lot; at 10 cans a box (fewer than the bundle) it goes, and C1 keeps 1 box with 14 cans. The
+// loose noodles (100 kg, 200 packets): 19.5 kg weighed at 200 packets would leave 80.5 kg without
+// a packet: refused; weighed at 50 packets they go.
+TEST_F(LoQueLaLineaDice, NingunaLineaDejaCajasSinSusUnidades) {
+    struct Caso {
+        const char* nombre;
+        QString articulo, cantidad;
+        long columna;  // where the units are typed
+        QString deMas, rechazo, bien;
+        QStringList en1, en3;
+    };
+    const QString linea = QStringLiteral("La línea del artículo %1 de la Orden de Compra ") + kOC206;
+    const Caso casos[] = {
+        {"cerveza",
+         "121",
+         "1",
+         col::Coeficiente,
+         "24",
+         linea.arg("121 - CERVEZA LATA 473") +
+             " deja 1 CJ del lote C1 en el depósito de origen sin ninguna UN: las UN que toma cada CJ (Uds x "
+             "Bl) se llevan todas las que el depósito de origen tiene. Corríjalas.",
+         "10",
+         {"C1||1|14", "C2||1|12"},
+         {"C1||1|10"}},
+        {"fideos pesados",
+         "106",
+         "19.5",
+         col::CantidadVenta,
+         "200",
+         linea.arg("106 - FIDEOS SUELTOS") +
+             " deja 80.5 KG sin lote ni serie en el depósito de origen sin ninguna PQ: las PQ que toma cada "
+             "KG (Uds x Bl) se llevan todas las que el depósito de origen tiene. Corríjalas.",
+         "50",
+         {"||80.5|150"},
+         {"||19.5|50"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        Nueva({c.articulo});
+        // The lot dialog gets the two lots the load listed for one box: it keeps C1, says so, and
+        // F2 takes it.
+        if (c.articulo == "121") {
+            Operador().EsperaMensajeQueContiene("no se cargaron: C2", operador::vbOK, kTituloLotes);
+            LotesConF2();
+        }
+        Teclea(c.articulo, col::Cantidad, c.cantidad);
+        if (c.articulo == "121") {
+            EXPECT_EQ(C("121", col::NroLote), "|C1|");
+        }
+        Teclea(c.articulo, c.columna, c.deMas);
+        const QStringList antes = Grupos("1", c.articulo);
+        Rechaza(c.rechazo);
+        EXPECT_EQ(Grupos("1", c.articulo), antes);
+        Teclea(c.articulo, c.columna, c.bien);
+        Graba();
+        EXPECT_EQ(Grupos("1", c.articulo), c.en1);
+        EXPECT_EQ(Grupos("3", c.articulo), c.en3);
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
+// ---- units left loose are listed, proposed and moved as any goods held
+
+// Order 206's beer in deposit 1 (C1: 2 boxes, 24 cans; C2: 1 box, 12 cans), through the window:
+// 1. A new trip A takes the 3 boxes to the annex at 10 cans a box: deposit 1 keeps C1 0/4, C2 0/2.
+// 2. The next new trip B from deposit 1: the beer line proposes no box and those 6 cans; saved as
+//    proposed, they go to the annex.
+// 3. Trip B continued from the annex into deposit 1: its line proposes the 6 cans; saved as proposed,
+//    they are back in deposit 1 and trip B is done.
+// 4. Trip A continued from the annex into deposit 1 with its 3 boxes at 8 cans a box: the 6 cans the
+//    trip still holds go to the differences deposit (2), as cans only.
+// 5. Deposit 2's list shows order 206, of which it holds only those cans; a new trip from it proposes
+//    them and, saved as proposed, takes them into deposit 1, which holds the beer as at first.
+// Read back group by group ("lot|serial|boxes|cans") after every save.
+TEST_F(LoQueLaLineaDice, LasLatasSueltasSeListanYSeTransfieren) {
+    const auto viajeDe = [](const QString& tr) {
+        const auto enlace = LeeFilas(
+            "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+            "' AND TCO_ORIGEN = '  VJ'");
+        EXPECT_EQ(enlace.size(), 1u);
+        return enlace.empty() ? QString() : enlace[0][0].ToText().trimmed();
+    };
+    // The line as the load proposes it: available boxes, boxes, cans.
+    const auto propuesta = [this] {
+        return QStringList{C("121", col::CantidadCpte), C("121", col::Cantidad),
+                           C("121", col::CantidadVenta)};
+    };
+    f = &AbreYMuestra();
+
+    // 1. The three boxes at 10 cans a box.
+    Nueva({"121"});
+    LotesConF2();
+    Teclea("121", col::Cantidad, "3");
+    EXPECT_EQ(C("121", col::NroLote), "|C1|C2|C1|");
+    Teclea("121", col::Coeficiente, "10");
+    const QString viajeA = viajeDe(Graba());
+    EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||0|4", "C2||0|2"}));
+    EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|20", "C2||1|10"}));
+
+    // 2. The loose cans, as proposed.
+    Nueva({"121"});
+    EXPECT_EQ(propuesta(), (QStringList{"0", "0", "6"}));
+    D().Cambio();
+    GuardaCaptura(*f, "transferencia_latas_sueltas");
+    const QString viajeB = viajeDe(Graba());
+    EXPECT_EQ(Grupos("1", "121"), QStringList());
+    EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|24", "C2||1|12"}));
+    // The cans trip B took out of deposit 1 hold none of the order's other goods there.
+    Lista("1");
+    ASSERT_GE(Fila(kOC206), 0);
+    EXPECT_FALSE(D().LvwOC.At(Fila(kOC206)).Roja);
+
+    // 3. Trip B back, as proposed.
+    Continua(viajeB);
+    EXPECT_EQ(propuesta(), (QStringList{"0", "0", "6"}));
+    Graba(false);
+    EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||0|4", "C2||0|2"}));
+    EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|20", "C2||1|10"}));
+    EXPECT_TRUE(
+        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viajeB + "'")[0][0]
+            .ToText()
+            .trimmed()
+            .size() > 0);
+
+    // 4. Trip A back at 8 cans a box: its loose cans to the differences deposit.
+    Continua(viajeA);
+    EXPECT_EQ(C("121", col::CantidadCpte), "3");
+    LotesConF2();
+    Teclea("121", col::Cantidad, "3");
+    Teclea("121", col::Coeficiente, "8");
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) {
+        EXPECT_EQ(v.TxtFields(0).Text().trimmed(), "2");
+        v.cmdAceptar->click();
+    });
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    f->Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||2|20", "C2||1|10"}));
+    EXPECT_EQ(Grupos("2", "121"), (QStringList{"C1||0|4", "C2||0|2"}));
+    EXPECT_EQ(Grupos("3", "121"), QStringList());
+
+    // 5. Deposit 2 lists the order; its cans, as proposed, into deposit 1.
+    Nueva({"121"}, kOC206, "2", "1");
+    EXPECT_EQ(propuesta(), (QStringList{"0", "0", "6"}));
+    Graba(false);
+    EXPECT_EQ(Grupos("2", "121"), QStringList());
+    EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||2|24", "C2||1|12"}));
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
+// Deposit 2 holds of order 206 only 5 cans of C1 without a box, as a continued trip's differences
+// leave them (another program wrote them there; a trip of its own held none): its list shows the
+// order, the beer line proposes them, and saved as proposed they go to the annex.
+TEST_F(LoQueLaLineaDice, UnDepositoConSoloLatasListaLaOrden) {
+    Ejecuta(
+        QStringLiteral(
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+            "IdComprobante_Origen, Anulado) VALUES ('  AJ', '000100000401X', 1, 1, '08/12/2026', '   2', "
+            "'                      121', '                       C1', '  CJ', 0, 5, '  UN', '2001', '  OC', "
+            "'%1', 0)")
+            .arg(kOC206));
+    f = &AbreYMuestra();
+    Nueva({"121"}, kOC206, "2", "3");
+    EXPECT_EQ(Numeros(), QStringList{kOC206});
+    EXPECT_EQ(C("121", col::CantidadCpte), "0");
+    EXPECT_EQ(C("121", col::Cantidad), "0");
+    EXPECT_EQ(C("121", col::CantidadVenta), "5");
+    const QString tr = Graba(false);
+    EXPECT_EQ(Grupos("2", "121"), QStringList());
+    EXPECT_EQ(Grupos("3", "121"), QStringList{"C1||0|5"});
+
+    // Seen again: from deposit 2 into the annex, the beer line once, of no box.
+    D().Inicializa();
+    TecleaGrabada(tr);
+    EXPECT_TRUE(D().Estado.Visualizando);
+    EXPECT_EQ(Texto("IdDepositoOrigen"), "2");
+    EXPECT_EQ(Texto("IdDepositoDestino"), "3");
+    ASSERT_TRUE(D().SSTab1_Click(1));
+    QStringList lineas;
+    for (long r = 1; r < D().MSFlexGrid1.Rows(); ++r)
+        if (D().MSFlexGrid1.TextMatrix(r, col::Tipo) == "A")
+            lineas << D().MSFlexGrid1.TextMatrix(r, col::Codigo) + " " +
+                          D().MSFlexGrid1.TextMatrix(r, col::Cantidad);
+    EXPECT_EQ(lineas, QStringList{"121 0"});
+}
+
+// ---- a date typed on a perishable line can be taken back
+
+// Order 202's yoghurt is held in deposit 1 without a date. 10 typed with 20/12/2026 typed in the
+// expiry box: GRABAR refuses it and says how to mend it. The quantity typed again and the box left
+// empty take the date back; at GRABAR the box, asked again, is left empty too, and the 10 yoghurts go
+// as they are held.
+TEST_F(LoQueLaLineaDice, UnaFechaTecleadaSeQuitaDejandolaVacia) {
+    // The expiry box: it shows `muestra`; its text replaced by what `teclas` types (nothing: the
+    // box emptied with Backspace), then Enter.
+    const auto vencimiento = [this](const QString& muestra, const QString& teclas) {
+        EnVentana<FrmPerecedero>(Operador(), "FrmPerecedero", [muestra, teclas](FrmPerecedero& v) {
+            EXPECT_EQ(v.txtFecha->text(), muestra);
+            v.txtFecha->setFocus();
+            v.txtFecha->selectAll();
+            if (teclas.isEmpty())
+                Pulsa(Qt::Key_Backspace);
+            else
+                prueba::Teclea(teclas);
+            GuardaCaptura(
+                v, "transferencia_vencimiento_" + (teclas.isEmpty() ? QStringLiteral("vacio") : teclas));
+            Pulsa(Qt::Key_Return);
+        });
+    };
+    const auto yogures = [](const QString& deposito) {
+        QStringList l;
+        for (const auto& v : LeeFilas(
+                 "SELECT LTRIM(ISNULL(NroLote, '')), SUM(Cantidad) FROM V_MV_STOCK WHERE "
+                 "IdDeposito = '" +
+                 deposito.rightJustified(4) + "' AND IdArticulo = '" + QString("104").rightJustified(25) +
+                 "' AND IdComprobante_Origen = '" + kOC202 + "' AND Anulado = 0 GROUP BY NroLote ORDER BY 1"))
+            if (v[1].ToDouble() != 0) l << v[0].ToText() + "|" + QString::number(v[1].ToDouble());
+        return l;
+    };
+    f = &AbreYMuestra();
+    Nueva({"104"}, kOC202);
+    EXPECT_EQ(C("104", col::CantidadCpte), "30");
+
+    vencimiento(QString(), "20122026");
+    Teclea("104", col::Cantidad, "10");
+    EXPECT_EQ(C("104", col::NroLote), "20261220");
+    Rechaza(
+        "La línea del artículo 104 - YOGUR BEBIBLE FRUTILLA 1 L de la Orden de Compra " + kOC202 +
+        " toma 10 del vencimiento 20/12/2026, y el depósito de origen tiene 0.\r\nPara cambiar la fecha, o "
+        "llevarla sin fecha, vuelva a ingresar la cantidad de la línea: en la fecha de vencimiento "
+        "ingrese otra, o déjela vacía.");
+
+    vencimiento("20/12/2026", QString());
+    Teclea("104", col::Cantidad, "10");
+    EXPECT_EQ(C("104", col::NroLote), "");
+    vencimiento(QString(), QString());
+    Graba();
+    EXPECT_EQ(yogures("1"), QStringList{"|20"});
+    EXPECT_EQ(yogures("3"), QStringList{"|10"});
+}
+
 // ---- the balance views count a row without a base quantity as the program does
 
 // Deposit 1's noodles (100 kg) and eggs (5 boxes) held by rows that record no base quantity (0, or
@@ -521,8 +781,10 @@ TEST_F(LoQueLaLineaDice, LosSaldosEnUnidadBaseDicenLoQueElProgramaLee) {
         // An annulled voucher's row is no stock, in base units either.
         {"una fila anulada",
          {"UPDATE V_MV_STOCK SET CantidadUD = 0" + rc,
-          "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
-          "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', "
+          "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+          "IdArticulo, "
+          "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, Tc_Origen, IdComprobante_Origen, Anulado) VALUES (' "
+          " RC', "
           "'000100000399R', 1, 1, '06/12/2026', '   1', '" +
               QString("106").rightJustified(25) + "', '  KG', 50, 999, '  PQ', '  OC', '" + kOC206 + "', 1)"},
          "140",
