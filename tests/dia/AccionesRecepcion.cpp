@@ -46,27 +46,36 @@ void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, 
     lotes.respuestas.clear();
 }
 
+// The document as the window's load leaves it, on the session of the day's user.
+struct SesionRecepcion {
+    explicit SesionRecepcion(Dia& d) : registro(lotes) {
+        QString oracle;
+        recepcion::RegistraReporteRecepcion();
+        IniciaSesion(false, kLinea, oracle, ado::adUseClient);
+        doc = std::make_unique<recepcion::DocumentoRecepcion>();
+        doc->PonePuerto(puerto);
+        puerto.Doc = doc.get();
+        puerto.AlInesperado = [&d](const QString& m) { d.operador.Mensajes << "unexpected: " + m; };
+        doc->Carga();
+        doc->AbrirRecordset(doc->Estado.TablaActiva);
+        doc->PoneTituloMotivo();
+        doc->Inicializa();
+        doc->EncolumnarList();
+    }
+    prueba::PuertoRecepcionGuionado puerto;
+    prueba::LotesGuionados lotes;
+    prueba::RegistroLotesGuionados registro;
+    std::unique_ptr<recepcion::DocumentoRecepcion> doc;
+};
+
 }  // namespace
 
 Accion RecibeRemitos(Dia& d) {
     Accion a;
     a.Tc = QStringLiteral("  IR");
-    QString oracle;
-    recepcion::RegistraReporteRecepcion();
-    IniciaSesion(false, kLinea, oracle, ado::adUseClient);
-    prueba::PuertoRecepcionGuionado puerto;
-    prueba::LotesGuionados lotes;
-    prueba::RegistroLotesGuionados registro(lotes);
-    auto doc = std::make_unique<recepcion::DocumentoRecepcion>();
-    recepcion::DocumentoRecepcion& D = *doc;
-    D.PonePuerto(puerto);
-    puerto.Doc = doc.get();
-    puerto.AlInesperado = [&d](const QString& m) { d.operador.Mensajes << "unexpected: " + m; };
-    D.Carga();
-    D.AbrirRecordset(D.Estado.TablaActiva);
-    D.PoneTituloMotivo();
-    D.Inicializa();
-    D.EncolumnarList();
+    SesionRecepcion sesion(d);
+    recepcion::DocumentoRecepcion& D = *sesion.doc;
+    prueba::LotesGuionados& lotes = sesion.lotes;
     D.DetalleOn(true);
     D.cmdCargar_Click();
     const int filas = D.LvwOC.Filas();
@@ -74,9 +83,15 @@ Accion RecibeRemitos(Dia& d) {
         a.Que = "reception: no note pending";
         return a;
     }
+    // A note that must be refused (an article the master lacks) now and then, the others often.
+    QSet<QString> rechazables;
+    for (const auto& f : Lee("SELECT DISTINCT IDCOMPROBANTE FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND NOT IdArticulo "
+                             "IN (SELECT IDARTICULO FROM V_MA_ARTICULOS)"))
+        rechazables.insert(f[0].ToText());
     QStringList notas;
     for (int i = 0; i < filas; ++i)
-        if (d.Moneda(0.35) || (i == filas - 1 && notas.isEmpty())) {
+        if (d.Moneda(rechazables.contains(D.LvwOC.At(i).Textos.at(2)) ? 0.05 : 0.35) ||
+            (i == filas - 1 && notas.isEmpty())) {
             D.LvwOC.PoneMarca(i, true);
             notas << D.LvwOC.At(i).Textos.at(2);
         }
@@ -86,6 +101,8 @@ Accion RecibeRemitos(Dia& d) {
         return a;
     }
     QStringList hecho;
+    QSet<QString> intactas;
+    QSet<QString> tocadas;
     controles::FlexGrid& g = D.MSFlexGrid1;
     QString nota;
     for (long r = 1; r < g.Rows(); ++r) {
@@ -101,6 +118,11 @@ Accion RecibeRemitos(Dia& d) {
             case 2: valor = QString::number(e + d.Entre(1, 3)); break;
             default: valor.clear(); break;
         }
+        const QString linea = nota + "|" + articulo.trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed();
+        if (valor.isEmpty())
+            intactas.insert(linea);
+        else
+            tocadas.insert(linea);
         if (!valor.isEmpty()) {
             EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt());
             g.SetRow(r);
@@ -127,13 +149,69 @@ Accion RecibeRemitos(Dia& d) {
     }
     a.Que += ": " + hecho.join("; ");
     a.Comprobante = D.Texto("SUCURSAL") + D.Texto("NUMERO") + D.Texto("LETRA");
+    // A note line the operator left as sent (every line of its article and unit).
+    a.Intactas = intactas - tocadas;
+    a.DepositoRecepcion = D.Texto("IdDepositoOrigen").trimmed();
     d.operador.UltimoDepositoDiferencias.clear();
+    a.DesdeLaOrden = d.operador.Mensajes.size();
+    d.operador.DijoNoAGrabar = false;
     D.Pendrix1_click(QStringLiteral("GRABAR"));
     a.Como = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + a.Comprobante + "'") > 0
                  ? Accion::Grabada
-                 : Accion::Rechazada;
+             : d.operador.DijoNoAGrabar ? Accion::Nada
+                                        : Accion::Rechazada;
     a.DepositoDiferencias = d.operador.UltimoDepositoDiferencias;
     return a;
+}
+
+QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
+    QStringList rotas;
+    SesionRecepcion sesion(d);
+    recepcion::DocumentoRecepcion& D = *sesion.doc;
+    D.PoneTexto(QStringLiteral("SUCURSAL"), a.Comprobante.left(4));
+    D.CampoValida(D.Indice(QStringLiteral("SUCURSAL")));
+    D.PoneTexto(QStringLiteral("NUMERO"), a.Comprobante.mid(4, 8));
+    D.CampoValida(D.Indice(QStringLiteral("NUMERO")));
+    D.PoneTexto(QStringLiteral("LETRA"), a.Comprobante.right(1));
+    D.CampoValida(D.Indice(QStringLiteral("LETRA")));
+    if (!D.Estado.Visualizando) return {"reception " + a.Comprobante + " typed by its number is not shown"};
+    // The deposit the header shows: the receiving one, when any of its notes took something in.
+    const QString deposito = D.Texto(QStringLiteral("IdDepositoOrigen")).trimmed();
+    const bool recibio = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                                a.Comprobante + "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) +
+                                "'") > 0;
+    if (recibio && deposito != a.DepositoRecepcion)
+        rotas << QStringLiteral("reception %1 typed back shows deposit \"%2\", it received into %3")
+                     .arg(a.Comprobante, deposito, a.DepositoRecepcion);
+    if (!D.SSTab1_Click(1)) return rotas << "reception " + a.Comprobante + ": its detail did not load";
+    // Each note's received lines, against its rows in the receiving deposit.
+    QMap<QString, double> muestra;
+    controles::FlexGrid& g = D.MSFlexGrid1;
+    QString nota;
+    for (long r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, col::Tipo) == "CPTE") nota = g.TextMatrix(r, col::Numero);
+        if (g.TextMatrix(r, col::Tipo) != "A") continue;
+        muestra[nota + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed()] +=
+            g.TextMatrix(r, col::Cantidad).toDouble();
+    }
+    QMap<QString, double> filas;
+    for (const auto& f : Lee("SELECT IdComprobante_Origen, LTRIM(IdArticulo), LTRIM(IdUnidad), SUM(Cantidad) FROM "
+                             "V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                             a.Comprobante + "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) +
+                             "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad")) {
+        filas[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()] = f[3].ToDouble();
+    }
+    QSet<QString> claves(muestra.keyBegin(), muestra.keyEnd());
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
+    for (const QString& k : claves)
+        if (std::abs(muestra.value(k) - filas.value(k)) > 0.0001)
+            rotas << QStringLiteral("reception %1 typed back shows %2 received of %3, its rows took %4 into deposit %5")
+                         .arg(a.Comprobante)
+                         .arg(muestra.value(k))
+                         .arg(k)
+                         .arg(filas.value(k))
+                         .arg(a.DepositoRecepcion);
+    return rotas;
 }
 
 }  // namespace dia

@@ -127,6 +127,15 @@ void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo
     s.lotes.respuestas.clear();
 }
 
+// A destination: now and then the origin itself (refused), mostly another deposit.
+QString Destino(Dia& d, const QString& origen) {
+    if (d.Moneda(0.08)) return origen;
+    std::vector<QString> otros;
+    for (const QString& x : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
+        if (x != origen) otros.push_back(x);
+    return d.Uno(otros);
+}
+
 // The new trip's destination, its unit, driver and vehicle.
 void Cabecera(Sesion& s, const QString& destino) {
     s.D().C("IdDepositoDestino").Texto = destino;
@@ -156,20 +165,30 @@ QStringList Cantidades(Dia& d, Sesion& s) {
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
         const QString articulo = g.TextMatrix(r, col::Codigo);
         // What the load proposed; a line held by lot or date, or a trip's, is proposed none: what the
-        // order or the trip gives then.
-        const double propuesta = g.TextMatrix(r, col::Cantidad).isEmpty()
-                                     ? g.TextMatrix(r, col::CantidadCpte).toDouble()
-                                     : g.TextMatrix(r, col::Cantidad).toDouble();
+        // origin holds of the order's article then (the trip's goods are there), else what the
+        // order gives.
+        const double tiene = Numero("SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                                    "IdDeposito = '" +
+                                    s.puerto.Origen.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
+                                    "' AND IdArticulo = '" + articulo.rightJustified(25) + "' AND IdUnidad = '" +
+                                    g.TextMatrix(r, col::Unidad).rightJustified(4) + "'");
+        const double propuesta = !g.TextMatrix(r, col::Cantidad).isEmpty() ? g.TextMatrix(r, col::Cantidad).toDouble()
+                                 : tiene > 0                                ? tiene
+                                                                            : g.TextMatrix(r, col::CantidadCpte).toDouble();
         const int p = static_cast<int>(propuesta);
         QString valor;
-        switch (d.Entre(0, 5)) {
+        switch (d.Entre(0, 6)) {
             case 0: valor = QString(); break;
             case 1: valor = p > 1 ? QString::number(d.Entre(1, p - 1)) : QStringLiteral("1"); break;
             case 2: valor = QString::number(p + d.Entre(1, 3)); break;
+            case 3: valor = p > 0 ? QString::number(p) : QString(); break;
             default: valor = g.TextMatrix(r, col::Cantidad); break;
         }
-        if (d.Moneda(0.15) && g.TextMatrix(r, col::Coeficiente).toDouble() > 1) {
-            const QString uds = QString::number(d.Entre(1, static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble()) - 1));
+        // The units a bundle typed lower or higher than the article's.
+        const int coeficiente = static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble());
+        if (coeficiente > 1 && d.Moneda(0.25)) {
+            const QString uds = QString::number(d.Moneda() ? d.Entre(1, coeficiente - 1)
+                                                           : d.Entre(coeficiente + 1, 2 * coeficiente));
             const bool paso = Edita(s, r, col::Coeficiente, QStringLiteral("AuxCoeficiente"), uds);
             hecho << QStringLiteral("%1 %2 units a bundle %3%4").arg(orden, articulo, uds, paso ? "" : " (refused)");
         }
@@ -186,12 +205,16 @@ QStringList Cantidades(Dia& d, Sesion& s) {
     return hecho;
 }
 
-void Graba(Sesion& s, Accion& a) {
+void Graba(Dia& d, Sesion& s, Accion& a) {
     const QString numero = s.Numero();
+    a.DesdeLaOrden = d.operador.Mensajes.size();
+    d.operador.DijoNoAGrabar = false;
     s.D().Pendrix1_click(QStringLiteral("GRABAR"));
     a.Tc = QStringLiteral("  TR");
     a.Comprobante = numero;
-    a.Como = Existe(a.Tc, numero) ? Accion::Grabada : Accion::Rechazada;
+    a.Como = Existe(a.Tc, numero)        ? Accion::Grabada
+             : d.operador.DijoNoAGrabar ? Accion::Nada
+                                        : Accion::Rechazada;
 }
 
 }  // namespace
@@ -201,7 +224,8 @@ namespace {
 // A new trip's header and the orders ticked in the list of a random origin (of one supplier's
 // orders, when given); false when the list is empty or the detail did not load.
 bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString()) {
-    const QString origen = d.Moneda(0.7) ? QStringLiteral("1") : QStringLiteral("3");
+    const int o = d.Entre(0, 9);
+    const QString origen = o < 6 ? QStringLiteral("1") : o < 9 ? QStringLiteral("3") : QStringLiteral("2");
     s.puerto.Origen = origen;
     s.D().C("IdDepositoOrigen").Texto = origen;
     s.D().C("Cuenta").Texto = proveedor;
@@ -211,7 +235,7 @@ bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString
         a.Que = "new trip from " + origen + ": no order listed";
         return false;
     }
-    const QString destino = d.Uno(std::vector<QString>{"1", "2", "3"});
+    const QString destino = Destino(d, origen);
     Cabecera(s, destino);
     QStringList ordenes;
     for (int i = 0; i < filas; ++i)
@@ -234,7 +258,7 @@ Accion TransfiereEnViajeNuevo(Dia& d) {
     Sesion s(d);
     if (!NuevoViaje(d, s, a)) return a;
     a.Que += ": " + Cantidades(d, s).join("; ");
-    Graba(s, a);
+    Graba(d, s, a);
     return a;
 }
 
@@ -291,7 +315,7 @@ Accion RondaColectora(Dia& d) {
     Cabecera(s, destino);
     d.operador.Archivo = carpeta + "OCCABE.DAT";
     s.D().cmdImportar_Click();
-    Graba(s, a);
+    Graba(d, s, a);
     return a;
 }
 
@@ -315,7 +339,7 @@ Accion ContinuaViaje(Dia& d) {
     const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
     a.DepositoViaje = origen;
     s.puerto.Origen = origen;
-    const QString destino = d.Uno(std::vector<QString>{"1", "2", "3"});
+    const QString destino = Destino(d, origen);
     s.D().C("IdDepositoDestino").Texto = destino;
     a.Que = QStringLiteral("continue trip %1 from %2 to %3").arg(a.Viaje, origen, destino);
     if (!s.D().SSTab1_Click(1)) {
@@ -323,7 +347,7 @@ Accion ContinuaViaje(Dia& d) {
         return a;
     }
     a.Que += ": " + Cantidades(d, s).join("; ");
-    Graba(s, a);
+    Graba(d, s, a);
     // A trip that carries nothing any more is finished by a save that writes no transfer: that
     // save is the trip's closing (rule 7 holds it to having left nothing), not a refusal.
     if (a.Como == Accion::Rechazada &&
@@ -340,8 +364,9 @@ Accion AnulaTransferencia(Dia& d) {
     Accion a;
     a.Anulacion = true;
     a.Tc = QStringLiteral("  TR");
-    const Filas transferencias = Lee(
-        "SELECT DISTINCT IdComprobante FROM V_MV_STOCK WHERE TC = '  TR' AND Anulado = 0 ORDER BY IdComprobante");
+    // Oldest first by their first row.
+    const Filas transferencias = Lee("SELECT IdComprobante, MIN(Id) FROM V_MV_STOCK WHERE TC = '  TR' AND Anulado = 0 "
+                                     "GROUP BY IdComprobante ORDER BY MIN(Id)");
     if (transferencias.empty()) {
         a.Que = "annul a transfer: none";
         return a;
@@ -365,8 +390,14 @@ Accion AnulaTransferencia(Dia& d) {
             a.Que = "annul as unit " + unidad + " by the trip list: trip " + viaje + " (" + a.Comprobante + ")";
             s.D().CmbLista_Click(item);
         } else {
-            a.Comprobante = d.Uno(transferencias)[0].ToText();
-            a.Que = "annul as unit " + unidad + " by its number: " + a.Comprobante;
+            // The newest, the oldest, or any: annulments in every order.
+            const int cual = d.Entre(0, 2);
+            a.Comprobante = (cual == 0   ? transferencias.back()
+                             : cual == 1 ? transferencias.front()
+                                         : d.Uno(transferencias))[0]
+                                .ToText();
+            a.Que = "annul as unit " + unidad + " by its number: " + a.Comprobante +
+                    (cual == 0 ? " (the newest)" : cual == 1 ? " (the oldest)" : "");
             s.D().C("SUCURSAL").Texto = a.Comprobante.left(4);
             s.D().CampoValida(s.D().Indice("SUCURSAL"));
             s.D().C("NUMERO").Texto = a.Comprobante.mid(4, 8);
@@ -375,12 +406,127 @@ Accion AnulaTransferencia(Dia& d) {
             s.D().CampoValida(transferencia::campo::LETRA);
         }
         const bool estaba = !a.Comprobante.isEmpty() && Existe(a.Tc, a.Comprobante);
-        if (estaba) a.Previo = GruposDe(a.Tc, a.Comprobante);
+        if (estaba) {
+            a.Previo = GruposDe(a.Tc, a.Comprobante);
+            a.PrimeraFila = static_cast<long long>(Numero(
+                "SELECT MIN(Id) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + a.Comprobante + "'"));
+            const Filas abrio = Lee("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND "
+                                    "TCO_ORIGEN = '  VJ' AND IDCOMPROBANTE = '" +
+                                    a.Comprobante + "'");
+            if (!abrio.empty()) a.ViajeQueAbrio = abrio[0][0].ToText();
+            const Filas continuo = Lee("SELECT MAX(IDVIAJE) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                                       a.Comprobante + "' AND LTRIM(RTRIM(ISNULL(IDVIAJE, ''))) <> ''");
+            if (!continuo.empty() && !continuo[0][0].IsNull()) a.ViajeQueContinuo = continuo[0][0].ToText();
+        }
+        a.DesdeLaOrden = d.operador.Mensajes.size();
+        d.operador.DijoNoAGrabar = false;
         s.D().Pendrix1_click(QStringLiteral("borrar"));
-        a.Como = estaba && !Existe(a.Tc, a.Comprobante) ? Accion::Grabada : Accion::Rechazada;
+        a.Como = estaba && !Existe(a.Tc, a.Comprobante) ? Accion::Grabada
+                 : d.operador.DijoNoAGrabar             ? Accion::Nada
+                                                        : Accion::Rechazada;
     }
     Ejecuta({QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '   1' WHERE Nombre = 'sa'")});
     return a;
+}
+
+QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>& listadas) {
+    QMap<QString, double> ofrece;
+    const QString destino = deposito == QLatin1String("1") ? QStringLiteral("3") : QStringLiteral("1");
+    const auto lineas = [&](Sesion& s) {
+        controles::FlexGrid& g = s.D().MSFlexGrid1;
+        QString orden;
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+            if (g.TextMatrix(r, col::Tipo) != "A") continue;
+            // A line held by lot, serial or date proposes none: what it offers is then what the order
+            // gives, taken lot by lot in its dialog.
+            const double propuesta = g.TextMatrix(r, col::Cantidad).isEmpty()
+                                         ? g.TextMatrix(r, col::CantidadCpte).toDouble()
+                                         : g.TextMatrix(r, col::Cantidad).toDouble();
+            listadas.insert(orden);
+            ofrece[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed()] += propuesta;
+        }
+    };
+    const auto lista = [&](Sesion& s) {
+        s.puerto.Origen = deposito;
+        s.D().C("IdDepositoOrigen").Texto = deposito;
+        s.D().C("Cuenta").Texto = QString();
+        s.D().cmdCargar_Click();
+        Cabecera(s, destino);
+    };
+    // The orders of one supplier go together on a transfer: one load for each. An order on an open
+    // trip is listed but goes by its trip.
+    QStringList proveedores;
+    std::vector<int> viajes;
+    {
+        Sesion s(d);
+        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
+            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+        lista(s);
+        for (int i = 0; i < s.D().LvwOC.Filas(); ++i) {
+            listadas.insert(s.D().LvwOC.At(i).Textos.at(2));
+            if (!proveedores.contains(s.D().LvwOC.At(i).Textos.at(5))) proveedores << s.D().LvwOC.At(i).Textos.at(5);
+        }
+    }
+    for (const QString& proveedor : proveedores) {
+        Sesion s(d);
+        lista(s);
+        for (int i = 0; i < s.D().LvwOC.Filas(); ++i)
+            if (s.D().LvwOC.At(i).Textos.at(5) == proveedor)
+                s.D().LvwOC.setData(s.D().LvwOC.index(i, 0), Qt::Checked, Qt::CheckStateRole);
+        if (s.D().SSTab1_Click(1)) lineas(s);
+    }
+    // The open trips that carry goods from this deposit, continued.
+    for (int item : viajes) {
+        Sesion s(d);
+        s.D().CmbLista_Click(item);
+        if (!s.D().ModoViaje() || s.D().C("IdDepositoOrigen").Texto.trimmed() != deposito) continue;
+        s.puerto.Origen = deposito;
+        s.D().C("IdDepositoDestino").Texto = destino;
+        if (s.D().SSTab1_Click(1)) lineas(s);
+    }
+    return ofrece;
+}
+
+QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
+    QStringList rotas;
+    Sesion s(d);
+    s.D().C("SUCURSAL").Texto = a.Comprobante.left(4);
+    s.D().CampoValida(s.D().Indice("SUCURSAL"));
+    s.D().C("NUMERO").Texto = a.Comprobante.mid(4, 8);
+    s.D().CampoValida(s.D().Indice("NUMERO"));
+    s.D().C("LETRA").Texto = a.Comprobante.right(1);
+    s.D().CampoValida(transferencia::campo::LETRA);
+    if (!s.D().Estado.Visualizando) return {"transfer " + a.Comprobante + " typed by its number is not shown"};
+    const QString destino = s.D().C("IdDepositoDestino").Texto.trimmed();
+    if (!s.D().SSTab1_Click(1)) return {"transfer " + a.Comprobante + ": its detail did not load"};
+    // What it shows per order, article and unit, against what its rows brought into its destination.
+    QMap<QString, double> muestra;
+    controles::FlexGrid& g = s.D().MSFlexGrid1;
+    QString orden;
+    for (long r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+        if (g.TextMatrix(r, col::Tipo) != "A") continue;
+        muestra[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed()] +=
+            g.TextMatrix(r, col::Cantidad).toDouble();
+    }
+    QMap<QString, double> filas;
+    for (const auto& f : Lee("SELECT IdComprobante_Origen + '|' + LTRIM(IdArticulo) + '|' + LTRIM(IdUnidad), "
+                             "SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                             a.Comprobante + "' AND IdDeposito = '" + destino.rightJustified(4) +
+                             "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad"))
+        filas[f[0].ToText()] = f[1].ToDouble();
+    QSet<QString> claves(muestra.keyBegin(), muestra.keyEnd());
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
+    for (const QString& k : claves)
+        if (std::abs(muestra.value(k) - filas.value(k)) > 0.0001)
+            rotas << QStringLiteral("transfer %1 typed back shows %2 of %3, its rows brought %4 into deposit %5")
+                         .arg(a.Comprobante)
+                         .arg(muestra.value(k))
+                         .arg(k)
+                         .arg(filas.value(k))
+                         .arg(destino);
+    return rotas;
 }
 
 }  // namespace dia

@@ -19,8 +19,12 @@ int OperadorDelDia::MsgBox(const QString& texto, int estilo, const QString& titu
 }
 
 int OperadorDelDia::Responde(const QString& texto, int estilo) {
-    if (texto.startsWith(QStringLiteral("¿Está seguro que desea Grabar"))) return operador::vbYes;
-    if (texto.startsWith(QStringLiteral("¿Desea dar de baja"))) return operador::vbYes;
+    if (texto.startsWith(QStringLiteral("¿Está seguro que desea Grabar")) ||
+        texto.startsWith(QStringLiteral("¿Desea dar de baja"))) {
+        if (!Moneda(0.05)) return operador::vbYes;
+        DijoNoAGrabar = true;
+        return operador::vbNo;
+    }
     if (texto.startsWith(QStringLiteral("¿Desea visualizar"))) return operador::vbNo;
     if (texto.startsWith(QStringLiteral("El Comprobante ya existe"))) return operador::vbYes;
     if (texto.startsWith(QStringLiteral("¿Desea realizar la"))) return operador::vbYes;

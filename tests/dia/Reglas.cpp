@@ -3,6 +3,7 @@
 #include "Dia.h"
 #include "SesionPrueba.h"
 #include "transfer/Existencias.h"
+#include "vouchers/Stock.h"
 
 #include <QSet>
 #include <cmath>
@@ -98,7 +99,8 @@ Foto GruposDe(const QString& tc, const QString& comprobante) {
 
 QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensajes) {
     QStringList rotas;
-    if (a.Como != Accion::Rechazada) return rotas;
+    // Whatever did not save (refused, or left by the operator's No) wrote nothing.
+    if (a.Como == Accion::Grabada) return rotas;
     const Foto despues = TomaFoto();
     const QSet<QString> viejas(antes.Escrito.begin(), antes.Escrito.end());
     const QSet<QString> nuevas(despues.Escrito.begin(), despues.Escrito.end());
@@ -109,13 +111,110 @@ QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensaj
     for (const QString& f : antes.Escrito)
         if (!nuevas.contains(f) && !(a.Exporto && f.startsWith(QLatin1String("orden|"))))
             rotas << "gone: " + f;
-    // Told why: something besides the question whether to save.
-    bool dicho = false;
+    if (a.Como != Accion::Rechazada) return rotas;
+    // Told why: the last message after GRABAR or BORRAR was pressed is the refusal, not the
+    // question whether to go on, nor a notice shown on the way, nor one that says it went well.
+    QString ultimo;
     for (const QString& m : mensajes)
-        if (!m.contains(QStringLiteral("¿Está seguro que desea Grabar")) &&
-            !m.contains(QStringLiteral("¿Desea dar de baja")))
-            dicho = true;
-    if (!dicho) rotas << "refused without telling why";
+        if (!(m.contains(QStringLiteral("¿Está seguro que desea Grabar")) && m.endsWith(QLatin1String("-> Yes"))) &&
+            !(m.contains(QStringLiteral("¿Desea dar de baja")) && m.endsWith(QLatin1String("-> Yes"))))
+            ultimo = m;
+    if (ultimo.isEmpty())
+        rotas << "refused without telling why";
+    else if (ultimo.contains(QStringLiteral("correctamente")) || ultimo.contains(QStringLiteral("¿Desea visualizar")))
+        rotas << "refused, and the last message said otherwise: " + ultimo;
+    return rotas;
+}
+
+// A reception entry by entry (lot, serial, size or date, as the note's lists read): a line the
+// operator left as sent takes in exactly the entries the note names, and nothing of it goes to the
+// differences; on any line, the differences take only entries the note sent and the reception did
+// not take in (or none: a unit no entry is left for goes without one); a size article's received
+// units keep a size the note sent. A perishable's date is the operator's when the note sends none.
+static QStringList Regla2Entradas(const Accion& a) {
+    QStringList rotas;
+    struct Linea {
+        QMap<QString, double> enviado, recibido, diferencias;
+        bool talles = false;
+        bool perecedero = false;
+        bool loteEnviado = false;
+    };
+    QMap<QString, Linea> lineas;  // note|article|unit
+    const QString notas = "SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
+                          "S.IdComprobante = '" +
+                          a.Comprobante + "'";
+    for (const auto& f :
+         Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), L.Cantidad, L.Nro_Lote, L.Nro_Serie, "
+             "ISNULL(A.USATALLE, 0), ISNULL(A.PERECEDERO, 0) FROM V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON "
+             "A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE IN (" +
+             notas + ")")) {
+        const QString clave = f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText();
+        Linea& l = lineas[clave];
+        l.talles = f[6].ToDouble() != 0;
+        l.perecedero = f[7].ToDouble() != 0;
+        const QString lotes = f[4].IsNull() ? QString() : f[4].ToText();
+        const QString series = f[5].IsNull() ? QString() : f[5].ToText();
+        if (!lotes.trimmed().isEmpty()) l.loteEnviado = true;
+        for (const EntradaDeLista& e : EntradasDeListas(lotes, series, f[3].ToDouble(), l.talles))
+            l.enviado[e.Lote.trimmed() + "|" + e.Serie.trimmed()] += e.Cantidad;
+    }
+    for (const auto& f : Lee("SELECT S.IdComprobante_Origen, LTRIM(S.IdArticulo), LTRIM(S.IdUnidad), "
+                             "LTRIM(RTRIM(ISNULL(S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), "
+                             "LTRIM(S.IdDeposito), SUM(S.Cantidad) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
+                             "S.IdComprobante = '" +
+                             a.Comprobante +
+                             "' GROUP BY S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, LTRIM(RTRIM(ISNULL("
+                             "S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), S.IdDeposito")) {
+        const QString clave = f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText();
+        if (!lineas.contains(clave)) continue;
+        Linea& l = lineas[clave];
+        const QString entrada = f[3].ToText() + "|" + f[4].ToText();
+        (f[5].ToText() == a.DepositoRecepcion ? l.recibido : l.diferencias)[entrada] += f[6].ToDouble();
+    }
+    const auto lista = [](const QMap<QString, double>& m) {
+        QStringList t;
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            if (std::abs(it.value()) > kCero) t << it.key() + " x" + N(it.value());
+        return t.join(", ");
+    };
+    for (auto it = lineas.cbegin(); it != lineas.cend(); ++it) {
+        const Linea& l = it.value();
+        // A perishable's date typed by the operator where the note sent none: compared without it.
+        const auto sinFecha = [&l](const QMap<QString, double>& m) {
+            if (!l.perecedero || l.loteEnviado) return m;
+            QMap<QString, double> r;
+            for (auto e = m.cbegin(); e != m.cend(); ++e) r["|" + e.key().section('|', 1)] += e.value();
+            return r;
+        };
+        const QMap<QString, double> enviado = sinFecha(l.enviado);
+        const QMap<QString, double> recibido = sinFecha(l.recibido);
+        const QMap<QString, double> diferencias = sinFecha(l.diferencias);
+        if (a.Intactas.contains(it.key()) && (lista(enviado) != lista(recibido) || !lista(diferencias).isEmpty()))
+            rotas << QStringLiteral("note line %1 left as sent: sent [%2], received [%3], differences [%4]")
+                         .arg(it.key(), lista(enviado), lista(recibido), lista(diferencias));
+        for (auto e = diferencias.cbegin(); e != diferencias.cend(); ++e) {
+            if (e.value() < kCero || e.key() == QLatin1String("|")) continue;
+            const double queda = enviado.value(e.key()) - std::max(0.0, recibido.value(e.key()));
+            if (e.value() > queda + kCero)
+                rotas << QStringLiteral("note line %1: %2 x%3 to the differences, the note sent %4 of it and %5 "
+                                        "were received")
+                             .arg(it.key(), e.key(), N(e.value()), N(enviado.value(e.key())),
+                                  N(recibido.value(e.key())));
+        }
+        bool conTalles = false;
+        for (auto x = enviado.cbegin(); x != enviado.cend(); ++x)
+            if (!x.key().section('|', 0, 0).isEmpty()) conTalles = true;
+        if (l.talles && conTalles)
+            for (auto e = recibido.cbegin(); e != recibido.cend(); ++e) {
+                const QString talle = e.key().section('|', 0, 0);
+                bool enviada = false;
+                for (auto x = enviado.cbegin(); x != enviado.cend(); ++x)
+                    if (!talle.isEmpty() && x.key().section('|', 0, 0) == talle) enviada = true;
+                if (e.value() > kCero && !enviada)
+                    rotas << QStringLiteral("note line %1: %2 received as %3, a size the note did not send (sent [%4])")
+                                 .arg(it.key(), N(e.value()), e.key(), lista(enviado));
+            }
+    }
     return rotas;
 }
 
@@ -178,6 +277,7 @@ QStringList Regla2(const Accion& a) {
             rotas << QStringLiteral("note %1 article %2 %3: sent %4, received and differences %5")
                          .arg(f[0].ToText(), f[1].ToText(), f[2].ToText(), N(f[3].ToDouble()),
                               N(f[4].ToDouble()));
+    rotas << Regla2Entradas(a);
     return rotas;
 }
 
@@ -386,6 +486,151 @@ QStringList Regla7(const Accion& a) {
                              .arg(a.Viaje, N(cantidad), N(base), it.key());
         }
     }
+    return rotas;
+}
+
+QStringList Regla8(const Accion& a) {
+    QStringList rotas;
+    if (!a.Anulacion || a.Como != Accion::Grabada) return rotas;
+    const auto viaje = [](const QString& numero) {
+        return Lee("SELECT CASE WHEN FECHA_FINALIZACION IS NULL THEN 'open' ELSE 'finished ' + FECHA_FINALIZACION END "
+                   "FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
+                   numero + "'");
+    };
+    if (!a.ViajeQueAbrio.isEmpty()) {
+        if (!viaje(a.ViajeQueAbrio).empty())
+            rotas << QStringLiteral("trip %1, opened by the annulled transfer, still there").arg(a.ViajeQueAbrio);
+        if (Numero("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + a.Comprobante +
+                   "'") > 0)
+            rotas << QStringLiteral("the link of the annulled transfer to trip %1 still there").arg(a.ViajeQueAbrio);
+    }
+    if (!a.ViajeQueContinuo.isEmpty()) {
+        const Filas v = viaje(a.ViajeQueContinuo);
+        if (v.empty())
+            rotas << QStringLiteral("trip %1, continued by the annulled transfer, gone").arg(a.ViajeQueContinuo);
+        else if (v[0][0].ToText() != QLatin1String("open"))
+            rotas << QStringLiteral("trip %1, continued by the annulled transfer, left %2")
+                         .arg(a.ViajeQueContinuo, v[0][0].ToText());
+    }
+    // The history of each group the voucher moved, without it: the balance after every later voucher
+    // (an over-receipt's balancing rows aside, as rule 3 has them).
+    QMap<QString, QSet<QString>> porDeposito;  // deposit -> keys
+    for (auto it = a.Previo.Grupos.cbegin(); it != a.Previo.Grupos.cend(); ++it) {
+        const QString orden = it.key().section('|', 1, 1);
+        if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
+        porDeposito[it.key().section('|', 0, 0)].insert(it.key());
+    }
+    const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
+    for (auto dep = porDeposito.cbegin(); dep != porDeposito.cend(); ++dep) {
+        const QString clave = "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
+                              "B.IdComprobante_Origen ELSE '-' END + '|' + " +
+                              resto;
+        struct Saldo {
+            double cantidad = 0, base = 0, antesCantidad = 0, antesBase = 0;
+            bool sinBase = false;
+            bool roto = false;
+        };
+        QMap<QString, Saldo> saldos;
+        QString comprobante;
+        const auto revisa = [&](const QString& tras) {
+            for (auto it = saldos.begin(); it != saldos.end(); ++it) {
+                Saldo& g = it.value();
+                if (g.roto) continue;
+                const bool cantidad = g.cantidad < std::min(0.0, g.antesCantidad) - kCero;
+                const bool base = !g.sinBase && g.base < std::min(0.0, g.antesBase) - kCero;
+                if (cantidad || base) {
+                    g.roto = true;
+                    rotas << QStringLiteral("%1: without %2 it stood at %3 (base %4) after %5, before it %6 (base %7)")
+                                 .arg(it.key(), a.Comprobante, N(g.cantidad),
+                                      g.sinBase ? QStringLiteral("unknown") : N(g.base), tras, N(g.antesCantidad),
+                                      N(g.antesBase));
+                }
+            }
+        };
+        for (const auto& f :
+             Lee("SELECT B.Id, B.TC + B.IdComprobante, " + clave +
+                 ", B.Cantidad, B.BASEUD FROM " +
+                 transferencia::FilasConBase(QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
+                                                            dep.key().rightJustified(4) + "' AND NOT " +
+                                                            kCompensacion) +
+                 " ORDER BY B.Id")) {
+            if (!dep.value().contains(f[2].ToText())) continue;
+            const bool despues = f[0].ToDouble() > static_cast<double>(a.PrimeraFila);
+            const QString cpte = f[1].ToText();
+            // The balance is read between vouchers, not inside one.
+            if (despues && cpte != comprobante && !comprobante.isEmpty()) revisa(comprobante);
+            if (despues) comprobante = cpte;
+            Saldo& g = saldos[f[2].ToText()];
+            g.cantidad += f[3].ToDouble();
+            g.base += f[4].ToDouble();
+            if (f[4].IsNull()) g.sinBase = true;
+            if (!despues) {
+                g.antesCantidad = g.cantidad;
+                g.antesBase = g.base;
+            }
+        }
+        if (!comprobante.isEmpty()) revisa(comprobante);
+    }
+    return rotas;
+}
+
+QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
+    QStringList rotas;
+    // The deposits whose orders' goods the action changed, each read once.
+    QMap<QString, QStringList> tenidos;  // deposit -> keys held above zero
+    QSet<QString> cambiados;
+    for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
+        const QString orden = it.key().section('|', 1, 1);
+        if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
+        const Foto::Grupo& g = it.value();
+        const Foto::Grupo v = antes.Grupos.value(it.key());
+        if (std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero)
+            cambiados.insert(it.key().section('|', 0, 0));
+        if (g.Cantidad > kCero || (!g.SinBase && g.Base > kCero)) tenidos[it.key().section('|', 0, 0)] << it.key();
+    }
+    // Goods of an order the orders' table does not hold (another program's) are not the transfer's.
+    QSet<QString> ordenes;
+    for (const auto& f : Lee("SELECT IDCOMPROBANTE FROM C_MV_CPTE")) ordenes.insert(f[0].ToText());
+    for (auto dep = tenidos.cbegin(); dep != tenidos.cend(); ++dep) {
+        if (!cambiados.contains(dep.key())) continue;
+        const qsizetype desde = d.operador.Mensajes.size();
+        QSet<QString> listadas;
+        const QMap<QString, double> ofrece = LoQueOfrece(d, dep.key(), listadas);
+        for (const QString& m : d.operador.Desde(desde))
+            if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
+                rotas << "the list of deposit " + dep.key() + " met " + m;
+        for (const QString& k : dep.value()) {
+            const QString orden = k.section('|', 1, 1);
+            if (!ordenes.contains(orden)) continue;
+            const QString articulo = k.section('|', 2, 2);
+            const Foto::Grupo g = despues.Grupos.value(k);
+            const QString tiene = QStringLiteral("holds %1 (base %2)")
+                                      .arg(N(g.Cantidad), g.SinBase ? QStringLiteral("unknown") : N(g.Base));
+            if (!listadas.contains(orden))
+                rotas << QStringLiteral("%1 %2: the order list of deposit %3 does not list order %4")
+                             .arg(k, tiene, dep.key(), orden);
+            else if (!ofrece.contains(orden + "|" + articulo))
+                rotas << QStringLiteral("%1 %2: order %3 listed by deposit %4 has no line of article %5")
+                             .arg(k, tiene, orden, dep.key(), articulo);
+            else if (ofrece.value(orden + "|" + articulo) < kCero)
+                rotas << QStringLiteral("%1 %2: order %3's line of article %4 offers %5")
+                             .arg(k, tiene, orden, articulo, N(ofrece.value(orden + "|" + articulo)));
+        }
+    }
+    return rotas;
+}
+
+QStringList Regla10(const Accion& a, Dia& d) {
+    if (a.Como != Accion::Grabada || a.Anulacion || a.OtroPrograma || a.Comprobante.isEmpty()) return {};
+    // A trip's closing that wrote no transfer has nothing to read back.
+    if (Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '" + a.Tc + "' AND IdComprobante = '" + a.Comprobante +
+               "'") == 0)
+        return {};
+    const qsizetype desde = d.operador.Mensajes.size();
+    QStringList rotas = a.Tc == QLatin1String("  IR") ? LeeRecepcionGrabada(a, d) : LeeTransferenciaGrabada(a, d);
+    for (const QString& m : d.operador.Desde(desde))
+        if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
+            rotas << "reading it back met " + m;
     return rotas;
 }
 

@@ -48,15 +48,20 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                        : eleccion < 92 ? AnulaTransferencia(d)
                                        : EscribeComoOtroPrograma(d);
             const QStringList mensajes = d.operador.Desde(desde);
+            const QStringList trasLaOrden = a.DesdeLaOrden >= 0 ? d.operador.Desde(a.DesdeLaOrden) : mensajes;
             const Foto despues = TomaFoto();
             const std::pair<const char*, QStringList> reglas[] = {
-                {"1 (a refused action wrote nothing and said why)", Regla1(a, antes, mensajes)},
+                {"1 (a refused action wrote nothing and said why)", Regla1(a, antes, trasLaOrden)},
                 {"2 (a saved voucher balances)", Regla2(a)},
                 {"3 (no group below zero)", Regla3(antes, despues)},
                 {"4 (a serial is one unit in one deposit)", Regla4()},
                 {"5 (an annulment undoes its voucher)", Regla5(a, antes, despues, a.Previo)},
                 {"6 (every reading of the holdings agrees)", Regla6()},
                 {"7 (marks and trips as the vouchers say)", Regla7(a)},
+                {"8 (an annulment leaves its trip as it should and no group lower along its history)",
+                 Regla8(a)},
+                {"9 (nothing stranded: every group held is listed and offered)", Regla9(antes, despues, d)},
+                {"10 (a saved voucher read back says what its rows hold)", Regla10(a, d)},
             };
             QStringList rotas;
             for (const auto& [regla, filas] : reglas)
