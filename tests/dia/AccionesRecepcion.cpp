@@ -31,7 +31,7 @@ QStringList Partes(const QString& lista) {
 // The lots and serials of a line of `cantidad`, from what the note sent: as many as it takes, the
 // missing ones new, now and then one fewer than it takes.
 void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, const QString& series,
-                int cantidad) {
+                int cantidad, bool talles) {
     const auto adapta = [&](const QStringList& de, const QString& nuevo) {
         QStringList l = de.mid(0, cantidad);
         for (qsizetype i = l.size(); i < cantidad && i < 200; ++i)
@@ -42,7 +42,8 @@ void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, 
     const QStringList l = Partes(enviados);
     const QStringList s = Partes(series);
     lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
-    lotes.series = s.isEmpty() ? QString() : adapta(s, QStringLiteral("RX-%1-").arg(d.Semilla));
+    // A size line's second list is its sizes' quantities: its serials are all new.
+    lotes.series = s.isEmpty() ? QString() : adapta(talles ? QStringList() : s, QStringLiteral("RX-%1-").arg(d.Semilla));
     lotes.respuestas.clear();
 }
 
@@ -124,7 +125,8 @@ Accion RecibeRemitos(Dia& d) {
         else
             tocadas.insert(linea);
         if (!valor.isEmpty()) {
-            EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt());
+            EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt(),
+                       g.TextMatrix(r, col::PideTalle) == QLatin1String("1"));
             g.SetRow(r);
             g.SetCol(col::Cantidad);
             D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);

@@ -429,8 +429,10 @@ Accion AnulaTransferencia(Dia& d) {
     return a;
 }
 
-QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>& listadas) {
+QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>& listadas,
+                                  QSet<QString>& enViaje) {
     QMap<QString, double> ofrece;
+    QSet<QString>* viaje = nullptr;
     const QString destino = deposito == QLatin1String("1") ? QStringLiteral("3") : QStringLiteral("1");
     const auto lineas = [&](Sesion& s) {
         controles::FlexGrid& g = s.D().MSFlexGrid1;
@@ -444,6 +446,7 @@ QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>
                                          ? g.TextMatrix(r, col::CantidadCpte).toDouble()
                                          : g.TextMatrix(r, col::Cantidad).toDouble();
             listadas.insert(orden);
+            if (viaje != nullptr) viaje->insert(orden);
             ofrece[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed()] += propuesta;
         }
     };
@@ -483,7 +486,9 @@ QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>
         if (!s.D().ModoViaje() || s.D().C("IdDepositoOrigen").Texto.trimmed() != deposito) continue;
         s.puerto.Origen = deposito;
         s.D().C("IdDepositoDestino").Texto = destino;
+        viaje = &enViaje;
         if (s.D().SSTab1_Click(1)) lineas(s);
+        viaje = nullptr;
     }
     return ofrece;
 }

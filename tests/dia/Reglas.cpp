@@ -595,7 +595,8 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
         if (!cambiados.contains(dep.key())) continue;
         const qsizetype desde = d.operador.Mensajes.size();
         QSet<QString> listadas;
-        const QMap<QString, double> ofrece = LoQueOfrece(d, dep.key(), listadas);
+        QSet<QString> enViaje;
+        const QMap<QString, double> ofrece = LoQueOfrece(d, dep.key(), listadas, enViaje);
         for (const QString& m : d.operador.Desde(desde))
             if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
                 rotas << "the list of deposit " + dep.key() + " met " + m;
@@ -612,7 +613,9 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
             else if (!ofrece.contains(orden + "|" + articulo))
                 rotas << QStringLiteral("%1 %2: order %3 listed by deposit %4 has no line of article %5")
                              .arg(k, tiene, orden, dep.key(), articulo);
-            else if (ofrece.value(orden + "|" + articulo) < kCero)
+            // An order on an open trip goes by that trip alone, whose lines propose what the trip
+            // carries: the rest of what the deposit holds of it is offered once the trip is done.
+            else if (ofrece.value(orden + "|" + articulo) < kCero && !enViaje.contains(orden))
                 rotas << QStringLiteral("%1 %2: order %3's line of article %4 offers %5")
                              .arg(k, tiene, orden, articulo, N(ofrece.value(orden + "|" + articulo)));
         }

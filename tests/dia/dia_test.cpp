@@ -22,11 +22,30 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
-        CreaBase("PRUEBA", prueba::Esquema::Principal, true);
-        CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
+        Datos();
         QDir(Carpeta()).mkpath("Styles");
         QFile::copy(QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles/Vista.cjstyles"),
                     Carpeta() + "/Styles/Vista.cjstyles");
+    }
+
+    // A fresh copy of the demo data (its notes include RM 104, which has no article lines), and a
+    // jacket that takes sizes and serials with a pending note sending two of it, one a size.
+    void Datos() {
+        CreaBase("PRUEBA", prueba::Esquema::Principal, true);
+        CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
+        Ejecuta({
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, USATALLE, "
+            "INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA CON SERIE', '  UN', 0, 1, 0, "
+            "1, 0, 0)",
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, COMENTARIOS, TCORIGEN, "
+            "COMPROBANTEORIGEN, UNEGOCIO, UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) VALUES ('  RM', "
+            "'000100000108R', '11/12/2026', '1001', 'SUCURSAL NORTE', 20000, 'CAMPERAS', '  PE', '000100004508X', '   2', "
+            "'   1', '  10', '   1', '   1')",
+            "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, "
+            "Importe, Nro_Lote, Nro_Serie, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
+            "'000100000108R', 1, '                      130', 'CAMPERA CON SERIE', '  UN', 2, 10000, '|M-NEGRO-U|L-NEGRO-U|', "
+            "'|1|1|', '  UN', 0, 0, '1001')",
+        });
     }
 
     // Plays the day of `semilla`; true when every rule held after every action.
@@ -126,8 +145,7 @@ TEST_F(DiaDeTrabajoLargo, Semillas) {
         if (i > 0) {
             // Each day on a fresh copy of the demo data.
             Reinicia();
-            CreaBase("PRUEBA", prueba::Esquema::Principal, true);
-            CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
+            Datos();
         }
         if (!Juega(semillas[i], acciones)) ++rotas;
     }
