@@ -3,13 +3,16 @@
 // cell checks, GRABAR), quantities below, at and above what was sent, lots and serials given or
 // partly given, weights typed or not, the differences sent where the operator says.
 #include "../reception/PuertoPrueba.h"
+#include "PdfPrueba.h"
 #include "../transfer/LotesGuionados.h"
 #include "Dia.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/ReporteRecepcion.h"
+#include "session/ModGlobal.h"
 #include "session/Sesion.h"
 
+#include <QRegularExpression>
 #include <memory>
 
 namespace dia {
@@ -157,7 +160,10 @@ Accion RecibeRemitos(Dia& d) {
     d.operador.UltimoDepositoDiferencias.clear();
     a.DesdeLaOrden = d.operador.Mensajes.size();
     d.operador.DijoNoAGrabar = false;
+    const QString reporteAntes = gReportes->UltimoArchivo();
     D.Pendrix1_click(QStringLiteral("GRABAR"));
+    if (gReportes->UltimoArchivo() != reporteAntes && !gReportes->UltimoArchivo().isEmpty())
+        a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
     a.Como = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + a.Comprobante + "'") > 0
                  ? Accion::Grabada
              : d.operador.DijoNoAGrabar ? Accion::Nada
@@ -202,6 +208,32 @@ QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
                              a.Comprobante + "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) +
                              "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad")) {
         filas[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()] = f[3].ToDouble();
+    }
+    // The report the operator asked for: each note's article line "code description unit sent
+    // received difference", received per article and unit.
+    if (!a.Reporte.isEmpty()) {
+        QMap<QString, double> impreso;
+        QString remito;
+        static const QRegularExpression kRemito(QStringLiteral("^Remito RM (\\d{4})-(\\d{8})-(\\w)"));
+        static const QRegularExpression kLinea(QStringLiteral("^(\\S+) .* (\\S+) (-?[\\d.,]+) (-?[\\d.,]+) (-?[\\d.,]+)$"));
+        for (const QString& l : a.Reporte.split('\n')) {
+            const auto r = kRemito.match(l);
+            if (r.hasMatch()) remito = r.captured(1) + r.captured(2) + r.captured(3);
+            const auto m = kLinea.match(l);
+            if (!m.hasMatch() || remito.isEmpty() || m.captured(1) == QLatin1String("Total")) continue;
+            impreso[remito + "|" + m.captured(1) + "|" + m.captured(2)] +=
+                QString(m.captured(4)).remove(',').toDouble();
+        }
+        QSet<QString> claves(impreso.keyBegin(), impreso.keyEnd());
+        for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
+        for (const QString& k : claves)
+            if (std::abs(impreso.value(k) - filas.value(k)) > 0.0001)
+                rotas << QStringLiteral("reception %1's report prints %2 received of %3, its rows took %4 into deposit %5")
+                             .arg(a.Comprobante)
+                             .arg(impreso.value(k))
+                             .arg(k)
+                             .arg(filas.value(k))
+                             .arg(a.DepositoRecepcion);
     }
     QSet<QString> claves(muestra.keyBegin(), muestra.keyEnd());
     for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());

@@ -7,6 +7,7 @@
 #include "Dia.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/ReportesTransferencia.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 #include "vouchers/GrillasDetalle.h"
 
@@ -78,6 +79,7 @@ class PuertoDelDia : public prueba::PuertoGuionado {
 struct Sesion {
     explicit Sesion(Dia& d) : puerto(d), lotes(), registro(lotes) {
         QString oracle;
+        transferencia::RegistraReportesTransferencia();
         IniciaSesion(false, prueba::kLineaDemo, oracle, ado::adUseClient);
         doc = std::make_unique<transferencia::DocumentoTransferencia>(puerto);
         puerto.Doc = doc.get();

@@ -81,6 +81,8 @@ struct Accion {
     // unit"), which take in exactly the entries the note names.
     QString DepositoRecepcion;
     QSet<QString> Intactas;
+    // The report asked after the save, as the PDF file's text ("" not asked).
+    QString Reporte;
 };
 
 // ---- the actions (each starts its own document on the session)

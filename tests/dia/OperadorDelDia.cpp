@@ -3,9 +3,11 @@
 #include "dialogs/FrmPerecedero.h"
 #include "dialogs/frmDifStock.h"
 #include "outside/controls/TextBox.h"
+#include "outside/maker/OpcionesReporte.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace dia {
 
@@ -25,7 +27,7 @@ int OperadorDelDia::Responde(const QString& texto, int estilo) {
         DijoNoAGrabar = true;
         return operador::vbNo;
     }
-    if (texto.startsWith(QStringLiteral("¿Desea visualizar"))) return operador::vbNo;
+    if (texto.startsWith(QStringLiteral("¿Desea visualizar"))) return Moneda(0.15) ? operador::vbYes : operador::vbNo;
     if (texto.startsWith(QStringLiteral("El Comprobante ya existe"))) return operador::vbYes;
     if (texto.startsWith(QStringLiteral("¿Desea realizar la"))) return operador::vbYes;
     // The choices the operator has: either answer.
@@ -64,6 +66,14 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         if (v->isVisible()) static_cast<QDialog*>(v)->reject();
         UltimoDepositoDiferencias = v->result() == QDialog::Accepted ? v->Deposito.trimmed() : QString();
         return v->result();
+    }
+    if (auto* o = qobject_cast<Dovrant2::FrmOpcionesReporte*>(&d)) {
+        // The report to a file, which the rules read.
+        o->show();
+        o->findChild<QRadioButton*>(QStringLiteral("optArchivo"))->setChecked(true);
+        o->cmdAceptar->click();
+        if (o->isVisible()) static_cast<QDialog*>(o)->reject();
+        return o->result();
     }
     if (auto* v = qobject_cast<FrmPerecedero*>(&d)) {
         // Left without a date, or one typed.

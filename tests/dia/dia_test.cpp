@@ -7,6 +7,7 @@
 // DEPOSITO_DIA_SIGUE=1 goes on after a broken rule, DEPOSITO_DIA_VERBOSO=1 lists every action).
 #include "Dia.h"
 #include "SesionPrueba.h"
+#include "outside/platform/Ajustes.h"
 #include "session/ModGlobal.h"
 
 #include <QDir>
@@ -16,7 +17,8 @@ namespace {
 
 using namespace dia;
 
-constexpr int kAccionesPorDia = 30;
+// The suite's fixed days: as long as its time allows (about 25 s on each of CTest's shards).
+constexpr int kAccionesPorDia = 80;
 
 class DiaDeTrabajoBase : public prueba::SesionPrueba {
   protected:
@@ -24,6 +26,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         SesionPrueba::SetUp();
         Datos();
         QDir(Carpeta()).mkpath("Styles");
+        // The reports the operator asks for go to PDF files there.
+        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
         QFile::copy(QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles/Vista.cjstyles"),
                     Carpeta() + "/Styles/Vista.cjstyles");
     }
