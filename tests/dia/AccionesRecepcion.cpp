@@ -34,7 +34,7 @@ QStringList Partes(const QString& lista) {
 // The lots and serials of a line of `cantidad`, from what the note sent: as many as it takes, the
 // missing ones new, now and then one fewer than it takes.
 void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, const QString& series,
-                int cantidad, bool talles) {
+                int cantidad, bool talles, bool conSerie) {
     const auto adapta = [&](const QStringList& de, const QString& nuevo) {
         QStringList l = de.mid(0, cantidad);
         for (qsizetype i = l.size(); i < cantidad && i < 200; ++i)
@@ -44,9 +44,16 @@ void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, 
     };
     const QStringList l = Partes(enviados);
     const QStringList s = Partes(series);
-    lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
-    // A size line's second list is its sizes' quantities: its serials are all new.
-    lotes.series = s.isEmpty() ? QString() : adapta(talles ? QStringList() : s, QStringLiteral("RX-%1-").arg(d.Semilla));
+    const QString nuevas = QStringLiteral("RX-%1-").arg(d.Semilla);
+    if (talles) {
+        // A size line's second list is its sizes' quantities; the units keep the note's sizes, and
+        // of an article that takes serials the operator types new serials alone.
+        lotes.lotes = conSerie ? QString() : adapta(l, QString());
+        lotes.series = conSerie ? adapta(QStringList(), nuevas) : QString();
+    } else {
+        lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
+        lotes.series = s.isEmpty() ? QString() : adapta(s, nuevas);
+    }
     lotes.respuestas.clear();
 }
 
@@ -129,7 +136,8 @@ Accion RecibeRemitos(Dia& d) {
             tocadas.insert(linea);
         if (!valor.isEmpty()) {
             EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt(),
-                       g.TextMatrix(r, col::PideTalle) == QLatin1String("1"));
+                       g.TextMatrix(r, col::PideTalle) == QLatin1String("1"),
+                       g.TextMatrix(r, col::PideSerie) == QLatin1String("1"));
             g.SetRow(r);
             g.SetCol(col::Cantidad);
             D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);

@@ -204,16 +204,27 @@ static QStringList Regla2Entradas(const Accion& a) {
         bool conTalles = false;
         for (auto x = enviado.cbegin(); x != enviado.cend(); ++x)
             if (!x.key().section('|', 0, 0).isEmpty()) conTalles = true;
-        if (l.talles && conTalles)
+        if (l.talles && conTalles) {
+            // The units beyond what the note sent go without a size, as its lists read.
+            double enviadas = 0, recibidas = 0, sinTalle = 0;
+            for (auto x = enviado.cbegin(); x != enviado.cend(); ++x) enviadas += x.value();
             for (auto e = recibido.cbegin(); e != recibido.cend(); ++e) {
+                recibidas += e.value();
                 const QString talle = e.key().section('|', 0, 0);
                 bool enviada = false;
                 for (auto x = enviado.cbegin(); x != enviado.cend(); ++x)
                     if (!talle.isEmpty() && x.key().section('|', 0, 0) == talle) enviada = true;
-                if (e.value() > kCero && !enviada)
+                if (talle.isEmpty())
+                    sinTalle += e.value();
+                else if (e.value() > kCero && !enviada)
                     rotas << QStringLiteral("note line %1: %2 received as %3, a size the note did not send (sent [%4])")
                                  .arg(it.key(), N(e.value()), e.key(), lista(enviado));
             }
+            if (sinTalle > std::max(0.0, recibidas - enviadas) + kCero)
+                rotas << QStringLiteral("note line %1: %2 of %3 received without a size, the note sent %4 with sizes "
+                                        "[%5], received [%6]")
+                             .arg(it.key(), N(sinTalle), N(recibidas), N(enviadas), lista(enviado), lista(recibido));
+        }
     }
     return rotas;
 }

@@ -33,7 +33,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
     }
 
     // A fresh copy of the demo data (its notes include RM 104, which has no article lines), and a
-    // jacket that takes sizes and serials with a pending note sending two of it, one a size.
+    // jacket that takes sizes and serials with a pending note sending two of it, one a size, on
+    // the trip of RM 107.
     void Datos() {
         CreaBase("PRUEBA", prueba::Esquema::Principal, true);
         CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
@@ -45,6 +46,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             "COMPROBANTEORIGEN, UNEGOCIO, UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) VALUES ('  RM', "
             "'000100000108R', '11/12/2026', '1001', 'SUCURSAL NORTE', 20000, 'CAMPERAS', '  PE', '000100004508X', '   2', "
             "'   1', '  10', '   1', '   1')",
+            "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  VJ', "
+            "'000100000503X', '  RM', '000100000108R')",
             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, "
             "Importe, Nro_Lote, Nro_Serie, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
             "'000100000108R', 1, '                      130', 'CAMPERA CON SERIE', '  UN', 2, 10000, '|M-NEGRO-U|L-NEGRO-U|', "
