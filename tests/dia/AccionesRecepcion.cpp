@@ -44,7 +44,8 @@ void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, 
     };
     const QStringList l = Partes(enviados);
     const QStringList s = Partes(series);
-    const QString nuevas = QStringLiteral("RX-%1-").arg(d.Semilla);
+    // New serials of their own: a serial typed twice is refused.
+    const QString nuevas = QStringLiteral("RX-%1-%2-").arg(d.Semilla).arg(d.Entre(0, 999999));
     if (talles) {
         // A size line's second list is its sizes' quantities; the units keep the note's sizes, and
         // of an article that takes serials the operator types new serials alone.
@@ -81,6 +82,33 @@ struct SesionRecepcion {
 
 }  // namespace
 
+// The sender's notes keep coming: when fewer than three notes with goods are pending, a copy of one
+// of the demo's notes arrives under a new number, on the same trip.
+void LlegaUnRemito(Dia& d) {
+    // Listed for the day's unit (as the reception's list reads them), with goods the master knows,
+    // and not taken by a reception.
+    if (Numero("SELECT COUNT(*) FROM VT_V_MV_CPTE_PEDIDOS_X_UNEG P WHERE P.UNEGOCIO_DESTINO = '   1' AND "
+               "P.UNEGOCIO <> P.UNEGOCIO_DESTINO AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = P.TC AND "
+               "L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS)) AND NOT "
+               "EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = '  IR' AND S.Anulado = 0 AND S.IdComprobante_Origen = "
+               "P.IDCOMPROBANTE)") >= 3)
+        return;
+    const QString modelo = d.Uno(std::vector<QString>{"000100000101R", "000100000102R", "000100000105R", "000100000106R",
+                                                      "000100000107R", "000100000108R", "000100000080R"});
+    const QString numero = QStringLiteral("0003%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
+    const QString cabecera = "FECHA, CUENTA, Nombre, Importe, COMENTARIOS, TCORIGEN, COMPROBANTEORIGEN, UNEGOCIO, "
+                             "UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK";
+    const QString lineas = "SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, Nro_Lote, Nro_Serie, "
+                           "IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta";
+    Ejecuta({"INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, " + cabecera + ") SELECT TC, '" + numero + "', " + cabecera +
+                 " FROM V_MV_CPTE WHERE TC = '  RM' AND IDCOMPROBANTE = '" + modelo + "'",
+             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, " + lineas + ") SELECT TC, '" + numero + "', " + lineas +
+                 " FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND IDCOMPROBANTE = '" + modelo + "'",
+             "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) SELECT TC, IDCOMPROBANTE, "
+             "TCO_ORIGEN, '" +
+                 numero + "' FROM MV_APLICACION WHERE TCO_ORIGEN = '  RM' AND IDCOMPROBANTE_ORIGEN = '" + modelo + "'"});
+}
+
 Accion RecibeRemitos(Dia& d) {
     Accion a;
     a.Tc = QStringLiteral("  IR");
@@ -94,10 +122,13 @@ Accion RecibeRemitos(Dia& d) {
         a.Que = "reception: no note pending";
         return a;
     }
-    // A note that must be refused (an article the master lacks) now and then, the others often.
+    // A note that must be refused (an article the master lacks) or that brings nothing (no article
+    // lines) now and then, the others often.
     QSet<QString> rechazables;
     for (const auto& f : Lee("SELECT DISTINCT IDCOMPROBANTE FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND NOT IdArticulo "
-                             "IN (SELECT IDARTICULO FROM V_MA_ARTICULOS)"))
+                             "IN (SELECT IDARTICULO FROM V_MA_ARTICULOS) UNION SELECT IDCOMPROBANTE FROM V_MV_CPTE C "
+                             "WHERE C.TC = '  RM' AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = C.TC AND "
+                             "L.IDCOMPROBANTE = C.IDCOMPROBANTE)"))
         rechazables.insert(f[0].ToText());
     QStringList notas;
     for (int i = 0; i < filas; ++i)

@@ -36,21 +36,24 @@ class PuertoDelDia : public prueba::PuertoGuionado {
     QString Orden;  // the order of the line being edited
 
     QString PideVencimiento(const QString&, const QString& Articulo, const QString&) override {
-        if (d_.Moneda(0.3)) return QString();
-        // A date the origin holds of it, or one it does not.
-        std::vector<QString> fechas{QStringLiteral("31/12/2026")};
+        // Mostly a date the origin holds of it (none when it holds none), now and then one it does
+        // not hold (refused) or none.
+        if (d_.Moneda(0.15)) return QString();
+        std::vector<QString> fechas;
         for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
                                  "IdDeposito = '" +
                                  Origen.rightJustified(4) + "' AND IdArticulo = '" + Articulo.rightJustified(25) +
                                  "' AND LEN(LTRIM(RTRIM(NroLote))) = 8"))
             fechas.push_back(f[0].ToText().mid(6, 2) + "/" + f[0].ToText().mid(4, 2) + "/" +
                              f[0].ToText().left(4));
-        return d_.Uno(fechas);
+        if (d_.Moneda(0.1)) return QStringLiteral("31/12/2026");
+        return fechas.empty() ? QString() : d_.Uno(fechas);
     }
     void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
                     QString& Cantidades) override {
-        // As they come, or all of it in one size the origin holds.
-        if (d_.Moneda()) return;
+        // Now and then as they come (refused when the line must say them), mostly all of it in one
+        // size the origin holds.
+        if (d_.Moneda(0.15)) return;
         std::vector<QString> talles;
         for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
                                  "IdDeposito = '" +
@@ -183,8 +186,12 @@ QStringList Cantidades(Dia& d, Sesion& s) {
             case 0: valor = QString(); break;
             case 1: valor = p > 1 ? QString::number(d.Entre(1, p - 1)) : QStringLiteral("1"); break;
             case 2: valor = QString::number(p + d.Entre(1, 3)); break;
-            case 3: valor = p > 0 ? QString::number(p) : QString(); break;
-            default: valor = g.TextMatrix(r, col::Cantidad); break;
+            // At what it holds; a line the load proposed keeps the proposal as it stands.
+            default:
+                valor = !g.TextMatrix(r, col::Cantidad).isEmpty() ? g.TextMatrix(r, col::Cantidad)
+                        : p > 0                                   ? QString::number(p)
+                                                                  : QString();
+                break;
         }
         // The units a bundle typed lower or higher than the article's.
         const int coeficiente = static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble());
@@ -374,7 +381,7 @@ Accion AnulaTransferencia(Dia& d) {
         return a;
     }
     // As the unit that made it or as another one.
-    const QString unidad = d.Moneda(0.8) ? QStringLiteral("1") : QStringLiteral("2");
+    const QString unidad = d.Moneda(0.9) ? QStringLiteral("1") : QStringLiteral("2");
     Ejecuta({"UPDATE TA_USUARIOS SET UNegocio = '" + unidad.rightJustified(4) + "' WHERE Nombre = 'sa'"});
     {
         Sesion s(d);

@@ -93,6 +93,8 @@ Accion AnulaTransferencia(Dia& d);
 // A new trip's orders exported to the collector, counted at random, imported into a new transfer.
 Accion RondaColectora(Dia& d);
 Accion EscribeComoOtroPrograma(Dia& d);
+// Between actions: the sender's next note, when few are pending.
+void LlegaUnRemito(Dia& d);
 
 // ---- the rules
 Foto TomaFoto();

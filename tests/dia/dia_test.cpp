@@ -64,6 +64,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         bool ok = true;
         for (int n = 1; n <= acciones; ++n) {
             Reinicia();
+            LlegaUnRemito(d);
             const Foto antes = TomaFoto();
             const qsizetype desde = d.operador.Mensajes.size();
             const int eleccion = d.Entre(0, 99);
