@@ -450,10 +450,11 @@ QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>
             if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
             if (g.TextMatrix(r, col::Tipo) != "A") continue;
             // A line held by lot, serial or date proposes none: what it offers is then what the order
-            // gives, taken lot by lot in its dialog.
-            const double propuesta = g.TextMatrix(r, col::Cantidad).isEmpty()
-                                         ? g.TextMatrix(r, col::CantidadCpte).toDouble()
-                                         : g.TextMatrix(r, col::Cantidad).toDouble();
+            // gives, taken lot by lot in its dialog. Units left loose are offered in sales units.
+            const double propuesta = (g.TextMatrix(r, col::Cantidad).isEmpty()
+                                          ? g.TextMatrix(r, col::CantidadCpte).toDouble()
+                                          : g.TextMatrix(r, col::Cantidad).toDouble()) +
+                                     std::max(0.0, g.TextMatrix(r, col::CantidadVenta).toDouble());
             listadas.insert(orden);
             if (viaje != nullptr) viaje->insert(orden);
             ofrece[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed()] += propuesta;
