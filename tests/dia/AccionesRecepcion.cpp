@@ -3,9 +3,9 @@
 // cell checks, GRABAR), quantities below, at and above what was sent, lots and serials given or
 // partly given, weights typed or not, the differences sent where the operator says.
 #include "../reception/PuertoPrueba.h"
-#include "PdfPrueba.h"
 #include "../transfer/LotesGuionados.h"
 #include "Dia.h"
+#include "PdfPrueba.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/ReporteRecepcion.h"
@@ -88,25 +88,34 @@ void LlegaUnRemito(Dia& d) {
     // Listed for the day's unit (as the reception's list reads them), with goods the master knows,
     // and not taken by a reception.
     if (Numero("SELECT COUNT(*) FROM VT_V_MV_CPTE_PEDIDOS_X_UNEG P WHERE P.UNEGOCIO_DESTINO = '   1' AND "
-               "P.UNEGOCIO <> P.UNEGOCIO_DESTINO AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = P.TC AND "
-               "L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS)) AND NOT "
-               "EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = '  IR' AND S.Anulado = 0 AND S.IdComprobante_Origen = "
+               "P.UNEGOCIO <> P.UNEGOCIO_DESTINO AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = "
+               "P.TC AND "
+               "L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IdArticulo IN (SELECT IDARTICULO FROM "
+               "V_MA_ARTICULOS)) AND NOT "
+               "EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = '  IR' AND S.Anulado = 0 AND "
+               "S.IdComprobante_Origen = "
                "P.IDCOMPROBANTE)") >= 3)
         return;
-    const QString modelo = d.Uno(std::vector<QString>{"000100000101R", "000100000102R", "000100000105R", "000100000106R",
-                                                      "000100000107R", "000100000108R", "000100000080R"});
+    const QString modelo =
+        d.Uno(std::vector<QString>{"000100000101R", "000100000102R", "000100000105R", "000100000106R",
+                                   "000100000107R", "000100000108R", "000100000080R"});
     const QString numero = QStringLiteral("0003%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
-    const QString cabecera = "FECHA, CUENTA, Nombre, Importe, COMENTARIOS, TCORIGEN, COMPROBANTEORIGEN, UNEGOCIO, "
-                             "UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK";
-    const QString lineas = "SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, Nro_Lote, Nro_Serie, "
-                           "IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta";
-    Ejecuta({"INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, " + cabecera + ") SELECT TC, '" + numero + "', " + cabecera +
-                 " FROM V_MV_CPTE WHERE TC = '  RM' AND IDCOMPROBANTE = '" + modelo + "'",
-             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, " + lineas + ") SELECT TC, '" + numero + "', " + lineas +
-                 " FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND IDCOMPROBANTE = '" + modelo + "'",
-             "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) SELECT TC, IDCOMPROBANTE, "
+    const QString cabecera =
+        "FECHA, CUENTA, Nombre, Importe, COMENTARIOS, TCORIGEN, COMPROBANTEORIGEN, UNEGOCIO, "
+        "UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK";
+    const QString lineas =
+        "SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, Nro_Lote, Nro_Serie, "
+        "IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta";
+    Ejecuta({"INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, " + cabecera + ") SELECT TC, '" + numero + "', " +
+                 cabecera + " FROM V_MV_CPTE WHERE TC = '  RM' AND IDCOMPROBANTE = '" + modelo + "'",
+             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, " + lineas + ") SELECT TC, '" + numero +
+                 "', " + lineas + " FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND IDCOMPROBANTE = '" + modelo +
+                 "'",
+             "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) SELECT TC, "
+             "IDCOMPROBANTE, "
              "TCO_ORIGEN, '" +
-                 numero + "' FROM MV_APLICACION WHERE TCO_ORIGEN = '  RM' AND IDCOMPROBANTE_ORIGEN = '" + modelo + "'"});
+                 numero + "' FROM MV_APLICACION WHERE TCO_ORIGEN = '  RM' AND IDCOMPROBANTE_ORIGEN = '" +
+                 modelo + "'"});
 }
 
 Accion RecibeRemitos(Dia& d) {
@@ -125,10 +134,11 @@ Accion RecibeRemitos(Dia& d) {
     // A note that must be refused (an article the master lacks) or that brings nothing (no article
     // lines) now and then, the others often.
     QSet<QString> rechazables;
-    for (const auto& f : Lee("SELECT DISTINCT IDCOMPROBANTE FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND NOT IdArticulo "
-                             "IN (SELECT IDARTICULO FROM V_MA_ARTICULOS) UNION SELECT IDCOMPROBANTE FROM V_MV_CPTE C "
-                             "WHERE C.TC = '  RM' AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = C.TC AND "
-                             "L.IDCOMPROBANTE = C.IDCOMPROBANTE)"))
+    for (const auto& f :
+         Lee("SELECT DISTINCT IDCOMPROBANTE FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND NOT IdArticulo "
+             "IN (SELECT IDARTICULO FROM V_MA_ARTICULOS) UNION SELECT IDCOMPROBANTE FROM V_MV_CPTE C "
+             "WHERE C.TC = '  RM' AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = C.TC AND "
+             "L.IDCOMPROBANTE = C.IDCOMPROBANTE)"))
         rechazables.insert(f[0].ToText());
     QStringList notas;
     for (int i = 0; i < filas; ++i)
@@ -155,10 +165,18 @@ Accion RecibeRemitos(Dia& d) {
         const int e = static_cast<int>(enviada);
         QString valor;
         switch (d.Entre(0, 5)) {
-            case 0: valor = QStringLiteral("0"); break;
-            case 1: valor = e > 1 ? QString::number(d.Entre(1, e - 1)) : QStringLiteral("0"); break;
-            case 2: valor = QString::number(e + d.Entre(1, 3)); break;
-            default: valor.clear(); break;
+            case 0:
+                valor = QStringLiteral("0");
+                break;
+            case 1:
+                valor = e > 1 ? QString::number(d.Entre(1, e - 1)) : QStringLiteral("0");
+                break;
+            case 2:
+                valor = QString::number(e + d.Entre(1, 3));
+                break;
+            default:
+                valor.clear();
+                break;
         }
         const QString linea = nota + "|" + articulo.trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed();
         if (valor.isEmpty())
@@ -184,8 +202,8 @@ Accion RecibeRemitos(Dia& d) {
             const QString peso = QString::number(d.Entre(1, 40) * 0.5);
             g.SetRow(r);
             g.SetCol(col::CantidadVenta);
-            D.CampoValidaCelda(QStringLiteral("txtEdit1"), recepcion::DocumentoRecepcion::CampoDeColumna(col::CantidadVenta),
-                               peso);
+            D.CampoValidaCelda(QStringLiteral("txtEdit1"),
+                               recepcion::DocumentoRecepcion::CampoDeColumna(col::CantidadVenta), peso);
             const bool paso = !D.Estado.HuboError;
             if (paso) g.SetTextMatrix(r, col::CantidadVenta, peso);
             hecho << QStringLiteral("%1 %2 weighs %3%4").arg(nota, articulo, peso, paso ? "" : " (refused)");
@@ -203,7 +221,8 @@ Accion RecibeRemitos(Dia& d) {
     D.Pendrix1_click(QStringLiteral("GRABAR"));
     if (gReportes->UltimoArchivo() != reporteAntes && !gReportes->UltimoArchivo().isEmpty())
         a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
-    a.Como = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + a.Comprobante + "'") > 0
+    a.Como = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                    a.Comprobante + "'") > 0
                  ? Accion::Grabada
              : d.operador.DijoNoAGrabar ? Accion::Nada
                                         : Accion::Rechazada;
@@ -224,9 +243,9 @@ QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
     if (!D.Estado.Visualizando) return {"reception " + a.Comprobante + " typed by its number is not shown"};
     // The deposit the header shows: the receiving one, when any of its notes took something in.
     const QString deposito = D.Texto(QStringLiteral("IdDepositoOrigen")).trimmed();
-    const bool recibio = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
-                                a.Comprobante + "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) +
-                                "'") > 0;
+    const bool recibio =
+        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + a.Comprobante +
+               "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) + "'") > 0;
     if (recibio && deposito != a.DepositoRecepcion)
         rotas << QStringLiteral("reception %1 typed back shows deposit \"%2\", it received into %3")
                      .arg(a.Comprobante, deposito, a.DepositoRecepcion);
@@ -238,14 +257,15 @@ QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
     for (long r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") nota = g.TextMatrix(r, col::Numero);
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
-        muestra[nota + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed()] +=
-            g.TextMatrix(r, col::Cantidad).toDouble();
+        muestra[nota + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" +
+                g.TextMatrix(r, col::Unidad).trimmed()] += g.TextMatrix(r, col::Cantidad).toDouble();
     }
     QMap<QString, double> filas;
-    for (const auto& f : Lee("SELECT IdComprobante_Origen, LTRIM(IdArticulo), LTRIM(IdUnidad), SUM(Cantidad) FROM "
-                             "V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
-                             a.Comprobante + "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) +
-                             "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad")) {
+    for (const auto& f :
+         Lee("SELECT IdComprobante_Origen, LTRIM(IdArticulo), LTRIM(IdUnidad), SUM(Cantidad) FROM "
+             "V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+             a.Comprobante + "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) +
+             "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad")) {
         filas[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()] = f[3].ToDouble();
     }
     // The report the operator asked for: each note's article line "code description unit sent
@@ -254,7 +274,8 @@ QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
         QMap<QString, double> impreso;
         QString remito;
         static const QRegularExpression kRemito(QStringLiteral("^Remito RM (\\d{4})-(\\d{8})-(\\w)"));
-        static const QRegularExpression kLinea(QStringLiteral("^(\\S+) .* (\\S+) (-?[\\d.,]+) (-?[\\d.,]+) (-?[\\d.,]+)$"));
+        static const QRegularExpression kLinea(
+            QStringLiteral("^(\\S+) .* (\\S+) (-?[\\d.,]+) (-?[\\d.,]+) (-?[\\d.,]+)$"));
         for (const QString& l : a.Reporte.split('\n')) {
             const auto r = kRemito.match(l);
             if (r.hasMatch()) remito = r.captured(1) + r.captured(2) + r.captured(3);
@@ -267,18 +288,21 @@ QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
         for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
         for (const QString& k : claves)
             if (std::abs(impreso.value(k) - filas.value(k)) > 0.0001)
-                rotas << QStringLiteral("reception %1's report prints %2 received of %3, its rows took %4 into deposit %5")
-                             .arg(a.Comprobante)
-                             .arg(impreso.value(k))
-                             .arg(k)
-                             .arg(filas.value(k))
-                             .arg(a.DepositoRecepcion);
+                rotas
+                    << QStringLiteral(
+                           "reception %1's report prints %2 received of %3, its rows took %4 into deposit %5")
+                           .arg(a.Comprobante)
+                           .arg(impreso.value(k))
+                           .arg(k)
+                           .arg(filas.value(k))
+                           .arg(a.DepositoRecepcion);
     }
     QSet<QString> claves(muestra.keyBegin(), muestra.keyEnd());
     for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
     for (const QString& k : claves)
         if (std::abs(muestra.value(k) - filas.value(k)) > 0.0001)
-            rotas << QStringLiteral("reception %1 typed back shows %2 received of %3, its rows took %4 into deposit %5")
+            rotas << QStringLiteral(
+                         "reception %1 typed back shows %2 received of %3, its rows took %4 into deposit %5")
                          .arg(a.Comprobante)
                          .arg(muestra.value(k))
                          .arg(k)

@@ -7,8 +7,8 @@
 #include "Dia.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
-#include "transfer/ReportesTransferencia.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
+#include "transfer/ReportesTransferencia.h"
 #include "vouchers/GrillasDetalle.h"
 
 #include <QDir>
@@ -40,10 +40,11 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         // not hold (refused) or none.
         if (d_.Moneda(0.15)) return QString();
         std::vector<QString> fechas;
-        for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                                 "IdDeposito = '" +
-                                 Origen.rightJustified(4) + "' AND IdArticulo = '" + Articulo.rightJustified(25) +
-                                 "' AND LEN(LTRIM(RTRIM(NroLote))) = 8"))
+        for (const auto& f :
+             Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                 "IdDeposito = '" +
+                 Origen.rightJustified(4) + "' AND IdArticulo = '" + Articulo.rightJustified(25) +
+                 "' AND LEN(LTRIM(RTRIM(NroLote))) = 8"))
             fechas.push_back(f[0].ToText().mid(6, 2) + "/" + f[0].ToText().mid(4, 2) + "/" +
                              f[0].ToText().left(4));
         if (d_.Moneda(0.1)) return QStringLiteral("31/12/2026");
@@ -55,10 +56,11 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         // size the origin holds.
         if (d_.Moneda(0.15)) return;
         std::vector<QString> talles;
-        for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                                 "IdDeposito = '" +
-                                 Origen.rightJustified(4) + "' AND IdArticulo = '" + IdArticulo.rightJustified(25) +
-                                 "' AND NOT NroLote IS NULL"))
+        for (const auto& f :
+             Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                 "IdDeposito = '" +
+                 Origen.rightJustified(4) + "' AND IdArticulo = '" + IdArticulo.rightJustified(25) +
+                 "' AND NOT NroLote IS NULL"))
             talles.push_back(f[0].ToText());
         if (talles.empty()) return;
         TalleColorSexo = "|" + d_.Uno(talles) + "|";
@@ -67,8 +69,8 @@ class PuertoDelDia : public prueba::PuertoGuionado {
     // The differences dialog itself, answered by the operator of the day.
     bool PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino, QString& Deposito,
                          QString& Motivo) override {
-        const bool va = transferencia::PideDiferenciasEnDialogo(Doc->MSFlexGridDif, DepositoOrigen, DepositoDestino,
-                                                                Deposito, Motivo, nullptr);
+        const bool va = transferencia::PideDiferenciasEnDialogo(Doc->MSFlexGridDif, DepositoOrigen,
+                                                                DepositoDestino, Deposito, Motivo, nullptr);
         if (va) UltimoDeposito = Deposito.trimmed();
         return va;
     }
@@ -109,12 +111,14 @@ bool Existe(const QString& tc, const QString& numero) {
 // the order's article, now and then one it does not hold.
 void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo, int cantidad) {
     std::vector<std::pair<QString, QString>> grupos;  // lot, serial, one per unit held
-    for (const auto& f : Lee("SELECT LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, ''))), "
-                             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
-                             s.puerto.Origen.rightJustified(4) + "' AND IdArticulo = '" +
-                             articulo.rightJustified(25) + "' AND IdComprobante_Origen = '" + orden +
-                             "' GROUP BY LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, '')))"))
-        for (int u = 0; u < static_cast<int>(f[2].ToDouble()) && u < 50; ++u) grupos.push_back({f[0].ToText(), f[1].ToText()});
+    for (const auto& f :
+         Lee("SELECT LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, ''))), "
+             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
+             s.puerto.Origen.rightJustified(4) + "' AND IdArticulo = '" + articulo.rightJustified(25) +
+             "' AND IdComprobante_Origen = '" + orden +
+             "' GROUP BY LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, '')))"))
+        for (int u = 0; u < static_cast<int>(f[2].ToDouble()) && u < 50; ++u)
+            grupos.push_back({f[0].ToText(), f[1].ToText()});
     std::shuffle(grupos.begin(), grupos.end(), d.azar);
     QStringList lotes;
     QStringList series;
@@ -125,8 +129,10 @@ void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo
         lotes << g.first;
         series << g.second;
     }
-    const bool conSerie = std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.second.isEmpty(); });
-    const bool conLote = std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.first.isEmpty(); });
+    const bool conSerie =
+        std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.second.isEmpty(); });
+    const bool conLote =
+        std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.first.isEmpty(); });
     s.lotes.series = conSerie ? Lista(series) : QString();
     s.lotes.lotes = conLote || !conSerie ? Lista(lotes) : QString();
     s.lotes.respuestas.clear();
@@ -172,20 +178,28 @@ QStringList Cantidades(Dia& d, Sesion& s) {
         // What the load proposed; a line held by lot or date, or a trip's, is proposed none: what the
         // origin holds of the order's article then (the trip's goods are there), else what the
         // order gives.
-        const double tiene = Numero("SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                                    "IdDeposito = '" +
-                                    s.puerto.Origen.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
-                                    "' AND IdArticulo = '" + articulo.rightJustified(25) + "' AND IdUnidad = '" +
-                                    g.TextMatrix(r, col::Unidad).rightJustified(4) + "'");
-        const double propuesta = !g.TextMatrix(r, col::Cantidad).isEmpty() ? g.TextMatrix(r, col::Cantidad).toDouble()
-                                 : tiene > 0                                ? tiene
-                                                                            : g.TextMatrix(r, col::CantidadCpte).toDouble();
+        const double tiene = Numero(
+            "SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+            "IdDeposito = '" +
+            s.puerto.Origen.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
+            "' AND IdArticulo = '" + articulo.rightJustified(25) + "' AND IdUnidad = '" +
+            g.TextMatrix(r, col::Unidad).rightJustified(4) + "'");
+        const double propuesta = !g.TextMatrix(r, col::Cantidad).isEmpty()
+                                     ? g.TextMatrix(r, col::Cantidad).toDouble()
+                                 : tiene > 0 ? tiene
+                                             : g.TextMatrix(r, col::CantidadCpte).toDouble();
         const int p = static_cast<int>(propuesta);
         QString valor;
         switch (d.Entre(0, 6)) {
-            case 0: valor = QString(); break;
-            case 1: valor = p > 1 ? QString::number(d.Entre(1, p - 1)) : QStringLiteral("1"); break;
-            case 2: valor = QString::number(p + d.Entre(1, 3)); break;
+            case 0:
+                valor = QString();
+                break;
+            case 1:
+                valor = p > 1 ? QString::number(d.Entre(1, p - 1)) : QStringLiteral("1");
+                break;
+            case 2:
+                valor = QString::number(p + d.Entre(1, 3));
+                break;
             // At what it holds; a line the load proposed keeps the proposal as it stands.
             default:
                 valor = !g.TextMatrix(r, col::Cantidad).isEmpty() ? g.TextMatrix(r, col::Cantidad)
@@ -199,7 +213,8 @@ QStringList Cantidades(Dia& d, Sesion& s) {
             const QString uds = QString::number(d.Moneda() ? d.Entre(1, coeficiente - 1)
                                                            : d.Entre(coeficiente + 1, 2 * coeficiente));
             const bool paso = Edita(s, r, col::Coeficiente, QStringLiteral("AuxCoeficiente"), uds);
-            hecho << QStringLiteral("%1 %2 units a bundle %3%4").arg(orden, articulo, uds, paso ? "" : " (refused)");
+            hecho << QStringLiteral("%1 %2 units a bundle %3%4")
+                         .arg(orden, articulo, uds, paso ? "" : " (refused)");
         }
         s.puerto.Orden = orden;
         if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, valor.toInt());
@@ -221,7 +236,7 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     s.D().Pendrix1_click(QStringLiteral("GRABAR"));
     a.Tc = QStringLiteral("  TR");
     a.Comprobante = numero;
-    a.Como = Existe(a.Tc, numero)        ? Accion::Grabada
+    a.Como = Existe(a.Tc, numero)       ? Accion::Grabada
              : d.operador.DijoNoAGrabar ? Accion::Nada
                                         : Accion::Rechazada;
 }
@@ -304,7 +319,8 @@ Accion RondaColectora(Dia& d) {
         if (l.size() < 70) continue;
         const int disponible = static_cast<int>(l.mid(42, 6).trimmed().toDouble());
         const double venta = l.mid(48, 8).trimmed().toDouble();
-        const int contada = d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
+        const int contada =
+            d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
         const double enVenta = disponible > 0 ? venta * contada / disponible : contada;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
         l.replace(62, 8, QByteArray::number(static_cast<int>(enVenta)).rightJustified(8, '0'));
@@ -374,8 +390,9 @@ Accion AnulaTransferencia(Dia& d) {
     a.Anulacion = true;
     a.Tc = QStringLiteral("  TR");
     // Oldest first by their first row.
-    const Filas transferencias = Lee("SELECT IdComprobante, MIN(Id) FROM V_MV_STOCK WHERE TC = '  TR' AND Anulado = 0 "
-                                     "GROUP BY IdComprobante ORDER BY MIN(Id)");
+    const Filas transferencias =
+        Lee("SELECT IdComprobante, MIN(Id) FROM V_MV_STOCK WHERE TC = '  TR' AND Anulado = 0 "
+            "GROUP BY IdComprobante ORDER BY MIN(Id)");
     if (transferencias.empty()) {
         a.Que = "annul a transfer: none";
         return a;
@@ -392,11 +409,13 @@ Accion AnulaTransferencia(Dia& d) {
         if (porViaje && !viajes.empty()) {
             const int item = d.Uno(viajes);
             const QString viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
-            const Filas abre = Lee("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = "
-                                   "'  VJ' AND IDCOMPROBANTE_ORIGEN = '" +
-                                   viaje + "'");
+            const Filas abre =
+                Lee("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = "
+                    "'  VJ' AND IDCOMPROBANTE_ORIGEN = '" +
+                    viaje + "'");
             a.Comprobante = abre.empty() ? QString() : abre[0][0].ToText();
-            a.Que = "annul as unit " + unidad + " by the trip list: trip " + viaje + " (" + a.Comprobante + ")";
+            a.Que =
+                "annul as unit " + unidad + " by the trip list: trip " + viaje + " (" + a.Comprobante + ")";
             s.D().CmbLista_Click(item);
         } else {
             // The newest, the oldest, or any: annulments in every order.
@@ -406,7 +425,9 @@ Accion AnulaTransferencia(Dia& d) {
                                          : d.Uno(transferencias))[0]
                                 .ToText();
             a.Que = "annul as unit " + unidad + " by its number: " + a.Comprobante +
-                    (cual == 0 ? " (the newest)" : cual == 1 ? " (the oldest)" : "");
+                    (cual == 0   ? " (the newest)"
+                     : cual == 1 ? " (the oldest)"
+                                 : "");
             s.D().C("SUCURSAL").Texto = a.Comprobante.left(4);
             s.D().CampoValida(s.D().Indice("SUCURSAL"));
             s.D().C("NUMERO").Texto = a.Comprobante.mid(4, 8);
@@ -417,14 +438,17 @@ Accion AnulaTransferencia(Dia& d) {
         const bool estaba = !a.Comprobante.isEmpty() && Existe(a.Tc, a.Comprobante);
         if (estaba) {
             a.Previo = GruposDe(a.Tc, a.Comprobante);
-            a.PrimeraFila = static_cast<long long>(Numero(
-                "SELECT MIN(Id) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + a.Comprobante + "'"));
-            const Filas abrio = Lee("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND "
-                                    "TCO_ORIGEN = '  VJ' AND IDCOMPROBANTE = '" +
-                                    a.Comprobante + "'");
+            a.PrimeraFila = static_cast<long long>(
+                Numero("SELECT MIN(Id) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                       a.Comprobante + "'"));
+            const Filas abrio =
+                Lee("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND "
+                    "TCO_ORIGEN = '  VJ' AND IDCOMPROBANTE = '" +
+                    a.Comprobante + "'");
             if (!abrio.empty()) a.ViajeQueAbrio = abrio[0][0].ToText();
-            const Filas continuo = Lee("SELECT MAX(IDVIAJE) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
-                                       a.Comprobante + "' AND LTRIM(RTRIM(ISNULL(IDVIAJE, ''))) <> ''");
+            const Filas continuo =
+                Lee("SELECT MAX(IDVIAJE) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                    a.Comprobante + "' AND LTRIM(RTRIM(ISNULL(IDVIAJE, ''))) <> ''");
             if (!continuo.empty() && !continuo[0][0].IsNull()) a.ViajeQueContinuo = continuo[0][0].ToText();
         }
         a.DesdeLaOrden = d.operador.Mensajes.size();
@@ -451,10 +475,10 @@ QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>
             if (g.TextMatrix(r, col::Tipo) != "A") continue;
             // A line held by lot, serial or date proposes none: what it offers is then what the order
             // gives, taken lot by lot in its dialog. Units left loose are offered in sales units.
-            const double propuesta = (g.TextMatrix(r, col::Cantidad).isEmpty()
-                                          ? g.TextMatrix(r, col::CantidadCpte).toDouble()
-                                          : g.TextMatrix(r, col::Cantidad).toDouble()) +
-                                     std::max(0.0, g.TextMatrix(r, col::CantidadVenta).toDouble());
+            const double propuesta =
+                (g.TextMatrix(r, col::Cantidad).isEmpty() ? g.TextMatrix(r, col::CantidadCpte).toDouble()
+                                                          : g.TextMatrix(r, col::Cantidad).toDouble()) +
+                std::max(0.0, g.TextMatrix(r, col::CantidadVenta).toDouble());
             listadas.insert(orden);
             if (viaje != nullptr) viaje->insert(orden);
             ofrece[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed()] += propuesta;
@@ -478,7 +502,8 @@ QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>
         lista(s);
         for (int i = 0; i < s.D().LvwOC.Filas(); ++i) {
             listadas.insert(s.D().LvwOC.At(i).Textos.at(2));
-            if (!proveedores.contains(s.D().LvwOC.At(i).Textos.at(5))) proveedores << s.D().LvwOC.At(i).Textos.at(5);
+            if (!proveedores.contains(s.D().LvwOC.At(i).Textos.at(5)))
+                proveedores << s.D().LvwOC.At(i).Textos.at(5);
         }
     }
     for (const QString& proveedor : proveedores) {
@@ -512,7 +537,8 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
     s.D().CampoValida(s.D().Indice("NUMERO"));
     s.D().C("LETRA").Texto = a.Comprobante.right(1);
     s.D().CampoValida(transferencia::campo::LETRA);
-    if (!s.D().Estado.Visualizando) return {"transfer " + a.Comprobante + " typed by its number is not shown"};
+    if (!s.D().Estado.Visualizando)
+        return {"transfer " + a.Comprobante + " typed by its number is not shown"};
     const QString destino = s.D().C("IdDepositoDestino").Texto.trimmed();
     if (!s.D().SSTab1_Click(1)) return {"transfer " + a.Comprobante + ": its detail did not load"};
     // What it shows per order, article and unit, against what its rows brought into its destination.
@@ -522,8 +548,8 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
     for (long r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
-        muestra[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed()] +=
-            g.TextMatrix(r, col::Cantidad).toDouble();
+        muestra[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" +
+                g.TextMatrix(r, col::Unidad).trimmed()] += g.TextMatrix(r, col::Cantidad).toDouble();
     }
     QMap<QString, double> filas;
     for (const auto& f : Lee("SELECT IdComprobante_Origen + '|' + LTRIM(IdArticulo) + '|' + LTRIM(IdUnidad), "
@@ -535,7 +561,8 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
     for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
     for (const QString& k : claves)
         if (std::abs(muestra.value(k) - filas.value(k)) > 0.0001)
-            rotas << QStringLiteral("transfer %1 typed back shows %2 of %3, its rows brought %4 into deposit %5")
+            rotas << QStringLiteral(
+                         "transfer %1 typed back shows %2 of %3, its rows brought %4 into deposit %5")
                          .arg(a.Comprobante)
                          .arg(muestra.value(k))
                          .arg(k)

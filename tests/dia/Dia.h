@@ -130,6 +130,7 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d);
 // What the transfer's list and lines of `deposito` offer of each order: "order|article" -> the sum
 // the lines propose (each supplier's listed orders ticked, and every open trip from there
 // continued); the orders listed in `listadas`, those a trip carries in `enViaje`.
-QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>& listadas, QSet<QString>& enViaje);
+QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>& listadas,
+                                  QSet<QString>& enViaje);
 
 }  // namespace dia

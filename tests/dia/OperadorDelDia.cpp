@@ -13,7 +13,7 @@ namespace dia {
 
 int OperadorDelDia::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     const int respuesta = Responde(texto, estilo);
-    const QString dicha = respuesta == operador::vbYes ? QStringLiteral(" -> Yes")
+    const QString dicha = respuesta == operador::vbYes  ? QStringLiteral(" -> Yes")
                           : respuesta == operador::vbNo ? QStringLiteral(" -> No")
                                                         : QString();
     Mensajes << titulo + ": " + QString(texto).replace(QLatin1String("\r\n"), QLatin1String(" / ")) + dicha;
@@ -27,7 +27,8 @@ int OperadorDelDia::Responde(const QString& texto, int estilo) {
         DijoNoAGrabar = true;
         return operador::vbNo;
     }
-    if (texto.startsWith(QStringLiteral("¿Desea visualizar"))) return Moneda(0.15) ? operador::vbYes : operador::vbNo;
+    if (texto.startsWith(QStringLiteral("¿Desea visualizar")))
+        return Moneda(0.15) ? operador::vbYes : operador::vbNo;
     if (texto.startsWith(QStringLiteral("El Comprobante ya existe"))) return operador::vbYes;
     if (texto.startsWith(QStringLiteral("¿Desea realizar la"))) return operador::vbYes;
     // The choices the operator has: either answer.
@@ -52,9 +53,8 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         controles::TextBox& deposito = v->TxtFields(0);
         const QString propuesto = deposito.Text();
         if (deposito.isEnabled() && Moneda(0.3)) {
-            const QString otro = DepositosDiferencias.at(
-                std::uniform_int_distribution<int>(0, static_cast<int>(DepositosDiferencias.size()) - 1)(
-                    azar_));
+            const QString otro = DepositosDiferencias.at(std::uniform_int_distribution<int>(
+                0, static_cast<int>(DepositosDiferencias.size()) - 1)(azar_));
             deposito.SetText(otro.rightJustified(4));
         }
         v->cmdAceptar->click();

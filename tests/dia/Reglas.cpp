@@ -36,17 +36,20 @@ const QString kCompensacion =
 // Each group twice: of an order's goods (rows of no order as one more "-"), and of everything the
 // deposit holds ("*"), as other programs' rows of no order count there.
 QMap<QString, Foto::Grupo> Grupos(const QString& condicion) {
-    const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
-    const QString porOrden = "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
-                             "B.IdComprobante_Origen ELSE '-' END + '|' + " +
-                             resto;
+    const QString resto =
+        "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
+    const QString porOrden =
+        "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
+        "B.IdComprobante_Origen ELSE '-' END + '|' + " +
+        resto;
     const QString porDeposito = "LTRIM(B.IdDeposito) + '|*|' + " + resto;
     QMap<QString, Foto::Grupo> m;
     for (const QString& clave : {porOrden, porDeposito})
-        for (const auto& f : Lee("SELECT " + clave +
-                                 ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE "
-                                 "0 END) FROM " +
-                                 transferencia::FilasConBase(QString(), condicion) + " GROUP BY " + clave))
+        for (const auto& f :
+             Lee("SELECT " + clave +
+                 ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE "
+                 "0 END) FROM " +
+                 transferencia::FilasConBase(QString(), condicion) + " GROUP BY " + clave))
             m[f[0].ToText()] = {f[1].ToDouble(), f[2].ToDouble(), f[3].ToDouble() > 0};
     return m;
 }
@@ -71,8 +74,10 @@ Foto TomaFoto() {
     Foto foto;
     // Everything a save or an annulment writes, error rows aside.
     const QStringList lecturas = {
-        "SELECT 'stock', TC, IdComprobante, IdComplemento, IdDeposito, IdArticulo, IdUnidad, NroLote, NroSerie, "
-        "Cantidad, CantidadUD, IdUnidadBase, Anulado, Tc_Origen, IdComprobante_Origen, IDVIAJE FROM V_MV_STOCK",
+        "SELECT 'stock', TC, IdComprobante, IdComplemento, IdDeposito, IdArticulo, IdUnidad, NroLote, "
+        "NroSerie, "
+        "Cantidad, CantidadUD, IdUnidadBase, Anulado, Tc_Origen, IdComprobante_Origen, IDVIAJE FROM "
+        "V_MV_STOCK",
         "SELECT 'nota', IDCOMPROBANTE, SECUENCIA, CONTROLADOPOR FROM V_MV_CPTEINSUMOS WHERE TC = '  RM'",
         "SELECT 'orden', IDCOMPROBANTE, SECUENCIA, CONTROLADOPOR FROM C_MV_CPTEINSUMOS",
         "SELECT 'cerrada', IDCOMPROBANTE, CERRADA FROM C_MV_CPTE",
@@ -116,12 +121,14 @@ QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensaj
     // question whether to go on, nor a notice shown on the way, nor one that says it went well.
     QString ultimo;
     for (const QString& m : mensajes)
-        if (!(m.contains(QStringLiteral("¿Está seguro que desea Grabar")) && m.endsWith(QLatin1String("-> Yes"))) &&
+        if (!(m.contains(QStringLiteral("¿Está seguro que desea Grabar")) &&
+              m.endsWith(QLatin1String("-> Yes"))) &&
             !(m.contains(QStringLiteral("¿Desea dar de baja")) && m.endsWith(QLatin1String("-> Yes"))))
             ultimo = m;
     if (ultimo.isEmpty())
         rotas << "refused without telling why";
-    else if (ultimo.contains(QStringLiteral("correctamente")) || ultimo.contains(QStringLiteral("¿Desea visualizar")))
+    else if (ultimo.contains(QStringLiteral("correctamente")) ||
+             ultimo.contains(QStringLiteral("¿Desea visualizar")))
         rotas << "refused, and the last message said otherwise: " + ultimo;
     return rotas;
 }
@@ -140,14 +147,16 @@ static QStringList Regla2Entradas(const Accion& a) {
         bool loteEnviado = false;
     };
     QMap<QString, Linea> lineas;  // note|article|unit
-    const QString notas = "SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
-                          "S.IdComprobante = '" +
-                          a.Comprobante + "'";
-    for (const auto& f :
-         Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), L.Cantidad, L.Nro_Lote, L.Nro_Serie, "
-             "ISNULL(A.USATALLE, 0), ISNULL(A.PERECEDERO, 0) FROM V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON "
-             "A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE IN (" +
-             notas + ")")) {
+    const QString notas =
+        "SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
+        "S.IdComprobante = '" +
+        a.Comprobante + "'";
+    for (const auto& f : Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), L.Cantidad, "
+                             "L.Nro_Lote, L.Nro_Serie, "
+                             "ISNULL(A.USATALLE, 0), ISNULL(A.PERECEDERO, 0) FROM V_MV_CPTEINSUMOS L JOIN "
+                             "V_MA_ARTICULOS A ON "
+                             "A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE IN (" +
+                             notas + ")")) {
         const QString clave = f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText();
         Linea& l = lineas[clave];
         l.talles = f[6].ToDouble() != 0;
@@ -158,13 +167,14 @@ static QStringList Regla2Entradas(const Accion& a) {
         for (const EntradaDeLista& e : EntradasDeListas(lotes, series, f[3].ToDouble(), l.talles))
             l.enviado[e.Lote.trimmed() + "|" + e.Serie.trimmed()] += e.Cantidad;
     }
-    for (const auto& f : Lee("SELECT S.IdComprobante_Origen, LTRIM(S.IdArticulo), LTRIM(S.IdUnidad), "
-                             "LTRIM(RTRIM(ISNULL(S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), "
-                             "LTRIM(S.IdDeposito), SUM(S.Cantidad) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
-                             "S.IdComprobante = '" +
-                             a.Comprobante +
-                             "' GROUP BY S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, LTRIM(RTRIM(ISNULL("
-                             "S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), S.IdDeposito")) {
+    for (const auto& f :
+         Lee("SELECT S.IdComprobante_Origen, LTRIM(S.IdArticulo), LTRIM(S.IdUnidad), "
+             "LTRIM(RTRIM(ISNULL(S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), "
+             "LTRIM(S.IdDeposito), SUM(S.Cantidad) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
+             "S.IdComprobante = '" +
+             a.Comprobante +
+             "' GROUP BY S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, LTRIM(RTRIM(ISNULL("
+             "S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), S.IdDeposito")) {
         const QString clave = f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText();
         if (!lineas.contains(clave)) continue;
         Linea& l = lineas[clave];
@@ -189,15 +199,17 @@ static QStringList Regla2Entradas(const Accion& a) {
         const QMap<QString, double> enviado = sinFecha(l.enviado);
         const QMap<QString, double> recibido = sinFecha(l.recibido);
         const QMap<QString, double> diferencias = sinFecha(l.diferencias);
-        if (a.Intactas.contains(it.key()) && (lista(enviado) != lista(recibido) || !lista(diferencias).isEmpty()))
+        if (a.Intactas.contains(it.key()) &&
+            (lista(enviado) != lista(recibido) || !lista(diferencias).isEmpty()))
             rotas << QStringLiteral("note line %1 left as sent: sent [%2], received [%3], differences [%4]")
                          .arg(it.key(), lista(enviado), lista(recibido), lista(diferencias));
         for (auto e = diferencias.cbegin(); e != diferencias.cend(); ++e) {
             if (e.value() < kCero || e.key() == QLatin1String("|")) continue;
             const double queda = enviado.value(e.key()) - std::max(0.0, recibido.value(e.key()));
             if (e.value() > queda + kCero)
-                rotas << QStringLiteral("note line %1: %2 x%3 to the differences, the note sent %4 of it and %5 "
-                                        "were received")
+                rotas << QStringLiteral(
+                             "note line %1: %2 x%3 to the differences, the note sent %4 of it and %5 "
+                             "were received")
                              .arg(it.key(), e.key(), N(e.value()), N(enviado.value(e.key())),
                                   N(recibido.value(e.key())));
         }
@@ -217,13 +229,16 @@ static QStringList Regla2Entradas(const Accion& a) {
                 if (talle.isEmpty())
                     sinTalle += e.value();
                 else if (e.value() > kCero && !enviada)
-                    rotas << QStringLiteral("note line %1: %2 received as %3, a size the note did not send (sent [%4])")
+                    rotas << QStringLiteral(
+                                 "note line %1: %2 received as %3, a size the note did not send (sent [%4])")
                                  .arg(it.key(), N(e.value()), e.key(), lista(enviado));
             }
             if (sinTalle > std::max(0.0, recibidas - enviadas) + kCero)
-                rotas << QStringLiteral("note line %1: %2 of %3 received without a size, the note sent %4 with sizes "
-                                        "[%5], received [%6]")
-                             .arg(it.key(), N(sinTalle), N(recibidas), N(enviadas), lista(enviado), lista(recibido));
+                rotas << QStringLiteral(
+                             "note line %1: %2 of %3 received without a size, the note sent %4 with sizes "
+                             "[%5], received [%6]")
+                             .arg(it.key(), N(sinTalle), N(recibidas), N(enviadas), lista(enviado),
+                                  lista(recibido));
         }
     }
     return rotas;
@@ -239,25 +254,30 @@ QStringList Regla2(const Accion& a) {
         // transfer is designed to ("stock held without one is one more group"); those balance over
         // the order's article and unit and serial, what goes out without one against what comes in
         // with one.
-        const QString grupo = "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
-                              "LTRIM(B.IdUnidad) + '|' + " +
-                              kSerie;
+        const QString grupo =
+            "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
+            "LTRIM(B.IdUnidad) + '|' + " +
+            kSerie;
         const QString filas = transferencia::FilasConBase(
             QString(), "S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante + "'");
         QSet<QString> conLoteNuevo;
-        for (const auto& f : Lee("SELECT " + grupo + ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN " + kLote +
-                                 " = '' AND B.Cantidad < 0 THEN 1 ELSE 0 END), SUM(CASE WHEN " + kLote +
-                                 " <> '' AND B.Cantidad > 0 THEN 1 ELSE 0 END), SUM(CASE WHEN B.BASEUD IS NULL "
-                                 "THEN 1 ELSE 0 END) FROM " +
-                                 filas + " WHERE B.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE "
-                                         "ISNULL(USATALLE, 0) <> 0 OR ISNULL(PERECEDERO, 0) <> 0) GROUP BY " +
-                                 grupo))
-            if (std::abs(f[1].ToDouble()) < kCero && (f[5].ToDouble() > 0 || std::abs(f[2].ToDouble()) < kCero) &&
-                f[3].ToDouble() > 0 && f[4].ToDouble() > 0)
+        for (const auto& f :
+             Lee("SELECT " + grupo + ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN " + kLote +
+                 " = '' AND B.Cantidad < 0 THEN 1 ELSE 0 END), SUM(CASE WHEN " + kLote +
+                 " <> '' AND B.Cantidad > 0 THEN 1 ELSE 0 END), SUM(CASE WHEN B.BASEUD IS NULL "
+                 "THEN 1 ELSE 0 END) FROM " +
+                 filas +
+                 " WHERE B.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE "
+                 "ISNULL(USATALLE, 0) <> 0 OR ISNULL(PERECEDERO, 0) <> 0) GROUP BY " +
+                 grupo))
+            if (std::abs(f[1].ToDouble()) < kCero &&
+                (f[5].ToDouble() > 0 || std::abs(f[2].ToDouble()) < kCero) && f[3].ToDouble() > 0 &&
+                f[4].ToDouble() > 0)
                 conLoteNuevo.insert(f[0].ToText());
-        const QString clave = "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
-                              "LTRIM(B.IdUnidad) + '|' + " +
-                              kLote + " + '|' + " + kSerie;
+        const QString clave =
+            "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
+            "LTRIM(B.IdUnidad) + '|' + " +
+            kLote + " + '|' + " + kSerie;
         for (const auto& f :
              Lee("SELECT " + clave +
                  ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END), "
@@ -274,8 +294,8 @@ QStringList Regla2(const Accion& a) {
         return rotas;
     }
     // A reception: each note's article and unit, received plus differences, is what the note sent.
-    for (const auto& f : Lee(
-             "SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), SUM(L.Cantidad), (SELECT "
+    for (const auto& f :
+         Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), SUM(L.Cantidad), (SELECT "
              "ISNULL(SUM(S.Cantidad), 0) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND S.IdComprobante = '" +
              a.Comprobante +
              "' AND S.IdComprobante_Origen = L.IDCOMPROBANTE AND S.IdArticulo = L.IdArticulo AND S.IdUnidad "
@@ -306,7 +326,8 @@ QStringList Regla3(const Foto& antes, const Foto& despues) {
         // Standing there before, and no lower now.
         if (antes.Grupos.contains(it.key())) {
             const Foto::Grupo& v = antes.Grupos[it.key()];
-            if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero)) continue;
+            if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero))
+                continue;
         }
         rotas << QStringLiteral("%1: quantity %2, base %3")
                      .arg(it.key(), N(g.Cantidad), g.SinBase ? QStringLiteral("unknown") : N(g.Base));
@@ -317,9 +338,10 @@ QStringList Regla3(const Foto& antes, const Foto& despues) {
 QStringList Regla4() {
     QStringList rotas;
     QMap<QString, QStringList> tenedores;
-    for (const auto& f : Lee("SELECT LTRIM(IdArticulo) + ' ' + LTRIM(RTRIM(NroSerie)), LTRIM(IdDeposito), "
-                             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND LTRIM(RTRIM(ISNULL(NroSerie, "
-                             "''))) <> '' GROUP BY IdArticulo, LTRIM(RTRIM(NroSerie)), IdDeposito")) {
+    for (const auto& f :
+         Lee("SELECT LTRIM(IdArticulo) + ' ' + LTRIM(RTRIM(NroSerie)), LTRIM(IdDeposito), "
+             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND LTRIM(RTRIM(ISNULL(NroSerie, "
+             "''))) <> '' GROUP BY IdArticulo, LTRIM(RTRIM(NroSerie)), IdDeposito")) {
         const double unidades = f[2].ToDouble();
         if (unidades > 1 + kCero)
             rotas << QStringLiteral("serial %1: %2 units in deposit %3")
@@ -372,13 +394,15 @@ QStringList Regla6() {
             if (std::abs(v.value(k) - f.value(k)) > kCero)
                 rotas << QStringLiteral("%1 %2: view %3, stock %4").arg(que, k, N(v.value(k)), N(f.value(k)));
     };
-    const QString sl = "LTRIM(IdDeposito) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(RTRIM(ISNULL(NroLote, ''))) + "
-                       "'|' + LTRIM(RTRIM(ISNULL(NroSerie, '')))";
+    const QString sl =
+        "LTRIM(IdDeposito) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(RTRIM(ISNULL(NroLote, ''))) + "
+        "'|' + LTRIM(RTRIM(ISNULL(NroSerie, '')))";
     compara("STK_SERIES_Y_LOTES", "SELECT " + sl + ", SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES GROUP BY " + sl,
             "SELECT " + QString(sl).replace("IDARTICULO", "IdArticulo") +
                 ", SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 GROUP BY " +
                 QString(sl).replace("IDARTICULO", "IdArticulo"));
-    const QString su = QStringLiteral("LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(EQUIVALENCIA)");
+    const QString su =
+        QStringLiteral("LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(EQUIVALENCIA)");
     compara("STK_SALDOS_UNIDADES", "SELECT " + su + ", SUM(STOCK) FROM STK_SALDOS_UNIDADES GROUP BY " + su,
             "SELECT LTRIM(IdDeposito) + '|' + LTRIM(IdArticulo) + '|' + LTRIM(IdUnidad), SUM(Cantidad) FROM "
             "V_MV_STOCK WHERE Anulado = 0 GROUP BY IdDeposito, IdArticulo, IdUnidad");
@@ -393,10 +417,11 @@ QStringList Regla6() {
     for (const auto& r : Lee(conocidas))
         if (r[1].IsNull()) sinBase.insert(r[0].ToText());
     QStringList previas = rotas;
-    compara("STK_STOCK_UDKG",
-            "SELECT LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO), SUM(CantidadUd) FROM STK_STOCK_UDKG GROUP BY "
-            "IDDEPOSITO, IDARTICULO",
-            conocidas);
+    compara(
+        "STK_STOCK_UDKG",
+        "SELECT LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO), SUM(CantidadUd) FROM STK_STOCK_UDKG GROUP BY "
+        "IDDEPOSITO, IDARTICULO",
+        conocidas);
     // A group whose base the program cannot know is not compared.
     for (qsizetype i = rotas.size() - 1; i >= previas.size(); --i)
         for (const QString& k : sinBase)
@@ -422,10 +447,11 @@ QStringList Regla6() {
         }
     QMap<QString, double> vista;
     QMap<QString, double> vistaUd;
-    for (const auto& r : Lee("SELECT LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + "
-                             "'|' + LTRIM(IDUNIDAD) + '|' + LTRIM(RTRIM(ISNULL(NROLOTE, ''))), SUM(CANTIDAD), "
-                             "SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
-                             "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, LTRIM(RTRIM(ISNULL(NROLOTE, '')))")) {
+    for (const auto& r :
+         Lee("SELECT LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + "
+             "'|' + LTRIM(IDUNIDAD) + '|' + LTRIM(RTRIM(ISNULL(NROLOTE, ''))), SUM(CANTIDAD), "
+             "SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
+             "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, LTRIM(RTRIM(ISNULL(NROLOTE, '')))")) {
         vista[r[0].ToText()] += r[1].ToDouble();
         vistaUd[r[0].ToText()] += r[2].ToDouble();
     }
@@ -435,11 +461,13 @@ QStringList Regla6() {
     ordenadas.sort();
     for (const QString& k : ordenadas) {
         const bool cantidad = std::abs(vista.value(k) - programa.value(k)) > kCero;
-        const bool base = !programaSinBase.contains(k) && std::abs(vistaUd.value(k) - programaUd.value(k)) > kCero;
+        const bool base =
+            !programaSinBase.contains(k) && std::abs(vistaUd.value(k) - programaUd.value(k)) > kCero;
         if (cantidad || base)
             rotas << QStringLiteral("STK_ARTICULOS_DEPOSITOS_OC %1: view %2 (base %3), program %4 (base %5)")
                          .arg(k, N(vista.value(k)), N(vistaUd.value(k)), N(programa.value(k)),
-                              programaSinBase.contains(k) ? QStringLiteral("unknown") : N(programaUd.value(k)));
+                              programaSinBase.contains(k) ? QStringLiteral("unknown")
+                                                          : N(programaUd.value(k)));
     }
     return rotas;
 }
@@ -447,24 +475,27 @@ QStringList Regla6() {
 QStringList Regla7(const Accion& a) {
     QStringList rotas;
     // A note is marked received exactly when a reception that stands took it.
-    for (const auto& f : Lee(
-             "SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR, (SELECT COUNT(*) FROM V_MV_STOCK S WHERE "
-             "S.TC = '  IR' AND S.Anulado = 0 AND S.IdComprobante_Origen = L.IDCOMPROBANTE AND 'RECEPCIONADO|' "
+    for (const auto& f :
+         Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR, (SELECT COUNT(*) FROM V_MV_STOCK S WHERE "
+             "S.TC = '  IR' AND S.Anulado = 0 AND S.IdComprobante_Origen = L.IDCOMPROBANTE AND "
+             "'RECEPCIONADO|' "
              "+ S.IdComprobante = L.CONTROLADOPOR) FROM V_MV_CPTEINSUMOS L WHERE L.TC = '  RM' AND "
-             "(L.CONTROLADOPOR LIKE 'RECEPCIONADO|%' OR L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM "
+             "(L.CONTROLADOPOR LIKE 'RECEPCIONADO|%' OR L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen "
+             "FROM "
              "V_MV_STOCK S WHERE S.TC = '  IR' AND S.Anulado = 0))")) {
         if (f[3].ToDouble() == 0)
-            rotas << QStringLiteral("note %1 line %2 marked \"%3\" without a reception that took it, or taken "
-                                    "and not marked")
+            rotas << QStringLiteral(
+                         "note %1 line %2 marked \"%3\" without a reception that took it, or taken "
+                         "and not marked")
                          .arg(f[0].ToText(), f[1].ToText(), Texto(f[2]));
     }
     if (a.Como != Accion::Grabada || a.Tc != QLatin1String("  TR") || a.Anulacion) return rotas;
     // Every order whose goods the transfer moved, the differences included, is marked.
-    for (const auto& f : Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR FROM C_MV_CPTEINSUMOS L WHERE "
-                             "L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = "
-                             "'  TR' AND S.IdComprobante = '" +
-                             a.Comprobante + "') AND ISNULL(L.CONTROLADOPOR, '') NOT LIKE '%" + a.Comprobante +
-                             "%'"))
+    for (const auto& f :
+         Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR FROM C_MV_CPTEINSUMOS L WHERE "
+             "L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = "
+             "'  TR' AND S.IdComprobante = '" +
+             a.Comprobante + "') AND ISNULL(L.CONTROLADOPOR, '') NOT LIKE '%" + a.Comprobante + "%'"))
         rotas << QStringLiteral("order %1 line %2 not marked by %3 (\"%4\")")
                      .arg(f[0].ToText(), f[1].ToText(), a.Comprobante, Texto(f[2]));
     // A trip the save finished leaves nothing of it where it was continued from: differences kept
@@ -504,21 +535,26 @@ QStringList Regla8(const Accion& a) {
     QStringList rotas;
     if (!a.Anulacion || a.Como != Accion::Grabada) return rotas;
     const auto viaje = [](const QString& numero) {
-        return Lee("SELECT CASE WHEN FECHA_FINALIZACION IS NULL THEN 'open' ELSE 'finished ' + FECHA_FINALIZACION END "
-                   "FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
-                   numero + "'");
+        return Lee(
+            "SELECT CASE WHEN FECHA_FINALIZACION IS NULL THEN 'open' ELSE 'finished ' + FECHA_FINALIZACION "
+            "END "
+            "FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
+            numero + "'");
     };
     if (!a.ViajeQueAbrio.isEmpty()) {
         if (!viaje(a.ViajeQueAbrio).empty())
-            rotas << QStringLiteral("trip %1, opened by the annulled transfer, still there").arg(a.ViajeQueAbrio);
-        if (Numero("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + a.Comprobante +
-                   "'") > 0)
-            rotas << QStringLiteral("the link of the annulled transfer to trip %1 still there").arg(a.ViajeQueAbrio);
+            rotas << QStringLiteral("trip %1, opened by the annulled transfer, still there")
+                         .arg(a.ViajeQueAbrio);
+        if (Numero("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" +
+                   a.Comprobante + "'") > 0)
+            rotas << QStringLiteral("the link of the annulled transfer to trip %1 still there")
+                         .arg(a.ViajeQueAbrio);
     }
     if (!a.ViajeQueContinuo.isEmpty()) {
         const Filas v = viaje(a.ViajeQueContinuo);
         if (v.empty())
-            rotas << QStringLiteral("trip %1, continued by the annulled transfer, gone").arg(a.ViajeQueContinuo);
+            rotas << QStringLiteral("trip %1, continued by the annulled transfer, gone")
+                         .arg(a.ViajeQueContinuo);
         else if (v[0][0].ToText() != QLatin1String("open"))
             rotas << QStringLiteral("trip %1, continued by the annulled transfer, left %2")
                          .arg(a.ViajeQueContinuo, v[0][0].ToText());
@@ -531,11 +567,13 @@ QStringList Regla8(const Accion& a) {
         if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
         porDeposito[it.key().section('|', 0, 0)].insert(it.key());
     }
-    const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
+    const QString resto =
+        "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
     for (auto dep = porDeposito.cbegin(); dep != porDeposito.cend(); ++dep) {
-        const QString clave = "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
-                              "B.IdComprobante_Origen ELSE '-' END + '|' + " +
-                              resto;
+        const QString clave =
+            "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
+            "B.IdComprobante_Origen ELSE '-' END + '|' + " +
+            resto;
         struct Saldo {
             double cantidad = 0, base = 0, antesCantidad = 0, antesBase = 0;
             bool sinBase = false;
@@ -551,16 +589,16 @@ QStringList Regla8(const Accion& a) {
                 const bool base = !g.sinBase && g.base < std::min(0.0, g.antesBase) - kCero;
                 if (cantidad || base) {
                     g.roto = true;
-                    rotas << QStringLiteral("%1: without %2 it stood at %3 (base %4) after %5, before it %6 (base %7)")
+                    rotas << QStringLiteral(
+                                 "%1: without %2 it stood at %3 (base %4) after %5, before it %6 (base %7)")
                                  .arg(it.key(), a.Comprobante, N(g.cantidad),
-                                      g.sinBase ? QStringLiteral("unknown") : N(g.base), tras, N(g.antesCantidad),
-                                      N(g.antesBase));
+                                      g.sinBase ? QStringLiteral("unknown") : N(g.base), tras,
+                                      N(g.antesCantidad), N(g.antesBase));
                 }
             }
         };
         for (const auto& f :
-             Lee("SELECT B.Id, B.TC + B.IdComprobante, " + clave +
-                 ", B.Cantidad, B.BASEUD FROM " +
+             Lee("SELECT B.Id, B.TC + B.IdComprobante, " + clave + ", B.Cantidad, B.BASEUD FROM " +
                  transferencia::FilasConBase(QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
                                                             dep.key().rightJustified(4) + "' AND NOT " +
                                                             kCompensacion) +
@@ -597,7 +635,8 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
         const Foto::Grupo v = antes.Grupos.value(it.key());
         if (std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero)
             cambiados.insert(it.key().section('|', 0, 0));
-        if (g.Cantidad > kCero || (!g.SinBase && g.Base > kCero)) tenidos[it.key().section('|', 0, 0)] << it.key();
+        if (g.Cantidad > kCero || (!g.SinBase && g.Base > kCero))
+            tenidos[it.key().section('|', 0, 0)] << it.key();
     }
     // Goods of an order the orders' table does not hold (another program's) are not the transfer's.
     QSet<QString> ordenes;
@@ -637,11 +676,12 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
 QStringList Regla10(const Accion& a, Dia& d) {
     if (a.Como != Accion::Grabada || a.Anulacion || a.OtroPrograma || a.Comprobante.isEmpty()) return {};
     // A trip's closing that wrote no transfer has nothing to read back.
-    if (Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '" + a.Tc + "' AND IdComprobante = '" + a.Comprobante +
-               "'") == 0)
+    if (Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '" + a.Tc + "' AND IdComprobante = '" +
+               a.Comprobante + "'") == 0)
         return {};
     const qsizetype desde = d.operador.Mensajes.size();
-    QStringList rotas = a.Tc == QLatin1String("  IR") ? LeeRecepcionGrabada(a, d) : LeeTransferenciaGrabada(a, d);
+    QStringList rotas =
+        a.Tc == QLatin1String("  IR") ? LeeRecepcionGrabada(a, d) : LeeTransferenciaGrabada(a, d);
     for (const QString& m : d.operador.Desde(desde))
         if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
             rotas << "reading it back met " + m;

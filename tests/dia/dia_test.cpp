@@ -39,18 +39,25 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         CreaBase("PRUEBA", prueba::Esquema::Principal, true);
         CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
         Ejecuta({
-            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, USATALLE, "
-            "INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA CON SERIE', '  UN', 0, 1, 0, "
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
+            "USATALLE, "
+            "INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA CON SERIE', '  "
+            "UN', 0, 1, 0, "
             "1, 0, 0)",
-            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, COMENTARIOS, TCORIGEN, "
-            "COMPROBANTEORIGEN, UNEGOCIO, UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) VALUES ('  RM', "
-            "'000100000108R', '11/12/2026', '1001', 'SUCURSAL NORTE', 20000, 'CAMPERAS', '  PE', '000100004508X', '   2', "
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, COMENTARIOS, "
+            "TCORIGEN, "
+            "COMPROBANTEORIGEN, UNEGOCIO, UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) "
+            "VALUES ('  RM', "
+            "'000100000108R', '11/12/2026', '1001', 'SUCURSAL NORTE', 20000, 'CAMPERAS', '  PE', "
+            "'000100004508X', '   2', "
             "'   1', '  10', '   1', '   1')",
             "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  VJ', "
             "'000100000503X', '  RM', '000100000108R')",
-            "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, "
+            "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, "
             "Importe, Nro_Lote, Nro_Serie, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
-            "'000100000108R', 1, '                      130', 'CAMPERA CON SERIE', '  UN', 2, 10000, '|M-NEGRO-U|L-NEGRO-U|', "
+            "'000100000108R', 1, '                      130', 'CAMPERA CON SERIE', '  UN', 2, 10000, "
+            "'|M-NEGRO-U|L-NEGRO-U|', "
             "'|1|1|', '  UN', 0, 0, '1001')",
         });
     }
@@ -92,7 +99,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             };
             QStringList rotas;
             for (const auto& [regla, filas] : reglas)
-                if (!filas.isEmpty()) rotas << QStringLiteral("rule %1:\n    %2").arg(regla, filas.join("\n    "));
+                if (!filas.isEmpty())
+                    rotas << QStringLiteral("rule %1:\n    %2").arg(regla, filas.join("\n    "));
             for (const QString& m : mensajes)
                 if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
                     rotas << "the operator met " + m;
@@ -115,7 +123,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             }
             if (qEnvironmentVariableIsSet("DEPOSITO_DIA_VERBOSO"))
                 std::printf("seed %u, action %d: %s -> %s %s\n  shown: %s\n", semilla, n, qPrintable(a.Que),
-                            qPrintable(como), qPrintable(a.Comprobante), qPrintable(mensajes.join("\n         ")));
+                            qPrintable(como), qPrintable(a.Comprobante),
+                            qPrintable(mensajes.join("\n         ")));
         }
         fin();
         return ok;
