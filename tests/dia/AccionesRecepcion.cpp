@@ -284,30 +284,15 @@ QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
             impreso[remito + "|" + m.captured(1) + "|" + m.captured(2)] +=
                 QString(m.captured(4)).remove(',').toDouble();
         }
-        QSet<QString> claves(impreso.keyBegin(), impreso.keyEnd());
-        for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
-        for (const QString& k : claves)
-            if (std::abs(impreso.value(k) - filas.value(k)) > 0.0001)
-                rotas
-                    << QStringLiteral(
-                           "reception %1's report prints %2 received of %3, its rows took %4 into deposit %5")
-                           .arg(a.Comprobante)
-                           .arg(impreso.value(k))
-                           .arg(k)
-                           .arg(filas.value(k))
-                           .arg(a.DepositoRecepcion);
+        rotas << DiceLoQueTiene(impreso, filas,
+                                "reception " + a.Comprobante +
+                                    "'s report prints %2 received of %1, its rows took %3 " +
+                                    "into deposit " + a.DepositoRecepcion);
     }
-    QSet<QString> claves(muestra.keyBegin(), muestra.keyEnd());
-    for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
-    for (const QString& k : claves)
-        if (std::abs(muestra.value(k) - filas.value(k)) > 0.0001)
-            rotas << QStringLiteral(
-                         "reception %1 typed back shows %2 received of %3, its rows took %4 into deposit %5")
-                         .arg(a.Comprobante)
-                         .arg(muestra.value(k))
-                         .arg(k)
-                         .arg(filas.value(k))
-                         .arg(a.DepositoRecepcion);
+    rotas << DiceLoQueTiene(muestra, filas,
+                            "reception " + a.Comprobante +
+                                " typed back shows %2 received of %1, its rows took %3 " + "into deposit " +
+                                a.DepositoRecepcion);
     return rotas;
 }
 

@@ -40,13 +40,8 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         // not hold (refused) or none.
         if (d_.Moneda(0.15)) return QString();
         std::vector<QString> fechas;
-        for (const auto& f :
-             Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                 "IdDeposito = '" +
-                 Origen.rightJustified(4) + "' AND IdArticulo = '" + Articulo.rightJustified(25) +
-                 "' AND LEN(LTRIM(RTRIM(NroLote))) = 8"))
-            fechas.push_back(f[0].ToText().mid(6, 2) + "/" + f[0].ToText().mid(4, 2) + "/" +
-                             f[0].ToText().left(4));
+        for (const QString& f : Lotes(Articulo, QStringLiteral("LEN(LTRIM(RTRIM(NroLote))) = 8")))
+            fechas.push_back(f.mid(6, 2) + "/" + f.mid(4, 2) + "/" + f.left(4));
         if (d_.Moneda(0.1)) return QStringLiteral("31/12/2026");
         return fechas.empty() ? QString() : d_.Uno(fechas);
     }
@@ -56,12 +51,7 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         // size the origin holds.
         if (d_.Moneda(0.15)) return;
         std::vector<QString> talles;
-        for (const auto& f :
-             Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                 "IdDeposito = '" +
-                 Origen.rightJustified(4) + "' AND IdArticulo = '" + IdArticulo.rightJustified(25) +
-                 "' AND NOT NroLote IS NULL"))
-            talles.push_back(f[0].ToText());
+        for (const QString& f : Lotes(IdArticulo, QStringLiteral("NOT NroLote IS NULL"))) talles.push_back(f);
         if (talles.empty()) return;
         TalleColorSexo = "|" + d_.Uno(talles) + "|";
         Cantidades = "|" + QString::number(Cantidad) + "|";
@@ -77,6 +67,17 @@ class PuertoDelDia : public prueba::PuertoGuionado {
     QString UltimoDeposito;
 
   private:
+    // The lots (dates, sizes) the origin's rows of the article carry, where `condicion` holds.
+    QStringList Lotes(const QString& articulo, const QString& condicion) const {
+        QStringList l;
+        for (const auto& f :
+             Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                 "IdDeposito = '" +
+                 Origen.rightJustified(4) + "' AND IdArticulo = '" + articulo.rightJustified(25) + "' AND " +
+                 condicion))
+            l << f[0].ToText();
+        return l;
+    }
     Dia& d_;
 };
 
@@ -145,6 +146,16 @@ QString Destino(Dia& d, const QString& origen) {
     for (const QString& x : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
         if (x != origen) otros.push_back(x);
     return d.Uno(otros);
+}
+
+// A stored transfer's number typed in the header, each field checked as Enter checks it.
+void TecleaNumero(Sesion& s, const QString& numero) {
+    s.D().C("SUCURSAL").Texto = numero.left(4);
+    s.D().CampoValida(s.D().Indice("SUCURSAL"));
+    s.D().C("NUMERO").Texto = numero.mid(4, 8);
+    s.D().CampoValida(s.D().Indice("NUMERO"));
+    s.D().C("LETRA").Texto = numero.right(1);
+    s.D().CampoValida(transferencia::campo::LETRA);
 }
 
 // The new trip's destination, its unit, driver and vehicle.
@@ -428,12 +439,7 @@ Accion AnulaTransferencia(Dia& d) {
                     (cual == 0   ? " (the newest)"
                      : cual == 1 ? " (the oldest)"
                                  : "");
-            s.D().C("SUCURSAL").Texto = a.Comprobante.left(4);
-            s.D().CampoValida(s.D().Indice("SUCURSAL"));
-            s.D().C("NUMERO").Texto = a.Comprobante.mid(4, 8);
-            s.D().CampoValida(s.D().Indice("NUMERO"));
-            s.D().C("LETRA").Texto = a.Comprobante.right(1);
-            s.D().CampoValida(transferencia::campo::LETRA);
+            TecleaNumero(s, a.Comprobante);
         }
         const bool estaba = !a.Comprobante.isEmpty() && Existe(a.Tc, a.Comprobante);
         if (estaba) {
@@ -531,12 +537,7 @@ QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>
 QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
     QStringList rotas;
     Sesion s(d);
-    s.D().C("SUCURSAL").Texto = a.Comprobante.left(4);
-    s.D().CampoValida(s.D().Indice("SUCURSAL"));
-    s.D().C("NUMERO").Texto = a.Comprobante.mid(4, 8);
-    s.D().CampoValida(s.D().Indice("NUMERO"));
-    s.D().C("LETRA").Texto = a.Comprobante.right(1);
-    s.D().CampoValida(transferencia::campo::LETRA);
+    TecleaNumero(s, a.Comprobante);
     if (!s.D().Estado.Visualizando)
         return {"transfer " + a.Comprobante + " typed by its number is not shown"};
     const QString destino = s.D().C("IdDepositoDestino").Texto.trimmed();
@@ -557,17 +558,10 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                              a.Comprobante + "' AND IdDeposito = '" + destino.rightJustified(4) +
                              "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad"))
         filas[f[0].ToText()] = f[1].ToDouble();
-    QSet<QString> claves(muestra.keyBegin(), muestra.keyEnd());
-    for (auto it = filas.cbegin(); it != filas.cend(); ++it) claves.insert(it.key());
-    for (const QString& k : claves)
-        if (std::abs(muestra.value(k) - filas.value(k)) > 0.0001)
-            rotas << QStringLiteral(
-                         "transfer %1 typed back shows %2 of %3, its rows brought %4 into deposit %5")
-                         .arg(a.Comprobante)
-                         .arg(muestra.value(k))
-                         .arg(k)
-                         .arg(filas.value(k))
-                         .arg(destino);
+    rotas << DiceLoQueTiene(muestra, filas,
+                            "transfer " + a.Comprobante +
+                                " typed back shows %2 of %1, its rows brought %3 into " + "deposit " +
+                                destino);
     return rotas;
 }
 

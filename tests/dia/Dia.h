@@ -126,6 +126,10 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d);
 // by its number (its header deposit and each note's received lines), a transfer typed by its number.
 QStringList Regla10(const Accion& a, Dia& d);
 QStringList LeeRecepcionGrabada(const Accion& a, Dia& d);
+// What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
+// was read, %3 what the rows hold, for each that differs.
+QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,
+                           const QString& formato);
 QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d);
 // What the transfer's list and lines of `deposito` offer of each order: "order|article" -> the sum
 // the lines propose (each supplier's listed orders ticked, and every open trip from there

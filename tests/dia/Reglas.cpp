@@ -673,6 +673,19 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
     return rotas;
 }
 
+QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,
+                           const QString& formato) {
+    QStringList rotas;
+    QSet<QString> claves(dice.keyBegin(), dice.keyEnd());
+    for (auto it = tiene.cbegin(); it != tiene.cend(); ++it) claves.insert(it.key());
+    QStringList ordenadas(claves.begin(), claves.end());
+    ordenadas.sort();
+    for (const QString& k : ordenadas)
+        if (std::abs(dice.value(k) - tiene.value(k)) > kCero)
+            rotas << QString(formato).arg(k, N(dice.value(k)), N(tiene.value(k)));
+    return rotas;
+}
+
 QStringList Regla10(const Accion& a, Dia& d) {
     if (a.Como != Accion::Grabada || a.Anulacion || a.OtroPrograma || a.Comprobante.isEmpty()) return {};
     // A trip's closing that wrote no transfer has nothing to read back.
