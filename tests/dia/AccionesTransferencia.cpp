@@ -134,6 +134,11 @@ void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo
         std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.second.isEmpty(); });
     const bool conLote =
         std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.first.isEmpty(); });
+    // As the dialog hands them back: a unit without a lot or serial is "-".
+    for (QString& l : lotes)
+        if (l.isEmpty()) l = QStringLiteral("-");
+    for (QString& x : series)
+        if (x.isEmpty()) x = QStringLiteral("-");
     s.lotes.series = conSerie ? Lista(series) : QString();
     s.lotes.lotes = conLote || !conSerie ? Lista(lotes) : QString();
     s.lotes.respuestas.clear();
