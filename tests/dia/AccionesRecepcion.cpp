@@ -5,11 +5,14 @@
 #include "../reception/PuertoPrueba.h"
 #include "../transfer/LotesGuionados.h"
 #include "Dia.h"
+#include "PdfPrueba.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/ReporteRecepcion.h"
+#include "session/ModGlobal.h"
 #include "session/Sesion.h"
 
+#include <QRegularExpression>
 #include <memory>
 
 namespace dia {
@@ -31,7 +34,7 @@ QStringList Partes(const QString& lista) {
 // The lots and serials of a line of `cantidad`, from what the note sent: as many as it takes, the
 // missing ones new, now and then one fewer than it takes.
 void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, const QString& series,
-                int cantidad) {
+                int cantidad, bool talles, bool conSerie) {
     const auto adapta = [&](const QStringList& de, const QString& nuevo) {
         QStringList l = de.mid(0, cantidad);
         for (qsizetype i = l.size(); i < cantidad && i < 200; ++i)
@@ -41,32 +44,86 @@ void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, 
     };
     const QStringList l = Partes(enviados);
     const QStringList s = Partes(series);
-    lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
-    lotes.series = s.isEmpty() ? QString() : adapta(s, QStringLiteral("RX-%1-").arg(d.Semilla));
+    // New serials of their own: a serial typed twice is refused.
+    const QString nuevas = QStringLiteral("RX-%1-%2-").arg(d.Semilla).arg(d.Entre(0, 999999));
+    if (talles) {
+        // A size line's second list is its sizes' quantities; the units keep the note's sizes, and
+        // of an article that takes serials the operator types new serials alone.
+        lotes.lotes = conSerie ? QString() : adapta(l, QString());
+        lotes.series = conSerie ? adapta(QStringList(), nuevas) : QString();
+    } else {
+        lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
+        lotes.series = s.isEmpty() ? QString() : adapta(s, nuevas);
+    }
     lotes.respuestas.clear();
 }
 
+// The document as the window's load leaves it, on the session of the day's user.
+struct SesionRecepcion {
+    explicit SesionRecepcion(Dia& d) : registro(lotes) {
+        QString oracle;
+        recepcion::RegistraReporteRecepcion();
+        IniciaSesion(false, kLinea, oracle, ado::adUseClient);
+        doc = std::make_unique<recepcion::DocumentoRecepcion>();
+        doc->PonePuerto(puerto);
+        puerto.Doc = doc.get();
+        puerto.AlInesperado = [&d](const QString& m) { d.operador.Mensajes << "unexpected: " + m; };
+        doc->Carga();
+        doc->AbrirRecordset(doc->Estado.TablaActiva);
+        doc->PoneTituloMotivo();
+        doc->Inicializa();
+        doc->EncolumnarList();
+    }
+    prueba::PuertoRecepcionGuionado puerto;
+    prueba::LotesGuionados lotes;
+    prueba::RegistroLotesGuionados registro;
+    std::unique_ptr<recepcion::DocumentoRecepcion> doc;
+};
+
 }  // namespace
+
+// The sender's notes keep coming: when fewer than three notes with goods are pending, a copy of one
+// of the demo's notes arrives under a new number, on the same trip.
+void LlegaUnRemito(Dia& d) {
+    // Listed for the day's unit (as the reception's list reads them), with goods the master knows,
+    // and not taken by a reception.
+    if (Numero("SELECT COUNT(*) FROM VT_V_MV_CPTE_PEDIDOS_X_UNEG P WHERE P.UNEGOCIO_DESTINO = '   1' AND "
+               "P.UNEGOCIO <> P.UNEGOCIO_DESTINO AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = "
+               "P.TC AND "
+               "L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IdArticulo IN (SELECT IDARTICULO FROM "
+               "V_MA_ARTICULOS)) AND NOT "
+               "EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = '  IR' AND S.Anulado = 0 AND "
+               "S.IdComprobante_Origen = "
+               "P.IDCOMPROBANTE)") >= 3)
+        return;
+    const QString modelo =
+        d.Uno(std::vector<QString>{"000100000101R", "000100000102R", "000100000105R", "000100000106R",
+                                   "000100000107R", "000100000108R", "000100000080R"});
+    const QString numero = QStringLiteral("0003%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
+    const QString cabecera =
+        "FECHA, CUENTA, Nombre, Importe, COMENTARIOS, TCORIGEN, COMPROBANTEORIGEN, UNEGOCIO, "
+        "UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK";
+    const QString lineas =
+        "SECUENCIA, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, Nro_Lote, Nro_Serie, "
+        "IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta";
+    Ejecuta({"INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, " + cabecera + ") SELECT TC, '" + numero + "', " +
+                 cabecera + " FROM V_MV_CPTE WHERE TC = '  RM' AND IDCOMPROBANTE = '" + modelo + "'",
+             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, " + lineas + ") SELECT TC, '" + numero +
+                 "', " + lineas + " FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND IDCOMPROBANTE = '" + modelo +
+                 "'",
+             "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) SELECT TC, "
+             "IDCOMPROBANTE, "
+             "TCO_ORIGEN, '" +
+                 numero + "' FROM MV_APLICACION WHERE TCO_ORIGEN = '  RM' AND IDCOMPROBANTE_ORIGEN = '" +
+                 modelo + "'"});
+}
 
 Accion RecibeRemitos(Dia& d) {
     Accion a;
     a.Tc = QStringLiteral("  IR");
-    QString oracle;
-    recepcion::RegistraReporteRecepcion();
-    IniciaSesion(false, kLinea, oracle, ado::adUseClient);
-    prueba::PuertoRecepcionGuionado puerto;
-    prueba::LotesGuionados lotes;
-    prueba::RegistroLotesGuionados registro(lotes);
-    auto doc = std::make_unique<recepcion::DocumentoRecepcion>();
-    recepcion::DocumentoRecepcion& D = *doc;
-    D.PonePuerto(puerto);
-    puerto.Doc = doc.get();
-    puerto.AlInesperado = [&d](const QString& m) { d.operador.Mensajes << "unexpected: " + m; };
-    D.Carga();
-    D.AbrirRecordset(D.Estado.TablaActiva);
-    D.PoneTituloMotivo();
-    D.Inicializa();
-    D.EncolumnarList();
+    SesionRecepcion sesion(d);
+    recepcion::DocumentoRecepcion& D = *sesion.doc;
+    prueba::LotesGuionados& lotes = sesion.lotes;
     D.DetalleOn(true);
     D.cmdCargar_Click();
     const int filas = D.LvwOC.Filas();
@@ -74,9 +131,19 @@ Accion RecibeRemitos(Dia& d) {
         a.Que = "reception: no note pending";
         return a;
     }
+    // A note that must be refused (an article the master lacks) or that brings nothing (no article
+    // lines) now and then, the others often.
+    QSet<QString> rechazables;
+    for (const auto& f :
+         Lee("SELECT DISTINCT IDCOMPROBANTE FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND NOT IdArticulo "
+             "IN (SELECT IDARTICULO FROM V_MA_ARTICULOS) UNION SELECT IDCOMPROBANTE FROM V_MV_CPTE C "
+             "WHERE C.TC = '  RM' AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = C.TC AND "
+             "L.IDCOMPROBANTE = C.IDCOMPROBANTE)"))
+        rechazables.insert(f[0].ToText());
     QStringList notas;
     for (int i = 0; i < filas; ++i)
-        if (d.Moneda(0.35) || (i == filas - 1 && notas.isEmpty())) {
+        if (d.Moneda(rechazables.contains(D.LvwOC.At(i).Textos.at(2)) ? 0.05 : 0.35) ||
+            (i == filas - 1 && notas.isEmpty())) {
             D.LvwOC.PoneMarca(i, true);
             notas << D.LvwOC.At(i).Textos.at(2);
         }
@@ -86,6 +153,8 @@ Accion RecibeRemitos(Dia& d) {
         return a;
     }
     QStringList hecho;
+    QSet<QString> intactas;
+    QSet<QString> tocadas;
     controles::FlexGrid& g = D.MSFlexGrid1;
     QString nota;
     for (long r = 1; r < g.Rows(); ++r) {
@@ -96,13 +165,28 @@ Accion RecibeRemitos(Dia& d) {
         const int e = static_cast<int>(enviada);
         QString valor;
         switch (d.Entre(0, 5)) {
-            case 0: valor = QStringLiteral("0"); break;
-            case 1: valor = e > 1 ? QString::number(d.Entre(1, e - 1)) : QStringLiteral("0"); break;
-            case 2: valor = QString::number(e + d.Entre(1, 3)); break;
-            default: valor.clear(); break;
+            case 0:
+                valor = QStringLiteral("0");
+                break;
+            case 1:
+                valor = e > 1 ? QString::number(d.Entre(1, e - 1)) : QStringLiteral("0");
+                break;
+            case 2:
+                valor = QString::number(e + d.Entre(1, 3));
+                break;
+            default:
+                valor.clear();
+                break;
         }
+        const QString linea = nota + "|" + articulo.trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed();
+        if (valor.isEmpty())
+            intactas.insert(linea);
+        else
+            tocadas.insert(linea);
         if (!valor.isEmpty()) {
-            EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt());
+            EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt(),
+                       g.TextMatrix(r, col::PideTalle) == QLatin1String("1"),
+                       g.TextMatrix(r, col::PideSerie) == QLatin1String("1"));
             g.SetRow(r);
             g.SetCol(col::Cantidad);
             D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);
@@ -118,8 +202,8 @@ Accion RecibeRemitos(Dia& d) {
             const QString peso = QString::number(d.Entre(1, 40) * 0.5);
             g.SetRow(r);
             g.SetCol(col::CantidadVenta);
-            D.CampoValidaCelda(QStringLiteral("txtEdit1"), recepcion::DocumentoRecepcion::CampoDeColumna(col::CantidadVenta),
-                               peso);
+            D.CampoValidaCelda(QStringLiteral("txtEdit1"),
+                               recepcion::DocumentoRecepcion::CampoDeColumna(col::CantidadVenta), peso);
             const bool paso = !D.Estado.HuboError;
             if (paso) g.SetTextMatrix(r, col::CantidadVenta, peso);
             hecho << QStringLiteral("%1 %2 weighs %3%4").arg(nota, articulo, peso, paso ? "" : " (refused)");
@@ -127,13 +211,89 @@ Accion RecibeRemitos(Dia& d) {
     }
     a.Que += ": " + hecho.join("; ");
     a.Comprobante = D.Texto("SUCURSAL") + D.Texto("NUMERO") + D.Texto("LETRA");
+    // A note line the operator left as sent (every line of its article and unit).
+    a.Intactas = intactas - tocadas;
+    a.DepositoRecepcion = D.Texto("IdDepositoOrigen").trimmed();
     d.operador.UltimoDepositoDiferencias.clear();
+    a.DesdeLaOrden = d.operador.Mensajes.size();
+    d.operador.DijoNoAGrabar = false;
+    const QString reporteAntes = gReportes->UltimoArchivo();
     D.Pendrix1_click(QStringLiteral("GRABAR"));
-    a.Como = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + a.Comprobante + "'") > 0
+    if (gReportes->UltimoArchivo() != reporteAntes && !gReportes->UltimoArchivo().isEmpty())
+        a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
+    a.Como = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                    a.Comprobante + "'") > 0
                  ? Accion::Grabada
-                 : Accion::Rechazada;
+             : d.operador.DijoNoAGrabar ? Accion::Nada
+                                        : Accion::Rechazada;
     a.DepositoDiferencias = d.operador.UltimoDepositoDiferencias;
     return a;
+}
+
+QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
+    QStringList rotas;
+    SesionRecepcion sesion(d);
+    recepcion::DocumentoRecepcion& D = *sesion.doc;
+    D.PoneTexto(QStringLiteral("SUCURSAL"), a.Comprobante.left(4));
+    D.CampoValida(D.Indice(QStringLiteral("SUCURSAL")));
+    D.PoneTexto(QStringLiteral("NUMERO"), a.Comprobante.mid(4, 8));
+    D.CampoValida(D.Indice(QStringLiteral("NUMERO")));
+    D.PoneTexto(QStringLiteral("LETRA"), a.Comprobante.right(1));
+    D.CampoValida(D.Indice(QStringLiteral("LETRA")));
+    if (!D.Estado.Visualizando) return {"reception " + a.Comprobante + " typed by its number is not shown"};
+    // The deposit the header shows: the receiving one, when any of its notes took something in.
+    const QString deposito = D.Texto(QStringLiteral("IdDepositoOrigen")).trimmed();
+    const bool recibio =
+        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + a.Comprobante +
+               "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) + "'") > 0;
+    if (recibio && deposito != a.DepositoRecepcion)
+        rotas << QStringLiteral("reception %1 typed back shows deposit \"%2\", it received into %3")
+                     .arg(a.Comprobante, deposito, a.DepositoRecepcion);
+    if (!D.SSTab1_Click(1)) return rotas << "reception " + a.Comprobante + ": its detail did not load";
+    // Each note's received lines, against its rows in the receiving deposit.
+    QMap<QString, double> muestra;
+    controles::FlexGrid& g = D.MSFlexGrid1;
+    QString nota;
+    for (long r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, col::Tipo) == "CPTE") nota = g.TextMatrix(r, col::Numero);
+        if (g.TextMatrix(r, col::Tipo) != "A") continue;
+        muestra[nota + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" +
+                g.TextMatrix(r, col::Unidad).trimmed()] += g.TextMatrix(r, col::Cantidad).toDouble();
+    }
+    QMap<QString, double> filas;
+    for (const auto& f :
+         Lee("SELECT IdComprobante_Origen, LTRIM(IdArticulo), LTRIM(IdUnidad), SUM(Cantidad) FROM "
+             "V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+             a.Comprobante + "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) +
+             "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad")) {
+        filas[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()] = f[3].ToDouble();
+    }
+    // The report the operator asked for: each note's article line "code description unit sent
+    // received difference", received per article and unit.
+    if (!a.Reporte.isEmpty()) {
+        QMap<QString, double> impreso;
+        QString remito;
+        static const QRegularExpression kRemito(QStringLiteral("^Remito RM (\\d{4})-(\\d{8})-(\\w)"));
+        static const QRegularExpression kLinea(
+            QStringLiteral("^(\\S+) .* (\\S+) (-?[\\d.,]+) (-?[\\d.,]+) (-?[\\d.,]+)$"));
+        for (const QString& l : a.Reporte.split('\n')) {
+            const auto r = kRemito.match(l);
+            if (r.hasMatch()) remito = r.captured(1) + r.captured(2) + r.captured(3);
+            const auto m = kLinea.match(l);
+            if (!m.hasMatch() || remito.isEmpty() || m.captured(1) == QLatin1String("Total")) continue;
+            impreso[remito + "|" + m.captured(1) + "|" + m.captured(2)] +=
+                QString(m.captured(4)).remove(',').toDouble();
+        }
+        rotas << DiceLoQueTiene(impreso, filas,
+                                "reception " + a.Comprobante +
+                                    "'s report prints %2 received of %1, its rows took %3 " +
+                                    "into deposit " + a.DepositoRecepcion);
+    }
+    rotas << DiceLoQueTiene(muestra, filas,
+                            "reception " + a.Comprobante +
+                                " typed back shows %2 received of %1, its rows took %3 " + "into deposit " +
+                                a.DepositoRecepcion);
+    return rotas;
 }
 
 }  // namespace dia

@@ -8,6 +8,7 @@
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
+#include "transfer/ReportesTransferencia.h"
 #include "vouchers/GrillasDetalle.h"
 
 #include <QDir>
@@ -35,27 +36,22 @@ class PuertoDelDia : public prueba::PuertoGuionado {
     QString Orden;  // the order of the line being edited
 
     QString PideVencimiento(const QString&, const QString& Articulo, const QString&) override {
-        if (d_.Moneda(0.3)) return QString();
-        // A date the origin holds of it, or one it does not.
-        std::vector<QString> fechas{QStringLiteral("31/12/2026")};
-        for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                                 "IdDeposito = '" +
-                                 Origen.rightJustified(4) + "' AND IdArticulo = '" + Articulo.rightJustified(25) +
-                                 "' AND LEN(LTRIM(RTRIM(NroLote))) = 8"))
-            fechas.push_back(f[0].ToText().mid(6, 2) + "/" + f[0].ToText().mid(4, 2) + "/" +
-                             f[0].ToText().left(4));
-        return d_.Uno(fechas);
+        // Mostly a date the origin holds of it (none when it holds none), now and then one it does
+        // not hold (refused) or none.
+        if (d_.Moneda(0.15)) return QString();
+        std::vector<QString> fechas;
+        for (const QString& f : Lotes(Articulo, QStringLiteral("LEN(LTRIM(RTRIM(NroLote))) = 8")))
+            fechas.push_back(f.mid(6, 2) + "/" + f.mid(4, 2) + "/" + f.left(4));
+        if (d_.Moneda(0.1)) return QStringLiteral("31/12/2026");
+        return fechas.empty() ? QString() : d_.Uno(fechas);
     }
     void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
                     QString& Cantidades) override {
-        // As they come, or all of it in one size the origin holds.
-        if (d_.Moneda()) return;
+        // Now and then as they come (refused when the line must say them), mostly all of it in one
+        // size the origin holds.
+        if (d_.Moneda(0.15)) return;
         std::vector<QString> talles;
-        for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                                 "IdDeposito = '" +
-                                 Origen.rightJustified(4) + "' AND IdArticulo = '" + IdArticulo.rightJustified(25) +
-                                 "' AND NOT NroLote IS NULL"))
-            talles.push_back(f[0].ToText());
+        for (const QString& f : Lotes(IdArticulo, QStringLiteral("NOT NroLote IS NULL"))) talles.push_back(f);
         if (talles.empty()) return;
         TalleColorSexo = "|" + d_.Uno(talles) + "|";
         Cantidades = "|" + QString::number(Cantidad) + "|";
@@ -63,14 +59,25 @@ class PuertoDelDia : public prueba::PuertoGuionado {
     // The differences dialog itself, answered by the operator of the day.
     bool PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino, QString& Deposito,
                          QString& Motivo) override {
-        const bool va = transferencia::PideDiferenciasEnDialogo(Doc->MSFlexGridDif, DepositoOrigen, DepositoDestino,
-                                                                Deposito, Motivo, nullptr);
+        const bool va = transferencia::PideDiferenciasEnDialogo(Doc->MSFlexGridDif, DepositoOrigen,
+                                                                DepositoDestino, Deposito, Motivo, nullptr);
         if (va) UltimoDeposito = Deposito.trimmed();
         return va;
     }
     QString UltimoDeposito;
 
   private:
+    // The lots (dates, sizes) the origin's rows of the article carry, where `condicion` holds.
+    QStringList Lotes(const QString& articulo, const QString& condicion) const {
+        QStringList l;
+        for (const auto& f :
+             Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                 "IdDeposito = '" +
+                 Origen.rightJustified(4) + "' AND IdArticulo = '" + articulo.rightJustified(25) + "' AND " +
+                 condicion))
+            l << f[0].ToText();
+        return l;
+    }
     Dia& d_;
 };
 
@@ -78,6 +85,7 @@ class PuertoDelDia : public prueba::PuertoGuionado {
 struct Sesion {
     explicit Sesion(Dia& d) : puerto(d), lotes(), registro(lotes) {
         QString oracle;
+        transferencia::RegistraReportesTransferencia();
         IniciaSesion(false, prueba::kLineaDemo, oracle, ado::adUseClient);
         doc = std::make_unique<transferencia::DocumentoTransferencia>(puerto);
         puerto.Doc = doc.get();
@@ -104,12 +112,14 @@ bool Existe(const QString& tc, const QString& numero) {
 // the order's article, now and then one it does not hold.
 void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo, int cantidad) {
     std::vector<std::pair<QString, QString>> grupos;  // lot, serial, one per unit held
-    for (const auto& f : Lee("SELECT LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, ''))), "
-                             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
-                             s.puerto.Origen.rightJustified(4) + "' AND IdArticulo = '" +
-                             articulo.rightJustified(25) + "' AND IdComprobante_Origen = '" + orden +
-                             "' GROUP BY LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, '')))"))
-        for (int u = 0; u < static_cast<int>(f[2].ToDouble()) && u < 50; ++u) grupos.push_back({f[0].ToText(), f[1].ToText()});
+    for (const auto& f :
+         Lee("SELECT LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, ''))), "
+             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
+             s.puerto.Origen.rightJustified(4) + "' AND IdArticulo = '" + articulo.rightJustified(25) +
+             "' AND IdComprobante_Origen = '" + orden +
+             "' GROUP BY LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, '')))"))
+        for (int u = 0; u < static_cast<int>(f[2].ToDouble()) && u < 50; ++u)
+            grupos.push_back({f[0].ToText(), f[1].ToText()});
     std::shuffle(grupos.begin(), grupos.end(), d.azar);
     QStringList lotes;
     QStringList series;
@@ -120,11 +130,37 @@ void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo
         lotes << g.first;
         series << g.second;
     }
-    const bool conSerie = std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.second.isEmpty(); });
-    const bool conLote = std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.first.isEmpty(); });
+    const bool conSerie =
+        std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.second.isEmpty(); });
+    const bool conLote =
+        std::any_of(grupos.begin(), grupos.end(), [](const auto& g) { return !g.first.isEmpty(); });
+    // As the dialog hands them back: a unit without a lot or serial is "-".
+    for (QString& l : lotes)
+        if (l.isEmpty()) l = QStringLiteral("-");
+    for (QString& x : series)
+        if (x.isEmpty()) x = QStringLiteral("-");
     s.lotes.series = conSerie ? Lista(series) : QString();
     s.lotes.lotes = conLote || !conSerie ? Lista(lotes) : QString();
     s.lotes.respuestas.clear();
+}
+
+// A destination: now and then the origin itself (refused), mostly another deposit.
+QString Destino(Dia& d, const QString& origen) {
+    if (d.Moneda(0.08)) return origen;
+    std::vector<QString> otros;
+    for (const QString& x : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
+        if (x != origen) otros.push_back(x);
+    return d.Uno(otros);
+}
+
+// A stored transfer's number typed in the header, each field checked as Enter checks it.
+void TecleaNumero(Sesion& s, const QString& numero) {
+    s.D().C("SUCURSAL").Texto = numero.left(4);
+    s.D().CampoValida(s.D().Indice("SUCURSAL"));
+    s.D().C("NUMERO").Texto = numero.mid(4, 8);
+    s.D().CampoValida(s.D().Indice("NUMERO"));
+    s.D().C("LETRA").Texto = numero.right(1);
+    s.D().CampoValida(transferencia::campo::LETRA);
 }
 
 // The new trip's destination, its unit, driver and vehicle.
@@ -156,22 +192,45 @@ QStringList Cantidades(Dia& d, Sesion& s) {
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
         const QString articulo = g.TextMatrix(r, col::Codigo);
         // What the load proposed; a line held by lot or date, or a trip's, is proposed none: what the
-        // order or the trip gives then.
-        const double propuesta = g.TextMatrix(r, col::Cantidad).isEmpty()
-                                     ? g.TextMatrix(r, col::CantidadCpte).toDouble()
-                                     : g.TextMatrix(r, col::Cantidad).toDouble();
+        // origin holds of the order's article then (the trip's goods are there), else what the
+        // order gives.
+        const double tiene = Numero(
+            "SELECT ISNULL(SUM(Cantidad), 0) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+            "IdDeposito = '" +
+            s.puerto.Origen.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
+            "' AND IdArticulo = '" + articulo.rightJustified(25) + "' AND IdUnidad = '" +
+            g.TextMatrix(r, col::Unidad).rightJustified(4) + "'");
+        const double propuesta = !g.TextMatrix(r, col::Cantidad).isEmpty()
+                                     ? g.TextMatrix(r, col::Cantidad).toDouble()
+                                 : tiene > 0 ? tiene
+                                             : g.TextMatrix(r, col::CantidadCpte).toDouble();
         const int p = static_cast<int>(propuesta);
         QString valor;
-        switch (d.Entre(0, 5)) {
-            case 0: valor = QString(); break;
-            case 1: valor = p > 1 ? QString::number(d.Entre(1, p - 1)) : QStringLiteral("1"); break;
-            case 2: valor = QString::number(p + d.Entre(1, 3)); break;
-            default: valor = g.TextMatrix(r, col::Cantidad); break;
+        switch (d.Entre(0, 6)) {
+            case 0:
+                valor = QString();
+                break;
+            case 1:
+                valor = p > 1 ? QString::number(d.Entre(1, p - 1)) : QStringLiteral("1");
+                break;
+            case 2:
+                valor = QString::number(p + d.Entre(1, 3));
+                break;
+            // At what it holds; a line the load proposed keeps the proposal as it stands.
+            default:
+                valor = !g.TextMatrix(r, col::Cantidad).isEmpty() ? g.TextMatrix(r, col::Cantidad)
+                        : p > 0                                   ? QString::number(p)
+                                                                  : QString();
+                break;
         }
-        if (d.Moneda(0.15) && g.TextMatrix(r, col::Coeficiente).toDouble() > 1) {
-            const QString uds = QString::number(d.Entre(1, static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble()) - 1));
+        // The units a bundle typed lower or higher than the article's.
+        const int coeficiente = static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble());
+        if (coeficiente > 1 && d.Moneda(0.25)) {
+            const QString uds = QString::number(d.Moneda() ? d.Entre(1, coeficiente - 1)
+                                                           : d.Entre(coeficiente + 1, 2 * coeficiente));
             const bool paso = Edita(s, r, col::Coeficiente, QStringLiteral("AuxCoeficiente"), uds);
-            hecho << QStringLiteral("%1 %2 units a bundle %3%4").arg(orden, articulo, uds, paso ? "" : " (refused)");
+            hecho << QStringLiteral("%1 %2 units a bundle %3%4")
+                         .arg(orden, articulo, uds, paso ? "" : " (refused)");
         }
         s.puerto.Orden = orden;
         if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, valor.toInt());
@@ -186,12 +245,16 @@ QStringList Cantidades(Dia& d, Sesion& s) {
     return hecho;
 }
 
-void Graba(Sesion& s, Accion& a) {
+void Graba(Dia& d, Sesion& s, Accion& a) {
     const QString numero = s.Numero();
+    a.DesdeLaOrden = d.operador.Mensajes.size();
+    d.operador.DijoNoAGrabar = false;
     s.D().Pendrix1_click(QStringLiteral("GRABAR"));
     a.Tc = QStringLiteral("  TR");
     a.Comprobante = numero;
-    a.Como = Existe(a.Tc, numero) ? Accion::Grabada : Accion::Rechazada;
+    a.Como = Existe(a.Tc, numero)       ? Accion::Grabada
+             : d.operador.DijoNoAGrabar ? Accion::Nada
+                                        : Accion::Rechazada;
 }
 
 }  // namespace
@@ -201,7 +264,8 @@ namespace {
 // A new trip's header and the orders ticked in the list of a random origin (of one supplier's
 // orders, when given); false when the list is empty or the detail did not load.
 bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString()) {
-    const QString origen = d.Moneda(0.7) ? QStringLiteral("1") : QStringLiteral("3");
+    const int o = d.Entre(0, 9);
+    const QString origen = o < 6 ? QStringLiteral("1") : o < 9 ? QStringLiteral("3") : QStringLiteral("2");
     s.puerto.Origen = origen;
     s.D().C("IdDepositoOrigen").Texto = origen;
     s.D().C("Cuenta").Texto = proveedor;
@@ -211,7 +275,7 @@ bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString
         a.Que = "new trip from " + origen + ": no order listed";
         return false;
     }
-    const QString destino = d.Uno(std::vector<QString>{"1", "2", "3"});
+    const QString destino = Destino(d, origen);
     Cabecera(s, destino);
     QStringList ordenes;
     for (int i = 0; i < filas; ++i)
@@ -234,7 +298,7 @@ Accion TransfiereEnViajeNuevo(Dia& d) {
     Sesion s(d);
     if (!NuevoViaje(d, s, a)) return a;
     a.Que += ": " + Cantidades(d, s).join("; ");
-    Graba(s, a);
+    Graba(d, s, a);
     return a;
 }
 
@@ -271,7 +335,8 @@ Accion RondaColectora(Dia& d) {
         if (l.size() < 70) continue;
         const int disponible = static_cast<int>(l.mid(42, 6).trimmed().toDouble());
         const double venta = l.mid(48, 8).trimmed().toDouble();
-        const int contada = d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
+        const int contada =
+            d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
         const double enVenta = disponible > 0 ? venta * contada / disponible : contada;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
         l.replace(62, 8, QByteArray::number(static_cast<int>(enVenta)).rightJustified(8, '0'));
@@ -291,7 +356,7 @@ Accion RondaColectora(Dia& d) {
     Cabecera(s, destino);
     d.operador.Archivo = carpeta + "OCCABE.DAT";
     s.D().cmdImportar_Click();
-    Graba(s, a);
+    Graba(d, s, a);
     return a;
 }
 
@@ -315,7 +380,7 @@ Accion ContinuaViaje(Dia& d) {
     const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
     a.DepositoViaje = origen;
     s.puerto.Origen = origen;
-    const QString destino = d.Uno(std::vector<QString>{"1", "2", "3"});
+    const QString destino = Destino(d, origen);
     s.D().C("IdDepositoDestino").Texto = destino;
     a.Que = QStringLiteral("continue trip %1 from %2 to %3").arg(a.Viaje, origen, destino);
     if (!s.D().SSTab1_Click(1)) {
@@ -323,7 +388,7 @@ Accion ContinuaViaje(Dia& d) {
         return a;
     }
     a.Que += ": " + Cantidades(d, s).join("; ");
-    Graba(s, a);
+    Graba(d, s, a);
     // A trip that carries nothing any more is finished by a save that writes no transfer: that
     // save is the trip's closing (rule 7 holds it to having left nothing), not a refusal.
     if (a.Como == Accion::Rechazada &&
@@ -340,14 +405,16 @@ Accion AnulaTransferencia(Dia& d) {
     Accion a;
     a.Anulacion = true;
     a.Tc = QStringLiteral("  TR");
-    const Filas transferencias = Lee(
-        "SELECT DISTINCT IdComprobante FROM V_MV_STOCK WHERE TC = '  TR' AND Anulado = 0 ORDER BY IdComprobante");
+    // Oldest first by their first row.
+    const Filas transferencias =
+        Lee("SELECT IdComprobante, MIN(Id) FROM V_MV_STOCK WHERE TC = '  TR' AND Anulado = 0 "
+            "GROUP BY IdComprobante ORDER BY MIN(Id)");
     if (transferencias.empty()) {
         a.Que = "annul a transfer: none";
         return a;
     }
     // As the unit that made it or as another one.
-    const QString unidad = d.Moneda(0.8) ? QStringLiteral("1") : QStringLiteral("2");
+    const QString unidad = d.Moneda(0.9) ? QStringLiteral("1") : QStringLiteral("2");
     Ejecuta({"UPDATE TA_USUARIOS SET UNegocio = '" + unidad.rightJustified(4) + "' WHERE Nombre = 'sa'"});
     {
         Sesion s(d);
@@ -358,29 +425,149 @@ Accion AnulaTransferencia(Dia& d) {
         if (porViaje && !viajes.empty()) {
             const int item = d.Uno(viajes);
             const QString viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
-            const Filas abre = Lee("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = "
-                                   "'  VJ' AND IDCOMPROBANTE_ORIGEN = '" +
-                                   viaje + "'");
+            const Filas abre =
+                Lee("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = "
+                    "'  VJ' AND IDCOMPROBANTE_ORIGEN = '" +
+                    viaje + "'");
             a.Comprobante = abre.empty() ? QString() : abre[0][0].ToText();
-            a.Que = "annul as unit " + unidad + " by the trip list: trip " + viaje + " (" + a.Comprobante + ")";
+            a.Que =
+                "annul as unit " + unidad + " by the trip list: trip " + viaje + " (" + a.Comprobante + ")";
             s.D().CmbLista_Click(item);
         } else {
-            a.Comprobante = d.Uno(transferencias)[0].ToText();
-            a.Que = "annul as unit " + unidad + " by its number: " + a.Comprobante;
-            s.D().C("SUCURSAL").Texto = a.Comprobante.left(4);
-            s.D().CampoValida(s.D().Indice("SUCURSAL"));
-            s.D().C("NUMERO").Texto = a.Comprobante.mid(4, 8);
-            s.D().CampoValida(s.D().Indice("NUMERO"));
-            s.D().C("LETRA").Texto = a.Comprobante.right(1);
-            s.D().CampoValida(transferencia::campo::LETRA);
+            // The newest, the oldest, or any: annulments in every order.
+            const int cual = d.Entre(0, 2);
+            a.Comprobante = (cual == 0   ? transferencias.back()
+                             : cual == 1 ? transferencias.front()
+                                         : d.Uno(transferencias))[0]
+                                .ToText();
+            a.Que = "annul as unit " + unidad + " by its number: " + a.Comprobante +
+                    (cual == 0   ? " (the newest)"
+                     : cual == 1 ? " (the oldest)"
+                                 : "");
+            TecleaNumero(s, a.Comprobante);
         }
         const bool estaba = !a.Comprobante.isEmpty() && Existe(a.Tc, a.Comprobante);
-        if (estaba) a.Previo = GruposDe(a.Tc, a.Comprobante);
+        if (estaba) {
+            a.Previo = GruposDe(a.Tc, a.Comprobante);
+            a.PrimeraFila = static_cast<long long>(
+                Numero("SELECT MIN(Id) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                       a.Comprobante + "'"));
+            const Filas abrio =
+                Lee("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND "
+                    "TCO_ORIGEN = '  VJ' AND IDCOMPROBANTE = '" +
+                    a.Comprobante + "'");
+            if (!abrio.empty()) a.ViajeQueAbrio = abrio[0][0].ToText();
+            const Filas continuo =
+                Lee("SELECT MAX(IDVIAJE) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                    a.Comprobante + "' AND LTRIM(RTRIM(ISNULL(IDVIAJE, ''))) <> ''");
+            if (!continuo.empty() && !continuo[0][0].IsNull()) a.ViajeQueContinuo = continuo[0][0].ToText();
+        }
+        a.DesdeLaOrden = d.operador.Mensajes.size();
+        d.operador.DijoNoAGrabar = false;
         s.D().Pendrix1_click(QStringLiteral("borrar"));
-        a.Como = estaba && !Existe(a.Tc, a.Comprobante) ? Accion::Grabada : Accion::Rechazada;
+        a.Como = estaba && !Existe(a.Tc, a.Comprobante) ? Accion::Grabada
+                 : d.operador.DijoNoAGrabar             ? Accion::Nada
+                                                        : Accion::Rechazada;
     }
     Ejecuta({QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '   1' WHERE Nombre = 'sa'")});
     return a;
+}
+
+QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>& listadas,
+                                  QSet<QString>& enViaje) {
+    QMap<QString, double> ofrece;
+    QSet<QString>* viaje = nullptr;
+    const QString destino = deposito == QLatin1String("1") ? QStringLiteral("3") : QStringLiteral("1");
+    const auto lineas = [&](Sesion& s) {
+        controles::FlexGrid& g = s.D().MSFlexGrid1;
+        QString orden;
+        for (long r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+            if (g.TextMatrix(r, col::Tipo) != "A") continue;
+            // A line held by lot, serial or date proposes none: what it offers is then what the order
+            // gives, taken lot by lot in its dialog. Units left loose are offered in sales units.
+            const double propuesta =
+                (g.TextMatrix(r, col::Cantidad).isEmpty() ? g.TextMatrix(r, col::CantidadCpte).toDouble()
+                                                          : g.TextMatrix(r, col::Cantidad).toDouble()) +
+                std::max(0.0, g.TextMatrix(r, col::CantidadVenta).toDouble());
+            listadas.insert(orden);
+            if (viaje != nullptr) viaje->insert(orden);
+            ofrece[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed()] += propuesta;
+        }
+    };
+    const auto lista = [&](Sesion& s) {
+        s.puerto.Origen = deposito;
+        s.D().C("IdDepositoOrigen").Texto = deposito;
+        s.D().C("Cuenta").Texto = QString();
+        s.D().cmdCargar_Click();
+        Cabecera(s, destino);
+    };
+    // The orders of one supplier go together on a transfer: one load for each. An order on an open
+    // trip is listed but goes by its trip.
+    QStringList proveedores;
+    std::vector<int> viajes;
+    {
+        Sesion s(d);
+        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
+            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+        lista(s);
+        for (int i = 0; i < s.D().LvwOC.Filas(); ++i) {
+            listadas.insert(s.D().LvwOC.At(i).Textos.at(2));
+            if (!proveedores.contains(s.D().LvwOC.At(i).Textos.at(5)))
+                proveedores << s.D().LvwOC.At(i).Textos.at(5);
+        }
+    }
+    for (const QString& proveedor : proveedores) {
+        Sesion s(d);
+        lista(s);
+        for (int i = 0; i < s.D().LvwOC.Filas(); ++i)
+            if (s.D().LvwOC.At(i).Textos.at(5) == proveedor)
+                s.D().LvwOC.setData(s.D().LvwOC.index(i, 0), Qt::Checked, Qt::CheckStateRole);
+        if (s.D().SSTab1_Click(1)) lineas(s);
+    }
+    // The open trips that carry goods from this deposit, continued.
+    for (int item : viajes) {
+        Sesion s(d);
+        s.D().CmbLista_Click(item);
+        if (!s.D().ModoViaje() || s.D().C("IdDepositoOrigen").Texto.trimmed() != deposito) continue;
+        s.puerto.Origen = deposito;
+        s.D().C("IdDepositoDestino").Texto = destino;
+        viaje = &enViaje;
+        if (s.D().SSTab1_Click(1)) lineas(s);
+        viaje = nullptr;
+    }
+    return ofrece;
+}
+
+QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
+    QStringList rotas;
+    Sesion s(d);
+    TecleaNumero(s, a.Comprobante);
+    if (!s.D().Estado.Visualizando)
+        return {"transfer " + a.Comprobante + " typed by its number is not shown"};
+    const QString destino = s.D().C("IdDepositoDestino").Texto.trimmed();
+    if (!s.D().SSTab1_Click(1)) return {"transfer " + a.Comprobante + ": its detail did not load"};
+    // What it shows per order, article and unit, against what its rows brought into its destination.
+    QMap<QString, double> muestra;
+    controles::FlexGrid& g = s.D().MSFlexGrid1;
+    QString orden;
+    for (long r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+        if (g.TextMatrix(r, col::Tipo) != "A") continue;
+        muestra[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" +
+                g.TextMatrix(r, col::Unidad).trimmed()] += g.TextMatrix(r, col::Cantidad).toDouble();
+    }
+    QMap<QString, double> filas;
+    for (const auto& f : Lee("SELECT IdComprobante_Origen + '|' + LTRIM(IdArticulo) + '|' + LTRIM(IdUnidad), "
+                             "SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                             a.Comprobante + "' AND IdDeposito = '" + destino.rightJustified(4) +
+                             "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad"))
+        filas[f[0].ToText()] = f[1].ToDouble();
+    rotas << DiceLoQueTiene(muestra, filas,
+                            "transfer " + a.Comprobante +
+                                " typed back shows %2 of %1, its rows brought %3 into " + "deposit " +
+                                destino);
+    return rotas;
 }
 
 }  // namespace dia

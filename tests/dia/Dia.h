@@ -6,6 +6,7 @@
 #include "outside/ado/Variant.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <random>
@@ -67,8 +68,21 @@ struct Accion {
     bool Exporto = false;
     // Rows another program wrote: the rules allow for what they are.
     bool OtroPrograma = false;
-    // An annulment: the groups of the voucher's rows before it went.
+    // An annulment: the groups of the voucher's rows before it went, the first row it had (where
+    // its history begins), the trip it opened and the trip it continued.
     Foto Previo;
+    long long PrimeraFila = 0;
+    QString ViajeQueAbrio;
+    QString ViajeQueContinuo;
+    // The messages shown from the moment GRABAR or BORRAR was pressed (-1: never pressed): the one
+    // that refused the action is among them.
+    qsizetype DesdeLaOrden = -1;
+    // A reception: its receiving deposit, and the note lines the operator left as sent ("note|article|
+    // unit"), which take in exactly the entries the note names.
+    QString DepositoRecepcion;
+    QSet<QString> Intactas;
+    // The report asked after the save, as the PDF file's text ("" not asked).
+    QString Reporte;
 };
 
 // ---- the actions (each starts its own document on the session)
@@ -79,6 +93,8 @@ Accion AnulaTransferencia(Dia& d);
 // A new trip's orders exported to the collector, counted at random, imported into a new transfer.
 Accion RondaColectora(Dia& d);
 Accion EscribeComoOtroPrograma(Dia& d);
+// Between actions: the sender's next note, when few are pending.
+void LlegaUnRemito(Dia& d);
 
 // ---- the rules
 Foto TomaFoto();
@@ -99,5 +115,26 @@ Foto GruposDe(const QString& tc, const QString& comprobante);
 QStringList Regla6();
 // 7. Notes and orders marked as their vouchers say; a finished trip leaves nothing behind.
 QStringList Regla7(const Accion& a);
+// 8. After an annulment its trip is as the annulment leaves it (gone with the transfer that opened
+// it, open again when a transfer that continued it goes), and no group of its deposits, read along
+// its history without the voucher, ever stood lower than it did before the voucher and below zero.
+QStringList Regla8(const Accion& a);
+// 9. Every group of an order a deposit holds above zero, in quantity or base units, is listed by
+// the transfer's order list of that deposit and offered by its lines (nothing stranded).
+QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d);
+// 10. A saved voucher read back as the operator reads it says what its rows hold: a reception typed
+// by its number (its header deposit and each note's received lines), a transfer typed by its number.
+QStringList Regla10(const Accion& a, Dia& d);
+QStringList LeeRecepcionGrabada(const Accion& a, Dia& d);
+// What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
+// was read, %3 what the rows hold, for each that differs.
+QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,
+                           const QString& formato);
+QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d);
+// What the transfer's list and lines of `deposito` offer of each order: "order|article" -> the sum
+// the lines propose (each supplier's listed orders ticked, and every open trip from there
+// continued); the orders listed in `listadas`, those a trip carries in `enViaje`.
+QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>& listadas,
+                                  QSet<QString>& enViaje);
 
 }  // namespace dia

@@ -3,15 +3,17 @@
 #include "dialogs/FrmPerecedero.h"
 #include "dialogs/frmDifStock.h"
 #include "outside/controls/TextBox.h"
+#include "outside/maker/OpcionesReporte.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace dia {
 
 int OperadorDelDia::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     const int respuesta = Responde(texto, estilo);
-    const QString dicha = respuesta == operador::vbYes ? QStringLiteral(" -> Yes")
+    const QString dicha = respuesta == operador::vbYes  ? QStringLiteral(" -> Yes")
                           : respuesta == operador::vbNo ? QStringLiteral(" -> No")
                                                         : QString();
     Mensajes << titulo + ": " + QString(texto).replace(QLatin1String("\r\n"), QLatin1String(" / ")) + dicha;
@@ -19,9 +21,14 @@ int OperadorDelDia::MsgBox(const QString& texto, int estilo, const QString& titu
 }
 
 int OperadorDelDia::Responde(const QString& texto, int estilo) {
-    if (texto.startsWith(QStringLiteral("¿Está seguro que desea Grabar"))) return operador::vbYes;
-    if (texto.startsWith(QStringLiteral("¿Desea dar de baja"))) return operador::vbYes;
-    if (texto.startsWith(QStringLiteral("¿Desea visualizar"))) return operador::vbNo;
+    if (texto.startsWith(QStringLiteral("¿Está seguro que desea Grabar")) ||
+        texto.startsWith(QStringLiteral("¿Desea dar de baja"))) {
+        if (!Moneda(0.05)) return operador::vbYes;
+        DijoNoAGrabar = true;
+        return operador::vbNo;
+    }
+    if (texto.startsWith(QStringLiteral("¿Desea visualizar")))
+        return Moneda(0.15) ? operador::vbYes : operador::vbNo;
     if (texto.startsWith(QStringLiteral("El Comprobante ya existe"))) return operador::vbYes;
     if (texto.startsWith(QStringLiteral("¿Desea realizar la"))) return operador::vbYes;
     // The choices the operator has: either answer.
@@ -46,9 +53,8 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         controles::TextBox& deposito = v->TxtFields(0);
         const QString propuesto = deposito.Text();
         if (deposito.isEnabled() && Moneda(0.3)) {
-            const QString otro = DepositosDiferencias.at(
-                std::uniform_int_distribution<int>(0, static_cast<int>(DepositosDiferencias.size()) - 1)(
-                    azar_));
+            const QString otro = DepositosDiferencias.at(std::uniform_int_distribution<int>(
+                0, static_cast<int>(DepositosDiferencias.size()) - 1)(azar_));
             deposito.SetText(otro.rightJustified(4));
         }
         v->cmdAceptar->click();
@@ -60,6 +66,14 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         if (v->isVisible()) static_cast<QDialog*>(v)->reject();
         UltimoDepositoDiferencias = v->result() == QDialog::Accepted ? v->Deposito.trimmed() : QString();
         return v->result();
+    }
+    if (auto* o = qobject_cast<Dovrant2::FrmOpcionesReporte*>(&d)) {
+        // The report to a file, which the rules read.
+        o->show();
+        o->findChild<QRadioButton*>(QStringLiteral("optArchivo"))->setChecked(true);
+        o->cmdAceptar->click();
+        if (o->isVisible()) static_cast<QDialog*>(o)->reject();
+        return o->result();
     }
     if (auto* v = qobject_cast<FrmPerecedero*>(&d)) {
         // Left without a date, or one typed.

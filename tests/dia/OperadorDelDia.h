@@ -1,8 +1,8 @@
 #pragma once
 // The operator of the day: answers every message and dialog the way an operator may, chosen at
 // random from the day's generator, and keeps every message shown (the refusals among them). Yes
-// to saving and to annulling, no to the report; the questions that let the operator choose
-// (closing orders with pendings, sending a trip's differences) answered either way; the
+// to saving and to annulling but now and then, no to the report but now and then; the questions that let the
+// operator choose (closing orders with pendings, sending a trip's differences) answered either way; the
 // differences dialogs gone on to a random deposit, the receiving one among them (refused: the
 // proposed one typed back).
 #include "outside/operator/Operador.h"
@@ -23,6 +23,8 @@ class OperadorDelDia : public operador::Operador {
     QStringList DepositosDiferencias{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     // The deposit the last differences dialog went on to (empty: none went on).
     QString UltimoDepositoDiferencias;
+    // The question whether to save or annul answered No since the action cleared it.
+    bool DijoNoAGrabar = false;
 
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& mensaje, const QString&, const QString&) override {

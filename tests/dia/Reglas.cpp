@@ -3,6 +3,7 @@
 #include "Dia.h"
 #include "SesionPrueba.h"
 #include "transfer/Existencias.h"
+#include "vouchers/Stock.h"
 
 #include <QSet>
 #include <cmath>
@@ -35,17 +36,20 @@ const QString kCompensacion =
 // Each group twice: of an order's goods (rows of no order as one more "-"), and of everything the
 // deposit holds ("*"), as other programs' rows of no order count there.
 QMap<QString, Foto::Grupo> Grupos(const QString& condicion) {
-    const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
-    const QString porOrden = "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
-                             "B.IdComprobante_Origen ELSE '-' END + '|' + " +
-                             resto;
+    const QString resto =
+        "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
+    const QString porOrden =
+        "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
+        "B.IdComprobante_Origen ELSE '-' END + '|' + " +
+        resto;
     const QString porDeposito = "LTRIM(B.IdDeposito) + '|*|' + " + resto;
     QMap<QString, Foto::Grupo> m;
     for (const QString& clave : {porOrden, porDeposito})
-        for (const auto& f : Lee("SELECT " + clave +
-                                 ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE "
-                                 "0 END) FROM " +
-                                 transferencia::FilasConBase(QString(), condicion) + " GROUP BY " + clave))
+        for (const auto& f :
+             Lee("SELECT " + clave +
+                 ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE "
+                 "0 END) FROM " +
+                 transferencia::FilasConBase(QString(), condicion) + " GROUP BY " + clave))
             m[f[0].ToText()] = {f[1].ToDouble(), f[2].ToDouble(), f[3].ToDouble() > 0};
     return m;
 }
@@ -70,8 +74,10 @@ Foto TomaFoto() {
     Foto foto;
     // Everything a save or an annulment writes, error rows aside.
     const QStringList lecturas = {
-        "SELECT 'stock', TC, IdComprobante, IdComplemento, IdDeposito, IdArticulo, IdUnidad, NroLote, NroSerie, "
-        "Cantidad, CantidadUD, IdUnidadBase, Anulado, Tc_Origen, IdComprobante_Origen, IDVIAJE FROM V_MV_STOCK",
+        "SELECT 'stock', TC, IdComprobante, IdComplemento, IdDeposito, IdArticulo, IdUnidad, NroLote, "
+        "NroSerie, "
+        "Cantidad, CantidadUD, IdUnidadBase, Anulado, Tc_Origen, IdComprobante_Origen, IDVIAJE FROM "
+        "V_MV_STOCK",
         "SELECT 'nota', IDCOMPROBANTE, SECUENCIA, CONTROLADOPOR FROM V_MV_CPTEINSUMOS WHERE TC = '  RM'",
         "SELECT 'orden', IDCOMPROBANTE, SECUENCIA, CONTROLADOPOR FROM C_MV_CPTEINSUMOS",
         "SELECT 'cerrada', IDCOMPROBANTE, CERRADA FROM C_MV_CPTE",
@@ -98,7 +104,8 @@ Foto GruposDe(const QString& tc, const QString& comprobante) {
 
 QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensajes) {
     QStringList rotas;
-    if (a.Como != Accion::Rechazada) return rotas;
+    // Whatever did not save (refused, or left by the operator's No) wrote nothing.
+    if (a.Como == Accion::Grabada) return rotas;
     const Foto despues = TomaFoto();
     const QSet<QString> viejas(antes.Escrito.begin(), antes.Escrito.end());
     const QSet<QString> nuevas(despues.Escrito.begin(), despues.Escrito.end());
@@ -109,13 +116,131 @@ QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensaj
     for (const QString& f : antes.Escrito)
         if (!nuevas.contains(f) && !(a.Exporto && f.startsWith(QLatin1String("orden|"))))
             rotas << "gone: " + f;
-    // Told why: something besides the question whether to save.
-    bool dicho = false;
+    if (a.Como != Accion::Rechazada) return rotas;
+    // Told why: the last message after GRABAR or BORRAR was pressed is the refusal, not the
+    // question whether to go on, nor a notice shown on the way, nor one that says it went well.
+    QString ultimo;
     for (const QString& m : mensajes)
-        if (!m.contains(QStringLiteral("¿Está seguro que desea Grabar")) &&
-            !m.contains(QStringLiteral("¿Desea dar de baja")))
-            dicho = true;
-    if (!dicho) rotas << "refused without telling why";
+        if (!(m.contains(QStringLiteral("¿Está seguro que desea Grabar")) &&
+              m.endsWith(QLatin1String("-> Yes"))) &&
+            !(m.contains(QStringLiteral("¿Desea dar de baja")) && m.endsWith(QLatin1String("-> Yes"))))
+            ultimo = m;
+    if (ultimo.isEmpty())
+        rotas << "refused without telling why";
+    else if (ultimo.contains(QStringLiteral("correctamente")) ||
+             ultimo.contains(QStringLiteral("¿Desea visualizar")))
+        rotas << "refused, and the last message said otherwise: " + ultimo;
+    return rotas;
+}
+
+// A reception entry by entry (lot, serial, size or date, as the note's lists read): a line the
+// operator left as sent takes in exactly the entries the note names, and nothing of it goes to the
+// differences; on any line, the differences take only entries the note sent and the reception did
+// not take in (or none: a unit no entry is left for goes without one); a size article's received
+// units keep a size the note sent. A perishable's date is the operator's when the note sends none.
+static QStringList Regla2Entradas(const Accion& a) {
+    QStringList rotas;
+    struct Linea {
+        QMap<QString, double> enviado, recibido, diferencias;
+        bool talles = false;
+        bool perecedero = false;
+        bool loteEnviado = false;
+    };
+    QMap<QString, Linea> lineas;  // note|article|unit
+    const QString notas =
+        "SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
+        "S.IdComprobante = '" +
+        a.Comprobante + "'";
+    for (const auto& f : Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), L.Cantidad, "
+                             "L.Nro_Lote, L.Nro_Serie, "
+                             "ISNULL(A.USATALLE, 0), ISNULL(A.PERECEDERO, 0) FROM V_MV_CPTEINSUMOS L JOIN "
+                             "V_MA_ARTICULOS A ON "
+                             "A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE IN (" +
+                             notas + ")")) {
+        const QString clave = f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText();
+        Linea& l = lineas[clave];
+        l.talles = f[6].ToDouble() != 0;
+        l.perecedero = f[7].ToDouble() != 0;
+        const QString lotes = f[4].IsNull() ? QString() : f[4].ToText();
+        const QString series = f[5].IsNull() ? QString() : f[5].ToText();
+        if (!lotes.trimmed().isEmpty()) l.loteEnviado = true;
+        for (const EntradaDeLista& e : EntradasDeListas(lotes, series, f[3].ToDouble(), l.talles))
+            l.enviado[e.Lote.trimmed() + "|" + e.Serie.trimmed()] += e.Cantidad;
+    }
+    for (const auto& f :
+         Lee("SELECT S.IdComprobante_Origen, LTRIM(S.IdArticulo), LTRIM(S.IdUnidad), "
+             "LTRIM(RTRIM(ISNULL(S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), "
+             "LTRIM(S.IdDeposito), SUM(S.Cantidad) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
+             "S.IdComprobante = '" +
+             a.Comprobante +
+             "' GROUP BY S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, LTRIM(RTRIM(ISNULL("
+             "S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), S.IdDeposito")) {
+        const QString clave = f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText();
+        if (!lineas.contains(clave)) continue;
+        Linea& l = lineas[clave];
+        const QString entrada = f[3].ToText() + "|" + f[4].ToText();
+        (f[5].ToText() == a.DepositoRecepcion ? l.recibido : l.diferencias)[entrada] += f[6].ToDouble();
+    }
+    const auto lista = [](const QMap<QString, double>& m) {
+        QStringList t;
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            if (std::abs(it.value()) > kCero) t << it.key() + " x" + N(it.value());
+        return t.join(", ");
+    };
+    for (auto it = lineas.cbegin(); it != lineas.cend(); ++it) {
+        const Linea& l = it.value();
+        // A perishable's date typed by the operator where the note sent none: compared without it.
+        const auto sinFecha = [&l](const QMap<QString, double>& m) {
+            if (!l.perecedero || l.loteEnviado) return m;
+            QMap<QString, double> r;
+            for (auto e = m.cbegin(); e != m.cend(); ++e) r["|" + e.key().section('|', 1)] += e.value();
+            return r;
+        };
+        const QMap<QString, double> enviado = sinFecha(l.enviado);
+        const QMap<QString, double> recibido = sinFecha(l.recibido);
+        const QMap<QString, double> diferencias = sinFecha(l.diferencias);
+        if (a.Intactas.contains(it.key()) &&
+            (lista(enviado) != lista(recibido) || !lista(diferencias).isEmpty()))
+            rotas << QStringLiteral("note line %1 left as sent: sent [%2], received [%3], differences [%4]")
+                         .arg(it.key(), lista(enviado), lista(recibido), lista(diferencias));
+        for (auto e = diferencias.cbegin(); e != diferencias.cend(); ++e) {
+            if (e.value() < kCero || e.key() == QLatin1String("|")) continue;
+            const double queda = enviado.value(e.key()) - std::max(0.0, recibido.value(e.key()));
+            if (e.value() > queda + kCero)
+                rotas << QStringLiteral(
+                             "note line %1: %2 x%3 to the differences, the note sent %4 of it and %5 "
+                             "were received")
+                             .arg(it.key(), e.key(), N(e.value()), N(enviado.value(e.key())),
+                                  N(recibido.value(e.key())));
+        }
+        bool conTalles = false;
+        for (auto x = enviado.cbegin(); x != enviado.cend(); ++x)
+            if (!x.key().section('|', 0, 0).isEmpty()) conTalles = true;
+        if (l.talles && conTalles) {
+            // The units beyond what the note sent go without a size, as its lists read.
+            double enviadas = 0, recibidas = 0, sinTalle = 0;
+            for (auto x = enviado.cbegin(); x != enviado.cend(); ++x) enviadas += x.value();
+            for (auto e = recibido.cbegin(); e != recibido.cend(); ++e) {
+                recibidas += e.value();
+                const QString talle = e.key().section('|', 0, 0);
+                bool enviada = false;
+                for (auto x = enviado.cbegin(); x != enviado.cend(); ++x)
+                    if (!talle.isEmpty() && x.key().section('|', 0, 0) == talle) enviada = true;
+                if (talle.isEmpty())
+                    sinTalle += e.value();
+                else if (e.value() > kCero && !enviada)
+                    rotas << QStringLiteral(
+                                 "note line %1: %2 received as %3, a size the note did not send (sent [%4])")
+                                 .arg(it.key(), N(e.value()), e.key(), lista(enviado));
+            }
+            if (sinTalle > std::max(0.0, recibidas - enviadas) + kCero)
+                rotas << QStringLiteral(
+                             "note line %1: %2 of %3 received without a size, the note sent %4 with sizes "
+                             "[%5], received [%6]")
+                             .arg(it.key(), N(sinTalle), N(recibidas), N(enviadas), lista(enviado),
+                                  lista(recibido));
+        }
+    }
     return rotas;
 }
 
@@ -129,25 +254,30 @@ QStringList Regla2(const Accion& a) {
         // transfer is designed to ("stock held without one is one more group"); those balance over
         // the order's article and unit and serial, what goes out without one against what comes in
         // with one.
-        const QString grupo = "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
-                              "LTRIM(B.IdUnidad) + '|' + " +
-                              kSerie;
+        const QString grupo =
+            "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
+            "LTRIM(B.IdUnidad) + '|' + " +
+            kSerie;
         const QString filas = transferencia::FilasConBase(
             QString(), "S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante + "'");
         QSet<QString> conLoteNuevo;
-        for (const auto& f : Lee("SELECT " + grupo + ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN " + kLote +
-                                 " = '' AND B.Cantidad < 0 THEN 1 ELSE 0 END), SUM(CASE WHEN " + kLote +
-                                 " <> '' AND B.Cantidad > 0 THEN 1 ELSE 0 END), SUM(CASE WHEN B.BASEUD IS NULL "
-                                 "THEN 1 ELSE 0 END) FROM " +
-                                 filas + " WHERE B.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE "
-                                         "ISNULL(USATALLE, 0) <> 0 OR ISNULL(PERECEDERO, 0) <> 0) GROUP BY " +
-                                 grupo))
-            if (std::abs(f[1].ToDouble()) < kCero && (f[5].ToDouble() > 0 || std::abs(f[2].ToDouble()) < kCero) &&
-                f[3].ToDouble() > 0 && f[4].ToDouble() > 0)
+        for (const auto& f :
+             Lee("SELECT " + grupo + ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN " + kLote +
+                 " = '' AND B.Cantidad < 0 THEN 1 ELSE 0 END), SUM(CASE WHEN " + kLote +
+                 " <> '' AND B.Cantidad > 0 THEN 1 ELSE 0 END), SUM(CASE WHEN B.BASEUD IS NULL "
+                 "THEN 1 ELSE 0 END) FROM " +
+                 filas +
+                 " WHERE B.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE "
+                 "ISNULL(USATALLE, 0) <> 0 OR ISNULL(PERECEDERO, 0) <> 0) GROUP BY " +
+                 grupo))
+            if (std::abs(f[1].ToDouble()) < kCero &&
+                (f[5].ToDouble() > 0 || std::abs(f[2].ToDouble()) < kCero) && f[3].ToDouble() > 0 &&
+                f[4].ToDouble() > 0)
                 conLoteNuevo.insert(f[0].ToText());
-        const QString clave = "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
-                              "LTRIM(B.IdUnidad) + '|' + " +
-                              kLote + " + '|' + " + kSerie;
+        const QString clave =
+            "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
+            "LTRIM(B.IdUnidad) + '|' + " +
+            kLote + " + '|' + " + kSerie;
         for (const auto& f :
              Lee("SELECT " + clave +
                  ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END), "
@@ -164,8 +294,8 @@ QStringList Regla2(const Accion& a) {
         return rotas;
     }
     // A reception: each note's article and unit, received plus differences, is what the note sent.
-    for (const auto& f : Lee(
-             "SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), SUM(L.Cantidad), (SELECT "
+    for (const auto& f :
+         Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), SUM(L.Cantidad), (SELECT "
              "ISNULL(SUM(S.Cantidad), 0) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND S.IdComprobante = '" +
              a.Comprobante +
              "' AND S.IdComprobante_Origen = L.IDCOMPROBANTE AND S.IdArticulo = L.IdArticulo AND S.IdUnidad "
@@ -178,6 +308,7 @@ QStringList Regla2(const Accion& a) {
             rotas << QStringLiteral("note %1 article %2 %3: sent %4, received and differences %5")
                          .arg(f[0].ToText(), f[1].ToText(), f[2].ToText(), N(f[3].ToDouble()),
                               N(f[4].ToDouble()));
+    rotas << Regla2Entradas(a);
     return rotas;
 }
 
@@ -195,7 +326,8 @@ QStringList Regla3(const Foto& antes, const Foto& despues) {
         // Standing there before, and no lower now.
         if (antes.Grupos.contains(it.key())) {
             const Foto::Grupo& v = antes.Grupos[it.key()];
-            if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero)) continue;
+            if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero))
+                continue;
         }
         rotas << QStringLiteral("%1: quantity %2, base %3")
                      .arg(it.key(), N(g.Cantidad), g.SinBase ? QStringLiteral("unknown") : N(g.Base));
@@ -206,9 +338,10 @@ QStringList Regla3(const Foto& antes, const Foto& despues) {
 QStringList Regla4() {
     QStringList rotas;
     QMap<QString, QStringList> tenedores;
-    for (const auto& f : Lee("SELECT LTRIM(IdArticulo) + ' ' + LTRIM(RTRIM(NroSerie)), LTRIM(IdDeposito), "
-                             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND LTRIM(RTRIM(ISNULL(NroSerie, "
-                             "''))) <> '' GROUP BY IdArticulo, LTRIM(RTRIM(NroSerie)), IdDeposito")) {
+    for (const auto& f :
+         Lee("SELECT LTRIM(IdArticulo) + ' ' + LTRIM(RTRIM(NroSerie)), LTRIM(IdDeposito), "
+             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND LTRIM(RTRIM(ISNULL(NroSerie, "
+             "''))) <> '' GROUP BY IdArticulo, LTRIM(RTRIM(NroSerie)), IdDeposito")) {
         const double unidades = f[2].ToDouble();
         if (unidades > 1 + kCero)
             rotas << QStringLiteral("serial %1: %2 units in deposit %3")
@@ -261,13 +394,15 @@ QStringList Regla6() {
             if (std::abs(v.value(k) - f.value(k)) > kCero)
                 rotas << QStringLiteral("%1 %2: view %3, stock %4").arg(que, k, N(v.value(k)), N(f.value(k)));
     };
-    const QString sl = "LTRIM(IdDeposito) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(RTRIM(ISNULL(NroLote, ''))) + "
-                       "'|' + LTRIM(RTRIM(ISNULL(NroSerie, '')))";
+    const QString sl =
+        "LTRIM(IdDeposito) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(RTRIM(ISNULL(NroLote, ''))) + "
+        "'|' + LTRIM(RTRIM(ISNULL(NroSerie, '')))";
     compara("STK_SERIES_Y_LOTES", "SELECT " + sl + ", SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES GROUP BY " + sl,
             "SELECT " + QString(sl).replace("IDARTICULO", "IdArticulo") +
                 ", SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 GROUP BY " +
                 QString(sl).replace("IDARTICULO", "IdArticulo"));
-    const QString su = QStringLiteral("LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(EQUIVALENCIA)");
+    const QString su =
+        QStringLiteral("LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(EQUIVALENCIA)");
     compara("STK_SALDOS_UNIDADES", "SELECT " + su + ", SUM(STOCK) FROM STK_SALDOS_UNIDADES GROUP BY " + su,
             "SELECT LTRIM(IdDeposito) + '|' + LTRIM(IdArticulo) + '|' + LTRIM(IdUnidad), SUM(Cantidad) FROM "
             "V_MV_STOCK WHERE Anulado = 0 GROUP BY IdDeposito, IdArticulo, IdUnidad");
@@ -282,10 +417,11 @@ QStringList Regla6() {
     for (const auto& r : Lee(conocidas))
         if (r[1].IsNull()) sinBase.insert(r[0].ToText());
     QStringList previas = rotas;
-    compara("STK_STOCK_UDKG",
-            "SELECT LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO), SUM(CantidadUd) FROM STK_STOCK_UDKG GROUP BY "
-            "IDDEPOSITO, IDARTICULO",
-            conocidas);
+    compara(
+        "STK_STOCK_UDKG",
+        "SELECT LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO), SUM(CantidadUd) FROM STK_STOCK_UDKG GROUP BY "
+        "IDDEPOSITO, IDARTICULO",
+        conocidas);
     // A group whose base the program cannot know is not compared.
     for (qsizetype i = rotas.size() - 1; i >= previas.size(); --i)
         for (const QString& k : sinBase)
@@ -311,10 +447,11 @@ QStringList Regla6() {
         }
     QMap<QString, double> vista;
     QMap<QString, double> vistaUd;
-    for (const auto& r : Lee("SELECT LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + "
-                             "'|' + LTRIM(IDUNIDAD) + '|' + LTRIM(RTRIM(ISNULL(NROLOTE, ''))), SUM(CANTIDAD), "
-                             "SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
-                             "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, LTRIM(RTRIM(ISNULL(NROLOTE, '')))")) {
+    for (const auto& r :
+         Lee("SELECT LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + "
+             "'|' + LTRIM(IDUNIDAD) + '|' + LTRIM(RTRIM(ISNULL(NROLOTE, ''))), SUM(CANTIDAD), "
+             "SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
+             "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, LTRIM(RTRIM(ISNULL(NROLOTE, '')))")) {
         vista[r[0].ToText()] += r[1].ToDouble();
         vistaUd[r[0].ToText()] += r[2].ToDouble();
     }
@@ -324,11 +461,13 @@ QStringList Regla6() {
     ordenadas.sort();
     for (const QString& k : ordenadas) {
         const bool cantidad = std::abs(vista.value(k) - programa.value(k)) > kCero;
-        const bool base = !programaSinBase.contains(k) && std::abs(vistaUd.value(k) - programaUd.value(k)) > kCero;
+        const bool base =
+            !programaSinBase.contains(k) && std::abs(vistaUd.value(k) - programaUd.value(k)) > kCero;
         if (cantidad || base)
             rotas << QStringLiteral("STK_ARTICULOS_DEPOSITOS_OC %1: view %2 (base %3), program %4 (base %5)")
                          .arg(k, N(vista.value(k)), N(vistaUd.value(k)), N(programa.value(k)),
-                              programaSinBase.contains(k) ? QStringLiteral("unknown") : N(programaUd.value(k)));
+                              programaSinBase.contains(k) ? QStringLiteral("unknown")
+                                                          : N(programaUd.value(k)));
     }
     return rotas;
 }
@@ -336,24 +475,27 @@ QStringList Regla6() {
 QStringList Regla7(const Accion& a) {
     QStringList rotas;
     // A note is marked received exactly when a reception that stands took it.
-    for (const auto& f : Lee(
-             "SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR, (SELECT COUNT(*) FROM V_MV_STOCK S WHERE "
-             "S.TC = '  IR' AND S.Anulado = 0 AND S.IdComprobante_Origen = L.IDCOMPROBANTE AND 'RECEPCIONADO|' "
+    for (const auto& f :
+         Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR, (SELECT COUNT(*) FROM V_MV_STOCK S WHERE "
+             "S.TC = '  IR' AND S.Anulado = 0 AND S.IdComprobante_Origen = L.IDCOMPROBANTE AND "
+             "'RECEPCIONADO|' "
              "+ S.IdComprobante = L.CONTROLADOPOR) FROM V_MV_CPTEINSUMOS L WHERE L.TC = '  RM' AND "
-             "(L.CONTROLADOPOR LIKE 'RECEPCIONADO|%' OR L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM "
+             "(L.CONTROLADOPOR LIKE 'RECEPCIONADO|%' OR L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen "
+             "FROM "
              "V_MV_STOCK S WHERE S.TC = '  IR' AND S.Anulado = 0))")) {
         if (f[3].ToDouble() == 0)
-            rotas << QStringLiteral("note %1 line %2 marked \"%3\" without a reception that took it, or taken "
-                                    "and not marked")
+            rotas << QStringLiteral(
+                         "note %1 line %2 marked \"%3\" without a reception that took it, or taken "
+                         "and not marked")
                          .arg(f[0].ToText(), f[1].ToText(), Texto(f[2]));
     }
     if (a.Como != Accion::Grabada || a.Tc != QLatin1String("  TR") || a.Anulacion) return rotas;
     // Every order whose goods the transfer moved, the differences included, is marked.
-    for (const auto& f : Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR FROM C_MV_CPTEINSUMOS L WHERE "
-                             "L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = "
-                             "'  TR' AND S.IdComprobante = '" +
-                             a.Comprobante + "') AND ISNULL(L.CONTROLADOPOR, '') NOT LIKE '%" + a.Comprobante +
-                             "%'"))
+    for (const auto& f :
+         Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR FROM C_MV_CPTEINSUMOS L WHERE "
+             "L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = "
+             "'  TR' AND S.IdComprobante = '" +
+             a.Comprobante + "') AND ISNULL(L.CONTROLADOPOR, '') NOT LIKE '%" + a.Comprobante + "%'"))
         rotas << QStringLiteral("order %1 line %2 not marked by %3 (\"%4\")")
                      .arg(f[0].ToText(), f[1].ToText(), a.Comprobante, Texto(f[2]));
     // A trip the save finished leaves nothing of it where it was continued from: differences kept
@@ -386,6 +528,176 @@ QStringList Regla7(const Accion& a) {
                              .arg(a.Viaje, N(cantidad), N(base), it.key());
         }
     }
+    return rotas;
+}
+
+QStringList Regla8(const Accion& a) {
+    QStringList rotas;
+    if (!a.Anulacion || a.Como != Accion::Grabada) return rotas;
+    const auto viaje = [](const QString& numero) {
+        return Lee(
+            "SELECT CASE WHEN FECHA_FINALIZACION IS NULL THEN 'open' ELSE 'finished ' + FECHA_FINALIZACION "
+            "END "
+            "FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
+            numero + "'");
+    };
+    if (!a.ViajeQueAbrio.isEmpty()) {
+        if (!viaje(a.ViajeQueAbrio).empty())
+            rotas << QStringLiteral("trip %1, opened by the annulled transfer, still there")
+                         .arg(a.ViajeQueAbrio);
+        if (Numero("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" +
+                   a.Comprobante + "'") > 0)
+            rotas << QStringLiteral("the link of the annulled transfer to trip %1 still there")
+                         .arg(a.ViajeQueAbrio);
+    }
+    if (!a.ViajeQueContinuo.isEmpty()) {
+        const Filas v = viaje(a.ViajeQueContinuo);
+        if (v.empty())
+            rotas << QStringLiteral("trip %1, continued by the annulled transfer, gone")
+                         .arg(a.ViajeQueContinuo);
+        else if (v[0][0].ToText() != QLatin1String("open"))
+            rotas << QStringLiteral("trip %1, continued by the annulled transfer, left %2")
+                         .arg(a.ViajeQueContinuo, v[0][0].ToText());
+    }
+    // The history of each group the voucher moved, without it: the balance after every later voucher
+    // (an over-receipt's balancing rows aside, as rule 3 has them).
+    QMap<QString, QSet<QString>> porDeposito;  // deposit -> keys
+    for (auto it = a.Previo.Grupos.cbegin(); it != a.Previo.Grupos.cend(); ++it) {
+        const QString orden = it.key().section('|', 1, 1);
+        if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
+        porDeposito[it.key().section('|', 0, 0)].insert(it.key());
+    }
+    const QString resto =
+        "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
+    for (auto dep = porDeposito.cbegin(); dep != porDeposito.cend(); ++dep) {
+        const QString clave =
+            "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
+            "B.IdComprobante_Origen ELSE '-' END + '|' + " +
+            resto;
+        struct Saldo {
+            double cantidad = 0, base = 0, antesCantidad = 0, antesBase = 0;
+            bool sinBase = false;
+            bool roto = false;
+        };
+        QMap<QString, Saldo> saldos;
+        QString comprobante;
+        const auto revisa = [&](const QString& tras) {
+            for (auto it = saldos.begin(); it != saldos.end(); ++it) {
+                Saldo& g = it.value();
+                if (g.roto) continue;
+                const bool cantidad = g.cantidad < std::min(0.0, g.antesCantidad) - kCero;
+                const bool base = !g.sinBase && g.base < std::min(0.0, g.antesBase) - kCero;
+                if (cantidad || base) {
+                    g.roto = true;
+                    rotas << QStringLiteral(
+                                 "%1: without %2 it stood at %3 (base %4) after %5, before it %6 (base %7)")
+                                 .arg(it.key(), a.Comprobante, N(g.cantidad),
+                                      g.sinBase ? QStringLiteral("unknown") : N(g.base), tras,
+                                      N(g.antesCantidad), N(g.antesBase));
+                }
+            }
+        };
+        for (const auto& f :
+             Lee("SELECT B.Id, B.TC + B.IdComprobante, " + clave + ", B.Cantidad, B.BASEUD FROM " +
+                 transferencia::FilasConBase(QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
+                                                            dep.key().rightJustified(4) + "' AND NOT " +
+                                                            kCompensacion) +
+                 " ORDER BY B.Id")) {
+            if (!dep.value().contains(f[2].ToText())) continue;
+            const bool despues = f[0].ToDouble() > static_cast<double>(a.PrimeraFila);
+            const QString cpte = f[1].ToText();
+            // The balance is read between vouchers, not inside one.
+            if (despues && cpte != comprobante && !comprobante.isEmpty()) revisa(comprobante);
+            if (despues) comprobante = cpte;
+            Saldo& g = saldos[f[2].ToText()];
+            g.cantidad += f[3].ToDouble();
+            g.base += f[4].ToDouble();
+            if (f[4].IsNull()) g.sinBase = true;
+            if (!despues) {
+                g.antesCantidad = g.cantidad;
+                g.antesBase = g.base;
+            }
+        }
+        if (!comprobante.isEmpty()) revisa(comprobante);
+    }
+    return rotas;
+}
+
+QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
+    QStringList rotas;
+    // The deposits whose orders' goods the action changed, each read once.
+    QMap<QString, QStringList> tenidos;  // deposit -> keys held above zero
+    QSet<QString> cambiados;
+    for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
+        const QString orden = it.key().section('|', 1, 1);
+        if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
+        const Foto::Grupo& g = it.value();
+        const Foto::Grupo v = antes.Grupos.value(it.key());
+        if (std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero)
+            cambiados.insert(it.key().section('|', 0, 0));
+        if (g.Cantidad > kCero || (!g.SinBase && g.Base > kCero))
+            tenidos[it.key().section('|', 0, 0)] << it.key();
+    }
+    // Goods of an order the orders' table does not hold (another program's) are not the transfer's.
+    QSet<QString> ordenes;
+    for (const auto& f : Lee("SELECT IDCOMPROBANTE FROM C_MV_CPTE")) ordenes.insert(f[0].ToText());
+    for (auto dep = tenidos.cbegin(); dep != tenidos.cend(); ++dep) {
+        if (!cambiados.contains(dep.key())) continue;
+        const qsizetype desde = d.operador.Mensajes.size();
+        QSet<QString> listadas;
+        QSet<QString> enViaje;
+        const QMap<QString, double> ofrece = LoQueOfrece(d, dep.key(), listadas, enViaje);
+        for (const QString& m : d.operador.Desde(desde))
+            if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
+                rotas << "the list of deposit " + dep.key() + " met " + m;
+        for (const QString& k : dep.value()) {
+            const QString orden = k.section('|', 1, 1);
+            if (!ordenes.contains(orden)) continue;
+            const QString articulo = k.section('|', 2, 2);
+            const Foto::Grupo g = despues.Grupos.value(k);
+            const QString tiene = QStringLiteral("holds %1 (base %2)")
+                                      .arg(N(g.Cantidad), g.SinBase ? QStringLiteral("unknown") : N(g.Base));
+            if (!listadas.contains(orden))
+                rotas << QStringLiteral("%1 %2: the order list of deposit %3 does not list order %4")
+                             .arg(k, tiene, dep.key(), orden);
+            else if (!ofrece.contains(orden + "|" + articulo))
+                rotas << QStringLiteral("%1 %2: order %3 listed by deposit %4 has no line of article %5")
+                             .arg(k, tiene, orden, dep.key(), articulo);
+            // An order on an open trip goes by that trip alone, whose lines propose what the trip
+            // carries: the rest of what the deposit holds of it is offered once the trip is done.
+            else if (ofrece.value(orden + "|" + articulo) < kCero && !enViaje.contains(orden))
+                rotas << QStringLiteral("%1 %2: order %3's line of article %4 offers %5")
+                             .arg(k, tiene, orden, articulo, N(ofrece.value(orden + "|" + articulo)));
+        }
+    }
+    return rotas;
+}
+
+QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,
+                           const QString& formato) {
+    QStringList rotas;
+    QSet<QString> claves(dice.keyBegin(), dice.keyEnd());
+    for (auto it = tiene.cbegin(); it != tiene.cend(); ++it) claves.insert(it.key());
+    QStringList ordenadas(claves.begin(), claves.end());
+    ordenadas.sort();
+    for (const QString& k : ordenadas)
+        if (std::abs(dice.value(k) - tiene.value(k)) > kCero)
+            rotas << QString(formato).arg(k, N(dice.value(k)), N(tiene.value(k)));
+    return rotas;
+}
+
+QStringList Regla10(const Accion& a, Dia& d) {
+    if (a.Como != Accion::Grabada || a.Anulacion || a.OtroPrograma || a.Comprobante.isEmpty()) return {};
+    // A trip's closing that wrote no transfer has nothing to read back.
+    if (Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '" + a.Tc + "' AND IdComprobante = '" +
+               a.Comprobante + "'") == 0)
+        return {};
+    const qsizetype desde = d.operador.Mensajes.size();
+    QStringList rotas =
+        a.Tc == QLatin1String("  IR") ? LeeRecepcionGrabada(a, d) : LeeTransferenciaGrabada(a, d);
+    for (const QString& m : d.operador.Desde(desde))
+        if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
+            rotas << "reading it back met " + m;
     return rotas;
 }
 

@@ -7,6 +7,7 @@
 // DEPOSITO_DIA_SIGUE=1 goes on after a broken rule, DEPOSITO_DIA_VERBOSO=1 lists every action).
 #include "Dia.h"
 #include "SesionPrueba.h"
+#include "outside/platform/Ajustes.h"
 #include "session/ModGlobal.h"
 
 #include <QDir>
@@ -16,17 +17,49 @@ namespace {
 
 using namespace dia;
 
-constexpr int kAccionesPorDia = 30;
+// The suite's fixed days: as long as its time allows (about 25 s on each of CTest's shards).
+constexpr int kAccionesPorDia = 80;
 
 class DiaDeTrabajoBase : public prueba::SesionPrueba {
   protected:
     void SetUp() override {
         SesionPrueba::SetUp();
-        CreaBase("PRUEBA", prueba::Esquema::Principal, true);
-        CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
+        Datos();
         QDir(Carpeta()).mkpath("Styles");
+        // The reports the operator asks for go to PDF files there.
+        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
         QFile::copy(QStringLiteral(DEPOSITO_FUENTES_DIR "/resources/Styles/Vista.cjstyles"),
                     Carpeta() + "/Styles/Vista.cjstyles");
+    }
+
+    // A fresh copy of the demo data (its notes include RM 104, which has no article lines), and a
+    // jacket that takes sizes and serials with a pending note sending two of it, one a size, on
+    // the trip of RM 107.
+    void Datos() {
+        CreaBase("PRUEBA", prueba::Esquema::Principal, true);
+        CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
+        Ejecuta({
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
+            "USATALLE, "
+            "INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA CON SERIE', '  "
+            "UN', 0, 1, 0, "
+            "1, 0, 0)",
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, COMENTARIOS, "
+            "TCORIGEN, "
+            "COMPROBANTEORIGEN, UNEGOCIO, UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) "
+            "VALUES ('  RM', "
+            "'000100000108R', '11/12/2026', '1001', 'SUCURSAL NORTE', 20000, 'CAMPERAS', '  PE', "
+            "'000100004508X', '   2', "
+            "'   1', '  10', '   1', '   1')",
+            "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  VJ', "
+            "'000100000503X', '  RM', '000100000108R')",
+            "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, "
+            "Importe, Nro_Lote, Nro_Serie, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
+            "'000100000108R', 1, '                      130', 'CAMPERA CON SERIE', '  UN', 2, 10000, "
+            "'|M-NEGRO-U|L-NEGRO-U|', "
+            "'|1|1|', '  UN', 0, 0, '1001')",
+        });
     }
 
     // Plays the day of `semilla`; true when every rule held after every action.
@@ -38,6 +71,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         bool ok = true;
         for (int n = 1; n <= acciones; ++n) {
             Reinicia();
+            LlegaUnRemito(d);
             const Foto antes = TomaFoto();
             const qsizetype desde = d.operador.Mensajes.size();
             const int eleccion = d.Entre(0, 99);
@@ -48,19 +82,25 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                        : eleccion < 92 ? AnulaTransferencia(d)
                                        : EscribeComoOtroPrograma(d);
             const QStringList mensajes = d.operador.Desde(desde);
+            const QStringList trasLaOrden = a.DesdeLaOrden >= 0 ? d.operador.Desde(a.DesdeLaOrden) : mensajes;
             const Foto despues = TomaFoto();
             const std::pair<const char*, QStringList> reglas[] = {
-                {"1 (a refused action wrote nothing and said why)", Regla1(a, antes, mensajes)},
+                {"1 (a refused action wrote nothing and said why)", Regla1(a, antes, trasLaOrden)},
                 {"2 (a saved voucher balances)", Regla2(a)},
                 {"3 (no group below zero)", Regla3(antes, despues)},
                 {"4 (a serial is one unit in one deposit)", Regla4()},
                 {"5 (an annulment undoes its voucher)", Regla5(a, antes, despues, a.Previo)},
                 {"6 (every reading of the holdings agrees)", Regla6()},
                 {"7 (marks and trips as the vouchers say)", Regla7(a)},
+                {"8 (an annulment leaves its trip as it should and no group lower along its history)",
+                 Regla8(a)},
+                {"9 (nothing stranded: every group held is listed and offered)", Regla9(antes, despues, d)},
+                {"10 (a saved voucher read back says what its rows hold)", Regla10(a, d)},
             };
             QStringList rotas;
             for (const auto& [regla, filas] : reglas)
-                if (!filas.isEmpty()) rotas << QStringLiteral("rule %1:\n    %2").arg(regla, filas.join("\n    "));
+                if (!filas.isEmpty())
+                    rotas << QStringLiteral("rule %1:\n    %2").arg(regla, filas.join("\n    "));
             for (const QString& m : mensajes)
                 if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
                     rotas << "the operator met " + m;
@@ -83,7 +123,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             }
             if (qEnvironmentVariableIsSet("DEPOSITO_DIA_VERBOSO"))
                 std::printf("seed %u, action %d: %s -> %s %s\n  shown: %s\n", semilla, n, qPrintable(a.Que),
-                            qPrintable(como), qPrintable(a.Comprobante), qPrintable(mensajes.join("\n         ")));
+                            qPrintable(como), qPrintable(a.Comprobante),
+                            qPrintable(mensajes.join("\n         ")));
         }
         fin();
         return ok;
@@ -121,8 +162,7 @@ TEST_F(DiaDeTrabajoLargo, Semillas) {
         if (i > 0) {
             // Each day on a fresh copy of the demo data.
             Reinicia();
-            CreaBase("PRUEBA", prueba::Esquema::Principal, true);
-            CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
+            Datos();
         }
         if (!Juega(semillas[i], acciones)) ++rotas;
     }
