@@ -478,9 +478,14 @@ std::pair<std::vector<QString>, std::vector<QString>> ListasSinBlancos(ClsCmnCpt
 }  // namespace
 
 bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
-                 const Currency& Cantidad) {
+                 const Currency& Cantidad, bool Serie) {
     const auto [talles, cantidades] = ListasSinBlancos(Listas, Talles, Cantidades);
     if (talles.empty()) return Cantidad == Currency();
+    // With serials the line holds one size a unit, beside its serial.
+    if (Serie)
+        return std::none_of(talles.begin(), talles.end(),
+                            [](const QString& t) { return t.trimmed().isEmpty(); }) &&
+               Currency::FromEntero(static_cast<long>(talles.size())) == Cantidad;
     if (talles.size() != cantidades.size()) return false;
     Currency suma;
     for (size_t i = 0; i < talles.size(); ++i) {
@@ -492,12 +497,47 @@ bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cant
 }
 
 QString RechazoDeTalles(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
-                        const Currency& Cantidad, const QString& Linea) {
-    if (!(Cantidad > Currency()) || TallesSuman(Listas, Talles, Cantidades, Cantidad)) return QString();
+                        const Currency& Cantidad, const QString& Linea, bool Serie) {
+    if (!(Cantidad > Currency()) || TallesSuman(Listas, Talles, Cantidades, Cantidad, Serie))
+        return QString();
     if (ListasSinBlancos(Listas, Talles, QString()).first.empty())
         return QStringLiteral("Debe Informar los talles para ") + Linea;
     return QStringLiteral("Los talles cargados no coinciden con la cantidad a transferir del artículo ") +
            Linea + u'.';
+}
+
+QString TallesPorUnidad(ClsCmnCptes& Listas, const QString& Combinaciones, const QString& Cantidades) {
+    const auto [talles, cantidades] = ListasSinBlancos(Listas, Combinaciones, Cantidades);
+    QString l;
+    for (size_t i = 0; i < talles.size() && i < cantidades.size(); ++i) {
+        const std::optional<Currency> q = detalle::CantidadTecleada(cantidades[i].trimmed());
+        if (!q) continue;
+        for (Currency n = *q; n > Currency(); n -= Currency::FromEntero(1)) l += u'|' + talles[i].trimmed();
+    }
+    return l.isEmpty() ? l : l + u'|';
+}
+
+std::pair<QString, QString> TallesDeUnidades(ClsCmnCptes& Listas, const QString& PorUnidad) {
+    const std::vector<QString> talles = ListasSinBlancos(Listas, PorUnidad, QString()).first;
+    std::vector<std::pair<QString, long>> cuentas;
+    for (const QString& t : talles) {
+        if (t.trimmed().isEmpty()) continue;
+        auto it = std::find_if(cuentas.begin(), cuentas.end(), [&](const auto& c) {
+            return c.first.compare(t.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (it == cuentas.end())
+            cuentas.emplace_back(t.trimmed(), 1);
+        else
+            ++it->second;
+    }
+    if (cuentas.empty()) return {};
+    QString combinaciones;
+    QString cantidades;
+    for (const auto& [t, n] : cuentas) {
+        combinaciones += u'|' + t;
+        cantidades += u'|' + QString::number(n);
+    }
+    return {combinaciones + u'|', cantidades + u'|'};
 }
 
 std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, const QString& Articulo,
@@ -522,7 +562,8 @@ std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, 
         // Named as it is held, so that what leaves is the group the origin keeps.
         const QString lote = suyo ? suyo->Lote : e.Lote;
         const QString serie = suyo ? suyo->Serie : e.Serie;
-        if (!Talle || e.SinGrupo()) {
+        // A unit with a serial is that unit: only the group that holds it by its size and serial.
+        if (!Talle || e.SinGrupo() || !e.Serie.isEmpty()) {
             if (!suyo || !toma(*suyo, e.Cantidad, e.CantidadUd)) faltan(e);
             Agrega(origen, Entrada{lote, serie, e.Cantidad, e.CantidadUd, e.SinBase});
             continue;

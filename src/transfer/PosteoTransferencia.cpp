@@ -347,7 +347,10 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     Stock.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
     Stock.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
     Stock.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
-    Stock.Pon(GrillaArticulos::PideTalle, celda(col::PideTalle));
+    // Units with serials are posted one a row by the size (as their lot) and serial beside it, as
+    // lots with serials are; the size path would take the pair for a size.
+    const bool conSeries = talle && Bandera(celda(col::PideSerie)) && !Bandera(celda(col::PideLote));
+    Stock.Pon(GrillaArticulos::PideTalle, conSeries ? QStringLiteral("0") : celda(col::PideTalle));
     Stock.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
     importes(Stock);
     unidades(Stock, cantidad);
@@ -369,7 +372,8 @@ bool ArmadoTransferencia::Admite(long r) {
     // A size line moves what its sizes say: they must add up to its quantity.
     const QString rechazo = RechazoDeTalles(
         Comunes(), celda(col::NroLote), celda(col::NroSerie), CantidadDeCelda(celda(col::Cantidad)),
-        celda(col::Codigo).trimmed() + " - " + celda(col::Descripcion).trimmed());
+        celda(col::Codigo).trimmed() + " - " + celda(col::Descripcion).trimmed(),
+        Bandera(celda(col::PideSerie)) && !Bandera(celda(col::PideLote)));
     if (rechazo.isEmpty()) return true;
     Puerto().MsgBox(rechazo + QStringLiteral("\r\nNo se grabó la transferencia."), operador::vbCritical,
                     QStringLiteral("Aviso al operador"));
