@@ -154,11 +154,17 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             QString series;
             QString lotes;
             AvisaAhora();
+            const QString antes = celda(col::NroSerie);
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
                                      conSeries ? QString() : celda(col::NroLote), series, lotes, serie, lote,
                                      false);
             g.SetTextMatrix(Fila, col::NroSerie, series);
-            if (!conSeries) g.SetTextMatrix(Fila, col::NroLote, lotes);
+            // Each serial kept keeps its size; a new one has none yet.
+            if (conSeries)
+                g.SetTextMatrix(Fila, col::NroLote,
+                                TallesDeSeries(CmnCptes(), celda(col::NroLote), antes, series));
+            else
+                g.SetTextMatrix(Fila, col::NroLote, lotes);
         });
     }
     // A line that moves nothing needs no expiry date.
@@ -187,11 +193,14 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
     }
     if (talle && conSeries) {
         paso([&] {
-            auto [combinaciones, cantidades] = TallesDeUnidades(CmnCptes(), celda(col::NroLote));
+            const QString previos = celda(col::NroLote);
+            auto [combinaciones, cantidades] = TallesDeUnidades(CmnCptes(), previos);
             AvisaAhora();
             puerto_.PideTalles(celda(col::Codigo), Cantidad.ToDouble(), combinaciones, cantidades);
-            // The units take the sizes in order, as the serials were typed.
-            g.SetTextMatrix(Fila, col::NroLote, TallesPorUnidad(CmnCptes(), combinaciones, cantidades));
+            // The units keep their sizes where they still can; the rest take them in order, as the
+            // serials were typed.
+            g.SetTextMatrix(Fila, col::NroLote,
+                            TallesPorUnidad(CmnCptes(), combinaciones, cantidades, previos));
         });
     } else if (talle) {
         paso([&] {

@@ -11,6 +11,7 @@
 #include "vouchers/Stock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace transferencia {
@@ -506,13 +507,53 @@ QString RechazoDeTalles(ClsCmnCptes& Listas, const QString& Talles, const QStrin
            Linea + u'.';
 }
 
-QString TallesPorUnidad(ClsCmnCptes& Listas, const QString& Combinaciones, const QString& Cantidades) {
+QString TallesPorUnidad(ClsCmnCptes& Listas, const QString& Combinaciones, const QString& Cantidades,
+                        const QString& Previos) {
     const auto [talles, cantidades] = ListasSinBlancos(Listas, Combinaciones, Cantidades);
-    QString l;
+    std::vector<std::pair<QString, long>> quedan;
+    long total = 0;
     for (size_t i = 0; i < talles.size() && i < cantidades.size(); ++i) {
         const std::optional<Currency> q = detalle::CantidadTecleada(cantidades[i].trimmed());
-        if (!q) continue;
-        for (Currency n = *q; n > Currency(); n -= Currency::FromEntero(1)) l += u'|' + talles[i].trimmed();
+        if (!q || *q < Currency()) continue;
+        const long n = static_cast<long>(std::ceil(q->ToDouble()));
+        quedan.emplace_back(talles[i].trimmed(), n);
+        total += n;
+    }
+    std::vector<QString> unidades(static_cast<size_t>(total));
+    // A unit keeps the size it had while the sizes given still hold it; the rest take them in order.
+    const std::vector<QString> previos = ListasSinBlancos(Listas, Previos, QString()).first;
+    for (size_t u = 0; u < unidades.size() && u < previos.size(); ++u)
+        for (auto& [t, n] : quedan)
+            if (n > 0 && t.compare(previos[u].trimmed(), Qt::CaseInsensitive) == 0) {
+                unidades[u] = t;
+                --n;
+                break;
+            }
+    for (QString& unidad : unidades)
+        if (unidad.isEmpty())
+            for (auto& [t, n] : quedan)
+                if (n > 0) {
+                    unidad = t;
+                    --n;
+                    break;
+                }
+    QString l;
+    for (const QString& t : unidades) l += u'|' + t;
+    return l.isEmpty() ? l : l + u'|';
+}
+
+QString TallesDeSeries(ClsCmnCptes& Listas, const QString& Talles, const QString& SeriesAntes,
+                       const QString& Series) {
+    const auto [talles, antes] = ListasSinBlancos(Listas, Talles, SeriesAntes);
+    const std::vector<QString> series = ListasSinBlancos(Listas, Series, QString()).first;
+    QString l;
+    for (const QString& serie : series) {
+        QString talle;
+        for (size_t i = 0; i < antes.size() && i < talles.size(); ++i)
+            if (!serie.trimmed().isEmpty() &&
+                antes[i].trimmed().compare(serie.trimmed(), Qt::CaseInsensitive) == 0)
+                talle = talles[i].trimmed();
+        l += u'|' + talle;
     }
     return l.isEmpty() ? l : l + u'|';
 }

@@ -207,10 +207,16 @@ bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cant
 // posting itself.
 QString RechazoDeTalles(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
                         const ado::Currency& Cantidad, const QString& Linea, bool Serie = false);
-// The size dialog's combinations and quantities as one size a unit, in order (|M|M|L|), and back
-// (the combinations in the order first met, with how many units take each).
-QString TallesPorUnidad(ClsCmnCptes& Listas, const QString& Combinaciones, const QString& Cantidades);
+// The size dialog's combinations and quantities as one size a unit (|M|M|L|): a unit keeps its size
+// in `Previos` (one a unit) while the combinations still hold it, the others take them in order; and
+// back (the combinations in the order first met, with how many units take each).
+QString TallesPorUnidad(ClsCmnCptes& Listas, const QString& Combinaciones, const QString& Cantidades,
+                        const QString& Previos = QString());
 std::pair<QString, QString> TallesDeUnidades(ClsCmnCptes& Listas, const QString& PorUnidad);
+// One size a unit for the serials `Series`: each serial that was in `SeriesAntes` keeps the size it
+// had in `Talles` (one a unit, beside them); a new serial has none yet.
+QString TallesDeSeries(ClsCmnCptes& Listas, const QString& Talles, const QString& SeriesAntes,
+                       const QString& Series);
 
 // Where the groups a line takes come from in the origin, taken out of `Restantes` (what is left of
 // what is held), in quantity and in base units: each group from the group held of the same lot and

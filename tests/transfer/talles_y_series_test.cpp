@@ -7,6 +7,7 @@
 #include "TransferenciaPrueba.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmTalle.h"
+#include "dialogs/frmDifStock.h"
 #include "outside/controls/FlexGrid.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
@@ -151,6 +152,27 @@ class TallesYSeries : public TransferenciaPrueba {
             "'                      130' AND Anulado = 0 GROUP BY IdDeposito, NroLote, NroSerie) G WHERE G.Q "
             "< 0");
     }
+    // The open trip chosen in the combo, continued into deposit 1, its detail on screen.
+    void Continua(const QString& viaje) {
+        int item = -1;
+        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+            if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
+        ASSERT_GT(item, 0);
+        D().CmbLista_Click(item);
+        ASSERT_TRUE(D().ModoViaje());
+        D().C("IdDepositoDestino").Texto = "1";
+        D().Cambio();
+        f->SSTab1->setCurrentIndex(0);
+        f->SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(D().Ctl.SSTab1, 1);
+    }
+    // The trip a transfer opened.
+    static QString ViajeDe(const QString& tr) {
+        const auto enlace = LeeFilas(
+            "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+            "' AND TCO_ORIGEN = '  VJ'");
+        return enlace.size() == 1 ? enlace[0][0].ToText().trimmed() : QString();
+    }
     Frm_Mv_TransfDepxOC* f = nullptr;
 };
 
@@ -173,13 +195,69 @@ TEST_F(TallesYSeries, CadaUnidadViajaConSuTalleYSuSerie) {
         "NUMERADA de la Orden de Compra " +
         kOC206 + ".");
 
-    // The size dialog shows the S-ROJO-H given; one M-AZUL-H added.
-    SeriesYTalles({"CN-1", "CN-3"}, {{"M", "A", "1"}});
+    // CN-2 replaced: the new serials have no size yet.
+    SeriesYTalles({"CN-1", "CN-3"}, {{"S", "R", "1"}, {"M", "A", "1"}});
     Teclea("130", col::Cantidad, "2");
     EXPECT_EQ(C(col::NroLote), "|S-ROJO-H|M-AZUL-H|");
     EXPECT_EQ(C(col::NroSerie), "|CN-1|CN-3|");
-    Graba();
+    const QString tr = Graba();
     EXPECT_EQ(Grupos("1"), QStringList{"M-AZUL-H|CN-2|1"});
+    EXPECT_EQ(Grupos("3"), (QStringList{"M-AZUL-H|CN-3|1", "S-ROJO-H|CN-1|1"}));
+    EXPECT_EQ(GruposNegativos(), 0);
+
+    // The trip continued from the annex into deposit 1: CN-3 comes back as M-AZUL-H; CN-1, left on
+    // the trip, goes to the differences (deposit 2) by its size and serial.
+    const QString viaje = ViajeDe(tr);
+    ASSERT_FALSE(viaje.isEmpty());
+    Continua(viaje);
+    EXPECT_EQ(C(col::CantidadCpte), "2");
+    // It proposes the units the trip holds, each by its size and serial.
+    EXPECT_EQ(C(col::NroLote), "|M-AZUL-H|S-ROJO-H|");
+    EXPECT_EQ(C(col::NroSerie), "|CN-3|CN-1|");
+    // 1 typed: the serial dialog keeps CN-3; the size dialog shows its size, F2.
+    Operador().EsperaMensaje(QStringLiteral("La línea tenía más números que unidades; no se cargaron: CN-1"),
+                             operador::vbOK, QStringLiteral("Aviso al Operador"));
+    EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        EXPECT_EQ(v.MSFlexGrid1->TextMatrix(1, 1), "CN-3");
+        QTest::keyClick(&v, Qt::Key_F2);
+    });
+    EnVentana<FrmTalle>(Operador(), "FrmTalle", [](FrmTalle& v) {
+        EXPECT_EQ(v.MSFlexGrid1->TextMatrix(1, 0) + " " + v.MSFlexGrid1->TextMatrix(1, 1), "M-AZUL-H 1");
+        Pulsa(Qt::Key_F2);
+    });
+    Teclea("130", col::Cantidad, "1");
+    EXPECT_EQ(C(col::NroLote), "|M-AZUL-H|");
+    EXPECT_EQ(C(col::NroSerie), "|CN-3|");
+    const QString vuelta = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) {
+        EXPECT_EQ(v.TxtFields(0).Text().trimmed(), "2");
+        v.cmdAceptar->click();
+    });
+    Operador().EsperaMensaje(QStringLiteral("¿Desea visualizar un reporte con la información Almacenada?"),
+                             operador::vbNo, "ATENCIÓN");
+    f->Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(Grupos("1"), (QStringList{"M-AZUL-H|CN-2|1", "M-AZUL-H|CN-3|1"}));
+    EXPECT_EQ(Grupos("2"), QStringList{"S-ROJO-H|CN-1|1"});
+    EXPECT_EQ(Grupos("3"), QStringList());
+    EXPECT_EQ(GruposNegativos(), 0);
+
+    // The continued trip's transfer annulled: everything as the first transfer left it.
+    D().Estado.IdComprobanteActual = vuelta;
+    D().CargarEncabezadoGrabado();
+    Operador().EsperaMensaje(QStringLiteral("¿Desea dar de baja este comprobante?"), operador::vbYes,
+                             "ATENCION");
+    Operador().EsperaMensaje(QStringLiteral("El comprobante fue anulado correctamente"), operador::vbOK,
+                             QStringLiteral("KT - Aviso al Usuario"));
+    D().Pendrix1_click("borrar");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Grupos("1"), QStringList{"M-AZUL-H|CN-2|1"});
+    EXPECT_EQ(Grupos("2"), QStringList());
     EXPECT_EQ(Grupos("3"), (QStringList{"M-AZUL-H|CN-3|1", "S-ROJO-H|CN-1|1"}));
     EXPECT_EQ(GruposNegativos(), 0);
 }
