@@ -262,4 +262,18 @@ TEST_F(TallesYSeries, CadaUnidadViajaConSuTalleYSuSerie) {
     EXPECT_EQ(GruposNegativos(), 0);
 }
 
+// The line left as proposed (3, no serials nor sizes): GRABAR asks the serials, keeps them, and
+// refuses the line without its sizes; nothing is written.
+TEST_F(TallesYSeries, SinTallesNoSeGraba) {
+    f = &AbreYMuestra();
+    Nueva();
+    EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        for (int i = 1; i <= 3; ++i) TecleaLote(v, i, 1, "CN-" + QString::number(i));
+        QTest::keyClick(&v, Qt::Key_F2);
+    });
+    Rechaza("Debe Informar los talles para 130 - CAMPERA NUMERADA");
+    EXPECT_EQ(C(col::NroSerie), "|CN-1|CN-2|CN-3|");
+    EXPECT_EQ(Grupos("1"), (QStringList{"M-AZUL-H|CN-2|1", "M-AZUL-H|CN-3|1", "S-ROJO-H|CN-1|1"}));
+}
+
 }  // namespace
