@@ -115,10 +115,13 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
         // Sizes that do not add up to the quantity (the size dialog cancelled, or not asked) are no
         // longer the line's: it is left without them, and asks them again.
         paso([&] {
-            if (Bandera(g, fila, col::PideTalle) && !TallesSuman(CmnCptes(), g.TextMatrix(fila, col::NroLote),
-                                                                 g.TextMatrix(fila, col::NroSerie), q)) {
+            const bool serie = TallesConSeries(fila);
+            if (Bandera(g, fila, col::PideTalle) &&
+                !TallesSuman(CmnCptes(), g.TextMatrix(fila, col::NroLote), g.TextMatrix(fila, col::NroSerie),
+                             q, serie)) {
                 g.SetTextMatrix(fila, col::NroLote, QString());
-                g.SetTextMatrix(fila, col::NroSerie, QStringLiteral("0"));
+                // The serials typed stay: only the sizes are asked again.
+                if (!serie) g.SetTextMatrix(fila, col::NroSerie, QStringLiteral("0"));
             }
         });
         paso([&] {
@@ -143,15 +146,25 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
         perecedero = Bandera(g, Fila, col::Perecedero);
         talle = Bandera(g, Fila, col::PideTalle);
     });
+    // Sizes with serials: the line holds one size a unit (column 11) beside its serial (column 12),
+    // so that each unit moves by the size and serial the origin holds it by.
+    const bool conSeries = talle && serie && !lote;
     if (lote || serie) {
         paso([&] {
             QString series;
             QString lotes;
             AvisaAhora();
+            const QString antes = celda(col::NroSerie);
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
-                                     celda(col::NroLote), series, lotes, serie, lote, false);
+                                     conSeries ? QString() : celda(col::NroLote), series, lotes, serie, lote,
+                                     false);
             g.SetTextMatrix(Fila, col::NroSerie, series);
-            g.SetTextMatrix(Fila, col::NroLote, lotes);
+            // Each serial kept keeps its size; a new one has none yet.
+            if (conSeries)
+                g.SetTextMatrix(Fila, col::NroLote,
+                                TallesDeSeries(CmnCptes(), celda(col::NroLote), antes, series));
+            else
+                g.SetTextMatrix(Fila, col::NroLote, lotes);
         });
     }
     // A line that moves nothing needs no expiry date.
@@ -178,7 +191,18 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
                 g.SetTextMatrix(Fila, col::NroLote, QString());
         });
     }
-    if (talle) {
+    if (talle && conSeries) {
+        paso([&] {
+            const QString previos = celda(col::NroLote);
+            auto [combinaciones, cantidades] = TallesDeUnidades(CmnCptes(), previos);
+            AvisaAhora();
+            puerto_.PideTalles(celda(col::Codigo), Cantidad.ToDouble(), combinaciones, cantidades);
+            // The units keep their sizes where they still can; the rest take them in order, as the
+            // serials were typed.
+            g.SetTextMatrix(Fila, col::NroLote,
+                            TallesPorUnidad(CmnCptes(), combinaciones, cantidades, previos));
+        });
+    } else if (talle) {
         paso([&] {
             QString combinaciones = celda(col::NroLote);
             QString cantidades = celda(col::NroSerie);
@@ -188,6 +212,11 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             g.SetTextMatrix(Fila, col::NroSerie, cantidades);
         });
     }
+}
+
+bool DocumentoTransferencia::TallesConSeries(long Fila) const {
+    return Bandera(MSFlexGrid1, Fila, col::PideTalle) && Bandera(MSFlexGrid1, Fila, col::PideSerie) &&
+           !Bandera(MSFlexGrid1, Fila, col::PideLote);
 }
 
 QString DocumentoTransferencia::FechaPropuesta(long Fila, const Currency& Cantidad) const {

@@ -143,10 +143,12 @@ bool DocumentoTransferencia::Datosvalidos() {
             QString serie;
             QString lote;
             AvisaAhora();
-            listas.PideSerieLote(articulo, unidades, celda(col::NroSerie), celda(col::NroLote), serie, lote,
+            listas.PideSerieLote(articulo, unidades, celda(col::NroSerie),
+                                 talles && series && !lotes ? QString() : celda(col::NroLote), serie, lote,
                                  series, lotes || perecedero, conTalle);
             MSFlexGrid1.SetTextMatrix(r, col::NroSerie, serie);
-            MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);
+            // The sizes beside the serials stay theirs.
+            if (!(talles && series && !lotes)) MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);
         };
         if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != unidades) pide(talles);
         if (perecedero && unidades > 0 && celda(col::NroLote).trimmed().isEmpty()) {
@@ -168,7 +170,7 @@ bool DocumentoTransferencia::Datosvalidos() {
         if (talles)
             if (const QString mensaje =
                     RechazoDeTalles(listas, celda(col::NroLote), celda(col::NroSerie), *cantidad,
-                                    articulo + " - " + celda(col::Descripcion));
+                                    articulo + " - " + celda(col::Descripcion), series && !lotes);
                 !mensaje.isEmpty())
                 return rechaza(mensaje);
     }
@@ -298,9 +300,12 @@ QString DocumentoTransferencia::ChequeaExistencias() {
         const QString grupo = DelGrupo(*falta, perecedero, talle);
         // A serial the origin does not hold at all.
         if (!falta->Serie.isEmpty() && !(tiene > Currency()))
-            return QStringLiteral("El %1 no tiene la serie %2 %3.")
-                .arg(viaje ? QStringLiteral("viaje") : QStringLiteral("depósito de origen"), falta->Serie,
-                     linea);
+            return QStringLiteral("El %1 no tiene la serie %2%3 %4.")
+                .arg(
+                    viaje ? QStringLiteral("viaje") : QStringLiteral("depósito de origen"), falta->Serie,
+                    // A size line's unit is held by its size too.
+                    talle && !falta->Lote.isEmpty() ? QStringLiteral(" del talle ") + falta->Lote : QString(),
+                    linea);
         QString mensaje =
             QStringLiteral("La línea %1 toma %2 %3, y el %4 tiene %5")
                 .arg(linea, medida(cuenta(*falta)), grupo,

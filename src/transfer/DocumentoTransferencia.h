@@ -344,6 +344,8 @@ class DocumentoTransferencia : public QObject {
     // The expiry date the box proposes for a perishable line without one: a date the origin holds
     // for it.
     QString FechaPropuesta(long Fila, const ado::Currency& Cantidad) const;
+    // A size line of an article with serials (and no lots): one size a unit, beside its serial.
+    bool TallesConSeries(long Fila) const;
     // Lots and serials, expiry date and sizes of the line `Fila` for `Cantidad`.
     void PideDatosDeLinea(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
     // What the units per bundle and the quantity in sales units of the line `Fila` become once its

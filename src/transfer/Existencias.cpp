@@ -11,6 +11,7 @@
 #include "vouchers/Stock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace transferencia {
@@ -527,9 +528,14 @@ std::pair<std::vector<QString>, std::vector<QString>> ListasSinBlancos(ClsCmnCpt
 }  // namespace
 
 bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
-                 const Currency& Cantidad) {
+                 const Currency& Cantidad, bool Serie) {
     const auto [talles, cantidades] = ListasSinBlancos(Listas, Talles, Cantidades);
     if (talles.empty()) return Cantidad == Currency();
+    // With serials the line holds one size a unit, beside its serial.
+    if (Serie)
+        return std::none_of(talles.begin(), talles.end(),
+                            [](const QString& t) { return t.trimmed().isEmpty(); }) &&
+               Currency::FromEntero(static_cast<long>(talles.size())) == Cantidad;
     if (talles.size() != cantidades.size()) return false;
     Currency suma;
     for (size_t i = 0; i < talles.size(); ++i) {
@@ -541,12 +547,87 @@ bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cant
 }
 
 QString RechazoDeTalles(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
-                        const Currency& Cantidad, const QString& Linea) {
-    if (!(Cantidad > Currency()) || TallesSuman(Listas, Talles, Cantidades, Cantidad)) return QString();
+                        const Currency& Cantidad, const QString& Linea, bool Serie) {
+    if (!(Cantidad > Currency()) || TallesSuman(Listas, Talles, Cantidades, Cantidad, Serie))
+        return QString();
     if (ListasSinBlancos(Listas, Talles, QString()).first.empty())
         return QStringLiteral("Debe Informar los talles para ") + Linea;
     return QStringLiteral("Los talles cargados no coinciden con la cantidad a transferir del artículo ") +
            Linea + u'.';
+}
+
+QString TallesPorUnidad(ClsCmnCptes& Listas, const QString& Combinaciones, const QString& Cantidades,
+                        const QString& Previos) {
+    const auto [talles, cantidades] = ListasSinBlancos(Listas, Combinaciones, Cantidades);
+    std::vector<std::pair<QString, long>> quedan;
+    long total = 0;
+    for (size_t i = 0; i < talles.size() && i < cantidades.size(); ++i) {
+        const std::optional<Currency> q = detalle::CantidadTecleada(cantidades[i].trimmed());
+        if (!q || *q < Currency()) continue;
+        const long n = static_cast<long>(std::ceil(q->ToDouble()));
+        quedan.emplace_back(talles[i].trimmed(), n);
+        total += n;
+    }
+    std::vector<QString> unidades(static_cast<size_t>(total));
+    // A unit keeps the size it had while the sizes given still hold it; the rest take them in order.
+    const std::vector<QString> previos = ListasSinBlancos(Listas, Previos, QString()).first;
+    for (size_t u = 0; u < unidades.size() && u < previos.size(); ++u)
+        for (auto& [t, n] : quedan)
+            if (n > 0 && t.compare(previos[u].trimmed(), Qt::CaseInsensitive) == 0) {
+                unidades[u] = t;
+                --n;
+                break;
+            }
+    for (QString& unidad : unidades)
+        if (unidad.isEmpty())
+            for (auto& [t, n] : quedan)
+                if (n > 0) {
+                    unidad = t;
+                    --n;
+                    break;
+                }
+    QString l;
+    for (const QString& t : unidades) l += u'|' + t;
+    return l.isEmpty() ? l : l + u'|';
+}
+
+QString TallesDeSeries(ClsCmnCptes& Listas, const QString& Talles, const QString& SeriesAntes,
+                       const QString& Series) {
+    const auto [talles, antes] = ListasSinBlancos(Listas, Talles, SeriesAntes);
+    const std::vector<QString> series = ListasSinBlancos(Listas, Series, QString()).first;
+    QString l;
+    for (const QString& serie : series) {
+        QString talle;
+        for (size_t i = 0; i < antes.size() && i < talles.size(); ++i)
+            if (!serie.trimmed().isEmpty() &&
+                antes[i].trimmed().compare(serie.trimmed(), Qt::CaseInsensitive) == 0)
+                talle = talles[i].trimmed();
+        l += u'|' + talle;
+    }
+    return l.isEmpty() ? l : l + u'|';
+}
+
+std::pair<QString, QString> TallesDeUnidades(ClsCmnCptes& Listas, const QString& PorUnidad) {
+    const std::vector<QString> talles = ListasSinBlancos(Listas, PorUnidad, QString()).first;
+    std::vector<std::pair<QString, long>> cuentas;
+    for (const QString& t : talles) {
+        if (t.trimmed().isEmpty()) continue;
+        auto it = std::find_if(cuentas.begin(), cuentas.end(), [&](const auto& c) {
+            return c.first.compare(t.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (it == cuentas.end())
+            cuentas.emplace_back(t.trimmed(), 1);
+        else
+            ++it->second;
+    }
+    if (cuentas.empty()) return {};
+    QString combinaciones;
+    QString cantidades;
+    for (const auto& [t, n] : cuentas) {
+        combinaciones += u'|' + t;
+        cantidades += u'|' + QString::number(n);
+    }
+    return {combinaciones + u'|', cantidades + u'|'};
 }
 
 std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, const QString& Articulo,
@@ -571,7 +652,8 @@ std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, 
         // Named as it is held, so that what leaves is the group the origin keeps.
         const QString lote = suyo ? suyo->Lote : e.Lote;
         const QString serie = suyo ? suyo->Serie : e.Serie;
-        if (!Talle || e.SinGrupo()) {
+        // A unit with a serial is that unit: only the group that holds it by its size and serial.
+        if (!Talle || e.SinGrupo() || !e.Serie.isEmpty()) {
             if (!suyo || !toma(*suyo, e.Cantidad, e.CantidadUd)) faltan(e);
             Agrega(origen, Entrada{lote, serie, e.Cantidad, e.CantidadUd, e.SinBase});
             continue;

@@ -201,14 +201,25 @@ QString RechazoDeCajasSinUnidades(const QString& Linea, const Entrada& Grupo, co
 
 // Whether a size line's sizes (the combinations and, beside them, their quantities) add up to its
 // quantity: every size named, with a quantity, and no quantity without its size. No sizes add up to
-// nothing.
+// nothing. A line of an article with serials (`Serie`) holds one size a unit instead, each beside
+// the serial in the same place of the other list: there every unit has its size.
 bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
-                 const ado::Currency& Cantidad);
+                 const ado::Currency& Cantidad, bool Serie = false);
 // The refusal of a size line that moves something (`Linea`: "code - description") whose sizes do
 // not add up to its quantity; empty when they do. One rule for the checks before posting and the
 // posting itself.
 QString RechazoDeTalles(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
-                        const ado::Currency& Cantidad, const QString& Linea);
+                        const ado::Currency& Cantidad, const QString& Linea, bool Serie = false);
+// The size dialog's combinations and quantities as one size a unit (|M|M|L|): a unit keeps its size
+// in `Previos` (one a unit) while the combinations still hold it, the others take them in order; and
+// back (the combinations in the order first met, with how many units take each).
+QString TallesPorUnidad(ClsCmnCptes& Listas, const QString& Combinaciones, const QString& Cantidades,
+                        const QString& Previos = QString());
+std::pair<QString, QString> TallesDeUnidades(ClsCmnCptes& Listas, const QString& PorUnidad);
+// One size a unit for the serials `Series`: each serial that was in `SeriesAntes` keeps the size it
+// had in `Talles` (one a unit, beside them); a new serial has none yet.
+QString TallesDeSeries(ClsCmnCptes& Listas, const QString& Talles, const QString& SeriesAntes,
+                       const QString& Series);
 
 // Where the groups a line takes come from in the origin, taken out of `Restantes` (what is left of
 // what is held), in quantity and in base units: each group from the group held of the same lot and

@@ -183,6 +183,13 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             f.Pon(GrillaArticulos::UnidadBase, unidadEscrita);
         }
     };
+    // Units with serials are posted one a row by the size (as their lot) and serial beside it, as
+    // lots with serials are; the size path would take the pair for a size.
+    const bool conSeries =
+        Bandera(celda(col::PideTalle)) && Bandera(celda(col::PideSerie)) && !Bandera(celda(col::PideLote));
+    const auto bandera = [&](long c) {
+        return c == col::PideTalle && conSeries ? QStringLiteral("0") : celda(c);
+    };
     // The line's flags, as every row of it carries them.
     const std::pair<long, long> banderas[] = {
         {GrillaArticulos::PideSerie, col::PideSerie},
@@ -248,7 +255,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             importes(Dif);
             Dif.Pon(GrillaArticulos::Deposito, cab_.Origen);
             Dif.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
-            for (const auto& [columna, bandera] : banderas) Dif.Pon(columna, celda(bandera));
+            for (const auto& [columna, cual] : banderas) Dif.Pon(columna, bandera(cual));
         };
         // Where the trip no longer says what a group holds in base units, the differences count
         // them by the line's own conversion. A line that moves nothing has no quantity in sales
@@ -318,7 +325,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             const auto [lotes, cantidades] = ListasDePosteo({g}, true);
             Stock.Pon(GrillaArticulos::NroLote, lotes);
             Stock.Pon(GrillaArticulos::NroSerie, cantidades);
-            for (const auto& [columna, bandera] : banderas) Stock.Pon(columna, celda(bandera));
+            for (const auto& [columna, cual] : banderas) Stock.Pon(columna, bandera(cual));
             importes(Stock);
             Stock.Pon(GrillaArticulos::UnidadBase, base);
             Stock.Pon(GrillaArticulos::CantidadBase, Numero(g.CantidadUd));
@@ -347,7 +354,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     Stock.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
     Stock.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
     Stock.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
-    Stock.Pon(GrillaArticulos::PideTalle, celda(col::PideTalle));
+    Stock.Pon(GrillaArticulos::PideTalle, bandera(col::PideTalle));
     Stock.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
     importes(Stock);
     unidades(Stock, cantidad);
@@ -369,7 +376,8 @@ bool ArmadoTransferencia::Admite(long r) {
     // A size line moves what its sizes say: they must add up to its quantity.
     const QString rechazo = RechazoDeTalles(
         Comunes(), celda(col::NroLote), celda(col::NroSerie), CantidadDeCelda(celda(col::Cantidad)),
-        celda(col::Codigo).trimmed() + " - " + celda(col::Descripcion).trimmed());
+        celda(col::Codigo).trimmed() + " - " + celda(col::Descripcion).trimmed(),
+        Bandera(celda(col::PideSerie)) && !Bandera(celda(col::PideLote)));
     if (rechazo.isEmpty()) return true;
     Puerto().MsgBox(rechazo + QStringLiteral("\r\nNo se grabó la transferencia."), operador::vbCritical,
                     QStringLiteral("Aviso al operador"));
