@@ -726,13 +726,15 @@ class LatasSueltasVistas : public LoQueLaLineaDice {
         return l;
     }
     QStringList Consolidado() {
+        // The consolidated grid's "Cant.Ud.Vta", which only a viewed transfer's layout has.
+        constexpr long kUnidades = 8;
         const controles::FlexGrid& g = D().MSFlexGrid2;
         QStringList l;
         for (long r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, GrillaConsolidado::Tipo) == "A")
                 l << QStringList{g.TextMatrix(r, GrillaConsolidado::Codigo),
                                  g.TextMatrix(r, GrillaConsolidado::Cantidad).trimmed(),
-                                 g.TextMatrix(r, GrillaConsolidado::CantidadVenta).trimmed()}
+                                 (g.Cols() > kUnidades ? g.TextMatrix(r, kUnidades) : QString()).trimmed()}
                          .join(' ');
         return l;
     }
