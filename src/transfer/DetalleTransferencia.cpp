@@ -86,14 +86,20 @@ void DocumentoTransferencia::EncolumnarGrillas() {
         {"Ud.Vta", 0},   {"AuxTipoCoeficiente", 0}, {"Uds x Bl", 700}, {"Cant.Ud.Vta", 1100},
         {"", 0},         {"Proveedor", 0},
     };
-    const ColumnaGrilla consolidado[GrillaConsolidado::Columnas] = {
-        {"", 500},          {"", 1500},
-        {"Código", 2000},   {"Descripción", 5100},
-        {"UD", 500},        {"Cantidad", v ? 0 : 1000},
-        {"Cantidad", 1000}, {"Tipo", 0},
+    const ColumnaGrilla consolidado[GrillaConsolidado::Columnas + 1] = {
+        {"", 500},
+        {"", 1500},
+        {"Código", 2000},
+        {"Descripción", 5100},
+        {"UD", 500},
+        {"Cantidad", v ? 0 : 1000},
+        {"Cantidad", 1000},
+        {"Tipo", 0},
+        {"Cant.Ud.Vta", 1100},
     };
     detalle::DisponeGrilla(MSFlexGrid1, detalle, col::Columnas);
-    detalle::DisponeGrilla(MSFlexGrid2, consolidado, GrillaConsolidado::Columnas);
+    // Viewed, a row can hold units and no quantity (units left loose): the units are shown.
+    detalle::DisponeGrilla(MSFlexGrid2, consolidado, GrillaConsolidado::Columnas + (v ? 1 : 0));
 }
 
 QString DocumentoTransferencia::CampoDeColumna(long Columna) {
@@ -307,8 +313,11 @@ void DocumentoTransferencia::CargarDetalleGrabado() {
                     detalle::TituloConsolidado(MSFlexGrid2, QStringLiteral("OCs"), colores::Articulos, true);
                 }))
                 break;
+            // Each row with the units it moved: a row of loose units has quantity 0.
+            static const detalle::ColumnasBase base{col::CantidadVenta, col::UnidadVenta,
+                                                    GrillaConsolidado::CantidadVenta};
             detalle::CargaLineasGrabadas(paso, MSFlexGrid1, MSFlexGrid2, consolidadas_,
-                                         ConsultaLineasTransferidas(id, orden), colores::Articulos);
+                                         ConsultaLineasTransferidas(id, orden), colores::Articulos, &base);
             DejaCorrerEventos();
         }
         if (!paso.Salio()) paso([&] { detalle::OrdenaConsolidado(MSFlexGrid2, consolidadas_); });

@@ -35,6 +35,10 @@ struct Fila {
     QString serie;
     bool perecedero = false;  // the lot is the expiry date
     ado::Currency cantidad;
+    // The base units the row moved, in `unidadBase`; none recorded (Null) is none printed.
+    bool conUnidades = false;
+    ado::Currency unidades;
+    QString unidadBase;
 };
 
 QString Texto(const ado::Recordset& rs, const char* campo) {
@@ -64,7 +68,18 @@ Fila LeeFila(const ado::Recordset& rs) {
     const ado::Variant perecedero = rs.Fields()["PERECEDERO"].Value();
     f.perecedero = !perecedero.IsNull() && perecedero.ToBool();
     f.cantidad = rs.Fields()["CANTIDAD"].Value().ToCurrency();
+    const ado::Variant unidades = rs.Fields()["CANTIDADUD"].Value();
+    f.unidadBase = Texto(rs, "IDUNIDADBASE");
+    f.unidades = unidades.IsNull() ? ado::Currency() : unidades.ToCurrency();
+    // Printed where they say more than the quantity: a unit of their own, or units moved without
+    // a quantity (units left loose, a row of 0 boxes).
+    f.conUnidades = !unidades.IsNull() && !f.unidadBase.isEmpty() &&
+                    (f.unidadBase.compare(f.unidad, Qt::CaseInsensitive) != 0 || f.unidades != f.cantidad);
     return f;
+}
+
+QString Unidades(bool con, ado::Currency unidades, const QString& base) {
+    return con ? CantidadReporte(unidades) + u' ' + base : QString();
 }
 
 // A perishable's lot is its expiry date ("YYYYMMDD"): printed as a date, as every report does.
@@ -87,7 +102,7 @@ QString ColumnasFila(const QString& a) {
     return QStringLiteral(
                "%1.IDCOMPROBANTE, %1.FECHA, %1.IDDEPOSITO, %1.IDDEPOSITO_DESTINO, %1.TC_ORIGEN, "
                "%1.IDCOMPROBANTE_ORIGEN, %1.CUENTAPROVEEDOR, %1.IDARTICULO, %1.DESCRIPCION, %1.IDUNIDAD, "
-               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD, MA.PERECEDERO")
+               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD, %1.CANTIDADUD, %1.IDUNIDADBASE, MA.PERECEDERO")
         .arg(a);
 }
 const QString kColumnasFila = ColumnasFila(QStringLiteral("S"));
@@ -136,8 +151,8 @@ class Nombres {
 
 const std::vector<Compaginador::Columna>& Columnas() {
     static const std::vector<Compaginador::Columna> columnas = {
-        {30, Qt::AlignLeft}, {65, Qt::AlignLeft}, {12, Qt::AlignLeft},
-        {25, Qt::AlignLeft}, {25, Qt::AlignLeft}, {23, Qt::AlignRight},
+        {28, Qt::AlignLeft}, {52, Qt::AlignLeft},  {12, Qt::AlignLeft},  {24, Qt::AlignLeft},
+        {22, Qt::AlignLeft}, {22, Qt::AlignRight}, {20, Qt::AlignRight},
     };
     return columnas;
 }
@@ -145,34 +160,48 @@ const std::vector<Compaginador::Columna>& Columnas() {
 void TitulosLineas(Compaginador& c) {
     c.Renglon(Columnas(),
               {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("UD"),
-               QStringLiteral("Lote"), QStringLiteral("Serie"), QStringLiteral("Cantidad")},
+               QStringLiteral("Lote"), QStringLiteral("Serie"), QStringLiteral("Cantidad"),
+               QStringLiteral("Unidades")},
               9, true);
     c.Raya();
 }
 
-// Totals per unit: units and kilograms are never one sum.
+// Totals per unit, and per base unit of the rows that print their units: units and kilograms are
+// never one sum.
 class Totales {
   public:
-    void Suma(const QString& unidad, ado::Currency cantidad) {
-        auto it = std::find_if(totales_.begin(), totales_.end(), [&unidad](const auto& t) {
-            return t.first.compare(unidad, Qt::CaseInsensitive) == 0;
+    struct Total {
+        QString unidad;
+        ado::Currency cantidad;
+        bool conUnidades = false;
+        QString unidadBase;
+        ado::Currency unidades;
+    };
+    void Suma(const Fila& f) {
+        const QString base = f.conUnidades ? f.unidadBase : QString();
+        auto it = std::find_if(totales_.begin(), totales_.end(), [&](const Total& t) {
+            return t.unidad.compare(f.unidad, Qt::CaseInsensitive) == 0 && t.conUnidades == f.conUnidades &&
+                   t.unidadBase.compare(base, Qt::CaseInsensitive) == 0;
         });
-        if (it == totales_.end()) {
-            totales_.emplace_back(unidad, cantidad);
-        } else {
-            it->second += cantidad;
-        }
+        if (it == totales_.end())
+            it = totales_.insert(totales_.end(), {f.unidad, {}, f.conUnidades, base, {}});
+        it->cantidad += f.cantidad;
+        it->unidades += f.unidades;
     }
-    void Imprime(Compaginador& c, const QString& rotulo) const {
-        c.Raya();
-        for (const auto& [unidad, cantidad] : totales_)
-            c.Renglon(Columnas(),
-                      {rotulo, QString(), unidad, QString(), QString(), CantidadReporte(cantidad)}, 9, true);
-    }
+    const std::vector<Total>& Lista() const { return totales_; }
 
   private:
-    std::vector<std::pair<QString, ado::Currency>> totales_;
+    std::vector<Total> totales_;
 };
+
+void ImprimeTotales(Compaginador& c, const Totales& totales, const QString& rotulo) {
+    c.Raya();
+    for (const auto& t : totales.Lista())
+        c.Renglon(Columnas(),
+                  {rotulo, QString(), t.unidad, QString(), QString(), CantidadReporte(t.cantidad),
+                   Unidades(t.conUnidades, t.unidades, t.unidadBase)},
+                  9, true);
+}
 
 // The lines of one order of one transfer, with the order's heading and totals.
 void ImprimeOrden(Compaginador& c, const std::vector<Fila>& filas, std::size_t desde, std::size_t hasta,
@@ -187,10 +216,11 @@ void ImprimeOrden(Compaginador& c, const std::vector<Fila>& filas, std::size_t d
     for (std::size_t i = desde; i < hasta; ++i) {
         const Fila& f = filas[i];
         c.Renglon(Columnas(),
-                  {f.articulo, f.descripcion, f.unidad, Lote(f), f.serie, CantidadReporte(f.cantidad)});
-        totales.Suma(f.unidad, f.cantidad);
+                  {f.articulo, f.descripcion, f.unidad, Lote(f), f.serie, CantidadReporte(f.cantidad),
+                   Unidades(f.conUnidades, f.unidades, f.unidadBase)});
+        totales.Suma(f);
     }
-    totales.Imprime(c, QStringLiteral("Total OC"));
+    ImprimeTotales(c, totales, QStringLiteral("Total OC"));
     c.Baja(3);
 }
 
@@ -301,46 +331,48 @@ void ImprimeCabeceraViaje(Compaginador& c, const Viaje& v, Nombres& nombres) {
 // The consolidated trip's columns: the deposit the goods went to has a column of its own.
 const std::vector<Compaginador::Columna>& ColumnasConsolidado() {
     static const std::vector<Compaginador::Columna> columnas = {
-        {30, Qt::AlignLeft}, {60, Qt::AlignLeft}, {12, Qt::AlignLeft}, {55, Qt::AlignLeft}, {23, Qt::AlignRight},
+        {28, Qt::AlignLeft}, {52, Qt::AlignLeft},  {12, Qt::AlignLeft},
+        {46, Qt::AlignLeft}, {22, Qt::AlignRight}, {20, Qt::AlignRight},
     };
     return columnas;
 }
 
 // Per article, unit and deposit, the whole trip summed.
 void ImprimeConsolidado(Compaginador& c, const Viaje& v, Nombres& nombres) {
-    struct Suma {
-        QString articulo, descripcion, unidad, deposito;
-        ado::Currency cantidad;
-    };
-    std::vector<Suma> sumas;
+    // Each sum a row of its own: the rows summed and the article's rows' units.
+    std::vector<Fila> sumas;
     std::map<QString, std::size_t> indice;
     for (const Fila& f : v.filas) {
-        const QString clave = f.articulo.toUpper() + u'|' + f.unidad.toUpper() + u'|' + f.deposito;
+        const QString base = f.conUnidades ? f.unidadBase.toUpper() : QString();
+        const QString clave =
+            f.articulo.toUpper() + u'|' + f.unidad.toUpper() + u'|' + f.deposito + u'|' + base;
         const auto [it, nueva] = indice.emplace(clave, sumas.size());
-        if (nueva) sumas.push_back({f.articulo, f.descripcion, f.unidad, f.deposito, {}});
+        if (nueva) {
+            Fila s = f;
+            s.cantidad = s.unidades = {};
+            sumas.push_back(s);
+        }
         sumas[it->second].cantidad += f.cantidad;
+        sumas[it->second].unidades += f.unidades;
     }
     c.Renglon(ColumnasConsolidado(),
               {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("UD"),
-               QStringLiteral("Depósito"), QStringLiteral("Cantidad")},
+               QStringLiteral("Depósito"), QStringLiteral("Cantidad"), QStringLiteral("Unidades")},
               9, true);
     c.Raya();
-    std::vector<std::pair<QString, ado::Currency>> totales;
-    for (const Suma& s : sumas) {
-        c.Renglon(ColumnasConsolidado(), {s.articulo, s.descripcion, s.unidad, nombres.Deposito(s.deposito),
-                                          CantidadReporte(s.cantidad)});
-        auto it = std::find_if(totales.begin(), totales.end(), [&s](const auto& t) {
-            return t.first.compare(s.unidad, Qt::CaseInsensitive) == 0;
-        });
-        if (it == totales.end())
-            totales.emplace_back(s.unidad, s.cantidad);
-        else
-            it->second += s.cantidad;
+    Totales totales;
+    for (const Fila& s : sumas) {
+        c.Renglon(ColumnasConsolidado(),
+                  {s.articulo, s.descripcion, s.unidad, nombres.Deposito(s.deposito),
+                   CantidadReporte(s.cantidad), Unidades(s.conUnidades, s.unidades, s.unidadBase)});
+        totales.Suma(s);
     }
     c.Raya();
-    for (const auto& [unidad, cantidad] : totales)
+    for (const auto& t : totales.Lista())
         c.Renglon(ColumnasConsolidado(),
-                  {QStringLiteral("Total viaje"), QString(), unidad, QString(), CantidadReporte(cantidad)}, 9, true);
+                  {QStringLiteral("Total viaje"), QString(), t.unidad, QString(), CantidadReporte(t.cantidad),
+                   Unidades(t.conUnidades, t.unidades, t.unidadBase)},
+                  9, true);
     c.Baja(3);
 }
 
@@ -397,7 +429,8 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
 QString ConsultaReporteTransferencia(const QString& Where) {
     // What was transferred: the rows into the destination, never the differences.
     QString sql = "SELECT " + kColumnasFila + " FROM V_MV_STOCK S" + ArticuloDeFila(QStringLiteral("S")) +
-                  " WHERE S.CANTIDAD > 0 AND " + CondicionFilaPropia(QStringLiteral("S"));
+                  " WHERE " + CondicionEntra(QStringLiteral("S")) + " AND " +
+                  CondicionFilaPropia(QStringLiteral("S"));
     if (!Where.isEmpty()) sql += " AND (" + Where + ")";
     return sql + QStringLiteral(
                      " ORDER BY S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, S.IDCOMPLEMENTO, "
@@ -407,11 +440,11 @@ QString ConsultaReporteTransferencia(const QString& Where) {
 QString ConsultaReporteDiferencias(const QString& Where) {
     // The differences of the same transfers, into whichever deposit they went.
     QString sql = "SELECT " + ColumnasFila(QStringLiteral("D")) + " FROM V_MV_STOCK D" +
-                  ArticuloDeFila(QStringLiteral("D")) + " WHERE D.CANTIDAD > 0 AND " +
-                  CondicionFilaDiferencia(QStringLiteral("D")) +
+                  ArticuloDeFila(QStringLiteral("D")) + " WHERE " + CondicionEntra(QStringLiteral("D")) +
+                  " AND " + CondicionFilaDiferencia(QStringLiteral("D")) +
                   " AND EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = D.TC AND S.IDCOMPROBANTE = "
-                  "D.IDCOMPROBANTE AND S.CANTIDAD > 0 AND " +
-                  CondicionFilaPropia(QStringLiteral("S"));
+                  "D.IDCOMPROBANTE AND " +
+                  CondicionEntra(QStringLiteral("S")) + " AND " + CondicionFilaPropia(QStringLiteral("S"));
     if (!Where.isEmpty()) sql += " AND (" + Where + ")";
     return sql + QStringLiteral(
                      ") ORDER BY D.IDCOMPROBANTE, D.TC_ORIGEN, D.IDCOMPROBANTE_ORIGEN, D.IDCOMPLEMENTO, "
@@ -424,10 +457,11 @@ QString ConsultaReporteViaje(const QString& Where) {
         "SELECT V.IDCOMPROBANTE AS VIAJE, V.FECHA AS FECHA_VIAJE, V.FECHA_FINALIZACION, V.UNEGOCIO_DESTINO, "
         "V.VEHICULO, V.CHOFER, V.NOMBRE_CHOFER, V.PRECINTO, V.OBSERVACIONES, V.TOTAL_KILOS, V.TOTAL_BULTOS, "
         "V.TOTAL_M3, V.TOTAL_PALLETS, V.TOTAL_IMPORTE, " +
-        kColumnasFila +
+        kColumnasFila + QStringLiteral(" FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND ") +
+        CondicionEntra(QStringLiteral("S")) +
         QStringLiteral(
-            " FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND S.CANTIDAD > 0 AND "
-            "(S.IDVIAJE = V.IDCOMPROBANTE OR S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A "
+            " AND (S.IDVIAJE = V.IDCOMPROBANTE OR S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM "
+            "MV_APLICACION A "
             "WHERE A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = V.IDCOMPROBANTE)) "
             "AND ") +
         // What the trip carried: a transfer's differences did not travel.

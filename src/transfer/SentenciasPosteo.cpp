@@ -22,6 +22,11 @@ QString CondicionFilaDiferencia(const QString& Alias) {
     return "ISNULL(" + a + "CONTROLADOPOR, '') = " + Texto(kMarcaDiferencia);
 }
 
+QString CondicionEntra(const QString& Alias) {
+    const QString a = Alias.isEmpty() ? QString() : Alias + u'.';
+    return QStringLiteral("(%1CANTIDAD > 0 OR (%1CANTIDAD = 0 AND ISNULL(%1CANTIDADUD, 0) > 0))").arg(a);
+}
+
 QString ConsultaViajeDeTransferencia(const QString& Transferencia) {
     return "SELECT TOP 1 IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(Transferencia) + " AND TCO_ORIGEN = " + kVJ + " ORDER BY ID";

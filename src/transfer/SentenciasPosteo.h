@@ -16,6 +16,9 @@ inline const QString kMarcaDiferencia = QStringLiteral("DIFERENCIA DE TRANSFEREN
 // (none: the table itself); and of its differences rows.
 QString CondicionFilaPropia(const QString& Alias = QString());
 QString CondicionFilaDiferencia(const QString& Alias = QString());
+// The condition of a row that brings goods into its deposit: a quantity, or units without one
+// (units left loose).
+QString CondicionEntra(const QString& Alias = QString());
 
 // ---- the annulment
 // The link of a transfer to the trip it opened, and of a trip to the transfer that opened it.

@@ -15,8 +15,7 @@ namespace {
 
 constexpr long kLimitePorDefecto = 1000;
 
-// A row that brings goods into its deposit: a quantity, or units without one (units left loose).
-const QString kEntra = QStringLiteral("(CANTIDAD > 0 OR (CANTIDAD = 0 AND ISNULL(CANTIDADUD, 0) > 0))");
+const QString kEntra = CondicionEntra();
 // A row of a quantity of 0 or more that takes nothing out of its deposit: a row of loose units taken
 // out has no quantity but takes them.
 const QString kNoSale = QStringLiteral("CANTIDAD >= 0 AND NOT (CANTIDAD = 0 AND ISNULL(CANTIDADUD, 0) < 0)");

@@ -311,7 +311,8 @@ void ConsolidaObservacion(FlexGrid& Consolidado, IndiceConsolidado& Indice,
 }
 
 bool CargaLineasGrabadas(PasosConManejo& paso, FlexGrid& Detalle, FlexGrid& Consolidado,
-                         IndiceConsolidado& Indice, const QString& Sql, long Color) {
+                         IndiceConsolidado& Indice, const QString& Sql, long Color,
+                         const ColumnasBase* Base) {
     ado::Recordset rs;
     const auto abre = [&] {
         return paso([&] {
@@ -328,15 +329,23 @@ bool CargaLineasGrabadas(PasosConManejo& paso, FlexGrid& Detalle, FlexGrid& Cons
             g.SetTextMatrix(r, col::Unidad, Texto(rs, "IdUnidad").trimmed());
             g.SetTextMatrix(r, col::Cantidad, Texto(rs, "Cantidad"));
             g.SetTextMatrix(r, col::Tipo, QStringLiteral("A"));
+            if (Base != nullptr) {
+                g.SetTextMatrix(r, Base->Unidades, Texto(rs, "CantidadUD"));
+                g.SetTextMatrix(r, Base->UnidadBase, Texto(rs, "IdUnidadBase").trimmed());
+            }
         }))
         return false;
     return abre() && RecorreFilas(paso, rs, [&] {
                FlexGrid& c = Consolidado;
                const long i = FilaConsolidada(Indice, c, rs, QStringLiteral("IdArticulo"),
                                               QStringLiteral("Cantidad"), Color);
+               // Units a row does not record (Null) add nothing and leave an empty cell empty.
+               const QString unidades = Base != nullptr ? Texto(rs, "CantidadUD").trimmed() : QString();
                if (i >= 0) {
                    SumaEnCelda(c, i, GrillaConsolidado::Cantidad,
                                Utilidades::TextoAMoneda(Texto(rs, "Cantidad")));
+                   if (!unidades.isEmpty())
+                       SumaEnCelda(c, i, Base->UnidadesConsolidado, Utilidades::TextoAMoneda(unidades));
                    return;
                }
                const long r = NuevaFila(c, Color, colores::AutoActualizables);
@@ -345,6 +354,7 @@ bool CargaLineasGrabadas(PasosConManejo& paso, FlexGrid& Detalle, FlexGrid& Cons
                c.SetTextMatrix(r, GrillaConsolidado::Unidad, Texto(rs, "IdUnidad").trimmed());
                c.SetTextMatrix(r, GrillaConsolidado::Cantidad, Texto(rs, "Cantidad").trimmed());
                c.SetTextMatrix(r, GrillaConsolidado::Tipo, QStringLiteral("A"));
+               if (Base != nullptr) c.SetTextMatrix(r, Base->UnidadesConsolidado, unidades);
            });
 }
 

@@ -142,8 +142,16 @@ void ConsolidaObservacion(controles::FlexGrid& Consolidado, IndiceConsolidado& I
 // The lines a stored voucher moved, read by `Sql`: one row each in the per-voucher grid (out of
 // the editor's reach), and summed by article and unit into the consolidated grid. False when the
 // error dialog said to leave.
+// Where a form shows what each stored row holds in its base unit (`CantidadUD`, in `IdUnidadBase`):
+// columns of the per-voucher grid and of the consolidated grid (summed there per article and unit).
+struct ColumnasBase {
+    long Unidades;
+    long UnidadBase;
+    long UnidadesConsolidado;
+};
 bool CargaLineasGrabadas(PasosConManejo& paso, controles::FlexGrid& Detalle, controles::FlexGrid& Consolidado,
-                         IndiceConsolidado& Indice, const QString& Sql, long Color);
+                         IndiceConsolidado& Indice, const QString& Sql, long Color,
+                         const ColumnasBase* Base = nullptr);
 // After a load: the consolidated rows sorted by kind (articles, tasks, observations; the title
 // row, without a kind, stays first).
 void OrdenaConsolidado(controles::FlexGrid& Consolidado, IndiceConsolidado& Indice);

@@ -71,6 +71,8 @@ constexpr long Cantidad = 6;      // summed over the vouchers
 constexpr long Tipo = 7;          // "A", "S", "T"
 
 constexpr long Columnas = 8;
+// A stored transfer viewed adds the quantity in sales units its rows moved (loose units too).
+constexpr long CantidadVenta = 8;
 
 }  // namespace GrillaConsolidado
 

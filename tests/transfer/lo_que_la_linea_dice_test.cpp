@@ -8,6 +8,7 @@
 // is read back with SQL, group by group, in quantity and in base units.
 #include "ConsultasPrueba.h"
 #include "GrabacionTransferenciaPrueba.h"
+#include "PdfPrueba.h"
 #include "TecleoCelda.h"
 #include "TransferenciaPrueba.h"
 #include "dialogs/FrmCargaLotesySeries.h"
@@ -16,7 +17,9 @@
 #include "dialogs/frmDifStock.h"
 #include "outside/controls/FlexGrid.h"
 #include "outside/controls/TextBox.h"
+#include "outside/platform/Ajustes.h"
 #include "transfer/Existencias.h"
+#include "transfer/ReportesTransferencia.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
@@ -690,6 +693,135 @@ TEST_F(LoQueLaLineaDice, UnDepositoConSoloLatasListaLaOrden) {
             lineas << D().MSFlexGrid1.TextMatrix(r, col::Codigo) + " " +
                           D().MSFlexGrid1.TextMatrix(r, col::Cantidad);
     EXPECT_EQ(lineas, QStringList{"121 0"});
+}
+
+// ---- a transfer of loose units, typed back by its number, says what its rows hold
+
+class LatasSueltasVistas : public LoQueLaLineaDice {
+  protected:
+    void SetUp() override {
+        LoQueLaLineaDice::SetUp();
+        transferencia::RegistraReportesTransferencia();
+        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
+    }
+    // A stored transfer typed by its number, its detail on screen.
+    void Ve(const QString& tr) {
+        D().Inicializa();
+        TecleaGrabada(tr);
+        ASSERT_TRUE(D().Estado.Visualizando);
+        f->SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(D().Ctl.SSTab1, 1);
+    }
+    // Each line of the viewed transfer: "article boxes cans unit" (per-order grid), "article boxes
+    // cans" (consolidated grid).
+    QStringList Lineas() {
+        const controles::FlexGrid& g = D().MSFlexGrid1;
+        QStringList l;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, col::Tipo) == "A")
+                l << QStringList{g.TextMatrix(r, col::Codigo), g.TextMatrix(r, col::Cantidad).trimmed(),
+                                 g.TextMatrix(r, col::CantidadVenta).trimmed(),
+                                 g.TextMatrix(r, col::UnidadVenta)}
+                         .join(' ');
+        return l;
+    }
+    QStringList Consolidado() {
+        // The consolidated grid's "Cant.Ud.Vta", which only a viewed transfer's layout has.
+        constexpr long kUnidades = 8;
+        const controles::FlexGrid& g = D().MSFlexGrid2;
+        QStringList l;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, GrillaConsolidado::Tipo) == "A")
+                l << QStringList{g.TextMatrix(r, GrillaConsolidado::Codigo),
+                                 g.TextMatrix(r, GrillaConsolidado::Cantidad).trimmed(),
+                                 (g.Cols() > kUnidades ? g.TextMatrix(r, kUnidades) : QString()).trimmed()}
+                         .join(' ');
+        return l;
+    }
+    static QString Impreso(const QString& n) { return n.left(4) + "-" + n.mid(4, 8) + "-" + n.right(1); }
+    // A report button of the view clicked; the PDF's text.
+    QString Reporte(QPushButton* boton) {
+        EligePdf();
+        QTest::mouseClick(boton, Qt::LeftButton);
+        return Pdf();
+    }
+};
+
+// Order 206's beer (deposit 1: C1 2 boxes / 24 cans, C2 1 / 12): trip A takes the 3 boxes to the
+// annex at 10 cans a box, leaving C1 0/4 and C2 0/2 loose; trip B takes those cans as proposed.
+// Trip B typed back: each row with its cans in "Cant.Ud.Vta", the consolidated row too; its report
+// and its trip's (detailed and consolidated) print the cans. Trip A continued at 8 cans a box sends
+// the cans it still holds to deposit 2: that transfer's report prints them among its differences.
+TEST_F(LatasSueltasVistas, UnaTransferenciaDeLatasSueltasDiceLoQueMovio) {
+    f = &AbreYMuestra();
+    const auto viajeDe = [](const QString& tr) {
+        const auto enlace = LeeFilas(
+            "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+            "' AND TCO_ORIGEN = '  VJ'");
+        return enlace.empty() ? QString() : enlace[0][0].ToText().trimmed();
+    };
+    Nueva({"121"});
+    LotesConF2();
+    Teclea("121", col::Cantidad, "3");
+    Teclea("121", col::Coeficiente, "10");
+    const QString trA = Graba();
+    const QString viajeA = viajeDe(trA);
+    EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||0|4", "C2||0|2"}));
+
+    D().Inicializa();
+    Nueva({"121"});
+    ASSERT_EQ(C("121", col::CantidadVenta), "6");
+    const QString trB = Graba();
+    EXPECT_EQ(Grupos("1", "121"), QStringList());
+    EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|24", "C2||1|12"}));
+
+    // Trip B typed back.
+    Ve(trB);
+    EXPECT_EQ(Lineas(), (QStringList{"121 0 4 UN", "121 0 2 UN"}));
+    f->SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(Consolidado(), QStringList{"121 0 6"});
+    GuardaCaptura(*f, "transferencia_latas_sueltas_vista");
+    const QString lineaC1 = "121 CERVEZA LATA 473 CJ C1 0.00 4.00 UN";
+    const QString lineaC2 = "121 CERVEZA LATA 473 CJ C2 0.00 2.00 UN";
+    ExpectContiene(Reporte(f->cmdReporte),
+                   {"Transferencia TR " + Impreso(trB), lineaC1, lineaC2, "Total OC CJ 0.00 6.00 UN"});
+    EligePdf();
+    D().MostrarReporteViaje(true);
+    ExpectContiene(Pdf(), {"Transferencia TR " + Impreso(trB), lineaC1, lineaC2});
+    ExpectContiene(Reporte(f->cmdReporteCons),
+                   {"121 CERVEZA LATA 473 CJ 3 DEPOSITO ANEXO 0.00 6.00 UN", "Total viaje CJ 0.00 6.00 UN"});
+    // Trip A's boxes, typed back, with the cans each lot took.
+    Ve(trA);
+    EXPECT_EQ(Lineas(), (QStringList{"121 2 20 UN", "121 1 10 UN"}));
+    ExpectContiene(Reporte(f->cmdReporte),
+                   {"121 CERVEZA LATA 473 CJ C1 2.00 20.00 UN", "121 CERVEZA LATA 473 CJ C2 1.00 10.00 UN"});
+
+    // Trip B back into deposit 1 (as the cans came), then trip A at 8 cans a box.
+    D().Inicializa();
+    Continua(viajeDe(trB));
+    Graba(false);
+    D().Inicializa();
+    Continua(viajeA);
+    LotesConF2();
+    Teclea("121", col::Cantidad, "3");
+    Teclea("121", col::Coeficiente, "8");
+    const QString trA2 = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    f->Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Grupos("2", "121"), (QStringList{"C1||0|4", "C2||0|2"}));
+
+    Ve(trA2);
+    const QString texto = Reporte(f->cmdReporte);
+    ExpectContiene(texto, {"Diferencias enviadas a otro depósito",
+                           "Depósito de diferencias: 2 DEPOSITO DE DIFERENCIAS", lineaC1, lineaC2});
+    EXPECT_GT(texto.indexOf(lineaC1), texto.indexOf("Diferencias enviadas"));
+    EXPECT_EQ(GruposNegativos(), 0);
 }
 
 // ---- a date typed on a perishable line can be taken back
