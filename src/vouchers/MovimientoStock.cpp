@@ -128,7 +128,8 @@ double PosteoStock::CantidadDeEntrada() {
             // quantity its caller worked out, which its entries share.
             if (cantidadEntrada_ > 0 || conLote || conSerie) {
                 q = cantidadEntrada_;
-                if (!enOtraUnidad_)
+                // A row of base units without a quantity keeps them, whatever unit they are named in.
+                if (!enOtraUnidad_ && !SoloBase())
                     a_.grilla.SetTextMatrix(fila_, GrillaArticulos::CantidadBase,
                                             NumeroParaCelda(cantidadGrilla_));
             }
@@ -169,8 +170,12 @@ void PosteoStock::AgregaUnidades(std::vector<CampoValor>& pares, double q) {
     } else if (!base.isEmpty()) {
         const ado::Currency enBase = Moneda(Celda(GrillaArticulos::CantidadBase));
         if (conLoteOSerie)
-            // Without a base quantity the entry's own quantity stands in for it.
-            agrega(enOtraUnidad_ && enBase != ado::Currency() ? N(Parte(enBase, q)) : N(q), base);
+            // Without a base quantity the entry's own quantity stands in for it. A row of base units
+            // without a quantity moves them even when its base unit is named as its own unit (a group
+            // whose rows record their base in two units sums them as one): its quantity, 0, is none
+            // of them.
+            agrega((enOtraUnidad_ || SoloBase()) && enBase != ado::Currency() ? N(Parte(enBase, q)) : N(q),
+                   base);
         else if (signoPaso_ == -1)
             agrega(N(enBase * signo), base);
         else

@@ -24,6 +24,7 @@
 #include "vouchers/GrillasDetalle.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
@@ -822,6 +823,136 @@ TEST_F(LatasSueltasVistas, UnaTransferenciaDeLatasSueltasDiceLoQueMovio) {
                            "Depósito de diferencias: 2 DEPOSITO DE DIFERENCIAS", lineaC1, lineaC2});
     EXPECT_GT(texto.indexOf(lineaC1), texto.indexOf("Diferencias enviadas"));
     EXPECT_EQ(GruposNegativos(), 0);
+}
+
+// Order 202's cheese (weighed, kept in UN with its weight in KG, 4.5 a unit): a trip took 5 (22.5 kg)
+// from deposit 1 into deposit 2, and another program wrote there its taking of them as 2 and 3 UN
+// with their base in UN. Deposit 2 now reads 0 UN and 17.5 base units of it, its base named UN: loose
+// units the trip still holds. Continued into the annex, the line proposes them (78.75 KG, 17.5 UN
+// in its sales unit); saved as proposed they go to the annex; typed 0, they go to the differences:
+// the dialog refuses the deposit it proposes and the one the operator types first (both deposit 2,
+// where the trip stands), and takes deposit 1 typed next. Either way deposit 2 keeps none of them,
+// in quantity or in base units, and the trip is finished; the same for cheese of a date. Read back
+// per order ("quantity|base").
+TEST_F(LoQueLaLineaDice, LasUnidadesSueltasDeUnPesableNoSeQuedanEnElViajeQueSeFinaliza) {
+    const auto queso = [](const QString& deposito) {
+        const auto f =
+            LeeFilas("SELECT SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito = '" +
+                     deposito.rightJustified(4) + "' AND IdArticulo = '" + QString("105").rightJustified(25) +
+                     "' AND IdComprobante_Origen = '" + kOC202 + "' AND Anulado = 0");
+        return QString::number(f[0][0].ToDouble()) + "|" + QString::number(f[0][1].ToDouble());
+    };
+    // The expiry box: left empty, or the date typed.
+    const auto vencimiento = [this](const QString& fecha) {
+        EnVentana<FrmPerecedero>(Operador(), "FrmPerecedero", [fecha](FrmPerecedero& v) {
+            v.txtFecha->setFocus();
+            v.txtFecha->selectAll();
+            if (!fecha.isEmpty()) prueba::Teclea(fecha);
+            Pulsa(Qt::Key_Return);
+        });
+    };
+    // A stock row of order 202's cheese.
+    const auto fila = [](const QString& tc, const QString& cpte, const QString& deposito, const QString& lote,
+                         const QString& cantidad, const QString& base, const QString& unidadBase) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+                   "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('%1', '%2', 1, 1, '09/12/2026', '%3', "
+                   "'%4', %5, '  UN', %6, %7, '%8', '2002', '  OC', '%9', 0)")
+            .arg(tc, cpte, deposito.rightJustified(4), QString("105").rightJustified(25),
+                 lote.isEmpty() ? QStringLiteral("NULL") : "'" + lote.rightJustified(25) + "'", cantidad,
+                 base, unidadBase.rightJustified(4), kOC202);
+    };
+    struct Caso {
+        const char* nombre;
+        QString fecha;  // of the trip's cheese ("DDMMYYYY"); "": none
+        bool aDiferencias;
+        QString en1, en2, en3;
+    };
+    const Caso casos[] = {
+        {"como se propone", "", false, "5|22.5", "0|0", "0|17.5"},
+        {"a las diferencias", "", true, "5|40", "0|0", "0|0"},
+        {"con fecha, como se propone", "31122026", false, "10|45", "0|0", "0|17.5"},
+        {"con fecha, a las diferencias", "31122026", true, "10|62.5", "0|0", "0|0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        const QString lote =
+            c.fecha.isEmpty() ? QString() : c.fecha.right(4) + c.fecha.mid(2, 2) + c.fecha.left(2);
+        // Deposit 1 holds 5 more of that date, as another reception brought them.
+        if (!lote.isEmpty()) Ejecuta(fila("  RC", "000100000397R", "1", lote, "5", "22.5", "KG"));
+        f = &AbreYMuestra();
+        Nueva({"105"}, kOC202, "1", "2");
+        vencimiento(c.fecha);
+        Teclea("105", col::Cantidad, "5");
+        // Without one, GRABAR asks it again.
+        if (lote.isEmpty()) vencimiento(QString());
+        const QString tr = Graba();
+        const Filas enlace = LeeFilas(
+            "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+            "' AND TCO_ORIGEN = '  VJ'");
+        ASSERT_EQ(enlace.size(), 1u);
+        const QString viaje = enlace[0][0].ToText().trimmed();
+        Ejecuta(QStringList{fila("  AJ", "000900000002R", "2", lote, "-2", "-2", "UN"),
+                            fila("  AJ", "000900000003R", "2", lote, "-3", "-3", "UN")});
+        EXPECT_EQ(queso("2"), "0|17.5");
+
+        Continua(viaje);
+        D().C("IdDepositoDestino").Texto = "3";
+        EXPECT_EQ(C("105", col::CantidadCpte), "0");
+        EXPECT_EQ(C("105", col::Cantidad), "0");
+        EXPECT_EQ(C("105", col::CantidadVenta), "78.75");
+        if (c.aDiferencias) {
+            Teclea("105", col::Cantidad, "0");
+            EXPECT_EQ(C("105", col::CantidadVenta), "0");
+        }
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        if (c.aDiferencias) {
+            const QString actual = QStringLiteral("no puede ser el actual");
+            Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " +
+                                         kOC202 + ".\r\n¿Desea enviarlas a otro depósito?",
+                                     operador::vbYes, "ATENCIÓN");
+            Operador().EsperaDialogo("frmDifStock", [this, c](QDialog& d) {
+                auto& v = dynamic_cast<frmDifStock&>(d);
+                // Its load checks the deposit it proposes (the trip's own): refused.
+                v.show();
+                v.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+                EXPECT_EQ(v.lblLineas->text(),
+                          "105 - QUESO CREMOSO HORMA: 0 UN y 17.5 UN" +
+                              (c.fecha.isEmpty() ? QString()
+                                                 : QStringLiteral(" del lote ") + c.fecha.right(4) +
+                                                       c.fecha.mid(2, 2) + c.fecha.left(2)));
+                controles::TextBox& deposito = v.TxtFields(0);
+                for (const char* tecleado : {"2", "1"}) {
+                    deposito.setFocus();
+                    deposito.selectAll();
+                    prueba::Teclea(tecleado);
+                    Pulsa(Qt::Key_Return);
+                }
+                GuardaCaptura(v, "transferencia_queso_suelto_diferencias");
+                QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
+                return v.result();
+            });
+            Operador().EsperaMensajeQueContiene(actual, operador::vbOK);
+            Operador().EsperaMensajeQueContiene(actual, operador::vbOK);
+        } else {
+            GuardaCaptura(*f, "transferencia_queso_suelto");
+            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        }
+        f->Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(D().Estado.HuboError);
+        EXPECT_EQ(queso("1"), c.en1);
+        EXPECT_EQ(queso("2"), c.en2);
+        EXPECT_EQ(queso("3"), c.en3);
+        EXPECT_FALSE(
+            LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
+                .IsNull());
+    }
 }
 
 // ---- a date typed on a perishable line can be taken back
