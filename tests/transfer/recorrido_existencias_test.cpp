@@ -270,3 +270,27 @@ TEST_F(RecorridoDeExistencias, TelevisoresSinSerieViajanSinSerie) {
     EXPECT_EQ(Saldos("3", "102", kOC201), (QStringList{"||2", "|TV-0002|1"}));
     EXPECT_EQ(SaldosNegativos(), 0);
 }
+
+// The same line left as proposed (4, no serials typed): GRABAR asks the serials; TV-0001, TV-0002 and
+// two rows blank move everything the order holds, each unit as it is held.
+TEST_F(RecorridoDeExistencias, TelevisoresSinSerieAlGrabar) {
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+        "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000398R', 1, 1, '08/12/2026', "
+        "'   1', '                      102', 'TELEVISOR LED 32 PULGADAS', NULL, NULL, '  UN', 2, 2, '  UN', "
+        "'2001', '  OC', '000100000201X', 0)"));
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Nueva(f, kOC201);
+    Solo(f, {"102"});
+    Lotes({{1, "TV-0001"}, {2, "TV-0002"}});
+    Confirma();
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    Graba(f);
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(Saldos("1", "102", kOC201), QStringList());
+    EXPECT_EQ(Saldos("3", "102", kOC201), (QStringList{"||2", "|TV-0001|1", "|TV-0002|1"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+}
