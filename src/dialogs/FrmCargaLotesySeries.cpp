@@ -386,11 +386,14 @@ QString FrmCargaLotesySeries::FallaDeSeries() const {
     const long col = ColumnaSeries();
     if (!EsSerie || col < 0) return QString();
     QStringList vistas;
+    long sinSerie = 0;
     for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
         const QString s = MSFlexGrid1->TextMatrix(f, col).trimmed();
         if (CeldaVacia(s)) {
             // With serial and quantity in one entry, a row may cover several units.
             if (FormatoSerieAsterisco) continue;
+            // Units held without a serial go without one, as many as are held so.
+            if (++sinSerie <= SinSerie) continue;
             return QStringLiteral("Debe informar el Número de Serie de la fila %1.").arg(f);
         }
         if (vistas.contains(s, Qt::CaseInsensitive))

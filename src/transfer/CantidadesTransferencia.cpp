@@ -19,6 +19,8 @@
 #include "vouchers/NumerosCptes.h"
 #include "vouchers/Stock.h"
 
+#include <cmath>
+
 namespace transferencia {
 
 using ado::Currency;
@@ -133,6 +135,19 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
     return QString();
 }
 
+long DocumentoTransferencia::UnidadesSinSerie(long Fila) const {
+    const FlexGrid& g = MSFlexGrid1;
+    if (!Bandera(g, Fila, col::PideSerie) || Bandera(g, Fila, col::PideLote) ||
+        Bandera(g, Fila, col::PideTalle))
+        return 0;
+    const Entrada* sinSerie =
+        existencias_.Grupo(OrdenDeFila(Fila), g.TextMatrix(Fila, col::Codigo).trimmed(),
+                           g.TextMatrix(Fila, col::Unidad).trimmed(), QString(), QString());
+    return sinSerie && sinSerie->Cantidad > Currency()
+               ? static_cast<long>(std::floor(sinSerie->Cantidad.ToDouble()))
+               : 0;
+}
+
 void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantidad, PasosConManejo& paso) {
     FlexGrid& g = MSFlexGrid1;
     const auto celda = [&](long c) { return g.TextMatrix(Fila, c); };
@@ -157,7 +172,7 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             const QString antes = celda(col::NroSerie);
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
                                      conSeries ? QString() : celda(col::NroLote), series, lotes, serie, lote,
-                                     false);
+                                     false, UnidadesSinSerie(Fila));
             g.SetTextMatrix(Fila, col::NroSerie, series);
             // Each serial kept keeps its size; a new one has none yet.
             if (conSeries)

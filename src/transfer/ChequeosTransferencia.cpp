@@ -145,7 +145,7 @@ bool DocumentoTransferencia::Datosvalidos() {
             AvisaAhora();
             listas.PideSerieLote(articulo, unidades, celda(col::NroSerie),
                                  talles && series && !lotes ? QString() : celda(col::NroLote), serie, lote,
-                                 series, lotes || perecedero, conTalle);
+                                 series, lotes || perecedero, conTalle, UnidadesSinSerie(r));
             MSFlexGrid1.SetTextMatrix(r, col::NroSerie, serie);
             // The sizes beside the serials stay theirs.
             if (!(talles && series && !lotes)) MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);

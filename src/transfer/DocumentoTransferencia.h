@@ -348,6 +348,10 @@ class DocumentoTransferencia : public QObject {
     bool TallesConSeries(long Fila) const;
     // Lots and serials, expiry date and sizes of the line `Fila` for `Cantidad`.
     void PideDatosDeLinea(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
+    // The units of a serial line's article the origin holds of its order without a serial (written
+    // so by a reception whose serials were not typed, or by another program): the serial dialog may
+    // leave so many rows blank, and they go as they are held.
+    long UnidadesSinSerie(long Fila) const;
     // What the units per bundle and the quantity in sales units of the line `Fila` become once its
     // quantity is `Cantidad` (typed as `Tecleada`), each when it changes: a weight the operator
     // typed since the quantity last changed stands (the units per bundle follow it); otherwise the

@@ -351,9 +351,14 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
         return entradas;
     }
     if (Serie) {
-        // One unit per serial, with the lot beside it when the line has one per unit.
+        // One unit per serial, with the lot beside it when the line has one per unit; "-" is a unit
+        // without one (held so), as the dialog writes a row left blank.
+        const auto propio = [](const QString& t) {
+            return t.trimmed() == QLatin1String("-") ? QString() : t;
+        };
         for (size_t i = 0; i < series.size(); ++i)
-            agrega(i < lotes.size() ? lotes[i] : QString(), series[i], Currency::FromEntero(1));
+            agrega(i < lotes.size() ? propio(lotes[i]) : QString(), propio(series[i]),
+                   Currency::FromEntero(1));
         return entradas;
     }
     // Quantities beside the lots (or sizes) that make up the line: as they stand.

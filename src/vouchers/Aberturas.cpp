@@ -47,7 +47,7 @@ void Abre(const QString& Rutina, std::unique_ptr<T> (*Nuevo)(), std::initializer
 
 void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
                                 const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie,
-                                bool Lote, bool Talle) {
+                                bool Lote, bool Talle, long SinSerie) {
     if (Cantidad == 0) {
         SerieNvo.clear();
         LoteNvo.clear();
@@ -63,6 +63,7 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
                  f.Articulo = Articulo;
                  f.SeriesAnteriores = SerieAnt;
                  f.LotesAnteriores = LoteAnt;
+                 f.SinSerie = SinSerie;
              },
              // The label after CargaDatos, which fills it from the description no opener sets.
              [](F& f) { f.CargaDatos(); }, [&](F& f) { f.PoneArticulo(Articulo); },

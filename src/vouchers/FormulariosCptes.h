@@ -24,6 +24,7 @@ class IFrmCargaLotesySeries {
     QString Articulo;
     QString SeriesAnteriores;
     QString LotesAnteriores;
+    long SinSerie = 0;  // rows that may be left without a serial: units held without one
     bool EsConsultaDeSerieLote = false;
     QString Deposito;  // right-aligned to 4, shown in the caption
     QString IdDeposito;

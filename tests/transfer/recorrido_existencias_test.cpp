@@ -229,3 +229,68 @@ TEST_F(RecorridoDeExistencias, UnViajeContinuadoSoloDaLoQueTrajo) {
 }
 
 }  // namespace
+
+// Two televisions of order 201 held in deposit 1 without a serial (as another program writes them),
+// beside TV-0001 and TV-0002. The serial dialog leaves at most two rows blank: they go without a
+// serial, out of the group held without one and into the annex so; the serials still go by serial.
+TEST_F(RecorridoDeExistencias, TelevisoresSinSerieViajanSinSerie) {
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+        "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000398R', 1, 1, '08/12/2026', "
+        "'   1', '                      102', 'TELEVISOR LED 32 PULGADAS', NULL, NULL, '  UN', 2, 2, '  UN', "
+        "'2001', '  OC', '000100000201X', 0)"));
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Nueva(f, kOC201);
+    Solo(f, {"102"});
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("102"), col::Cantidad), "4");
+    // 4 typed, TV-0002 in row 1 and three rows blank: one more than is held without a serial.
+    EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [this](FrmCargaLotesySeries& v) {
+        TecleaLote(v, 1, 1, "TV-0002");
+        Operador().EsperaMensaje("Debe informar el Número de Serie de la fila 4.", operador::vbOK,
+                                 "Aviso al Operador");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_TRUE(v.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    Teclea(f, "102", "4");
+    // 3 typed: TV-0002 and two rows left blank.
+    Lotes({{1, "TV-0002"}});
+    Teclea(f, "102", "3");
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("102"), col::NroSerie), "|TV-0002|-|-|");
+    Confirma();
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    Graba(f);
+    EXPECT_FALSE(D().Estado.HuboError);
+    D().Cambio();
+    GuardaCaptura(f, "transferencia_televisores_sin_serie");
+    EXPECT_EQ(Saldos("1", "102", kOC201), (QStringList{"|TV-0001|1"}));
+    EXPECT_EQ(Saldos("3", "102", kOC201), (QStringList{"||2", "|TV-0002|1"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+}
+
+// The same line left as proposed (4, no serials typed): GRABAR asks the serials; TV-0001, TV-0002 and
+// two rows blank move everything the order holds, each unit as it is held.
+TEST_F(RecorridoDeExistencias, TelevisoresSinSerieAlGrabar) {
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+        "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000398R', 1, 1, '08/12/2026', "
+        "'   1', '                      102', 'TELEVISOR LED 32 PULGADAS', NULL, NULL, '  UN', 2, 2, '  UN', "
+        "'2001', '  OC', '000100000201X', 0)"));
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Nueva(f, kOC201);
+    Solo(f, {"102"});
+    Lotes({{1, "TV-0001"}, {2, "TV-0002"}});
+    Confirma();
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    Graba(f);
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(Saldos("1", "102", kOC201), QStringList());
+    EXPECT_EQ(Saldos("3", "102", kOC201), (QStringList{"||2", "|TV-0001|1", "|TV-0002|1"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+}
