@@ -581,6 +581,24 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                             "transfer " + a.Comprobante +
                                 " typed back shows %2 of %1, its rows brought %3 into " + "deposit " +
                                 destino);
+    // The consolidated grid, per article and unit over its orders: the quantity and the base units.
+    QMap<QString, double> consolidado;
+    controles::FlexGrid& c = s.D().MSFlexGrid2;
+    for (long r = 1; r < c.Rows(); ++r) {
+        if (c.TextMatrix(r, GrillaConsolidado::Tipo) != "A") continue;
+        const QString clave = c.TextMatrix(r, GrillaConsolidado::Codigo).trimmed() + "|" +
+                              c.TextMatrix(r, GrillaConsolidado::Unidad).trimmed();
+        consolidado[clave + " quantity"] += c.TextMatrix(r, GrillaConsolidado::Cantidad).toDouble();
+        consolidado[clave + " base units"] += c.TextMatrix(r, GrillaConsolidado::CantidadVenta).toDouble();
+    }
+    QMap<QString, double> sumadas;
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it)
+        if (!it.key().endsWith(QLatin1String(" rows without base units")))
+            sumadas[it.key().section('|', 1)] += it.value();
+    rotas << DiceLoQueTiene(consolidado, sumadas,
+                            "transfer " + a.Comprobante +
+                                " typed back consolidates %2 of %1, its rows brought %3 " + "into deposit " +
+                                destino);
     return rotas;
 }
 
