@@ -241,12 +241,10 @@ QStringList LeeRecepcionGrabada(const Accion& a, Dia& d) {
     D.PoneTexto(QStringLiteral("LETRA"), a.Comprobante.right(1));
     D.CampoValida(D.Indice(QStringLiteral("LETRA")));
     if (!D.Estado.Visualizando) return {"reception " + a.Comprobante + " typed by its number is not shown"};
-    // The deposit the header shows: the receiving one, when any of its notes took something in.
+    // The deposit the header shows: always the receiving one, a reception whose notes were all
+    // received 0 too (its differences rows name it).
     const QString deposito = D.Texto(QStringLiteral("IdDepositoOrigen")).trimmed();
-    const bool recibio =
-        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" + a.Comprobante +
-               "' AND IdDeposito = '" + a.DepositoRecepcion.rightJustified(4) + "'") > 0;
-    if (recibio && deposito != a.DepositoRecepcion)
+    if (deposito != a.DepositoRecepcion)
         rotas << QStringLiteral("reception %1 typed back shows deposit \"%2\", it received into %3")
                      .arg(a.Comprobante, deposito, a.DepositoRecepcion);
     if (!D.SSTab1_Click(1)) return rotas << "reception " + a.Comprobante + ": its detail did not load";

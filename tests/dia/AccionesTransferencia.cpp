@@ -547,25 +547,57 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
         return {"transfer " + a.Comprobante + " typed by its number is not shown"};
     const QString destino = s.D().C("IdDepositoDestino").Texto.trimmed();
     if (!s.D().SSTab1_Click(1)) return {"transfer " + a.Comprobante + ": its detail did not load"};
-    // What it shows per order, article and unit, against what its rows brought into its destination.
+    // What it shows per order, article and unit, against what its rows brought into its destination:
+    // the quantity, the base units ("Cant.Ud.Vta", empty for rows that record none) and how many rows
+    // record none.
     QMap<QString, double> muestra;
     controles::FlexGrid& g = s.D().MSFlexGrid1;
     QString orden;
     for (long r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
-        muestra[orden + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" +
-                g.TextMatrix(r, col::Unidad).trimmed()] += g.TextMatrix(r, col::Cantidad).toDouble();
+        const QString clave = orden + "|" + g.TextMatrix(r, col::Codigo).trimmed() + "|" +
+                              g.TextMatrix(r, col::Unidad).trimmed();
+        muestra[clave + " quantity"] += g.TextMatrix(r, col::Cantidad).toDouble();
+        const QString unidades = g.TextMatrix(r, col::CantidadVenta).trimmed();
+        if (unidades.isEmpty())
+            muestra[clave + " rows without base units"] += 1;
+        else
+            muestra[clave + " base units"] += unidades.toDouble();
     }
     QMap<QString, double> filas;
-    for (const auto& f : Lee("SELECT IdComprobante_Origen + '|' + LTRIM(IdArticulo) + '|' + LTRIM(IdUnidad), "
-                             "SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
-                             a.Comprobante + "' AND IdDeposito = '" + destino.rightJustified(4) +
-                             "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad"))
-        filas[f[0].ToText()] = f[1].ToDouble();
+    for (const auto& f :
+         Lee("SELECT IdComprobante_Origen + '|' + LTRIM(IdArticulo) + '|' + LTRIM(IdUnidad), SUM(Cantidad), "
+             "SUM(CantidadUD), SUM(CASE WHEN CantidadUD IS NULL THEN 1 ELSE 0 END) FROM V_MV_STOCK WHERE TC "
+             "= "
+             "'  TR' AND IdComprobante = '" +
+             a.Comprobante + "' AND IdDeposito = '" + destino.rightJustified(4) +
+             "' GROUP BY IdComprobante_Origen, IdArticulo, IdUnidad")) {
+        filas[f[0].ToText() + " quantity"] = f[1].ToDouble();
+        filas[f[0].ToText() + " base units"] = f[2].ToDouble();
+        filas[f[0].ToText() + " rows without base units"] = f[3].ToDouble();
+    }
     rotas << DiceLoQueTiene(muestra, filas,
                             "transfer " + a.Comprobante +
                                 " typed back shows %2 of %1, its rows brought %3 into " + "deposit " +
+                                destino);
+    // The consolidated grid, per article and unit over its orders: the quantity and the base units.
+    QMap<QString, double> consolidado;
+    controles::FlexGrid& c = s.D().MSFlexGrid2;
+    for (long r = 1; r < c.Rows(); ++r) {
+        if (c.TextMatrix(r, GrillaConsolidado::Tipo) != "A") continue;
+        const QString clave = c.TextMatrix(r, GrillaConsolidado::Codigo).trimmed() + "|" +
+                              c.TextMatrix(r, GrillaConsolidado::Unidad).trimmed();
+        consolidado[clave + " quantity"] += c.TextMatrix(r, GrillaConsolidado::Cantidad).toDouble();
+        consolidado[clave + " base units"] += c.TextMatrix(r, GrillaConsolidado::CantidadVenta).toDouble();
+    }
+    QMap<QString, double> sumadas;
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it)
+        if (!it.key().endsWith(QLatin1String(" rows without base units")))
+            sumadas[it.key().section('|', 1)] += it.value();
+    rotas << DiceLoQueTiene(consolidado, sumadas,
+                            "transfer " + a.Comprobante +
+                                " typed back consolidates %2 of %1, its rows brought %3 " + "into deposit " +
                                 destino);
     return rotas;
 }
