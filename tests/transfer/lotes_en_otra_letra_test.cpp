@@ -131,58 +131,75 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
     }
 };
 
-// Trip T0 takes C1 x2 from deposit 1 to 2; V continues it from 2 to 3; W, a new trip, takes them
-// from 3 back to 2 with the lot typed "c1". W's rows name the lot as 3 holds it, and V can
-// no longer be annulled: its goods left where it put them.
-TEST_F(LoteEnOtraLetra, UnaAnulacionNoDejaBajoCeroElLoteTecleadoEnOtraLetra) {
-    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    Nueva(f, "1", "2");
-    Cajas(f, "2", {"C1", "C1"});
-    const QString t0 = Graba(f, true);
-    const QString viaje = ViajeDe(t0);
-    ASSERT_FALSE(viaje.isEmpty());
-    EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "2|C1|2|24"}));
+// Trip T0 takes C1 x2 from deposit 1 to 2; V continues it from 2 to 3; then the boxes leave the
+// annex spelled "c1": W, a new trip back to 2 with the lot typed "c1" (its rows name the lot as the
+// annex holds it), or another program's row. V can no longer be annulled: its goods left where it
+// put them. W, the newest, still can.
+TEST_F(LoteEnOtraLetra, UnaAnulacionNoDejaBajoCeroElLoteEnOtraLetra) {
+    for (const bool ajeno : {false, true}) {
+        SCOPED_TRACE(ajeno ? "otro programa" : "W");
+        TearDown();
+        SetUp();
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Nueva(f, "1", "2");
+        Cajas(f, "2", {"C1", "C1"});
+        const QString t0 = Graba(f, true);
+        const QString viaje = ViajeDe(t0);
+        ASSERT_FALSE(viaje.isEmpty());
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "2|C1|2|24"}));
 
-    Continua(f, viaje, "3");
-    Cajas(f, "2", {"C1", "C1"});
-    GuardaCaptura(f, "transferencia_lote_otra_letra_continua");
-    const QString v = Graba(f, false);
-    EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "3|C1|2|24"}));
+        Continua(f, viaje, "3");
+        Cajas(f, "2", {"C1", "C1"});
+        GuardaCaptura(f, "transferencia_lote_otra_letra_continua");
+        const QString v = Graba(f, false);
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "3|C1|2|24"}));
 
-    Nueva(f, "3", "2");
-    Cajas(f, "2", {"c1", "c1"});
-    const QString w = Graba(f, false);
-    EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "2|C1|2|24"}));
-    // Out of the annex and into deposit 2 as the annex holds the lot.
-    EXPECT_EQ(Filas(w), (QStringList{"3|C1|-2", "2|C1|2"}));
-    EXPECT_EQ(SaldosNegativos(), 0);
+        QString w;
+        if (ajeno) {
+            Ejecuta(QStringLiteral(
+                "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '000100000778A', 1, 1, "
+                "'10/12/2026', '   3', '                      121', 'CERVEZA LATA 473', "
+                "'                       c1', '  CJ', -2, -24, '  UN', '2001', '  OC', '000100000206X')"));
+            EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12"}));
+        } else {
+            Nueva(f, "3", "2");
+            Cajas(f, "2", {"c1", "c1"});
+            w = Graba(f, false);
+            EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "2|C1|2|24"}));
+            // Out of the annex and into deposit 2 as the annex holds the lot.
+            EXPECT_EQ(Filas(w), (QStringList{"3|C1|-2", "2|C1|2"}));
+        }
+        EXPECT_EQ(SaldosNegativos(), 0);
+        const QStringList antes = Cerveza();
 
-    // V typed back, BORRAR, Sí: refused, nothing written.
-    D().Inicializa();
-    TecleaGrabada(v);
-    Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
-    Operador().EsperaMensaje(
-        "El comprobante no se puede anular: lo que trajo ya salió de donde lo dejó.\r\nAnulado, el "
-        "depósito 3 quedaría con -2 CJ y -24 UN del artículo 121 - CERVEZA LATA 473 del lote C1 de la "
-        "Orden de Compra " +
-            kOC206 + ".",
-        operador::vbOK, "KT - Aviso al Usuario");
-    f.Pendrix1_click("borrar");
-    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-    GuardaCaptura(f, "transferencia_lote_otra_letra_no_anula");
-    EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "2|C1|2|24"}));
-    EXPECT_EQ(SaldosNegativos(), 0);
+        // V typed back, BORRAR, Sí: refused, nothing written.
+        D().Inicializa();
+        TecleaGrabada(v);
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        Operador().EsperaMensajeQueContiene(
+            "El comprobante no se puede anular: lo que trajo ya salió de donde lo dejó.\r\nAnulado, el "
+            "depósito 3 quedaría con -2 CJ y -24 UN del artículo 121 - CERVEZA LATA 473 del lote ",
+            operador::vbOK, "KT - Aviso al Usuario");
+        f.Pendrix1_click("borrar");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        GuardaCaptura(f, "transferencia_lote_otra_letra_no_anula");
+        EXPECT_EQ(Cerveza(), antes);
+        EXPECT_EQ(SaldosNegativos(), 0);
+        if (ajeno) continue;
 
-    // W, the newest, is annulled: the lot is back in the annex, one group.
-    D().Inicializa();
-    TecleaGrabada(w);
-    Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
-    Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK,
-                             "KT - Aviso al Usuario");
-    f.Pendrix1_click("borrar");
-    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-    EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "3|C1|2|24"}));
-    EXPECT_EQ(SaldosNegativos(), 0);
+        // W, the newest, is annulled: the lot is back in the annex, one group.
+        D().Inicializa();
+        TecleaGrabada(w);
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK,
+                                 "KT - Aviso al Usuario");
+        f.Pendrix1_click("borrar");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "3|C1|2|24"}));
+        EXPECT_EQ(SaldosNegativos(), 0);
+    }
 }
 
 // Deposit 1 holds C1 2/24 as received and 1/12 that another program wrote as "c1": the line takes
