@@ -346,10 +346,13 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
     Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
     Stock.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
-    const auto [lotes, cantidades] = ListasDePosteo(pedidas);
+    // The same groups as the origin holds them are written as it spells them, on both sides: a lot
+    // typed "c1" of the "C1" held leaves and arrives as "C1".
+    const bool mismos = MismosGrupos(deOrigen, pedidas);
+    const auto [lotes, cantidades] = ListasDePosteo(mismos ? deOrigen : pedidas);
     Stock.Pon(GrillaArticulos::NroLote, lotes);
     Stock.Pon(GrillaArticulos::NroSerie, cantidades);
-    if (!MismosGrupos(deOrigen, pedidas)) {
+    if (!mismos) {
         const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(deOrigen, true);
         Stock.Pon(GrillaArticulos::LotesOrigen, lotesOrigen);
         Stock.Pon(GrillaArticulos::CantidadesOrigen, cantidadesOrigen);

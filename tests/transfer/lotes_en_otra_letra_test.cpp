@@ -1,0 +1,234 @@
+// One lot, two spellings: the lot the operator types in the lot dialog and the lots other programs
+// write are one group whatever their letter case, in every reading, check, posting and annulment of
+// the transfer, as the shared server's collation compares them. On the real window with real keys,
+// order 206's beer (lots C1 and C2, boxes of 12 cans); the stock read back per order and deposit
+// after every save, lots grouped without regard to case.
+#include "ConsultasPrueba.h"
+#include "TecleoCelda.h"
+#include "TecleoLotes.h"
+#include "TransferenciaPrueba.h"
+#include "dialogs/FrmCargaLotesySeries.h"
+#include "vouchers/FormulariosCptes.h"
+#include "vouchers/GrillasDetalle.h"
+
+namespace {
+
+using namespace prueba;
+namespace col = GrillaDetalleTransferencia;
+
+const QString kAviso = QStringLiteral("Aviso al operador...");
+const QString kReporte = QStringLiteral("¿Desea visualizar un reporte con la información Almacenada?");
+
+class LoteEnOtraLetra : public TransferenciaPrueba {
+  protected:
+    void SetUp() override {
+        TransferenciaPrueba::SetUp();
+        RegistraFrmCargaLotesySeries();
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries(nullptr);
+        TransferenciaPrueba::TearDown();
+    }
+
+    // Order 206's beer line alone, from `origen` into `destino` on a new trip, on screen.
+    void Nueva(Frm_Mv_TransfDepxOC& f, const QString& origen, const QString& destino) {
+        D().Inicializa();
+        Lista(origen);
+        D().C("IdDepositoDestino").Texto = destino;
+        DatosDelViaje();
+        ASSERT_GE(Fila(kOC206), 0);
+        Marca(Fila(kOC206), true);
+        D().Cambio();
+        f.SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(D().Ctl.SSTab1, 1);
+        SoloCerveza(f);
+    }
+    // The trip `viaje` continued into `destino`, on screen.
+    void Continua(Frm_Mv_TransfDepxOC& f, const QString& viaje, const QString& destino) {
+        D().Inicializa();
+        int item = -1;
+        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+            if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
+        ASSERT_GT(item, 0) << viaje.toStdString();
+        D().CmbLista_Click(item);
+        ASSERT_TRUE(D().ModoViaje());
+        D().C("IdDepositoDestino").Texto = destino;
+        D().Cambio();
+        f.SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(D().Ctl.SSTab1, 1);
+    }
+    // Every article line but the beer's left empty.
+    void SoloCerveza(Frm_Mv_TransfDepxOC& f) {
+        const controles::FlexGrid& g = D().MSFlexGrid1;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, col::Tipo) == "A" && g.TextMatrix(r, col::Codigo) != "121" &&
+                !g.TextMatrix(r, col::Cantidad).isEmpty()) {
+                TecleaCelda(D().MSFlexGrid1, *f.txtEdit1, r, col::Cantidad, QString());
+                EXPECT_FALSE(Operador().Pendientes());
+            }
+    }
+    // The beer's boxes typed, and in the lot dialog every row's lot, then F2.
+    void Cajas(Frm_Mv_TransfDepxOC& f, const QString& cajas, const QStringList& lotes) {
+        EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                        [lotes](FrmCargaLotesySeries& v) {
+                                            for (int k = 0; k < lotes.size(); ++k)
+                                                TecleaLote(v, k + 1, 1, lotes[k]);
+                                            QTest::keyClick(&v, Qt::Key_F2);
+                                        });
+        TecleaCelda(D().MSFlexGrid1, *f.txtEdit1, FilaDe("121"), col::Cantidad, cajas);
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    }
+    // GRABAR, Yes, the order left with pendings when `pendientes`, no report: the number saved.
+    QString Graba(Frm_Mv_TransfDepxOC& f, bool pendientes) {
+        SCOPED_TRACE(pendientes ? "con pendientes" : "sin pendientes");
+        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        if (pendientes)
+            Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                                operador::vbNo, "ATENCIÓN");
+        Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        f.Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(D().Estado.HuboError);
+        return tr;
+    }
+    static QString ViajeDe(const QString& tr) {
+        const auto f = LeeFilas("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND "
+                                "IDCOMPROBANTE = '" +
+                                tr + "'");
+        return f.empty() ? QString() : f[0][0].ToText();
+    }
+    // What each deposit holds of order 206's beer, lot by lot whatever its case, in boxes and cans
+    // ("deposit|LOT|boxes|cans"; groups at 0 left out).
+    static QStringList Cerveza() {
+        QStringList l;
+        for (const auto& f : LeeFilas(
+                 "SELECT LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), SUM(Cantidad), "
+                 "SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 AND IdArticulo = '" +
+                 QString("121").rightJustified(25) + "' AND IdComprobante_Origen = '" + kOC206 +
+                 "' GROUP BY LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))) ORDER BY 1, 2"))
+            if (f[2].ToDouble() != 0 || f[3].ToDouble() != 0)
+                l << QStringLiteral("%1|%2|%3|%4")
+                         .arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()),
+                              QString::number(f[3].ToDouble()));
+        return l;
+    }
+    // How a transfer's rows name the lot, deposit by deposit ("deposit|lot|boxes").
+    static QStringList Filas(const QString& tr) {
+        QStringList l;
+        for (const auto& f : LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), Cantidad FROM V_MV_STOCK "
+                                      "WHERE TC = '  TR' AND IdComprobante = '" +
+                                      tr + "' AND IdArticulo = '" + QString("121").rightJustified(25) +
+                                      "' ORDER BY Id"))
+            l << QStringLiteral("%1|%2|%3").arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()));
+        return l;
+    }
+    // Every balance view agrees: no group below zero.
+    static int SaldosNegativos() {
+        return Cuenta("SELECT COUNT(*) FROM STK_SERIES_Y_LOTES WHERE CANTIDAD < 0") +
+               Cuenta("SELECT COUNT(*) FROM STK_ARTICULOS_DEPOSITOS_OC WHERE CANTIDAD < 0 OR CANTIDADUD < 0");
+    }
+};
+
+// Trip T0 takes C1 x2 from deposit 1 to 2; V continues it from 2 to 3; then the boxes leave the
+// annex spelled "c1": W, a new trip back to 2 with the lot typed "c1" (its rows name the lot as the
+// annex holds it), or another program's row. V can no longer be annulled: its goods left where it
+// put them. W, the newest, still can.
+TEST_F(LoteEnOtraLetra, UnaAnulacionNoDejaBajoCeroElLoteEnOtraLetra) {
+    for (const bool ajeno : {false, true}) {
+        SCOPED_TRACE(ajeno ? "otro programa" : "W");
+        TearDown();
+        SetUp();
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Nueva(f, "1", "2");
+        Cajas(f, "2", {"C1", "C1"});
+        const QString t0 = Graba(f, true);
+        const QString viaje = ViajeDe(t0);
+        ASSERT_FALSE(viaje.isEmpty());
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "2|C1|2|24"}));
+
+        Continua(f, viaje, "3");
+        Cajas(f, "2", {"C1", "C1"});
+        GuardaCaptura(f, "transferencia_lote_otra_letra_continua");
+        const QString v = Graba(f, false);
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "3|C1|2|24"}));
+
+        QString w;
+        if (ajeno) {
+            Ejecuta(QStringLiteral(
+                "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '000100000778A', 1, 1, "
+                "'10/12/2026', '   3', '                      121', 'CERVEZA LATA 473', "
+                "'                       c1', '  CJ', -2, -24, '  UN', '2001', '  OC', '000100000206X')"));
+            EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12"}));
+        } else {
+            Nueva(f, "3", "2");
+            Cajas(f, "2", {"c1", "c1"});
+            w = Graba(f, false);
+            EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "2|C1|2|24"}));
+            // Out of the annex and into deposit 2 as the annex holds the lot.
+            EXPECT_EQ(Filas(w), (QStringList{"3|C1|-2", "2|C1|2"}));
+        }
+        EXPECT_EQ(SaldosNegativos(), 0);
+        const QStringList antes = Cerveza();
+
+        // V typed back, BORRAR, Sí: refused, nothing written.
+        D().Inicializa();
+        TecleaGrabada(v);
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        Operador().EsperaMensajeQueContiene(
+            "El comprobante no se puede anular: lo que trajo ya salió de donde lo dejó.\r\nAnulado, el "
+            "depósito 3 quedaría con -2 CJ y -24 UN del artículo 121 - CERVEZA LATA 473 del lote ",
+            operador::vbOK, "KT - Aviso al Usuario");
+        f.Pendrix1_click("borrar");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        GuardaCaptura(f, "transferencia_lote_otra_letra_no_anula");
+        EXPECT_EQ(Cerveza(), antes);
+        EXPECT_EQ(SaldosNegativos(), 0);
+        if (ajeno) continue;
+
+        // W, the newest, is annulled: the lot is back in the annex, one group.
+        D().Inicializa();
+        TecleaGrabada(w);
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK,
+                                 "KT - Aviso al Usuario");
+        f.Pendrix1_click("borrar");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "3|C1|2|24"}));
+        EXPECT_EQ(SaldosNegativos(), 0);
+    }
+}
+
+// Deposit 1 holds C1 2/24 as received and 1/12 that another program wrote as "c1": the line takes
+// the 3 boxes of the order, and the save's own re-read counts them as the checks did. Typed in the
+// held case or in the other.
+TEST_F(LoteEnOtraLetra, LoQueOtroProgramaEscribioEnOtraLetraSeTransfiereEntero) {
+    for (const char* tecleado : {"C1", "c1"}) {
+        SCOPED_TRACE(tecleado);
+        TearDown();
+        SetUp();
+        Ejecuta(QStringLiteral(
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+            "Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '000100000777A', 1, 1, '07/12/2026', '   1', "
+            "'                      121', 'CERVEZA LATA 473', '                       c1', '  CJ', 1, 12, "
+            "'  UN', '2001', '  OC', '000100000206X')"));
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C1|3|36", "1|C2|1|12"}));
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Nueva(f, "1", "3");
+        EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("121"), col::CantidadCpte), "4");
+        const QString t = QString::fromLatin1(tecleado);
+        Cajas(f, "3", {t, t, t});
+        const QString tr = Graba(f, true);
+        GuardaCaptura(f, QStringLiteral("transferencia_lote_otra_letra_ajeno_") + t);
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "3|C1|3|36"}));
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr + "'"),
+                  2);
+        EXPECT_EQ(SaldosNegativos(), 0);
+    }
+}
+
+}  // namespace
