@@ -312,10 +312,6 @@ std::optional<Currency> DocumentoTransferencia::VentaTenida(long Fila, const Cur
     const QString unidad = celda(col::Unidad).trimmed();
     const QString venta = celda(col::UnidadVenta).trimmed();
     if (!(Cantidad > Currency()) || venta.isEmpty() || IgualesRecortados(venta, unidad)) return std::nullopt;
-    const QString articulo = Utilidades::AlineaDerecha(codigo, 25);
-    const std::optional<double> porEquivalencia =
-        ConvierteSiHayEquivalencia(articulo, unidad, Cantidad.ToDouble(), venta);
-    if (!porEquivalencia) return std::nullopt;
     const QString orden = OrdenDeFila(Fila);
     const QString guardada = existencias_.UnidadBase(orden, codigo, unidad).trimmed();
     if (guardada.isEmpty()) return std::nullopt;
@@ -333,6 +329,11 @@ std::optional<Currency> DocumentoTransferencia::VentaTenida(long Fila, const Cur
                     : Currency::FromDouble(tenido->CantidadUd.ToDouble() * e.Cantidad.ToDouble() /
                                            tenido->Cantidad.ToDouble());
     }
+    // Read only where the groups say: against the article's equivalence.
+    const QString articulo = Utilidades::AlineaDerecha(codigo, 25);
+    const std::optional<double> porEquivalencia =
+        ConvierteSiHayEquivalencia(articulo, unidad, Cantidad.ToDouble(), venta);
+    if (!porEquivalencia) return std::nullopt;
     std::optional<double> enVenta = base.ToDouble();
     if (!IgualesRecortados(guardada, venta))
         enVenta = ConvierteSiHayEquivalencia(articulo, guardada, base.ToDouble(), venta);
