@@ -1314,7 +1314,9 @@ TEST_F(LoQueLaLineaDice, LasUnidadesSueltasDeUnPesableNoSeQuedanEnElViajeQueSeFi
 // base in its own unit has its quantity taken for its base, which left "0 (base 14)" behind a
 // finished trip). The line typed 0 and sent to deposit 3: deposit 2 keeps nothing, in quantity or
 // base units, and the trip is finished; 1 typed and the other kept on the trip (No): the one moved
-// takes its 4.5 KG, and the trip stays open. Read back per order ("quantity|base").
+// takes its share of what the group's books hold (16 KG for 2, so 8 KG: goods held at another
+// weight than the article's go by what they hold), and the trip stays open. Read back per order
+// ("quantity|base").
 TEST_F(LoQueLaLineaDice, UnPesableConBaseDeOtroProgramaNoDejaBaseEnElViajeQueSeFinaliza) {
     enum Como { ADiferencias, QuedaEnElViaje };
     struct Caso {
@@ -1325,7 +1327,7 @@ TEST_F(LoQueLaLineaDice, UnPesableConBaseDeOtroProgramaNoDejaBaseEnElViajeQueSeF
     };
     const Caso casos[] = {
         {"a las diferencias", ADiferencias, "6|27", "0|0", "2|16", true},
-        {"una se queda en el viaje", QuedaEnElViaje, "7|31.5", "1|11.5", "0|0", false},
+        {"una se queda en el viaje", QuedaEnElViaje, "7|35", "1|8", "0|0", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
