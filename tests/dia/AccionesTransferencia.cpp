@@ -6,6 +6,7 @@
 #include "Dia.h"
 #include "LotesDelDia.h"
 #include "PdfPrueba.h"
+#include "components/ArchivosColectora.h"
 #include "session/ModGlobal.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
@@ -415,7 +416,14 @@ Accion RondaColectora(Dia& d) {
             d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
         const double enVenta = disponible > 0 ? venta * contada / disponible : contada;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
-        l.replace(62, 8, QByteArray::number(static_cast<int>(enVenta)).rightJustified(8, '0'));
+        // The units as the collector writes them, with the decimals its field takes (a cheese's
+        // kilograms), else whole.
+        const auto campoVenta =
+            colectora::CantidadColectora(QString::number(std::round(enVenta * 1000) / 1000, 'f', 3), 8, 3);
+        const QByteArray ventaContada =
+            campoVenta ? campoVenta->toLatin1()
+                       : QByteArray::number(static_cast<int>(enVenta)).rightJustified(8, '0');
+        l.replace(62, 8, ventaContada);
         // The order the line's reference names (six characters of its number), when one alone does.
         QStringList de;
         for (const QString& o : ordenes)
@@ -423,7 +431,7 @@ Accion RondaColectora(Dia& d) {
         if (de.size() == 1 && contada > 0) {
             a.Lineas.emplace_back(de.first(), QString::fromLatin1(l.mid(36, 6)).trimmed(), QString(),
                                   static_cast<double>(contada));
-            a.Lineas.back().Unidades = static_cast<int>(enVenta);
+            a.Lineas.back().Unidades = ventaContada.toDouble();
         } else if (contada > 0)
             ciegas = true;
         contadas << QStringLiteral("%1 %2 %3 of %4")
@@ -666,20 +674,24 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
         return {"transfer " + a.Comprobante + " typed by its number is not shown"};
     const QString destino = s.D().C("IdDepositoDestino").Texto.trimmed();
     const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
-    // Its header names the deposits the operator moved the goods between.
+    // Its header names the deposits the operator moved the goods between: the destination typed,
+    // or, for a transfer whose rows all went to the differences, the deposit they went to.
+    const double alDestino =
+        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + a.Comprobante +
+               "' AND IdDeposito = '" + a.Destino.rightJustified(4) + "'");
+    QStringList destinos{a.Destino};
+    if (alDestino == 0)
+        for (const QString& e : a.Elegidos) destinos << e.section('|', 0, 0);
     if (!a.Origen.isEmpty() && origen != a.Origen)
         rotas << QStringLiteral(
                      "transfer %1 typed back shows origin \"%2\", the operator moved the goods from %3")
                      .arg(a.Comprobante, origen, a.Origen);
-    if (!a.Destino.isEmpty() && destino != a.Destino)
+    if (!a.Destino.isEmpty() && !destinos.contains(destino))
         rotas << QStringLiteral(
                      "transfer %1 typed back shows destination \"%2\", the operator sent the goods to %3")
-                     .arg(a.Comprobante, destino, a.Destino);
+                     .arg(a.Comprobante, destino, destinos.join(" or "));
     // Its report (F11) when the operator asked for one after the save, and for a transfer whose
     // rows all went to the differences: it prints what the rows moved, never "nothing".
-    const double alDestino =
-        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + a.Comprobante +
-               "' AND IdDeposito = '" + a.Destino.rightJustified(4) + "'");
     for (const QString& nada : {QStringLiteral("No hay movimientos para la selección."),
                                 QStringLiteral("No hay viajes para la selección.")})
         if (a.Reporte.contains(nada))
