@@ -42,6 +42,7 @@ struct Marco {
     int calIn = -1;
     int colEntre = -1;
     int calEntre = -1;
+    bool intercala = false;  // the parentheses of a call whose result takes the text collation
 };
 
 // Table hints the embedded engine has no use for: its reads never block and never lock.
@@ -82,6 +83,39 @@ class Traductor : private Cursor {
         CierraLimite(marcos_.front());
         if (modo_ == Modo::Condicion) s_.texto += QLatin1String(" THEN 1 ELSE 0 END");
         return true;
+    }
+
+    // A function whose result is one of its text arguments or a text made of them: on the server it
+    // keeps its argument's collation (LTRIM(RTRIM(lote)) compares, groups and sorts without regard to
+    // case, as the column does); SQLite gives a function's result no collation, so it is written.
+    bool ConservaIntercalacion(int nombre) const {
+        if (!Dentro(nombre) || T(nombre).tipo != TipoToken::Palabra) return false;
+        switch (T(nombre).clave) {
+            case Clave::Cast:
+            case Clave::Left:
+            case Clave::Right:
+                return true;
+            case Clave::Ninguna:
+                break;
+            default:
+                return false;
+        }
+        static const char* const kFunciones[] = {"LTRIM", "RTRIM",   "TRIM",    "ISNULL",    "IFNULL",
+                                                 "COALESCE", "NULLIF", "UPPER", "LOWER",     "SUBSTRING",
+                                                 "SUBSTR",   "REPLACE", "MAX",  "MIN",       "STR",
+                                                 "REPLICATE", "SPACE",  "STUFF", "REVERSE"};
+        const QStringView w = lex_.Texto(nombre);
+        for (const char* f : kFunciones)
+            if (Igual(w, f)) return true;
+        return false;
+    }
+
+    // After an expression that `ConservaIntercalacion` (or CASE ... END, or a "+") ends at token k:
+    // the collation, unless the text names one itself or a window follows.
+    void Intercala(int k) {
+        if (Pal(k + 1, Clave::Collate) || PalTexto(k + 1, "OVER")) return;
+        s_.texto += QLatin1String(" COLLATE ");
+        s_.texto += QLatin1String(kIntercalacion);
     }
 
   private:
@@ -209,7 +243,12 @@ class Traductor : private Cursor {
         }
         Despacha(i);
         if (k == s_.tabla) s_.finTabla = static_cast<int>(s_.texto.size());
-        if (!sumas_.Vacio() && sumas_.cierra[n] > 0) s_.texto += QString(sumas_.cierra[n], u')');
+        if (!sumas_.Vacio() && sumas_.cierra[n] > 0)
+            for (int j = 0; j < sumas_.cierra[n]; ++j) {
+                // Texts joined keep their collation too.
+                s_.texto += u')';
+                Intercala(k);
+            }
     }
 
     void Despacha(int& i) {
@@ -324,6 +363,18 @@ class Traductor : private Cursor {
             case Clave::Values:
                 m.clausula = Clausula::Values;
                 break;
+            case Clave::Case:
+                ++casos_;
+                break;
+            case Clave::End:
+                if (casos_ > 0) {
+                    // CASE ... END gives one of its results: a text keeps its collation.
+                    --casos_;
+                    Emite(i);
+                    Intercala(i);
+                    return;
+                }
+                break;
             case Clave::Union:
             case Clave::Except:
             case Clave::Intersect:
@@ -417,6 +468,7 @@ class Traductor : private Cursor {
             if (padre.clausula == Clausula::Values && (Pal(i - 1, Clave::Values) || Sim(i - 1, u',')))
                 nuevo.filaValues = true;
             if (padre.clausula == Clausula::InsertTabla) nuevo.columnasInsert = true;
+            nuevo.intercala = padre.clausula != Clausula::InsertTabla && ConservaIntercalacion(i - 1);
             if (Pal(i - 1, Clave::Convert) || Pal(i - 1, Clave::Cast) ||
                 (Dentro(i - 1) && T(i - 1).tipo == TipoToken::Palabra && Pal(i - 2, Clave::As)))
                 nuevo.sinParametros = true;
@@ -429,11 +481,14 @@ class Traductor : private Cursor {
             return;
         }
         if (t.largo == 1 && c == u')') {
+            bool intercala = false;
             if (marcos_.size() > 1) {
                 CierraLimite(marcos_.back());
+                intercala = marcos_.back().intercala;
                 marcos_.pop_back();
             }
             Emite(i);
+            if (intercala) Intercala(i);
             return;
         }
         if (t.largo == 1 && c == u',') {
@@ -615,6 +670,7 @@ class Traductor : private Cursor {
     PlanDeSumas sumas_;
     bool pendiente_ = false;
     bool faltaFrom_ = false;
+    int casos_ = 0;  // CASE ... END open
 };
 
 }  // namespace
