@@ -147,78 +147,73 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
     // The articles and deposits its rows touch, read through their indexes.
     const QString suyas =
         "FROM V_MV_STOCK T WHERE T.TC = " + Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante);
-    const QString primera = "(SELECT MIN(T.Id) " + suyas + ")";
     const QString tocadas = "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
                             ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")";
-    // Those rows, each with its group and whether it is the voucher's.
     const QStringList grupo{"IDDEPOSITO", "TCO", "CPO", "IDARTICULO", "IDUNIDAD", "NROLOTE", "NROSERIE"};
-    const auto filas = [&](const QString& Condicion, const QString& Alias) {
-        return "(SELECT B.Id AS ID, B.TC AS TC, B.IdComprobante AS IDCOMPROBANTE, B.IdDeposito AS "
-               "IDDEPOSITO, ISNULL(B.Tc_Origen, '') AS TCO, ISNULL(B.IdComprobante_Origen, '') AS CPO, "
-               "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
-               kLote + " AS NROLOTE, " + kSerie +
-               " AS NROSERIE, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE "
-               "WHEN " +
-               suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " +
-               FilasConBase(Bloqueo, Condicion) + ") " + Alias;
-    };
     const auto columnas = [&](const QString& Alias) {
         return Alias + u'.' + grupo.join(", " + Alias + u'.');
     };
-    const auto mismo = [&](const QString& a, const QString& b) {
-        QStringList l;
-        for (const QString& c : grupo) l << a + u'.' + c + " = " + b + u'.' + c;
-        return l.join(QStringLiteral(" AND "));
-    };
-    // Each group whole: what it held before the voucher came (its rows written before the voucher's
-    // first), what it holds without the voucher, and whether every row's base is known.
-    const QString antes = QStringLiteral("CASE WHEN H.ID < P.PRIMERA AND H.SUYA = 0 THEN ");
-    const QString total =
-        "(SELECT " + columnas(QStringLiteral("H")) +
-        ", SUM(CASE WHEN H.SUYA = 0 THEN H.CANTIDAD ELSE 0 END) AS FINAL, SUM(CASE WHEN H.SUYA = 0 THEN "
-        "H.BASEUD ELSE 0 END) AS FINALUD, SUM(" +
-        antes + "H.CANTIDAD ELSE 0 END) AS ANTES, SUM(" + antes +
-        "H.BASEUD ELSE 0 END) AS ANTESUD, SUM(CASE WHEN H.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE, "
-        "MAX(H.UNIDADUD) AS UNIDADUD FROM " +
-        filas(tocadas, QStringLiteral("H")) + " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas +
-        ") P GROUP BY " + columnas(QStringLiteral("H")) + ") G";
-    // Its history since the voucher came: after each later row of another voucher, what the rows
-    // since the voucher's first add up to without the voucher's (DESPUES), and what the voucher's
-    // own rows had brought by then (TRAJO). In order of Id: a row is numbered when it is written,
-    // and what a save takes it has read, locked, from rows already written. Only the groups the
-    // voucher has rows in (keyed as the rows are) are followed, joined first, so that the history
-    // read is that of a few orders' goods, not of every order's goods of the article.
     const auto enAlias = [](QString Columna, const QString& Alias) {
         return Columna.replace(QLatin1String("B."), Alias + u'.');
     };
+    // Only the groups the voucher has rows in (keyed as the rows are) are followed, joined first,
+    // so that the history read is that of a few orders' goods, not of every order's of the article.
     const QString susGrupos =
         "(SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
         "ISNULL(T.IdComprobante_Origen, '') AS CPO, T.IdArticulo AS IDARTICULO, T.IdUnidad AS IDUNIDAD, " +
         enAlias(kLote, QStringLiteral("T")) + " AS NROLOTE, " + enAlias(kSerie, QStringLiteral("T")) +
         " AS NROSERIE " + suyas + ") K";
-    const QString suma = QStringLiteral("SUM(CASE WHEN C.SUYA = %1 THEN C.%2 ELSE 0 END)");
-    const QString puntos =
-        "(SELECT R.ID AS IDPUNTO, R.TC AS TCPUNTO, R.IDCOMPROBANTE AS CPTEPUNTO, " +
-        columnas(QStringLiteral("R")) + ", " + suma.arg(QStringLiteral("0"), QStringLiteral("CANTIDAD")) +
-        " AS DESPUES, " + suma.arg(QStringLiteral("0"), QStringLiteral("BASEUD")) + " AS DESPUESUD, " +
-        suma.arg(QStringLiteral("1"), QStringLiteral("CANTIDAD")) + " AS TRAJO, " +
-        suma.arg(QStringLiteral("1"), QStringLiteral("BASEUD")) + " AS TRAJOUD FROM " +
-        filas(tocadas + " AND S.Id > " + primera + " AND NOT (" + suya(QStringLiteral("S")) + ")",
-              QStringLiteral("R")) +
-        " INNER JOIN " + susGrupos + " ON " + mismo(QStringLiteral("K"), QStringLiteral("R")) +
-        " INNER JOIN " + filas(tocadas + " AND S.Id >= " + primera, QStringLiteral("C")) + " ON " +
-        mismo(QStringLiteral("C"), QStringLiteral("R")) +
-        " AND C.ID <= R.ID GROUP BY R.ID, R.TC, R.IDCOMPROBANTE, " + columnas(QStringLiteral("R")) + ") X";
-    // A group stands below zero at a point when the voucher had brought something by then and,
-    // without it, the group would stand there below zero and below what it held before it came.
-    return "SELECT X.IDDEPOSITO, G.TCO AS TC_ORIGEN, G.CPO AS IDCOMPROBANTE_ORIGEN, X.IDARTICULO, "
-           "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, G.ANTES + X.DESPUES AS QUEDA, CASE WHEN G.SINBASE = 0 THEN "
-           "G.ANTESUD + X.DESPUESUD END AS QUEDAUD, G.UNIDADUD, G.FINAL, CASE WHEN G.SINBASE = 0 THEN "
-           "G.FINALUD END AS FINALUD, X.IDPUNTO, X.TCPUNTO, X.CPTEPUNTO FROM " +
-           puntos + " INNER JOIN " + total + " ON " + mismo(QStringLiteral("G"), QStringLiteral("X")) +
-           " WHERE (ROUND(X.TRAJO, 4) > 0 AND ROUND(X.DESPUES, 4) < 0 AND ROUND(G.ANTES + X.DESPUES, 4) < 0) "
-           "OR (G.SINBASE = 0 AND ROUND(X.TRAJOUD, 4) > 0 AND ROUND(X.DESPUESUD, 4) < 0 AND "
-           "ROUND(G.ANTESUD + X.DESPUESUD, 4) < 0)";
+    QStringList mismo;
+    for (const QString& c : grupo) mismo << "K." + c + " = R." + c;
+    // Every row of those groups, each with its group and whether it is the voucher's, read once.
+    const QString filas =
+        "(SELECT B.Id AS ID, B.TC AS TC, B.IdComprobante AS IDCOMPROBANTE, B.IdDeposito AS IDDEPOSITO, "
+        "ISNULL(B.Tc_Origen, '') AS TCO, ISNULL(B.IdComprobante_Origen, '') AS CPO, B.IdArticulo AS "
+        "IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
+        kLote + " AS NROLOTE, " + kSerie +
+        " AS NROSERIE, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
+        suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " + FilasConBase(Bloqueo, tocadas) +
+        ") R INNER JOIN " + susGrupos + " ON " + mismo.join(QStringLiteral(" AND ")) +
+        " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas + ") P";
+    // Each group's history in the order its rows were written (a row is numbered when it is
+    // written, and what a save takes it has read, locked, from rows already written), as running
+    // sums: what the rows since the voucher's first add up to without the voucher's (DESPUES), and
+    // what the voucher's own rows had brought (TRAJO); and the group whole: what it held before the
+    // voucher came (ANTES), what it holds without it (FINAL), whether every row's base is known.
+    // A voucher is posted whole in one transaction: another voucher's rows are judged at its last
+    // row of the group (ULTIMA), never between two of them.
+    const QString porGrupo = "PARTITION BY " + columnas(QStringLiteral("R"));
+    const QString corrida = " OVER (" + porGrupo + " ORDER BY R.ID ROWS UNBOUNDED PRECEDING)";
+    const QString entero = " OVER (" + porGrupo + ")";
+    const QString suma = QStringLiteral("SUM(CASE WHEN %1 THEN R.%2 ELSE 0 END)");
+    const QString despues = QStringLiteral("R.SUYA = 0 AND R.ID >= P.PRIMERA");
+    const QString antes = QStringLiteral("R.SUYA = 0 AND R.ID < P.PRIMERA");
+    const QString historia =
+        "(SELECT R.ID, R.TC, R.IDCOMPROBANTE, R.SUYA, P.PRIMERA, " + columnas(QStringLiteral("R")) + ", " +
+        suma.arg(despues, QStringLiteral("CANTIDAD")) + corrida + " AS DESPUES, " +
+        suma.arg(despues, QStringLiteral("BASEUD")) + corrida + " AS DESPUESUD, " +
+        suma.arg(QStringLiteral("R.SUYA = 1"), QStringLiteral("CANTIDAD")) + corrida + " AS TRAJO, " +
+        suma.arg(QStringLiteral("R.SUYA = 1"), QStringLiteral("BASEUD")) + corrida + " AS TRAJOUD, " +
+        suma.arg(antes, QStringLiteral("CANTIDAD")) + entero + " AS ANTES, " +
+        suma.arg(antes, QStringLiteral("BASEUD")) + entero + " AS ANTESUD, " +
+        suma.arg(QStringLiteral("R.SUYA = 0"), QStringLiteral("CANTIDAD")) + entero + " AS FINAL, " +
+        suma.arg(QStringLiteral("R.SUYA = 0"), QStringLiteral("BASEUD")) + entero +
+        " AS FINALUD, SUM(CASE WHEN R.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero +
+        " AS SINBASE, MAX(R.UNIDADUD)" + entero + " AS UNIDADGRUPO, MAX(R.ID) OVER (" + porGrupo +
+        ", R.TC, R.IDCOMPROBANTE) AS ULTIMA FROM " + filas + ") X";
+    // A group stands below zero at the end of a later voucher when the voucher had brought
+    // something by then and, without it, the group would stand there below zero and below what it
+    // held before it came.
+    return "SELECT X.IDDEPOSITO, X.TCO AS TC_ORIGEN, X.CPO AS IDCOMPROBANTE_ORIGEN, X.IDARTICULO, "
+           "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, X.ANTES + X.DESPUES AS QUEDA, CASE WHEN X.SINBASE = 0 THEN "
+           "X.ANTESUD + X.DESPUESUD END AS QUEDAUD, X.UNIDADGRUPO AS UNIDADUD, X.FINAL, CASE WHEN "
+           "X.SINBASE = 0 THEN X.FINALUD END AS FINALUD, X.ID AS IDPUNTO, X.TC AS TCPUNTO, X.IDCOMPROBANTE "
+           "AS CPTEPUNTO FROM " +
+           historia +
+           " WHERE X.SUYA = 0 AND X.ID > X.PRIMERA AND X.ID = X.ULTIMA AND ((ROUND(X.TRAJO, 4) > 0 AND "
+           "ROUND(X.DESPUES, 4) < 0 AND ROUND(X.ANTES + X.DESPUES, 4) < 0) OR (X.SINBASE = 0 AND "
+           "ROUND(X.TRAJOUD, 4) > 0 AND ROUND(X.DESPUESUD, 4) < 0 AND ROUND(X.ANTESUD + X.DESPUESUD, 4) < "
+           "0))";
 }
 
 QString Existencias::Clave(const QString& Orden, const QString& Articulo, const QString& Unidad) {

@@ -76,10 +76,11 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
                           const QString& Bloqueo = QString());
 // The same reading of every deposit a voucher's rows touch, group by group as the transfer counts
 // them (origin voucher, article, unit, lot, serial), followed through the group's history since
-// the voucher came, in the order its rows were written: the points at which, its rows gone, a group
-// would have stood below zero, in quantity or, where every row's base is known, in base units, and
-// lower than it held before the voucher came, while the voucher had brought something into it
-// (goods that left since, even if others came in later; IDDEPOSITO, TC_ORIGEN,
+// the voucher came, in the order its rows were written, read once as running sums: the ends of the
+// later vouchers (each judged at its last row of the group, never between two of its rows) at
+// which, its rows gone, a group would have stood below zero, in quantity or, where every row's base
+// is known, in base units, and lower than it held before the voucher came, while the voucher had
+// brought something into it (goods that left since, even if others came in later; IDDEPOSITO, TC_ORIGEN,
 // IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE; QUEDA and QUEDAUD there, FINAL and
 // FINALUD at the end, UNIDADUD; the row of the point: IDPUNTO, TCPUNTO, CPTEPUNTO). Taking its rows
 // away from a group it took from leaves it higher; a group already below zero before it came (a

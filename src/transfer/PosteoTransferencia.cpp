@@ -118,6 +118,8 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     const QString unidad = celda(col::Unidad).trimmed();
     linea_.articulo = articulo;
     linea_.unidad = unidad;
+    linea_.perecedero = Bandera(celda(col::Perecedero));
+    linea_.talle = Bandera(celda(col::PideTalle));
 
     if (!cab_.ViajeAbierto && propuesta > cantidad) {
         if (!pendientes_.contains(Orden(), Qt::CaseInsensitive)) pendientes_ << Orden();
@@ -307,7 +309,8 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                             ? Numero(Currency::FromDouble(g.CantidadUd.ToDouble() / g.Cantidad.ToDouble()))
                             : QStringLiteral("0"));
                 Dif.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
-                linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), base, g});
+                linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), base, g,
+                                            linea_.perecedero, linea_.talle});
             }
         }
     }
@@ -389,7 +392,8 @@ void ArmadoTransferencia::Tomada(long r) {
     lineas_.Usa(linea_.articulo);
     restantes_.Pon(Orden(), linea_.articulo, linea_.unidad, linea_.quedan);
     for (const Entrada& grupo : linea_.requeridas)
-        Requiere(linea_.articulo, linea_.unidad, descripcion, linea_.unidadBase, grupo);
+        Requiere(linea_.articulo, linea_.unidad, descripcion, linea_.unidadBase, grupo, true,
+                 linea_.perecedero, linea_.talle);
     diferenciasOrden_.insert(diferenciasOrden_.end(), linea_.sobrantes.begin(), linea_.sobrantes.end());
     total_ += linea_.cantidad;
     totalOrden_ += linea_.cantidad;
@@ -403,7 +407,8 @@ void ArmadoTransferencia::Tomada(long r) {
 }
 
 void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
-                                   const QString& UnidadBase, const Entrada& Grupo) {
+                                   const QString& UnidadBase, const Entrada& Grupo, bool DeLinea,
+                                   bool Perecedero, bool Talle) {
     // Base units without a quantity count too (fewer units a box went on); a base unknown counts
     // none.
     const Currency ud = Grupo.SinBase ? Currency() : Grupo.CantidadUd;
@@ -412,9 +417,13 @@ void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unida
                           u'\n' + Grupo.Serie.toCaseFolded();
     auto [it, nueva] = requeridos_.emplace(clave, Requerido{});
     if (nueva)
-        it->second = {Orden(), Articulo, Unidad, UnidadBase, Descripcion, Grupo.Lote, Grupo.Serie, {}, {}};
+        it->second = {Orden(), Articulo, Unidad, UnidadBase, Descripcion, Grupo.Lote, Grupo.Serie,
+                      {},      {},       {},     {},         Perecedero,  Talle};
     it->second.cantidad += Grupo.Cantidad;
     it->second.cantidadUd += ud;
+    if (!DeLinea) return;
+    it->second.lineas += Grupo.Cantidad;
+    it->second.lineasUd += ud;
 }
 
 ArmadoTransferencia::Movimiento ArmadoTransferencia::MovimientoDe(bool Diferencias) const {
@@ -461,7 +470,7 @@ ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {
     }
     // What the differences take out of the origin must still be there too.
     for (const Sobrante& f : diferenciasOrden_)
-        Requiere(f.articulo, f.unidad, f.descripcion, f.unidadBase, f.grupo);
+        Requiere(f.articulo, f.unidad, f.descripcion, f.unidadBase, f.grupo, false, f.perecedero, f.talle);
     return Diferencias::Envia;
 }
 
@@ -485,8 +494,8 @@ std::vector<ArmadoTransferencia::Grupo> ArmadoTransferencia::Grupos() const {
             grupos.back().requeridos.size() == kPorSentencia)
             grupos.push_back({q.orden, {}, {}});
         grupos.back().requeridos.push_back({&q, requerido});
-        grupos.back().necesidades.push_back(
-            {q.articulo, q.unidad, q.lote, q.serie, Numero(requerido), Numero(q.cantidadUd)});
+        grupos.back().necesidades.push_back({q.articulo, q.unidad, q.lote, q.serie, Numero(requerido),
+                                             Numero(q.cantidadUd), Numero(q.lineas), Numero(q.lineasUd)});
     }
     return grupos;
 }
@@ -517,12 +526,29 @@ QString ArmadoTransferencia::Faltante(const QString& Descripcion) const {
     // Read again now the transaction is over: the first article the order no longer covers, in
     // each of the order's checks.
     for (auto g = suyo; g != grupos.end() && g->orden == suyo->orden; ++g) {
-        const QString primero = PrimerValor(ConsultaPrimerFaltante(g->orden, cab_.Origen, g->necesidades,
-                                                                   cab_.ViajeAbierto ? &viaje : nullptr));
+        QString sql = ConsultaPrimerFaltante(g->orden, cab_.Origen, g->necesidades,
+                                             cab_.ViajeAbierto ? &viaje : nullptr);
+        ado::Recordset rs;
+        gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+        const auto texto = [&](const char* campo) {
+            return rs.BOF() ? QString()
+                            : Utilidades::CampoATexto(rs(QString::fromLatin1(campo)).Value()).trimmed();
+        };
         bool ok = false;
-        const size_t k = static_cast<size_t>(primero.toLongLong(&ok));
+        const size_t k = static_cast<size_t>(texto("N").toLongLong(&ok));
+        const bool cajas = texto("CAJAS") == QLatin1String("1");
+        const Currency quedan = Utilidades::TextoAMoneda(texto("QUEDA"));
+        const QString unidadBase = texto("UNIDADUD");
+        gDB->CierraRecordset(rs);
         if (!ok || k >= g->requeridos.size()) continue;
         const auto& [q, requerido] = g->requeridos[k];
+        // The boxes the lines leave would keep no unit: the checks' own refusal.
+        if (cajas)
+            return RechazoDeCajasSinUnidades(QStringLiteral("del artículo %1 - %2 de la Orden de Compra %3")
+                                                 .arg(q->articulo, q->descripcion, q->orden.trimmed()),
+                                             Entrada{q->lote, q->serie, quedan, {}}, q->unidad, unidadBase,
+                                             q->perecedero, q->talle, cab_.ViajeAbierto) +
+                   QStringLiteral("\r\nNo se grabó la transferencia.");
         const Entrada grupo{q->lote, q->serie, {}, {}};
         // In the base unit too, when it is another.
         const QString enBase = q->unidadBase.isEmpty() || Iguales(q->unidadBase, q->unidad.trimmed())

@@ -80,8 +80,9 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     // what its lines take (per article and unit): one statement per order.
     QStringList Comprobaciones() const;
     // A failed save's error that is one of the checks' own: the message naming the order and the
-    // first article it no longer covers, read again after the transaction (the order's message
-    // alone when all are covered again); empty for any other error.
+    // first article it no longer covers, or the checks' refusal of a line that would leave boxes
+    // without their units, read again after the transaction (the order's message alone when all
+    // are covered again); empty for any other error.
     QString Faltante(const QString& Descripcion) const;
     // The orders left with pendings (a new trip only), each once, in the order first met.
     const QStringList& OrdenesPendientes() const { return pendientes_; }
@@ -104,14 +105,21 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     };
     struct Requerido {
         QString orden, articulo, unidad, unidadBase, descripcion, lote, serie;
-        // What the lines (and the differences sent) take of the group, and in the base unit.
+        // What the lines (and the differences sent) take of the group, and in the base unit; and
+        // of them what the lines alone take.
         ado::Currency cantidad;
         ado::Currency cantidadUd;
+        ado::Currency lineas;
+        ado::Currency lineasUd;
+        bool perecedero = false;
+        bool talle = false;
     };
     // A group an open trip's line did not take, bound for the differences deposit.
     struct Sobrante {
         QString articulo, unidad, descripcion, unidadBase;
         Entrada grupo;
+        bool perecedero = false;
+        bool talle = false;
     };
     // The checks' articles, by order.
     struct Grupo {
@@ -131,6 +139,8 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
         std::vector<Entrada> requeridas;
         std::vector<Sobrante> sobrantes;
         bool sueltas = false;  // it moves loose units
+        bool perecedero = false;
+        bool talle = false;
     };
 
     // ---- the transfer's part of the walk
@@ -157,9 +167,10 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     double Factor(const QString& Articulo, const QString& Unidad, const QString& Destino);
     // The line's share of the trip's totals, added to `Totales`.
     void SumaTotales(long Fila, const ado::Currency& Cantidad, TotalesViaje& Totales);
-    // A group the transaction must find still held.
+    // A group the transaction must find still held: taken by a line (`DeLinea`) or by the
+    // differences.
     void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
-                  const QString& UnidadBase, const Entrada& Grupo);
+                  const QString& UnidadBase, const Entrada& Grupo, bool DeLinea, bool Perecedero, bool Talle);
 
     const CabeceraTransferencia& cab_;
     const UnidadesViaje& unidades_;

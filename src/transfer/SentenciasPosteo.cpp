@@ -118,6 +118,24 @@ QString ConsultaLineasOrden(const QString& Tc, const QString& Orden) {
 
 namespace {
 
+QString CeroSiVacio(const QString& n) {
+    return n.isEmpty() ? QStringLiteral("0") : n;
+}
+
+// A group no longer holds what the lines (and the differences) take of it.
+const QString kFalta = QStringLiteral(
+    "(ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD OR (S.IDARTICULO IS NULL AND R.CANTIDADUD > 0) OR "
+    "S.DISPONIBLEUD < R.CANTIDADUD)");
+// What the lines leave of a group (its base known, in another unit than its boxes) would be boxes
+// without a unit: in the origin, of a group the lines take units of; on an open trip, of any.
+QString QuedanCajasSinUnidades(bool Viaje) {
+    return QStringLiteral(
+               "(S.DISPONIBLEUD IS NOT NULL AND ISNULL(S.UNIDADUD, '') <> '' AND S.UNIDADUD <> "
+               "LTRIM(RTRIM(S.IDUNIDAD)) AND %1ROUND(S.DISPONIBLE - R.LINEAS, 4) > 0 AND "
+               "ROUND(S.DISPONIBLEUD - R.LINEASUD, 4) <= 0)")
+        .arg(Viaje ? QString() : QStringLiteral("R.LINEASUD > 0 AND "));
+}
+
 // The groups an order must still cover, numbered, against what its goods hold there group by group
 // (the one reading of what the origin holds), in quantity and, where it is known, in base units.
 // The order's rows are read once, grouped.
@@ -131,13 +149,13 @@ QString FaltantesDeOrden(const QString& Orden, const QString& Deposito,
         requeridos += "SELECT " + QString::number(k) + " AS N, " + Codigo(n.Articulo, 25) +
                       " AS IDARTICULO, " + Codigo(n.Unidad) + " AS IDUNIDAD, " + Texto(n.Lote.trimmed()) +
                       " AS NROLOTE, " + Texto(n.Serie.trimmed()) + " AS NROSERIE, " + n.Cantidad +
-                      " AS CANTIDAD, " + (n.CantidadUd.isEmpty() ? QStringLiteral("0") : n.CantidadUd) +
-                      " AS CANTIDADUD";
+                      " AS CANTIDAD, " + CeroSiVacio(n.CantidadUd) + " AS CANTIDADUD, " +
+                      CeroSiVacio(n.Lineas) + " AS LINEAS, " + CeroSiVacio(n.LineasUd) + " AS LINEASUD";
     }
     return "FROM (" + requeridos + ") R LEFT JOIN (" + SelectExistencias({Orden}, Deposito, Viaje, Bloqueo) +
            ") S ON S.IDARTICULO = R.IDARTICULO AND S.IDUNIDAD = R.IDUNIDAD AND S.NROLOTE = R.NROLOTE AND "
-           "S.NROSERIE = R.NROSERIE WHERE ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD OR (S.IDARTICULO IS NULL AND "
-           "R.CANTIDADUD > 0) OR S.DISPONIBLEUD < R.CANTIDADUD";
+           "S.NROSERIE = R.NROSERIE WHERE " +
+           kFalta + " OR " + QuedanCajasSinUnidades(Viaje != nullptr);
 }
 
 }  // namespace
@@ -156,8 +174,9 @@ QString CompruebaDisponible(const QString& Orden, const QString& Deposito,
 
 QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,
                                const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje) {
-    return "SELECT TOP 1 R.N " + FaltantesDeOrden(Orden, Deposito, Necesidades, Viaje, QString()) +
-           " ORDER BY R.N";
+    return "SELECT TOP 1 R.N, CASE WHEN " + kFalta +
+           " THEN 0 ELSE 1 END AS CAJAS, ROUND(S.DISPONIBLE - R.LINEAS, 4) AS QUEDA, S.UNIDADUD " +
+           FaltantesDeOrden(Orden, Deposito, Necesidades, Viaje, QString()) + " ORDER BY R.N";
 }
 
 QString InsertaViaje(const FilaViaje& f) {

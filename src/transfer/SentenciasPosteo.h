@@ -56,7 +56,9 @@ QString MarcaOrdenTransferida(const QString& Orden, const QString& SucNroLetra, 
 // The lines of an order as the stock rows take them, by sequence.
 QString ConsultaLineasOrden(const QString& Tc, const QString& Orden);
 // What one group (lot and serial as held, trimmed; '' for none) of an order's article, in one
-// unit, must still find: the quantity and the quantity in the base unit, as SQL numbers.
+// unit, must still find: the quantity and the quantity in the base unit, as SQL numbers; and of
+// them what the lines themselves take, without an open trip's differences (what they leave of the
+// group stays in the origin or on the trip, or goes to the differences).
 struct Necesidad {
     QString Articulo;
     QString Unidad;
@@ -64,18 +66,23 @@ struct Necesidad {
     QString Serie;
     QString Cantidad;
     QString CantidadUd;
+    QString Lineas;
+    QString LineasUd;
 };
 struct ViajeContinuado;
 // Stops the batch with `Mensaje` unless what the origin deposit holds of the order's goods (an open
 // trip: what the trip still holds there), group by group, still covers every one of `Necesidades`,
-// in quantity and in base units.
+// in quantity and in base units, and what the lines leave of each keeps its units: no boxes left
+// without any of the units they are counted in (in the origin, of a group the lines take units of;
+// on an open trip, of every group they take from, whether it goes to the differences or stays).
 // Read with UPDLOCK, HOLDLOCK: a second save of the same goods waits for the first and then finds
 // them gone.
 QString CompruebaDisponible(const QString& Orden, const QString& Deposito,
                             const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                             const QString& Mensaje);
-// The same reading, outside a transaction: the index in `Necesidades` of the first one no longer
-// covered (no row: all are).
+// The same reading, outside a transaction: the first one no longer covered, or whose boxes left
+// would keep no unit (no row: none). N, its index in `Necesidades`; CAJAS, 1 for boxes left without
+// units (QUEDA of them, their base unit UNIDADUD), 0 for goods missing.
 QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,
                                const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje);
 // A voucher's number by its parts.

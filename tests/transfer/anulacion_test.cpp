@@ -538,6 +538,32 @@ TEST_F(HistoriaDelGrupo, EnNingunOrdenQuedaUnDepositoBajoCero) {
     } while (std::next_permutation(orden.begin(), orden.end()));
 }
 
+// Another program's adjustment, one voucher of two rows, took transfer 1's five sodas out of the
+// annex and put them back, or the other way round: at the end of every voucher the annex held them,
+// and transfer 1 is annulled whichever row came first; no deposit is left below zero.
+TEST_F(HistoriaDelGrupo, UnComprobanteSeJuzgaAlTerminarNoEntreSusFilas) {
+    const auto ajuste = [](int secuencia, const QString& cantidad) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                   "IdComprobante_Origen) VALUES ('  AJ', '000100000501A', 1, %1, '12/12/2026', '   3', "
+                   "'                      110', '  UN', %2, %2, '  UN', '2002', '  OC', '%3')")
+            .arg(secuencia)
+            .arg(cantidad, kOC204);
+    };
+    for (const bool saleAntes : {true, false}) {
+        SCOPED_TRACE(saleAntes ? "-5 y +5" : "+5 y -5");
+        TearDown();
+        SetUp();
+        Ejecuta(saleAntes ? QStringList{ajuste(1, "-5"), ajuste(2, "5")}
+                          : QStringList{ajuste(1, "5"), ajuste(2, "-5")});
+        EXPECT_EQ(Gaseosas(), "1:7 2:0 3:5");
+        EXPECT_TRUE(AnulaNumero(kTR1, kAnulado));
+        EXPECT_EQ(Gaseosas(), "1:12 2:0 3:0");
+        EXPECT_EQ(Viajes(kVJ601), 0);
+    }
+}
+
 // Trip 602 (transfer 2 brought order 203's 10 oils into the annex) continued into deposit 1 with
 // 6 of them, the other 4 to deposit 2: annulled newest first, the continuation and then the trip
 // chosen in the list, each goes through, and order 203's oils are back where they were.
@@ -607,6 +633,7 @@ TEST_F(HistoriaDelGrupo, ElGrupoSeSigueDesdeQueVinoLaTransferencia) {
     const QString t31 = QStringLiteral("000100000031X");
     const QString t32 = QStringLiteral("000100000032X");
     const QString rc = QStringLiteral("000100000397R");
+    const QString aj = QStringLiteral("000100000398A");
     const QString kVino = QStringLiteral(
                               " del artículo 101 - VINO TINTO MALBEC 750 CC del lote L2501 de la Orden "
                               "de Compra ") +
@@ -673,6 +700,27 @@ TEST_F(HistoriaDelGrupo, ElGrupoSeSigueDesdeQueVinoLaTransferencia) {
          {},
          traeCerveza,
          {cerveza("RC", rc, "3", "1", "12"), cerveza("TR", t31, "3", "-1", "-12")},
+         QString()},
+        // Another program's voucher of two rows: the group is judged at its end, not between them.
+        {"un comprobante saco y devolvio",
+         {},
+         trae,
+         {vino("AJ", aj, "3", "-3"), vino("AJ", aj, "3", "3")},
+         QString()},
+        {"un comprobante devolvio y saco",
+         {},
+         trae,
+         {vino("AJ", aj, "3", "3"), vino("AJ", aj, "3", "-3")},
+         QString()},
+        {"un comprobante saco 3 y devolvio 1",
+         {},
+         trae,
+         {vino("AJ", aj, "3", "-3"), vino("AJ", aj, "3", "1"), vino("TR", t32, "3", "2")},
+         kNo + "habría quedado con -2 UN" + kVino + " al grabarse el comprobante AJ " + aj + "."},
+        {"las latas salieron y volvieron en un comprobante",
+         {},
+         traeCerveza,
+         {cerveza("AJ", aj, "3", "0", "-12"), cerveza("AJ", aj, "3", "0", "12")},
          QString()},
         {"otra orden se fue y volvio",
          {},

@@ -675,6 +675,87 @@ TEST_F(ExistenciasPrueba, UnaCajaNoVaSinSusLatas) {
     EXPECT_EQ(Grupos("2", "121"), (QStringList{"C1||1|4", "C2||1|12"}));
 }
 
+// A new trip from deposit 1 (beer C1: 2 boxes, 24 cans; noodles: 100 kg, 200 packets): the line
+// takes 1 box of C1 at the order's 12 cans a box, or 19.5 kg of noodles at 50 packets, and the
+// checks let it go. While the save's question is open another program takes units out of the same
+// group. Where what the line leaves would be boxes (kilos) without a unit, the transaction refuses
+// it with the checks' own message, and nothing is written; where some are left, it saves.
+TEST_F(ExistenciasPrueba, LaTransaccionNoDejaCajasSinSusUnidades) {
+    const QString linea = QStringLiteral("La línea del artículo %1 de la Orden de Compra ") + kOC206;
+    struct Caso {
+        const char* nombre;
+        QString articulo, cantidad, unidades;  // the line: its quantity, its units ("" as proposed)
+        QString llevaOtro;                     // the other program's row, into deposit 1
+        QString rechazo;                       // "": saved
+        QStringList en1, en3;
+    };
+    const QString sinLatas =
+        FilaConBase("AJ", "000100000078A", kOC206, "1", "121", "CJ", "0", "-12", "UN", "C1");
+    const Caso casos[] = {
+        {"una caja sin sus latas",
+         "121",
+         "1",
+         "",
+         sinLatas,
+         linea.arg("121 - CERVEZA LATA 473") +
+             " deja 1 CJ del lote C1 en el depósito de origen sin ninguna UN: las UN que toma cada CJ (Uds x "
+             "Bl) se llevan todas las que el depósito de origen tiene. Corríjalas.\r\nNo se grabó la "
+             "transferencia.",
+         {"C1||2|12", "C2||1|12"},
+         {}},
+        {"quedan latas",
+         "121",
+         "1",
+         "",
+         FilaConBase("AJ", "000100000078A", kOC206, "1", "121", "CJ", "0", "-6", "UN", "C1"),
+         QString(),
+         {"C1||1|6", "C2||1|12"},
+         {"C1||1|12"}},
+        {"kilos sin paquetes",
+         "106",
+         "19.5",
+         "50",
+         FilaConBase("AJ", "000100000078A", kOC206, "1", "106", "KG", "0", "-150", "PQ"),
+         linea.arg("106 - FIDEOS SUELTOS") +
+             " deja 80.5 KG sin lote ni serie en el depósito de origen sin ninguna PQ: las PQ que toma cada "
+             "KG (Uds x Bl) se llevan todas las que el depósito de origen tiene. Corríjalas.\r\nNo se grabó "
+             "la transferencia.",
+         {"||100|50"},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Carga({kOC206});
+        const long fila = FilaDe(kOC206, c.articulo);
+        SoloLineas({fila});
+        if (c.articulo == "121") lotes.lotes = "|C1|";
+        ASSERT_TRUE(Edita(fila, c.cantidad));
+        if (!c.unidades.isEmpty()) {
+            G1().SetRow(fila);
+            G1().SetCol(col::CantidadVenta);
+            D().CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("CantidadUds"), c.unidades);
+            ASSERT_FALSE(D().Estado.HuboError);
+            G1().SetTextMatrix(fila, col::CantidadVenta, c.unidades);
+        }
+        Operador()
+            .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN")
+            .Haciendo([&] { Ejecuta(c.llevaOtro); });
+        SinCerrarOrdenes();
+        if (c.rechazo.isEmpty()) {
+            SinReporte();
+            EXPECT_TRUE(Graba());
+        } else {
+            Operador().EsperaMensaje(c.rechazo, operador::vbOK, "Aviso al operador");
+            EXPECT_FALSE(Graba());
+            EXPECT_EQ(FilasNuevas(), 0);
+        }
+        EXPECT_EQ(Grupos("1", c.articulo), c.en1);
+        EXPECT_EQ(Grupos("3", c.articulo), c.en3);
+    }
+}
+
 // Between the load and GRABAR another workstation took C2 out of the annex, off the trip: the
 // checks count the differences as the transaction will, and say what the trip no longer holds.
 TEST_F(ExistenciasPrueba, LasDiferenciasQueElViajeYaNoTieneSeDicenAntesDeGrabar) {
