@@ -101,13 +101,23 @@ namespace {
 // Lots and serials as kept, without the blanks that align them; none is ''.
 const QString kLote = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroLote, '')))");
 const QString kSerie = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroSerie, '')))");
+// The base unit a group is kept in, which every row the program writes into it names: the article's
+// own unit where a row of the group names it (the program's rows and its receptions do), whatever
+// unit another program's rows name beside it; else the one its rows name. The rows of a weighed
+// article of one group may name KG (the program's) and UN (another program's): named in the line's
+// own unit, a row's base would be taken for its quantity, and the group left with base units no
+// quantity goes with.
+const QString kUnidadDelGrupo = QStringLiteral(
+    "COALESCE(MAX(CASE WHEN UPPER(B.UNIDADUD) = UPPER(LTRIM(RTRIM(MA.IDUNIDAD))) THEN B.UNIDADUD END), "
+    "MAX(B.UNIDADUD))");
 
 }  // namespace
 
-QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
-                          const QString& Bloqueo) {
-    QStringList ordenes;
-    for (const QString& o : Ordenes) ordenes << Texto(o);
+namespace {
+
+// What the deposit holds of the orders the condition `DeOrdenes` (over the rows, S) names.
+QString SelectExistenciasDe(const QString& DeOrdenes, const QString& Deposito, const ViajeContinuado* Viaje,
+                            const QString& Bloqueo) {
     QString delViaje;
     QString disponible = QStringLiteral("E.CANTIDAD");
     // A group a row of which says nothing of its base is checked by its quantity alone.
@@ -132,12 +142,33 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
            "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
            kLote + " AS NROLOTE, " + kSerie +
            " AS NROSERIE, SUM(B.Cantidad) AS CANTIDAD, SUM(B.BASEUD) AS CANTIDADUD, SUM(CASE WHEN B.BASEUD "
-           "IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(B.UNIDADUD) AS UNIDADUD" +
-           delViaje + " FROM " +
+           "IS NULL THEN 1 ELSE 0 END) AS SINBASE, " +
+           kUnidadDelGrupo + " AS UNIDADUD" + delViaje + " FROM " +
            FilasConBase(Bloqueo, "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC +
-                                     " AND S.IdComprobante_Origen IN (" + ordenes.join(',') +
-                                     ") AND S.Anulado = 0") +
-           " GROUP BY B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, " + kLote + ", " + kSerie + ") E";
+                                     " AND " + DeOrdenes + " AND S.Anulado = 0") +
+           " LEFT JOIN V_MA_ARTICULOS MA ON MA.IDARTICULO = B.IdArticulo GROUP BY B.IdComprobante_Origen, "
+           "B.IdArticulo, B.IdUnidad, " +
+           kLote + ", " + kSerie + ") E";
+}
+
+}  // namespace
+
+QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
+                          const QString& Bloqueo) {
+    QStringList ordenes;
+    for (const QString& o : Ordenes) ordenes << Texto(o);
+    return SelectExistenciasDe("S.IdComprobante_Origen IN (" + ordenes.join(',') + ")", Deposito, Viaje,
+                               Bloqueo);
+}
+
+QString ConsultaQuedaEnViaje(const QString& Deposito, const ViajeContinuado& Viaje) {
+    // The orders whose goods the trip brought or took there.
+    const QString ordenes =
+        "S.IdComprobante_Origen IN (SELECT T.IdComprobante_Origen FROM V_MV_STOCK T WHERE T.TC = " + kTR +
+        " AND T.IdDeposito = " + Codigo(Deposito) + " AND (T.IdComprobante = " + Texto(Viaje.Transferencia) +
+        " OR T.IdViaje = " + Texto(Viaje.Viaje) + "))";
+    return "SELECT 1 FROM (" + SelectExistenciasDe(ordenes, Deposito, &Viaje, QString()) +
+           ") Q WHERE ROUND(Q.DISPONIBLE, 4) > 0 OR ROUND(ISNULL(Q.DISPONIBLEUD, 0), 4) > 0";
 }
 
 QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo) {

@@ -74,6 +74,9 @@ ado::Currency ParteDeBase(const ado::Currency& EnBase, const ado::Currency& Part
 // deposit), read with `Bloqueo` (the transaction's locks) or as it stands.
 QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
                           const QString& Bloqueo = QString());
+// A row for each group of a trip's orders that the trip still holds in the deposit it stands in, in
+// quantity or in base units, by the same reading (none: nothing is left on it).
+QString ConsultaQuedaEnViaje(const QString& Deposito, const ViajeContinuado& Viaje);
 // The same reading of every deposit a voucher's rows touch, group by group as the transfer counts
 // them (origin voucher, article, unit, lot, serial), followed through the group's history since
 // the voucher came, in the order its rows were written, read once as running sums: the ends of the

@@ -245,8 +245,10 @@ bool DocumentoTransferencia::Grabacion::RegistraNumero(const QString& Tc, const 
 bool DocumentoTransferencia::Grabacion::AgregaViaje() {
     if (cab_.ViajeAbierto) {
         // The chosen trip, for both the closing and the link of the rows.
-        if (armado_->FinalizaViaje()) sentencias_ << CierraViaje(cab_.Fecha, cab_.Viaje);
+        // The rows on the trip first: the closing reads what the trip is left with.
         if (escribe_) sentencias_ << PoneViaje(cab_.Viaje, cab_.SucNroLetra());
+        if (armado_->FinalizaViaje())
+            sentencias_ << CierraViaje(cab_.Fecha, cab_.Viaje, cab_.Origen, cab_.TransferenciaDelViaje);
         return true;
     }
     // A trip that carries nothing would be a trip, a link and a number without stock rows.

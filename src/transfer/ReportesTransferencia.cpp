@@ -285,7 +285,8 @@ DocumentoReporte ComponeTransferencia(const PedidoReporte& p) {
     });
     ImprimeTransferencias(c, filas, nombres);
     ImprimeDiferencias(c, diferencias, nombres);
-    if (filas.empty()) c.Renglon(QStringLiteral("No hay movimientos para la selección."), 9, true);
+    if (filas.empty() && diferencias.empty())
+        c.Renglon(QStringLiteral("No hay movimientos para la selección."), 9, true);
     Dovrant2::NumeraPaginas(d);
     return d;
 }
@@ -303,6 +304,7 @@ struct Viaje {
     QString observaciones;
     QString kilos, bultos, m3, pallets, importe;
     std::vector<Fila> filas;
+    std::vector<Fila> diferencias;
 };
 
 void ImprimeCabeceraViaje(Compaginador& c, const Viaje& v, Nombres& nombres) {
@@ -337,12 +339,13 @@ const std::vector<Compaginador::Columna>& ColumnasConsolidado() {
     return columnas;
 }
 
-// Per article, unit and deposit, the whole trip summed.
-void ImprimeConsolidado(Compaginador& c, const Viaje& v, Nombres& nombres) {
+// Per article, unit and deposit, the rows summed; their totals under `Rotulo`.
+void ImprimeConsolidado(Compaginador& c, const std::vector<Fila>& filas, Nombres& nombres,
+                        const QString& Rotulo) {
     // Each sum a row of its own: the rows summed and the article's rows' units.
     std::vector<Fila> sumas;
     std::map<QString, std::size_t> indice;
-    for (const Fila& f : v.filas) {
+    for (const Fila& f : filas) {
         const QString base = f.conUnidades ? f.unidadBase.toUpper() : QString();
         const QString clave =
             f.articulo.toUpper() + u'|' + f.unidad.toUpper() + u'|' + f.deposito + u'|' + base;
@@ -370,7 +373,7 @@ void ImprimeConsolidado(Compaginador& c, const Viaje& v, Nombres& nombres) {
     c.Raya();
     for (const auto& t : totales.Lista())
         c.Renglon(ColumnasConsolidado(),
-                  {QStringLiteral("Total viaje"), QString(), t.unidad, QString(), CantidadReporte(t.cantidad),
+                  {Rotulo, QString(), t.unidad, QString(), CantidadReporte(t.cantidad),
                    Unidades(t.conUnidades, t.unidades, t.unidadBase)},
                   9, true);
     c.Baja(3);
@@ -378,9 +381,13 @@ void ImprimeConsolidado(Compaginador& c, const Viaje& v, Nombres& nombres) {
 
 DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
     std::vector<Viaje> viajes;
-    Recorre(p, ConsultaReporteViaje(p.Seleccion.Where), [&viajes](const ado::Recordset& rs) {
+    // Each row to its trip's list (`filas` what the trip carried, `diferencias` what its transfers
+    // sent to a differences deposit instead); a trip the first time one of its rows comes.
+    const auto lee = [&viajes](const ado::Recordset& rs, std::vector<Fila> Viaje::*lista) {
         const QString numero = Texto(rs, "VIAJE");
-        if (viajes.empty() || viajes.back().numero != numero) {
+        auto it =
+            std::find_if(viajes.begin(), viajes.end(), [&](const Viaje& w) { return w.numero == numero; });
+        if (it == viajes.end()) {
             Viaje v;
             v.numero = numero;
             v.fecha = Fecha(rs, "FECHA_VIAJE");
@@ -399,10 +406,14 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
             v.m3 = total("TOTAL_M3");
             v.pallets = total("TOTAL_PALLETS");
             v.importe = total("TOTAL_IMPORTE");
-            viajes.push_back(v);
+            it = viajes.insert(viajes.end(), v);
         }
-        viajes.back().filas.push_back(LeeFila(rs));
-    });
+        ((*it).*lista).push_back(LeeFila(rs));
+    };
+    Recorre(p, ConsultaReporteViaje(p.Seleccion.Where),
+            [&lee](const ado::Recordset& rs) { lee(rs, &Viaje::filas); });
+    Recorre(p, ConsultaReporteDiferenciasDeViaje(p.Seleccion.Where),
+            [&lee](const ado::Recordset& rs) { lee(rs, &Viaje::diferencias); });
 
     Nombres nombres(p.Conexion);
     DocumentoReporte d;
@@ -413,9 +424,15 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
     for (const Viaje& v : viajes) {
         ImprimeCabeceraViaje(c, v, nombres);
         if (consolidado) {
-            ImprimeConsolidado(c, v, nombres);
+            ImprimeConsolidado(c, v.filas, nombres, QStringLiteral("Total viaje"));
+            if (!v.diferencias.empty()) {
+                c.Renglon(QStringLiteral("Diferencias enviadas a otro depósito"), 10, true);
+                c.Baja(1);
+                ImprimeConsolidado(c, v.diferencias, nombres, QStringLiteral("Total"));
+            }
         } else {
             ImprimeTransferencias(c, v.filas, nombres);
+            ImprimeDiferencias(c, v.diferencias, nombres);
         }
         c.Baja(3);
     }
@@ -438,20 +455,28 @@ QString ConsultaReporteTransferencia(const QString& Where) {
 }
 
 QString ConsultaReporteDiferencias(const QString& Where) {
-    // The differences of the same transfers, into whichever deposit they went.
+    // The differences of the same transfers, into whichever deposit they went. A transfer that sent
+    // everything to its differences has no row into a destination: the selection then reads its
+    // differences rows themselves (their deposit is the one its view shows as destination).
     QString sql = "SELECT " + ColumnasFila(QStringLiteral("D")) + " FROM V_MV_STOCK D" +
                   ArticuloDeFila(QStringLiteral("D")) + " WHERE " + CondicionEntra(QStringLiteral("D")) +
                   " AND " + CondicionFilaDiferencia(QStringLiteral("D")) +
                   " AND EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = D.TC AND S.IDCOMPROBANTE = "
                   "D.IDCOMPROBANTE AND " +
-                  CondicionEntra(QStringLiteral("S")) + " AND " + CondicionFilaPropia(QStringLiteral("S"));
+                  CondicionEntra(QStringLiteral("S")) + " AND (" + CondicionFilaPropia(QStringLiteral("S")) +
+                  " OR (S.ID = D.ID AND NOT EXISTS (SELECT 1 FROM V_MV_STOCK P WHERE P.TC = D.TC AND "
+                  "P.IDCOMPROBANTE = D.IDCOMPROBANTE AND " +
+                  CondicionFilaPropia(QStringLiteral("P")) + ")))";
     if (!Where.isEmpty()) sql += " AND (" + Where + ")";
     return sql + QStringLiteral(
                      ") ORDER BY D.IDCOMPROBANTE, D.TC_ORIGEN, D.IDCOMPROBANTE_ORIGEN, D.IDCOMPLEMENTO, "
                      "D.SECUENCIA");
 }
 
-QString ConsultaReporteViaje(const QString& Where) {
+namespace {
+
+// The rows a trip's transfers took into their deposits, of the kind `Fila` says.
+QString ConsultaFilasDeViaje(const QString& Where, const QString& Fila) {
     // The transfer that opened a trip is linked to it; the ones added later carry it in IDVIAJE.
     QString sql =
         "SELECT V.IDCOMPROBANTE AS VIAJE, V.FECHA AS FECHA_VIAJE, V.FECHA_FINALIZACION, V.UNEGOCIO_DESTINO, "
@@ -464,13 +489,22 @@ QString ConsultaReporteViaje(const QString& Where) {
             "MV_APLICACION A "
             "WHERE A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = V.IDCOMPROBANTE)) "
             "AND ") +
-        // What the trip carried: a transfer's differences did not travel.
-        CondicionFilaPropia(QStringLiteral("S")) + ArticuloDeFila(QStringLiteral("S")) +
-        QStringLiteral(" WHERE V.TC = '  VJ'");
+        Fila + ArticuloDeFila(QStringLiteral("S")) + QStringLiteral(" WHERE V.TC = '  VJ'");
     if (!Where.isEmpty()) sql += " AND (" + Where + ")";
     return sql + QStringLiteral(
                      " ORDER BY V.IDCOMPROBANTE, S.IDCOMPROBANTE, S.TC_ORIGEN, S.IDCOMPROBANTE_ORIGEN, "
                      "S.IDCOMPLEMENTO, S.SECUENCIA");
+}
+
+}  // namespace
+
+QString ConsultaReporteViaje(const QString& Where) {
+    // What the trip carried: a transfer's differences did not travel.
+    return ConsultaFilasDeViaje(Where, CondicionFilaPropia(QStringLiteral("S")));
+}
+
+QString ConsultaReporteDiferenciasDeViaje(const QString& Where) {
+    return ConsultaFilasDeViaje(Where, CondicionFilaDiferencia(QStringLiteral("S")));
 }
 
 Dovrant2::DefinicionReporte DefinicionReporteTransferencia() {

@@ -16,10 +16,12 @@ Dovrant2::DefinicionReporte DefinicionReporteViaje(bool Consolidado);
 
 // The SELECTs the reports read their rows with, a selection's WHERE (over S, the trip's also over V)
 // appended when there is one: the transfers' own rows into their destination, their differences,
-// a trip's transfers. The same text runs on SQL Server and on the embedded engine.
+// a trip's transfers (and their differences). The same text runs on SQL Server and on the embedded engine.
 QString ConsultaReporteTransferencia(const QString& Where);
 QString ConsultaReporteDiferencias(const QString& Where);
 QString ConsultaReporteViaje(const QString& Where);
+// What a trip's transfers sent to their differences deposits, which the trip did not carry.
+QString ConsultaReporteDiferenciasDeViaje(const QString& Where);
 
 // Puts the three layouts in the report library's registry; the program does it at start.
 void RegistraReportesTransferencia();

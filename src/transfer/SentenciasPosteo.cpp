@@ -22,6 +22,13 @@ QString CondicionFilaDiferencia(const QString& Alias) {
     return "ISNULL(" + a + "CONTROLADOPOR, '') = " + Texto(kMarcaDiferencia);
 }
 
+QString CondicionFilaLeida(const QString& Transferencia, const QString& Alias) {
+    return "(" + CondicionFilaPropia(Alias) +
+           " OR NOT EXISTS (SELECT 1 FROM V_MV_STOCK P WHERE P.TC = " + kTR +
+           " AND P.IdComprobante = " + Texto(Transferencia) + " AND " +
+           CondicionFilaPropia(QStringLiteral("P")) + "))";
+}
+
 QString CondicionEntra(const QString& Alias) {
     const QString a = Alias.isEmpty() ? QString() : Alias + u'.';
     return QStringLiteral("(%1CANTIDAD > 0 OR (%1CANTIDAD = 0 AND ISNULL(%1CANTIDADUD, 0) > 0))").arg(a);
@@ -225,9 +232,11 @@ QString InsertaEnlaceViaje(const QString& Cuenta, const PartesComprobante& Trans
         .Texto(QStringLiteral("MV_APLICACION"));
 }
 
-QString CierraViaje(const QString& Fecha, const QString& Viaje) {
+QString CierraViaje(const QString& Fecha, const QString& Viaje, const QString& Deposito,
+                    const QString& TransferenciaDelViaje) {
     return "UPDATE MV_VIAJES SET FECHA_FINALIZACION =" + Texto(Fecha) + " WHERE TC = " + kVJ +
-           " AND IDCOMPROBANTE = " + Texto(Viaje);
+           " AND IDCOMPROBANTE = " + Texto(Viaje) + " AND NOT EXISTS (" +
+           ConsultaQuedaEnViaje(Deposito, {Viaje, TransferenciaDelViaje}) + ")";
 }
 
 QString PoneViaje(const QString& Viaje, const QString& Transferencia) {

@@ -16,6 +16,10 @@ inline const QString kMarcaDiferencia = QStringLiteral("DIFERENCIA DE TRANSFEREN
 // (none: the table itself); and of its differences rows.
 QString CondicionFilaPropia(const QString& Alias = QString());
 QString CondicionFilaDiferencia(const QString& Alias = QString());
+// The rows a stored transfer is read back by: its own rows or, when it has none (a continued trip
+// that sent every line to its differences), its differences, so that no transfer that moved goods
+// reads back empty.
+QString CondicionFilaLeida(const QString& Transferencia, const QString& Alias = QString());
 // The condition of a row that brings goods into its deposit: a quantity, or units without one
 // (units left loose).
 QString CondicionEntra(const QString& Alias = QString());
@@ -114,8 +118,11 @@ QString InsertaViaje(const FilaViaje& Fila);
 // by.
 QString InsertaEnlaceViaje(const QString& Cuenta, const PartesComprobante& Transferencia,
                            const PartesComprobante& Viaje);
-// An open trip closed on the transfer's date; the transfer's stock rows put on the trip.
-QString CierraViaje(const QString& Fecha, const QString& Viaje);
+// An open trip standing in `Deposito` closed on the transfer's date, once nothing is left on it in
+// quantity or base units (read after the transfer's rows are written and put on the trip); the
+// transfer's stock rows put on the trip.
+QString CierraViaje(const QString& Fecha, const QString& Viaje, const QString& Deposito,
+                    const QString& TransferenciaDelViaje);
 QString PoneViaje(const QString& Viaje, const QString& Transferencia);
 // An order left with pendings closed.
 QString CierraOrden(const QString& Orden);

@@ -120,7 +120,7 @@ QString ConsultaEntradaDeTransferencia(const QString& IdComprobante) {
 
 QString ConsultaFilasDeTransferencia(const QString& IdComprobante) {
     return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
-           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " AND " + CondicionFilaPropia() +
+           " AND IDCOMPROBANTE = " + Texto(IdComprobante) + " AND " + CondicionFilaLeida(IdComprobante) +
            " ORDER BY CANTIDAD, ISNULL(CANTIDADUD, 0), IDCOMPLEMENTO, SECUENCIA ";
 }
 
@@ -179,7 +179,7 @@ QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString
     return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(IdTransferencia) + " AND TC_ORIGEN = " + kOC +
            " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND " + kNoSale + " AND " +
-           CondicionFilaPropia() + " ORDER BY IDARTICULO, IDCOMPLEMENTO, SECUENCIA";
+           CondicionFilaLeida(IdTransferencia) + " ORDER BY IDARTICULO, IDCOMPLEMENTO, SECUENCIA";
 }
 
 }  // namespace transferencia

@@ -52,7 +52,8 @@ QString ConsultaViaje(const QString& Viaje);
 QString ConsultaTransferenciaDeViaje(const QString& Viaje);
 // The first row of a stored transfer that took goods into a deposit (its differences left out).
 QString ConsultaEntradaDeTransferencia(const QString& IdComprobante);
-// The rows of a stored transfer, the smallest quantity first (its differences left out).
+// The rows of a stored transfer, the smallest quantity first (its differences left out, unless
+// they are all it moved).
 QString ConsultaFilasDeTransferencia(const QString& IdComprobante);
 // The link of a stored transfer (by its number's parts) to its trip.
 QString ConsultaEnlaceDeTransferencia(const QString& IdComprobante);
@@ -69,7 +70,7 @@ QString ConsultaArticulos(const QStringList& Articulos);
 // The stored unit equivalences of these articles.
 QString ConsultaEquivalencias(const QStringList& Articulos);
 // The rows a stored transfer moved of an order's goods, without those it took out and without its
-// differences; by article.
+// differences (unless they are all it moved, into their deposit); by article.
 QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC);
 
 }  // namespace transferencia

@@ -103,7 +103,8 @@ TEST_F(TransferenciaConDiferencias, SeVeLoQueSeTransfirioYLasDiferenciasAparte) 
                         GrillaConsolidado::Tipo),
               QStringList{"100 3"});
 
-    // Its report from the view, the same; the trip's, what the trip carried (never the 7).
+    // Its report from the view, the same; the trip's, what the trip carried, and the 7 only in the
+    // section of what its transfers sent to the differences.
     EligePdf();
     D().cmdReporte_Click();
     ExpectContiene(Pdf(), {"100 ACEITE DE GIRASOL 1.5 L UN 3.00", "Diferencias enviadas a otro depósito",
@@ -112,15 +113,21 @@ TEST_F(TransferenciaConDiferencias, SeVeLoQueSeTransfirioYLasDiferenciasAparte) 
     EligePdf();
     D().MostrarReporteViaje(true);
     texto = Pdf();
-    ExpectContiene(texto, {"Transferencia TR 0001-00000002-X", "UN 10.00",
-                           "Transferencia TR " + NumeroImpreso(tr), "UN 3.00"});
-    EXPECT_FALSE(texto.contains("7.00")) << texto.toStdString();
-    EXPECT_FALSE(texto.contains("DIFERENCIAS")) << texto.toStdString();
+    ExpectContiene(texto,
+                   {"Transferencia TR 0001-00000002-X", "UN 10.00", "Transferencia TR " + NumeroImpreso(tr),
+                    "UN 3.00", "Depósito de diferencias: 2 DEPOSITO DE DIFERENCIAS"});
+    const auto soloEnDiferencias = [](const QString& t) {
+        const qsizetype seccion = t.indexOf("Diferencias enviadas a otro depósito");
+        EXPECT_GT(seccion, 0) << t.toStdString();
+        EXPECT_GT(t.indexOf("7.00"), seccion) << t.toStdString();
+        EXPECT_GT(t.indexOf("DEPOSITO DE DIFEREN"), seccion) << t.toStdString();
+    };
+    soloEnDiferencias(texto);
     EligePdf();
     D().MostrarReporteViaje(false);
     texto = Pdf();
-    EXPECT_FALSE(texto.contains("7.00")) << texto.toStdString();
-    EXPECT_FALSE(texto.contains("DIFERENCIAS")) << texto.toStdString();
+    ExpectContiene(texto, {"Total viaje UN 13.00", "Total UN 7.00"});
+    soloEnDiferencias(texto);
 }
 
 // A trip that carries such a transfer is continued from the deposit the goods went into, never

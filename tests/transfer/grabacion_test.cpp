@@ -272,22 +272,36 @@ TEST_F(GrabacionDeTransferencia, NadaTransferidoEnUnViajeNuevo) {
     NadaTransferido(*this);
 }
 
-// On an open trip with nothing to send elsewhere, posting nothing closes the trip: no stock row,
-// no number.
+// On an open trip with nothing to send elsewhere, posting nothing closes the trip once it carries
+// nothing any more (another program took its 10 oils out of the annex): no stock row, no number.
+// While the trip still holds them (a line that proposed nothing of them), it stays open.
 TEST_F(GrabacionDeTransferencia, NadaTransferidoEnUnViajeAbiertoLoCierra) {
-    ViajeAbierto();
-    Orden(kOC203, {Aceite("0", "0")});
-    const QString tr = Transferencia();
-    const int libro = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'");
-    EsperaConfirmacion();
-    D().ActualizarDatos();
-    Termina();
-    EXPECT_FALSE(D().Estado.HuboError);
-    EXPECT_TRUE(Filas(tr).isEmpty());
-    EXPECT_FALSE(
-        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + kVJ602 + "'")[0][0]
-            .IsNull());
-    EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), libro);
+    for (const bool vacio : {true, false}) {
+        SCOPED_TRACE(vacio ? "nothing left on it" : "the 10 oils still on it");
+        TearDown();
+        SetUp();
+        if (vacio)
+            Ejecuta(
+                "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, Tc_Origen, IdComprobante_Origen, "
+                "Anulado) VALUES ('  AJ', '000900000001R', 1, 1, '09/12/2026', '   3', '" +
+                QString("100").rightJustified(25) + "', '  UN', -10, -10, '  UN', '  OC', '" + kOC203 +
+                "', 0)");
+        ViajeAbierto();
+        Orden(kOC203, {Aceite("0", "0")});
+        const QString tr = Transferencia();
+        const int libro = Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'");
+        EsperaConfirmacion();
+        D().ActualizarDatos();
+        Termina();
+        EXPECT_FALSE(D().Estado.HuboError);
+        EXPECT_TRUE(Filas(tr).isEmpty());
+        EXPECT_EQ(
+            LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + kVJ602 + "'")[0][0]
+                .IsNull(),
+            !vacio);
+        EXPECT_EQ(Cuenta("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = '  TR'"), libro);
+    }
 }
 
 // An open trip chosen and GRABAR pressed before its detail was opened: no order was walked, so

@@ -126,6 +126,50 @@ class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
                 Teclea(g.TextMatrix(r, col::Codigo), col::Cantidad, QString());
     }
 
+    // ---- order 202's cheese (weighed, kept in KG, 4.5 a UN)
+    // What a deposit holds of it: "quantity|base".
+    static QString Queso(const QString& deposito) {
+        const auto f =
+            LeeFilas("SELECT SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito = '" +
+                     deposito.rightJustified(4) + "' AND IdArticulo = '" + QString("105").rightJustified(25) +
+                     "' AND IdComprobante_Origen = '" + kOC202 + "' AND Anulado = 0");
+        return QString::number(f[0][0].ToDouble()) + "|" + QString::number(f[0][1].ToDouble());
+    }
+    // A stock row of it, as another program writes one.
+    static QString FilaDeQueso(const QString& tc, const QString& cpte, const QString& deposito,
+                               const QString& lote, const QString& cantidad, const QString& base,
+                               const QString& unidadBase) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+                   "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('%1', '%2', 1, 1, '09/12/2026', '%3', "
+                   "'%4', %5, '  UN', %6, %7, '%8', '2002', '  OC', '%9', 0)")
+            .arg(tc, cpte, deposito.rightJustified(4), QString("105").rightJustified(25),
+                 lote.isEmpty() ? QStringLiteral("NULL") : "'" + lote.rightJustified(25) + "'", cantidad,
+                 base, unidadBase.rightJustified(4), kOC202);
+    }
+    // The expiry box: left empty, or the date typed.
+    void Vencimiento(const QString& fecha) {
+        EnVentana<FrmPerecedero>(Operador(), "FrmPerecedero", [fecha](FrmPerecedero& v) {
+            v.txtFecha->setFocus();
+            v.txtFecha->selectAll();
+            if (!fecha.isEmpty()) prueba::Teclea(fecha);
+            Pulsa(Qt::Key_Return);
+        });
+    }
+    // The trip a transfer opened.
+    static QString ViajeDe(const QString& tr) {
+        const Filas enlace = LeeFilas(
+            "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+            "' AND TCO_ORIGEN = '  VJ'");
+        return enlace.empty() ? QString() : enlace[0][0].ToText().trimmed();
+    }
+    static bool Finalizado(const QString& viaje) {
+        return !LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje +
+                         "'")[0][0]
+                    .IsNull();
+    }
+
     // ---- the size dialog, as the operator works it
     // The combinations it shows: "size-colour-sex quantity".
     static QStringList Combinaciones(FrmTalle& v) {
@@ -825,44 +869,133 @@ TEST_F(LatasSueltasVistas, UnaTransferenciaDeLatasSueltasDiceLoQueMovio) {
     EXPECT_EQ(GruposNegativos(), 0);
 }
 
+// A continued trip whose beer line is typed 0, everything sent to the differences deposit (2): the
+// transfer has no row into a destination, only its differences. Typed back by its number it shows
+// the deposit they left and the one they went to, the trip, the order and the lines the rows moved
+// (grids); F11 prints them among its differences, F12 and the detailed trip report print them in a
+// section of their own. Boxes (trip A: 3 boxes at 10 cans) and loose cans (trip B: the cans trip A
+// left in deposit 1, taken as proposed).
+TEST_F(LatasSueltasVistas, UnaTransferenciaDeSoloDiferenciasSeLeeEntera) {
+    struct Caso {
+        const char* nombre;
+        bool sueltas;
+        QStringList lineas, consolidado, impresas, consolidadas;
+    };
+    const Caso casos[] = {
+        {"cajas",
+         false,
+         {"121 2 20 UN", "121 1 10 UN"},
+         {"121 3 30"},
+         {"121 CERVEZA LATA 473 CJ C1 2.00 20.00 UN", "121 CERVEZA LATA 473 CJ C2 1.00 10.00 UN"},
+         {"121 CERVEZA LATA 473 CJ 2 DEPOSITO DE DIFEREN… 3.00 30.00 UN", "Total CJ 3.00 30.00 UN"}},
+        {"latas sueltas",
+         true,
+         {"121 0 4 UN", "121 0 2 UN"},
+         {"121 0 6"},
+         {"121 CERVEZA LATA 473 CJ C1 0.00 4.00 UN", "121 CERVEZA LATA 473 CJ C2 0.00 2.00 UN"},
+         {"121 CERVEZA LATA 473 CJ 2 DEPOSITO DE DIFEREN… 0.00 6.00 UN", "Total CJ 0.00 6.00 UN"}},
+    };
+    const auto viajeDe = [](const QString& tr) {
+        const auto enlace = LeeFilas(
+            "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+            "' AND TCO_ORIGEN = '  VJ'");
+        return enlace.empty() ? QString() : enlace[0][0].ToText().trimmed();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        Nueva({"121"});
+        LotesConF2();
+        Teclea("121", col::Cantidad, "3");
+        Teclea("121", col::Coeficiente, "10");
+        QString viaje = viajeDe(Graba());
+        if (c.sueltas) {
+            D().Inicializa();
+            Nueva({"121"});
+            ASSERT_EQ(C("121", col::CantidadVenta), "6");
+            viaje = viajeDe(Graba());
+        }
+        const QStringList enElViaje =
+            c.sueltas ? QStringList{"C1||0|4", "C2||0|2"} : QStringList{"C1||2|20", "C2||1|10"};
+        ASSERT_EQ(Grupos("3", "121"), c.sueltas ? (QStringList{"C1||2|24", "C2||1|12"}) : enElViaje);
+
+        // Continued into deposit 1, the line typed 0: all of it to deposit 2.
+        D().Inicializa();
+        Continua(viaje);
+        Teclea("121", col::Cantidad, "0");
+        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                     ".\r\n¿Desea enviarlas a otro depósito?",
+                                 operador::vbYes, "ATENCIÓN");
+        // Nothing went to the destination: no report is offered.
+        EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+        f->Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_FALSE(D().Estado.HuboError);
+        EXPECT_EQ(Grupos("2", "121"), enElViaje);
+        EXPECT_EQ(Grupos("3", "121"), c.sueltas ? (QStringList{"C1||2|20", "C2||1|10"}) : QStringList());
+        EXPECT_EQ(Grupos("1", "121"), c.sueltas ? QStringList() : (QStringList{"C1||0|4", "C2||0|2"}));
+
+        // Typed back: from the trip's deposit to the differences deposit, on its trip, the order
+        // and its lines.
+        Ve(tr);
+        EXPECT_EQ(Texto("IdDepositoOrigen"), "3");
+        EXPECT_EQ(Texto("IdDepositoDestino"), "2");
+        EXPECT_EQ(Texto("SUCURSAL_REP") + Texto("NUMERO_REP") + Texto("LETRA_REP"), viaje);
+        EXPECT_EQ(Numeros(), QStringList{kOC206});
+        EXPECT_EQ(Lineas(), c.lineas);
+        f->SSTab1->setCurrentIndex(2);
+        EXPECT_EQ(Consolidado(), c.consolidado);
+        GuardaCaptura(
+            *f, QStringLiteral("transferencia_solo_diferencias_vista_") + (c.sueltas ? "latas" : "cajas"));
+
+        // F11: the transfer's report, its differences with their deposits.
+        EligePdf();
+        QTest::keyClick(f, Qt::Key_F11);
+        QString texto = Pdf();
+        ExpectContiene(texto,
+                       QStringList{"Diferencias enviadas a otro depósito", "Transferencia TR " + Impreso(tr),
+                                   "Depósito origen: 3 DEPOSITO ANEXO",
+                                   "Depósito de diferencias: 2 DEPOSITO DE DIFERENCIAS"} +
+                           c.impresas);
+        EXPECT_FALSE(texto.contains("No hay movimientos")) << texto.toStdString();
+        // F12: the trip consolidated, what it sent to the differences apart from what it carried.
+        EligePdf();
+        QTest::keyClick(f, Qt::Key_F12);
+        texto = Pdf();
+        ExpectContiene(texto,
+                       QStringList{"Viaje VJ " + Impreso(viaje), "Diferencias enviadas a otro depósito"} +
+                           c.consolidadas);
+        EXPECT_GT(texto.indexOf(c.consolidadas[0]), texto.indexOf("Diferencias enviadas"));
+        EXPECT_FALSE(texto.contains("No hay viajes")) << texto.toStdString();
+        // The trip detailed, by transfer.
+        EligePdf();
+        D().MostrarReporteViaje(true);
+        texto = Pdf();
+        ExpectContiene(
+            texto, QStringList{"Diferencias enviadas a otro depósito", "Transferencia TR " + Impreso(tr)} +
+                       c.impresas);
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
 // Order 202's cheese (weighed, kept in UN with its weight in KG, 4.5 a unit): a trip took 5 (22.5 kg)
 // from deposit 1 into deposit 2, and another program wrote there its taking of them as 2 and 3 UN
-// with their base in UN. Deposit 2 now reads 0 UN and 17.5 base units of it, its base named UN: loose
-// units the trip still holds. Continued into the annex, the line proposes them (78.75 KG, 17.5 UN
-// in its sales unit); saved as proposed they go to the annex; typed 0, they go to the differences:
-// the dialog refuses the deposit it proposes and the one the operator types first (both deposit 2,
-// where the trip stands), and takes deposit 1 typed next. Either way deposit 2 keeps none of them,
+// with their base in UN. Deposit 2 now reads 0 UN and 17.5 base units of it, in KG (the unit the
+// program's own rows there name): loose units the trip still holds. Continued into the annex, the
+// line proposes them (17.5 KG in its sales unit); saved as proposed they go to the annex; typed 0, they go to
+// the differences: the dialog refuses the deposit it proposes and the one the operator types first (both
+// deposit 2, where the trip stands), and takes deposit 1 typed next. Either way deposit 2 keeps none of them,
 // in quantity or in base units, and the trip is finished; the same for cheese of a date. Read back
 // per order ("quantity|base").
 TEST_F(LoQueLaLineaDice, LasUnidadesSueltasDeUnPesableNoSeQuedanEnElViajeQueSeFinaliza) {
-    const auto queso = [](const QString& deposito) {
-        const auto f =
-            LeeFilas("SELECT SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito = '" +
-                     deposito.rightJustified(4) + "' AND IdArticulo = '" + QString("105").rightJustified(25) +
-                     "' AND IdComprobante_Origen = '" + kOC202 + "' AND Anulado = 0");
-        return QString::number(f[0][0].ToDouble()) + "|" + QString::number(f[0][1].ToDouble());
-    };
-    // The expiry box: left empty, or the date typed.
-    const auto vencimiento = [this](const QString& fecha) {
-        EnVentana<FrmPerecedero>(Operador(), "FrmPerecedero", [fecha](FrmPerecedero& v) {
-            v.txtFecha->setFocus();
-            v.txtFecha->selectAll();
-            if (!fecha.isEmpty()) prueba::Teclea(fecha);
-            Pulsa(Qt::Key_Return);
-        });
-    };
-    // A stock row of order 202's cheese.
-    const auto fila = [](const QString& tc, const QString& cpte, const QString& deposito, const QString& lote,
-                         const QString& cantidad, const QString& base, const QString& unidadBase) {
-        return QStringLiteral(
-                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
-                   "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
-                   "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('%1', '%2', 1, 1, '09/12/2026', '%3', "
-                   "'%4', %5, '  UN', %6, %7, '%8', '2002', '  OC', '%9', 0)")
-            .arg(tc, cpte, deposito.rightJustified(4), QString("105").rightJustified(25),
-                 lote.isEmpty() ? QStringLiteral("NULL") : "'" + lote.rightJustified(25) + "'", cantidad,
-                 base, unidadBase.rightJustified(4), kOC202);
-    };
+    const auto queso = &LoQueLaLineaDice::Queso;
+    const auto vencimiento = [this](const QString& fecha) { Vencimiento(fecha); };
+    const auto fila = &LoQueLaLineaDice::FilaDeQueso;
     struct Caso {
         const char* nombre;
         QString fecha;  // of the trip's cheese ("DDMMYYYY"); "": none
@@ -903,7 +1036,7 @@ TEST_F(LoQueLaLineaDice, LasUnidadesSueltasDeUnPesableNoSeQuedanEnElViajeQueSeFi
         D().C("IdDepositoDestino").Texto = "3";
         EXPECT_EQ(C("105", col::CantidadCpte), "0");
         EXPECT_EQ(C("105", col::Cantidad), "0");
-        EXPECT_EQ(C("105", col::CantidadVenta), "78.75");
+        EXPECT_EQ(C("105", col::CantidadVenta), "17.5");
         if (c.aDiferencias) {
             Teclea("105", col::Cantidad, "0");
             EXPECT_EQ(C("105", col::CantidadVenta), "0");
@@ -922,7 +1055,7 @@ TEST_F(LoQueLaLineaDice, LasUnidadesSueltasDeUnPesableNoSeQuedanEnElViajeQueSeFi
                 v.activateWindow();
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
                 EXPECT_EQ(v.lblLineas->text(),
-                          "105 - QUESO CREMOSO HORMA: 0 UN y 17.5 UN" +
+                          "105 - QUESO CREMOSO HORMA: 0 UN y 17.5 KG" +
                               (c.fecha.isEmpty() ? QString()
                                                  : QStringLiteral(" del lote ") + c.fecha.right(4) +
                                                        c.fecha.mid(2, 2) + c.fecha.left(2)));
@@ -952,6 +1085,79 @@ TEST_F(LoQueLaLineaDice, LasUnidadesSueltasDeUnPesableNoSeQuedanEnElViajeQueSeFi
         EXPECT_FALSE(
             LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
                 .IsNull());
+    }
+}
+
+// Order 202's cheese in deposit 2, where another program took 2 of it recording their base in UN
+// (2 UN, not their 9 kg); a trip then brought 4 (18 KG) from deposit 1: the group reads 2 and 16
+// base units, its rows naming KG and UN. The trip continued into deposit 1: every row the program
+// writes of the group names its base in KG, the group's unit, never the line's UN (a row naming its
+// base in its own unit has its quantity taken for its base, which left "0 (base 14)" behind a
+// finished trip). The line typed 0 and sent to deposit 3: deposit 2 keeps nothing, in quantity or
+// base units, and the trip is finished; 1 typed and the other kept on the trip (No): the one moved
+// takes its 4.5 KG, and the trip stays open. Read back per order ("quantity|base").
+TEST_F(LoQueLaLineaDice, UnPesableConBaseDeOtroProgramaNoDejaBaseEnElViajeQueSeFinaliza) {
+    enum Como { ADiferencias, QuedaEnElViaje };
+    struct Caso {
+        const char* nombre;
+        Como como;
+        QString en1, en2, en3;
+        bool finalizado;
+    };
+    const Caso casos[] = {
+        {"a las diferencias", ADiferencias, "6|27", "0|0", "2|16", true},
+        {"una se queda en el viaje", QuedaEnElViaje, "7|31.5", "1|11.5", "0|0", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(FilaDeQueso("  AJ", "000900000002R", "2", QString(), "-2", "-2", "UN"));
+        f = &AbreYMuestra();
+        Nueva({"105"}, kOC202, "1", "2");
+        Vencimiento(QString());
+        Teclea("105", col::Cantidad, "4");
+        Vencimiento(QString());
+        const QString viaje = ViajeDe(Graba());
+        ASSERT_EQ(Queso("2"), "2|16");
+
+        D().Inicializa();
+        Continua(viaje);
+        EXPECT_EQ(C("105", col::CantidadCpte), "2");
+        // A quantity typed asks its date (none).
+        if (c.como == QuedaEnElViaje) Vencimiento(QString());
+        Teclea("105", col::Cantidad, c.como == ADiferencias ? "0" : "1");
+        // Without one, GRABAR asks it again.
+        if (c.como == QuedaEnElViaje) Vencimiento(QString());
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC202 +
+                                     ".\r\n¿Desea enviarlas a otro depósito?",
+                                 c.como == ADiferencias ? operador::vbYes : operador::vbNo, "ATENCIÓN");
+        if (c.como == ADiferencias) {
+            EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) {
+                controles::TextBox& deposito = v.TxtFields(0);
+                deposito.setFocus();
+                deposito.selectAll();
+                prueba::Teclea("3");
+                Pulsa(Qt::Key_Return);
+                QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
+            });
+            // Its load refuses the deposit it proposes, the trip's own.
+            Operador().EsperaMensajeQueContiene("no puede ser el actual", operador::vbOK);
+        } else {
+            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        }
+        f->Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(Queso("1"), c.en1);
+        EXPECT_EQ(Queso("2"), c.en2);
+        EXPECT_EQ(Queso("3"), c.en3);
+        EXPECT_EQ(Finalizado(viaje), c.finalizado);
+        // The program's own rows of the group name its base in KG.
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdArticulo = '" +
+                         QString("105").rightJustified(25) + "' AND LTRIM(IdUnidadBase) <> 'KG'"),
+                  0);
     }
 }
 
