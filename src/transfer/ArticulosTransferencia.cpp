@@ -232,6 +232,12 @@ void DocumentoTransferencia::AgregaArticulo(CargaOrden& Carga, size_t Linea) {
         pon(col::CantidadVenta, enVenta());
         if (!conLote) pon(col::Cantidad, g.TextMatrix(r, col::CantidadCpte));
     }
+    // Goods held at another bundle than the order's (boxes a trip took at 10 cans, of an order that
+    // asks 12): the units per bundle proposed are those the boxes hold, and a quantity typed takes
+    // its units by them.
+    if (disponible > Currency())
+        if (const std::optional<Currency> tenida = VentaTenida(r, disponible))
+            pon(col::Coeficiente, UnidadesPorBulto(*tenida, disponible));
 }
 
 void DocumentoTransferencia::ConsolidaArticulo(CargaOrden& Carga, const ado::Recordset& Lineas) {

@@ -114,6 +114,10 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
         // A new quantity takes the weight with it.
         if (otra) ventasTecleadas_.erase(fila);
         if (!excede) PideDatosDeLinea(fila, q, paso);
+        // The groups the lots chosen name say what the boxes hold.
+        paso([&] {
+            if (auto tras = UnidadVentaDe(fila, q, Valor)) venta = tras;
+        });
         // Sizes that do not add up to the quantity (the size dialog cancelled, or not asked) are no
         // longer the line's: it is left without them, and asks them again.
         paso([&] {
@@ -270,6 +274,15 @@ std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::U
         c.Venta = DosDecimales(enVenta);
         return c;
     }
+    // Goods held at another bundle than the order's go by what their boxes hold, and the units per
+    // bundle show it.
+    if (const std::optional<Currency> tenida = VentaTenida(Fila, Cantidad)) {
+        const auto cabe = detalle::CantidadCalculada(tenida->ToDouble());
+        if (!cabe) return std::nullopt;
+        c.Venta = detalle::TextoDeCantidad(*cabe);
+        c.Coeficiente = DosDecimales(tenida->ToDouble() / Cantidad.ToDouble());
+        return c;
+    }
     // As the stock rows convert it, so that what is posted in the sales unit is what moves. An
     // article without that equivalence has none: a kilogram is no packet, and the rows then go by
     // what the origin keeps.
@@ -290,6 +303,41 @@ std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::U
     if (!enVentaCabe) return std::nullopt;
     c.Venta = detalle::TextoDeCantidad(*enVentaCabe);
     return c;
+}
+
+std::optional<Currency> DocumentoTransferencia::VentaTenida(long Fila, const Currency& Cantidad) {
+    FlexGrid& g = MSFlexGrid1;
+    const auto celda = [&](long c) { return g.TextMatrix(Fila, c); };
+    const QString codigo = celda(col::Codigo).trimmed();
+    const QString unidad = celda(col::Unidad).trimmed();
+    const QString venta = celda(col::UnidadVenta).trimmed();
+    if (!(Cantidad > Currency()) || venta.isEmpty() || IgualesRecortados(venta, unidad)) return std::nullopt;
+    const QString articulo = Utilidades::AlineaDerecha(codigo, 25);
+    const std::optional<double> porEquivalencia =
+        ConvierteSiHayEquivalencia(articulo, unidad, Cantidad.ToDouble(), venta);
+    if (!porEquivalencia) return std::nullopt;
+    const QString orden = OrdenDeFila(Fila);
+    const QString guardada = existencias_.UnidadBase(orden, codigo, unidad).trimmed();
+    if (guardada.isEmpty()) return std::nullopt;
+    // Each group the line takes gives its own units a box: a group taken whole, all it holds.
+    Currency base;
+    for (const Entrada& e :
+         EntradasDeLinea(CmnCptes(), celda(col::NroLote), celda(col::NroSerie), Cantidad, std::nullopt,
+                         Bandera(g, Fila, col::PideSerie), Bandera(g, Fila, col::PideTalle))) {
+        const Entrada* tenido = existencias_.Grupo(orden, codigo, unidad, e.Lote, e.Serie);
+        if (!tenido || tenido->SinBase || !(tenido->Cantidad > Currency()) ||
+            !(tenido->CantidadUd > Currency()))
+            return std::nullopt;
+        base += e.Cantidad == tenido->Cantidad
+                    ? tenido->CantidadUd
+                    : Currency::FromDouble(tenido->CantidadUd.ToDouble() * e.Cantidad.ToDouble() /
+                                           tenido->Cantidad.ToDouble());
+    }
+    std::optional<double> enVenta = base.ToDouble();
+    if (!IgualesRecortados(guardada, venta))
+        enVenta = ConvierteSiHayEquivalencia(articulo, guardada, base.ToDouble(), venta);
+    if (!enVenta || std::abs(*enVenta - *porEquivalencia) < 0.005) return std::nullopt;
+    return Currency::FromDouble(*enVenta);
 }
 
 Currency DocumentoTransferencia::KilosDisponibles(long Fila) {
@@ -361,6 +409,10 @@ QString DocumentoTransferencia::ChequeaCoeficiente(const QString& Valor, PasosCo
     paso([&] {
         // A line in its own sales unit has one sales unit to a line unit, whatever is typed.
         if (IgualesRecortados(g.TextMatrix(fila, col::UnidadVenta), g.TextMatrix(fila, col::Unidad))) return;
+        // Units held loose have no box to count them by: the line keeps them.
+        if (LineaDeSueltas(g.TextMatrix(fila, col::CantidadCpte), g.TextMatrix(fila, col::Cantidad),
+                           g.TextMatrix(fila, col::CantidadVenta)))
+            return;
         // What the operator types drives the quantity in sales units (a typed weight included).
         const double enVenta =
             detalle::CantidadDeCelda(g.TextMatrix(fila, col::Cantidad)).ToDouble() * coeficiente->ToDouble();

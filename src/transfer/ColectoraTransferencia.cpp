@@ -10,6 +10,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasColectoraTransferencia.h"
 #include "vouchers/DetalleCptes.h"
 #include "vouchers/GrillasDetalle.h"
@@ -261,12 +262,15 @@ struct LineaImportada {
     // The count in sales units and how the line's unit converts into it.
     QString tipoCoeficiente;
     QString venta;
+    bool convertida = false;  // the collector gave no count in sales units: the boxes converted
     // The order line again, for the consolidated grid.
     ado::Recordset consolidada;
 };
 
-// The count in sales units: the count converted into the sales unit as the stock row converts it;
-// without an equivalence, what the collector counted in sales units.
+// The count in sales units: what the collector counted in them (the cans the boxes held, a weight),
+// and only where it gave none, the count converted into the sales unit as the stock row converts
+// it. Where the collector's units are not what the conversion gives (boxes of 10 cans of an order
+// that asks 12), the units per bundle are theirs, so that the line moves what was counted.
 void VentaImportada(LineaImportada& l) {
     QString operador;
     QString unidadBase = l.idUnidadBase.trimmed();
@@ -278,9 +282,15 @@ void VentaImportada(LineaImportada& l) {
                                      unidadBase, coeficiente, sinUnidad)) {
         l.tipoCoeficiente = operador;
         QString unidad = l.idUnidad;
-        l.venta = detalle::TextoDeCantidad(
+        const Currency convertida =
             Currency::FromDouble(ConvierteCantidadUnidad(Utilidades::AlineaDerecha(l.idArticulo, 25), unidad,
-                                                         l.contada.ToDouble(), l.idUnidadBase.trimmed())));
+                                                         l.contada.ToDouble(), l.idUnidadBase.trimmed()));
+        if (!(l.contadaVenta > Currency())) {
+            l.venta = detalle::TextoDeCantidad(convertida);
+            l.convertida = true;
+        } else if (l.contada > Currency() && l.contadaVenta != convertida &&
+                   !Iguales(l.idUnidad.trimmed(), l.idUnidadBase.trimmed()))
+            l.equivalencia = UnidadesPorBulto(l.contadaVenta, l.contada);
     }
 }
 
@@ -368,8 +378,8 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
     });
 }
 
-// The article row of a line in the per-order grid, under its order's header row.
-void FilaImportada(FlexGrid& g, const LineaImportada& l, QString& Anterior) {
+// The article row of a line in the per-order grid, under its order's header row; its number.
+long FilaImportada(FlexGrid& g, const LineaImportada& l, QString& Anterior) {
     if (!Iguales(l.orden, Anterior))
         detalle::FilaDeComprobante(g, QStringLiteral("OC"), l.orden, kColorArticulo, true);
     Anterior = l.orden;
@@ -399,6 +409,7 @@ void FilaImportada(FlexGrid& g, const LineaImportada& l, QString& Anterior) {
     pon(col::Pesable, l.pesable);
     if (!Iguales(l.idUnidadBase.trimmed(), l.idUnidad.trimmed()) && l.esPesable)
         detalle::Pinta(g, r, col::CantidadVenta, detalle::colores::Editables);
+    return r;
 }
 
 // The line into the consolidated grid: into the row of its article and unit, or a row of its own.
@@ -529,15 +540,31 @@ void DocumentoTransferencia::cmdImportar_Click() {
     llena([&] { EncolumnarGrillas(); });
 
     QString anterior;
+    std::vector<std::pair<long, Currency>> convertidas;
     for (const LineaImportada& l : lineas) {
         llena([&] {
             if (!Texto(QStringLiteral("Cuenta")).trimmed().isEmpty()) return;
             PoneTexto(QStringLiteral("Cuenta"), l.cuenta);
             Ctl.lblProv = l.razonSocial;
         });
-        llena([&] { FilaImportada(MSFlexGrid1, l, anterior); });
+        llena([&] {
+            const long r = FilaImportada(MSFlexGrid1, l, anterior);
+            if (l.convertida) convertidas.emplace_back(r, l.contada);
+        });
         llena([&] { ConsolidaImportada(*this, l); });
     }
+    if (llena.Salio()) return;
+    // What the origin holds of the counted orders: a count typed again takes its units by what the
+    // boxes hold, as after a load; and so do the boxes counted without their units (a trip's line
+    // goes out with none), where the boxes held are not of the order's bundle.
+    if (!LeeExistencias(existencias_, llena)) return;
+    for (const auto& [r, contada] : convertidas)
+        llena([&, r = r, contada = contada] {
+            const std::optional<Currency> tenida = VentaTenida(r, contada);
+            if (!tenida) return;
+            MSFlexGrid1.SetTextMatrix(r, col::CantidadVenta, detalle::TextoDeCantidad(*tenida));
+            MSFlexGrid1.SetTextMatrix(r, col::Coeficiente, UnidadesPorBulto(*tenida, contada));
+        });
     if (llena.Salio()) return;
     MsgBox(colectora::MensajeImportado(rutaCabecera, rutaDetalle), operador::vbInformation, kAvisoUsuario);
 }

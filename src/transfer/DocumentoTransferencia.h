@@ -364,6 +364,11 @@ class DocumentoTransferencia : public QObject {
     };
     std::optional<ColumnasDeVenta> UnidadVentaDe(long Fila, const ado::Currency& Cantidad,
                                                  const QString& Tecleada);
+    // What `Cantidad` of the line `Fila` takes in its sales unit by what the groups it takes hold a
+    // unit (their own units per bundle: boxes a trip took at 10 cans, of an order that asks 12),
+    // where that is not what the article's equivalence gives; none where it is, where a group
+    // taken is not held or does not say its base, or where no equivalence leads to the sales unit.
+    std::optional<ado::Currency> VentaTenida(long Fila, const ado::Currency& Cantidad);
     // A line in the kilogram unit may take more than the load proposed (weights vary), never more
     // than the origin deposit holds of its order's goods: what it holds of the line's article and
     // unit, less what the order's other lines of them take. Read afresh.

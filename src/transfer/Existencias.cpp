@@ -8,6 +8,7 @@
 #include "transfer/SentenciasTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/DetalleCptes.h"
+#include "vouchers/NumerosCptes.h"
 #include "vouchers/Stock.h"
 
 #include <algorithm>
@@ -422,6 +423,10 @@ CantidadEnBase EnBaseDeLinea(const QString& Articulo, const QString& Unidad, con
     return {stock,
             Currency::FromDouble(ConvierteCantidadUnidad(Utilidades::AlineaDerecha(Articulo.trimmed(), 25),
                                                          origen, Cantidad.ToDouble(), stock))};
+}
+
+QString UnidadesPorBulto(const Currency& EnVenta, const Currency& Cantidad) {
+    return NumeroATexto(std::round(EnVenta.ToDouble() / Cantidad.ToDouble() * 100) / 100);
 }
 
 QString UnidadDelArticulo(const QString& Articulo) {

@@ -60,6 +60,9 @@ struct CantidadEnBase {
 CantidadEnBase EnBaseDeLinea(const QString& Articulo, const QString& Unidad, const ado::Currency& Cantidad,
                              const QString& EnVenta, const QString& UnidadVenta,
                              const std::function<QString()>& UnidadStock);
+// The units per bundle of a line of `Cantidad` (above 0) that takes `EnVenta` sales units, as the
+// grid shows them: to two decimals.
+QString UnidadesPorBulto(const ado::Currency& EnVenta, const ado::Currency& Cantidad);
 // The article's own unit, as its master holds it.
 QString UnidadDelArticulo(const QString& Articulo);
 // What `Parte` of a line's `Cantidad` takes of its base quantity `EnBase`, as the posting shares

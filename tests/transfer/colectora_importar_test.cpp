@@ -530,6 +530,32 @@ TEST_F(ViajeDesdeLaColectora, UnProveedorTecleadoConUnBlancoEsElMismoProveedor) 
     EXPECT_EQ(Lineas(ordenes), Marcadas(ordenes, "RECEPCIONADO|" + tr + " TRANSFERENCIA"));
 }
 
+// The trip carries order 206's eggs in 2 boxes of 10 (the order asks 12 a box). A trip's line
+// without lots goes to the collector without its units, and the collector counts the 2 boxes and
+// no units: the import takes the units the boxes hold, 20 (10 a box in "Uds x Bl"), and GRABAR
+// moves them as counted; the annex keeps nothing, deposit 1 gets the 2 boxes with their 20.
+TEST_F(ViajeDesdeLaColectora, LasCajasContadasSinUnidadesLlevanLasQueTienen) {
+    const QString viaje = "000100000612X";
+    ViajeAbierto(viaje, {{"122", "CJ", 2, 20, "UN", "2001", kOC206}});
+    Documento();
+    Exporta(viaje);
+    Contado();
+    Importa(viaje);
+    const controles::FlexGrid& g = D().MSFlexGrid1;
+    long r = 1;
+    while (r < g.Rows() && g.TextMatrix(r, col::Codigo) != "122") ++r;
+    ASSERT_LT(r, g.Rows());
+    EXPECT_EQ(Celdas(g, r, {col::Cantidad, col::CantidadVenta, col::Coeficiente}),
+              (QStringList{"2", "20", "10"}));
+    const QString tr = Graba();
+    EXPECT_EQ(FilasDeStock(tr),
+              (QStringList{"3 " + kOC206 + " 122 CJ -2 -20", "1 " + kOC206 + " 122 CJ 2 20"}));
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM (SELECT NroLote FROM V_MV_STOCK WHERE IdDeposito = '   3' AND "
+                     "IdComprobante_Origen = '" +
+                     kOC206 + "' GROUP BY NroLote HAVING SUM(Cantidad) <> 0 OR SUM(CantidadUD) <> 0)"),
+              0);
+}
+
 // An order counted 0 whose goods all go to the differences deposit moved all the same: its lines
 // are marked with the other order's, whether it comes first or last. The counted order goes into
 // deposit 1, the other one's goods into the differences deposit (2); the annex keeps nothing of
@@ -608,7 +634,8 @@ TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {
                            kOC201 + "|102|EN COLECTORA|0001-X|1", kOC202 + "|104|EN COLECTORA|0001-X|1",
                            kOC202 + "|105|EN COLECTORA|0001-X|1"}));
 
-    // The collector counts one less of each; the cheese's kilograms follow its units.
+    // The collector counts one less of each, and weighs the 9 cheeses at 44.5 kg: the line keeps
+    // the weight counted.
     QStringList contadas;
     const char* cuentas[][2] = {{"000023", "00000023"},
                                 {"000011", "00000011"},
@@ -631,7 +658,7 @@ TEST_F(ColectoraTransferencia, IdaYVueltaDeLasOrdenesDeLaDemo) {
                           col::CantidadVenta})
                       .join("|");
     EXPECT_EQ(vuelta, (QStringList{kOC201 + "|||||", "|100|UN|24|23|23", "|101|UN|12|11|11", "|102|UN|2|1|1",
-                                   kOC202 + "|||||", "|104|UN|30|29|29", "|105|UN|10|9|40" + coma + "5"}));
+                                   kOC202 + "|||||", "|104|UN|30|29|29", "|105|UN|10|9|44" + coma + "5"}));
     const controles::FlexGrid& c = d.MSFlexGrid2;
     QStringList consolidado;
     for (long r = 2; r < c.Rows(); ++r) consolidado << Celdas(c, r, {2, 4, 5, 6}).join("|");

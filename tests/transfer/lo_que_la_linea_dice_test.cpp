@@ -6,11 +6,14 @@
 // writes its base quantity by the line's equivalence. The real window with real keys and the real
 // size and lot dialogs, or the document with its grid as a collector or a hand leaves it; the stock
 // is read back with SQL, group by group, in quantity and in base units.
+#include "ColectoraArchivosPrueba.h"
 #include "ConsultasPrueba.h"
 #include "GrabacionTransferenciaPrueba.h"
 #include "PdfPrueba.h"
 #include "TecleoCelda.h"
+#include "TecleoLotes.h"
 #include "TransferenciaPrueba.h"
+#include "components/ArchivosColectora.h"
 #include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmPerecedero.h"
 #include "dialogs/FrmTalle.h"
@@ -24,6 +27,7 @@
 #include "vouchers/GrillasDetalle.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -738,6 +742,221 @@ TEST_F(LoQueLaLineaDice, UnDepositoConSoloLatasListaLaOrden) {
             lineas << D().MSFlexGrid1.TextMatrix(r, col::Codigo) + " " +
                           D().MSFlexGrid1.TextMatrix(r, col::Cantidad);
     EXPECT_EQ(lineas, QStringList{"121 0"});
+}
+
+// ---- goods held at another bundle than the order's
+
+// Order 206 asks its beer in boxes of 12 cans. Trip A takes deposit 1's three boxes (C1 2, C2 1) to
+// the annex at 10 cans a box, as the operator typed: deposit 1 keeps C1 0/4 and C2 0/2 loose, the
+// annex holds C1 2/20 and C2 1/10.
+class CajasDeDiez : public LoQueLaLineaDice {
+  protected:
+    // Trip A saved; its trip's number.
+    QString ViajeA() {
+        Nueva({"121"});
+        LotesConF2();
+        Teclea("121", col::Cantidad, "3");
+        Teclea("121", col::Coeficiente, "10");
+        const QString tr = Graba();
+        EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||0|4", "C2||0|2"}));
+        EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|20", "C2||1|10"}));
+        const auto enlace = LeeFilas(
+            "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" + tr +
+            "' AND TCO_ORIGEN = '  VJ'");
+        EXPECT_EQ(enlace.size(), 1u);
+        D().Inicializa();
+        return enlace.empty() ? QString() : enlace[0][0].ToText().trimmed();
+    }
+    // The beer line: available boxes, boxes, units per bundle, cans.
+    QStringList Linea() {
+        return {C("121", col::CantidadCpte), C("121", col::Cantidad), C("121", col::Coeficiente),
+                C("121", col::CantidadVenta)};
+    }
+    static double Numero(const QString& t) { return QString(t).replace(',', '.').toDouble(); }
+};
+
+// Boxes of 10 moved by typing the boxes held, through the window: trip A continued back into
+// deposit 1 (all three boxes; two of them, the third to the differences deposit 2), and a new trip
+// from deposit 2, where another program left the same boxes of 10, into the annex. Each line
+// proposes the 10 cans its boxes hold in "Uds x Bl" and the 30 in "Cant.Ud.Vta"; the boxes typed
+// take 10 cans each, and GRABAR moves them. Read back group by group after each save.
+TEST_F(CajasDeDiez, SeMuevenPorLasLatasQueTienenSusCajas) {
+    struct Caso {
+        const char* nombre;
+        bool continua;  // else a new trip from deposit 2
+        QString cajas, latas;
+        QStringList en1, en2, en3;
+    };
+    const Caso casos[] = {
+        {"viaje continuado, las tres cajas", true, "3", "30", {"C1||2|24", "C2||1|12"}, {}, {}},
+        {"viaje continuado, dos cajas", true, "2", "20", {"C1||1|14", "C2||1|12"}, {"C1||1|10"}, {}},
+        {"viaje nuevo desde un depósito con cajas de 10",
+         false,
+         "3",
+         "30",
+         {"C1||2|24", "C2||1|12"},
+         {},
+         {"C1||2|20", "C2||1|10"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        if (c.continua) {
+            Continua(ViajeA());
+        } else {
+            for (const auto& [lote, cajas, latas] : {std::tuple{"C1", 2, 20}, std::tuple{"C2", 1, 10}})
+                Ejecuta(QStringLiteral(
+                            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                            "IdDeposito, IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                            "CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  AJ', "
+                            "'000100000401X', 1, %1, '08/12/2026', '   2', '                      121', "
+                            "'%2', '  CJ', %3, %4, '  UN', '2001', '  OC', '%5', 0)")
+                            .arg(cajas)
+                            .arg(QString::fromLatin1(lote).rightJustified(25))
+                            .arg(cajas)
+                            .arg(latas)
+                            .arg(kOC206));
+            Nueva({"121"}, kOC206, "2", "3");
+        }
+        const QStringList linea = Linea();
+        ASSERT_EQ(linea.size(), 4);
+        EXPECT_EQ(linea[0], "3");
+        EXPECT_EQ(linea[1], "");
+        EXPECT_EQ(Numero(linea[2]), 10);
+        EXPECT_EQ(linea[3], "30");
+        LotesConF2();
+        Teclea("121", col::Cantidad, c.cajas);
+        EXPECT_EQ(Numero(C("121", col::CantidadVenta)), c.latas.toDouble());
+        EXPECT_EQ(Numero(C("121", col::Coeficiente)), 10);
+        if (c.cajas == "3") {
+            Graba(false);
+        } else {
+            Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                                "ATENCIÓN");
+            Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " +
+                                         kOC206 + ".\r\n¿Desea enviarlas a otro depósito?",
+                                     operador::vbYes, "ATENCIÓN");
+            EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) {
+                EXPECT_EQ(v.TxtFields(0).Text().trimmed(), "2");
+                v.cmdAceptar->click();
+            });
+            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+            f->Pendrix1_click("GRABAR");
+            ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+            ASSERT_FALSE(D().Estado.HuboError);
+        }
+        EXPECT_EQ(Grupos("1", "121"), c.en1);
+        EXPECT_EQ(Grupos("2", "121"), c.en2);
+        EXPECT_EQ(Grupos("3", "121"), c.en3);
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
+// "Uds x Bl" typed on a line of loose cans (no box to count them by) keeps the cans on the line:
+// saved, they leave deposit 1.
+TEST_F(CajasDeDiez, LasUnidadesPorBultoNoSacanLasLatasSueltasDeLaLinea) {
+    f = &AbreYMuestra();
+    ViajeA();
+    Nueva({"121"});
+    EXPECT_EQ(Linea()[3], "6");
+    Teclea("121", col::Coeficiente, "10");
+    EXPECT_EQ(C("121", col::CantidadVenta), "6");
+    Graba();
+    EXPECT_EQ(Grupos("1", "121"), QStringList());
+    EXPECT_EQ(Grupos("3", "121"), (QStringList{"C1||2|24", "C2||1|12"}));
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
+// Trip A continued through the collector, with the window's keys: F11 sends the annex's 3 boxes
+// and their 30 cans; the collector counts them so; F12 brings the line back with its 3 boxes and
+// the 30 cans counted (boxes of 10), and GRABAR moves them into deposit 1 as counted. A count of 2
+// boxes typed again on the imported line takes 20 cans.
+TEST_F(CajasDeDiez, LaColectoraDevuelveLasLatasQueContoYSeGraban) {
+    for (const char* n : {"3", "2"}) {
+        const QString cajas = QString::fromLatin1(n);
+        SCOPED_TRACE(n);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        const QString viaje = ViajeA();
+        const QString colector = Carpeta() + "/colector/";
+        QDir().mkpath(colector);
+        const QString aviso = QStringLiteral("Aviso al Usuario");
+        const QString cabecera = colector + "OCCABE.DAT";
+        const QString detalle = colector + "OCDETA.DAT";
+        Continua(viaje);
+        D().Ctl.cboSucTexto = "0001";
+        D().Ctl.cboLetraTexto = "X";
+        Operador().EsperaMensaje(colectora::kPreguntaExportar, operador::vbYes, aviso);
+        Operador().EsperaArchivo("GUARDAR EN ...", colector + "OCCABE");
+        Operador().EsperaMensaje(colectora::MensajeExportado(cabecera, detalle), operador::vbOK, aviso);
+        QTest::keyClick(f, Qt::Key_F11);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+
+        // The collector counts what it was sent: the beer's 3 boxes and 30 cans.
+        const QStringList enviadas =
+            QString::fromLatin1(BytesDeArchivo(detalle)).split("\r\n", Qt::SkipEmptyParts);
+        QStringList contadas;
+        for (const QString& l : enviadas) {
+            if (l.mid(36, 6).trimmed() == "121") {
+                EXPECT_EQ(l.mid(42, 14), "00000300000030");
+            }
+            contadas << l.left(56) + l.mid(42, 6) + l.mid(48, 8);
+        }
+        EscribeColectorEn(colector, contadas,
+                          QString::fromLatin1(BytesDeArchivo(cabecera)).split("\r\n", Qt::SkipEmptyParts));
+
+        // The trip chosen again, into deposit 1; its counts come from the collector.
+        int item = -1;
+        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+            if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
+        ASSERT_GT(item, 0);
+        D().CmbLista_Click(item);
+        D().C("IdDepositoDestino").Texto = "1";
+        D().Cambio();
+        Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, aviso);
+        Operador().EsperaArchivo("ABRIR DESDE ...", cabecera);
+        Operador().EsperaMensaje(colectora::MensajeImportado(cabecera, detalle), operador::vbOK, aviso);
+        QTest::keyClick(f, Qt::Key_F12);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        GuardaCaptura(*f, "transferencia_colectora_cajas_de_diez");
+        EXPECT_EQ(C("121", col::Cantidad), "3");
+        EXPECT_EQ(C("121", col::CantidadVenta), "30");
+        EXPECT_EQ(Numero(C("121", col::Coeficiente)), 10);
+        QStringList en1{"C1||2|24", "C2||1|12"};
+        // The collector brings no lots: they are asked, as for any lot line that came without them.
+        const auto lotes = [this](const QStringList& l) {
+            EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [l](FrmCargaLotesySeries& v) {
+                for (int i = 0; i < l.size(); ++i) TecleaLote(v, i + 1, 1, l[i]);
+                QTest::keyClick(&v, Qt::Key_F2);
+            });
+        };
+        if (cajas == "3") {
+            lotes({"C1", "C2", "C1"});
+            Graba(false);
+        } else {
+            lotes({"C1", "C2"});
+            Teclea("121", col::Cantidad, "2");
+            EXPECT_EQ(Numero(C("121", col::CantidadVenta)), 20);
+            Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                                "ATENCIÓN");
+            Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " +
+                                         kOC206 + ".\r\n¿Desea enviarlas a otro depósito?",
+                                     operador::vbYes, "ATENCIÓN");
+            EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+            f->Pendrix1_click("GRABAR");
+            ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+            ASSERT_FALSE(D().Estado.HuboError);
+            en1 = QStringList{"C1||1|14", "C2||1|12"};
+            EXPECT_EQ(Grupos("2", "121"), QStringList{"C1||1|10"});
+        }
+        EXPECT_EQ(Grupos("1", "121"), en1);
+        EXPECT_EQ(Grupos("3", "121"), QStringList());
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
 }
 
 // ---- a transfer of loose units, typed back by its number, says what its rows hold
