@@ -23,7 +23,7 @@ constexpr long kColorConFoco = 16776960;
 constexpr long kColorSinFoco = 16777215;
 
 // Which handlers a window has; the main windows have them all, the differences dialog colours,
-// checks by Enter and looks up by its button only.
+// checks by Enter and on leaving, and looks up by its button only.
 struct Miembro {
     bool ConPendiente = true;         // the check-pending flag and the check on leaving
     bool SeleccionaAlEnfocar = true;  // the whole text selected on entering

@@ -43,6 +43,18 @@ bool CeldaVacia(const QString& texto) {
 
 const QString kTituloAviso = QStringLiteral("Aviso al Operador");
 
+// The refusal of an entry that holds a character of the stored lists, which would split it into
+// other entries or give a lot a serial: empty when it holds none.
+QString RechazoDeSeparador(const QString& Columna, long Fila, const QString& Texto) {
+    const QChar separador = ClsCmnCptes::SeparadorEnEntrada(Texto);
+    if (separador.isNull()) return QString();
+    return QStringLiteral("El %1 de la fila %2 (%3) contiene el carácter %4, con el que el sistema separa "
+                          "los números que guarda: no puede formar parte de un número.")
+        .arg(Columna)
+        .arg(Fila)
+        .arg(Texto.trimmed(), ClsCmnCptes::NombreDeSeparador(separador));
+}
+
 }  // namespace
 
 FrmCargaLotesySeries::FrmCargaLotesySeries(QWidget* parent) : QDialog(parent) {
@@ -365,8 +377,16 @@ void FrmCargaLotesySeries::CampoValida(TextBox& Texto) {
         }
         return;
     }
+    // Refused, the text stays in the editor for the operator to mend.
+    const long fila = MSFlexGrid1->Row();
+    const QString rechazo = RechazoDeSeparador(MSFlexGrid1->TextMatrix(0, MSFlexGrid1->Col()), fila, Texto.text());
+    if (!rechazo.isEmpty()) {
+        HuboError = true;
+        operador::MsgBox(rechazo, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
+        return;
+    }
     paso([&] {
-        if (MSFlexGrid1->Row() != 1) return;
+        if (fila != 1) return;
         MSFlexGrid1->SetTextMatrix(1, MSFlexGrid1->Col(), Texto.text().trimmed());
         CompletaTodoIgual();
     });
@@ -381,6 +401,22 @@ void FrmCargaLotesySeries::Toolbar1_ButtonClick(int Indice) {
 }
 
 // ---------------------------------------------------------------- accept and cancel
+
+QString FrmCargaLotesySeries::FallaDeSeparadores() {
+    for (const long col : {ColumnaLotes(), ColumnaSeries()}) {
+        if (col < 0 || col >= MSFlexGrid1->Cols()) continue;
+        for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
+            const QString falla =
+                RechazoDeSeparador(MSFlexGrid1->TextMatrix(0, col), f, MSFlexGrid1->TextMatrix(f, col));
+            if (falla.isEmpty()) continue;
+            // The operator is taken to the cell to mend.
+            MSFlexGrid1->SetRow(f);
+            MSFlexGrid1->SetCol(col);
+            return falla;
+        }
+    }
+    return QString();
+}
 
 QString FrmCargaLotesySeries::FallaDeSeries() const {
     const long col = ColumnaSeries();
@@ -430,8 +466,20 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
         if (acepta) done(QDialog::Accepted);
         return;
     }
-    paso([&] { CompletaTodoIgual(); });
     bool sigue = true;
+    // Nothing typed is lost: a refused list keeps the dialog open with every row as typed (a
+    // refused first row not yet copied into the others).
+    if (!paso([&] {
+            const QString falla = FallaDeSeparadores();
+            sigue = falla.isEmpty();
+            if (sigue) return;
+            operador::MsgBox(falla, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
+            // On the refused cell: what is typed next replaces it.
+            MSFlexGrid1->SetFocus();
+        }) ||
+        !sigue)
+        return;
+    paso([&] { CompletaTodoIgual(); });
     if (!paso([&] { sigue = CompruebaFormatoAsterisco(); }) || !sigue) return;
     if (!paso([&] {
             const QString falla = FallaDeSeries();

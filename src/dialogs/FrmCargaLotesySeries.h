@@ -1,9 +1,10 @@
 #pragma once
 // The lot and serial dialog: the operator types the serial numbers or lot numbers of one voucher
 // line, one per unit of its quantity, and gets them back as pipe lists. An article that takes both
-// gets a column for each. Its second mode, the consultation of the lots and serials in stock in one
-// deposit, spreads an outgoing quantity over them. The dialog reads no table in the entry mode and
-// writes nothing to the database.
+// gets a column for each. An entry may not hold a character the lists give a meaning ("|",
+// Chr(255)): the dialog refuses it and keeps what was typed. Its second mode, the consultation of
+// the lots and serials in stock in one deposit, spreads an outgoing quantity over them. The dialog
+// reads no table in the entry mode and writes nothing to the database.
 #include "vouchers/FormulariosCptes.h"
 
 #include <QDialog>
@@ -89,6 +90,9 @@ class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
     QStringList LeeListaEnColumna(const QString& Lista, long Columna);
     // The serial column's refusal on accept: a blank row or a repeated serial. Empty when none.
     QString FallaDeSeries() const;
+    // The refusal on accept of a row that holds a character of the stored lists ("|", Chr(255)),
+    // the current cell moved to it. Empty when none does.
+    QString FallaDeSeparadores();
     bool CompruebaFormatoAsterisco();
     void ReparteCantidad();
     // Consultation mode.

@@ -99,7 +99,15 @@ frmDifStock::frmDifStock(QWidget* parent) : DialogoConCarga(parent) {
     setTabOrder(&TxtFields(1), cmdAceptar);
 
     campos::Miembro miembro;
-    miembro.ConPendiente = false;
+    // Left by Tab or a click, a field is checked as Enter checks it: its description names the code
+    // it holds, or the code is refused, never the one it held before.
+    miembro.ConPendiente = true;
+    // A field left as it was last checked (the proposal the load checked, a value refused before)
+    // already shows what its check says: leaving it asks nothing again.
+    miembro.SinValidar = [this](int16_t Index) {
+        const auto c = comprobados_.find(Index);
+        return c != comprobados_.end() && c->second == TxtFields(Index).Text();
+    };
     miembro.SeleccionaAlEnfocar = false;
     miembro.ConsultaConBotonDerecho = false;
     Campos = new campos::CamposCabecera(
@@ -107,6 +115,8 @@ frmDifStock::frmDifStock(QWidget* parent) : DialogoConCarga(parent) {
     Campos->setParent(this);
     Campos->Conecta();
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    // Clicked, it checks every field itself: the field the click would leave is not checked twice.
+    cmdAceptar->setFocusPolicy(Qt::TabFocus);
 }
 
 frmDifStock::~frmDifStock() = default;
@@ -148,6 +158,7 @@ void frmDifStock::CampoValida(TextBox& Texto) {
     PasosConManejo paso = campos::PasosCampoValida();
     const QString texto = Texto.Text().trimmed();
     const QString campo = Texto.DataField().trimmed();
+    if (const auto i = Texto.Index()) comprobados_[*i] = Texto.Text();
     // A failed check; a code not found resets its description.
     auto falla = [&](const ComprobacionCodigo& c, QLabel& descripcion) {
         if (!c.Falla.isEmpty() && !texto.isEmpty()) descripcion.setText(QStringLiteral("..."));
@@ -160,6 +171,9 @@ void frmDifStock::CampoValida(TextBox& Texto) {
                 pendiente = c.Falla;
             else if (pendiente = RechazoDeposito(texto); pendiente.isEmpty())
                 lblDescDep->setText(c.Descripcion);
+            else
+                // A deposit refused names no deposit: not the one the field held before.
+                lblDescDep->setText(QStringLiteral("..."));
         } else if (campo.compare(QLatin1String("IdMotivo"), Qt::CaseInsensitive) == 0) {
             const ComprobacionCodigo c = CompruebaCodigo(kMotivoDiferencias, texto);
             if (falla(c, *lblDescMot))

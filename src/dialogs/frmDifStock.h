@@ -10,6 +10,8 @@
 #include "outside/controls/TextBox.h"
 
 #include <QString>
+#include <cstdint>
+#include <map>
 #include <memory>
 
 class QLabel;
@@ -89,4 +91,7 @@ class frmDifStock : public dialogos::DialogoConCarga {
   private:
     // The difference lines of MSFlexGridDif shown over the fields.
     void MuestraLineas();
+
+    // Each field's text when it was last checked.
+    std::map<int16_t, QString> comprobados_;
 };

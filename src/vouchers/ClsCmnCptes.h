@@ -254,6 +254,12 @@ class ClsCmnCptes {
     // counted, searched, read entry by entry (from 1). The splitters and counters have nothing that
     // can fail; ExtraeSerieLoteConValor raises 9 when the first positive value has no lot beside it.
     static long DescomponeSerieLote(const QString& Serie_Lote, std::vector<QString>& arreglo);
+    // The character of these lists an entry holds: "|", which ends an entry, or Chr(255), which
+    // joins a lot to its serial; a null character when it holds neither. Typed into an entry, either
+    // would be read back as other entries, or as a lot with a serial.
+    static QChar SeparadorEnEntrada(const QString& Entrada);
+    // How a message names such a character.
+    static QString NombreDeSeparador(QChar Separador);
     // Entries "position*quantity" split at their first "*"; the lots beside them. Returns the count.
     long DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString& PIPELotes,
                                         std::vector<QString>& ArrPosiciones,

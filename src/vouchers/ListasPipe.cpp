@@ -50,6 +50,17 @@ long ClsCmnCptes::DescomponeSerieLote(const QString& Serie_Lote, std::vector<QSt
     return static_cast<long>(arreglo.size()) - 1;
 }
 
+QChar ClsCmnCptes::SeparadorEnEntrada(const QString& Entrada) {
+    for (const QChar c : Entrada)
+        if (c == kBarra || c == kMarca) return c;
+    return QChar();
+}
+
+QString ClsCmnCptes::NombreDeSeparador(QChar Separador) {
+    if (Separador == kMarca) return QStringLiteral("\"%1\" (código 255)").arg(Separador);
+    return u'"' + QString(Separador) + u'"';
+}
+
 int32_t ClsCmnCptes::Cantidad_Series_Lotes(const QString& Pipes) {
     if (Pipes.isEmpty()) return 0;
     std::vector<QString> entradas;

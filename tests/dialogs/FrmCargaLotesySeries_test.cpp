@@ -146,6 +146,117 @@ TEST_F(DialogoLotesySeries, SeriesEnBlancoORepetidasSeRechazan) {
     EXPECT_EQ(f->Series, "|S1|S2|S3|");
 }
 
+// A character the stored lists give a meaning, typed inside an entry: "|" would split it into two
+// entries, Chr(255) (typed as the Latin-1 letter) would give a lot a serial. The cell's Enter
+// refuses it, naming the character and the row, and keeps it in the editor; a cell written by a
+// click elsewhere is refused by Aceptar, the dialog open and the row as typed. Mended, the lists
+// come back with one entry a row. A "-" inside an entry, or alone (the blank entry), is no such
+// character.
+struct CasoSeparador {
+    const char* nombre;
+    Apertura apertura;
+    long columna;
+    QString malo;        // typed into row 1, refused
+    QString caracter;    // how the message names it
+    std::vector<std::tuple<long, long, QString>> buenos;  // then typed: row, column, text
+    QString series;
+    QString lotes;
+};
+
+void PrintTo(const CasoSeparador& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class Separadores : public DialogoLotesySeries, public ::testing::WithParamInterface<CasoSeparador> {};
+
+TEST_P(Separadores, SeRechazanYNadaSePierde) {
+    const CasoSeparador& c = GetParam();
+    const QString ff(QChar(0xFF));
+    const QString malo = QString(c.malo).replace("~", ff);
+    auto f = Abre(c.apertura, [&](FrmCargaLotesySeries& v) {
+        const QString columna = v.MSFlexGrid1->TextMatrix(0, c.columna);
+        const QString aviso = "El " + columna + " de la fila 1 (" + malo + ") contiene el carácter " +
+                              c.caracter + ", con el que el sistema separa los números que guarda";
+        // Enter on the cell.
+        Operador().EsperaMensajeQueContiene(aviso, operador::vbOK, "Aviso al Operador");
+        Escribe(v, 1, c.columna, malo);
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_TRUE(v.txtEdit->isVisible());
+        EXPECT_EQ(v.txtEdit->text(), malo);
+        EXPECT_EQ(Celda(v, 1, c.columna), "");
+        // Aceptar with the text still in the editor: the cell takes it, uncopied, and is refused.
+        Operador().EsperaMensajeQueContiene(aviso, operador::vbOK, "Aviso al Operador");
+        v.CmdAceptar->click();
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(Celda(v, 1, c.columna), malo);
+        for (long r = 2; r < v.MSFlexGrid1->Rows(); ++r) EXPECT_EQ(Celda(v, r, c.columna), "") << r;
+        EXPECT_EQ(v.MSFlexGrid1->Row(), 1);
+        EXPECT_EQ(v.MSFlexGrid1->Col(), c.columna);
+        prueba::GuardaCaptura(v, QStringLiteral("FrmCargaLotesySeries_separador_") + c.nombre);
+        for (const auto& [fila, col, texto] : c.buenos) Escribe(v, fila, col, texto);
+        Pulsa(Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_EQ(f->Series, c.series);
+    EXPECT_EQ(f->Lotes, c.lotes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Separadores,
+    ::testing::Values(
+        CasoSeparador{"lote_con_barra",
+                      {12, false, true},
+                      1,
+                      "L1|L2",
+                      "\"|\"",
+                      {{1, 1, "L1"}},
+                      "",
+                      "|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|"},
+        CasoSeparador{
+            "lote_con_255", {2, false, true}, 1, "L7~S9", "\"ÿ\" (código 255)", {{1, 1, "L7"}}, "", "|L7|L7|"},
+        CasoSeparador{"serie_con_barra",
+                      {2, true},
+                      1,
+                      "TV-9|TV-8",
+                      "\"|\"",
+                      {{1, 1, "TV-9"}, {2, 1, "TV-8"}},
+                      "|TV-9|TV-8|",
+                      ""},
+        CasoSeparador{"serie_con_255", {1, true}, 1, "S~1", "\"ÿ\" (código 255)", {{1, 1, "S-1"}}, "|S-1|", ""},
+        CasoSeparador{"ambos_lote",
+                      {2, true, true},
+                      1,
+                      "H1|H2",
+                      "\"|\"",
+                      {{1, 1, "H-1"}, {1, 2, "X1"}, {2, 2, "X2"}},
+                      "|X1|X2|",
+                      "|H-1|H-1|"},
+        CasoSeparador{"ambos_serie",
+                      {1, true, true},
+                      2,
+                      "X~1",
+                      "\"ÿ\" (código 255)",
+                      {{1, 1, "H1"}, {1, 2, "X1"}},
+                      "|X1|",
+                      "|H1|"},
+        CasoSeparador{
+            "talle_serie", {1, true, false, true}, 1, "CN-1|CN-2", "\"|\"", {{1, 1, "CN-1"}}, "|CN-1|", ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// What the lists do not take apart inside an entry passes as typed: a "-" ("L-24"), a "*" or a
+// blank; a "-" alone is the blank entry itself.
+TEST_F(DialogoLotesySeries, GuionYAsteriscoNoSonSeparadores) {
+    auto f = Abre({4, false, true}, [](FrmCargaLotesySeries& v) {
+        Escribe(v, 1, 1, "L-24");
+        Escribe(v, 2, 1, "A*3");
+        Escribe(v, 3, 1, "L 9");
+        Escribe(v, 4, 1, "-");
+        Pulsa(Qt::Key_F2);
+    });
+    EXPECT_EQ(f->Lotes, "|L-24|A*3|L 9|-|");
+}
+
 struct CasoAnterior {
     const char* nombre;
     Apertura apertura;

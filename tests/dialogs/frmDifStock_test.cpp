@@ -227,6 +227,72 @@ TEST_F(DifStockPrueba, ConsultaCanceladaOSinTablaDejaElCampo) {
     EXPECT_EQ(f.Motivo, "12");
 }
 
+// A field left by Tab is checked as Enter checks it: its description names the code typed, or the
+// code is refused and keeps the focus, never showing the deposit it held before. Opened by the
+// transfer (its origin refused) and by the reception alike.
+TEST_F(DifStockPrueba, TabNombraElCodigoTecleadoOLoRechaza) {
+    UnidadConDiferencias(true);
+    Ejecuta(
+        "INSERT INTO V_TA_DEPOSITO (IdDeposito, Descripcion, UnidadNegocio) VALUES ('   3', 'Anexo', '   1')");
+    const auto tab = [](controles::TextBox& caja, const QString& texto) {
+        caja.setFocus();
+        caja.selectAll();
+        Teclea(texto);
+        Pulsa(Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    for (const bool traspaso : {false, true}) {
+        SCOPED_TRACE(traspaso ? "traspaso" : "recepcion");
+        frmDifStock f;
+        if (traspaso) f.DepositoOrigen = "   1";
+        Abre(f, [&](frmDifStock& v) {
+            EXPECT_EQ(v.lblDescDep->text(), "Rechazos");
+            tab(Campo(v, 0), "3");
+            EXPECT_EQ(v.lblDescDep->text(), "Anexo");
+            EXPECT_EQ(QApplication::focusWidget(), &Campo(v, 1));
+            Operador().EsperaMensaje("El depósito ingresado es inexistente", operador::vbOK,
+                                     "Aviso al operador...");
+            tab(Campo(v, 0), "7");
+            EXPECT_FALSE(Operador().Pendientes());
+            EXPECT_EQ(v.lblDescDep->text(), "...");
+            EXPECT_EQ(QApplication::focusWidget(), &Campo(v, 0));
+            if (traspaso) {
+                Operador().EsperaMensajeQueContiene("no puede ser el actual", operador::vbOK,
+                                                    "Aviso al operador...");
+                tab(Campo(v, 0), "1");
+                EXPECT_FALSE(Operador().Pendientes());
+                EXPECT_EQ(v.lblDescDep->text(), "...");
+                EXPECT_EQ(QApplication::focusWidget(), &Campo(v, 0));
+            } else {
+                tab(Campo(v, 0), "1");
+                EXPECT_EQ(v.lblDescDep->text(), "Central");
+            }
+            tab(Campo(v, 0), "3");
+            EXPECT_EQ(v.lblDescDep->text(), "Anexo");
+            // The motive alike.
+            tab(Campo(v, 1), "13");
+            EXPECT_EQ(v.lblDescMot->text(), "Rotura");
+            Operador().EsperaMensaje("El motivo ingresado es inexistente", operador::vbOK,
+                                     "Aviso al operador...");
+            tab(Campo(v, 1), "99");
+            EXPECT_EQ(v.lblDescMot->text(), "...");
+            EXPECT_EQ(QApplication::focusWidget(), &Campo(v, 1));
+            Campo(v, 1).selectAll();
+            Teclea("12");
+            EXPECT_EQ(v.lblDescMot->text(), "...");
+            prueba::GuardaCaptura(v, traspaso ? "frmDifStock_tab_traspaso" : "frmDifStock_tab");
+            // A click on "Siguiente" leaves the field without checking it twice.
+            QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
+            EXPECT_FALSE(Operador().Pendientes());
+        });
+        EXPECT_FALSE(f.Cancelado);
+        EXPECT_EQ(f.Deposito, "3");
+        EXPECT_EQ(f.Motivo, "12");
+        EXPECT_EQ(f.lblDescDep->text(), "Anexo");
+        EXPECT_EQ(f.lblDescMot->text(), "Faltante");
+    }
+}
+
 class DifStockGrillaPrueba : public DifStockPrueba {
   protected:
     // The save's differences grid: header, three lines, the empty row kept for the next line.

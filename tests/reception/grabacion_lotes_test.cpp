@@ -3,6 +3,7 @@
 // them; a cancelled dialog leaves the line lists only while they make up its quantity. The real
 // window and lot dialog, typed in; the rows read back with SQL.
 #include "GrabacionPrueba.h"
+#include "vouchers/ClsCmnCptes.h"
 
 #include <vector>
 
@@ -198,5 +199,132 @@ INSTANTIATE_TEST_SUITE_P(
                   {"L1||1", "L1||1", "L2||1", "L1||1", "L1||1", "L2||1"},
                   true},
         CasoLotes{"sin_lotes", "100", 5, {{"5", {}, false, true}}, "", "", {"||5"}}));
+
+// A "|" or Chr(255) typed inside an entry of the lot dialog, on the demo's notes 101 (wine with its
+// lot L2411) and 102 (televisions with serials): refused by the cell's Enter and by Aceptar, each
+// message naming the character; the rows as typed stay in the dialog, mended they are saved, and
+// nothing else lost or invented: the wine never holds a serial, no stored lot or serial carries a
+// separator, every received unit of the televisions keeps its serial.
+struct CasoSeparador {
+    const char* nombre;
+    int nota;
+    const char* articulo;
+    const char* recibida;
+    std::vector<std::tuple<long, long, QString>> malas;   // typed, each refused by Enter; "~" is Chr(255)
+    std::vector<std::tuple<long, long, QString>> buenas;  // typed once the last refusal was seen
+    const char* lotes;                                    // the line's lists before the save
+    const char* series;
+    QStringList filas;  // the save's rows of the article: "deposit|lot|serial|quantity"
+    bool diferencias = false;
+};
+
+void PrintTo(const CasoSeparador& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class SeparadorTecleado : public prueba::GrabacionTecleadaPrueba,
+                          public ::testing::WithParamInterface<CasoSeparador> {};
+
+TEST_P(SeparadorTecleado, SeRechazaYNadaSePierdeNiSeInventa) {
+    const CasoSeparador& c = GetParam();
+    const auto conMarca = [](QString t) { return t.replace('~', QChar(0xFF)); };
+    Frm_Mv_Ingresorio& f = PreparaVentana({101, 102}, true);
+    const long r = FilaDe(c.nota, c.articulo);
+    ASSERT_GT(r, 0);
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+        QString ultimo;
+        for (const auto& [fila, col, texto] : c.malas) {
+            ultimo = conMarca(texto);
+            const QString caracter =
+                ultimo.contains('|') ? QStringLiteral("\"|\"") : QStringLiteral("\"ÿ\" (código 255)");
+            Operador().EsperaMensajeQueContiene(
+                QStringLiteral("de la fila %1 (%2) contiene el carácter %3").arg(fila).arg(ultimo, caracter),
+                operador::vbOK, "Aviso al Operador");
+            prueba::TecleaLote(v, fila, col, ultimo);
+            EXPECT_FALSE(Operador().Pendientes()) << ultimo.toStdString();
+            EXPECT_EQ(v.txtEdit->text(), ultimo);
+        }
+        // Aceptar with the last one still in the editor: refused, the dialog open.
+        Operador().EsperaMensajeQueContiene("contiene el carácter", operador::vbOK, "Aviso al Operador");
+        v.CmdAceptar->click();
+        EXPECT_FALSE(Operador().Pendientes());
+        ASSERT_TRUE(v.isVisible());
+        for (const auto& [fila, col, texto] : c.buenas) prueba::TecleaLote(v, fila, col, texto);
+        v.CmdAceptar->click();
+        EXPECT_FALSE(v.isVisible());
+    });
+    TecleaRecibida(r, c.recibida);
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const controles::FlexGrid& g = *f.MSFlexGrid1;
+    EXPECT_EQ(g.TextMatrix(r, col::NroLote), c.lotes);
+    EXPECT_EQ(g.TextMatrix(r, col::NroSerie), c.series);
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    if (c.diferencias) EsperaDiferencias();
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    QStringList filas;
+    for (const QString& fila : Movimientos(numero, "IdArticulo, IdDeposito, NroLote, NroSerie, Cantidad"))
+        if (fila.section('|', 0, 0) == c.articulo) filas << fila.section('|', 1);
+    EXPECT_EQ(filas, c.filas);
+    // What the deposits hold: the wine by lot (letter case aside) and never with a serial; no stored
+    // lot or serial carries a separator.
+    for (const auto& v : LeeFilas("SELECT IdArticulo, NroLote, NroSerie FROM V_MV_STOCK")) {
+        const QString lote = v[1].IsNull() ? QString() : v[1].ToText();
+        const QString serie = v[2].IsNull() ? QString() : v[2].ToText();
+        EXPECT_TRUE(ClsCmnCptes::SeparadorEnEntrada(lote + serie).isNull()) << lote.toStdString();
+        if (v[0].ToText().trimmed() == "101") {
+            EXPECT_EQ(serie.trimmed(), "") << lote.toStdString();
+        }
+    }
+    CadaSerieUnaVezEnUnDeposito();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SeparadorTecleado,
+    ::testing::Values(
+        // The walk of the issue: all twelve bottles under the lot typed, none left without one.
+        CasoSeparador{"vino_con_barra",
+                      101,
+                      "101",
+                      "12",
+                      {{1, 1, "L1|L2"}},
+                      {{1, 1, "L1"}},
+                      "|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|",
+                      "",
+                      {"1|L1||12"}},
+        // Two bottles arrive, ten of the note's lot go to the differences deposit.
+        CasoSeparador{"vino_con_255",
+                      101,
+                      "101",
+                      "2",
+                      {{1, 1, "L7~S9"}, {2, 1, "L7~S8"}},
+                      {{1, 1, "L7"}, {2, 1, "l7"}},
+                      "|L7|l7|",
+                      "",
+                      {"1|L7||2", "2|L2411||10"},
+                      true},
+        CasoSeparador{"televisores_con_barra",
+                      102,
+                      "102",
+                      "2",
+                      {{1, 1, "TV-9|TV-8"}},
+                      {{2, 1, "TV-7"}, {1, 1, "TV-9"}},
+                      "",
+                      "|TV-9|TV-7|",
+                      {"1||TV-9|1", "1||TV-7|1"}},
+        CasoSeparador{"televisores_con_255",
+                      102,
+                      "102",
+                      "2",
+                      {{1, 1, "TV-9~X"}},
+                      {{1, 1, "TV-9"}, {2, 1, "TV-8"}},
+                      "",
+                      "|TV-9|TV-8|",
+                      {"1||TV-9|1", "1||TV-8|1"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

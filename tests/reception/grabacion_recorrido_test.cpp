@@ -94,4 +94,61 @@ TEST_F(RecorridoGrabacion, RecibeDosRemitosConUnaDiferenciaYLotes) {
     prueba::GuardaCaptura(f, "recepcion_grabada_lista");
 }
 
+// The differences dialog typed in with real keys: each deposit left by Tab names itself (or is
+// refused, the description emptied), and the differences go to the deposit the description names.
+TEST_F(RecorridoGrabacion, LasDiferenciasVanAlDepositoQueElCartelNombra) {
+    Frm_Mv_Ingresorio& f = PreparaVentana({101}, true);
+    Escribe(FilaDe(101, "100"), "20");
+    EsperaConfirmacion();
+    prueba::EnVentana<frmDifStock>(Operador(), "frmDifStock", [this](frmDifStock& v) {
+        controles::TextBox& deposito = v.TxtFields(0);
+        const auto tab = [&](const QString& texto) {
+            deposito.setFocus();
+            deposito.selectAll();
+            for (const QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        };
+        EXPECT_EQ(v.lblDescDep->text(), "DEPOSITO DE DIFERENCIAS");
+        tab("3");
+        EXPECT_EQ(v.lblDescDep->text(), "DEPOSITO ANEXO");
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtFields(1));
+        Operador().EsperaMensaje(
+            "El depósito ingresado es el que recibe la mercadería: las diferencias deben ir a otro depósito.",
+            operador::vbOK, "Aviso al operador...");
+        tab("1");
+        EXPECT_EQ(v.lblDescDep->text(), "...");
+        EXPECT_EQ(QApplication::focusWidget(), &deposito);
+        Operador().EsperaMensaje("El depósito ingresado es inexistente", operador::vbOK, "Aviso al operador...");
+        tab("7");
+        EXPECT_EQ(v.lblDescDep->text(), "...");
+        EXPECT_FALSE(Operador().Pendientes());
+        tab("3");
+        EXPECT_EQ(v.lblDescDep->text(), "DEPOSITO ANEXO");
+        prueba::GuardaCaptura(v, "recepcion_diferencias_deposito_tecleado");
+        // The per-article grid proposes it for the line.
+        prueba::EnVentana<frmDifStockGrilla>(Operador(), "frmDifStockGrilla", [](frmDifStockGrilla& g) {
+            ASSERT_EQ(g.MSFlexGrid1->Rows(), 2);
+            EXPECT_EQ(g.MSFlexGrid1->TextMatrix(1, 4), "3");
+            QTest::mouseClick(g.CmdAceptar, Qt::LeftButton);
+        });
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                                 "ATENCIÓN");
+        QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
+    });
+    const QString numero = Numero();
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero), (QStringList{"1|000100000101R|100|20|1", "1|000100000101R|101|12|1",
+                                                "1|000100000101R|105|10|1", "2|000100000101R|100|4|3"}));
+    // What each deposit holds of the oil the reception brought.
+    QStringList saldos;
+    for (const auto& r : LeeFilas("SELECT LTRIM(IdDeposito), SUM(Cantidad) FROM V_MV_STOCK WHERE IdComprobante "
+                                  "= '" +
+                                  numero + "' AND IdArticulo = '                      100' GROUP BY IdDeposito "
+                                           "ORDER BY 1"))
+        saldos << r[0].ToText() + "|" + QString::number(r[1].ToDouble());
+    EXPECT_EQ(saldos, (QStringList{"1|20", "3|4"}));
+}
+
 }  // namespace

@@ -294,3 +294,53 @@ TEST_F(RecorridoDeExistencias, TelevisoresSinSerieAlGrabar) {
     EXPECT_EQ(Saldos("3", "102", kOC201), (QStringList{"||2", "|TV-0001|1", "|TV-0002|1"}));
     EXPECT_EQ(SaldosNegativos(), 0);
 }
+
+// A "|" or Chr(255) typed inside a lot or serial of the transfer's dialog: refused by the cell's
+// Enter and again by F2, naming the character, with the rows as typed; mended, the wine and the
+// televisions of order 201 go to the annex by the lots and serials typed, nothing left behind.
+TEST_F(RecorridoDeExistencias, UnSeparadorTecleadoSeRechazaYNadaSePierde) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Nueva(f, kOC201);
+    Solo(f, {"101", "102"});
+    const auto rechaza = [this](FrmCargaLotesySeries& v, long fila, const QString& texto,
+                                const QString& caracter) {
+        Operador().EsperaMensajeQueContiene(
+            QStringLiteral("de la fila %1 (%2) contiene el carácter %3").arg(fila).arg(texto, caracter),
+            operador::vbOK, "Aviso al Operador");
+        TecleaLote(v, fila, 1, texto);
+        EXPECT_FALSE(Operador().Pendientes()) << texto.toStdString();
+        EXPECT_EQ(v.txtEdit->text(), texto);
+        Operador().EsperaMensajeQueContiene(QStringLiteral("(%1) contiene el carácter").arg(texto),
+                                            operador::vbOK, "Aviso al Operador");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_FALSE(Operador().Pendientes()) << texto.toStdString();
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(v.MSFlexGrid1->TextMatrix(fila, 1), texto);
+    };
+    EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+        rechaza(v, 1, "L2501|L2502", "\"|\"");
+        for (long fila = 12; fila >= 1; --fila) TecleaLote(v, fila, 1, fila > 8 ? "L2502" : "L2501");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Teclea(f, "101", "12");
+    EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+        rechaza(v, 2, QStringLiteral("TV-0002") + QChar(0xFF) + "L1", "\"ÿ\" (código 255)");
+        TecleaLote(v, 1, 1, "TV-0001");
+        TecleaLote(v, 2, 1, "TV-0002");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Teclea(f, "102", "2");
+    Confirma();
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    Graba(f);
+    EXPECT_FALSE(D().Estado.HuboError);
+    EXPECT_EQ(Saldos("1", "101", kOC201), QStringList());
+    EXPECT_EQ(Saldos("3", "101", kOC201), (QStringList{"L2501||8", "L2502||4"}));
+    EXPECT_EQ(Saldos("1", "102", kOC201), QStringList());
+    EXPECT_EQ(Saldos("3", "102", kOC201), (QStringList{"|TV-0001|1", "|TV-0002|1"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+}
