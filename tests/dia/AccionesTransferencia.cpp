@@ -269,7 +269,9 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
 }
 
 // Another program takes some of what a line takes from the origin while the save's question is
-// open: one unit of the line's group, or only the units in sales units one of them holds.
+// open: one unit of the line's group, or only the units in sales units one of them holds. (A
+// serial's unit is taken by another program's serial move, between actions: one held by an order's
+// rows may already have left the deposit as a whole.)
 void Carrera(Dia& d, Accion& a) {
     std::vector<LineaDada> lineas;
     for (const LineaDada& l : a.Lineas)
@@ -277,7 +279,11 @@ void Carrera(Dia& d, Accion& a) {
     if (lineas.empty() || !d.Moneda(0.12)) return;
     const LineaDada l = d.Uno(lineas);
     const QString numero = QStringLiteral("0008%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
-    const bool soloUnidades = d.Moneda();
+    // Only the units of a box where the line's unit holds several (a bundle, a weighed piece).
+    const bool soloUnidades = d.Moneda() && !Lee("SELECT 1 FROM C_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" +
+                                                 l.Orden + "' AND LTRIM(IdArticulo) = '" + l.Articulo +
+                                                 "' AND IdUnidad <> IdUnidadBase AND Equiv_UDBase > 1")
+                                                 .empty();
     a.Carrera = numero;
     a.Que += QStringLiteral("; while the question is open another program takes %1 of %2 %3 in deposit %4")
                  .arg(soloUnidades ? "the units of one" : "one", l.Orden, l.Articulo, a.Origen);
@@ -288,7 +294,8 @@ void Carrera(Dia& d, Accion& a) {
             origen.rightJustified(4) + "' AND IdComprobante_Origen = '" + l.Orden + "' AND IdArticulo = '" +
             l.Articulo.rightJustified(25) + "' AND IdUnidad = '" + l.Unidad.rightJustified(4) +
             "' GROUP BY UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), UPPER(LTRIM(RTRIM(ISNULL(NroSerie, "
-            "'')))) HAVING SUM(Cantidad) >= 1 AND SUM(CantidadUD) > 0");
+            "'')))) HAVING SUM(Cantidad) >= 1 AND SUM(CantidadUD) > 0 AND MAX(LTRIM(RTRIM(ISNULL(NroSerie, "
+            "'')))) = ''");
         if (g.empty()) return;
         const auto& f = g.front();
         const double unidades = f[3].ToDouble() / f[2].ToDouble();
@@ -574,7 +581,8 @@ Accion AnulaTransferencia(Dia& d) {
                     "' AND T.Cantidad > 0 AND T.IdDeposito = S.IdDeposito AND T.IdArticulo = S.IdArticulo "
                     "AND T.IdComprobante_Origen = S.IdComprobante_Origen) GROUP BY S.IdDeposito, "
                     "S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, UPPER(LTRIM(RTRIM(ISNULL(S.NroLote, "
-                    "'')))), UPPER(LTRIM(RTRIM(ISNULL(S.NroSerie, '')))) HAVING SUM(S.Cantidad) >= 1 AND "
+                    "'')))), UPPER(LTRIM(RTRIM(ISNULL(S.NroSerie, '')))) HAVING "
+                    "MAX(LTRIM(RTRIM(ISNULL(S.NroSerie, '')))) = '' AND SUM(S.Cantidad) >= 1 AND "
                     "SUM(S.CantidadUD) > 0");
                 if (g.empty()) return;
                 const auto& f = g.front();

@@ -681,9 +681,25 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
         const Foto::Grupo& g = it.value();
         const Foto::Grupo v = antes.Grupos.value(it.key());
         const bool cambio = std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero;
-        if (cambio && g.Cantidad > kCero && !g.SinBase && g.Base < kCero)
-            rotas << QStringLiteral("%1 holds %2 without the units they stand for (base %3)")
-                         .arg(it.key(), N(g.Cantidad), N(g.Base));
+        if (cambio && g.Cantidad > kCero && !g.SinBase && g.Base < kCero) {
+            QStringList filas;
+            for (const auto& f :
+                 Lee("SELECT B.TC, B.IdComprobante, B.Cantidad, B.CantidadUD, B.IdUnidadBase, B.BASEUD, "
+                     "B.UNIDADUD FROM " +
+                     transferencia::FilasConBase(
+                         QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
+                                        it.key().section('|', 0, 0).rightJustified(4) +
+                                        "' AND S.IdComprobante_Origen = '" + orden +
+                                        "' AND LTRIM(S.IdArticulo) = '" + it.key().section('|', 2, 2) + "'") +
+                     " ORDER BY B.Id")) {
+                QStringList t;
+                for (const auto& v : f) t << Texto(v);
+                filas << t.join(' ');
+            }
+            rotas << QStringLiteral(
+                         "%1 holds %2 without the units they stand for (base %3); its article's rows: %4")
+                         .arg(it.key(), N(g.Cantidad), N(g.Base), filas.join("; "));
+        }
     }
     // Goods of an order the orders' table does not hold (another program's) are not the transfer's.
     QSet<QString> ordenes;
