@@ -3,8 +3,8 @@
 // cell checks, GRABAR), quantities below, at and above what was sent, lots and serials given or
 // partly given, weights typed or not, the differences sent where the operator says.
 #include "../reception/PuertoPrueba.h"
-#include "../transfer/LotesGuionados.h"
 #include "Dia.h"
+#include "LotesDelDia.h"
 #include "PdfPrueba.h"
 #include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
@@ -33,10 +33,14 @@ QStringList Partes(const QString& lista) {
 
 // The lots and serials of a line of `cantidad`, from what the note sent: as many as it takes, the
 // missing ones new, now and then one fewer than it takes.
-void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, const QString& series,
-                int cantidad, bool talles, bool conSerie) {
+void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QString& series, int cantidad,
+                bool talles, bool conSerie) {
+    // Now and then typed in another letter case than the note sends them.
+    const bool otraGrafia = d.Moneda(0.1);
     const auto adapta = [&](const QStringList& de, const QString& nuevo) {
         QStringList l = de.mid(0, cantidad);
+        if (otraGrafia)
+            for (QString& x : l) x = x == x.toUpper() ? x.toLower() : x.toUpper();
         for (qsizetype i = l.size(); i < cantidad && i < 200; ++i)
             l << (nuevo.isEmpty() && !de.isEmpty() ? de.last() : nuevo + QString::number(i));
         if (!l.isEmpty() && d.Moneda(0.1)) l.removeLast();
@@ -55,12 +59,11 @@ void EligeLotes(Dia& d, prueba::LotesGuionados& lotes, const QString& enviados, 
         lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
         lotes.series = s.isEmpty() ? QString() : adapta(s, nuevas);
     }
-    lotes.respuestas.clear();
 }
 
 // The document as the window's load leaves it, on the session of the day's user.
 struct SesionRecepcion {
-    explicit SesionRecepcion(Dia& d) : registro(lotes) {
+    explicit SesionRecepcion(Dia& d) : registro(d, lotes) {
         QString oracle;
         recepcion::RegistraReporteRecepcion();
         IniciaSesion(false, kLinea, oracle, ado::adUseClient);
@@ -75,8 +78,8 @@ struct SesionRecepcion {
         doc->EncolumnarList();
     }
     prueba::PuertoRecepcionGuionado puerto;
-    prueba::LotesGuionados lotes;
-    prueba::RegistroLotesGuionados registro;
+    ListasDelDia lotes;
+    RegistroLotesDelDia registro;
     std::unique_ptr<recepcion::DocumentoRecepcion> doc;
 };
 
@@ -118,12 +121,24 @@ void LlegaUnRemito(Dia& d) {
                  modelo + "'"});
 }
 
+// A line whose dialog the save opened again hands the lists given there: what the line said before
+// is no longer known.
+void OlvidaListasPedidasAlGrabar(Accion& a, const ListasDelDia& lotes, size_t desde) {
+    for (size_t i = desde; i < lotes.entregas.size(); ++i)
+        for (LineaDada& l : a.Lineas)
+            if (l.Articulo == lotes.entregas[i].Articulo.trimmed()) {
+                l.DioListas = false;
+                l.Lotes.clear();
+                l.Series.clear();
+            }
+}
+
 Accion RecibeRemitos(Dia& d) {
     Accion a;
     a.Tc = QStringLiteral("  IR");
     SesionRecepcion sesion(d);
     recepcion::DocumentoRecepcion& D = *sesion.doc;
-    prueba::LotesGuionados& lotes = sesion.lotes;
+    ListasDelDia& lotes = sesion.lotes;
     D.DetalleOn(true);
     D.cmdCargar_Click();
     const int filas = D.LvwOC.Filas();
@@ -189,9 +204,20 @@ Accion RecibeRemitos(Dia& d) {
                        g.TextMatrix(r, col::PideSerie) == QLatin1String("1"));
             g.SetRow(r);
             g.SetCol(col::Cantidad);
+            const size_t entregas = lotes.entregas.size();
             D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);
             const bool paso = !D.Estado.HuboError;
             if (paso) g.SetTextMatrix(r, col::Cantidad, valor);
+            if (paso) {
+                LineaDada l{nota, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(),
+                            valor.toDouble()};
+                if (lotes.entregas.size() > entregas) {
+                    l.DioListas = true;
+                    l.Lotes = lotes.entregas.back().Lotes;
+                    l.Series = lotes.entregas.back().Series;
+                }
+                a.Lineas.push_back(l);
+            }
             hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
                          .arg(nota, articulo, valor)
                          .arg(enviada)
@@ -215,6 +241,9 @@ Accion RecibeRemitos(Dia& d) {
     a.Intactas = intactas - tocadas;
     a.DepositoRecepcion = D.Texto("IdDepositoOrigen").trimmed();
     d.operador.UltimoDepositoDiferencias.clear();
+    d.operador.Elegidos.clear();
+    a.ConLineas = true;
+    const size_t entregas = lotes.entregas.size();
     a.DesdeLaOrden = d.operador.Mensajes.size();
     d.operador.DijoNoAGrabar = false;
     const QString reporteAntes = gReportes->UltimoArchivo();
@@ -227,6 +256,9 @@ Accion RecibeRemitos(Dia& d) {
              : d.operador.DijoNoAGrabar ? Accion::Nada
                                         : Accion::Rechazada;
     a.DepositoDiferencias = d.operador.UltimoDepositoDiferencias;
+    a.MotivoDiferencias = d.operador.UltimoMotivoDiferencias;
+    a.Elegidos = d.operador.Elegidos;
+    OlvidaListasPedidasAlGrabar(a, lotes, entregas);
     return a;
 }
 

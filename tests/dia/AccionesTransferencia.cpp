@@ -2,9 +2,12 @@
 // continued, a transfer annulled by its number or by its trip; each through the document and its
 // port as the operator drives it (the list's F9, the ticks, the cell checks, GRABAR, BORRAR), the
 // lot and serial dialog, the expiry box, the sizes and the differences answered at random.
-#include "../transfer/LotesGuionados.h"
 #include "../transfer/TransferenciaPrueba.h"
 #include "Dia.h"
+#include "LotesDelDia.h"
+#include "PdfPrueba.h"
+#include "components/ArchivosColectora.h"
+#include "session/ModGlobal.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
@@ -23,6 +26,11 @@ namespace col = GrillaDetalleTransferencia;
 
 QString Lista(const QStringList& l) {
     return l.isEmpty() ? QString() : "|" + l.join('|') + "|";
+}
+
+// A lot or serial in another letter case than given: what an operator may type for it.
+QString OtraGrafia(const QString& t) {
+    return t == t.toUpper() ? t.toLower() : t.toUpper();
 }
 
 // The port of the day: what the tests' port answers, and the expiry box, the sizes and where the
@@ -83,7 +91,7 @@ class PuertoDelDia : public prueba::PuertoGuionado {
 
 // The document as the window's load leaves it, on a session of the user's unit.
 struct Sesion {
-    explicit Sesion(Dia& d) : puerto(d), lotes(), registro(lotes) {
+    explicit Sesion(Dia& d) : puerto(d), lotes(), registro(d, lotes) {
         QString oracle;
         transferencia::RegistraReportesTransferencia();
         IniciaSesion(false, prueba::kLineaDemo, oracle, ado::adUseClient);
@@ -95,8 +103,8 @@ struct Sesion {
         doc->CargarCombosSucursalLetra();
     }
     PuertoDelDia puerto;
-    prueba::LotesGuionados lotes;
-    prueba::RegistroLotesGuionados registro;
+    ListasDelDia lotes;
+    RegistroLotesDelDia registro;
     std::unique_ptr<transferencia::DocumentoTransferencia> doc;
 
     transferencia::DocumentoTransferencia& D() { return *doc; }
@@ -111,22 +119,27 @@ bool Existe(const QString& tc, const QString& numero) {
 // The lots or serials a line of `cantidad` takes: picked at random among what the origin holds of
 // the order's article, now and then one it does not hold.
 void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo, int cantidad) {
+    // One group a lot and serial as the database's collation reads them, typed as held (the first
+    // spelling held) or, now and then, in another letter case.
     std::vector<std::pair<QString, QString>> grupos;  // lot, serial, one per unit held
     for (const auto& f :
-         Lee("SELECT LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, ''))), "
+         Lee("SELECT MIN(LTRIM(RTRIM(ISNULL(NroLote, '')))), MIN(LTRIM(RTRIM(ISNULL(NroSerie, '')))), "
              "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
              s.puerto.Origen.rightJustified(4) + "' AND IdArticulo = '" + articulo.rightJustified(25) +
              "' AND IdComprobante_Origen = '" + orden +
-             "' GROUP BY LTRIM(RTRIM(ISNULL(NroLote, ''))), LTRIM(RTRIM(ISNULL(NroSerie, '')))"))
+             "' GROUP BY UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), UPPER(LTRIM(RTRIM(ISNULL(NroSerie, "
+             "''))))"))
         for (int u = 0; u < static_cast<int>(f[2].ToDouble()) && u < 50; ++u)
             grupos.push_back({f[0].ToText(), f[1].ToText()});
     std::shuffle(grupos.begin(), grupos.end(), d.azar);
+    const bool otraGrafia = d.Moneda(0.15);
     QStringList lotes;
     QStringList series;
     for (int u = 0; u < cantidad && u < 200; ++u) {
         std::pair<QString, QString> g = u < static_cast<int>(grupos.size()) && !d.Moneda(0.05)
                                             ? grupos[static_cast<size_t>(u)]
                                             : std::pair<QString, QString>{"LX", "SX-" + QString::number(u)};
+        if (otraGrafia) g = {OtraGrafia(g.first), OtraGrafia(g.second)};
         lotes << g.first;
         series << g.second;
     }
@@ -141,7 +154,6 @@ void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo
         if (x.isEmpty()) x = QStringLiteral("-");
     s.lotes.series = conSerie ? Lista(series) : QString();
     s.lotes.lotes = conLote || !conSerie ? Lista(lotes) : QString();
-    s.lotes.respuestas.clear();
 }
 
 // A destination: now and then the origin itself (refused), mostly another deposit.
@@ -182,8 +194,9 @@ bool Edita(Sesion& s, long fila, long columna, const QString& campo, const QStri
 }
 
 // Random quantities over the loaded lines: left out, below, at or above what is proposed, lots and
-// serials chosen, now and then the units a bundle typed lower.
-QStringList Cantidades(Dia& d, Sesion& s) {
+// serials chosen, now and then the units a bundle typed lower; a trip's line now and then typed 0,
+// all of it to the differences. Each line that took a quantity is kept in `a`.
+QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
     QStringList hecho;
     controles::FlexGrid& g = s.D().MSFlexGrid1;
     QString orden;
@@ -208,7 +221,7 @@ QStringList Cantidades(Dia& d, Sesion& s) {
         QString valor;
         switch (d.Entre(0, 6)) {
             case 0:
-                valor = QString();
+                valor = s.D().ModoViaje() && d.Moneda() ? QStringLiteral("0") : QString();
                 break;
             case 1:
                 valor = p > 1 ? QString::number(d.Entre(1, p - 1)) : QStringLiteral("1");
@@ -234,9 +247,19 @@ QStringList Cantidades(Dia& d, Sesion& s) {
         }
         s.puerto.Orden = orden;
         if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, valor.toInt());
+        const size_t entregas = s.lotes.entregas.size();
         const bool paso = Edita(s, r, col::Cantidad, QStringLiteral("Cantidad"), valor);
         // Refused in the cell, the operator leaves the line out.
         if (!paso) g.SetTextMatrix(r, col::Cantidad, QString());
+        if (paso && !valor.isEmpty()) {
+            LineaDada l{orden, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(), valor.toDouble()};
+            if (s.lotes.entregas.size() > entregas) {
+                l.DioListas = true;
+                l.Lotes = s.lotes.entregas.back().Lotes;
+                l.Series = s.lotes.entregas.back().Series;
+            }
+            a.Lineas.push_back(l);
+        }
         hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
                      .arg(orden, articulo, valor.isEmpty() ? QStringLiteral("none") : valor)
                      .arg(propuesta)
@@ -245,16 +268,73 @@ QStringList Cantidades(Dia& d, Sesion& s) {
     return hecho;
 }
 
+// Another program takes some of what a line takes from the origin while the save's question is
+// open: one unit of the line's group, or only the units in sales units one of them holds. (A
+// serial's unit is taken by another program's serial move, between actions: one held by an order's
+// rows may already have left the deposit as a whole.)
+void Carrera(Dia& d, Accion& a) {
+    std::vector<LineaDada> lineas;
+    for (const LineaDada& l : a.Lineas)
+        if (l.Cantidad > 0) lineas.push_back(l);
+    if (lineas.empty() || !d.Moneda(0.12)) return;
+    const LineaDada l = d.Uno(lineas);
+    const QString numero = QStringLiteral("0008%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
+    // Only the units of a box where the line's unit holds several (a bundle, a weighed piece).
+    const bool soloUnidades = d.Moneda() && !Lee("SELECT 1 FROM C_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" +
+                                                 l.Orden + "' AND LTRIM(IdArticulo) = '" + l.Articulo +
+                                                 "' AND IdUnidad <> IdUnidadBase AND Equiv_UDBase > 1")
+                                                 .empty();
+    a.Carrera = numero;
+    a.Que += QStringLiteral("; while the question is open another program takes %1 of %2 %3 in deposit %4")
+                 .arg(soloUnidades ? "the units of one" : "one", l.Orden, l.Articulo, a.Origen);
+    d.operador.MientrasPregunta = [l, numero, soloUnidades, origen = a.Origen] {
+        const Filas g = Lee(
+            "SELECT MIN(LTRIM(RTRIM(NroLote))), MIN(LTRIM(RTRIM(NroSerie))), SUM(Cantidad), "
+            "SUM(CantidadUD), MIN(IdUnidadBase) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
+            origen.rightJustified(4) + "' AND IdComprobante_Origen = '" + l.Orden + "' AND IdArticulo = '" +
+            l.Articulo.rightJustified(25) + "' AND IdUnidad = '" + l.Unidad.rightJustified(4) +
+            "' GROUP BY UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), UPPER(LTRIM(RTRIM(ISNULL(NroSerie, "
+            "'')))) HAVING SUM(Cantidad) >= 1 AND SUM(CantidadUD) > 0 AND MAX(LTRIM(RTRIM(ISNULL(NroSerie, "
+            "'')))) = ''");
+        if (g.empty()) return;
+        const auto& f = g.front();
+        const double unidades = f[3].ToDouble() / f[2].ToDouble();
+        Ejecuta({FilaDeOtroPrograma("  FC", numero, origen.rightJustified(4), l.Articulo.rightJustified(25),
+                                    l.Unidad.rightJustified(4), soloUnidades ? 0 : -1,
+                                    QString::number(-unidades), f[4].IsNull() ? QString() : f[4].ToText(),
+                                    l.Orden, f[1].IsNull() ? QString() : f[1].ToText(),
+                                    f[0].IsNull() ? QString() : f[0].ToText())});
+    };
+}
+
 void Graba(Dia& d, Sesion& s, Accion& a) {
     const QString numero = s.Numero();
+    a.Origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
+    a.Destino = s.D().C("IdDepositoDestino").Texto.trimmed();
+    a.ConLineas = true;
+    Carrera(d, a);
     a.DesdeLaOrden = d.operador.Mensajes.size();
     d.operador.DijoNoAGrabar = false;
+    d.operador.UltimoMotivoDiferencias.clear();
+    d.operador.Elegidos.clear();
+    const size_t entregas = s.lotes.entregas.size();
+    const QString reporteAntes = gReportes->UltimoArchivo();
     s.D().Pendrix1_click(QStringLiteral("GRABAR"));
+    d.operador.MientrasPregunta = nullptr;
+    if (gReportes->UltimoArchivo() != reporteAntes && !gReportes->UltimoArchivo().isEmpty())
+        a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
+    OlvidaListasPedidasAlGrabar(a, s.lotes, entregas);
     a.Tc = QStringLiteral("  TR");
     a.Comprobante = numero;
     a.Como = Existe(a.Tc, numero)       ? Accion::Grabada
              : d.operador.DijoNoAGrabar ? Accion::Nada
                                         : Accion::Rechazada;
+    if (!s.puerto.UltimoDeposito.isEmpty()) a.MotivoDiferencias = d.operador.UltimoMotivoDiferencias;
+    a.Elegidos = d.operador.Elegidos;
+    // A race that never ran (the question answered No, or never asked) wrote nothing.
+    if (!a.Carrera.isEmpty() &&
+        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + a.Carrera + "'") == 0)
+        a.Carrera.clear();
 }
 
 }  // namespace
@@ -263,7 +343,8 @@ namespace {
 
 // A new trip's header and the orders ticked in the list of a random origin (of one supplier's
 // orders, when given); false when the list is empty or the detail did not load.
-bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString()) {
+bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString(),
+                QStringList* tildadas = nullptr) {
     const int o = d.Entre(0, 9);
     const QString origen = o < 6 ? QStringLiteral("1") : o < 9 ? QStringLiteral("3") : QStringLiteral("2");
     s.puerto.Origen = origen;
@@ -284,6 +365,7 @@ bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString
             ordenes << s.D().LvwOC.At(i).Textos.at(2);
         }
     a.Que = QStringLiteral("new trip from %1 to %2 of %3").arg(origen, destino, ordenes.join(", "));
+    if (tildadas != nullptr) *tildadas = ordenes;
     if (!s.D().SSTab1_Click(1)) {
         a.Que += ": the detail did not load";
         return false;
@@ -297,7 +379,7 @@ Accion TransfiereEnViajeNuevo(Dia& d) {
     Accion a;
     Sesion s(d);
     if (!NuevoViaje(d, s, a)) return a;
-    a.Que += ": " + Cantidades(d, s).join("; ");
+    a.Que += ": " + Cantidades(d, s, a).join("; ");
     Graba(d, s, a);
     return a;
 }
@@ -309,12 +391,13 @@ Accion RondaColectora(Dia& d) {
     QDir().mkpath(carpeta);
     QString origen;
     QString destino;
+    QStringList ordenes;
     {
         // The orders' lines sent to the collector.
         // The list of one supplier's orders now and then: an order whose number the files cannot
         // carry (another point of sale's) keeps the whole list from going.
         Sesion s(d);
-        if (!NuevoViaje(d, s, a, d.Moneda(0.7) ? QStringLiteral("2002") : QString())) return a;
+        if (!NuevoViaje(d, s, a, d.Moneda(0.7) ? QStringLiteral("2002") : QString(), &ordenes)) return a;
         origen = s.puerto.Origen;
         destino = s.D().C("IdDepositoDestino").Texto;
         d.operador.Archivo = carpeta + "OCCABE";
@@ -328,6 +411,7 @@ Accion RondaColectora(Dia& d) {
     }
     // Counted at random: below, at or above what each line says, its sales count in proportion.
     QStringList contadas;
+    bool ciegas = false;
     QList<QByteArray> lineas = detalle.readAll().split('\n');
     detalle.close();
     for (QByteArray& l : lineas) {
@@ -339,7 +423,24 @@ Accion RondaColectora(Dia& d) {
             d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
         const double enVenta = disponible > 0 ? venta * contada / disponible : contada;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
-        l.replace(62, 8, QByteArray::number(static_cast<int>(enVenta)).rightJustified(8, '0'));
+        // The units as the collector writes them, with the decimals its field takes (a cheese's
+        // kilograms), else whole.
+        const auto campoVenta =
+            colectora::CantidadColectora(QString::number(std::round(enVenta * 1000) / 1000, 'f', 3), 8, 3);
+        const QByteArray ventaContada =
+            campoVenta ? campoVenta->toLatin1()
+                       : QByteArray::number(static_cast<int>(enVenta)).rightJustified(8, '0');
+        l.replace(62, 8, ventaContada);
+        // The order the line's reference names (six characters of its number), when one alone does.
+        QStringList de;
+        for (const QString& o : ordenes)
+            if (o.mid(6, 6) == QString::fromLatin1(l.left(6))) de << o;
+        if (de.size() == 1 && contada > 0) {
+            a.Lineas.emplace_back(de.first(), QString::fromLatin1(l.mid(36, 6)).trimmed(), QString(),
+                                  static_cast<double>(contada));
+            a.Lineas.back().Unidades = ventaContada.toDouble();
+        } else if (contada > 0)
+            ciegas = true;
         contadas << QStringLiteral("%1 %2 %3 of %4")
                         .arg(QString::fromLatin1(l.left(6)), QString::fromLatin1(l.mid(36, 6)).trimmed())
                         .arg(contada)
@@ -357,6 +458,8 @@ Accion RondaColectora(Dia& d) {
     d.operador.Archivo = carpeta + "OCCABE.DAT";
     s.D().cmdImportar_Click();
     Graba(d, s, a);
+    // A counted line whose order the reference cannot tell: the lines are not known whole.
+    if (ciegas) a.ConLineas = false;
     return a;
 }
 
@@ -387,7 +490,7 @@ Accion ContinuaViaje(Dia& d) {
         a.Que += ": the detail did not load";
         return a;
     }
-    a.Que += ": " + Cantidades(d, s).join("; ");
+    a.Que += ": " + Cantidades(d, s, a).join("; ");
     Graba(d, s, a);
     // A trip that carries nothing any more is finished by a save that writes no transfer: that
     // save is the trip's closing (rule 7 holds it to having left nothing), not a refusal.
@@ -462,9 +565,41 @@ Accion AnulaTransferencia(Dia& d) {
                     a.Comprobante + "' AND LTRIM(RTRIM(ISNULL(IDVIAJE, ''))) <> ''");
             if (!continuo.empty() && !continuo[0][0].IsNull()) a.ViajeQueContinuo = continuo[0][0].ToText();
         }
+        // Now and then another program takes one unit of what it brought, while the question is open.
+        if (estaba && d.Moneda(0.15)) {
+            const QString numero =
+                QStringLiteral("0008%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
+            a.Carrera = numero;
+            a.Que += "; while the question is open another program takes one unit of what it brought";
+            d.operador.MientrasPregunta = [numero, tr = a.Comprobante] {
+                const Filas g = Lee(
+                    "SELECT S.IdDeposito, S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, MIN(LTRIM(RTRIM("
+                    "S.NroLote))), MIN(LTRIM(RTRIM(S.NroSerie))), SUM(S.Cantidad), SUM(S.CantidadUD), "
+                    "MIN(S.IdUnidadBase) FROM V_MV_STOCK S WHERE S.Anulado = 0 AND S.Tc_Origen = '  OC' AND "
+                    "EXISTS (SELECT 1 FROM V_MV_STOCK T WHERE T.TC = '  TR' AND T.IdComprobante = '" +
+                    tr +
+                    "' AND T.Cantidad > 0 AND T.IdDeposito = S.IdDeposito AND T.IdArticulo = S.IdArticulo "
+                    "AND T.IdComprobante_Origen = S.IdComprobante_Origen) GROUP BY S.IdDeposito, "
+                    "S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, UPPER(LTRIM(RTRIM(ISNULL(S.NroLote, "
+                    "'')))), UPPER(LTRIM(RTRIM(ISNULL(S.NroSerie, '')))) HAVING "
+                    "MAX(LTRIM(RTRIM(ISNULL(S.NroSerie, '')))) = '' AND SUM(S.Cantidad) >= 1 AND "
+                    "SUM(S.CantidadUD) > 0");
+                if (g.empty()) return;
+                const auto& f = g.front();
+                Ejecuta({FilaDeOtroPrograma("  FC", numero, f[0].ToText(), f[2].ToText(), f[3].ToText(), -1,
+                                            QString::number(-f[7].ToDouble() / f[6].ToDouble()),
+                                            f[8].IsNull() ? QString() : f[8].ToText(), f[1].ToText(),
+                                            f[5].IsNull() ? QString() : f[5].ToText(),
+                                            f[4].IsNull() ? QString() : f[4].ToText())});
+            };
+        }
         a.DesdeLaOrden = d.operador.Mensajes.size();
         d.operador.DijoNoAGrabar = false;
         s.D().Pendrix1_click(QStringLiteral("borrar"));
+        d.operador.MientrasPregunta = nullptr;
+        if (!a.Carrera.isEmpty() &&
+            Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + a.Carrera + "'") == 0)
+            a.Carrera.clear();
         a.Como = estaba && !Existe(a.Tc, a.Comprobante) ? Accion::Grabada
                  : d.operador.DijoNoAGrabar             ? Accion::Nada
                                                         : Accion::Rechazada;
@@ -546,13 +681,56 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
     if (!s.D().Estado.Visualizando)
         return {"transfer " + a.Comprobante + " typed by its number is not shown"};
     const QString destino = s.D().C("IdDepositoDestino").Texto.trimmed();
-    if (!s.D().SSTab1_Click(1)) return {"transfer " + a.Comprobante + ": its detail did not load"};
+    const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
+    // Its header names the deposits the operator moved the goods between: the destination typed,
+    // or, for a transfer whose rows all went to the differences, the deposit they went to.
+    const double alDestino =
+        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + a.Comprobante +
+               "' AND IdDeposito = '" + a.Destino.rightJustified(4) + "'");
+    QStringList destinos{a.Destino};
+    if (alDestino == 0)
+        for (const QString& e : a.Elegidos) destinos << e.section('|', 0, 0);
+    if (!a.Origen.isEmpty() && origen != a.Origen)
+        rotas << QStringLiteral(
+                     "transfer %1 typed back shows origin \"%2\", the operator moved the goods from %3")
+                     .arg(a.Comprobante, origen, a.Origen);
+    if (!a.Destino.isEmpty() && !destinos.contains(destino))
+        rotas << QStringLiteral(
+                     "transfer %1 typed back shows destination \"%2\", the operator sent the goods to %3")
+                     .arg(a.Comprobante, destino, destinos.join(" or "));
+    // Its report (F11) when the operator asked for one after the save, and for a transfer whose
+    // rows all went to the differences: it prints what the rows moved, never "nothing".
+    for (const QString& nada : {QStringLiteral("No hay movimientos para la selección."),
+                                QStringLiteral("No hay viajes para la selección.")})
+        if (a.Reporte.contains(nada))
+            rotas << "transfer " + a.Comprobante + "'s report after the save prints \"" + nada + "\"";
+    if (alDestino == 0 || !a.Reporte.isEmpty()) {
+        // The file a report last went to goes first: the report must write its own.
+        if (!gReportes->UltimoArchivo().isEmpty()) QFile::remove(gReportes->UltimoArchivo());
+        const qsizetype dichos = d.operador.Mensajes.size();
+        d.operador.PideElReporte = true;
+        s.D().cmdReporte_Click();
+        d.operador.PideElReporte = false;
+        const QString texto = QFile::exists(gReportes->UltimoArchivo())
+                                  ? prueba::TextoDePdf(gReportes->UltimoArchivo())
+                                  : QString();
+        if (texto.isEmpty() || texto.contains(QStringLiteral("No hay movimientos para la selección")))
+            rotas << "transfer " + a.Comprobante + " typed back: its report (F11) prints " +
+                         (texto.isEmpty() ? QStringLiteral("nothing")
+                                          : QStringLiteral("\"No hay movimientos para la selección.\"")) +
+                         " (shown: " + d.operador.Desde(dichos).join(" / ") + ")";
+    }
+    if (!s.D().SSTab1_Click(1)) return rotas << "transfer " + a.Comprobante + ": its detail did not load";
     // What it shows per order, article and unit, against what its rows brought into its destination:
     // the quantity, the base units ("Cant.Ud.Vta", empty for rows that record none) and how many rows
     // record none.
     QMap<QString, double> muestra;
     controles::FlexGrid& g = s.D().MSFlexGrid1;
     QString orden;
+    long lineas = 0;
+    for (long r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, col::Tipo) == "A") ++lineas;
+    if (lineas == 0) rotas << "transfer " + a.Comprobante + " typed back shows no line, its rows moved goods";
     for (long r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
         if (g.TextMatrix(r, col::Tipo) != "A") continue;

@@ -52,6 +52,22 @@ struct Foto {
     QMap<QString, Grupo> SinCompensar;
 };
 
+// What the operator gave one line of a saved voucher: its order (a reception: its note), article and
+// unit, the quantity typed (or counted by the collector), and what its lot and serial dialog handed
+// back, each entry one unit ("" none asked).
+struct LineaDada {
+    LineaDada(const QString& orden, const QString& articulo, const QString& unidad, double cantidad)
+        : Orden(orden), Articulo(articulo), Unidad(unidad), Cantidad(cantidad) {}
+    QString Orden;
+    QString Articulo;
+    QString Unidad;
+    double Cantidad = 0;
+    QString Lotes;
+    QString Series;
+    bool DioListas = false;  // the dialog was answered for this line
+    double Unidades = -1;    // the units in sales units the collector counted (-1: none given)
+};
+
 // What an action did, for the rules.
 struct Accion {
     QString Que;  // what the operator did, to print
@@ -59,8 +75,21 @@ struct Accion {
     QString Tc;           // the voucher saved or annulled ("  IR", "  TR")
     QString Comprobante;  // its number
     bool Anulacion = false;
-    // The differences went into this deposit (a reception's or a continued trip's), "" none.
+    // The differences went into this deposit (a reception's or a continued trip's), "" none, with
+    // this stock motive.
     QString DepositoDiferencias;
+    QString MotivoDiferencias;
+    // Every "deposit|motive" the save's differences dialogs went on to (one a note or order).
+    QStringList Elegidos;
+    // The lines the operator typed or the collector counted, as given (a transfer's; a reception's
+    // lines are read from its notes).
+    std::vector<LineaDada> Lineas;
+    bool ConLineas = false;  // Lineas says every line that moves goods to the destination
+    // Another program's voucher written while the save's or the annulment's question was open.
+    QString Carrera;
+    // The origin's deposit of a transfer (new trip or continued).
+    QString Origen;
+    QString Destino;
     // A continued trip: its number and the deposit it was continued from.
     QString Viaje;
     QString DepositoViaje;
@@ -93,8 +122,17 @@ Accion AnulaTransferencia(Dia& d);
 // A new trip's orders exported to the collector, counted at random, imported into a new transfer.
 Accion RondaColectora(Dia& d);
 Accion EscribeComoOtroPrograma(Dia& d);
+// A stock row as another program writes it (codes as stored, right-aligned; `base` as SQL text).
+QString FilaDeOtroPrograma(const QString& tc, const QString& cpte, const QString& deposito,
+                           const QString& articulo, const QString& unidad, double cantidad,
+                           const QString& base, const QString& unidadBase, const QString& orden,
+                           const QString& serie, const QString& lote = QString());
 // Between actions: the sender's next note, when few are pending.
 void LlegaUnRemito(Dia& d);
+
+// A line whose dialog the save opened again (from the `desde`th opening on) no longer says its lists.
+struct ListasDelDia;
+void OlvidaListasPedidasAlGrabar(Accion& a, const ListasDelDia& lotes, size_t desde);
 
 // ---- the rules
 Foto TomaFoto();
@@ -126,6 +164,15 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d);
 // by its number (its header deposit and each note's received lines), a transfer typed by its number.
 QStringList Regla10(const Accion& a, Dia& d);
 QStringList LeeRecepcionGrabada(const Accion& a, Dia& d);
+// 11. Nothing invented or lost by a dialog: no stored lot or serial carries a list separator, no
+// article holds a serial it does not take, and each unit of a saved line the operator gave a serial
+// keeps it.
+QStringList Regla11(const Accion& a);
+// 12. A voucher does what the operator did: a saved one moves what its lines said (quantities typed
+// or counted, lots, serials, the collector's units), its differences go to the deposit and motive
+// chosen, a continued trip is finished exactly when the save leaves nothing on it; a refusal after
+// the checks accepted (the transaction's re-read, an annulment's history) has a reason in the rows.
+QStringList Regla12(const Accion& a, const QStringList& mensajes);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.
 QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,

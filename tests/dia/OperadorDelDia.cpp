@@ -6,8 +6,10 @@
 #include "outside/maker/OpcionesReporte.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace dia {
 
@@ -23,12 +25,19 @@ int OperadorDelDia::MsgBox(const QString& texto, int estilo, const QString& titu
 int OperadorDelDia::Responde(const QString& texto, int estilo) {
     if (texto.startsWith(QStringLiteral("¿Está seguro que desea Grabar")) ||
         texto.startsWith(QStringLiteral("¿Desea dar de baja"))) {
-        if (!Moneda(0.05)) return operador::vbYes;
+        if (!Moneda(0.05)) {
+            if (MientrasPregunta) {
+                const auto carrera = std::move(MientrasPregunta);
+                MientrasPregunta = nullptr;
+                carrera();
+            }
+            return operador::vbYes;
+        }
         DijoNoAGrabar = true;
         return operador::vbNo;
     }
     if (texto.startsWith(QStringLiteral("¿Desea visualizar")))
-        return Moneda(0.15) ? operador::vbYes : operador::vbNo;
+        return PideElReporte || Moneda(0.15) ? operador::vbYes : operador::vbNo;
     if (texto.startsWith(QStringLiteral("El Comprobante ya existe"))) return operador::vbYes;
     if (texto.startsWith(QStringLiteral("¿Desea realizar la"))) return operador::vbYes;
     // The choices the operator has: either answer.
@@ -55,6 +64,22 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         if (deposito.isEnabled() && Moneda(0.3)) {
             const QString otro = DepositosDiferencias.at(std::uniform_int_distribution<int>(
                 0, static_cast<int>(DepositosDiferencias.size()) - 1)(azar_));
+            // Typed with keys and Tab: the label then names the deposit typed, or the field is
+            // refused with a message.
+            const qsizetype antes = Mensajes.size();
+            v->activateWindow();
+            QApplication::setActiveWindow(v);
+            deposito.setFocus();
+            deposito.selectAll();
+            QTest::keyClicks(&deposito, otro);
+            QTest::keyClick(&deposito, Qt::Key_Tab);
+            QApplication::processEvents();
+            const ComprobacionCodigo c = CompruebaCodigo(kDepositoDiferencias, otro);
+            if (Mensajes.size() == antes && deposito.Text().trimmed() == otro && c.Falla.isEmpty() &&
+                v->lblDescDep->text().trimmed() != c.Descripcion.trimmed())
+                Mensajes << QStringLiteral(
+                                "unexpected: the differences dialog names \"%1\" for deposit %2 (%3)")
+                                .arg(v->lblDescDep->text(), otro, c.Descripcion.trimmed());
             deposito.SetText(otro.rightJustified(4));
         }
         v->cmdAceptar->click();
@@ -64,7 +89,11 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
             v->cmdAceptar->click();
         }
         if (v->isVisible()) static_cast<QDialog*>(v)->reject();
-        UltimoDepositoDiferencias = v->result() == QDialog::Accepted ? v->Deposito.trimmed() : QString();
+        // Where the operator sent them: the deposit typed in its field when it went on.
+        UltimoDepositoDiferencias = v->result() == QDialog::Accepted ? deposito.Text().trimmed() : QString();
+        UltimoMotivoDiferencias = v->result() == QDialog::Accepted ? v->Motivo.trimmed() : QString();
+        if (v->result() == QDialog::Accepted)
+            Elegidos << UltimoDepositoDiferencias + "|" + UltimoMotivoDiferencias;
         return v->result();
     }
     if (auto* o = qobject_cast<Dovrant2::FrmOpcionesReporte*>(&d)) {

@@ -21,8 +21,16 @@ class OperadorDelDia : public operador::Operador {
     QStringList Mensajes;  // every message shown, its lines joined by " / "
     // The deposits the differences dialogs may be sent to, besides the one they propose.
     QStringList DepositosDiferencias{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-    // The deposit the last differences dialog went on to (empty: none went on).
+    // The deposit the last differences dialog went on to (empty: none went on), and its motive.
     QString UltimoDepositoDiferencias;
+    QString UltimoMotivoDiferencias;
+    // Every "deposit|motive" a differences dialog went on to, since the action cleared it.
+    QStringList Elegidos;
+    // Run once, while the next question whether to save or annul is open and before it is
+    // answered Yes: another program writing as the operator thinks it over (a race).
+    std::function<void()> MientrasPregunta;
+    // The report is asked for (reading a voucher back), not only now and then.
+    bool PideElReporte = false;
     // The question whether to save or annul answered No since the action cleared it.
     bool DijoNoAGrabar = false;
 

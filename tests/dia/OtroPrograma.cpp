@@ -5,16 +5,11 @@
 
 namespace dia {
 
-Accion EscribeComoOtroPrograma(Dia& d) {
-    Accion a;
-    a.OtroPrograma = true;
-    const QString numero = QStringLiteral("0009%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
-    const auto fila = [](const QString& tc, const QString& cpte, const QString& deposito,
-                         const QString& articulo, const QString& unidad, double cantidad, const QString& base,
-                         const QString& unidadBase, const QString& orden, const QString& serie,
-                         const QString& lote = QString()) {
-        return QString(
-                   QStringLiteral(
+QString FilaDeOtroPrograma(const QString& tc, const QString& cpte, const QString& deposito,
+                           const QString& articulo, const QString& unidad, double cantidad,
+                           const QString& base, const QString& unidadBase, const QString& orden,
+                           const QString& serie, const QString& lote) {
+    return QString(QStringLiteral(
                        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
                        "IdDeposito, "
                        "IdArticulo, Descripcion, NroSerie, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
@@ -27,24 +22,29 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                             unidadBase.isEmpty() ? QStringLiteral("NULL") : "'" + unidadBase + "'")
                        .arg(orden.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'  OC'"),
                             orden.isEmpty() ? QStringLiteral("NULL") : "'" + orden + "'"))
-            .replace(QLatin1String("Descripcion, NroSerie"), QLatin1String("Descripcion, NroLote, NroSerie"))
-            .replace(
-                QLatin1String("'OTRO PROGRAMA', "),
-                "'OTRO PROGRAMA', " + (lote.isEmpty() ? QStringLiteral("NULL") : "'" + lote + "'") + ", ");
-    };
+        .replace(QLatin1String("Descripcion, NroSerie"), QLatin1String("Descripcion, NroLote, NroSerie"))
+        .replace(QLatin1String("'OTRO PROGRAMA', "),
+                 "'OTRO PROGRAMA', " + (lote.isEmpty() ? QStringLiteral("NULL") : "'" + lote + "'") + ", ");
+}
+
+Accion EscribeComoOtroPrograma(Dia& d) {
+    Accion a;
+    a.OtroPrograma = true;
+    const QString numero = QStringLiteral("0009%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
     const Filas lineas =
         Lee("SELECT L.IDCOMPROBANTE, L.IdArticulo, L.IdUnidad, L.IdUnidadBase FROM C_MV_CPTEINSUMOS L WHERE "
             "L.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ISNULL(USASERIE, 0) = 0) ORDER BY "
             "L.IDCOMPROBANTE, L.SECUENCIA");
-    switch (d.Entre(0, 2)) {
+    switch (d.Entre(0, 5)) {
         case 0: {
             // Another program's reception of an order's goods into deposit 1, its base 0 or Null.
             const auto& l = d.Uno(lineas);
             const int cantidad = d.Entre(1, 5);
             const bool nula = d.Moneda();
-            Ejecuta({fila("  RC", numero, "   1", l[1].ToText(), l[2].ToText(), cantidad,
-                          nula ? QStringLiteral("NULL") : QStringLiteral("0"),
-                          nula && d.Moneda() ? QString() : l[3].ToText(), l[0].ToText(), QString())});
+            Ejecuta({FilaDeOtroPrograma("  RC", numero, "   1", l[1].ToText(), l[2].ToText(), cantidad,
+                                        nula ? QStringLiteral("NULL") : QStringLiteral("0"),
+                                        nula && d.Moneda() ? QString() : l[3].ToText(), l[0].ToText(),
+                                        QString())});
             a.Que = QStringLiteral("another program took %1 %2 of %3 into deposit 1 with base %4")
                         .arg(cantidad)
                         .arg(l[1].ToText().trimmed(), l[0].ToText(), nula ? "Null" : "0");
@@ -54,11 +54,95 @@ Accion EscribeComoOtroPrograma(Dia& d) {
             // A balancing row below zero in the differences deposit.
             const auto& l = d.Uno(lineas);
             const int cantidad = d.Entre(1, 3);
-            Ejecuta({fila("  AJ", numero, "   2", l[1].ToText(), l[2].ToText(), -cantidad,
-                          QString::number(-cantidad), l[2].ToText(), l[0].ToText(), QString())});
+            Ejecuta(
+                {FilaDeOtroPrograma("  AJ", numero, "   2", l[1].ToText(), l[2].ToText(), -cantidad,
+                                    QString::number(-cantidad), l[2].ToText(), l[0].ToText(), QString())});
             a.Que = QStringLiteral("another program balanced -%1 %2 of %3 in deposit 2")
                         .arg(cantidad)
                         .arg(l[1].ToText().trimmed(), l[0].ToText());
+            break;
+        }
+        case 3: {
+            // A lot a deposit holds of an order, taken in by another program in another spelling.
+            const Filas held = Lee(
+                "SELECT IdDeposito, IdComprobante_Origen, IdArticulo, IdUnidad, MIN(LTRIM(RTRIM(NroLote))), "
+                "SUM(CantidadUD) / SUM(Cantidad), MIN(IdUnidadBase) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                "Tc_Origen = '  OC' AND LTRIM(RTRIM(ISNULL(NroLote, ''))) <> '' AND "
+                "ISNULL(NroSerie, '') = '' GROUP BY IdDeposito, IdComprobante_Origen, IdArticulo, IdUnidad, "
+                "UPPER(LTRIM(RTRIM(NroLote))) HAVING SUM(Cantidad) > 0 AND SUM(CantidadUD) > 0 ORDER BY "
+                "IdDeposito, IdComprobante_Origen, IdArticulo, 5");
+            if (held.empty()) {
+                a.Que = "another program: no lot to write in another spelling";
+                return a;
+            }
+            const auto& h = d.Uno(held);
+            const QString lote = h[4].ToText();
+            const QString otra = lote == lote.toUpper() ? lote.toLower() : lote.toUpper();
+            const int cantidad = d.Entre(1, 3);
+            Ejecuta({FilaDeOtroPrograma("  RC", numero, h[0].ToText(), h[2].ToText(), h[3].ToText(), cantidad,
+                                        QString::number(cantidad * h[5].ToDouble()),
+                                        Texto(h[6]) == "NULL" ? QString() : h[6].ToText(), h[1].ToText(),
+                                        QString(), otra)});
+            a.Que =
+                QStringLiteral("another program took %1 %2 of %3 lot \"%4\" (held as \"%5\") into deposit %6")
+                    .arg(cantidad)
+                    .arg(h[2].ToText().trimmed(), h[1].ToText(), otra, lote, h[0].ToText().trimmed());
+            break;
+        }
+        case 4: {
+            // An order's bundled goods taken in at another bundle than the order's: boxes of fewer
+            // units (as the supplier packed them), by lot where the article takes lots.
+            const Filas atados =
+                Lee("SELECT L.IDCOMPROBANTE, L.IdArticulo, L.IdUnidad, L.IdUnidadBase, L.Equiv_UDBase, "
+                    "ISNULL(A.USALOTE, 0) FROM C_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO = "
+                    "L.IdArticulo WHERE L.Equiv_UDBase > 2 AND L.IdUnidad <> L.IdUnidadBase AND "
+                    "ISNULL(A.USASERIE, 0) = 0 AND ISNULL(A.PERECEDERO, 0) = 0 AND ISNULL(A.USATALLE, 0) = 0 "
+                    "AND ISNULL(A.PESABLE, 0) = 0 ORDER BY L.IDCOMPROBANTE, L.SECUENCIA");
+            if (atados.empty()) {
+                a.Que = "another program: no bundled order line";
+                return a;
+            }
+            const auto& l = d.Uno(atados);
+            const int cajas = d.Entre(1, 4);
+            const int porCaja = static_cast<int>(l[4].ToDouble()) - 2;
+            const QString deposito = d.Moneda(0.7) ? QStringLiteral("   1") : QStringLiteral("   3");
+            const QString lote = l[5].ToDouble() != 0 ? QStringLiteral("C%1").arg(d.Entre(1, 2)) : QString();
+            Ejecuta({FilaDeOtroPrograma("  RC", numero, deposito, l[1].ToText(), l[2].ToText(), cajas,
+                                        QString::number(cajas * porCaja), l[3].ToText(), l[0].ToText(),
+                                        QString(), lote)});
+            a.Que = QStringLiteral("another program took %1 %2 of %3 at %4 a box%5 into deposit %6")
+                        .arg(cajas)
+                        .arg(l[1].ToText().trimmed(), l[0].ToText())
+                        .arg(porCaja)
+                        .arg(lote.isEmpty() ? QString() : " lot " + lote, deposito.trimmed());
+            break;
+        }
+        case 5: {
+            // A recount: one voucher takes some of a group an order holds out and puts it back.
+            const Filas held = Lee(
+                "SELECT IdDeposito, IdComprobante_Origen, IdArticulo, IdUnidad, MIN(LTRIM(RTRIM(NroLote))), "
+                "MIN(LTRIM(RTRIM(NroSerie))), SUM(Cantidad), SUM(CantidadUD), MIN(IdUnidadBase) FROM "
+                "V_MV_STOCK WHERE Anulado = 0 AND Tc_Origen = '  OC' GROUP BY IdDeposito, "
+                "IdComprobante_Origen, IdArticulo, IdUnidad, UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), "
+                "UPPER(LTRIM(RTRIM(ISNULL(NroSerie, '')))) HAVING SUM(Cantidad) >= 1 AND SUM(CantidadUD) > 0 "
+                "ORDER BY IdDeposito, IdComprobante_Origen, IdArticulo, 5, 6");
+            if (held.empty()) {
+                a.Que = "another program: nothing to recount";
+                return a;
+            }
+            const auto& h = d.Uno(held);
+            const int cantidad = static_cast<int>(h[6].ToDouble());
+            const QString base = QString::number(h[7].ToDouble());
+            const QString ub = Texto(h[8]) == "NULL" ? QString() : h[8].ToText();
+            const QString serie = Texto(h[5]) == "NULL" ? QString() : h[5].ToText();
+            const QString lote = Texto(h[4]) == "NULL" ? QString() : h[4].ToText();
+            Ejecuta({FilaDeOtroPrograma("  IN", numero, h[0].ToText(), h[2].ToText(), h[3].ToText(),
+                                        -cantidad, "-" + base, ub, h[1].ToText(), serie, lote),
+                     FilaDeOtroPrograma("  IN", numero, h[0].ToText(), h[2].ToText(), h[3].ToText(), cantidad,
+                                        base, ub, h[1].ToText(), serie, lote)});
+            a.Que = QStringLiteral("another program recounted %1 %2 of %3 in deposit %4 (out and back in)")
+                        .arg(cantidad)
+                        .arg(h[2].ToText().trimmed(), h[1].ToText(), h[0].ToText().trimmed());
             break;
         }
         default: {
@@ -74,11 +158,12 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                 return a;
             }
             const auto& s = d.Uno(series);
-            Ejecuta(
-                {fila("  FC", numero, s[2].ToText(), s[0].ToText(), s[3].ToText(), -1, "-1", s[3].ToText(),
-                      QString(), s[1].ToText().trimmed(), Texto(s[4]) == "NULL" ? QString() : s[4].ToText()),
-                 fila("  RC", numero, "   4", s[0].ToText(), s[3].ToText(), 1, "1", s[3].ToText(), QString(),
-                      s[1].ToText().trimmed(), Texto(s[4]) == "NULL" ? QString() : s[4].ToText())});
+            Ejecuta({FilaDeOtroPrograma("  FC", numero, s[2].ToText(), s[0].ToText(), s[3].ToText(), -1, "-1",
+                                        s[3].ToText(), QString(), s[1].ToText().trimmed(),
+                                        Texto(s[4]) == "NULL" ? QString() : s[4].ToText()),
+                     FilaDeOtroPrograma("  RC", numero, "   4", s[0].ToText(), s[3].ToText(), 1, "1",
+                                        s[3].ToText(), QString(), s[1].ToText().trimmed(),
+                                        Texto(s[4]) == "NULL" ? QString() : s[4].ToText())});
             a.Que = QStringLiteral("another program moved serial %1 of %2 from deposit %3 to 4")
                         .arg(s[1].ToText().trimmed(), s[0].ToText().trimmed(), s[2].ToText().trimmed());
         }

@@ -24,8 +24,13 @@ QString N(double v) {
     return QString::number(std::abs(v) < kCero ? 0 : v, 'g', 10);
 }
 
-const QString kLote = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroLote, '')))");
-const QString kSerie = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroSerie, '')))");
+// A lot, serial or size as the database's collation compares it: without regard to letter case and
+// blanks (the embedded engine compares text case-sensitively; SQL Server, whose data this is, not).
+QString Pliega(const QString& columna) {
+    return "UPPER(LTRIM(RTRIM(ISNULL(" + columna + ", ''))))";
+}
+const QString kLote = Pliega(QStringLiteral("B.NroLote"));
+const QString kSerie = Pliega(QStringLiteral("B.NroSerie"));
 
 // The rows of an over-receipt's differences: a reception's row below zero in the deposit its
 // differences went to (the receiving deposit is 1). They balance the received goods, as the
@@ -110,8 +115,11 @@ QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensaj
     const QSet<QString> viejas(antes.Escrito.begin(), antes.Escrito.end());
     const QSet<QString> nuevas(despues.Escrito.begin(), despues.Escrito.end());
     for (const QString& f : despues.Escrito)
-        if (!viejas.contains(f) && !(a.Exporto && f.startsWith(QLatin1String("orden|")) &&
-                                     f.contains(QLatin1String("|EN COLECTORA|"))))
+        if (!viejas.contains(f) &&
+            !(a.Exporto && f.startsWith(QLatin1String("orden|")) &&
+              f.contains(QLatin1String("|EN COLECTORA|"))) &&
+            // Another program's rows written while the question was open.
+            !(!a.Carrera.isEmpty() && f.contains("|" + a.Carrera + "|")))
             rotas << "written: " + f;
     for (const QString& f : antes.Escrito)
         if (!nuevas.contains(f) && !(a.Exporto && f.startsWith(QLatin1String("orden|"))))
@@ -165,16 +173,15 @@ static QStringList Regla2Entradas(const Accion& a) {
         const QString series = f[5].IsNull() ? QString() : f[5].ToText();
         if (!lotes.trimmed().isEmpty()) l.loteEnviado = true;
         for (const EntradaDeLista& e : EntradasDeListas(lotes, series, f[3].ToDouble(), l.talles))
-            l.enviado[e.Lote.trimmed() + "|" + e.Serie.trimmed()] += e.Cantidad;
+            l.enviado[e.Lote.trimmed().toUpper() + "|" + e.Serie.trimmed().toUpper()] += e.Cantidad;
     }
     for (const auto& f :
-         Lee("SELECT S.IdComprobante_Origen, LTRIM(S.IdArticulo), LTRIM(S.IdUnidad), "
-             "LTRIM(RTRIM(ISNULL(S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), "
-             "LTRIM(S.IdDeposito), SUM(S.Cantidad) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
+         Lee("SELECT S.IdComprobante_Origen, LTRIM(S.IdArticulo), LTRIM(S.IdUnidad), " + Pliega("S.NroLote") +
+             ", " + Pliega("S.NroSerie") +
+             ", LTRIM(S.IdDeposito), SUM(S.Cantidad) FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
              "S.IdComprobante = '" +
-             a.Comprobante +
-             "' GROUP BY S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, LTRIM(RTRIM(ISNULL("
-             "S.NroLote, ''))), LTRIM(RTRIM(ISNULL(S.NroSerie, ''))), S.IdDeposito")) {
+             a.Comprobante + "' GROUP BY S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, " +
+             Pliega("S.NroLote") + ", " + Pliega("S.NroSerie") + ", S.IdDeposito")) {
         const QString clave = f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText();
         if (!lineas.contains(clave)) continue;
         Linea& l = lineas[clave];
@@ -339,9 +346,9 @@ QStringList Regla4() {
     QStringList rotas;
     QMap<QString, QStringList> tenedores;
     for (const auto& f :
-         Lee("SELECT LTRIM(IdArticulo) + ' ' + LTRIM(RTRIM(NroSerie)), LTRIM(IdDeposito), "
-             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND LTRIM(RTRIM(ISNULL(NroSerie, "
-             "''))) <> '' GROUP BY IdArticulo, LTRIM(RTRIM(NroSerie)), IdDeposito")) {
+         Lee("SELECT LTRIM(IdArticulo) + ' ' + " + Pliega("NroSerie") +
+             ", LTRIM(IdDeposito), SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND " +
+             Pliega("NroSerie") + " <> '' GROUP BY IdArticulo, " + Pliega("NroSerie") + ", IdDeposito")) {
         const double unidades = f[2].ToDouble();
         if (unidades > 1 + kCero)
             rotas << QStringLiteral("serial %1: %2 units in deposit %3")
@@ -362,6 +369,16 @@ QStringList Regla5(const Accion& a, const Foto& antes, const Foto& despues, cons
         Foto::Grupo& g = esperado[it.key()];
         g.Cantidad -= it.value().Cantidad;
         g.Base -= it.value().Base;
+    }
+    // What another program took while the question was open.
+    if (!a.Carrera.isEmpty()) {
+        const Foto carrera = GruposDe(QStringLiteral("  FC"), a.Carrera);
+        for (auto it = carrera.Grupos.cbegin(); it != carrera.Grupos.cend(); ++it) {
+            Foto::Grupo& g = esperado[it.key()];
+            g.Cantidad += it.value().Cantidad;
+            g.Base += it.value().Base;
+            g.SinBase = g.SinBase || it.value().SinBase;
+        }
     }
     QSet<QString> claves(esperado.keyBegin(), esperado.keyEnd());
     for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) claves.insert(it.key());
@@ -384,19 +401,17 @@ QStringList Regla6() {
     const auto compara = [&rotas](const QString& que, const QString& vista, const QString& filas) {
         QMap<QString, double> v;
         QMap<QString, double> f;
-        for (const auto& r : Lee(vista))
-            if (std::abs(r[1].ToDouble()) > kCero) v[r[0].ToText()] = r[1].ToDouble();
+        for (const auto& r : Lee(vista)) v[r[0].ToText()] += r[1].ToDouble();
         for (const auto& r : Lee(filas))
-            if (!r[1].IsNull() && std::abs(r[1].ToDouble()) > kCero) f[r[0].ToText()] = r[1].ToDouble();
+            if (!r[1].IsNull()) f[r[0].ToText()] += r[1].ToDouble();
         QSet<QString> claves(v.keyBegin(), v.keyEnd());
         for (auto it = f.cbegin(); it != f.cend(); ++it) claves.insert(it.key());
         for (const QString& k : claves)
             if (std::abs(v.value(k) - f.value(k)) > kCero)
                 rotas << QStringLiteral("%1 %2: view %3, stock %4").arg(que, k, N(v.value(k)), N(f.value(k)));
     };
-    const QString sl =
-        "LTRIM(IdDeposito) + '|' + LTRIM(IDARTICULO) + '|' + LTRIM(RTRIM(ISNULL(NroLote, ''))) + "
-        "'|' + LTRIM(RTRIM(ISNULL(NroSerie, '')))";
+    const QString sl = "LTRIM(IdDeposito) + '|' + LTRIM(IDARTICULO) + '|' + " + Pliega("NroLote") +
+                       " + '|' + " + Pliega("NroSerie");
     compara("STK_SERIES_Y_LOTES", "SELECT " + sl + ", SUM(CANTIDAD) FROM STK_SERIES_Y_LOTES GROUP BY " + sl,
             "SELECT " + QString(sl).replace("IDARTICULO", "IdArticulo") +
                 ", SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 GROUP BY " +
@@ -440,7 +455,7 @@ QStringList Regla6() {
     for (const auto& dep : Lee("SELECT DISTINCT LTRIM(IdDeposito) FROM V_MV_STOCK WHERE Tc_Origen = '  OC'"))
         for (const auto& r : Lee(transferencia::SelectExistencias(ordenes, dep[0].ToText(), nullptr))) {
             const QString k = dep[0].ToText() + "|" + r[0].ToText() + "|" + r[1].ToText().trimmed() + "|" +
-                              r[2].ToText().trimmed() + "|" + r[3].ToText().trimmed();
+                              r[2].ToText().trimmed() + "|" + r[3].ToText().trimmed().toUpper();
             programa[k] += r[5].ToDouble();
             if (r[6].IsNull()) programaSinBase.insert(k);
             programaUd[k] += r[6].ToDouble();
@@ -449,9 +464,11 @@ QStringList Regla6() {
     QMap<QString, double> vistaUd;
     for (const auto& r :
          Lee("SELECT LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + "
-             "'|' + LTRIM(IDUNIDAD) + '|' + LTRIM(RTRIM(ISNULL(NROLOTE, ''))), SUM(CANTIDAD), "
-             "SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
-             "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, LTRIM(RTRIM(ISNULL(NROLOTE, '')))")) {
+             "'|' + LTRIM(IDUNIDAD) + '|' + " +
+             Pliega("NROLOTE") +
+             ", SUM(CANTIDAD), SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
+             "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, " +
+             Pliega("NROLOTE"))) {
         vista[r[0].ToText()] += r[1].ToDouble();
         vistaUd[r[0].ToText()] += r[2].ToDouble();
     }
@@ -470,6 +487,32 @@ QStringList Regla6() {
                                                           : N(programaUd.value(k)));
     }
     return rotas;
+}
+
+// The groups (per order) a continued trip's rows leave above zero where it was continued from, in
+// quantity or known base units; `comoTiene`: as far as the deposit still holds them.
+static QMap<QString, Foto::Grupo> LoQueDejaElViaje(const Accion& a, bool comoTiene) {
+    const QString delViaje =
+        "S.Anulado = 0 AND S.TC = '  TR' AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) +
+        "' AND (S.IDVIAJE = '" + a.Viaje +
+        "' OR S.IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = '  TR' AND "
+        "A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
+        a.Viaje + "'))";
+    const QMap<QString, Foto::Grupo> queda = Grupos(delViaje);
+    const QMap<QString, Foto::Grupo> tiene =
+        Grupos("S.Anulado = 0 AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) + "'");
+    QMap<QString, Foto::Grupo> deja;
+    for (auto it = queda.cbegin(); it != queda.cend(); ++it) {
+        // Per order only: the deposit-wide group holds other orders' goods too, which are not the
+        // trip's.
+        if (it.key().contains(QLatin1String("|*|"))) continue;
+        const Foto::Grupo t = comoTiene ? tiene.value(it.key()) : it.value();
+        const double cantidad = std::min(it.value().Cantidad, t.Cantidad);
+        const double base = std::min(it.value().Base, t.Base);
+        if (cantidad > kCero || (!it.value().SinBase && !t.SinBase && base > kCero))
+            deja[it.key()] = {cantidad, base, it.value().SinBase || t.SinBase};
+    }
+    return deja;
 }
 
 QStringList Regla7(const Accion& a) {
@@ -505,62 +548,21 @@ QStringList Regla7(const Accion& a) {
              .at(0)
              .at(0)
              .IsNull()) {
-        const QString delViaje =
-            "S.Anulado = 0 AND S.TC = '  TR' AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) +
-            "' AND (S.IDVIAJE = '" + a.Viaje +
-            "' OR S.IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = '  TR' AND "
-            "A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
-            a.Viaje + "'))";
         // What the trip's rows leave there, as far as the deposit still holds it (another program
         // may have taken it since).
-        const QMap<QString, Foto::Grupo> queda = Grupos(delViaje);
-        const QMap<QString, Foto::Grupo> tiene =
-            Grupos("S.Anulado = 0 AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) + "'");
-        for (auto it = queda.cbegin(); it != queda.cend(); ++it) {
-            // Per order only: the deposit-wide group holds other orders' goods too, which are not
-            // the trip's.
-            if (it.key().contains(QLatin1String("|*|"))) continue;
-            const Foto::Grupo t = tiene.value(it.key());
-            const double cantidad = std::min(it.value().Cantidad, t.Cantidad);
-            const double base = std::min(it.value().Base, t.Base);
-            if (cantidad > kCero || (!it.value().SinBase && !t.SinBase && base > kCero))
-                rotas << QStringLiteral("finished trip %1 left %2 (base %3) of %4")
-                             .arg(a.Viaje, N(cantidad), N(base), it.key());
-        }
+        const QMap<QString, Foto::Grupo> queda = LoQueDejaElViaje(a, true);
+        for (auto it = queda.cbegin(); it != queda.cend(); ++it)
+            rotas << QStringLiteral("finished trip %1 left %2 (base %3) of %4")
+                         .arg(a.Viaje, N(it.value().Cantidad), N(it.value().Base), it.key());
     }
     return rotas;
 }
 
-QStringList Regla8(const Accion& a) {
+// The history of each group an annulled (or refused) transfer moved, without it: the balance after
+// every later voucher never below zero and below where it stood before the voucher. The rows that
+// balance an over-receipt are left out (as rule 3 has them) unless `todas`.
+static QStringList Historia(const Accion& a, bool todas) {
     QStringList rotas;
-    if (!a.Anulacion || a.Como != Accion::Grabada) return rotas;
-    const auto viaje = [](const QString& numero) {
-        return Lee(
-            "SELECT CASE WHEN FECHA_FINALIZACION IS NULL THEN 'open' ELSE 'finished ' + FECHA_FINALIZACION "
-            "END "
-            "FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
-            numero + "'");
-    };
-    if (!a.ViajeQueAbrio.isEmpty()) {
-        if (!viaje(a.ViajeQueAbrio).empty())
-            rotas << QStringLiteral("trip %1, opened by the annulled transfer, still there")
-                         .arg(a.ViajeQueAbrio);
-        if (Numero("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" +
-                   a.Comprobante + "'") > 0)
-            rotas << QStringLiteral("the link of the annulled transfer to trip %1 still there")
-                         .arg(a.ViajeQueAbrio);
-    }
-    if (!a.ViajeQueContinuo.isEmpty()) {
-        const Filas v = viaje(a.ViajeQueContinuo);
-        if (v.empty())
-            rotas << QStringLiteral("trip %1, continued by the annulled transfer, gone")
-                         .arg(a.ViajeQueContinuo);
-        else if (v[0][0].ToText() != QLatin1String("open"))
-            rotas << QStringLiteral("trip %1, continued by the annulled transfer, left %2")
-                         .arg(a.ViajeQueContinuo, v[0][0].ToText());
-    }
-    // The history of each group the voucher moved, without it: the balance after every later voucher
-    // (an over-receipt's balancing rows aside, as rule 3 has them).
     QMap<QString, QSet<QString>> porDeposito;  // deposit -> keys
     for (auto it = a.Previo.Grupos.cbegin(); it != a.Previo.Grupos.cend(); ++it) {
         const QString orden = it.key().section('|', 1, 1);
@@ -599,9 +601,10 @@ QStringList Regla8(const Accion& a) {
         };
         for (const auto& f :
              Lee("SELECT B.Id, B.TC + B.IdComprobante, " + clave + ", B.Cantidad, B.BASEUD FROM " +
-                 transferencia::FilasConBase(QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
-                                                            dep.key().rightJustified(4) + "' AND NOT " +
-                                                            kCompensacion) +
+                 transferencia::FilasConBase(
+                     QString(), "S.Anulado = 0 AND S.IdDeposito = '" + dep.key().rightJustified(4) +
+                                    "' AND NOT (S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante +
+                                    "')" + (todas ? QString() : " AND NOT " + kCompensacion)) +
                  " ORDER BY B.Id")) {
             if (!dep.value().contains(f[2].ToText())) continue;
             const bool despues = f[0].ToDouble() > static_cast<double>(a.PrimeraFila);
@@ -623,6 +626,38 @@ QStringList Regla8(const Accion& a) {
     return rotas;
 }
 
+QStringList Regla8(const Accion& a) {
+    QStringList rotas;
+    if (!a.Anulacion || a.Como != Accion::Grabada) return rotas;
+    const auto viaje = [](const QString& numero) {
+        return Lee(
+            "SELECT CASE WHEN FECHA_FINALIZACION IS NULL THEN 'open' ELSE 'finished ' + FECHA_FINALIZACION "
+            "END "
+            "FROM MV_VIAJES WHERE IDCOMPROBANTE = '" +
+            numero + "'");
+    };
+    if (!a.ViajeQueAbrio.isEmpty()) {
+        if (!viaje(a.ViajeQueAbrio).empty())
+            rotas << QStringLiteral("trip %1, opened by the annulled transfer, still there")
+                         .arg(a.ViajeQueAbrio);
+        if (Numero("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND IDCOMPROBANTE = '" +
+                   a.Comprobante + "'") > 0)
+            rotas << QStringLiteral("the link of the annulled transfer to trip %1 still there")
+                         .arg(a.ViajeQueAbrio);
+    }
+    if (!a.ViajeQueContinuo.isEmpty()) {
+        const Filas v = viaje(a.ViajeQueContinuo);
+        if (v.empty())
+            rotas << QStringLiteral("trip %1, continued by the annulled transfer, gone")
+                         .arg(a.ViajeQueContinuo);
+        else if (v[0][0].ToText() != QLatin1String("open"))
+            rotas << QStringLiteral("trip %1, continued by the annulled transfer, left %2")
+                         .arg(a.ViajeQueContinuo, v[0][0].ToText());
+    }
+    rotas << Historia(a, false);
+    return rotas;
+}
+
 QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
     QStringList rotas;
     // The deposits whose orders' goods the action changed, each read once.
@@ -637,6 +672,34 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
             cambiados.insert(it.key().section('|', 0, 0));
         if (g.Cantidad > kCero || (!g.SinBase && g.Base > kCero))
             tenidos[it.key().section('|', 0, 0)] << it.key();
+    }
+    // A group the action changed that holds boxes without the units they stand for: no line can
+    // take them (each box takes its units from the group), they are stranded.
+    for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
+        const QString orden = it.key().section('|', 1, 1);
+        if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
+        const Foto::Grupo& g = it.value();
+        const Foto::Grupo v = antes.Grupos.value(it.key());
+        const bool cambio = std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero;
+        if (cambio && g.Cantidad > kCero && !g.SinBase && g.Base < kCero) {
+            QStringList filas;
+            for (const auto& f :
+                 Lee("SELECT B.TC, B.IdComprobante, B.Cantidad, B.CantidadUD, B.IdUnidadBase, B.BASEUD, "
+                     "B.UNIDADUD FROM " +
+                     transferencia::FilasConBase(
+                         QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
+                                        it.key().section('|', 0, 0).rightJustified(4) +
+                                        "' AND S.IdComprobante_Origen = '" + orden +
+                                        "' AND LTRIM(S.IdArticulo) = '" + it.key().section('|', 2, 2) + "'") +
+                     " ORDER BY B.Id")) {
+                QStringList t;
+                for (const auto& v : f) t << Texto(v);
+                filas << t.join(' ');
+            }
+            rotas << QStringLiteral(
+                         "%1 holds %2 without the units they stand for (base %3); its article's rows: %4")
+                         .arg(it.key(), N(g.Cantidad), N(g.Base), filas.join("; "));
+        }
     }
     // Goods of an order the orders' table does not hold (another program's) are not the transfer's.
     QSet<QString> ordenes;
@@ -698,6 +761,241 @@ QStringList Regla10(const Accion& a, Dia& d) {
     for (const QString& m : d.operador.Desde(desde))
         if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
             rotas << "reading it back met " + m;
+    return rotas;
+}
+
+namespace {
+
+// What the master says of an article: takes lots, serials, an expiry date, sizes.
+struct Clase {
+    bool lote = false, serie = false, perecedero = false, talle = false;
+};
+QMap<QString, Clase> Clases() {
+    QMap<QString, Clase> m;
+    for (const auto& f : Lee("SELECT LTRIM(IDARTICULO), ISNULL(USALOTE, 0), ISNULL(USASERIE, 0), "
+                             "ISNULL(PERECEDERO, 0), ISNULL(USATALLE, 0) FROM V_MA_ARTICULOS"))
+        m[f[0].ToText()] = {f[1].ToDouble() != 0, f[2].ToDouble() != 0, f[3].ToDouble() != 0,
+                            f[4].ToDouble() != 0};
+    return m;
+}
+
+QStringList Entradas(const QString& lista) {
+    QStringList l = lista.split('|');
+    if (!l.isEmpty() && l.first().isEmpty()) l.removeFirst();
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return lista.isEmpty() ? QStringList() : l;
+}
+
+QString SinGuion(const QString& t) {
+    return t.trimmed() == QLatin1String("-") ? QString() : t.trimmed().toUpper();
+}
+
+// The voucher's rows that took goods in where the operator sent them (a transfer's destination, a
+// reception's receiving deposit; not the differences), per "order|article" and, with `porEntrada`,
+// per "order|article|lot|serial" as the collation reads them: quantity and base units.
+QMap<QString, std::pair<double, double>> Tomado(const Accion& a, const QString& deposito, bool porEntrada) {
+    const QString entrada =
+        porEntrada ? " + '|' + " + Pliega("NroLote") + " + '|' + " + Pliega("NroSerie") : QString();
+    // A transfer's row taken in names the origin as its other deposit.
+    QMap<QString, std::pair<double, double>> m;
+    for (const auto& f :
+         Lee("SELECT IdComprobante_Origen + '|' + LTRIM(IdArticulo)" + entrada +
+             ", SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE TC = '" + a.Tc +
+             "' AND IdComprobante = '" + a.Comprobante + "' AND IdDeposito = '" + deposito.rightJustified(4) +
+             "'" +
+             (a.Tc == QLatin1String("  TR") ? " AND LTRIM(IDDEPOSITO_DESTINO) = '" + a.Origen + "'"
+                                            : QString()) +
+             " GROUP BY IdComprobante_Origen + '|' + LTRIM(IdArticulo)" + entrada)) {
+        auto& v = m[f[0].ToText()];
+        v.first += f[1].ToDouble();
+        v.second += f[2].ToDouble();
+    }
+    return m;
+}
+
+}  // namespace
+
+QStringList Regla11(const Accion& a) {
+    QStringList rotas;
+    // No stored lot or serial carries a separator of the stored lists.
+    const QString ff(QChar(0xFF));
+    for (const auto& f :
+         Lee("SELECT DISTINCT TC, IdComprobante, LTRIM(IdArticulo), ISNULL(NroLote, ''), ISNULL(NroSerie, "
+             "'') "
+             "FROM V_MV_STOCK WHERE NroLote LIKE '%|%' OR NroSerie LIKE '%|%' OR NroLote LIKE '%" +
+             ff + "%' OR NroSerie LIKE '%" + ff + "%'"))
+        rotas << QStringLiteral("%1 %2 stores article %3 with lot \"%4\" and serial \"%5\"")
+                     .arg(f[0].ToText().trimmed(), f[1].ToText(), f[2].ToText(), f[3].ToText(),
+                          f[4].ToText());
+    // No article holds a serial it does not take.
+    for (const auto& f :
+         Lee("SELECT S.TC, S.IdComprobante, LTRIM(S.IdArticulo), LTRIM(RTRIM(S.NroSerie)), SUM(S.Cantidad) "
+             "FROM "
+             "V_MV_STOCK S JOIN V_MA_ARTICULOS A ON A.IDARTICULO = S.IdArticulo WHERE S.Anulado = 0 AND "
+             "ISNULL(A.USASERIE, 0) = 0 AND LTRIM(RTRIM(ISNULL(S.NroSerie, ''))) <> '' GROUP BY S.TC, "
+             "S.IdComprobante, S.IdArticulo, LTRIM(RTRIM(S.NroSerie))"))
+        rotas << QStringLiteral("%1 %2 gives article %3, which takes no serials, serial \"%4\" (%5)")
+                     .arg(f[0].ToText().trimmed(), f[1].ToText(), f[2].ToText(), f[3].ToText(),
+                          N(f[4].ToDouble()));
+    // Each unit of a saved line the operator gave a serial keeps that serial where it went.
+    if (a.Como != Accion::Grabada || a.Anulacion || a.Comprobante.isEmpty()) return rotas;
+    const QString deposito = a.Tc == QLatin1String("  IR") ? a.DepositoRecepcion : a.Destino;
+    if (deposito.isEmpty()) return rotas;
+    const QMap<QString, Clase> clases = Clases();
+    QMap<QString, QStringList> dadas;  // order|article -> serials given
+    for (const LineaDada& l : a.Lineas) {
+        if (!l.DioListas || !clases.value(l.Articulo).serie) continue;
+        const QStringList series = Entradas(l.Series).mid(0, static_cast<qsizetype>(l.Cantidad));
+        for (const QString& x : series)
+            if (!SinGuion(x).isEmpty()) dadas[l.Orden + "|" + l.Articulo] << SinGuion(x);
+    }
+    if (dadas.isEmpty()) return rotas;
+    QMap<QString, QStringList> tienen;
+    for (auto it = dadas.cbegin(); it != dadas.cend(); ++it)
+        for (const auto& f :
+             Lee("SELECT " + Pliega("NroSerie") + ", SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '" + a.Tc +
+                 "' AND IdComprobante = '" + a.Comprobante + "' AND IdDeposito = '" +
+                 deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + it.key().section('|', 0, 0) +
+                 "' AND LTRIM(IdArticulo) = '" + it.key().section('|', 1) + "' AND " + Pliega("NroSerie") +
+                 " <> '' GROUP BY " + Pliega("NroSerie")))
+            for (int u = 0; u < static_cast<int>(f[1].ToDouble()); ++u) tienen[it.key()] << f[0].ToText();
+    for (auto it = dadas.cbegin(); it != dadas.cend(); ++it) {
+        QStringList dada = it.value();
+        QStringList tiene = tienen.value(it.key());
+        dada.sort();
+        tiene.sort();
+        if (dada != tiene)
+            rotas << QStringLiteral("%1 %2 line %3: the operator gave serials [%4], deposit %5 took [%6]")
+                         .arg(a.Tc.trimmed(), a.Comprobante, it.key(), dada.join(", "), deposito,
+                              tiene.join(", "));
+    }
+    return rotas;
+}
+
+QStringList Regla12(const Accion& a, const QStringList& mensajes) {
+    QStringList rotas;
+    if (a.Como == Accion::Rechazada) {
+        // Refused inside the transaction, after the checks before saving had accepted: the re-read
+        // sees another workstation's movement only where one was written.
+        for (const QString& m : mensajes)
+            if (!a.Anulacion && a.Carrera.isEmpty() && m.contains(QStringLiteral("otra estación de trabajo")))
+                rotas << "refused by the save's re-read, though no other program wrote while it ran: " + m;
+        // An annulment is refused for its history only where, without it, a group of its deposits
+        // would have stood below zero and below where it stood before it, at the end of a later
+        // voucher.
+        if (a.Anulacion && !a.Previo.Grupos.isEmpty())
+            for (const QString& m : mensajes)
+                if ((m.contains(QStringLiteral("habría quedado con")) ||
+                     m.contains(QStringLiteral("quedaría con"))) &&
+                    Historia(a, true).isEmpty()) {
+                    rotas
+                        << "annulment refused, yet without it no group ever stood below zero and below where "
+                           "it stood before it: " +
+                               m;
+                    break;
+                }
+        return rotas;
+    }
+    if (a.Como != Accion::Grabada || a.Anulacion || a.OtroPrograma || a.Comprobante.isEmpty()) return rotas;
+    // A continued trip the save left open keeps goods where it was continued from.
+    if (!a.Viaje.isEmpty() &&
+        Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'")
+            .at(0)
+            .at(0)
+            .IsNull() &&
+        LoQueDejaElViaje(a, false).isEmpty())
+        rotas << QStringLiteral("trip %1 left open, its rows leave nothing in deposit %2")
+                     .arg(a.Viaje, a.DepositoViaje);
+    if (Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '" + a.Tc + "' AND IdComprobante = '" +
+               a.Comprobante + "'") == 0)
+        return rotas;
+    // The differences: each row not taken in where the operator sent the goods went to the deposit
+    // (and a transfer's with the motive) the operator chose.
+    const bool transferencia = a.Tc == QLatin1String("  TR");
+    const QString recibe = transferencia ? a.Destino : a.DepositoRecepcion;
+    // (A transfer's differences go from its origin to a third deposit; sent to the destination
+    // itself, they cannot be told from what was taken in there.)
+    QStringList depositos;
+    for (const QString& e : a.Elegidos) depositos << e.section('|', 0, 0);
+    if (transferencia && depositos.contains(a.Destino)) return rotas;
+    const QString diferencias = transferencia ? "NOT IdDeposito IN ('" + a.Origen.rightJustified(4) + "', '" +
+                                                    a.Destino.rightJustified(4) + "')"
+                                              : "IdDeposito <> '" + recibe.rightJustified(4) + "'";
+    for (const auto& f :
+         Lee("SELECT LTRIM(IdDeposito), LTRIM(RTRIM(ISNULL(IdMotivoStock, ''))), COUNT(*) FROM "
+             "V_MV_STOCK WHERE TC = '" +
+             a.Tc + "' AND IdComprobante = '" + a.Comprobante + "' AND " + diferencias +
+             " GROUP BY IdDeposito, IdMotivoStock")) {
+        const bool elegido = transferencia ? a.Elegidos.contains(f[0].ToText() + "|" + f[1].ToText())
+                                           : depositos.contains(f[0].ToText());
+        if (!elegido)
+            rotas << QStringLiteral(
+                         "%1 rows of differences into deposit %2 motive \"%3\"; the operator chose %4")
+                         .arg(N(f[2].ToDouble()), f[0].ToText(), f[1].ToText(),
+                              a.Elegidos.isEmpty() ? QStringLiteral("none")
+                                                   : "deposit|motive " + a.Elegidos.join(", "));
+    }
+    if (!a.ConLineas || recibe.isEmpty()) return rotas;
+    // Each line: the quantity typed (or counted) and the collector's units, taken in whole.
+    QMap<QString, double> dicho;
+    QMap<QString, double> unidades;
+    QSet<QString> sinUnidades;
+    for (const LineaDada& l : a.Lineas) {
+        const QString k = l.Orden + "|" + l.Articulo;
+        dicho[k] += l.Cantidad;
+        if (l.Unidades >= 0)
+            unidades[k] += l.Unidades;
+        else
+            sinUnidades.insert(k);
+    }
+    const QMap<QString, std::pair<double, double>> tomado = Tomado(a, recibe, false);
+    // A reception's lines left as sent are rule 2's.
+    QMap<QString, double> cantidades;
+    for (auto it = tomado.cbegin(); it != tomado.cend(); ++it)
+        if (transferencia || dicho.contains(it.key())) cantidades[it.key()] = it.value().first;
+    rotas << DiceLoQueTiene(dicho, cantidades,
+                            "line %1: the operator gave %2, deposit " + recibe + " took %3 (" +
+                                a.Tc.trimmed() + " " + a.Comprobante + ")");
+    for (auto it = unidades.cbegin(); it != unidades.cend(); ++it)
+        if (!sinUnidades.contains(it.key()) && std::abs(it.value() - tomado.value(it.key()).second) > kCero)
+            rotas << QStringLiteral(
+                         "line %1: the collector counted %2 in sales units, deposit %3 took %4 (%5)")
+                         .arg(it.key(), N(it.value()), recibe, N(tomado.value(it.key()).second),
+                              a.Comprobante);
+    // Lots and serials as the line's dialog handed them, one entry a unit, where the line's unit
+    // count and its entries agree (an expiry date or a size is asked apart).
+    const QMap<QString, Clase> clases = Clases();
+    QMap<QString, double> porEntrada;
+    QSet<QString> lineas;
+    QSet<QString> inciertas;
+    for (const LineaDada& l : a.Lineas) {
+        const Clase c = clases.value(l.Articulo);
+        const QString k = l.Orden + "|" + l.Articulo;
+        const QStringList lotes = Entradas(l.Lotes);
+        const QStringList series = Entradas(l.Series);
+        const int n = static_cast<int>(l.Cantidad);
+        const bool cuenta = (!c.lote || lotes.size() == n) && (!c.serie || series.size() == n);
+        if (!l.DioListas || !(c.lote || c.serie) || c.perecedero || c.talle || !cuenta || n != l.Cantidad ||
+            inciertas.contains(k)) {
+            inciertas.insert(k);
+            continue;
+        }
+        lineas.insert(k);
+        for (int u = 0; u < n; ++u)
+            porEntrada[k + "|" + (c.lote ? SinGuion(lotes[u]) : QString()) + "|" +
+                       (c.serie ? SinGuion(series[u]) : QString())] += 1;
+    }
+    QMap<QString, double> tomadoPorEntrada;
+    const QMap<QString, std::pair<double, double>> entradas = Tomado(a, recibe, true);
+    for (auto it = entradas.cbegin(); it != entradas.cend(); ++it)
+        if (lineas.contains(it.key().section('|', 0, 1)) && !inciertas.contains(it.key().section('|', 0, 1)))
+            tomadoPorEntrada[it.key()] = it.value().first;
+    QMap<QString, double> dadoPorEntrada;
+    for (auto it = porEntrada.cbegin(); it != porEntrada.cend(); ++it)
+        if (!inciertas.contains(it.key().section('|', 0, 1))) dadoPorEntrada[it.key()] = it.value();
+    rotas << DiceLoQueTiene(dadoPorEntrada, tomadoPorEntrada,
+                            "entry %1 (order|article|lot|serial): the operator's dialog gave %2, deposit " +
+                                recibe + " took %3 (" + a.Tc.trimmed() + " " + a.Comprobante + ")");
     return rotas;
 }
 

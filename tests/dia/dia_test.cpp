@@ -4,7 +4,9 @@
 // seed, the action and the rows that show it; the same seed plays the same day again:
 //   DEPOSITO_DIA_SEMILLAS=17 build/tests/dia/test_dia --gtest_filter='DiaDeTrabajoLargo.*'
 // (a list "1,5,9" or a range "1-500"; DEPOSITO_DIA_ACCIONES says how many actions a day has,
-// DEPOSITO_DIA_SIGUE=1 goes on after a broken rule, DEPOSITO_DIA_VERBOSO=1 lists every action).
+// DEPOSITO_DIA_SIGUE=1 goes on after a broken rule, DEPOSITO_DIA_VERBOSO=1 lists every action,
+// DEPOSITO_DIA_SALIDA=file appends the day's own lines there too, apart from what the program and
+// the toolkit print, so that no warning splits them).
 #include "Dia.h"
 #include "SesionPrueba.h"
 #include "outside/platform/Ajustes.h"
@@ -16,6 +18,19 @@
 namespace {
 
 using namespace dia;
+
+// The day's own lines: to stdout (unless the test's failure already prints it there), and whole to
+// DEPOSITO_DIA_SALIDA when given.
+void Escribe(const QString& texto, bool enPantalla = true) {
+    if (enPantalla) {
+        std::printf("%s\n", qPrintable(texto));
+        std::fflush(stdout);
+    }
+    const QString archivo = qEnvironmentVariable("DEPOSITO_DIA_SALIDA");
+    if (archivo.isEmpty()) return;
+    QFile f(archivo);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write((texto + "\n").toUtf8());
+}
 
 // The suite's fixed days: as long as its time allows (about 25 s on each of CTest's shards).
 constexpr int kAccionesPorDia = 80;
@@ -81,6 +96,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                        : eleccion < 78 ? ContinuaViaje(d)
                        : eleccion < 92 ? AnulaTransferencia(d)
                                        : EscribeComoOtroPrograma(d);
+            d.operador.MientrasPregunta = nullptr;
             const QStringList mensajes = d.operador.Desde(desde);
             const QStringList trasLaOrden = a.DesdeLaOrden >= 0 ? d.operador.Desde(a.DesdeLaOrden) : mensajes;
             const Foto despues = TomaFoto();
@@ -96,6 +112,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                  Regla8(a)},
                 {"9 (nothing stranded: every group held is listed and offered)", Regla9(antes, despues, d)},
                 {"10 (a saved voucher read back says what its rows hold)", Regla10(a, d)},
+                {"11 (nothing invented or lost by a dialog)", Regla11(a)},
+                {"12 (a voucher does what the operator did)", Regla12(a, trasLaOrden)},
             };
             QStringList rotas;
             for (const auto& [regla, filas] : reglas)
@@ -108,12 +126,13 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                                  : a.Como == Accion::Rechazada ? QStringLiteral("refused")
                                                                : QStringLiteral("nothing to do");
             if (!rotas.isEmpty()) {
-                ADD_FAILURE() << QStringLiteral("seed %1, action %2: %3 -> %4 %5\n  shown: %6\n  %7")
-                                     .arg(semilla)
-                                     .arg(n)
-                                     .arg(a.Que, como, a.Comprobante, mensajes.join("\n         "),
-                                          rotas.join("\n  "))
-                                     .toStdString();
+                const QString falla =
+                    QStringLiteral("seed %1, action %2: %3 -> %4 %5\n  shown: %6\n  %7")
+                        .arg(semilla)
+                        .arg(n)
+                        .arg(a.Que, como, a.Comprobante, mensajes.join("\n         "), rotas.join("\n  "));
+                ADD_FAILURE() << falla.toStdString();
+                Escribe(falla, false);
                 // Going on shows what else the day breaks; its later rows may stem from this one.
                 if (!sigue) {
                     fin();
@@ -122,9 +141,10 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                 ok = false;
             }
             if (qEnvironmentVariableIsSet("DEPOSITO_DIA_VERBOSO"))
-                std::printf("seed %u, action %d: %s -> %s %s\n  shown: %s\n", semilla, n, qPrintable(a.Que),
-                            qPrintable(como), qPrintable(a.Comprobante),
-                            qPrintable(mensajes.join("\n         ")));
+                Escribe(QStringLiteral("seed %1, action %2: %3 -> %4 %5\n  shown: %6")
+                            .arg(semilla)
+                            .arg(n)
+                            .arg(a.Que, como, a.Comprobante, mensajes.join("\n         ")));
         }
         fin();
         return ok;
@@ -166,7 +186,10 @@ TEST_F(DiaDeTrabajoLargo, Semillas) {
         }
         if (!Juega(semillas[i], acciones)) ++rotas;
     }
-    std::printf("%zu days of %d actions, %d broke a rule\n", semillas.size(), acciones, rotas);
+    Escribe(QStringLiteral("%1 days of %2 actions, %3 broke a rule")
+                .arg(semillas.size())
+                .arg(acciones)
+                .arg(rotas));
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "LotesDelDia.h"
+
+// The typing helper uses the grid's view without including it.
+#include "outside/controls/FlexGridVista.h"
+
+#include "TecleoLotes.h"
+#include "dialogs/FrmCargaLotesySeries.h"
+#include "outside/controls/FlexGrid.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <memory>
+
+namespace dia {
+
+namespace {
+
+QStringList Entradas(const QString& lista) {
+    QStringList l = lista.split('|');
+    if (!l.isEmpty() && l.first().isEmpty()) l.removeFirst();
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return lista.isEmpty() ? QStringList() : l;
+}
+
+class FrmLotesDelDia : public IFrmCargaLotesySeries {
+  public:
+    FrmLotesDelDia(Dia& d, ListasDelDia& l) : d_(d), l_(l) {}
+    void CargaDatos() override {}
+    void CmdAceptar_Click() override {}
+    void PoneArticulo(const QString&) override {}
+
+    void MuestraModal() override {
+        Series = l_.series;
+        Lotes = l_.lotes;
+        // The real dialog now and then, for a line of few units.
+        if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 12 && d_.Moneda(0.15)) Tecleado();
+        l_.entregas.push_back({Articulo, Series, Lotes});
+    }
+
+  private:
+    // The real dialog, its cells typed as the day chose them, one entry with a separator inside.
+    void Tecleado() {
+        FrmCargaLotesySeries v;
+        v.Cantidad = Cantidad;
+        v.EsSerie = EsSerie;
+        v.EsLote = EsLote;
+        v.EsTalle = EsTalle;
+        v.Articulo = Articulo;
+        v.SeriesAnteriores = SeriesAnteriores;
+        v.LotesAnteriores = LotesAnteriores;
+        v.SinSerie = SinSerie;
+        v.Deposito = Deposito;
+        v.IdDeposito = IdDeposito;
+        v.ArticuloDescripcion = ArticuloDescripcion;
+        v.LotesExistentes = LotesExistentes;
+        v.SeriesExistentes = SeriesExistentes;
+        v.MostrarForm = MostrarForm;
+        v.CargaDatos();
+        const long colLote = v.EsSerieYLote ? 1 : v.EsLote ? 1 : -1;
+        const long colSerie = v.EsSerieYLote ? 2 : v.EsLote ? -1 : 1;
+        // The cells to type: (row, column, text), "-" left blank.
+        struct Celda {
+            long fila, columna;
+            QString texto;
+        };
+        std::vector<Celda> celdas;
+        const auto pone = [&](long columna, const QStringList& entradas) {
+            if (columna < 0) return;
+            for (long f = 1; f < v.MSFlexGrid1->Rows() && f - 1 < entradas.size(); ++f) {
+                const QString t = entradas.at(f - 1).trimmed();
+                if (!t.isEmpty() && t != QLatin1String("-")) celdas.push_back({f, columna, t});
+            }
+        };
+        pone(colLote, Entradas(l_.lotes));
+        pone(colSerie, Entradas(l_.series));
+        if (celdas.empty()) return;
+        v.show();
+        QApplication::setActiveWindow(&v);
+        QApplication::processEvents();
+        v.VistaGrilla->setFocus();
+        if (QApplication::focusWidget() == nullptr) {
+            d_.operador.Mensajes << "unexpected: the lot dialog takes no keys";
+            return;
+        }
+        const size_t mala = static_cast<size_t>(d_.Entre(0, static_cast<int>(celdas.size()) - 1));
+        const QString separador = d_.Moneda() ? QStringLiteral("|") : QString(QChar(0xFF));
+        const qsizetype desde = d_.operador.Mensajes.size();
+        for (size_t i = 0; i < celdas.size(); ++i) {
+            const Celda& c = celdas[i];
+            prueba::TecleaLote(v, c.fila, c.columna, i == mala ? c.texto + separador + "X9" : c.texto);
+        }
+        v.CmdAceptar->click();
+        const bool avisado = d_.operador.Mensajes.size() > desde;
+        if (v.isVisible()) {
+            // Refused: the entry typed again as meant.
+            v.MSFlexGrid1->SetTextMatrix(celdas[mala].fila, celdas[mala].columna, QString());
+            prueba::TecleaLote(v, celdas[mala].fila, celdas[mala].columna, celdas[mala].texto);
+            v.CmdAceptar->click();
+        }
+        if (!avisado)
+            d_.operador.Mensajes
+                << QStringLiteral(
+                       "unexpected: the lot dialog took \"%1\" typed in an entry of article %2 "
+                       "without a word")
+                       .arg(celdas[mala].texto + separador + "X9", Articulo.trimmed());
+        // Still refused (a serial left blank, one typed twice: the day's choice): given up.
+        if (v.isVisible()) v.CmdCancelar->click();
+        Series = v.Series;
+        Lotes = v.Lotes;
+    }
+
+    Dia& d_;
+    ListasDelDia& l_;
+};
+
+}  // namespace
+
+RegistroLotesDelDia::RegistroLotesDelDia(Dia& d, ListasDelDia& l) {
+    formularios::RegistraCargaLotesySeries([&d, &l] { return std::make_unique<FrmLotesDelDia>(d, l); });
+}
+
+RegistroLotesDelDia::~RegistroLotesDelDia() {
+    formularios::RegistraCargaLotesySeries(nullptr);
+}
+
+}  // namespace dia

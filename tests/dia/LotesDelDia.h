@@ -1,0 +1,37 @@
+#pragma once
+// The lot and serial dialog of the day: mostly the scripted one, handing back the lists the day
+// chose; now and then the real dialog, its cells typed with keys by the operator, one entry with a
+// separator of a stored list inside it ("|" or the character 255), which the dialog must refuse
+// with a message: the operator then types that entry as meant. Every opening's answer is kept for
+// the rules.
+#include "Dia.h"
+#include "vouchers/FormulariosCptes.h"
+
+#include <QString>
+#include <vector>
+
+namespace dia {
+
+struct ListasDelDia {
+    // What the operator gives the next openings: one entry a unit, "-" for none.
+    QString series;
+    QString lotes;
+    // What each opening handed back.
+    struct Entrega {
+        QString Articulo;
+        QString Series;
+        QString Lotes;
+    };
+    std::vector<Entrega> entregas;
+};
+
+// Registers the day's dialog for as long as it lives.
+class RegistroLotesDelDia {
+  public:
+    RegistroLotesDelDia(Dia& d, ListasDelDia& l);
+    ~RegistroLotesDelDia();
+    RegistroLotesDelDia(const RegistroLotesDelDia&) = delete;
+    RegistroLotesDelDia& operator=(const RegistroLotesDelDia&) = delete;
+};
+
+}  // namespace dia
