@@ -299,8 +299,11 @@ void Carrera(Dia& d, Accion& a) {
         if (g.empty()) return;
         const auto& f = g.front();
         const double unidades = f[3].ToDouble() / f[2].ToDouble();
+        // A box's units alone only where other boxes keep theirs: taking the cans of the last box
+        // would leave it on the books with none, which no program that opens a box writes.
+        const bool deUnaCaja = soloUnidades && f[2].ToDouble() >= 2;
         Ejecuta({FilaDeOtroPrograma("  FC", numero, origen.rightJustified(4), l.Articulo.rightJustified(25),
-                                    l.Unidad.rightJustified(4), soloUnidades ? 0 : -1,
+                                    l.Unidad.rightJustified(4), deUnaCaja ? 0 : -1,
                                     QString::number(-unidades), f[4].IsNull() ? QString() : f[4].ToText(),
                                     l.Orden, f[1].IsNull() ? QString() : f[1].ToText(),
                                     f[0].IsNull() ? QString() : f[0].ToText())});
