@@ -441,7 +441,8 @@ Accion RondaColectora(Dia& d) {
         if (de.size() == 1 && contada > 0) {
             a.Lineas.emplace_back(de.first(), QString::fromLatin1(l.mid(36, 6)).trimmed(), QString(),
                                   static_cast<double>(contada));
-            a.Lineas.back().Unidades = ventaContada.toDouble();
+            // A count of no units is none: the import then converts the boxes counted.
+            if (ventaContada.toDouble() > 0) a.Lineas.back().Unidades = ventaContada.toDouble();
         } else if (contada > 0)
             ciegas = true;
         contadas << QStringLiteral("%1 %2 %3 of %4")
