@@ -46,24 +46,50 @@ class PuertoDelDia : public prueba::PuertoGuionado {
     QString PideVencimiento(const QString&, const QString& Articulo, const QString&) override {
         // Mostly a date the origin holds of it (none when it holds none), now and then one it does
         // not hold (refused) or none.
-        if (d_.Moneda(0.15)) return QString();
-        std::vector<QString> fechas;
-        for (const QString& f : Lotes(Articulo, QStringLiteral("LEN(LTRIM(RTRIM(NroLote))) = 8")))
-            fechas.push_back(f.mid(6, 2) + "/" + f.mid(4, 2) + "/" + f.left(4));
-        if (d_.Moneda(0.1)) return QStringLiteral("31/12/2026");
-        return fechas.empty() ? QString() : d_.Uno(fechas);
+        const QString fecha = [&] {
+            if (d_.Moneda(0.15)) return QString();
+            std::vector<QString> fechas;
+            for (const QString& f : Lotes(Articulo, QStringLiteral("LEN(LTRIM(RTRIM(NroLote))) = 8")))
+                fechas.push_back(f.mid(6, 2) + "/" + f.mid(4, 2) + "/" + f.left(4));
+            if (d_.Moneda(0.1)) return QStringLiteral("31/12/2026");
+            return fechas.empty() ? QString() : d_.Uno(fechas);
+        }();
+        // Kept as the rows write it (yyyymmdd); none (the dialog cancelled) keeps no certainty.
+        Respuestas.push_back(
+            {Orden, Articulo.trimmed(),
+             fecha.isEmpty() ? QString() : fecha.mid(6, 4) + fecha.mid(3, 2) + fecha.left(2)});
+        return fecha;
     }
     void PideTalles(const QString& IdArticulo, double Cantidad, QString& TalleColorSexo,
                     QString& Cantidades) override {
         // Now and then as they come (refused when the line must say them), mostly all of it in one
         // size the origin holds.
+        Respuestas.push_back({OrdenDeLaFila(), IdArticulo.trimmed(), QString()});
         if (d_.Moneda(0.15)) return;
         std::vector<QString> talles;
         for (const QString& f : Lotes(IdArticulo, QStringLiteral("NOT NroLote IS NULL"))) talles.push_back(f);
         if (talles.empty()) return;
         TalleColorSexo = "|" + d_.Uno(talles) + "|";
         Cantidades = "|" + QString::number(Cantidad) + "|";
+        Respuestas.back().Valor = TalleColorSexo.mid(1, TalleColorSexo.size() - 2).toUpper();
     }
+    // The order of the line the question is about, as the operator sees it: the grid's current row
+    // (the save asks line by line), else the line being edited.
+    QString OrdenDeLaFila() const {
+        if (Doc == nullptr) return Orden;
+        const controles::FlexGrid& g = Doc->MSFlexGrid1;
+        for (long r = g.Row(); r >= 1 && r < g.Rows(); --r)
+            if (g.TextMatrix(r, col::Tipo) == "CPTE") return g.TextMatrix(r, col::Numero);
+        return Orden;
+    }
+    // Every expiry date or size the operator answered, for the line of the order it was about ("?"
+    // where unknown): "" where the answer left the line as it was.
+    struct Respuesta {
+        QString Orden;
+        QString Articulo;
+        QString Valor;
+    };
+    std::vector<Respuesta> Respuestas;
     // The differences dialog itself, answered by the operator of the day.
     bool PideDiferencias(const QString& DepositoOrigen, const QString& DepositoDestino, QString& Deposito,
                          QString& Motivo) override {
@@ -322,8 +348,20 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     d.operador.Elegidos.clear();
     const size_t entregas = s.lotes.entregas.size();
     const QString reporteAntes = gReportes->UltimoArchivo();
+    s.puerto.Orden = QStringLiteral("?");
     s.D().Pendrix1_click(QStringLiteral("GRABAR"));
     d.operador.MientrasPregunta = nullptr;
+    // Each line's expiry date or size as last answered for it; asked again at the save (the order
+    // unknown there) or left as it was, none is certain.
+    for (LineaDada& l : a.Lineas) {
+        bool cierta = false;
+        for (const auto& r : s.puerto.Respuestas) {
+            if (r.Articulo != l.Articulo || (r.Orden != l.Orden && r.Orden != QLatin1String("?"))) continue;
+            cierta = r.Orden == l.Orden && !r.Valor.isEmpty();
+            l.FechaOTalle = cierta ? r.Valor : QString();
+        }
+        if (!cierta) l.FechaOTalle.clear();
+    }
     if (gReportes->UltimoArchivo() != reporteAntes && !gReportes->UltimoArchivo().isEmpty())
         a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
     OlvidaListasPedidasAlGrabar(a, s.lotes, entregas);
@@ -708,7 +746,33 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                                 QStringLiteral("No hay viajes para la selección.")})
         if (a.Reporte.contains(nada))
             rotas << "transfer " + a.Comprobante + "'s report after the save prints \"" + nada + "\"";
-    if (alDestino == 0 || !a.Reporte.isEmpty()) {
+    // The deposits its differences went to (none, or a third deposit beside the destination), by the
+    // code and name its reports print.
+    QStringList nombresDif;
+    if (!a.Origen.isEmpty() && !a.Destino.isEmpty())
+        for (const auto& f : Lee("SELECT DISTINCT LTRIM(S.IdDeposito) + ' ' + LTRIM(RTRIM(D.DESCRIPCION)) "
+                                 "FROM V_MV_STOCK S JOIN V_TA_DEPOSITO D ON D.IDDEPOSITO = "
+                                 "S.IdDeposito WHERE S.TC = '  TR' AND S.IdComprobante = '" +
+                                 a.Comprobante + "' AND NOT S.IdDeposito IN ('" + a.Origen.rightJustified(4) +
+                                 "', '" + a.Destino.rightJustified(4) + "')"))
+            nombresDif << f[0].ToText().trimmed();
+    const auto conDiferencias = [&](const QString& texto, const QString& que) {
+        if (nombresDif.isEmpty()) return;
+        if (!texto.contains(QStringLiteral("Diferencias enviadas a otro depósito")))
+            rotas
+                << "transfer " + a.Comprobante + "'s " + que +
+                       " prints no \"Diferencias enviadas a otro depósito\", its rows sent differences to " +
+                       nombresDif.join(", ");
+        else
+            // A column may cut a long name short: its code and its first words name it.
+            for (const QString& n : nombresDif)
+                if (!texto.contains(n.left(14)))
+                    rotas << "transfer " + a.Comprobante + "'s " + que + " does not name deposit " + n +
+                                 ", where its differences went: " +
+                                 texto.mid(texto.indexOf(QStringLiteral("Diferencias enviadas")), 400);
+    };
+    if (!nombresDif.isEmpty() && !a.Reporte.isEmpty()) conDiferencias(a.Reporte, "report after the save");
+    if (alDestino == 0 || !a.Reporte.isEmpty() || !nombresDif.isEmpty()) {
         // The file a report last went to goes first: the report must write its own.
         if (!gReportes->UltimoArchivo().isEmpty()) QFile::remove(gReportes->UltimoArchivo());
         const qsizetype dichos = d.operador.Mensajes.size();
@@ -723,6 +787,29 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                          (texto.isEmpty() ? QStringLiteral("nothing")
                                           : QStringLiteral("\"No hay movimientos para la selección.\"")) +
                          " (shown: " + d.operador.Desde(dichos).join(" / ") + ")";
+        else
+            conDiferencias(texto, "report (F11)");
+        // Its trip's report (F12) prints them too.
+        const QString viaje = Lee("SELECT ISNULL(MAX(IDVIAJE), '') FROM V_MV_STOCK WHERE TC = '  TR' AND "
+                                  "IdComprobante = '" +
+                                  a.Comprobante + "'")
+                                  .at(0)
+                                  .at(0)
+                                  .ToText()
+                                  .trimmed();
+        if (!nombresDif.isEmpty() && viaje.size() == 13) {
+            if (!gReportes->UltimoArchivo().isEmpty()) QFile::remove(gReportes->UltimoArchivo());
+            s.D().C("SUCURSAL_REP").Texto = viaje.left(4);
+            s.D().C("NUMERO_REP").Texto = viaje.mid(4, 8);
+            s.D().C("LETRA_REP").Texto = viaje.right(1);
+            d.operador.PideElReporte = true;
+            s.D().cmdReporteCons_Click();
+            d.operador.PideElReporte = false;
+            conDiferencias(QFile::exists(gReportes->UltimoArchivo())
+                               ? prueba::TextoDePdf(gReportes->UltimoArchivo())
+                               : QString(),
+                           "trip " + viaje + "'s report (F12)");
+        }
     }
     if (!s.D().SSTab1_Click(1)) return rotas << "transfer " + a.Comprobante + ": its detail did not load";
     // What it shows per order, article and unit, against what its rows brought into its destination:

@@ -66,6 +66,8 @@ struct LineaDada {
     QString Series;
     bool DioListas = false;  // the dialog was answered for this line
     double Unidades = -1;    // the units in sales units the collector counted (-1: none given)
+    // The expiry date (yyyymmdd) or size the operator answered for the line, where certain.
+    QString FechaOTalle;
 };
 
 // What an action did, for the rules.
@@ -158,10 +160,12 @@ QStringList Regla7(const Accion& a);
 // its history without the voucher, ever stood lower than it did before the voucher and below zero.
 QStringList Regla8(const Accion& a);
 // 9. Every group of an order a deposit holds above zero, in quantity or base units, is listed by
-// the transfer's order list of that deposit and offered by its lines (nothing stranded).
+// the transfer's order list of that deposit, offered by its lines, and offered whole, group by group
+// (lot, serial, expiry date, size), by the reading its lines take from (nothing stranded).
 QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d);
 // 10. A saved voucher read back as the operator reads it says what its rows hold: a reception typed
-// by its number (its header deposit and each note's received lines), a transfer typed by its number.
+// by its number (its header deposit and each note's received lines), a transfer typed by its number
+// (its lines, and the deposit its differences went to in its report and its trip's).
 QStringList Regla10(const Accion& a, Dia& d);
 QStringList LeeRecepcionGrabada(const Accion& a, Dia& d);
 // 11. Nothing invented or lost by a dialog: no stored lot or serial carries a list separator, no
@@ -169,9 +173,9 @@ QStringList LeeRecepcionGrabada(const Accion& a, Dia& d);
 // keeps it.
 QStringList Regla11(const Accion& a);
 // 12. A voucher does what the operator did: a saved one moves what its lines said (quantities typed
-// or counted, lots, serials, the collector's units), its differences go to the deposit and motive
-// chosen, a continued trip is finished exactly when the save leaves nothing on it; a refusal after
-// the checks accepted (the transaction's re-read, an annulment's history) has a reason in the rows.
+// or counted, lots, serials, expiry dates, sizes, the collector's units), its differences go to the
+// deposit and motive chosen, a continued trip is finished exactly when the save leaves nothing on
+// it; a refusal after the checks accepted (the transaction's re-read, an annulment's history) has a reason in the rows.
 QStringList Regla12(const Accion& a, const QStringList& mensajes);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.

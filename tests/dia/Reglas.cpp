@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 namespace dia {
 
@@ -710,6 +711,22 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
         QSet<QString> listadas;
         QSet<QString> enViaje;
         const QMap<QString, double> ofrece = LoQueOfrece(d, dep.key(), listadas, enViaje);
+        // What the reading the lines and their lot dialogs take from offers of each group (lot,
+        // serial, expiry date or size), letter case aside: a line's sum may hide a group it cannot
+        // reach behind another group of the same article.
+        QStringList suyas;
+        for (const QString& k : dep.value())
+            if (ordenes.contains(k.section('|', 1, 1)) && !suyas.contains(k.section('|', 1, 1)))
+                suyas << k.section('|', 1, 1);
+        QMap<QString, std::pair<double, std::optional<double>>> porGrupo;
+        if (!suyas.isEmpty())
+            for (const auto& r : Lee(transferencia::SelectExistencias(suyas, dep.key(), nullptr))) {
+                auto& g = porGrupo[dep.key() + "|" + r[0].ToText() + "|" + r[1].ToText().trimmed() + "|" +
+                                   r[2].ToText().trimmed() + "|" + r[3].ToText().trimmed().toUpper() + "|" +
+                                   r[4].ToText().trimmed().toUpper()];
+                g.first += r[5].ToDouble();
+                if (!r[6].IsNull()) g.second = g.second.value_or(0) + r[6].ToDouble();
+            }
         for (const QString& m : d.operador.Desde(desde))
             if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
                 rotas << "the list of deposit " + dep.key() + " met " + m;
@@ -731,6 +748,17 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
             else if (ofrece.value(orden + "|" + articulo) < kCero && !enViaje.contains(orden))
                 rotas << QStringLiteral("%1 %2: order %3's line of article %4 offers %5")
                              .arg(k, tiene, orden, articulo, N(ofrece.value(orden + "|" + articulo)));
+            else if (!enViaje.contains(orden)) {
+                const auto grupo = porGrupo.value(k);
+                const bool cantidad = grupo.first < g.Cantidad - kCero;
+                const bool base = !g.SinBase && g.Base > kCero && grupo.second.has_value() &&
+                                  *grupo.second < g.Base - kCero;
+                if (cantidad || base)
+                    rotas << QStringLiteral(
+                                 "%1 %2: the transfer's reading of deposit %3 offers %4 (base %5) of it")
+                                 .arg(k, tiene, dep.key(), N(grupo.first),
+                                      grupo.second ? N(*grupo.second) : QStringLiteral("unknown"));
+            }
         }
     }
     return rotas;
@@ -995,6 +1023,32 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
         if (!inciertas.contains(it.key().section('|', 0, 1))) dadoPorEntrada[it.key()] = it.value();
     rotas << DiceLoQueTiene(dadoPorEntrada, tomadoPorEntrada,
                             "entry %1 (order|article|lot|serial): the operator's dialog gave %2, deposit " +
+                                recibe + " took %3 (" + a.Tc.trimmed() + " " + a.Comprobante + ")");
+    // An expiry date or a size (kept where a lot is) as answered for a line of an article that takes
+    // no lot and no serial: the whole line under it.
+    QMap<QString, double> dadoPorFecha;
+    QSet<QString> conFecha;
+    QSet<QString> sinFecha;
+    for (const LineaDada& l : a.Lineas) {
+        const Clase c = clases.value(l.Articulo);
+        if (c.lote || c.serie || !(c.perecedero || c.talle)) continue;
+        const QString k = l.Orden + "|" + l.Articulo;
+        if (l.FechaOTalle.isEmpty()) {
+            sinFecha.insert(k);
+            continue;
+        }
+        conFecha.insert(k);
+        dadoPorFecha[k + "|" + l.FechaOTalle] += l.Cantidad;
+    }
+    QMap<QString, double> tomadoPorFecha;
+    for (auto it = entradas.cbegin(); it != entradas.cend(); ++it)
+        if (conFecha.contains(it.key().section('|', 0, 1)) && !sinFecha.contains(it.key().section('|', 0, 1)))
+            tomadoPorFecha[it.key().section('|', 0, 2)] += it.value().first;
+    QMap<QString, double> dadoCierto;
+    for (auto it = dadoPorFecha.cbegin(); it != dadoPorFecha.cend(); ++it)
+        if (!sinFecha.contains(it.key().section('|', 0, 1))) dadoCierto[it.key()] = it.value();
+    rotas << DiceLoQueTiene(dadoCierto, tomadoPorFecha,
+                            "entry %1 (order|article|expiry date or size): the operator gave %2, deposit " +
                                 recibe + " took %3 (" + a.Tc.trimmed() + " " + a.Comprobante + ")");
     return rotas;
 }
