@@ -311,10 +311,11 @@ void Carrera(Dia& d, Accion& a) {
                                                  "' AND IdUnidad <> IdUnidadBase AND Equiv_UDBase > 1")
                                                  .empty();
     a.Carrera = numero;
-    a.Que += QStringLiteral("; while the question is open another program takes %1 of %2 %3 in deposit %4")
-                 .arg(soloUnidades ? "the units of one" : "one", l.Orden, l.Articulo, a.Origen);
+    a.Que +=
+        QStringLiteral("; while the question is open another program takes %1 of %2 %3 in deposit %4")
+            .arg(soloUnidades ? "the units of boxes the line leaves" : "one", l.Orden, l.Articulo, a.Origen);
     d.operador.MientrasPregunta = [l, numero, soloUnidades, origen = a.Origen] {
-        const Filas g = Lee(
+        Filas g = Lee(
             "SELECT MIN(LTRIM(RTRIM(NroLote))), MIN(LTRIM(RTRIM(NroSerie))), SUM(Cantidad), "
             "SUM(CantidadUD), MIN(IdUnidadBase) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
             origen.rightJustified(4) + "' AND IdComprobante_Origen = '" + l.Orden + "' AND IdArticulo = '" +
@@ -323,16 +324,40 @@ void Carrera(Dia& d, Accion& a) {
             "'')))) HAVING SUM(Cantidad) >= 1 AND SUM(CantidadUD) > 0 AND MAX(LTRIM(RTRIM(ISNULL(NroSerie, "
             "'')))) = ''");
         if (g.empty()) return;
-        const auto& f = g.front();
+        // The boxes the line takes of each group (its lot entries, letter case aside; without lots,
+        // the whole line).
+        const auto tomadas = [&l](const QString& lote) {
+            if (l.Lotes.isEmpty()) return lote.isEmpty() ? l.Cantidad : 0.0;
+            double n = 0;
+            for (const QString& e : l.Lotes.split('|'))
+                if (!e.isEmpty() &&
+                    (e == QLatin1String("-") ? QString() : e).compare(lote, Qt::CaseInsensitive) == 0)
+                    ++n;
+            return n;
+        };
+        // Taking units alone, the most telling group is one the line takes some boxes of and leaves
+        // others: the units of the boxes it leaves go, those it takes keep theirs.
+        size_t cual = 0;
+        double cajas = 1;
+        if (soloUnidades)
+            for (size_t i = 0; i < g.size(); ++i) {
+                const double k = tomadas(g[i][0].IsNull() ? QString() : g[i][0].ToText());
+                if (k >= 1 && k < g[i][2].ToDouble()) {
+                    cual = i;
+                    cajas = g[i][2].ToDouble() - k;
+                    break;
+                }
+            }
+        const auto& f = g[cual];
         const double unidades = f[3].ToDouble() / f[2].ToDouble();
         // A box's units alone only where other boxes keep theirs: taking the cans of the last box
         // would leave it on the books with none, which no program that opens a box writes.
-        const bool deUnaCaja = soloUnidades && f[2].ToDouble() >= 2;
-        Ejecuta({FilaDeOtroPrograma("  FC", numero, origen.rightJustified(4), l.Articulo.rightJustified(25),
-                                    l.Unidad.rightJustified(4), deUnaCaja ? 0 : -1,
-                                    QString::number(-unidades), f[4].IsNull() ? QString() : f[4].ToText(),
-                                    l.Orden, f[1].IsNull() ? QString() : f[1].ToText(),
-                                    f[0].IsNull() ? QString() : f[0].ToText())});
+        const bool deUnaCaja = soloUnidades && f[2].ToDouble() >= cajas + 1;
+        Ejecuta({FilaDeOtroPrograma(
+            "  FC", numero, origen.rightJustified(4), l.Articulo.rightJustified(25),
+            l.Unidad.rightJustified(4), deUnaCaja ? 0 : -1,
+            QString::number(-unidades * (deUnaCaja ? cajas : 1)), f[4].IsNull() ? QString() : f[4].ToText(),
+            l.Orden, f[1].IsNull() ? QString() : f[1].ToText(), f[0].IsNull() ? QString() : f[0].ToText())});
     };
 }
 
