@@ -475,7 +475,10 @@ Accion RondaColectora(Dia& d) {
         a.Que = "collector round trip: " + a.Que + ": nothing exported";
         return a;
     }
-    // Counted at random: below, at or above what each line says, its sales count in proportion.
+    // Counted at random: below, at or above what each line says, its sales count in proportion;
+    // now and then every line exactly as it went out (a count the save must take whole, goods held
+    // at another bundle and weighed pieces with the units they hold).
+    const bool exacta = d.Moneda(0.35);
     QStringList contadas;
     bool ciegas = false;
     QList<QByteArray> lineas = detalle.readAll().split('\n');
@@ -485,8 +488,9 @@ Accion RondaColectora(Dia& d) {
         if (l.size() < 70) continue;
         const int disponible = static_cast<int>(l.mid(42, 6).trimmed().toDouble());
         const double venta = l.mid(48, 8).trimmed().toDouble();
-        const int contada =
-            d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3) : d.Entre(0, std::max(disponible, 0));
+        const int contada = exacta               ? std::max(disponible, 0)
+                            : d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3)
+                                                 : d.Entre(0, std::max(disponible, 0));
         const double enVenta = disponible > 0 ? venta * contada / disponible : contada;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
         // The units as the collector writes them, with the decimals its field takes (a cheese's
@@ -516,7 +520,8 @@ Accion RondaColectora(Dia& d) {
     QFile escrito(carpeta + "OCDETA.DAT");
     if (escrito.open(QIODevice::WriteOnly | QIODevice::Truncate)) escrito.write(lineas.join("\r\n"));
     escrito.close();
-    a.Que = "collector round trip: " + a.Que + ", counted " + contadas.join("; ");
+    a.Que = "collector round trip: " + a.Que + (exacta ? ", counted as sent " : ", counted ") +
+            contadas.join("; ");
     // Brought back into a new transfer on a new trip, and saved.
     Sesion s(d);
     s.puerto.Origen = origen;
