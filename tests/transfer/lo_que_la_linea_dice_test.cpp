@@ -498,8 +498,9 @@ INSTANTIATE_TEST_SUITE_P(FilasSinBase, SinCantidadBase,
 
 // The loose noodles, 19.5 kg typed. Without their equivalence, held by a row that records neither a
 // base quantity nor a base unit, no packet figure is known: the line proposes none, a kilogram
-// typed is no packet, and the rows record no base. With it, held in packets, "Uds x Bl" typed 0 is
-// taken as not typed: the rows write 39 packets, never 19.5 kilograms into a group kept in packets.
+// typed is no packet, and the rows record no base. With it, held in packets, "Uds x Bl" typed 0
+// says no packet: the 19.5 kilograms go without one (their 39 packets by the equivalence taken back
+// in a row of packets alone), never 19.5 kilograms as packets into a group kept in packets.
 TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
     const QString fideos = QString("106").rightJustified(25);
     struct Caso {
@@ -509,6 +510,7 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
         QString enVenta;      // column 19 after the typing
         QStringList en1, en3;
         QString unidadBase;  // of every row the transfer wrote ("": none)
+        int filas;
     };
     const Caso casos[] = {
         {"sin equivalencia ni base",
@@ -520,8 +522,9 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
          "0",
          {"||80.5|0"},
          {"||19.5|0"},
-         QString()},
-        {"uds x bl cero", {}, "0", "0", {"||80.5|161"}, {"||19.5|39"}, "PQ"},
+         QString(),
+         2},
+        {"uds x bl cero", {}, "0", "0", {"||80.5|200"}, {"||19.5|0"}, "PQ", 4},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -541,8 +544,7 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
                                       "V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
                                       tr + "' ORDER BY Id"))
             unidades << v[0].ToText() + " " + QString::number(std::abs(v[1].ToDouble()));
-        EXPECT_EQ(unidades,
-                  c.unidadBase.isEmpty() ? (QStringList{" 0", " 0"}) : (QStringList{"PQ 39", "PQ 39"}));
+        EXPECT_EQ(unidades, QStringList(c.filas, c.unidadBase.isEmpty() ? " 0" : "PQ 39"));
     }
 }
 
