@@ -266,7 +266,11 @@ std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::U
         if (Cantidad != Currency()) c.Coeficiente = DosDecimales(venta.ToDouble() / Cantidad.ToDouble());
         return c;
     }
-    if (coeficientesTecleados_.count(Fila) != 0) {
+    // Goods held at another bundle than the order's go by what their boxes hold, and the units per
+    // bundle show it: a quantity typed takes again what its groups hold, whatever units per bundle
+    // were typed before. A weighed line's units per bundle the operator gave stand.
+    const std::optional<Currency> tenida = VentaTenida(Fila, Cantidad);
+    if (coeficientesTecleados_.count(Fila) != 0 && (!tenida || Bandera(g, Fila, col::Pesable))) {
         // By the units per bundle the operator gave, as typing them computes the weight.
         const double enVenta =
             Cantidad.ToDouble() * detalle::CantidadDeCelda(celda(col::Coeficiente)).ToDouble();
@@ -274,11 +278,10 @@ std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::U
         c.Venta = DosDecimales(enVenta);
         return c;
     }
-    // Goods held at another bundle than the order's go by what their boxes hold, and the units per
-    // bundle show it.
-    if (const std::optional<Currency> tenida = VentaTenida(Fila, Cantidad)) {
+    if (tenida) {
         const auto cabe = detalle::CantidadCalculada(tenida->ToDouble());
         if (!cabe) return std::nullopt;
+        coeficientesTecleados_.erase(Fila);
         c.Venta = detalle::TextoDeCantidad(*cabe);
         c.Coeficiente = DosDecimales(tenida->ToDouble() / Cantidad.ToDouble());
         return c;
@@ -302,6 +305,13 @@ std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::U
     const auto enVentaCabe = detalle::CantidadCalculada(enVenta);
     if (!enVentaCabe) return std::nullopt;
     c.Venta = detalle::TextoDeCantidad(*enVentaCabe);
+    // The units per bundle shown go with it: those of boxes held at another bundle, shown for
+    // another quantity, are no longer the line's. (A coefficient stored the other way, "*", is
+    // shown as the equivalence holds it.)
+    if (Cantidad > Currency() && celda(col::TipoCoeficiente).trimmed() != QLatin1String("*") &&
+        std::abs(detalle::CantidadDeCelda(celda(col::Coeficiente)).ToDouble() -
+                 enVenta / Cantidad.ToDouble()) >= 0.005)
+        c.Coeficiente = DosDecimales(enVenta / Cantidad.ToDouble());
     return c;
 }
 
@@ -315,20 +325,15 @@ std::optional<Currency> DocumentoTransferencia::VentaTenida(long Fila, const Cur
     const QString orden = OrdenDeFila(Fila);
     const QString guardada = existencias_.UnidadBase(orden, codigo, unidad).trimmed();
     if (guardada.isEmpty()) return std::nullopt;
-    // Each group the line takes gives its own units a box: a group taken whole, all it holds.
-    Currency base;
-    for (const Entrada& e :
-         EntradasDeLinea(CmnCptes(), celda(col::NroLote), celda(col::NroSerie), Cantidad, std::nullopt,
-                         Bandera(g, Fila, col::PideSerie), Bandera(g, Fila, col::PideTalle))) {
-        const Entrada* tenido = existencias_.Grupo(orden, codigo, unidad, e.Lote, e.Serie);
-        if (!tenido || tenido->SinBase || !(tenido->Cantidad > Currency()) ||
-            !(tenido->CantidadUd > Currency()))
-            return std::nullopt;
-        base += e.Cantidad == tenido->Cantidad
-                    ? tenido->CantidadUd
-                    : Currency::FromDouble(tenido->CantidadUd.ToDouble() * e.Cantidad.ToDouble() /
-                                           tenido->Cantidad.ToDouble());
-    }
+    // Each group the line takes gives its own units a box (none, where another program took them):
+    // a group taken whole, all it holds; a line without its lots yet (the collector brings none), its
+    // share of everything held.
+    const std::optional<Currency> tenida = BaseTenida(
+        existencias_, orden, codigo, unidad,
+        EntradasDeLinea(CmnCptes(), celda(col::NroLote), celda(col::NroSerie), Cantidad, std::nullopt,
+                        Bandera(g, Fila, col::PideSerie), Bandera(g, Fila, col::PideTalle)));
+    if (!tenida) return std::nullopt;
+    const Currency base = *tenida;
     // Read only where the groups say: against the article's equivalence.
     const QString articulo = Utilidades::AlineaDerecha(codigo, 25);
     const std::optional<double> porEquivalencia =
@@ -413,6 +418,15 @@ QString DocumentoTransferencia::ChequeaCoeficiente(const QString& Valor, PasosCo
         // Units held loose have no box to count them by: the line keeps them.
         if (LineaDeSueltas(g.TextMatrix(fila, col::CantidadCpte), g.TextMatrix(fila, col::Cantidad),
                            g.TextMatrix(fila, col::CantidadVenta)))
+            return;
+        // Typed as the line shows them, they leave it as it is: what a box of its groups holds may
+        // have more decimals than the two shown (3 boxes of 25 cans are 8.33 a box, and 25 cans).
+        const double cantidad = detalle::CantidadDeCelda(g.TextMatrix(fila, col::Cantidad)).ToDouble();
+        const QString mostrado =
+            DosDecimales(detalle::CantidadDeCelda(g.TextMatrix(fila, col::Coeficiente)).ToDouble());
+        if (cantidad > 0 && DosDecimales(coeficiente->ToDouble()) == mostrado &&
+            DosDecimales(detalle::CantidadDeCelda(g.TextMatrix(fila, col::CantidadVenta)).ToDouble() /
+                         cantidad) == mostrado)
             return;
         // What the operator types drives the quantity in sales units (a typed weight included).
         const double enVenta =

@@ -150,7 +150,15 @@ bool DocumentoTransferencia::Datosvalidos() {
             // The sizes beside the serials stay theirs.
             if (!(talles && series && !lotes)) MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);
         };
-        if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != unidades) pide(talles);
+        if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != unidades) {
+            pide(talles);
+            // The lots given say what their boxes hold (the collector brings none): the units
+            // follow them, as in the cell.
+            if (const auto venta = UnidadVentaDe(r, *cantidad, texto)) {
+                if (venta->Coeficiente) MSFlexGrid1.SetTextMatrix(r, col::Coeficiente, *venta->Coeficiente);
+                if (venta->Venta) MSFlexGrid1.SetTextMatrix(r, col::CantidadVenta, *venta->Venta);
+            }
+        }
         if (perecedero && unidades > 0 && celda(col::NroLote).trimmed().isEmpty()) {
             ChequeaVencimiento(r);
             if (Estado.HuboError) return false;
@@ -215,13 +223,20 @@ QString DocumentoTransferencia::ChequeaExistencias() {
         const bool perecedero = Bandera(celda(col::Perecedero));
         // What the line takes in the base unit, as the posting writes it, counted in the unit the
         // origin keeps the base in.
+        // Units said to be none are none.
         const CantidadEnBase base =
-            EnBaseDeLinea(articulo, unidad, cantidad, celda(col::CantidadVenta), celda(col::UnidadVenta),
-                          [&] { return unidadDe(articulo); });
+            UnidadesEnCero(articulo, unidad, cantidad, celda(col::Coeficiente), celda(col::CantidadVenta),
+                           celda(col::UnidadVenta))
+                ? CantidadEnBase{celda(col::UnidadVenta).trimmed(), Currency()}
+                : EnBaseDeLinea(articulo, unidad, cantidad, celda(col::CantidadVenta),
+                                celda(col::UnidadVenta), [&] { return unidadDe(articulo); });
         const QString unidadOrigen = leidas.UnidadBase(orden, articulo, unidad);
-        const std::vector<Entrada> pedidas =
-            EntradasDeLinea(listas, celda(col::NroLote), celda(col::NroSerie), cantidad,
-                            EnUnidadDeOrigen(leidas, orden, articulo, unidad, base), serie, talle);
+        const std::optional<Currency> enOrigen = EnUnidadDeOrigen(leidas, orden, articulo, unidad, base);
+        std::vector<Entrada> pedidas = EntradasDeLinea(listas, celda(col::NroLote), celda(col::NroSerie),
+                                                       cantidad, enOrigen, serie, talle);
+        // Lots held at different bundles each give the units their own boxes hold, as the posting
+        // moves them.
+        if (enOrigen) ReparteComoSeTiene(leidas, orden, articulo, unidad, *enOrigen, pedidas);
         // A serial is one unit: no two lines of one transfer take it.
         for (const Entrada& e : pedidas) {
             if (e.Serie.isEmpty()) continue;
@@ -257,10 +272,13 @@ QString DocumentoTransferencia::ChequeaExistencias() {
                     .arg(linea, detalle::TextoDeCantidad(propuesta - cantidad), unidad,
                          detalle::TextoDeCantidad(propuesta - cantidad - dif.Falta));
             // Boxes never go without their units: a line whose units a box take every unit the trip
-            // holds of a group it leaves boxes of is refused, named.
-            for (const Entrada& g : dif.Grupos)
-                if (CajasSinUnidades(g, enUnidad, unidad))
+            // holds of a group it leaves boxes of is refused, named. Boxes the trip already holds
+            // without units (another program took them) go as they are.
+            for (const Entrada& g : dif.Grupos) {
+                const Entrada* tenia = leidas.Grupo(orden, articulo, unidad, g.Lote, g.Serie);
+                if (tenia && tenia->CantidadUd > Currency() && CajasSinUnidades(g, enUnidad, unidad))
                     return RechazoDeCajasSinUnidades(linea, g, unidad, enUnidad, perecedero, talle, true);
+            }
         }
         // Nor in the origin: the boxes a line leaves of a group it took units from keep some.
         if (!falta && !viaje)

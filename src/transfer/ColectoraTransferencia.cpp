@@ -385,7 +385,6 @@ long FilaImportada(FlexGrid& g, const LineaImportada& l, QString& Anterior) {
     Anterior = l.orden;
 
     const long r = detalle::NuevaFila(g, kColorArticulo, detalle::colores::Editables);
-    g.SetColWidth(col::Importe, 0);
     const auto pon = [&](long c, const QString& t) { g.SetTextMatrix(r, c, t); };
     pon(col::Codigo, l.idArticulo);
     pon(col::Descripcion, l.descripcion);
@@ -549,7 +548,12 @@ void DocumentoTransferencia::cmdImportar_Click() {
         });
         llena([&] {
             const long r = FilaImportada(MSFlexGrid1, l, anterior);
-            if (l.convertida) convertidas.emplace_back(r, l.contada);
+            // Units the collector counted stand as a weight typed does, until the quantity changes;
+            // the boxes counted without them are converted.
+            if (l.convertida)
+                convertidas.emplace_back(r, l.contada);
+            else if (l.contadaVenta > Currency())
+                ventasTecleadas_.insert(r);
         });
         llena([&] { ConsolidaImportada(*this, l); });
     }

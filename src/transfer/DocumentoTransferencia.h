@@ -355,9 +355,11 @@ class DocumentoTransferencia : public QObject {
     // What the units per bundle and the quantity in sales units of the line `Fila` become once its
     // quantity is `Cantidad` (typed as `Tecleada`), each when it changes: a weight the operator
     // typed since the quantity last changed stands (the units per bundle follow it); otherwise the
-    // weight follows the quantity, by the units per bundle the operator gave (typed, or set by a
-    // weight typed before), else converted to the sales unit as the stock rows convert it. Nothing
-    // when the quantity in sales units would reach the largest quantity.
+    // weight follows the quantity, by what the groups it takes hold where they are at another
+    // bundle (units per bundle typed before forgotten, but on a weighed line), by the units per
+    // bundle the operator gave (typed, or set by a weight typed before), else converted to the sales
+    // unit as the stock rows convert it, the units per bundle with it. Nothing when the quantity in
+    // sales units would reach the largest quantity.
     struct ColumnasDeVenta {
         std::optional<QString> Coeficiente;
         std::optional<QString> Venta;
@@ -365,9 +367,10 @@ class DocumentoTransferencia : public QObject {
     std::optional<ColumnasDeVenta> UnidadVentaDe(long Fila, const ado::Currency& Cantidad,
                                                  const QString& Tecleada);
     // What `Cantidad` of the line `Fila` takes in its sales unit by what the groups it takes hold a
-    // unit (their own units per bundle: boxes a trip took at 10 cans, of an order that asks 12),
-    // where that is not what the article's equivalence gives; none where it is, where a group
-    // taken is not held or does not say its base, or where no equivalence leads to the sales unit.
+    // unit (their own units per bundle: boxes a trip took at 10 cans, of an order that asks 12;
+    // none, boxes another program emptied; a line without lots yet, its share of all held), where
+    // that is not what the article's equivalence gives; none where it is, where a group taken is
+    // not held or does not say its base, or where no equivalence leads to the sales unit.
     std::optional<ado::Currency> VentaTenida(long Fila, const ado::Currency& Cantidad);
     // A line in the kilogram unit may take more than the load proposed (weights vary), never more
     // than the origin deposit holds of its order's goods: what it holds of the line's article and

@@ -500,6 +500,84 @@ bool SoloUnidades(const Entrada& Grupo) {
     return !(Grupo.Cantidad > Currency()) && !Grupo.SinBase && Grupo.CantidadUd > Currency();
 }
 
+namespace {
+
+// `Parte` of a whole of `Cantidad` that holds `Total`.
+Currency Prorrata(const Currency& Total, const Currency& Parte, const Currency& Cantidad) {
+    if (Parte == Cantidad) return Total;
+    return Currency::FromDouble(Total.ToDouble() * Parte.ToDouble() / Cantidad.ToDouble());
+}
+
+}  // namespace
+
+std::optional<Currency> BaseTenida(const Existencias& Leidas, const QString& Orden, const QString& Articulo,
+                                   const QString& Unidad, const std::vector<Entrada>& Linea) {
+    Currency base;
+    for (const Entrada& e : Linea) {
+        if (const Entrada* tenido = Leidas.Grupo(Orden, Articulo, Unidad, e.Lote, e.Serie)) {
+            if (tenido->SinBase || !(tenido->Cantidad > Currency()) || tenido->CantidadUd < Currency())
+                return std::nullopt;
+            base += Prorrata(tenido->CantidadUd, e.Cantidad, tenido->Cantidad);
+            continue;
+        }
+        // No group named: what every group of the article and unit holds a box.
+        if (!e.SinGrupo()) return std::nullopt;
+        const Currency total = Leidas.Total(Orden, Articulo, Unidad);
+        const std::optional<Currency> totalUd = Leidas.TotalUd(Orden, Articulo, Unidad);
+        if (!totalUd || !(total > Currency()) || *totalUd < Currency()) return std::nullopt;
+        base += Prorrata(*totalUd, e.Cantidad, total);
+    }
+    return base;
+}
+
+bool ReparteComoSeTiene(const Existencias& Leidas, const QString& Orden, const QString& Articulo,
+                        const QString& Unidad, const Currency& EnBase, std::vector<Entrada>& Linea) {
+    if (Linea.size() < 2) return false;
+    std::vector<Currency> tenidas;
+    Currency total;
+    double menor = 0;
+    double mayor = 0;
+    for (const Entrada& e : Linea) {
+        const std::optional<Currency> t = e.SinBase || !(e.Cantidad > Currency())
+                                              ? std::nullopt
+                                              : BaseTenida(Leidas, Orden, Articulo, Unidad, {e});
+        if (!t) return false;
+        const double porCaja = t->ToDouble() / e.Cantidad.ToDouble();
+        menor = tenidas.empty() ? porCaja : std::min(menor, porCaja);
+        mayor = tenidas.empty() ? porCaja : std::max(mayor, porCaja);
+        tenidas.push_back(*t);
+        total += *t;
+    }
+    // All at one bundle: the boxes share them out alike.
+    if (!(total > Currency()) || mayor - menor < 0.00005) return false;
+    bool cambia = false;
+    Currency resto = EnBase;
+    for (size_t i = 0; i < Linea.size(); ++i) {
+        // What they hold, each its own; otherwise each its part, the last what is left, so that the
+        // parts add up to the line's.
+        const Currency parte = EnBase == total         ? tenidas[i]
+                               : i + 1 == Linea.size() ? resto
+                                                       : Prorrata(EnBase, tenidas[i], total);
+        resto -= parte;
+        cambia = cambia || parte != Linea[i].CantidadUd;
+        Linea[i].CantidadUd = parte;
+    }
+    return cambia;
+}
+
+bool UnidadesEnCero(const QString& Articulo, const QString& Unidad, const Currency& Cantidad,
+                    const QString& Coeficiente, const QString& EnVenta, const QString& UnidadVenta) {
+    if (!(Cantidad > Currency()) || Coeficiente.trimmed().isEmpty() || EnVenta.trimmed().isEmpty() ||
+        detalle::CantidadDeCelda(Coeficiente) != Currency() ||
+        detalle::CantidadDeCelda(EnVenta) != Currency())
+        return false;
+    const QString venta = UnidadVenta.trimmed();
+    if (venta.isEmpty() || Llave(venta) == Llave(Unidad)) return false;
+    return ConvierteSiHayEquivalencia(Utilidades::AlineaDerecha(Articulo.trimmed(), 25), Unidad.trimmed(),
+                                      1.0, venta)
+        .has_value();
+}
+
 bool LineaDeSueltas(const QString& Disponible, const QString& Cantidad, const QString& EnVenta) {
     return detalle::CantidadDeCelda(Disponible) == Currency() && !Cantidad.trimmed().isEmpty() &&
            detalle::CantidadDeCelda(Cantidad) == Currency() && detalle::CantidadDeCelda(EnVenta) > Currency();

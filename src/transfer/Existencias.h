@@ -180,6 +180,26 @@ Sobrantes LoQueQueda(Existencias& Restantes, const QString& Orden, const QString
 // when their boxes went on with fewer units a box.
 bool SoloUnidades(const Entrada& Grupo);
 
+// What the groups held (`Leidas`) hold in base units of what a line takes (`Linea`, its groups by
+// quantity): a group taken whole all it holds, a part of one its share; a line that names no group
+// (the collector brings no lots) its share of everything held of the article and unit. None where a
+// group named is not held, holds no box, or does not say its base.
+std::optional<ado::Currency> BaseTenida(const Existencias& Leidas, const QString& Orden,
+                                        const QString& Articulo, const QString& Unidad,
+                                        const std::vector<Entrada>& Linea);
+// Where a line's groups hold their units at different bundles (lots another program boxed at 10
+// cans, beside the order's 12), its base units `EnBase` are shared out among them by what each
+// holds (`BaseTenida`), not by their boxes: a line that takes what they hold moves each group's
+// own. True when a share changed; nothing changes where a group does not say what it holds or all
+// hold alike.
+bool ReparteComoSeTiene(const Existencias& Leidas, const QString& Orden, const QString& Articulo,
+                        const QString& Unidad, const ado::Currency& EnBase, std::vector<Entrada>& Linea);
+// Whether a line of boxes says its units are none, not that it gives none: "Uds x Bl" and
+// "Cant.Ud.Vta" both 0 (typed so, or what its groups hold), on a line whose sales unit the
+// article's equivalence would otherwise give it.
+bool UnidadesEnCero(const QString& Articulo, const QString& Unidad, const ado::Currency& Cantidad,
+                    const QString& Coeficiente, const QString& EnVenta, const QString& UnidadVenta);
+
 // Whether a line takes no box but the loose units held (`SoloUnidades`): where the origin holds no
 // box of it (its available quantity `Disponible` 0), its quantity given as 0 with a quantity in sales
 // units, as the load proposes it. A line left blank, or typed 0 (which takes its sales units to 0),

@@ -126,8 +126,11 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     }
 
     // The base unit and quantity: without a quantity in sales units, the line's quantity in
-    // the article's stock unit; with one, the sales unit and that quantity.
-    const bool porUnidadDeStock = CantidadDeCelda(celda(col::CantidadVenta)) == Currency();
+    // the article's stock unit; with one, the sales unit and that quantity (units said to be none
+    // are none).
+    const bool porUnidadDeStock = CantidadDeCelda(celda(col::CantidadVenta)) == Currency() &&
+                                  !UnidadesEnCero(articulo, unidad, cantidad, celda(col::Coeficiente),
+                                                  celda(col::CantidadVenta), celda(col::UnidadVenta));
     const QString unidadStock = porUnidadDeStock ? UnidadDeStock(articulo) : QString();
     const auto enStock = [&](const Currency& q) {
         return EnBaseDeLinea(articulo, celda(col::Unidad), q, QString(), QString(),
@@ -207,15 +210,58 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         f.Pon(GrillaArticulos::Costo, linea->costo);
     };
 
+    // A row of one group of the line: `q` of it and `ud` base units, in the unit `base`, its own units
+    // a box.
+    const auto filaDeGrupo = [&](dialogos::FilaStock& f, const Entrada& g, const Currency& q,
+                                 const Currency& ud, const QString& base) {
+        f.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+        f.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+        f.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+        f.Pon(GrillaArticulos::Cantidad, Numero(q));
+        const auto [lotes, cantidades] = ListasDePosteo({Entrada{g.Lote, g.Serie, q, ud}}, true);
+        f.Pon(GrillaArticulos::NroLote, lotes);
+        f.Pon(GrillaArticulos::NroSerie, cantidades);
+        for (const auto& [columna, cual] : banderas) f.Pon(columna, bandera(cual));
+        importes(f);
+        f.Pon(GrillaArticulos::UnidadBase, base);
+        f.Pon(GrillaArticulos::CantidadBase, Numero(ud));
+        f.Pon(GrillaArticulos::Coeficiente, q > Currency() && ud > Currency()
+                                                ? Numero(Currency::FromDouble(ud.ToDouble() / q.ToDouble()))
+                                                : QStringLiteral("0"));
+        f.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
+    };
+    // Boxes that hold no units (another program took them) move as they are: a row records its base
+    // units only when it has some, so the boxes go with as many units as the equivalence gives them
+    // (taken back against the boxes' way: out of the origin, the row takes units back in), and a row
+    // of those units alone goes the boxes' way. Each side keeps what it held of the units.
+    const auto cajasSinUnidades = [&](dialogos::FilaStock& f, const Entrada& g, const QString& base,
+                                      bool Diferencia) {
+        const std::optional<double> equivalentes = ConvierteSiHayEquivalencia(
+            Utilidades::AlineaDerecha(articulo, kLargoArticulo), unidad, g.Cantidad.ToDouble(), base);
+        const Currency e =
+            equivalentes && *equivalentes > 0 ? Currency::FromDouble(*equivalentes) : g.Cantidad;
+        for (const auto& [q, ud] : {std::pair{g.Cantidad, Currency() - e}, std::pair{Currency(), e}}) {
+            if (q == Currency()) f.Otra();
+            filaDeGrupo(f, g, q, ud, base);
+            if (!Diferencia) continue;
+            f.Pon(GrillaArticulos::Deposito, cab_.Origen);
+            f.Pon(GrillaArticulos::Observacion, kMarcaDiferencia);
+        }
+    };
+
     // The groups the line takes, and where they come from in the origin (named as held there;
     // a size the origin does not hold by that size comes from what it holds without one), in the
     // base unit the origin keeps them in, as the checks count them.
     const bool talle = Bandera(celda(col::PideTalle));
-    const std::vector<Entrada> pedidas = EntradasDeLinea(
-        Comunes(), celda(col::NroLote), celda(col::NroSerie), cantidad,
+    const std::optional<Currency> lineaEnOrigen =
         Leidas ? EnUnidadDeOrigen(*Leidas, Orden(), articulo, unidad, {unidadLinea, baseLinea})
-               : std::optional<Currency>(baseLinea),
-        Bandera(celda(col::PideSerie)), talle);
+               : std::optional<Currency>(baseLinea);
+    std::vector<Entrada> pedidas =
+        EntradasDeLinea(Comunes(), celda(col::NroLote), celda(col::NroSerie), cantidad, lineaEnOrigen,
+                        Bandera(celda(col::PideSerie)), talle);
+    // Lots held at different bundles each take the units their own boxes hold.
+    const bool repartida = Leidas && lineaEnOrigen &&
+                           ReparteComoSeTiene(*Leidas, Orden(), articulo, unidad, *lineaEnOrigen, pedidas);
     // Taken out of a copy of the article's groups: the line's are kept only once it is whole.
     Existencias propias;
     for (const Entrada& g : restantes_.Grupos(Orden(), articulo, unidad))
@@ -294,11 +340,17 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             bool primera = true;
             for (const Entrada& g : quedan.Grupos) {
                 if (!std::exchange(primera, false)) Dif.Otra();
+                const QString base = g.SinBase || unidadOrigen.isEmpty() ? unidadDif : unidadOrigen;
+                linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), base, g,
+                                            linea_.perecedero, linea_.talle});
+                if (CajasSinUnidades(g, base, unidad)) {
+                    cajasSinUnidades(Dif, g, base, true);
+                    continue;
+                }
                 filaDif(g.Cantidad);
                 const auto [lotes, cantidades] = ListasDePosteo({g}, true);
                 Dif.Pon(GrillaArticulos::NroLote, lotes);
                 Dif.Pon(GrillaArticulos::NroSerie, cantidades);
-                const QString base = g.SinBase || unidadOrigen.isEmpty() ? unidadDif : unidadOrigen;
                 if (!(g.SinBase && difSinBase)) {
                     Dif.Pon(GrillaArticulos::UnidadBase, base);
                     Dif.Pon(GrillaArticulos::CantidadBase, Numero(g.CantidadUd));
@@ -309,8 +361,6 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                             ? Numero(Currency::FromDouble(g.CantidadUd.ToDouble() / g.Cantidad.ToDouble()))
                             : QStringLiteral("0"));
                 Dif.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
-                linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), base, g,
-                                            linea_.perecedero, linea_.talle});
             }
         }
     }
@@ -321,19 +371,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         bool primera = true;
         for (const Entrada& g : sueltas) {
             if (!std::exchange(primera, false)) Stock.Otra();
-            Stock.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
-            Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
-            Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
-            Stock.Pon(GrillaArticulos::Cantidad, Numero(Currency()));
-            const auto [lotes, cantidades] = ListasDePosteo({g}, true);
-            Stock.Pon(GrillaArticulos::NroLote, lotes);
-            Stock.Pon(GrillaArticulos::NroSerie, cantidades);
-            for (const auto& [columna, cual] : banderas) Stock.Pon(columna, bandera(cual));
-            importes(Stock);
-            Stock.Pon(GrillaArticulos::UnidadBase, base);
-            Stock.Pon(GrillaArticulos::CantidadBase, Numero(g.CantidadUd));
-            Stock.Pon(GrillaArticulos::Coeficiente, QStringLiteral("0"));
-            Stock.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
+            filaDeGrupo(Stock, g, Currency(), g.CantidadUd, base);
         }
         linea_.requeridas = sueltas;
         linea_.unidadBase = base;
@@ -342,28 +380,45 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         return difiere;
     }
 
-    Stock.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
-    Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
-    Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
-    Stock.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
     // The same groups as the origin holds them are written as it spells them, on both sides: a lot
     // typed "c1" of the "C1" held leaves and arrives as "C1".
     const bool mismos = MismosGrupos(deOrigen, pedidas);
-    const auto [lotes, cantidades] = ListasDePosteo(mismos ? deOrigen : pedidas);
-    Stock.Pon(GrillaArticulos::NroLote, lotes);
-    Stock.Pon(GrillaArticulos::NroSerie, cantidades);
-    if (!mismos) {
-        const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(deOrigen, true);
-        Stock.Pon(GrillaArticulos::LotesOrigen, lotesOrigen);
-        Stock.Pon(GrillaArticulos::CantidadesOrigen, cantidadesOrigen);
+    // Groups that hold their units at different bundles each move their own in a row of their own,
+    // and boxes that hold none move as they are; otherwise the posting shares the line's units out
+    // among its groups by their boxes.
+    if (Leidas && mismos && !sinBase && !unidadOrigen.isEmpty() &&
+        (repartida || std::any_of(deOrigen.begin(), deOrigen.end(), [&](const Entrada& g) {
+             return CajasSinUnidades(g, unidadEscrita, unidad);
+         }))) {
+        bool primera = true;
+        for (const Entrada& g : deOrigen) {
+            if (!std::exchange(primera, false)) Stock.Otra();
+            if (CajasSinUnidades(g, unidadEscrita, unidad))
+                cajasSinUnidades(Stock, g, unidadEscrita, false);
+            else
+                filaDeGrupo(Stock, g, g.Cantidad, g.CantidadUd, unidadEscrita);
+        }
+    } else {
+        Stock.Pon(GrillaArticulos::Codigo, celda(col::Codigo));
+        Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
+        Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
+        Stock.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
+        const auto [lotes, cantidades] = ListasDePosteo(mismos ? deOrigen : pedidas);
+        Stock.Pon(GrillaArticulos::NroLote, lotes);
+        Stock.Pon(GrillaArticulos::NroSerie, cantidades);
+        if (!mismos) {
+            const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(deOrigen, true);
+            Stock.Pon(GrillaArticulos::LotesOrigen, lotesOrigen);
+            Stock.Pon(GrillaArticulos::CantidadesOrigen, cantidadesOrigen);
+        }
+        Stock.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
+        Stock.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
+        Stock.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
+        Stock.Pon(GrillaArticulos::PideTalle, bandera(col::PideTalle));
+        Stock.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
+        importes(Stock);
+        unidades(Stock, cantidad);
     }
-    Stock.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
-    Stock.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
-    Stock.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
-    Stock.Pon(GrillaArticulos::PideTalle, bandera(col::PideTalle));
-    Stock.Pon(GrillaArticulos::InsumosPorPorcentaje, celda(col::InsumosPorPorcentaje));
-    importes(Stock);
-    unidades(Stock, cantidad);
 
     SumaTotales(r, cantidad, linea_.totales);
 

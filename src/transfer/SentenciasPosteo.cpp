@@ -134,12 +134,13 @@ const QString kFalta = QStringLiteral(
     "(ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD OR (S.IDARTICULO IS NULL AND R.CANTIDADUD > 0) OR "
     "S.DISPONIBLEUD < R.CANTIDADUD)");
 // What the lines leave of a group (its base known, in another unit than its boxes) would be boxes
-// without a unit: in the origin, of a group the lines take units of; on an open trip, of any.
+// without a unit: in the origin, of a group the lines take units of; on an open trip, of any. Only
+// where the group holds units: boxes already without them are no doing of the lines.
 QString QuedanCajasSinUnidades(bool Viaje) {
     return QStringLiteral(
                "(S.DISPONIBLEUD IS NOT NULL AND ISNULL(S.UNIDADUD, '') <> '' AND S.UNIDADUD <> "
-               "LTRIM(RTRIM(S.IDUNIDAD)) AND %1ROUND(S.DISPONIBLE - R.LINEAS, 4) > 0 AND "
-               "ROUND(S.DISPONIBLEUD - R.LINEASUD, 4) <= 0)")
+               "LTRIM(RTRIM(S.IDUNIDAD)) AND ROUND(S.DISPONIBLEUD, 4) > 0 AND %1ROUND(S.DISPONIBLE - "
+               "R.LINEAS, 4) > 0 AND ROUND(S.DISPONIBLEUD - R.LINEASUD, 4) <= 0)")
         .arg(Viaje ? QString() : QStringLiteral("R.LINEASUD > 0 AND "));
 }
 

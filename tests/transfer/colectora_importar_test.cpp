@@ -48,7 +48,8 @@ TEST_F(ColectoraTransferencia, LasCuentasDeLaColectoraEnAmbasGrillas) {
     EXPECT_EQ(Color(g1, 2, col::Cantidad), detalle::colores::Editables);
     EXPECT_NE(Color(g1, 2, col::CantidadVenta), detalle::colores::Editables);
     EXPECT_EQ(Color(g1, 4, col::CantidadVenta), detalle::colores::Editables);
-    EXPECT_EQ(g1.ColWidth(col::Importe), 0);
+    // The order lines' amounts stay on screen.
+    EXPECT_GT(g1.ColWidth(col::Importe), 0);
 
     // One consolidated row per article and unit, the counts summed.
     const controles::FlexGrid& c = d.MSFlexGrid2;

@@ -19,6 +19,7 @@
 #include "dialogs/FrmTalle.h"
 #include "dialogs/frmDifStock.h"
 #include "outside/controls/FlexGrid.h"
+#include "outside/controls/FlexGridVista.h"
 #include "outside/controls/TextBox.h"
 #include "outside/platform/Ajustes.h"
 #include "transfer/Existencias.h"
@@ -497,8 +498,9 @@ INSTANTIATE_TEST_SUITE_P(FilasSinBase, SinCantidadBase,
 
 // The loose noodles, 19.5 kg typed. Without their equivalence, held by a row that records neither a
 // base quantity nor a base unit, no packet figure is known: the line proposes none, a kilogram
-// typed is no packet, and the rows record no base. With it, held in packets, "Uds x Bl" typed 0 is
-// taken as not typed: the rows write 39 packets, never 19.5 kilograms into a group kept in packets.
+// typed is no packet, and the rows record no base. With it, held in packets, "Uds x Bl" typed 0
+// says no packet: the 19.5 kilograms go without one (their 39 packets by the equivalence taken back
+// in a row of packets alone), never 19.5 kilograms as packets into a group kept in packets.
 TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
     const QString fideos = QString("106").rightJustified(25);
     struct Caso {
@@ -508,6 +510,7 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
         QString enVenta;      // column 19 after the typing
         QStringList en1, en3;
         QString unidadBase;  // of every row the transfer wrote ("": none)
+        int filas;
     };
     const Caso casos[] = {
         {"sin equivalencia ni base",
@@ -519,8 +522,9 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
          "0",
          {"||80.5|0"},
          {"||19.5|0"},
-         QString()},
-        {"uds x bl cero", {}, "0", "0", {"||80.5|161"}, {"||19.5|39"}, "PQ"},
+         QString(),
+         2},
+        {"uds x bl cero", {}, "0", "0", {"||80.5|200"}, {"||19.5|0"}, "PQ", 4},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -540,8 +544,7 @@ TEST_F(LoQueLaLineaDice, LaBaseVaEnLaUnidadDeSuGrupo) {
                                       "V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
                                       tr + "' ORDER BY Id"))
             unidades << v[0].ToText() + " " + QString::number(std::abs(v[1].ToDouble()));
-        EXPECT_EQ(unidades,
-                  c.unidadBase.isEmpty() ? (QStringList{" 0", " 0"}) : (QStringList{"PQ 39", "PQ 39"}));
+        EXPECT_EQ(unidades, QStringList(c.filas, c.unidadBase.isEmpty() ? " 0" : "PQ 39"));
     }
 }
 
@@ -1701,6 +1704,320 @@ TEST_F(TallesEnLaGrabacion, UnViajeContinuadoNoMueveMasTallesQueSuCantidad) {
     Remeras("3");
     Rechazada();
     EXPECT_EQ(Grupos("3", "120"), QStringList{"||3|3"});
+}
+
+// ---- boxes as other programs leave them: without their cans, lots at two bundles, a bundle that
+// is no whole number
+
+class CajasComoEstan : public CajasDeDiez {
+  protected:
+    // A row another program writes of order 206's beer into a deposit: boxes and cans of a lot.
+    static QString OtroPrograma(const QString& deposito, const QString& lote, int cajas, int latas) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+                   "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  AJ', '000100000501X', 1, 1, "
+                   "'09/12/2026', '%1', '                      121', '%2', '  CJ', %3, %4, '  UN', '2001', "
+                   "'  OC', '%5', 0)")
+            .arg(deposito.rightJustified(4), lote.rightJustified(25))
+            .arg(cajas)
+            .arg(latas)
+            .arg(kOC206);
+    }
+    // What a deposit holds of the beer as the program reads it (a row that records no cans counted
+    // by the equivalence), in Grupos()' form: read as stored and so, it must say the same.
+    static QStringList Leidos(const QString& deposito) {
+        QStringList l;
+        const QString condicion = "S.IdDeposito = '" + deposito.rightJustified(4) + "' AND S.IdArticulo = '" +
+                                  QString("121").rightJustified(25) + "' AND S.IdComprobante_Origen = '" +
+                                  kOC206 + "' AND S.Anulado = 0";
+        for (const auto& f : LeeFilas("SELECT UPPER(LTRIM(RTRIM(ISNULL(B.NroLote, '')))), SUM(B.Cantidad), "
+                                      "SUM(B.BASEUD) FROM " +
+                                      transferencia::FilasConBase(QString(), condicion) +
+                                      " GROUP BY UPPER(LTRIM(RTRIM(ISNULL(B.NroLote, '')))) ORDER BY 1"))
+            if (f[1].ToDouble() != 0 || f[2].ToDouble() != 0)
+                l << QStringLiteral("%1||%2|%3")
+                         .arg(f[0].ToText(), QString::number(f[1].ToDouble()),
+                              QString::number(f[2].ToDouble()));
+        return l;
+    }
+    // Each deposit's beer, read both ways.
+    void EsperaCerveza(const QString& deposito, const QStringList& grupos) {
+        SCOPED_TRACE("depósito " + deposito.toStdString());
+        EXPECT_EQ(Grupos(deposito, "121"), grupos);
+        EXPECT_EQ(Leidos(deposito), grupos);
+    }
+    // The lot dialog the next quantity opens: the lots typed, one a row, and F2.
+    void LotesTecleados(const QStringList& lotes) {
+        EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [lotes](FrmCargaLotesySeries& v) {
+            for (int i = 0; i < lotes.size(); ++i) TecleaLote(v, i + 1, 1, lotes[i]);
+            QTest::keyClick(&v, Qt::Key_F2);
+        });
+    }
+    // GRABAR of a continued trip whose differences go to deposit 2; the report is offered when
+    // something went to the destination.
+    void GrabaConDiferencias(bool reporte = true) {
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                     ".\r\n¿Desea enviarlas a otro depósito?",
+                                 operador::vbYes, "ATENCIÓN");
+        EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) {
+            EXPECT_EQ(v.TxtFields(0).Text().trimmed(), "2");
+            v.cmdAceptar->click();
+        });
+        if (reporte) Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        f->Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_FALSE(D().Estado.HuboError);
+    }
+    // A new trip of the beer as the line proposes it (its lots with F2, the boxes held): its trip.
+    QString ViajeDeLoQueHay(const QString& origen = "1") {
+        Nueva({"121"}, kOC206, origen, "3");
+        LotesConF2();
+        Teclea("121", col::Cantidad, C("121", col::CantidadCpte));
+        // From deposit 1 the order's other lines stay behind.
+        const QString viaje = ViajeDe(Graba(origen == "1"));
+        D().Inicializa();
+        return viaje;
+    }
+};
+
+// Trip 1 carries order 206's beer into the annex at 12 cans a box (C1 2/24, C2 1/12); another
+// program then takes C1's 24 cans without its boxes (C1 2 boxes, 0 cans). Continued into deposit 1
+// every way out saves, and the trip is finished: the line typed 0 (everything to the differences
+// deposit 2), C2's box alone (C1's boxes to the differences), the three boxes as proposed (12 cans,
+// 4 a box) and the three with "Uds x Bl" 0 (no can: C2's 12 go loose to the differences). Boxes
+// without cans go as they are; every deposit reads the same as stored and as the program counts.
+TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
+    struct Caso {
+        const char* nombre;
+        QString cajas;
+        QStringList lotes;  // typed; empty: as F2 proposes them
+        QString latasPorCaja;
+        QString latas;  // "Cant.Ud.Vta" before GRABAR
+        bool diferencias;
+        QStringList en1, en2;
+    };
+    const Caso casos[] = {
+        {"la línea en 0", "0", {}, "", "0", true, {}, {"C1||2|0", "C2||1|12"}},
+        // The dialog keeps the first lot the line proposed: C1, typed over.
+        {"la caja de C2 sola", "1", {"C2"}, "", "12", true, {"C2||1|12"}, {"C1||2|0"}},
+        {"las tres cajas como se proponen", "3", {}, "", "12", false, {"C1||2|0", "C2||1|12"}, {}},
+        {"las tres cajas sin latas", "3", {}, "0", "0", true, {"C1||2|0", "C2||1|0"}, {"C2||0|12"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        const QString viaje = ViajeDeLoQueHay();
+        Ejecuta({OtroPrograma("3", "C1", 0, -24)});
+        EsperaCerveza("3", {"C1||2|0", "C2||1|12"});
+        Continua(viaje);
+        EXPECT_EQ(Linea(), (QStringList{"3", "", "4", "12"}));
+        if (c.cajas != "0") {
+            if (c.lotes.isEmpty()) {
+                LotesConF2();
+            } else {
+                Operador().EsperaMensaje(
+                    QStringLiteral("La línea tenía más números que unidades; no se cargaron: C2"),
+                    operador::vbOK, kTituloLotes);
+                LotesTecleados(c.lotes);
+            }
+        }
+        Teclea("121", col::Cantidad, c.cajas);
+        if (!c.latasPorCaja.isEmpty()) Teclea("121", col::Coeficiente, c.latasPorCaja);
+        EXPECT_EQ(Numero(C("121", col::CantidadVenta)), c.latas.toDouble());
+        if (c.diferencias) {
+            GrabaConDiferencias(c.cajas != "0");
+        } else {
+            Graba(false);
+        }
+        EsperaCerveza("3", {});
+        EsperaCerveza("1", c.en1);
+        EsperaCerveza("2", c.en2);
+        EXPECT_TRUE(Finalizado(viaje));
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
+// Trip A carries the beer into the annex at 10 cans a box (C1 2/20, C2 1/10); or trip B, of deposit
+// 1's C1 at 12 cans a box (2/24) and C2 at 10 (another program's 1/10). Continued through the
+// collector (F11 and F12, the window's keys), the collector counts boxes and no cans: the import
+// takes what the trip's boxes hold, whatever their lots, and once GRABAR has the lots given, what
+// those lots hold; the line saves as counted, without being typed again. The "Importe" column
+// stays on screen.
+TEST_F(CajasComoEstan, LaColectoraCuentaCajasSinLatasDeUnArticuloConLotes) {
+    struct Caso {
+        const char* nombre;
+        bool dosBultos;  // trip B, else trip A
+        QString cajas;   // counted
+        QString latas;   // what the import makes of them
+        QStringList lotes;
+        QStringList en1, en2;
+    };
+    const Caso casos[] = {
+        {"a 10 latas", false, "3", "30", {"C1", "C2", "C1"}, {"C1||2|24", "C2||1|12"}, {}},
+        {"dos cajas de los lotes a 12 y a 10",
+         true,
+         "2",
+         "22.6667",
+         {"C1", "C1"},
+         {"C1||2|24"},
+         {"C2||1|10"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        QString viaje;
+        if (c.dosBultos) {
+            Ejecuta({OtroPrograma("1", "C2", 0, -2)});
+            viaje = ViajeDeLoQueHay();
+        } else {
+            viaje = ViajeA();
+        }
+        const QString colector = Carpeta() + "/colector/";
+        QDir().mkpath(colector);
+        const QString aviso = QStringLiteral("Aviso al Usuario");
+        const QString cabecera = colector + "OCCABE.DAT";
+        const QString detalle = colector + "OCDETA.DAT";
+        Continua(viaje);
+        D().Ctl.cboSucTexto = "0001";
+        D().Ctl.cboLetraTexto = "X";
+        Operador().EsperaMensaje(colectora::kPreguntaExportar, operador::vbYes, aviso);
+        Operador().EsperaArchivo("GUARDAR EN ...", colector + "OCCABE");
+        Operador().EsperaMensaje(colectora::MensajeExportado(cabecera, detalle), operador::vbOK, aviso);
+        QTest::keyClick(f, Qt::Key_F11);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        // The collector counts the beer's boxes, and no can.
+        QStringList contadas;
+        for (const QString& l :
+             QString::fromLatin1(BytesDeArchivo(detalle)).split("\r\n", Qt::SkipEmptyParts))
+            contadas << l.left(56) + (l.mid(36, 6).trimmed() == "121"
+                                          ? c.cajas.rightJustified(6, '0') + "00000000"
+                                          : l.mid(42, 6) + l.mid(48, 8));
+        EscribeColectorEn(colector, contadas,
+                          QString::fromLatin1(BytesDeArchivo(cabecera)).split("\r\n", Qt::SkipEmptyParts));
+
+        int item = -1;
+        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+            if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
+        ASSERT_GT(item, 0);
+        D().CmbLista_Click(item);
+        D().C("IdDepositoDestino").Texto = "1";
+        D().Cambio();
+        Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, aviso);
+        Operador().EsperaArchivo("ABRIR DESDE ...", cabecera);
+        Operador().EsperaMensaje(colectora::MensajeImportado(cabecera, detalle), operador::vbOK, aviso);
+        QTest::keyClick(f, Qt::Key_F12);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(C("121", col::Cantidad), c.cajas);
+        EXPECT_EQ(Numero(C("121", col::CantidadVenta)), c.latas.toDouble());
+        ASSERT_NE(D().MSFlexGrid1.Vista(), nullptr);
+        EXPECT_GT(D().MSFlexGrid1.Vista()->columnWidth(col::Importe), 0);
+        GuardaCaptura(*f,
+                      QStringLiteral("transferencia_colectora_cajas_sin_latas_") + (c.dosBultos ? "b" : "a"));
+
+        LotesTecleados(c.lotes);
+        if (c.en2.isEmpty())
+            Graba(false);
+        else
+            GrabaConDiferencias();
+        EsperaCerveza("3", {});
+        EsperaCerveza("1", c.en1);
+        EsperaCerveza("2", c.en2);
+        EXPECT_TRUE(Finalizado(viaje));
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
+// Deposit 1 holds C1 2 boxes / 24 cans (the order's 12) and C2 1 box / 10 cans (another
+// program's): the line proposes the 3 boxes at "Uds x Bl" 11.33, 34 cans. As proposed, or with
+// 11.33 typed as shown, it saves in one transfer, each lot moving its own boxes' cans; two boxes of
+// C1 show their own 12 a box and take 24.
+TEST_F(CajasComoEstan, LotesADosBultosEnUnaLinea) {
+    struct Caso {
+        const char* nombre;
+        QString cajas;
+        QStringList lotes;  // empty: as F2 proposes them
+        QString latasPorCaja;
+        double porCaja;
+        QString latas;
+        QStringList en1, en3;
+    };
+    const Caso casos[] = {
+        {"como se propone", "3", {}, "", 11.33, "34", {}, {"C1||2|24", "C2||1|10"}},
+        {"con Uds x Bl como se muestra", "3", {}, "11.33", 11.33, "34", {}, {"C1||2|24", "C2||1|10"}},
+        {"dos cajas de C1", "2", {"C1", "C1"}, "", 12, "24", {"C2||1|10"}, {"C1||2|24"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        Ejecuta({OtroPrograma("1", "C2", 0, -2)});
+        Nueva({"121"});
+        EXPECT_EQ(Linea(), (QStringList{"3", "", "11.33", "34"}));
+        if (c.lotes.isEmpty())
+            LotesConF2();
+        else
+            LotesTecleados(c.lotes);
+        Teclea("121", col::Cantidad, c.cajas);
+        if (!c.latasPorCaja.isEmpty()) Teclea("121", col::Coeficiente, c.latasPorCaja);
+        EXPECT_EQ(Numero(C("121", col::Coeficiente)), c.porCaja);
+        EXPECT_EQ(Numero(C("121", col::CantidadVenta)), c.latas.toDouble());
+        Graba();
+        EsperaCerveza("1", c.en1);
+        EsperaCerveza("3", c.en3);
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
+// Deposit 2 holds C3 3 boxes / 25 cans (another program's); a trip takes them to the annex as
+// proposed, and is continued into deposit 1: the line shows "Uds x Bl" 8.33 and 25 cans. Typed as
+// shown (3 and 8.33) it moves the 25; with 12.5 typed GRABAR refuses the 37.5 cans, and the boxes
+// typed again take again the 25 their lot holds. No hundredth goes to the differences deposit, and
+// the trip is finished.
+TEST_F(CajasComoEstan, UnBultoQueNoEsUnNumeroEntero) {
+    for (const bool rechazado : {false, true}) {
+        SCOPED_TRACE(rechazado ? "12.5 rechazado" : "como se muestra");
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        Ejecuta({OtroPrograma("2", "C3", 3, 25)});
+        const QString viaje = ViajeDeLoQueHay("2");
+        EsperaCerveza("3", {"C3||3|25"});
+        Continua(viaje);
+        EXPECT_EQ(Linea(), (QStringList{"3", "", "8.33", "25"}));
+        LotesConF2();
+        Teclea("121", col::Cantidad, "3");
+        if (rechazado) {
+            Teclea("121", col::Coeficiente, "12.5");
+            EXPECT_EQ(Numero(C("121", col::CantidadVenta)), 37.5);
+            const int filas = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK");
+            Operador().EsperaMensajeQueContiene("toma 37.5 UN del lote C3, y el viaje todavía tiene 25 UN.",
+                                                operador::vbOK, kAviso);
+            f->Pendrix1_click("GRABAR");
+            ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+            EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK"), filas);
+            LotesConF2();
+            Teclea("121", col::Cantidad, "3");
+        } else {
+            Teclea("121", col::Coeficiente, "8.33");
+        }
+        EXPECT_EQ(Numero(C("121", col::CantidadVenta)), 25);
+        EXPECT_EQ(Numero(C("121", col::Coeficiente)), 8.33);
+        Graba(false);
+        // Beside the demo's own C1 and C2, which never left.
+        EsperaCerveza("1", {"C1||2|24", "C2||1|12", "C3||3|25"});
+        EsperaCerveza("2", {});
+        EsperaCerveza("3", {});
+        EXPECT_TRUE(Finalizado(viaje));
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
 }
 
 }  // namespace
