@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeView>
 #include <cmath>
 #include <tuple>
 
@@ -1704,3 +1705,105 @@ TEST_F(TallesEnLaGrabacion, UnViajeContinuadoNoMueveMasTallesQueSuCantidad) {
 }
 
 }  // namespace
+
+// Trip A continued through the collector, which counts the 3 boxes and 29.5 cans: the save splits
+// the cans by lot, 19.6667 and 9.8333 into deposit 1, 0.3333 and 0.1667 to the differences deposit,
+// and finishes the trip. The annex's groups of order 206 then sum to exactly 0, in the rows and in
+// the database's view of the orders' stock, and F9 from the annex no longer lists the order.
+TEST_F(CajasDeDiez, LatasContadasEnFraccionesDejanElAnexoEnCeroExacto) {
+    f = &AbreYMuestra();
+    const QString viaje = ViajeA();
+    const QString colector = Carpeta() + "/colector/";
+    QDir().mkpath(colector);
+    const QString aviso = QStringLiteral("Aviso al Usuario");
+    const QString cabecera = colector + "OCCABE.DAT";
+    const QString detalle = colector + "OCDETA.DAT";
+    Continua(viaje);
+    D().Ctl.cboSucTexto = "0001";
+    D().Ctl.cboLetraTexto = "X";
+    Operador().EsperaMensaje(colectora::kPreguntaExportar, operador::vbYes, aviso);
+    Operador().EsperaArchivo("GUARDAR EN ...", colector + "OCCABE");
+    Operador().EsperaMensaje(colectora::MensajeExportado(cabecera, detalle), operador::vbOK, aviso);
+    QTest::keyClick(f, Qt::Key_F11);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+
+    // The collector counts the beer's 3 boxes and 29.5 cans.
+    QStringList contadas;
+    for (const QString& l : QString::fromLatin1(BytesDeArchivo(detalle)).split("\r\n", Qt::SkipEmptyParts))
+        contadas << l.left(56) + (l.mid(36, 6).trimmed() == "121" ? QStringLiteral("00000300029.50")
+                                                                  : l.mid(42, 6) + l.mid(48, 8));
+    EscribeColectorEn(colector, contadas,
+                      QString::fromLatin1(BytesDeArchivo(cabecera)).split("\r\n", Qt::SkipEmptyParts));
+
+    int item = -1;
+    for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+        if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
+    ASSERT_GT(item, 0);
+    D().CmbLista_Click(item);
+    D().C("IdDepositoDestino").Texto = "1";
+    D().Cambio();
+    Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, aviso);
+    Operador().EsperaArchivo("ABRIR DESDE ...", cabecera);
+    Operador().EsperaMensaje(colectora::MensajeImportado(cabecera, detalle), operador::vbOK, aviso);
+    QTest::keyClick(f, Qt::Key_F12);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(C("121", col::Cantidad), "3");
+    EXPECT_EQ(Numero(C("121", col::CantidadVenta)), 29.5);
+
+    EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        const QStringList lotes{"C1", "C2", "C1"};
+        for (int i = 0; i < lotes.size(); ++i) TecleaLote(v, i + 1, 1, lotes[i]);
+        QTest::keyClick(&v, Qt::Key_F2);
+    });
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    f->Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(D().Estado.HuboError);
+    GuardaCaptura(*f, "transferencia_latas_en_fracciones");
+
+    // The cans split by lot, out of the annex: into deposit 1 and to the differences deposit.
+    QStringList salidas;
+    for (const auto& r :
+         LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), Cantidad, CantidadUD FROM V_MV_STOCK "
+                  "WHERE TC = '  TR' AND IdComprobante = '" +
+                  tr + "' AND IdDeposito = '   3' ORDER BY NroLote, CantidadUD"))
+        salidas << r[1].ToText() + " " + r[2].ToText() + " " + r[3].ToText();
+    EXPECT_EQ(salidas, (QStringList{"C1 -2 -19.6667", "C1 0 -0.3333", "C2 -1 -9.8333", "C2 0 -0.1667"}));
+    EXPECT_TRUE(Finalizado(viaje));
+
+    // The annex's groups of order 206, read back with SQL: exactly 0, neither above nor below it.
+    const Filas grupos = LeeFilas(
+        "SELECT LTRIM(ISNULL(NroLote, '')), SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito "
+        "= "
+        "'   3' AND IdComprobante_Origen = '" +
+        kOC206 + "' AND Anulado = 0 GROUP BY IdArticulo, IdUnidad, NroLote ORDER BY 1");
+    ASSERT_EQ(grupos.size(), 2u);
+    for (const auto& g : grupos) {
+        EXPECT_EQ(g[1].ToDouble(), 0.0) << g[0].ToText().toStdString();
+        EXPECT_EQ(g[2].ToDouble(), 0.0) << g[0].ToText().toStdString();
+    }
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM STK_ARTICULOS_DEPOSITOS_OC WHERE IDDEPOSITO = '   3' AND "
+                     "IDCOMPROBANTE_ORIGEN = '" +
+                     kOC206 + "' AND (CANTIDAD <> 0 OR CANTIDADUD <> 0)"),
+              0);
+    EXPECT_EQ(Grupos("3", "121"), QStringList());
+    EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||2|23.6667", "C2||1|11.8333"}));
+    EXPECT_EQ(Grupos("2", "121"), (QStringList{"C1||0|0.3333", "C2||0|0.1667"}));
+    EXPECT_EQ(GruposNegativos(), 0);
+
+    // F9 from the annex: the order is no longer pending there.
+    controles::TextBox& origen = f->TxtFields(transferencia::campo::IdDepositoOrigen);
+    origen.setFocus();
+    origen.selectAll();
+    QTest::keyClicks(&origen, "3");
+    QTest::keyClick(&origen, Qt::Key_Return);
+    QTest::keyClick(f->LvwOC, Qt::Key_F9);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_FALSE(Numeros().contains(kOC206)) << Numeros().join(' ').toStdString();
+}
