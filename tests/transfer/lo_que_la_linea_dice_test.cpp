@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeView>
 #include <cmath>
 #include <tuple>
 
@@ -776,6 +777,67 @@ class CajasDeDiez : public LoQueLaLineaDice {
                 C("121", col::CantidadVenta)};
     }
     static double Numero(const QString& t) { return QString(t).replace(',', '.').toDouble(); }
+    // Trip A continued through the collector, with the window's keys: F11 sends the annex's lines;
+    // the collector counts the beer as `cuenta` says of what was sent (boxes in 6 places, cans in 8)
+    // and every other line as sent; the trip chosen again into deposit 1, F12 brings the counts back.
+    void PorLaColectora(const QString& viaje, const std::function<QString(const QString&)>& cuenta) {
+        const QString colector = Carpeta() + "/colector/";
+        QDir().mkpath(colector);
+        const QString aviso = QStringLiteral("Aviso al Usuario");
+        const QString cabecera = colector + "OCCABE.DAT";
+        const QString detalle = colector + "OCDETA.DAT";
+        Continua(viaje);
+        D().Ctl.cboSucTexto = "0001";
+        D().Ctl.cboLetraTexto = "X";
+        Operador().EsperaMensaje(colectora::kPreguntaExportar, operador::vbYes, aviso);
+        Operador().EsperaArchivo("GUARDAR EN ...", colector + "OCCABE");
+        Operador().EsperaMensaje(colectora::MensajeExportado(cabecera, detalle), operador::vbOK, aviso);
+        QTest::keyClick(f, Qt::Key_F11);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+
+        QStringList contadas;
+        for (const QString& l :
+             QString::fromLatin1(BytesDeArchivo(detalle)).split("\r\n", Qt::SkipEmptyParts))
+            contadas << l.left(56) +
+                            (l.mid(36, 6).trimmed() == "121" ? cuenta(l.mid(42, 14)) : l.mid(42, 14));
+        EscribeColectorEn(colector, contadas,
+                          QString::fromLatin1(BytesDeArchivo(cabecera)).split("\r\n", Qt::SkipEmptyParts));
+
+        int item = -1;
+        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
+            if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
+        ASSERT_GT(item, 0);
+        D().CmbLista_Click(item);
+        D().C("IdDepositoDestino").Texto = "1";
+        D().Cambio();
+        Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, aviso);
+        Operador().EsperaArchivo("ABRIR DESDE ...", cabecera);
+        Operador().EsperaMensaje(colectora::MensajeImportado(cabecera, detalle), operador::vbOK, aviso);
+        QTest::keyClick(f, Qt::Key_F12);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    }
+    // The lot dialog the collector's line opens (the collector brings no lots): `lotes` typed, F2.
+    void LotesDeLaColectora(const QStringList& lotes) {
+        EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [lotes](FrmCargaLotesySeries& v) {
+            for (int i = 0; i < lotes.size(); ++i) TecleaLote(v, i + 1, 1, lotes[i]);
+            QTest::keyClick(&v, Qt::Key_F2);
+        });
+    }
+    // GRABAR, order 206's differences sent to the deposit the dialog proposes; the transfer's number.
+    QString GrabaConDiferencias() {
+        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                     ".\r\n¿Desea enviarlas a otro depósito?",
+                                 operador::vbYes, "ATENCIÓN");
+        EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+        Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        f->Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(D().Estado.HuboError);
+        return tr;
+    }
 };
 
 // Boxes of 10 moved by typing the boxes held, through the window: trip A continued back into
@@ -883,76 +945,25 @@ TEST_F(CajasDeDiez, LaColectoraDevuelveLasLatasQueContoYSeGraban) {
         TearDown();
         SetUp();
         f = &AbreYMuestra();
-        const QString viaje = ViajeA();
-        const QString colector = Carpeta() + "/colector/";
-        QDir().mkpath(colector);
-        const QString aviso = QStringLiteral("Aviso al Usuario");
-        const QString cabecera = colector + "OCCABE.DAT";
-        const QString detalle = colector + "OCDETA.DAT";
-        Continua(viaje);
-        D().Ctl.cboSucTexto = "0001";
-        D().Ctl.cboLetraTexto = "X";
-        Operador().EsperaMensaje(colectora::kPreguntaExportar, operador::vbYes, aviso);
-        Operador().EsperaArchivo("GUARDAR EN ...", colector + "OCCABE");
-        Operador().EsperaMensaje(colectora::MensajeExportado(cabecera, detalle), operador::vbOK, aviso);
-        QTest::keyClick(f, Qt::Key_F11);
-        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-
         // The collector counts what it was sent: the beer's 3 boxes and 30 cans.
-        const QStringList enviadas =
-            QString::fromLatin1(BytesDeArchivo(detalle)).split("\r\n", Qt::SkipEmptyParts);
-        QStringList contadas;
-        for (const QString& l : enviadas) {
-            if (l.mid(36, 6).trimmed() == "121") {
-                EXPECT_EQ(l.mid(42, 14), "00000300000030");
-            }
-            contadas << l.left(56) + l.mid(42, 6) + l.mid(48, 8);
-        }
-        EscribeColectorEn(colector, contadas,
-                          QString::fromLatin1(BytesDeArchivo(cabecera)).split("\r\n", Qt::SkipEmptyParts));
-
-        // The trip chosen again, into deposit 1; its counts come from the collector.
-        int item = -1;
-        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
-            if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
-        ASSERT_GT(item, 0);
-        D().CmbLista_Click(item);
-        D().C("IdDepositoDestino").Texto = "1";
-        D().Cambio();
-        Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, aviso);
-        Operador().EsperaArchivo("ABRIR DESDE ...", cabecera);
-        Operador().EsperaMensaje(colectora::MensajeImportado(cabecera, detalle), operador::vbOK, aviso);
-        QTest::keyClick(f, Qt::Key_F12);
-        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        PorLaColectora(ViajeA(), [](const QString& enviada) {
+            EXPECT_EQ(enviada, "00000300000030");
+            return enviada;
+        });
         GuardaCaptura(*f, "transferencia_colectora_cajas_de_diez");
         EXPECT_EQ(C("121", col::Cantidad), "3");
         EXPECT_EQ(C("121", col::CantidadVenta), "30");
         EXPECT_EQ(Numero(C("121", col::Coeficiente)), 10);
         QStringList en1{"C1||2|24", "C2||1|12"};
         // The collector brings no lots: they are asked, as for any lot line that came without them.
-        const auto lotes = [this](const QStringList& l) {
-            EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [l](FrmCargaLotesySeries& v) {
-                for (int i = 0; i < l.size(); ++i) TecleaLote(v, i + 1, 1, l[i]);
-                QTest::keyClick(&v, Qt::Key_F2);
-            });
-        };
         if (cajas == "3") {
-            lotes({"C1", "C2", "C1"});
+            LotesDeLaColectora({"C1", "C2", "C1"});
             Graba(false);
         } else {
-            lotes({"C1", "C2"});
+            LotesDeLaColectora({"C1", "C2"});
             Teclea("121", col::Cantidad, "2");
             EXPECT_EQ(Numero(C("121", col::CantidadVenta)), 20);
-            Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
-                                                "ATENCIÓN");
-            Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " +
-                                         kOC206 + ".\r\n¿Desea enviarlas a otro depósito?",
-                                     operador::vbYes, "ATENCIÓN");
-            EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
-            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
-            f->Pendrix1_click("GRABAR");
-            ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-            ASSERT_FALSE(D().Estado.HuboError);
+            GrabaConDiferencias();
             en1 = QStringList{"C1||1|14", "C2||1|12"};
             EXPECT_EQ(Grupos("2", "121"), QStringList{"C1||1|10"});
         }
@@ -2021,3 +2032,61 @@ TEST_F(CajasComoEstan, UnBultoQueNoEsUnNumeroEntero) {
 }
 
 }  // namespace
+
+// Trip A continued through the collector, which counts the 3 boxes and 29.5 cans: the save splits
+// the cans by lot, 19.6667 and 9.8333 into deposit 1, 0.3333 and 0.1667 to the differences deposit,
+// and finishes the trip. The annex's groups of order 206 then sum to exactly 0, in the rows and in
+// the database's view of the orders' stock, and F9 from the annex no longer lists the order.
+TEST_F(CajasDeDiez, LatasContadasEnFraccionesDejanElAnexoEnCeroExacto) {
+    f = &AbreYMuestra();
+    const QString viaje = ViajeA();
+    // The collector counts the beer's 3 boxes and 29.5 cans.
+    PorLaColectora(viaje, [](const QString&) { return QStringLiteral("00000300029.50"); });
+    EXPECT_EQ(C("121", col::Cantidad), "3");
+    EXPECT_EQ(Numero(C("121", col::CantidadVenta)), 29.5);
+
+    LotesDeLaColectora({"C1", "C2", "C1"});
+    const QString tr = GrabaConDiferencias();
+    ASSERT_FALSE(D().Estado.HuboError);
+    GuardaCaptura(*f, "transferencia_latas_en_fracciones");
+
+    // The cans split by lot, out of the annex: into deposit 1 and to the differences deposit.
+    QStringList salidas;
+    for (const auto& r :
+         LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), Cantidad, CantidadUD FROM V_MV_STOCK "
+                  "WHERE TC = '  TR' AND IdComprobante = '" +
+                  tr + "' AND IdDeposito = '   3' ORDER BY NroLote, CantidadUD"))
+        salidas << r[1].ToText() + " " + r[2].ToText() + " " + r[3].ToText();
+    EXPECT_EQ(salidas, (QStringList{"C1 -2 -19.6667", "C1 0 -0.3333", "C2 -1 -9.8333", "C2 0 -0.1667"}));
+    EXPECT_TRUE(Finalizado(viaje));
+
+    // The annex's groups of order 206, read back with SQL: exactly 0, neither above nor below it.
+    const Filas grupos = LeeFilas(
+        "SELECT LTRIM(ISNULL(NroLote, '')), SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito "
+        "= "
+        "'   3' AND IdComprobante_Origen = '" +
+        kOC206 + "' AND Anulado = 0 GROUP BY IdArticulo, IdUnidad, NroLote ORDER BY 1");
+    ASSERT_EQ(grupos.size(), 2u);
+    for (const auto& g : grupos) {
+        EXPECT_EQ(g[1].ToDouble(), 0.0) << g[0].ToText().toStdString();
+        EXPECT_EQ(g[2].ToDouble(), 0.0) << g[0].ToText().toStdString();
+    }
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM STK_ARTICULOS_DEPOSITOS_OC WHERE IDDEPOSITO = '   3' AND "
+                     "IDCOMPROBANTE_ORIGEN = '" +
+                     kOC206 + "' AND (CANTIDAD <> 0 OR CANTIDADUD <> 0)"),
+              0);
+    EXPECT_EQ(Grupos("3", "121"), QStringList());
+    EXPECT_EQ(Grupos("1", "121"), (QStringList{"C1||2|23.6667", "C2||1|11.8333"}));
+    EXPECT_EQ(Grupos("2", "121"), (QStringList{"C1||0|0.3333", "C2||0|0.1667"}));
+    EXPECT_EQ(GruposNegativos(), 0);
+
+    // F9 from the annex: the order is no longer pending there.
+    controles::TextBox& origen = f->TxtFields(transferencia::campo::IdDepositoOrigen);
+    origen.setFocus();
+    origen.selectAll();
+    QTest::keyClicks(&origen, "3");
+    QTest::keyClick(&origen, Qt::Key_Return);
+    QTest::keyClick(f->LvwOC, Qt::Key_F9);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_FALSE(Numeros().contains(kOC206)) << Numeros().join(' ').toStdString();
+}

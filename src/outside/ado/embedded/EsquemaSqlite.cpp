@@ -63,12 +63,12 @@ void EsquemaSqlite::AgregaColumnasInsert(Traduccion& tr, const Lexico& lex) {
 
 std::vector<Conversion> EsquemaSqlite::Conversiones(const Traduccion& tr, const Lexico& lex, int desde,
                                                     int hasta) {
-    std::vector<Conversion> conv(tr.parametros.size(), Conversion::Ninguna);
+    std::vector<Conversion> conv(tr.parametros.size());
     if (tr.destinos.empty()) return conv;
     const std::vector<TablaNombrada> tablas = TablasNombradas(lex, desde, hasta);
     for (const Destino& d : tr.destinos) {
         if (d.fecha) {
-            conv[static_cast<size_t>(d.marca)] = Conversion::Fecha;
+            conv[static_cast<size_t>(d.marca)] = Conversion{Conversion::Tipo::Fecha};
             continue;
         }
         QString tipo;
@@ -99,7 +99,7 @@ std::vector<Conversion> EsquemaSqlite::Conversiones(const Traduccion& tr, const 
             }
         }
         if (!tipo.isEmpty() && d.marca < static_cast<int>(conv.size()))
-            conv[static_cast<size_t>(d.marca)] = ConversionParaTipo(tipo);
+            conv[static_cast<size_t>(d.marca)] = ConversionParaTipo(tipo, d.posicion >= 0 || d.asigna);
     }
     return conv;
 }

@@ -1,5 +1,6 @@
 #include "outside/ado/embedded/Funciones.h"
 
+#include "outside/ado/embedded/Decimales.h"
 #include "outside/ado/embedded/Errores.h"
 #include "outside/ado/embedded/Intercalacion.h"
 #include "outside/ado/embedded/Valores.h"
@@ -182,21 +183,56 @@ bool LeeNumero(std::string_view s, bool* entero, long long* i, double* d) {
     return true;
 }
 
-void ResultadoSuma(sqlite3_context* ctx, bool enteros, long long a, long long b, double x, double y) {
-    long long suma = 0;
-    if (enteros && !__builtin_add_overflow(a, b, &suma)) return sqlite3_result_int64(ctx, suma);
-    sqlite3_result_double(ctx, enteros ? static_cast<double>(a) + static_cast<double>(b) : x + y);
+// A number as SQLite holds it: an integer, or a double.
+struct Numero {
+    bool entero = false;
+    long long i = 0;
+    double d = 0;
+};
+
+Numero NumeroDe(sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) {
+        const long long i = sqlite3_value_int64(v);
+        return Numero{true, i, static_cast<double>(i)};
+    }
+    return Numero{false, 0, sqlite3_value_double(v)};
+}
+
+// The decimal a number stands for: an integer, or a double of up to 15 significant digits (a
+// decimal column's values); false for a binary fraction.
+bool DecimalDe(const Numero& n, Decimal* r) {
+    if (!n.entero) return DecimalExacto(n.d, r);
+    *r = DecimalDeEntero(n.i);
+    return true;
+}
+
+// Two numbers added (or subtracted) as the server does: whole numbers as integers; decimals exactly,
+// given back as the double nearest to the exact result; a binary fraction (a figure of more than 15
+// digits, as a float column's own) as a binary fraction.
+void ResultadoSuma(sqlite3_context* ctx, const Numero& a, const Numero& b, bool resta) {
+    long long r = 0;
+    if (a.entero && b.entero &&
+        !(resta ? __builtin_sub_overflow(a.i, b.i, &r) : __builtin_add_overflow(a.i, b.i, &r)))
+        return sqlite3_result_int64(ctx, r);
+    Decimal x;
+    Decimal y;
+    Decimal exacto;
+    if (DecimalDe(a, &x) && DecimalDe(b, &y) && SumaDecimal(x, y, resta, &exacto))
+        return sqlite3_result_double(ctx, DobleDeDecimal(exacto));
+    sqlite3_result_double(ctx, resta ? a.d - b.d : a.d + b.d);
 }
 
 // The server's "+": texts join, numbers add, a number and a text convert the text to a number (a
-// text that is none is a conversion error), a date and a number add days.
-void FnMas(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// text that is none is a conversion error), a date and a number add days. Its "-" (`resta`)
+// likewise, but a text is a number to it whatever stands beside it, never joined.
+void MasOMenos(sqlite3_context* ctx, sqlite3_value** argv, bool resta) {
     const int ta = sqlite3_value_type(argv[0]);
     const int tb = sqlite3_value_type(argv[1]);
     if (ta == SQLITE_NULL || tb == SQLITE_NULL) return sqlite3_result_null(ctx);
     const bool numeroA = ta == SQLITE_INTEGER || ta == SQLITE_FLOAT;
     const bool numeroB = tb == SQLITE_INTEGER || tb == SQLITE_FLOAT;
-    if (!numeroA && !numeroB) {
+    if (numeroA && numeroB) return ResultadoSuma(ctx, NumeroDe(argv[0]), NumeroDe(argv[1]), resta);
+    if (!numeroA && !numeroB && !resta) {
         std::string_view a = Texto(argv[0]);
         std::string_view b = Texto(argv[1]);
         QByteArray junto;
@@ -205,35 +241,117 @@ void FnMas(sqlite3_context* ctx, int, sqlite3_value** argv) {
             .append(b.data(), static_cast<qsizetype>(b.size()));
         return ResultadoTexto(ctx, junto);
     }
-    if (numeroA && numeroB) {
-        return ResultadoSuma(ctx, ta == SQLITE_INTEGER && tb == SQLITE_INTEGER, sqlite3_value_int64(argv[0]),
-                             sqlite3_value_int64(argv[1]), sqlite3_value_double(argv[0]),
-                             sqlite3_value_double(argv[1]));
-    }
-    sqlite3_value* numero = numeroA ? argv[0] : argv[1];
-    const std::string_view texto = Texto(numeroA ? argv[1] : argv[0]);
-    const bool enteroN = sqlite3_value_type(numero) == SQLITE_INTEGER;
-    // A datetime column keeps the stored form "yyyy-mm-dd hh:mm:ss": the number is days.
-    if (texto.size() == 19) {
-        const QDateTime fecha = FechaLeida(QString::fromLatin1(texto.data(), 19));
-        if (fecha.isValid()) {
-            const double dias = sqlite3_value_double(numero);
-            const QDateTime r = fecha.addMSecs(static_cast<qint64>(std::llround(dias * 86400.0) * 1000));
+    // A datetime column keeps the stored form "yyyy-mm-dd hh:mm:ss": a number beside it is days.
+    const auto fecha = [](sqlite3_value* v) {
+        const std::string_view t = Texto(v);
+        return t.size() == 19 ? FechaLeida(QString::fromLatin1(t.data(), 19)) : QDateTime();
+    };
+    if (numeroA != numeroB && (numeroB || !resta)) {
+        const QDateTime f = fecha(numeroA ? argv[1] : argv[0]);
+        if (f.isValid()) {
+            const double dias = sqlite3_value_double(numeroA ? argv[0] : argv[1]) * (resta ? -1 : 1);
+            const QDateTime r = f.addMSecs(static_cast<qint64>(std::llround(dias * 86400.0) * 1000));
             return ResultadoTexto(ctx, FechaAlmacenada(r).toLatin1());
         }
     }
-    bool entero = false;
-    long long i = 0;
-    double d = 0;
-    if (!LeeNumero(texto, &entero, &i, &d)) {
-        const QByteArray marca =
-            MarcaConversionSuma(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())),
-                                enteroN)
-                .toUtf8();
-        return sqlite3_result_error(ctx, marca.constData(), static_cast<int>(marca.size()));
+    if (!numeroA && !numeroB) {
+        // Two dates: the server's difference is a date, that long after 1 January 1900.
+        const QDateTime a = fecha(argv[0]);
+        const QDateTime b = fecha(argv[1]);
+        if (a.isValid() && b.isValid()) {
+            const QDateTime base(QDate(1900, 1, 1), QTime(0, 0));
+            return ResultadoTexto(ctx, FechaAlmacenada(base.addMSecs(b.msecsTo(a))).toLatin1());
+        }
     }
-    if (entero && enteroN) return ResultadoSuma(ctx, true, sqlite3_value_int64(numero), i, 0, 0);
-    return ResultadoSuma(ctx, false, 0, 0, sqlite3_value_double(numero), entero ? static_cast<double>(i) : d);
+    Numero n[2];
+    for (int k = 0; k < 2; ++k) {
+        if (k == 0 ? numeroA : numeroB) {
+            n[k] = NumeroDe(argv[k]);
+            continue;
+        }
+        const std::string_view texto = Texto(argv[k]);
+        if (!LeeNumero(texto, &n[k].entero, &n[k].i, &n[k].d)) {
+            const bool otroEntero = sqlite3_value_type(argv[1 - k]) == SQLITE_INTEGER;
+            const QByteArray marca =
+                MarcaConversionSuma(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())),
+                                    otroEntero)
+                    .toUtf8();
+            return sqlite3_result_error(ctx, marca.constData(), static_cast<int>(marca.size()));
+        }
+        if (n[k].entero) n[k].d = static_cast<double>(n[k].i);
+    }
+    ResultadoSuma(ctx, n[0], n[1], resta);
+}
+
+void FnMas(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    MasOMenos(ctx, argv, false);
+}
+
+void FnMenos(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    MasOMenos(ctx, argv, true);
+}
+
+// SUM, also as a window (OVER), as the server sums: integers as integers (an overflow is SQLite's
+// error "integer overflow", as before); decimals exactly, so that rows that cancel give 0, neither above nor
+// below it; once a binary fraction comes in, as binary fractions, as the server sums a float. All NULL (or no
+// row) is NULL. A text is a number as SQLite reads one (0 when it is none), as before.
+struct Acumulado {
+    enum class Modo : uint8_t { Enteros, Exacto, Binario };
+    long long cuenta;  // the values that are not NULL
+    long long entero;
+    Decimal exacto;
+    double binario;
+    Modo modo;
+    bool desborde;
+};
+
+void Acumula(sqlite3_context* ctx, sqlite3_value* v, bool quita) {
+    const int tipo = sqlite3_value_numeric_type(v);
+    if (tipo == SQLITE_NULL) return;
+    auto* a = static_cast<Acumulado*>(sqlite3_aggregate_context(ctx, sizeof(Acumulado)));
+    if (!a) return sqlite3_result_error_nomem(ctx);
+    a->cuenta += quita ? -1 : 1;
+    using M = Acumulado::Modo;
+    const Numero n = tipo == SQLITE_INTEGER ? NumeroDe(v) : Numero{false, 0, sqlite3_value_double(v)};
+    if (a->modo == M::Enteros) {
+        if (n.entero) {
+            if (quita ? __builtin_sub_overflow(a->entero, n.i, &a->entero)
+                      : __builtin_add_overflow(a->entero, n.i, &a->entero))
+                a->desborde = true;
+            return;
+        }
+        a->modo = M::Exacto;
+        a->exacto = DecimalDeEntero(a->entero);
+    }
+    if (a->modo == M::Exacto) {
+        Decimal x;
+        if (DecimalDe(n, &x) && SumaDecimal(a->exacto, x, quita, &a->exacto)) return;
+        a->modo = M::Binario;
+        a->binario = DobleDeDecimal(a->exacto);
+    }
+    a->binario += quita ? -n.d : n.d;
+}
+
+void SumaPaso(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Acumula(ctx, argv[0], false);
+}
+
+void SumaQuita(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Acumula(ctx, argv[0], true);
+}
+
+void SumaValor(sqlite3_context* ctx) {
+    const auto* a = static_cast<const Acumulado*>(sqlite3_aggregate_context(ctx, 0));
+    if (!a || a->cuenta <= 0) return sqlite3_result_null(ctx);
+    if (a->desborde) return sqlite3_result_error(ctx, "integer overflow", -1);
+    switch (a->modo) {
+        case Acumulado::Modo::Enteros:
+            return sqlite3_result_int64(ctx, a->entero);
+        case Acumulado::Modo::Exacto:
+            return sqlite3_result_double(ctx, DobleDeDecimal(a->exacto));
+        case Acumulado::Modo::Binario:
+            return sqlite3_result_double(ctx, a->binario);
+    }
 }
 
 }  // namespace
@@ -266,12 +384,15 @@ bool RegistraFunciones(sqlite3* db, const long* transacciones) {
         {"str", 2, puro, FnStr, nullptr},
         {"str", 3, puro, FnStr, nullptr},
         {"mas", 2, puro, FnMas, nullptr},
+        {"menos", 2, puro, FnMenos, nullptr},
     };
     for (const Funcion& f : funciones)
         if (sqlite3_create_function_v2(db, f.nombre, f.argumentos, f.banderas, f.datos, f.fn, nullptr,
                                        nullptr, nullptr) != SQLITE_OK)
             return false;
-    return true;
+    // In place of SQLite's own sum().
+    return sqlite3_create_window_function(db, "sum", 1, puro, nullptr, SumaPaso, SumaValor, SumaValor,
+                                          SumaQuita, nullptr) == SQLITE_OK;
 }
 
 }  // namespace ado::embebido

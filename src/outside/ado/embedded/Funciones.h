@@ -2,7 +2,8 @@
 // The functions of the server's dialect that SQLite lacks or spells differently, registered on each
 // connection: like() with the server's collation, len(), getdate(), upper(), lower(),
 // scope_identity(), trancount(), izquierda() and derecha() (LEFT( and RIGHT( as the translation
-// writes them), charindex(), str() and mas() (the server's "+", as the translation writes it).
+// writes them), charindex(), str(), mas() and menos() (the server's "+" and "-", as the translation
+// writes them), and sum() in place of SQLite's, exact on decimals as the server's is (Decimales.h).
 struct sqlite3;
 
 namespace ado::embebido {

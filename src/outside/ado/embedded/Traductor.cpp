@@ -100,10 +100,10 @@ class Traductor : private Cursor {
             default:
                 return false;
         }
-        static const char* const kFunciones[] = {"LTRIM", "RTRIM",   "TRIM",    "ISNULL",    "IFNULL",
-                                                 "COALESCE", "NULLIF", "UPPER", "LOWER",     "SUBSTRING",
-                                                 "SUBSTR",   "REPLACE", "MAX",  "MIN",       "STR",
-                                                 "REPLICATE", "SPACE",  "STUFF", "REVERSE"};
+        static const char* const kFunciones[] = {"LTRIM",     "RTRIM",   "TRIM",  "ISNULL", "IFNULL",
+                                                 "COALESCE",  "NULLIF",  "UPPER", "LOWER",  "SUBSTRING",
+                                                 "SUBSTR",    "REPLACE", "MAX",   "MIN",    "STR",
+                                                 "REPLICATE", "SPACE",   "STUFF", "REVERSE"};
         const QStringView w = lex_.Texto(nombre);
         for (const char* f : kFunciones)
             if (Igual(w, f)) return true;
@@ -236,19 +236,17 @@ class Traductor : private Cursor {
     void Token1(int& i) {
         const int k = i;
         const size_t n = static_cast<size_t>(k - desde_);
-        if (!sumas_.Vacio() && sumas_.abre[n] > 0) {
-            QString abre;
-            for (int j = 0; j < sumas_.abre[n]; ++j) abre += kFuncionMas;
-            Agrega(abre, T(k).espacioAntes);
-        }
+        if (!sumas_.Vacio() && !sumas_.abre[n].isEmpty()) Agrega(sumas_.abre[n], T(k).espacioAntes);
         Despacha(i);
         if (k == s_.tabla) s_.finTabla = static_cast<int>(s_.texto.size());
-        if (!sumas_.Vacio() && sumas_.cierra[n] > 0)
+        if (!sumas_.Vacio()) {
+            for (int j = 0; j < sumas_.cierraResta[n]; ++j) s_.texto += u')';
             for (int j = 0; j < sumas_.cierra[n]; ++j) {
                 // Texts joined keep their collation too.
                 s_.texto += u')';
                 Intercala(k);
             }
+        }
     }
 
     void Despacha(int& i) {
@@ -451,7 +449,8 @@ class Traductor : private Cursor {
     void Simbolo(int& i) {
         const Token& t = T(i);
         const char16_t c = f_[t.inicio].unicode();
-        if (c == u'+' && !sumas_.Vacio() && sumas_.coma[static_cast<size_t>(i - desde_)]) {
+        if ((c == u'+' || c == u'-') && t.largo == 1 && !sumas_.Vacio() &&
+            sumas_.coma[static_cast<size_t>(i - desde_)]) {
             EmiteComo(i, u",");
             return;
         }
@@ -614,11 +613,21 @@ class Traductor : private Cursor {
     bool DestinoDe(int i, Marco& m, Destino& d) const {
         // A part of a sum is no value of the column: the sum as a whole is.
         if (Sim(i - 1, u'+') || Sim(i + 1, u'+')) return false;
-        const int p = i - 1;
+        int p = i - 1;
+        // A negative number: its sign is no operator, the number still the column's value.
+        if (Sim(p, u'-') && Dentro(p - 1) &&
+            (Sim(p - 1, u'(') || Sim(p - 1, u',') || EsComparacion(T(p - 1), f_)))
+            --p;
         if (Dentro(p)) {
             const Token& previo = T(p);
             if (EsComparacion(previo, f_)) {
-                if (Columna(p - 1, &d.columna, &d.calificador)) return true;
+                if (Columna(p - 1, &d.columna, &d.calificador)) {
+                    // UPDATE ... SET [T.]col = value, value
+                    const int nombre = d.calificador >= 0 ? d.calificador : d.columna;
+                    d.asigna = m.clausula == Clausula::Set && marcos_.size() == 1 && Sim(p, u'=') &&
+                               (Pal(nombre - 1, Clave::Set) || Sim(nombre - 1, u','));
+                    return true;
+                }
                 if (Sim(p - 1, u')')) return DestinoDeCierre(p - 1, d);
             } else if (previo.tipo == TipoToken::Palabra && previo.clave == Clave::Between) {
                 int k = Pal(p - 1, Clave::Not) ? p - 2 : p - 1;

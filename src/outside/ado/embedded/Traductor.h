@@ -39,6 +39,7 @@ struct Destino {
     int calificador = -1;  // the table or alias written before it, when any
     int posicion = -1;     // the value's place in an INSERT's VALUES row or SELECT list
     bool fecha = false;    // compared with a datetime expression that names no column (GETDATE())
+    bool asigna = false;   // written into the column by SET, not compared with it
 };
 
 struct Traduccion {

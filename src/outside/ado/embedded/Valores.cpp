@@ -1,6 +1,7 @@
 #include "outside/ado/embedded/Valores.h"
 
 #include "outside/ado/Tipos.h"
+#include "outside/ado/embedded/Decimales.h"
 #include "outside/ado/embedded/SentenciaSqlite.h"
 #include "outside/platform/DecimalCorto.h"
 
@@ -183,19 +184,54 @@ int VinculaTexto(sqlite3_stmt* st, int i, QStringView s, std::string& texto) {
     return VinculaUtf8(st, i, texto);
 }
 
-// A text for a datetime or bit column, converted as the server converts it: a blank text is
-// 1 January 1900 or 0; a text that is neither a date nor a flag is refused, never stored.
+// A number for a column of scale `escala`, rounded as the server stores it (halves away from zero).
+double AEscala(double d, int escala) {
+    Decimal x;
+    if (!DecimalDeDoble(d, &x) || x.escala <= escala) return d;
+    return DobleDeDecimal(RedondeaDecimal(x, escala));
+}
+
+// A number written out (a literal, a text), rounded to `escala`; false when it is no plain number.
+bool TextoAEscala(QStringView texto, int escala, double* d) {
+    char buf[80];
+    qsizetype n = 0;
+    for (QChar ch : texto.trimmed()) {
+        if (n == static_cast<qsizetype>(sizeof buf) || ch.unicode() > 0x7F) return false;
+        buf[n++] = static_cast<char>(ch.unicode());
+    }
+    Decimal x;
+    if (!DecimalDeTexto(std::string_view(buf, static_cast<size_t>(n)), &x)) return false;
+    *d = DobleDeDecimal(RedondeaDecimal(x, escala));
+    return true;
+}
+
+// Whether a number as written has more decimals than `escala` (or an exponent).
+bool MasDecimales(QStringView n, int escala) {
+    const qsizetype punto = n.indexOf(u'.');
+    for (QChar ch : n)
+        if (ch == u'e' || ch == u'E') return true;
+    return punto >= 0 && n.size() - punto - 1 > escala;
+}
+
+// A text for a datetime, bit, decimal or money column, converted as the server converts it: a blank
+// text is 1 January 1900 or 0; a text that is neither a date nor a flag is refused, never stored; a
+// number for a decimal column is rounded to its scale (a text that is none is left as it was).
 int VinculaConvertido(sqlite3_stmt* st, int i, QStringView texto, Conversion c, bool* hecho,
                       std::string& destino) {
-    *hecho = c != Conversion::Ninguna;
-    if (c == Conversion::Fecha) {
+    *hecho = c.tipo == Conversion::Tipo::Fecha || c.tipo == Conversion::Tipo::Bit;
+    if (c == Conversion::Tipo::Escala) {
+        double d = 0;
+        *hecho = TextoAEscala(texto, c.escala, &d);
+        return *hecho ? sqlite3_bind_double(st, i, d) : SQLITE_OK;
+    }
+    if (c == Conversion::Tipo::Fecha) {
         Partes p{1900, 1, 1, 0, 0, 0};
         if (!texto.trimmed().isEmpty() && !Analiza(texto, p)) return kFechaNoValida;
         destino.resize(19);
         Escribe(p, destino.data());
         return VinculaUtf8(st, i, destino);
     }
-    if (c == Conversion::Bit) {
+    if (c == Conversion::Tipo::Bit) {
         int b = TextoBit(texto);
         if (b < 0) {
             bool numero = false;
@@ -230,11 +266,14 @@ bool PareceFechaAlmacenada(const char* p, int n) {
 
 }  // namespace
 
-Conversion ConversionParaTipo(const QString& declarado) {
-    const int t = TipoDesdeDeclaracion(declarado).tipo;
-    if (EsTipoFecha(t)) return Conversion::Fecha;
-    if (t == adBoolean) return Conversion::Bit;
-    return Conversion::Ninguna;
+Conversion ConversionParaTipo(const QString& declarado, bool asigna) {
+    const TipoDeclarado d = TipoDesdeDeclaracion(declarado);
+    if (EsTipoFecha(d.tipo)) return Conversion{Conversion::Tipo::Fecha};
+    if (d.tipo == adBoolean) return Conversion{Conversion::Tipo::Bit};
+    // A value compared with the column keeps its own decimals, as on the server.
+    if (asigna && (d.tipo == adNumeric || d.tipo == adCurrency) && d.escala >= 0 && d.escala <= kEscalaMaxima)
+        return Conversion{Conversion::Tipo::Escala, static_cast<uint8_t>(d.escala)};
+    return Conversion{};
 }
 
 QString FechaAlmacenada(QStringView texto) {
@@ -257,7 +296,7 @@ QDateTime FechaLeida(QStringView texto) {
 }
 
 int VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c, std::string& texto) {
-    const bool bit = c == Conversion::Bit;
+    const bool bit = c == Conversion::Tipo::Bit;
     switch (v.tipo()) {
         case Variant::Tipo::Empty:
         case Variant::Tipo::Null:
@@ -269,6 +308,8 @@ int VinculaValor(sqlite3_stmt* st, int i, const Variant& v, Conversion c, std::s
         case Variant::Tipo::Double:
         case Variant::Tipo::Currency:
             if (bit) return sqlite3_bind_int(st, i, v.ToDouble() != 0 ? 1 : 0);
+            if (c == Conversion::Tipo::Escala)
+                return sqlite3_bind_double(st, i, AEscala(v.ToDouble(), c.escala));
             return sqlite3_bind_double(st, i, v.ToDouble());
         case Variant::Tipo::Date:
             return VinculaTexto(st, i, FechaAlmacenada(v.ToDate()), texto);
@@ -306,10 +347,13 @@ int VinculaLiteral(sqlite3_stmt* st, int i, const Lexico& lex, const Token& t, C
         }
         v = v * 10 + (ch.unicode() - u'0');
     }
-    if (entero) return sqlite3_bind_int64(st, i, c == Conversion::Bit ? (v != 0) : v);
+    if (entero) return sqlite3_bind_int64(st, i, c == Conversion::Tipo::Bit ? (v != 0) : v);
+    double d = 0;
+    if (c == Conversion::Tipo::Escala && MasDecimales(n, c.escala) && TextoAEscala(n, c.escala, &d))
+        return sqlite3_bind_double(st, i, d);
     const std::optional<double> corto = plataforma::DecimalCorto(n);
-    const double d = corto ? *corto : n.toDouble();
-    if (c == Conversion::Bit) return sqlite3_bind_int(st, i, d != 0 ? 1 : 0);
+    d = corto ? *corto : n.toDouble();
+    if (c == Conversion::Tipo::Bit) return sqlite3_bind_int(st, i, d != 0 ? 1 : 0);
     return sqlite3_bind_double(st, i, d);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Values between the program and SQLite: parameters bound with the conversion their column
-// asks for (dates to ISO text, 'True'/'False' to 1/0), and columns read back with the type
-// their declaration gives (dates, flags, money, padded fixed-size text).
+// asks for (dates to ISO text, 'True'/'False' to 1/0, numbers to a decimal column's scale), and
+// columns read back with the type their declaration gives (dates, flags, money, padded fixed-size
+// text).
 #include "outside/ado/Engine.h"
 #include "outside/ado/Lexico.h"
 #include "outside/ado/Variant.h"
@@ -16,10 +17,17 @@ struct sqlite3_stmt;
 
 namespace ado::embebido {
 
-// What a parameter's column asks of its value.
-enum class Conversion : uint8_t { Ninguna, Fecha, Bit };
+// What a parameter's column asks of its value: a date the stored form, a flag 1 or 0, and a number
+// written into a decimal or money column its scale (the server stores 19.6667 for 19.666666...).
+struct Conversion {
+    enum class Tipo : uint8_t { Ninguna, Fecha, Bit, Escala };
+    Tipo tipo = Tipo::Ninguna;
+    uint8_t escala = 0;
+    bool operator==(Tipo t) const { return tipo == t; }
+};
 
-Conversion ConversionParaTipo(const QString& declarado);
+// `asigna`: the value is written into the column (INSERT, SET), not compared with it.
+Conversion ConversionParaTipo(const QString& declarado, bool asigna);
 
 // A date as the program writes it ("dd/mm/yy", "dd/mm/yyyy", with " hh:mm[:ss]") or as ISO
 // text, into the stored form "yyyy-mm-dd hh:mm:ss"; empty when the text is no valid date.
