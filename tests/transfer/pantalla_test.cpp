@@ -327,6 +327,80 @@ TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
 
+// Every command that empties the form puts the focus in the empty origin deposit; the operator's
+// first click elsewhere raises no message (the emptied form asks for nothing until GRABAR or a
+// load). A visit of the operator's own to the origin is checked on leaving, as always.
+class TrasVaciar : public PantallaTransferencia, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TrasVaciar, ElPrimerClicDesdeElOrigenVacioNoAvisa) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    const QString comando = QString::fromLatin1(GetParam());
+    if (comando == "BORRAR") {
+        d.Estado.IdComprobanteActual = kTR1;
+        d.CargarEncabezadoGrabado();
+        d.Cambio();
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        MensajeEnSuVentana();
+        Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK,
+                                 "KT - Aviso al Usuario");
+        MensajeEnSuVentana();
+    } else {
+        Lista("1");
+        d.C("IdDepositoDestino").Texto = "3";
+        DatosDelViaje();
+        Marca(Fila(kOC201), true);
+        d.Cambio();
+        f.SSTab1->setCurrentIndex(1);
+        SoloAceite(d);
+        if (comando == "GRABAR") {
+            Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                                "ATENCIÓN");
+            MensajeEnSuVentana();
+            Operador().EsperaMensajeQueContiene("quedaron con Pendientes", operador::vbNo, "ATENCIÓN");
+            MensajeEnSuVentana();
+            Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                     operador::vbNo, "ATENCIÓN");
+            MensajeEnSuVentana();
+        } else {
+            Operador().EsperaMensaje("¿Realmente desea abandonar la carga de datos?", operador::vbYes,
+                                     "Aviso al Operador");
+            MensajeEnSuVentana();
+        }
+    }
+    f.Pendrix1_click(comando);
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(d.Estado.HuboError);
+    ASSERT_TRUE(Caja(IdDepositoOrigen).text().isEmpty());
+    ASSERT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+
+    QTest::mouseClick(&Caja(transferencia::campo::Cuenta), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(transferencia::campo::Cuenta));
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    GuardaCaptura(f, "transferencia_vaciada_" + comando.toLower());
+
+    // The operator's own visit to the origin is checked on leaving, as always: empty, or a deposit
+    // that does not exist.
+    QTest::mouseClick(&Caja(IdDepositoOrigen), Qt::LeftButton);
+    Operador().EsperaMensaje("Debe ingresar un depósito origen!!!", operador::vbOK, "Aviso al operador...");
+    MensajeEnSuVentana();
+    QTest::mouseClick(&Caja(transferencia::campo::Cuenta), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    QTest::mouseClick(&Caja(IdDepositoOrigen), Qt::LeftButton);
+    Teclea("99");
+    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, "Aviso al operador...");
+    MensajeEnSuVentana();
+    QTest::mouseClick(&Caja(transferencia::campo::Cuenta), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandos, TrasVaciar, ::testing::Values("GRABAR", "CANCELAR", "BORRAR"),
+                         [](const auto& i) { return std::string(i.param); });
+
 // GRABAR by F5 or by the toolbar with the oil's quantity still open in the grid's editor, not
 // confirmed with Enter: -1 is refused with its message, nothing is asked or saved and the editor
 // keeps it; 20 typed over it is checked and is what the transfer moves.
