@@ -136,6 +136,18 @@ class DosEstaciones : public TransferenciaPrueba {
     void Termina() {
         ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     }
+    // B's GRABAR of order 201's oil, saved under the transfer number `tr` (the numbers it was
+    // given told as `asignados`): the oil went from deposit 1 into the annex.
+    void GrabaB(const QString& tr, const QStringList& asignados) {
+        Confirma(tr);
+        Pendientes(kOC201);
+        Reporte();
+        Asignados(asignados);
+        B().Pendrix1_click("GRABAR");
+        ASSERT_NO_FATAL_FAILURE(Termina());
+        EXPECT_FALSE(B().Estado.HuboError);
+        EXPECT_EQ(Stock(kOC201, "100"), QStringList({"1 0", "3 24"}));
+    }
 
     // What each deposit holds of an order's article: "deposit quantity", by deposit.
     static QStringList Stock(const QString& orden, const QString& articulo) {
@@ -250,15 +262,7 @@ TEST_F(DosEstaciones, LaSegundaGrabaConLosNumerosSiguientes) {
 
         // B's lines are as its operator typed them until its save.
         EXPECT_EQ(Lineas(B()), tecleadas);
-        Confirma(c.trB);
-        Pendientes(kOC201);
-        Reporte();
-        Asignados(c.asignados);
-        B().Pendrix1_click("GRABAR");
-        ASSERT_NO_FATAL_FAILURE(Termina());
-        EXPECT_FALSE(B().Estado.HuboError);
-        // B's oil went, under its own transfer, on its own trip.
-        EXPECT_EQ(Stock(kOC201, "100"), QStringList({"1 0", "3 24"}));
+        ASSERT_NO_FATAL_FAILURE(GrabaB(c.trB, c.asignados));
         EXPECT_EQ(Viajes(), c.viajes);
         EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + c.trB +
                          "' AND LTRIM(IdArticulo) = '100' AND IdComprobante_Origen = '" + kOC201 + "'"),
@@ -322,14 +326,7 @@ TEST_F(DosEstaciones, LaOtraGrabaMientrasSePregunta) {
         Reporte();
         Pendientes(kOC201);
         // The batch failed on the taken numbers: the next ones, and the questions again.
-        Confirma(c.trB);
-        Pendientes(kOC201);
-        Reporte();
-        Asignados(c.asignados);
-        B().Pendrix1_click("GRABAR");
-        ASSERT_NO_FATAL_FAILURE(Termina());
-        EXPECT_FALSE(B().Estado.HuboError);
-        EXPECT_EQ(Stock(kOC201, "100"), QStringList({"1 0", "3 24"}));
+        ASSERT_NO_FATAL_FAILURE(GrabaB(c.trB, c.asignados));
         EXPECT_EQ(Stock(kOC204, "110"), QStringList({"1 0", "3 12"}));
         EXPECT_EQ(Viajes(), c.viajes);
         EXPECT_EQ(Transferencias(), QStringList({kTR1 + " 2", kTR2 + " 2", trA + " 2", c.trB + " 2"}));

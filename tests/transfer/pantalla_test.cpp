@@ -70,6 +70,18 @@ class PantallaTransferencia : public GrabacionTransferenciaPrueba {
             Pulsa(Qt::Key_Return);
         }
     }
+    // From deposit 1 into the annex on a new trip, order 201 ticked and its detail open, the oil
+    // alone to move.
+    void AceiteEnDetalle(Frm_Mv_TransfDepxOC& f) {
+        transferencia::DocumentoTransferencia& d = f.Documento();
+        Lista("1");
+        d.C("IdDepositoDestino").Texto = "3";
+        DatosDelViaje();
+        Marca(Fila(kOC201), true);
+        d.Cambio();
+        f.SSTab1->setCurrentIndex(1);
+        SoloAceite(d);
+    }
     bool ConColorDeFoco(int16_t i) {
         return Caja(i).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
                Caja(i).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive);
@@ -307,13 +319,7 @@ TEST_F(PantallaTransferencia, CancelarUnaConsultaDejaLoTecleado) {
 TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     transferencia::DocumentoTransferencia& d = f.Documento();
-    Lista("1");
-    d.C("IdDepositoDestino").Texto = "3";
-    DatosDelViaje();
-    Marca(Fila(kOC201), true);
-    d.Cambio();
-    f.SSTab1->setCurrentIndex(1);
-    SoloAceite(d);
+    AceiteEnDetalle(f);
     // The focus in the trip's date, as Vehículo + Enter leaves it.
     Enfoca(Fecha_REP);
     Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
@@ -346,13 +352,7 @@ TEST_P(TrasVaciar, ElPrimerClicDesdeElOrigenVacioNoAvisa) {
                                  "KT - Aviso al Usuario");
         MensajeEnSuVentana();
     } else {
-        Lista("1");
-        d.C("IdDepositoDestino").Texto = "3";
-        DatosDelViaje();
-        Marca(Fila(kOC201), true);
-        d.Cambio();
-        f.SSTab1->setCurrentIndex(1);
-        SoloAceite(d);
+        AceiteEnDetalle(f);
         if (comando == "GRABAR") {
             Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
                                                 "ATENCIÓN");
@@ -420,13 +420,7 @@ class GrabarConEditorAbierto : public PantallaTransferencia, public ::testing::W
 TEST_P(GrabarConEditorAbierto, LaCantidadSinEnterEsLaQueSeGraba) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     transferencia::DocumentoTransferencia& d = f.Documento();
-    Lista("1");
-    d.C("IdDepositoDestino").Texto = "3";
-    DatosDelViaje();
-    Marca(Fila(kOC201), true);
-    d.Cambio();
-    f.SSTab1->setCurrentIndex(1);
-    SoloAceite(d);
+    AceiteEnDetalle(f);
     const QString tr = Transferencia();
     controles::FlexGrid& g = d.MSFlexGrid1;
     const long r = FilaDe("100");
