@@ -118,28 +118,36 @@ QString DocumentoTransferencia::ChequeaUnidadNegocio(const QString& Valor, Pasos
 }
 
 QString DocumentoTransferencia::ChequeaLetra(PasosConManejo& paso) {
-    const QString sucursal = Texto(QStringLiteral("SUCURSAL"));
-    const QString numero = Texto(QStringLiteral("NUMERO"));
-    const QString letra = Texto(QStringLiteral("LETRA"));
     bool guardada = false;
     paso([&] {
-        Estado.IdComprobanteActual = sucursal + numero + letra;
-        guardada = gDB->ExisteEnTablaST(QStringLiteral("V_MV_STOCK"), QStringLiteral("TR"),
-                                        QStringLiteral("TC"), nullptr, TipoTexto(),
-                                        CondicionTransferencia(Estado.IdComprobanteActual), false);
+        Estado.IdComprobanteActual = NumeroEnCampos(false);
+        guardada = NumeroGuardado(false, Estado.IdComprobanteActual);
     });
     if (paso.Salio()) return QString();
     if (guardada) {
-        // A save never shows another transfer in place of the one it is saving.
-        if (Estado.Grabando) return QStringLiteral("Comprobante ya ingresado!!!");
-        const int respuesta = MsgBox(
-            QStringLiteral("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?"),
-            operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton1,
-            QStringLiteral("ATENCIÓN"));
-        if (respuesta != operador::vbYes) return QStringLiteral("Comprobante ya ingresado!!!");
-        paso([&] { CargarEncabezadoGrabado(); });
-        return QString();
+        // A save never shows another transfer in place of the one it is saving: a number the
+        // book proposed was taken meanwhile by another workstation and gives way to the next one;
+        // one the operator typed is his to change.
+        if (Estado.Grabando) {
+            if (Estado.IdComprobanteActual != Estado.TransferenciaPropuesta)
+                return QStringLiteral("Comprobante ya ingresado!!!");
+            const bool libre = RenumeraTomado(false, paso);
+            if (paso.Salio()) return QString();
+            if (!libre) return QStringLiteral("Comprobante ya ingresado!!!");
+            Estado.IdComprobanteActual = NumeroEnCampos(false);
+        } else {
+            const int respuesta = MsgBox(
+                QStringLiteral("El Comprobante ya existe.\r\n¿Desea cargar los datos para su visualización?"),
+                operador::vbYesNo | operador::vbQuestion | operador::vbDefaultButton1,
+                QStringLiteral("ATENCIÓN"));
+            if (respuesta != operador::vbYes) return QStringLiteral("Comprobante ya ingresado!!!");
+            paso([&] { CargarEncabezadoGrabado(); });
+            return QString();
+        }
     }
+    const QString sucursal = Texto(QStringLiteral("SUCURSAL"));
+    const QString numero = Texto(QStringLiteral("NUMERO"));
+    const QString letra = Texto(QStringLiteral("LETRA"));
     bool puntoDeVenta = true;
     paso([&] {
         QString proximo;
@@ -164,14 +172,47 @@ QString DocumentoTransferencia::ChequeaLetraViaje(PasosConManejo& paso) {
     // Continuing an open trip: its number is the trip's own.
     if (ModoViaje()) return QString();
     bool guardado = false;
+    QString viaje;
     paso([&] {
-        const QString viaje = Texto(QStringLiteral("SUCURSAL_REP")) + Texto(QStringLiteral("NUMERO_REP")) +
-                              Texto(QStringLiteral("LETRA_REP"));
-        guardado =
-            gDB->ExisteEnTablaST(QStringLiteral("MV_VIAJES"), QStringLiteral("VJ"), QStringLiteral("TC"),
-                                 nullptr, TipoTexto(), CondicionViaje(viaje), false);
+        viaje = NumeroEnCampos(true);
+        guardado = NumeroGuardado(true, viaje);
     });
-    return guardado ? QStringLiteral("Comprobante ya ingresado!!!") : QString();
+    if (paso.Salio() || !guardado) return QString();
+    // Saving: the trip number the book proposed was taken meanwhile by another workstation; the
+    // next free one takes its place. One the operator typed is his to change.
+    if (Estado.Grabando && viaje == Estado.ViajePropuesto) {
+        const bool libre = RenumeraTomado(true, paso);
+        if (paso.Salio() || libre) return QString();
+    }
+    return QStringLiteral("Comprobante ya ingresado!!!");
+}
+
+bool DocumentoTransferencia::NumeroGuardado(bool Viaje, const QString& Numero) const {
+    return Viaje
+               ? gDB->ExisteEnTablaST(QStringLiteral("MV_VIAJES"), QStringLiteral("VJ"), QStringLiteral("TC"),
+                                      nullptr, TipoTexto(), CondicionViaje(Numero), false)
+               : gDB->ExisteEnTablaST(QStringLiteral("V_MV_STOCK"), QStringLiteral("TR"),
+                                      QStringLiteral("TC"), nullptr, TipoTexto(),
+                                      CondicionTransferencia(Numero), false);
+}
+
+bool DocumentoTransferencia::RenumeraTomado(bool Viaje, PasosConManejo& paso) {
+    for (int vez = 0; vez < kReintentosPorDuplicado; ++vez) {
+        bool tomado = true;
+        if (!paso([&] {
+                if (Viaje) {
+                    ProponeViaje(Texto(QStringLiteral("SUCURSAL")), Texto(QStringLiteral("NUMERO")));
+                } else {
+                    QString sucursal;
+                    QString numero;
+                    ProponeTransferencia(sucursal, numero);
+                }
+                tomado = NumeroGuardado(Viaje, NumeroEnCampos(Viaje));
+            }))
+            return false;
+        if (!tomado) return true;
+    }
+    return false;
 }
 
 QString DocumentoTransferencia::ChequeaCuenta(Campo& Texto, const QString& Valor, PasosConManejo& paso) {

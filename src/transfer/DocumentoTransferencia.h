@@ -116,6 +116,10 @@ struct Controles {
     EstadosBarra Barra;
 };
 
+// A save tries the proposed numbers and at most this many further ones while another workstation
+// turns out to have taken them.
+constexpr int kReintentosPorDuplicado = 4;
+
 // What the form remembers between one event and the next.
 struct EstadoTransferencia {
     QString TablaActiva;              // the table the header fields are sized from, "C_MV_CPTE"
@@ -132,6 +136,10 @@ struct EstadoTransferencia {
     bool CargandoDetalle = false;          // the detail grids are being loaded
     bool Intercambiando = false;           // the collector's files are being exported or imported
     QString ViajeCargado;                  // the open trip the combo's choice loaded whole (empty: none)
+    // The numbers the books proposed last (point of sale, number and letter as the fields show
+    // them): a number still as proposed is the form's, not one the operator typed.
+    QString TransferenciaPropuesta;
+    QString ViajePropuesto;
 
     // A load of any kind runs, or an exchange with the collector (each lets the window's events
     // run): what would change what it reads waits for its end, and none starts another.
@@ -308,6 +316,18 @@ class DocumentoTransferencia : public QObject {
     QString Texto(const QString& DataField) const;
     void CargarCmbLista();
     void AplicaPermisosDeNumeracion();
+    // Each half of the proposal: the transfer's number, and the trip's (given the point of sale
+    // and number the transfer's left, as its book's choice is asked).
+    void ProponeTransferencia(QString& Sucursal, QString& Numero);
+    void ProponeViaje(QString Sucursal, QString Numero);
+    // The number of the transfer (or of the trip) in the fields, as they stand.
+    QString NumeroEnCampos(bool Viaje) const;
+    // Whether that number is stored already (a transfer's stock rows, a trip's row).
+    bool NumeroGuardado(bool Viaje, const QString& Numero) const;
+    // Saving: the number the book proposed, found stored (another workstation took it
+    // meanwhile), gives way to the next one its book proposes, while that is taken too at most as
+    // many times as a save renumbers. False when none was free or a step was left.
+    bool RenumeraTomado(bool Viaje, PasosConManejo& paso);
     // The origin deposit as stored (trimmed, right-aligned to 4).
     QString CodigoOrigen() const;
     // Adds the row of an order's header; its position.
@@ -410,6 +430,12 @@ class DocumentoTransferencia : public QObject {
 
     PuertoTransferencia& puerto_;
     std::vector<Campo> campos_;
+    // The numbers the last save committed wrote: its transfer's (none when no row went under
+    // it) and its new trip's (none when it continued one).
+    struct NumerosGrabados {
+        QString Transferencia;
+        QString Viaje;
+    } grabados_;
     // The fields typed and not accepted since: a load checks those the list reads first.
     campos::PorConfirmar porConfirmar_;
     int anidados_ = 0;

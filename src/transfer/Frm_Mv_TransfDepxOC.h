@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -194,6 +195,12 @@ class Frm_Mv_TransfDepxOC : public QMainWindow, public transferencia::PuertoTran
     bool maximizando_ = false;
     bool esperando_ = false;         // the hourglass is up
     bool cambiandoPestana_ = false;  // the operator chose a tab of the header
+    // A reset emptied the form and the operator has not touched it since (no key, nothing typed,
+    // the field it was given not left); the field the form last put the focus in meanwhile, until
+    // the focus first leaves it: that was no visit of the operator's, and the emptied form asks for
+    // nothing.
+    bool vaciado_ = false;
+    std::optional<int16_t> enfocadoAlVaciar_;
     // Holds the window's input while the progress board is up.
     std::unique_ptr<principal::EntradaRetenida> retencionCartel_;
 };

@@ -15,6 +15,7 @@
 #include "transfer/Existencias.h"
 #include "transfer/PosteoTransferencia.h"
 #include "transfer/SentenciasPosteo.h"
+#include "transfer/SentenciasTransferencia.h"
 #include "transfer/TransaccionTransferencia.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/SeriesUnicas.h"
@@ -33,9 +34,6 @@ namespace {
 const QString kAtencion = QStringLiteral("ATENCIÓN");
 const QString kSinMovimientos =
     QStringLiteral("No se detectaron movimientos.\r\nImposible generar el Informe de Recepción.");
-
-// A save tries the proposed number and at most this many further numbers after duplicates.
-constexpr int kReintentosPorDuplicado = 4;
 
 // The hidden grids are never shown: their widths need no letter.
 class SinMedida final : public controles::MedidorTexto {
@@ -79,6 +77,17 @@ QString Siguiente(const QString& Numero) {
 
 QString Cantidad(const Currency& c) {
     return c.ToString();
+}
+
+// A voucher's key as the operator reads it: point of sale, number and letter apart.
+QString ConGuiones(const QString& Clave) {
+    return Clave.mid(0, 4) + "-" + Clave.mid(4, 8) + "-" + Clave.mid(12);
+}
+
+// What stops the batch when the new trip's number was taken since the checks: read back as a number
+// taken, as a duplicate key is.
+QString ViajeTomado(const QString& Viaje) {
+    return QStringLiteral("El viaje %1 ya fue ingresado en otra estación de trabajo.").arg(ConGuiones(Viaje));
 }
 
 }  // namespace
@@ -134,6 +143,8 @@ class DocumentoTransferencia::Grabacion {
     // open trip.
     bool escribe_ = false;
     PartesComprobante viaje_;
+    // A new trip: its number is still free when the transaction writes it.
+    QString viajeLibre_;
 };
 
 DocumentoTransferencia::Grabacion::Grabacion(DocumentoTransferencia& d)
@@ -280,6 +291,8 @@ bool DocumentoTransferencia::Grabacion::AgregaViaje() {
     const PartesComprobante transferencia{d_.Texto(QStringLiteral("sucursal")),
                                           d_.Texto(QStringLiteral("numero")),
                                           d_.Texto(QStringLiteral("letra"))};
+    const QString clave = viaje_.Sucursal + viaje_.Numero + viaje_.Letra;
+    viajeLibre_ = CompruebaViajeLibre(clave, ViajeTomado(clave));
     QStringList filas;
     if (!paso_([&] {
             filas = {InsertaViaje(fila),
@@ -331,15 +344,22 @@ bool DocumentoTransferencia::Grabacion::Corre() {
     const QStringList lote = armado_->Comprobaciones() +
                              series::CompruebaSeriesEnLote(armado_->SeriesMovidas(),
                                                            QStringLiteral("No se grabó la transferencia.")) +
-                             sentencias_;
+                             (viajeLibre_.isEmpty() ? QStringList() : QStringList{viajeLibre_}) + sentencias_;
     d_.puerto_.CartelInicio(QStringLiteral("Grabando Datos"), false);
     d_.puerto_.CartelMostrar(QStringLiteral("Grabando Datos"), QStringLiteral("Espere Por Favor"), QString());
     const ResultadoTransaccion r = CorreTransaccion(lote, true);
     d_.puerto_.CartelCerrar();
-    if (!r.HayError) return true;
+    if (!r.HayError) {
+        d_.grabados_ = {escribe_ ? cab_.SucNroLetra() : QString(),
+                        cab_.ViajeAbierto ? QString() : viaje_.Sucursal + viaje_.Numero + viaje_.Letra};
+        return true;
+    }
     d_.Estado.HuboError = true;
     d_.Ctl.FrmEncHabilitado = true;
-    if (r.NroError == ado::nativo::ClaveDuplicada) {
+    // The new trip's number taken by another workstation since the checks is a number taken.
+    if (r.NroError == ado::nativo::ClaveDuplicada ||
+        (!cab_.ViajeAbierto && !viaje_.Numero.isEmpty() &&
+         r.Descripcion.contains(ViajeTomado(viaje_.Sucursal + viaje_.Numero + viaje_.Letra)))) {
         d_.Estado.NumeroDuplicado = true;
     } else {
         // A text longer than its column fails the save as any other error does. Goods another
@@ -373,6 +393,9 @@ void DocumentoTransferencia::ActualizarDatos() {
 void DocumentoTransferencia::Grabar() {
     Aviso aviso(*this);
     Estado.Grabando = true;
+    // The numbers the operator saw when the save began: the checks and the save may give others.
+    const QString transferencia = NumeroEnCampos(false);
+    const QString viaje = NumeroEnCampos(true);
     // The save's own steps fail as the save does: an error that leaves them is no transfer saved.
     PasosConManejo paso(puerto_.ManejoDeGrabacion([this] { puerto_.CartelCerrar(); }));
     bool validos = false;
@@ -381,6 +404,7 @@ void DocumentoTransferencia::Grabar() {
         return;
     }
     if (!validos) return;
+    grabados_ = {};
     PuertoAvisado puerto(puerto_, [this] { AvisaAhora(); });
     const dialogos::FinRenumeracion fin = dialogos::GrabaRenumerando(
         puerto, paso, kReintentosPorDuplicado, {Estado.HuboError, Estado.NumeroDuplicado},
@@ -388,7 +412,18 @@ void DocumentoTransferencia::Grabar() {
     // Nothing was saved after the last number either: the failure stands, as after any other.
     if (fin == dialogos::FinRenumeracion::Agotada) Estado.HuboError = true;
     if (fin != dialogos::FinRenumeracion::Grabada) return;
+    // A number another workstation took meanwhile gave way to the next one: the operator is told
+    // the numbers the save wrote.
+    QStringList asignados;
+    if (!grabados_.Transferencia.isEmpty() && grabados_.Transferencia != transferencia)
+        asignados << QStringLiteral("El numero asignado a la transferencia es: ") +
+                         ConGuiones(grabados_.Transferencia);
+    if (!grabados_.Viaje.isEmpty() && grabados_.Viaje != viaje)
+        asignados << QStringLiteral("El numero asignado al viaje es: ") + ConGuiones(grabados_.Viaje);
     Inicializa();
+    if (!asignados.isEmpty())
+        MsgBox(asignados.join(QStringLiteral("\r\n")), operador::vbInformation,
+               QStringLiteral("Aviso al Operador"));
     AvisaAhora();
     // The one step a refusal passes over: the focus into a field that cannot take it.
     PasosConManejo foco(puerto_.ManejoDeFoco(QStringLiteral("Pendrix1_click")));

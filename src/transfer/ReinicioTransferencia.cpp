@@ -166,26 +166,44 @@ void DocumentoTransferencia::ProponerNumeracion() {
     Aviso aviso(*this);
     QString sucursal;
     QString numero;
+    ProponeTransferencia(sucursal, numero);
+    ProponeViaje(sucursal, numero);
+}
+
+void DocumentoTransferencia::ProponeTransferencia(QString& Sucursal, QString& Numero) {
+    Aviso aviso(*this);
     QString letra;
-    Obtener_Nro_Comprobante(QStringLiteral("TR"), sucursal, numero, letra, Estado.ModificaNumeracion, true,
+    Obtener_Nro_Comprobante(QStringLiteral("TR"), Sucursal, Numero, letra, Estado.ModificaNumeracion, true,
                             QString(), gUNegocio);
-    PoneTexto(QStringLiteral("SUCURSAL"), Relleno(sucursal, 4));
-    PoneTexto(QStringLiteral("NUMERO"), Relleno(numero, 8));
+    PoneTexto(QStringLiteral("SUCURSAL"), Relleno(Sucursal, 4));
+    PoneTexto(QStringLiteral("NUMERO"), Relleno(Numero, 8));
     PoneTexto(QStringLiteral("LETRA"), letra.trimmed());
-    Estado.IdComprobanteActual = sucursal + numero + letra;
+    Estado.IdComprobanteActual = Sucursal + Numero + letra;
+    Estado.TransferenciaPropuesta = NumeroEnCampos(false);
     for (const char* c : {"SUCURSAL", "NUMERO", "LETRA"})
         C(QString::fromLatin1(c)).Habilitado = Estado.ModificaNumeracion;
+}
 
+void DocumentoTransferencia::ProponeViaje(QString Sucursal, QString Numero) {
+    Aviso aviso(*this);
     // Trip books of every business unit qualify; the point of sale and number the transfer's
     // proposal left play no part for a trip.
-    letra.clear();
-    Obtener_Nro_Comprobante(QStringLiteral("VJ"), sucursal, numero, letra, Estado.ModificaNumeracionViaje,
+    QString letra;
+    Obtener_Nro_Comprobante(QStringLiteral("VJ"), Sucursal, Numero, letra, Estado.ModificaNumeracionViaje,
                             true, QString(), QString());
-    PoneTexto(QStringLiteral("SUCURSAL_REP"), Relleno(sucursal, 4));
-    PoneTexto(QStringLiteral("NUMERO_REP"), Relleno(numero, 8));
+    PoneTexto(QStringLiteral("SUCURSAL_REP"), Relleno(Sucursal, 4));
+    PoneTexto(QStringLiteral("NUMERO_REP"), Relleno(Numero, 8));
     PoneTexto(QStringLiteral("LETRA_REP"), letra.trimmed());
+    Estado.ViajePropuesto = NumeroEnCampos(true);
     for (const char* c : {"SUCURSAL_REP", "NUMERO_REP", "LETRA_REP"})
         C(QString::fromLatin1(c)).Habilitado = Estado.ModificaNumeracionViaje;
+}
+
+QString DocumentoTransferencia::NumeroEnCampos(bool Viaje) const {
+    return Viaje ? Texto(QStringLiteral("SUCURSAL_REP")) + Texto(QStringLiteral("NUMERO_REP")) +
+                       Texto(QStringLiteral("LETRA_REP"))
+                 : Texto(QStringLiteral("SUCURSAL")) + Texto(QStringLiteral("NUMERO")) +
+                       Texto(QStringLiteral("LETRA"));
 }
 
 void DocumentoTransferencia::AbrirRecordset(const QString& lTablaActiva) {

@@ -102,6 +102,14 @@ QString CondicionViaje(const QString& IdComprobante) {
     return " TC = " + kVJ + " AND IDCOMPROBANTE = " + Texto(IdComprobante);
 }
 
+QString CompruebaViajeLibre(const QString& IdComprobante, const QString& Mensaje) {
+    // The server reads the message as a format: a percent sign must be doubled to stand for itself.
+    QString mensaje = Mensaje;
+    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
+    return "IF EXISTS (SELECT 1 FROM MV_VIAJES WITH (UPDLOCK, HOLDLOCK) WHERE" +
+           CondicionViaje(IdComprobante) + ") RAISERROR (" + Texto(mensaje) + ", 16, 1)";
+}
+
 QString ConsultaViaje(const QString& Viaje) {
     return "SELECT * FROM MV_VIAJES with(nolock) WHERE TC = " + kVJ + " AND IDCOMPROBANTE = " + Texto(Viaje);
 }

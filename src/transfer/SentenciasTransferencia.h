@@ -45,6 +45,10 @@ QString CondicionOrden(const QString& IdOC);
 // The condition of a stored transfer, and of a stored trip, by their keys.
 QString CondicionTransferencia(const QString& IdComprobante);
 QString CondicionViaje(const QString& IdComprobante);
+// Inside the save's transaction, before its trip is written: the new trip's number, read with
+// the rows locked, is stored already (another workstation took it since the checks): the batch
+// stops with `Mensaje`.
+QString CompruebaViajeLibre(const QString& IdComprobante, const QString& Mensaje);
 
 // A trip's row.
 QString ConsultaViaje(const QString& Viaje);

@@ -114,12 +114,20 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
     opciones.SinValidar = [this, &d](int16_t i) {
         if (d.Estado.Visualizando) return true;
         // A field left empty for the voucher/trip list or the header's tabs is not asked for yet:
-        // choosing a trip fills the deposits itself, and GRABAR checks every field.
+        // choosing a trip fills the deposits itself, and GRABAR checks every field. Nor is the one
+        // an emptied form put the focus in (the origin deposit) when the operator first leaves it.
         const bool vacio = mascaras::SoloSeparadores(TxtFields(i).Text());
-        return vacio && (QApplication::focusWidget() == CmbLista || cambiandoPestana_);
+        return vacio &&
+               (QApplication::focusWidget() == CmbLista || cambiandoPestana_ || enfocadoAlVaciar_ == i);
     };
     opciones.AlEntrar = [&d](int16_t i) { d.AlEntrarCampo(i); };
-    opciones.AlSalir = [&d](int16_t i) { d.AlSalirCampo(i); };
+    opciones.AlSalir = [this, &d](int16_t i) {
+        if (enfocadoAlVaciar_ == i) {
+            enfocadoAlVaciar_.reset();
+            vaciado_ = false;
+        }
+        d.AlSalirCampo(i);
+    };
     camposCabecera_ = std::make_unique<campos::CamposCabecera>(
         TxtFields, opciones,
         [&d](controles::TextBox& Texto) {
@@ -136,7 +144,10 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
     for (auto [i, caja] : TxtFields.Elementos()) {
         const int16_t indice = i;
         connect(caja, &QLineEdit::textChanged, this, [this, &d, indice](const QString& t) {
-            if (!reflejando_) d.PoneTextoTecleado(indice, t);
+            if (reflejando_) return;
+            vaciado_ = false;
+            if (enfocadoAlVaciar_ == indice) enfocadoAlVaciar_.reset();
+            d.PoneTextoTecleado(indice, t);
         });
     }
 
@@ -183,6 +194,8 @@ void Frm_Mv_TransfDepxOC::ConectaEventos() {
         w->installEventFilter(this);
     // The window sees every key of its controls before they do.
     dialogos::VistaPreviaTeclas(*this, [this](int KeyCode, int Shift) {
+        // A key is the operator's: the form is no longer as the reset left it.
+        vaciado_ = false;
         Form_KeyDown(KeyCode, Shift);
         return KeyCode == 0;
     });
@@ -374,6 +387,8 @@ void Frm_Mv_TransfDepxOC::MuestraViajesOrden(const QString& Sucursal, const QStr
 
 void Frm_Mv_TransfDepxOC::CamposVaciados() {
     if (camposCabecera_) camposCabecera_->OlvidaPendientes();
+    vaciado_ = true;
+    enfocadoAlVaciar_.reset();
 }
 
 void Frm_Mv_TransfDepxOC::EnfocaCampo(int16_t Indice) {
@@ -382,6 +397,8 @@ void Frm_Mv_TransfDepxOC::EnfocaCampo(int16_t Indice) {
     // A field that cannot take the focus (disabled, or the window not shown yet) is passed over; a
     // box the operator is leaving is not held.
     if (!caja.isEnabled() || !isVisible() || foco_.Dejando(caja)) return;
+    // A field an emptied form is given is no visit of the operator's.
+    if (vaciado_) enfocadoAlVaciar_ = Indice;
     caja.setFocus();
 }
 

@@ -133,6 +133,10 @@ TEST_F(ChequeosPrueba, UnNumeroTomadoEntretantoSeRenumeraYSeGraba) {
     EsperaConfirmacion();
     EsperaConfirmacion();
     EsperaReporte();
+    // The operator is told the number the transfer was saved under; the trip's stayed.
+    Operador().EsperaMensaje(QString("El numero asignado a la transferencia es: 0001-%1-X")
+                                 .arg(tomado.mid(4, 8).toInt() + 1, 8, 10, QChar('0')),
+                             operador::vbOK, "Aviso al Operador");
     Graba();
     EXPECT_FALSE(D().Estado.HuboError);
     EXPECT_FALSE(D().Estado.NumeroDuplicado);

@@ -70,6 +70,18 @@ class PantallaTransferencia : public GrabacionTransferenciaPrueba {
             Pulsa(Qt::Key_Return);
         }
     }
+    // From deposit 1 into the annex on a new trip, order 201 ticked and its detail open, the oil
+    // alone to move.
+    void AceiteEnDetalle(Frm_Mv_TransfDepxOC& f) {
+        transferencia::DocumentoTransferencia& d = f.Documento();
+        Lista("1");
+        d.C("IdDepositoDestino").Texto = "3";
+        DatosDelViaje();
+        Marca(Fila(kOC201), true);
+        d.Cambio();
+        f.SSTab1->setCurrentIndex(1);
+        SoloAceite(d);
+    }
     bool ConColorDeFoco(int16_t i) {
         return Caja(i).styleSheet().contains("#00ffff", Qt::CaseInsensitive) ||
                Caja(i).styleSheet().contains("rgb(0, 255, 255)", Qt::CaseInsensitive);
@@ -307,13 +319,7 @@ TEST_F(PantallaTransferencia, CancelarUnaConsultaDejaLoTecleado) {
 TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     transferencia::DocumentoTransferencia& d = f.Documento();
-    Lista("1");
-    d.C("IdDepositoDestino").Texto = "3";
-    DatosDelViaje();
-    Marca(Fila(kOC201), true);
-    d.Cambio();
-    f.SSTab1->setCurrentIndex(1);
-    SoloAceite(d);
+    AceiteEnDetalle(f);
     // The focus in the trip's date, as Vehículo + Enter leaves it.
     Enfoca(Fecha_REP);
     Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
@@ -326,6 +332,74 @@ TEST_F(PantallaTransferencia, DespuesDeGrabarNoHayMensajeDeLosCamposVaciados) {
     EXPECT_TRUE(Texto("IdDepositoOrigen").isEmpty());
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
+
+// Every command that empties the form puts the focus in the empty origin deposit; the operator's
+// first click elsewhere raises no message (the emptied form asks for nothing until GRABAR or a
+// load). A visit of the operator's own to the origin is checked on leaving, as always.
+class TrasVaciar : public PantallaTransferencia, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TrasVaciar, ElPrimerClicDesdeElOrigenVacioNoAvisa) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    transferencia::DocumentoTransferencia& d = f.Documento();
+    const QString comando = QString::fromLatin1(GetParam());
+    if (comando == "BORRAR") {
+        d.Estado.IdComprobanteActual = kTR1;
+        d.CargarEncabezadoGrabado();
+        d.Cambio();
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        MensajeEnSuVentana();
+        Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK,
+                                 "KT - Aviso al Usuario");
+        MensajeEnSuVentana();
+    } else {
+        AceiteEnDetalle(f);
+        if (comando == "GRABAR") {
+            Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                                "ATENCIÓN");
+            MensajeEnSuVentana();
+            Operador().EsperaMensajeQueContiene("quedaron con Pendientes", operador::vbNo, "ATENCIÓN");
+            MensajeEnSuVentana();
+            Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                     operador::vbNo, "ATENCIÓN");
+            MensajeEnSuVentana();
+        } else {
+            Operador().EsperaMensaje("¿Realmente desea abandonar la carga de datos?", operador::vbYes,
+                                     "Aviso al Operador");
+            MensajeEnSuVentana();
+        }
+    }
+    f.Pendrix1_click(comando);
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(d.Estado.HuboError);
+    ASSERT_TRUE(Caja(IdDepositoOrigen).text().isEmpty());
+    ASSERT_EQ(QApplication::focusWidget(), &Caja(IdDepositoOrigen));
+
+    QTest::mouseClick(&Caja(transferencia::campo::Cuenta), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &Caja(transferencia::campo::Cuenta));
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    GuardaCaptura(f, "transferencia_vaciada_" + comando.toLower());
+
+    // The operator's own visit to the origin is checked on leaving, as always: empty, or a deposit
+    // that does not exist.
+    QTest::mouseClick(&Caja(IdDepositoOrigen), Qt::LeftButton);
+    Operador().EsperaMensaje("Debe ingresar un depósito origen!!!", operador::vbOK, "Aviso al operador...");
+    MensajeEnSuVentana();
+    QTest::mouseClick(&Caja(transferencia::campo::Cuenta), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    QTest::mouseClick(&Caja(IdDepositoOrigen), Qt::LeftButton);
+    Teclea("99");
+    Operador().EsperaMensaje("El depósito ingresado no existe!!!", operador::vbOK, "Aviso al operador...");
+    MensajeEnSuVentana();
+    QTest::mouseClick(&Caja(transferencia::campo::Cuenta), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandos, TrasVaciar, ::testing::Values("GRABAR", "CANCELAR", "BORRAR"),
+                         [](const auto& i) { return std::string(i.param); });
 
 // GRABAR by F5 or by the toolbar with the oil's quantity still open in the grid's editor, not
 // confirmed with Enter: -1 is refused with its message, nothing is asked or saved and the editor
@@ -346,13 +420,7 @@ class GrabarConEditorAbierto : public PantallaTransferencia, public ::testing::W
 TEST_P(GrabarConEditorAbierto, LaCantidadSinEnterEsLaQueSeGraba) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
     transferencia::DocumentoTransferencia& d = f.Documento();
-    Lista("1");
-    d.C("IdDepositoDestino").Texto = "3";
-    DatosDelViaje();
-    Marca(Fila(kOC201), true);
-    d.Cambio();
-    f.SSTab1->setCurrentIndex(1);
-    SoloAceite(d);
+    AceiteEnDetalle(f);
     const QString tr = Transferencia();
     controles::FlexGrid& g = d.MSFlexGrid1;
     const long r = FilaDe("100");
