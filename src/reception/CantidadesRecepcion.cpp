@@ -135,13 +135,11 @@ QString DocumentoRecepcion::ChequeaCantidad(bool EnDetalle, const QString& Valor
     const long fila = g.Row();
     if (!Valor.isEmpty()) {
         QString rechazo;
-        bool grande = false;
         bool otra = false;
         std::optional<ColumnasDeVenta> venta;
         std::set<long>& tecleadas = detalle_.VentasTecleadas();
         if (!paso([&] {
                 rechazo = detalle::RechazoDeFraccion(g, fila, q);
-                grande = CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < q;
                 // A weight typed after the last change of the quantity stands while the quantity
                 // stays (its check run again); a new quantity takes the weight with it.
                 otra = CantidadDeCelda(Celda(g, fila, col::Cantidad)) != q;
@@ -152,8 +150,9 @@ QString DocumentoRecepcion::ChequeaCantidad(bool EnDetalle, const QString& Valor
             return QString();
         if (!rechazo.isEmpty()) return rechazo;
         if (otra && !Estado.Grabando) tecleadas.erase(fila);
-        // More than the note sent asks no lots, serials or expiry date.
-        if (!grande) PideLotesSeriesYVencimiento(fila, q, paso);
+        // Every unit received has its lot, serial or expiry date, those beyond what the note sent
+        // too.
+        PideLotesSeriesYVencimiento(fila, q, paso);
         if (venta) paso([&] { EscribeColumnasDeVenta(g, fila, *venta); });
     }
     paso([&] { ActualizaConsolidado(g, MSFlexGrid2, fila, q); });
