@@ -177,13 +177,15 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
         paso([&] {
             QString series;
             QString lotes;
-            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(),
-                                     Celda(g, fila, col::NroSerie), Celda(g, fila, col::NroLote), series,
-                                     lotes, serie, lote, false);
-            // The line keeps its lists only while they make up its quantity (a cancelled dialog
-            // gives back those of an earlier one): others would give the units lots or serials
-            // they did not come with.
-            if (!ListasCubren(lotes, series, Cantidad.ToDouble())) {
+            const QString seriesAntes = Celda(g, fila, col::NroSerie);
+            const QString lotesAntes = Celda(g, fila, col::NroLote);
+            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(), seriesAntes,
+                                     lotesAntes, series, lotes, serie, lote, false);
+            // What the dialog answers is the line's; lists it gives back as they were (a cancelled
+            // dialog: those of an earlier quantity) stay only while they make up its quantity:
+            // others would give the units lots or serials they did not come with.
+            const bool devueltas = series == seriesAntes.trimmed() && lotes == lotesAntes.trimmed();
+            if (devueltas && !ListasCubren(lotes, series, Cantidad.ToDouble())) {
                 series.clear();
                 lotes.clear();
             }
