@@ -32,11 +32,8 @@ class GrabacionListas : public prueba::GrabacionTecleadaPrueba {
     void NotaDeOtroPrograma(const char* articulo, double enviada, const QString& lotes,
                             const QString& series) {
         AgregaRemito(kNota, {{articulo, "UN", enviada, 100}});
-        const auto valor = [](QString t) {
-            return t.isEmpty() ? QStringLiteral("NULL") : "'" + t.replace('~', QChar(0xFF)) + "'";
-        };
-        Ejecuta({"UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = " + valor(lotes) + ", Nro_Serie = " + valor(series) +
-                 " WHERE TC = '  RM' AND IDCOMPROBANTE = '" + Remito(kNota) + "'"});
+        const auto marcada = [](QString t) { return t.replace('~', QChar(0xFF)); };
+        ListasDelRemito(kNota, marcada(lotes), marcada(series));
     }
     static void Escribe(FrmCargaLotesySeries& v, const Celda& c) {
         if (!c.pega) {

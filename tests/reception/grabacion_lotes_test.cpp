@@ -74,9 +74,7 @@ class GrabacionLotes : public prueba::GrabacionTecleadaPrueba,
 TEST_P(GrabacionLotes, CadaUnidadTomaLoQueSuLineaDice) {
     const CasoLotes& c = GetParam();
     AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
-    const auto valor = [](const char* t) { return t ? "'" + QString(t) + "'" : QStringLiteral("NULL"); };
-    Ejecuta({"UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = " + valor(c.lotesRemito) + ", Nro_Serie = " +
-             valor(c.seriesRemito) + " WHERE TC = '  RM' AND IDCOMPROBANTE = '" + Remito(kNota) + "'"});
+    ListasDelRemito(kNota, c.lotesRemito, c.seriesRemito);
     Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
     const long r = FilaDe(kNota, c.articulo);
     ASSERT_GT(r, 0);
@@ -275,9 +273,7 @@ class FechasYTalles : public prueba::GrabacionTecleadaPrueba,
 TEST_P(FechasYTalles, CadaUnidadLlevaLoQueSuLineaDice) {
     const CasoFechaTalle& c = GetParam();
     AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
-    const auto valor = [](const char* t) { return t ? "'" + QString(t) + "'" : QStringLiteral("NULL"); };
-    Ejecuta({"UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = " + valor(c.lotesRemito) + ", Nro_Serie = " +
-             valor(c.seriesRemito) + " WHERE TC = '  RM' AND IDCOMPROBANTE = '" + Remito(kNota) + "'"});
+    ListasDelRemito(kNota, c.lotesRemito, c.seriesRemito);
     Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
     const long r = FilaDe(kNota, c.articulo);
     ASSERT_GT(r, 0);
