@@ -43,16 +43,41 @@ bool CeldaVacia(const QString& texto) {
 
 const QString kTituloAviso = QStringLiteral("Aviso al Operador");
 
+// A control character as a message can show it: its picture (a carriage return as "␍").
+QString Visible(const QString& texto) {
+    QString v;
+    for (const QChar c : texto) {
+        if (c.category() != QChar::Other_Control)
+            v += c;
+        else if (c.unicode() < 0x20)
+            v += QChar(0x2400 + c.unicode());
+        else
+            v += QChar(0x2421);
+    }
+    return v;
+}
+
 // The refusal of an entry that holds a character of the stored lists, which would split it into
-// other entries or give a lot a serial: empty when it holds none.
-QString RechazoDeSeparador(const QString& Columna, long Fila, const QString& Texto) {
+// other entries or give a lot a serial, or a control character, which no one could type again to
+// find it: empty when it holds none. An entry the line came with (`Traida`: another program may
+// have written it so) is taken as it came.
+QString RechazoDeEntrada(const QString& Columna, long Fila, const QString& Texto, bool Traida) {
     const QChar separador = ClsCmnCptes::SeparadorEnEntrada(Texto);
-    if (separador.isNull()) return QString();
-    return QStringLiteral("El %1 de la fila %2 (%3) contiene el carácter %4, con el que el sistema separa "
-                          "los números que guarda: no puede formar parte de un número.")
+    if (!separador.isNull())
+        return QStringLiteral(
+                   "El %1 de la fila %2 (%3) contiene el carácter %4, con el que el sistema separa "
+                   "los números que guarda: no puede formar parte de un número.")
+            .arg(Columna)
+            .arg(Fila)
+            .arg(Texto.trimmed(), ClsCmnCptes::NombreDeSeparador(separador));
+    const QChar control = ClsCmnCptes::ControlEnEntrada(Texto);
+    if (control.isNull() || Traida) return QString();
+    return QStringLiteral(
+               "El %1 de la fila %2 (%3) contiene un carácter de control (%4), que no se ve al "
+               "imprimirlo ni se puede volver a teclear: no puede formar parte de un número.")
         .arg(Columna)
         .arg(Fila)
-        .arg(Texto.trimmed(), ClsCmnCptes::NombreDeSeparador(separador));
+        .arg(Visible(Texto.trimmed()), ClsCmnCptes::NombreDeControl(control));
 }
 
 }  // namespace
@@ -219,29 +244,21 @@ void FrmCargaLotesySeries::AjustaAnchosGrilla() {
     }
 }
 
-QStringList FrmCargaLotesySeries::LeeListaEnColumna(const QString& Lista, long Columna) {
-    QStringList sobrantes;
+QStringList FrmCargaLotesySeries::EntradasAnteriores(const QString& Lista) {
+    QStringList entradas;
     QString fuente = Lista;
-    if (QString(fuente).remove(QLatin1Char('|')).trimmed().isEmpty()) return sobrantes;
+    if (QString(fuente).remove(QLatin1Char('|')).trimmed().isEmpty()) return entradas;
     fuente = fuente.trimmed();
     for (int i = 0; i < 2 && fuente.startsWith(QLatin1Char('|')); ++i) fuente.remove(0, 1);
-    long fila = 1;
-    auto escribe = [&](const QString& entrada) {
-        if (fila < MSFlexGrid1->Rows())
-            MSFlexGrid1->SetTextMatrix(fila, Columna, entrada);
-        else
-            sobrantes << entrada.trimmed();
-        ++fila;
-    };
     while (fuente.contains(QLatin1Char('|'))) {
         const qsizetype barra = fuente.indexOf(QLatin1Char('|'));
-        escribe(fuente.left(barra));
+        entradas << fuente.left(barra);
         fuente = fuente.mid(barra + 1);
         if (fuente.trimmed().isEmpty()) break;
     }
     // A last entry whose closing bar is missing is still an entry.
-    if (!fuente.trimmed().isEmpty()) escribe(fuente);
-    return sobrantes;
+    if (!fuente.trimmed().isEmpty()) entradas << fuente;
+    return entradas;
 }
 
 void FrmCargaLotesySeries::VerificaAnteriores() {
@@ -249,13 +266,41 @@ void FrmCargaLotesySeries::VerificaAnteriores() {
         VerificaAnterioresConsulta();
         return;
     }
-    // Each list goes back into its own column; the other kind's list is no entry of this one.
-    QStringList sobrantes;
-    if (ColumnaLotes() >= 0) sobrantes << LeeListaEnColumna(LotesAnteriores, ColumnaLotes());
-    if (ColumnaSeries() >= 0) sobrantes << LeeListaEnColumna(SeriesAnteriores, ColumnaSeries());
-    if (!sobrantes.isEmpty())
+    traidas_.clear();
+    // Each list goes back into its own column, read as the posting reads it: a list in the marked
+    // form loses its marks, and a lot joined to its serial gives each to its column. The other
+    // kind's plain entries are no entries of this one; an entry that found no row is told.
+    const QStringList lotes = EntradasAnteriores(LotesAnteriores);
+    const QStringList series = EntradasAnteriores(SeriesAnteriores);
+    QStringList sobrantes[2];  // the lots', then the serials'
+    const auto pon = [&](long columna, long fila, const QString& texto) {
+        if (columna < 0) return;
+        if (fila >= MSFlexGrid1->Rows()) {
+            sobrantes[columna == ColumnaLotes() ? 0 : 1] << texto.trimmed();
+            return;
+        }
+        MSFlexGrid1->SetTextMatrix(fila, columna, texto);
+        traidas_[columna] << texto.trimmed();
+    };
+    for (qsizetype i = 0; i < std::max(lotes.size(), series.size()); ++i) {
+        QString lote;
+        QString suya;  // the serial the lot list joins to its lot
+        QString suyo;  // the lot the serial list joins to its serial
+        QString serie;
+        const bool conLote = i < lotes.size();
+        const bool conSerie = i < series.size();
+        if (conLote) ClsCmnCptes::LeeEntradaMarcada(lotes[i], false, lote, suya);
+        if (conSerie) ClsCmnCptes::LeeEntradaMarcada(series[i], true, suyo, serie);
+        const long fila = static_cast<long>(i) + 1;
+        if (conLote || !CeldaVacia(suyo))
+            pon(ColumnaLotes(), fila, CeldaVacia(lote) && !CeldaVacia(suyo) ? suyo : lote);
+        if (conSerie || !CeldaVacia(suya))
+            pon(ColumnaSeries(), fila, CeldaVacia(serie) && !CeldaVacia(suya) ? suya : serie);
+    }
+    const QStringList todos = sobrantes[0] + sobrantes[1];
+    if (!todos.isEmpty())
         operador::MsgBox(QStringLiteral("La línea tenía más números que unidades; no se cargaron: ") +
-                             sobrantes.join(QStringLiteral(", ")),
+                             todos.join(QStringLiteral(", ")),
                          operador::vbOKOnly | operador::vbExclamation, kTituloAviso);
 }
 
@@ -379,7 +424,9 @@ void FrmCargaLotesySeries::CampoValida(TextBox& Texto) {
     }
     // Refused, the text stays in the editor for the operator to mend.
     const long fila = MSFlexGrid1->Row();
-    const QString rechazo = RechazoDeSeparador(MSFlexGrid1->TextMatrix(0, MSFlexGrid1->Col()), fila, Texto.text());
+    const long col = MSFlexGrid1->Col();
+    const QString rechazo =
+        RechazoDeEntrada(MSFlexGrid1->TextMatrix(0, col), fila, Texto.text(), Traida(col, Texto.text()));
     if (!rechazo.isEmpty()) {
         HuboError = true;
         operador::MsgBox(rechazo, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
@@ -402,12 +449,17 @@ void FrmCargaLotesySeries::Toolbar1_ButtonClick(int Indice) {
 
 // ---------------------------------------------------------------- accept and cancel
 
-QString FrmCargaLotesySeries::FallaDeSeparadores() {
+bool FrmCargaLotesySeries::Traida(long Columna, const QString& Texto) const {
+    return traidas_.value(Columna).contains(Texto.trimmed());
+}
+
+QString FrmCargaLotesySeries::FallaDeEntradas() {
     for (const long col : {ColumnaLotes(), ColumnaSeries()}) {
         if (col < 0 || col >= MSFlexGrid1->Cols()) continue;
         for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
+            const QString texto = MSFlexGrid1->TextMatrix(f, col);
             const QString falla =
-                RechazoDeSeparador(MSFlexGrid1->TextMatrix(0, col), f, MSFlexGrid1->TextMatrix(f, col));
+                RechazoDeEntrada(MSFlexGrid1->TextMatrix(0, col), f, texto, Traida(col, texto));
             if (falla.isEmpty()) continue;
             // The operator is taken to the cell to mend.
             MSFlexGrid1->SetRow(f);
@@ -470,7 +522,7 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
     // Nothing typed is lost: a refused list keeps the dialog open with every row as typed (a
     // refused first row not yet copied into the others).
     if (!paso([&] {
-            const QString falla = FallaDeSeparadores();
+            const QString falla = FallaDeEntradas();
             sigue = falla.isEmpty();
             if (sigue) return;
             operador::MsgBox(falla, operador::vbOKOnly | operador::vbCritical, kTituloAviso);

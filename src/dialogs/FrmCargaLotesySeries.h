@@ -2,12 +2,14 @@
 // The lot and serial dialog: the operator types the serial numbers or lot numbers of one voucher
 // line, one per unit of its quantity, and gets them back as pipe lists. An article that takes both
 // gets a column for each. An entry may not hold a character the lists give a meaning ("|",
-// Chr(255)): the dialog refuses it and keeps what was typed. Its second mode, the consultation of
-// the lots and serials in stock in one deposit, spreads an outgoing quantity over them. The dialog
-// reads no table in the entry mode and writes nothing to the database.
+// Chr(255)) nor a control character: the dialog refuses it and keeps what was typed. The line's
+// previous lists are read as the posting reads them (the marked form too). Its second mode, the consultation
+// of the lots and serials in stock in one deposit, spreads an outgoing quantity over them. The dialog reads
+// no table in the entry mode and writes nothing to the database.
 #include "vouchers/FormulariosCptes.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 #include <memory>
 
@@ -86,13 +88,15 @@ class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
     // The entry grid's columns: the lot column and the serial column, -1 when the mode has none.
     long ColumnaLotes() const;
     long ColumnaSeries() const;
-    // Reads a previous list into a column from row 1; returns the entries that found no row.
-    QStringList LeeListaEnColumna(const QString& Lista, long Columna);
+    // The entries of a previous list, as they stand (a last one without its closing bar too).
+    static QStringList EntradasAnteriores(const QString& Lista);
+    // Whether the text is an entry the previous lists put into the column.
+    bool Traida(long Columna, const QString& Texto) const;
     // The serial column's refusal on accept: a blank row or a repeated serial. Empty when none.
     QString FallaDeSeries() const;
-    // The refusal on accept of a row that holds a character of the stored lists ("|", Chr(255)),
-    // the current cell moved to it. Empty when none does.
-    QString FallaDeSeparadores();
+    // The refusal on accept of a row that holds a character of the stored lists ("|", Chr(255)) or
+    // a control character typed, the current cell moved to it. Empty when none does.
+    QString FallaDeEntradas();
     bool CompruebaFormatoAsterisco();
     void ReparteCantidad();
     // Consultation mode.
@@ -103,6 +107,8 @@ class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
     // The form's own voucher class, for the pipe lists of the consultation; made on first use.
     ClsCmnCptes& Cmn();
 
+    // Per column, the entries the previous lists put there (trimmed): what the line came with.
+    QHash<long, QStringList> traidas_;
     bool cargado_ = false;
     bool FormatoSerieAsterisco = false;
     std::unique_ptr<ClsCmnCptes> cmn_;

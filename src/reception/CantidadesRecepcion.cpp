@@ -135,13 +135,11 @@ QString DocumentoRecepcion::ChequeaCantidad(bool EnDetalle, const QString& Valor
     const long fila = g.Row();
     if (!Valor.isEmpty()) {
         QString rechazo;
-        bool grande = false;
         bool otra = false;
         std::optional<ColumnasDeVenta> venta;
         std::set<long>& tecleadas = detalle_.VentasTecleadas();
         if (!paso([&] {
                 rechazo = detalle::RechazoDeFraccion(g, fila, q);
-                grande = CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < q;
                 // A weight typed after the last change of the quantity stands while the quantity
                 // stays (its check run again); a new quantity takes the weight with it.
                 otra = CantidadDeCelda(Celda(g, fila, col::Cantidad)) != q;
@@ -152,8 +150,9 @@ QString DocumentoRecepcion::ChequeaCantidad(bool EnDetalle, const QString& Valor
             return QString();
         if (!rechazo.isEmpty()) return rechazo;
         if (otra && !Estado.Grabando) tecleadas.erase(fila);
-        // More than the note sent asks no lots, serials or expiry date.
-        if (!grande) PideLotesSeriesYVencimiento(fila, q, paso);
+        // Every unit received has its lot, serial or expiry date, those beyond what the note sent
+        // too.
+        PideLotesSeriesYVencimiento(fila, q, paso);
         if (venta) paso([&] { EscribeColumnasDeVenta(g, fila, *venta); });
     }
     paso([&] { ActualizaConsolidado(g, MSFlexGrid2, fila, q); });
@@ -178,13 +177,15 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
         paso([&] {
             QString series;
             QString lotes;
-            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(),
-                                     Celda(g, fila, col::NroSerie), Celda(g, fila, col::NroLote), series,
-                                     lotes, serie, lote, false);
-            // The line keeps its lists only while they make up its quantity (a cancelled dialog
-            // gives back those of an earlier one): others would give the units lots or serials
-            // they did not come with.
-            if (!ListasCubren(lotes, series, Cantidad.ToDouble())) {
+            const QString seriesAntes = Celda(g, fila, col::NroSerie);
+            const QString lotesAntes = Celda(g, fila, col::NroLote);
+            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(), seriesAntes,
+                                     lotesAntes, series, lotes, serie, lote, false);
+            // What the dialog answers is the line's; lists it gives back as they were (a cancelled
+            // dialog: those of an earlier quantity) stay only while they make up its quantity:
+            // others would give the units lots or serials they did not come with.
+            const bool devueltas = series == seriesAntes.trimmed() && lotes == lotesAntes.trimmed();
+            if (devueltas && !ListasCubren(lotes, series, Cantidad.ToDouble())) {
                 series.clear();
                 lotes.clear();
             }

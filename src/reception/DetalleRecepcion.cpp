@@ -151,6 +151,10 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     pon(col::Perecedero, articulo->perecedero);
     pon(col::PideTalle, articulo->usaTalle);
     pon(col::NroLote, Texto(Lineas, "Nro_Lote").trimmed());
+    // The serials the note names, for an article that takes them: a line left as sent takes them
+    // in, and the dialog shows them. A sized article's second list is its sizes' quantities.
+    if (ConvierteBooleano(articulo->usaSerie.trimmed(), false) && !EsTalleDeFila(articulo->usaTalle))
+        pon(col::NroSerie, Texto(Lineas, "Nro_Serie").trimmed());
     pon(col::InsumosPorPorcentaje, articulo->insumosPorPorcentaje);
 
     const QString unidadVenta = Texto(Lineas, "IdUnidadBase");

@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace recepcion {
 
@@ -109,6 +111,57 @@ std::vector<std::pair<QString, Currency>> LotesDelResto(const std::vector<Entrad
     return lotes;
 }
 
+// The units of the entries, one each; none when an entry takes a part of a unit.
+std::optional<std::vector<Unidad>> UnidadesDe(const std::vector<EntradaDeLista>& Entradas) {
+    std::vector<Unidad> unidades;
+    for (const EntradaDeLista& e : Entradas) {
+        const long u = Unidades(Currency::FromDouble(std::abs(e.Cantidad)));
+        if (u < 0) return std::nullopt;
+        for (long k = 0; k < u; ++k) unidades.push_back({e.Lote, e.Serie});
+    }
+    return unidades;
+}
+
+// The lists of the units a row received beyond what its note sent (`Exceso` of them), the units
+// that go out of the differences deposit, as far as what was received tells them apart: the
+// received serials no note of the reception names, when they are the excess, each with its lot;
+// else the lots received beyond the note's entries of them, lot by lot, when they are the excess;
+// else the one lot every received unit came under. Otherwise none: which units came beyond the
+// note is not known.
+ListasFaltantes ListasDelExceso(const Currency& Exceso, const std::vector<EntradaDeLista>& Recibidas,
+                                const std::vector<EntradaRemito>& Remito, const QSet<QString>& Nombradas) {
+    const long exceso = Unidades(Exceso);
+    const std::optional<std::vector<Unidad>> unidades = UnidadesDe(Recibidas);
+    if (exceso > 0 && unidades) {
+        if (!Nombradas.isEmpty()) {
+            std::vector<Unidad> nuevas;
+            for (const Unidad& u : *unidades)
+                if (!u.serie.isEmpty() && !Nombradas.contains(Llave(u.serie))) nuevas.push_back(u);
+            if (static_cast<long>(nuevas.size()) == exceso) return Listas(nuevas);
+        }
+        // What the note sent of each lot (units without a lot too) takes as many received units.
+        QHash<QString, Currency> enviadas;
+        for (const EntradaRemito& e : Remito) enviadas[Llave(e.lote)] += e.resta;
+        std::vector<Unidad> demas;
+        for (const Unidad& u : *unidades) {
+            Currency& queda = enviadas[Llave(u.lote)];
+            if (queda > Currency())
+                queda -= Currency::FromEntero(1);
+            else
+                demas.push_back({u.lote, QString()});
+        }
+        if (static_cast<long>(demas.size()) == exceso) return Listas(demas);
+    }
+    QString uno;
+    for (const EntradaDeLista& e : Recibidas) {
+        if (e.Lote.isEmpty() || (!uno.isEmpty() && Llave(uno) != Llave(e.Lote))) return {};
+        uno = e.Lote;
+    }
+    ListasFaltantes l;
+    if (!uno.isEmpty()) l.Lotes = u'|' + uno + u'|';
+    return l;
+}
+
 }  // namespace
 
 ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
@@ -147,17 +200,23 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
     std::vector<ListasFaltantes> r(n);
     std::vector<std::vector<EntradaRemito>> remito(n);
     std::vector<std::vector<EntradaDeLista>> recibidas(n);
-    QHash<QString, QSet<QString>> tomadas;  // per article, the serials the reception takes in
+    QHash<QString, QSet<QString>> tomadas;    // per article, the serials the reception takes in
+    QHash<QString, QSet<QString>> nombradas;  // per article, the serials its notes name
     for (size_t i = 0; i < n; ++i) {
         const FilaFaltante& f = Filas[i];
         for (const EntradaDeLista& e :
-             EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles))
+             EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles)) {
             remito[i].push_back({e.Lote, e.Serie, Currency::FromDouble(e.Cantidad)});
+            if (!e.Serie.isEmpty()) nombradas[Llave(f.Articulo)].insert(Llave(e.Serie));
+        }
         if (f.Recibida > Currency())
             recibidas[i] = EntradasDeListas(f.Lotes, f.Series, f.Recibida.ToDouble(), f.Talles);
         for (const EntradaDeLista& e : recibidas[i])
             if (!e.Serie.isEmpty()) tomadas[Llave(f.Articulo)].insert(Llave(e.Serie));
     }
+
+    // What each note line sent, before the serials its missing units take are accounted for.
+    const std::vector<std::vector<EntradaRemito>> enviadas = remito;
 
     // The serials some deposit holds: none of them goes anywhere else.
     std::map<QString, std::map<QString, Currency>> porDeposito;
@@ -228,10 +287,10 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
         const FilaFaltante& f = Filas[i];
         const Currency falta = f.Enviada - f.Recibida;
         if (falta < Currency()) {
-            // Received beyond what was sent: those units are the row's own, with its one lot.
-            const std::vector<EntradaDeLista>& e = recibidas[i];
-            if (e.size() == 1 && e[0].Serie.isEmpty() && !e[0].Lote.isEmpty())
-                r[i].Lotes = u'|' + e[0].Lote + u'|';
+            // Received beyond what was sent: those units go out of the differences deposit with
+            // what they came with, as far as it can be told.
+            r[i] = ListasDelExceso(Currency() - falta, recibidas[i], enviadas[i],
+                                   nombradas.value(Llave(f.Articulo)));
             continue;
         }
         if (!(falta > Currency())) continue;

@@ -51,9 +51,12 @@ struct ListasFaltantes {
     QString Series;
 };
 
-// For each row, in order, the lists of what went missing (a row received beyond what was sent
-// gives back its one lot, if it has one and no serial, for the units in excess). `Tenencias`: what
-// the deposits hold of the serials the notes name (a serial a deposit holds goes nowhere else).
+// For each row, in order, the lists of what went missing. A row received beyond what was sent gives
+// the lists of the units in excess, as far as what it received tells them apart: the serials no note
+// of the reception names, when they are the excess, each with its lot; else the lots received beyond
+// the note's entries of them, when they are the excess; else the one lot all its units came under;
+// else none. `Tenencias`: what the deposits hold of the serials the notes name (a serial a deposit
+// holds goes nowhere else).
 std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
                                        const std::vector<series::MovimientoSerie>& Tenencias);
 

@@ -158,7 +158,12 @@ bool SeriesNuevas(PuertoRecepcion& p, const controles::FlexGrid& g, ClsCmnCptes&
         const QString linea =
             QStringLiteral("del artículo %1 - %2 del remito %3")
                 .arg(articulo, g.TextMatrix(r, col::Descripcion).trimmed(), remito.trimmed());
-        for (const QString& e : lista) {
+        for (const QString& entrada : lista) {
+            // A list another program wrote in the marked form names its serials without the marks.
+            QString lote;
+            QString e;
+            ClsCmnCptes::LeeEntradaMarcada(entrada, true, lote, e);
+            e = e.trimmed();
             if (e.isEmpty() || e == QLatin1String("-")) continue;
             const auto otra = std::find_if(series.begin(), series.end(), [&](const Serie& s) {
                 return s.articulo.compare(articulo, Qt::CaseInsensitive) == 0 &&

@@ -260,6 +260,17 @@ class ClsCmnCptes {
     static QChar SeparadorEnEntrada(const QString& Entrada);
     // How a message names such a character.
     static QString NombreDeSeparador(QChar Separador);
+    // The first control character (a carriage return, a line feed, a tab, any other) an entry holds
+    // once trimmed; a null character when it holds none. Such an entry prints across lines and
+    // cannot be typed again to find it.
+    static QChar ControlEnEntrada(const QString& Entrada);
+    // How a message names it: "retorno de carro, código 13".
+    static QString NombreDeControl(QChar Control);
+    // An entry read as the stock posting reads it, the marked form included (`InsertaCHR255`: the
+    // entry's end mark Chr(255) before its bar is dropped; a lot joined to its serial by Chr(255)
+    // gives both): its lot and its serial, neither holding Chr(255), untrimmed. An entry without a
+    // mark is a lot, or a serial when it comes from a serial list (`DeSeries`).
+    static void LeeEntradaMarcada(const QString& Entrada, bool DeSeries, QString& Lote, QString& Serie);
     // Entries "position*quantity" split at their first "*"; the lots beside them. Returns the count.
     long DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString& PIPELotes,
                                         std::vector<QString>& ArrPosiciones,

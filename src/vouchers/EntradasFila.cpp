@@ -71,14 +71,18 @@ ListasDeLinea LeeListas(const QString& Lotes, const QString& Series) {
     const long nSeries = ClsCmnCptes::DescomponeSerieLote(Series, series);
     l.entradas = std::max(nLotes, nSeries);
     for (long i = 0; i < l.entradas; ++i) {
-        QString lote = i < nLotes ? limpia(lotes[static_cast<size_t>(i)]) : QString();
-        QString serie = i < nSeries ? limpia(series[static_cast<size_t>(i)]) : QString();
-        QString suyo;
+        // Either list may come in the marked form, or join a lot to its serial: the lot list's own
+        // lot and the serial list's own serial first, what the other joined to it next.
+        QString lote;
+        QString serie;
         QString suya;
-        if (Separa(lote, suyo, suya)) {
-            lote = limpia(suyo);
-            if (serie.isEmpty()) serie = limpia(suya);
-        }
+        QString suyo;
+        if (i < nLotes) ClsCmnCptes::LeeEntradaMarcada(lotes[static_cast<size_t>(i)], false, lote, suya);
+        if (i < nSeries) ClsCmnCptes::LeeEntradaMarcada(series[static_cast<size_t>(i)], true, suyo, serie);
+        lote = limpia(lote);
+        serie = limpia(serie);
+        if (lote.isEmpty()) lote = limpia(suyo);
+        if (serie.isEmpty()) serie = limpia(suya);
         if (!lote.isEmpty()) {
             if (l.loteUnico.isEmpty())
                 l.loteUnico = lote;

@@ -61,6 +61,40 @@ QString ClsCmnCptes::NombreDeSeparador(QChar Separador) {
     return u'"' + QString(Separador) + u'"';
 }
 
+QChar ClsCmnCptes::ControlEnEntrada(const QString& Entrada) {
+    // Blanks and line ends around the entry are trimmed away before it is kept (a cell copied from
+    // a sheet ends with one).
+    for (const QChar c : Entrada.trimmed())
+        if (c.category() == QChar::Other_Control) return c;
+    return QChar();
+}
+
+QString ClsCmnCptes::NombreDeControl(QChar Control) {
+    const ushort codigo = Control.unicode();
+    const QString nombre = codigo == 9    ? QStringLiteral("tabulación, ")
+                           : codigo == 10 ? QStringLiteral("salto de línea, ")
+                           : codigo == 13 ? QStringLiteral("retorno de carro, ")
+                                          : QString();
+    return nombre + QStringLiteral("código %1").arg(codigo);
+}
+
+void ClsCmnCptes::LeeEntradaMarcada(const QString& Entrada, bool DeSeries, QString& Lote, QString& Serie) {
+    Lote.clear();
+    Serie.clear();
+    QString e = Entrada;
+    // The end mark of the marked form, blanks around it aside.
+    const QString recortada = e.trimmed();
+    if (recortada.endsWith(kMarca)) e = e.left(e.lastIndexOf(kMarca)) + e.mid(e.lastIndexOf(kMarca) + 1);
+    const long p = e.indexOf(kMarca);
+    if (p < 0) {
+        (DeSeries ? Serie : Lote) = e;
+        return;
+    }
+    // A lot joined to its serial; a further mark is no character of either.
+    Lote = e.left(p);
+    Serie = e.mid(p + 1).remove(kMarca);
+}
+
 int32_t ClsCmnCptes::Cantidad_Series_Lotes(const QString& Pipes) {
     if (Pipes.isEmpty()) return 0;
     std::vector<QString> entradas;

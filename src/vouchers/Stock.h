@@ -106,8 +106,9 @@ struct EntradaDeLista {
 // the n-th lot beside the n-th serial (a single lot beside every serial); a blank entry ("-") is a
 // unit without either, and a serial met before on the line a unit without a serial (a serial is one
 // unit). The units beyond the lists go as one entry without them (with the single lot, when there
-// is one). The entries always add up to Cantidad; none for 0. A lot entry joined to its serial by
-// Chr(255) gives both. No handler.
+// is one). The entries always add up to Cantidad; none for 0. Either list may come in the marked
+// form (`ClsCmnCptes::LeeEntradaMarcada`): an entry's end mark is dropped, and an entry joined to
+// its serial by Chr(255) gives both. No handler.
 //
 // An article with sizes (`Talles`) travels with each size's quantity in the second list (sizes
 // |M-AZUL-U|L-ROJO-H| with |2|1|): each size then takes, in order, as many units as it names in

@@ -8,6 +8,8 @@
 #include "outside/controls/TextBox.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -156,8 +158,8 @@ struct CasoSeparador {
     const char* nombre;
     Apertura apertura;
     long columna;
-    QString malo;        // typed into row 1, refused
-    QString caracter;    // how the message names it
+    QString malo;                                         // typed into row 1, refused
+    QString caracter;                                     // how the message names it
     std::vector<std::tuple<long, long, QString>> buenos;  // then typed: row, column, text
     QString series;
     QString lotes;
@@ -213,8 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1, 1, "L1"}},
                       "",
                       "|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|L1|"},
-        CasoSeparador{
-            "lote_con_255", {2, false, true}, 1, "L7~S9", "\"ÿ\" (código 255)", {{1, 1, "L7"}}, "", "|L7|L7|"},
+        CasoSeparador{"lote_con_255",
+                      {2, false, true},
+                      1,
+                      "L7~S9",
+                      "\"ÿ\" (código 255)",
+                      {{1, 1, "L7"}},
+                      "",
+                      "|L7|L7|"},
         CasoSeparador{"serie_con_barra",
                       {2, true},
                       1,
@@ -223,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1, 1, "TV-9"}, {2, 1, "TV-8"}},
                       "|TV-9|TV-8|",
                       ""},
-        CasoSeparador{"serie_con_255", {1, true}, 1, "S~1", "\"ÿ\" (código 255)", {{1, 1, "S-1"}}, "|S-1|", ""},
+        CasoSeparador{
+            "serie_con_255", {1, true}, 1, "S~1", "\"ÿ\" (código 255)", {{1, 1, "S-1"}}, "|S-1|", ""},
         CasoSeparador{"ambos_lote",
                       {2, true, true},
                       1,
@@ -297,8 +306,180 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAnterior{"ambos_cada_una_en_su_columna",
                      {2, true, true, false, "|S1|S2|", "|L1|L2|"},
                      {"L1/S1", "L2/S2"},
-                     false}),
+                     false},
+        // Lists another program wrote in the marked form: each entry without its end mark, a lot
+        // joined to its serial split into its two columns; neither kind of article takes the
+        // other's part.
+        CasoAnterior{
+            "lotes_marcados", {2, false, true, false, "", "|L2411ÿ|L2412ÿ|"}, {"L2411", "L2412"}, false},
+        CasoAnterior{"series_marcadas", {2, true, false, false, "|S1ÿ|S2ÿ|"}, {"S1", "S2"}, false},
+        CasoAnterior{
+            "lote_unido_a_su_serie", {2, true, true, false, "", "|H1ÿS1|H1ÿS2|"}, {"H1/S1", "H1/S2"}, false},
+        CasoAnterior{"serie_propia_antes_que_la_unida",
+                     {2, true, true, false, "|X1|-|", "|H1ÿS1|H1ÿS2|"},
+                     {"H1/X1", "H1/S2"},
+                     false},
+        CasoAnterior{"solo_series_toma_la_unida", {1, true, false, false, "", "|H1ÿS1|"}, {"S1"}, false},
+        CasoAnterior{"solo_lotes_deja_la_serie", {1, false, true, false, "", "|H1ÿS1|"}, {"H1"}, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A line whose lists came in the marked form is accepted as it came, nothing typed: the lists
+// handed back are plain, one entry a unit, without a mark.
+struct CasoMarcado {
+    const char* nombre;
+    Apertura apertura;
+    QString series;
+    QString lotes;
+};
+
+void PrintTo(const CasoMarcado& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class ListasMarcadas : public DialogoLotesySeries, public ::testing::WithParamInterface<CasoMarcado> {};
+
+TEST_P(ListasMarcadas, SeAceptanComoVinieron) {
+    const CasoMarcado& c = GetParam();
+    auto f = Abre(c.apertura, [](FrmCargaLotesySeries& v) {
+        prueba::GuardaCaptura(v, "FrmCargaLotesySeries_lista_marcada");
+        Pulsa(Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(f->Series, c.series);
+    EXPECT_EQ(f->Lotes, c.lotes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListasMarcadas,
+    ::testing::Values(
+        CasoMarcado{"un_lote_para_todas", {3, false, true, false, "", "|L2411ÿ|"}, "", "|L2411|L2411|L2411|"},
+        CasoMarcado{"series", {2, true, false, false, "|TV-1ÿ|TV-2ÿ|"}, "|TV-1|TV-2|", ""},
+        CasoMarcado{
+            "lotes_unidos_a_sus_series", {2, true, true, false, "", "|H1ÿS1|H1ÿS2|"}, "|S1|S2|", "|H1|H1|"},
+        // A list of pairs in the marked form: the pair's end mark too.
+        CasoMarcado{"pares_marcados", {1, true, true, false, "", "|H1ÿS1ÿ|"}, "|S1|", "|H1|"},
+        CasoMarcado{"talle_con_su_serie", {1, true, false, true, "", "|M-NEGRO-UÿS1|"}, "|S1|", ""},
+        // A blank entry, marked, is still the blank entry.
+        CasoMarcado{"guion_marcado", {2, false, true, false, "", "|-ÿ|L2ÿ|"}, "", "|-|L2|"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// A control character pasted inside an entry (a carriage return, a line feed, a tab, any other):
+// refused by the cell's Enter and by Aceptar as a separator is, naming the character and the row,
+// the dialog open with the row as pasted; mended, the lists come back clean.
+struct CasoControl {
+    const char* nombre;
+    Apertura apertura;
+    long columna;
+    QString pegado;  // pasted into row 1
+    QString visto;   // how the message shows it
+    QString nombreCaracter;
+    std::vector<std::tuple<long, long, QString>> buenos;
+    QString series;
+    QString lotes;
+};
+
+void PrintTo(const CasoControl& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class Controles : public DialogoLotesySeries, public ::testing::WithParamInterface<CasoControl> {
+  protected:
+    // Enter opens the cell's editor; the clipboard's text goes in with Ctrl+V and Enter checks it.
+    static void Pega(FrmCargaLotesySeries& v, long fila, long col, const QString& texto) {
+        v.MSFlexGrid1->SetRow(fila);
+        v.MSFlexGrid1->SetCol(col);
+        v.VistaGrilla->setFocus();
+        Pulsa(Qt::Key_Return);
+        ASSERT_TRUE(v.txtEdit->isVisible());
+        QGuiApplication::clipboard()->setText(texto);
+        Pulsa(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(v.txtEdit->text(), texto);
+        Pulsa(Qt::Key_Return);
+    }
+};
+
+TEST_P(Controles, SeRechazanYNadaSePierde) {
+    const CasoControl& c = GetParam();
+    auto f = Abre(c.apertura, [&](FrmCargaLotesySeries& v) {
+        const QString aviso = "El " + v.MSFlexGrid1->TextMatrix(0, c.columna) + " de la fila 1 (" + c.visto +
+                              ") contiene un carácter de control (" + c.nombreCaracter + ")";
+        Operador().EsperaMensajeQueContiene(aviso, operador::vbOK, "Aviso al Operador");
+        Pega(v, 1, c.columna, c.pegado);
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_TRUE(v.txtEdit->isVisible());
+        EXPECT_EQ(v.txtEdit->text(), c.pegado);
+        // Aceptar with it still in the editor: the cell takes it and is refused.
+        Operador().EsperaMensajeQueContiene(aviso, operador::vbOK, "Aviso al Operador");
+        v.CmdAceptar->click();
+        EXPECT_FALSE(Operador().Pendientes());
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(Celda(v, 1, c.columna), c.pegado);
+        prueba::GuardaCaptura(v, QStringLiteral("FrmCargaLotesySeries_control_") + c.nombre);
+        for (const auto& [fila, col, texto] : c.buenos) Escribe(v, fila, col, texto);
+        Pulsa(Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_EQ(f->Series, c.series);
+    EXPECT_EQ(f->Lotes, c.lotes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Controles,
+                         ::testing::Values(CasoControl{"lote_en_dos_lineas",
+                                                       {2, false, true},
+                                                       1,
+                                                       "L1\r\nL2",
+                                                       "L1␍␊L2",
+                                                       "retorno de carro, código 13",
+                                                       {{1, 1, "L1"}},
+                                                       "",
+                                                       "|L1|L1|"},
+                                           CasoControl{"serie_con_tabulacion",
+                                                       {2, true},
+                                                       1,
+                                                       "S1\tS2",
+                                                       "S1␉S2",
+                                                       "tabulación, código 9",
+                                                       {{1, 1, "S1"}, {2, 1, "S2"}},
+                                                       "|S1|S2|",
+                                                       ""},
+                                           CasoControl{"ambos_serie_con_salto",
+                                                       {1, true, true},
+                                                       2,
+                                                       "X\n1",
+                                                       "X␊1",
+                                                       "salto de línea, código 10",
+                                                       {{1, 1, "H1"}, {1, 2, "X1"}},
+                                                       "|X1|",
+                                                       "|H1|"},
+                                           CasoControl{"lote_con_otro_control",
+                                                       {1, false, true},
+                                                       1,
+                                                       "L1\x01",
+                                                       "L1␁",
+                                                       "código 1",
+                                                       {{1, 1, "L1"}},
+                                                       "",
+                                                       "|L1|"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// What is no control character of an entry: the line end a cell copied from a sheet brings (trimmed
+// away like blanks), and one the line's own lists brought (another program wrote it so): both pass.
+TEST_F(DialogoLotesySeries, ElFinDeLineaDeUnaCeldaYLoQueTraeLaLineaPasan) {
+    auto f = Abre({2, false, true}, [](FrmCargaLotesySeries& v) {
+        v.VistaGrilla->setFocus();
+        Pulsa(Qt::Key_Return);
+        QGuiApplication::clipboard()->setText("L7\r\n");
+        Pulsa(Qt::Key_V, Qt::ControlModifier);
+        Pulsa(Qt::Key_Return);
+        Pulsa(Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_EQ(f->Lotes, "|L7|L7|");
+    auto g = Abre({1, false, true, false, "", "|L1\tL2|"}, [](FrmCargaLotesySeries&) { Pulsa(Qt::Key_F2); });
+    EXPECT_EQ(g->Lotes, "|L1\tL2|");
+    EXPECT_FALSE(Operador().Pendientes());
+}
 
 TEST_F(DialogoLotesySeries, CancelarDejaLaLineaComoEstaba) {
     auto f = Abre({2, true, true, false, "|S1|S2|", "|L1|L1|"}, [](FrmCargaLotesySeries& v) {

@@ -78,6 +78,16 @@ class GrabacionPrueba : public RecepcionPrueba {
         Ejecuta(sql);
     }
 
+    // The lot and serial lists every line of the note names, as the program that wrote it left
+    // them (an empty one Null).
+    static void ListasDelRemito(int numero, const QString& lotes, const QString& series) {
+        const auto valor = [](const QString& t) {
+            return t.isEmpty() ? QStringLiteral("NULL") : "'" + t + "'";
+        };
+        Ejecuta({"UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = " + valor(lotes) + ", Nro_Serie = " + valor(series) +
+                 " WHERE TC = '  RM' AND IDCOMPROBANTE = '" + Remito(numero) + "'"});
+    }
+
     // The same, with the notes loaded into its detail grids.
     recepcion::DocumentoRecepcion& Prepara(std::initializer_list<int> notas) {
         Documento();

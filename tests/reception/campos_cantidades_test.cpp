@@ -106,20 +106,22 @@ TEST_F(CantidadesPrueba, LaCantidadRecibidaLlevaConsigoLaUnidadDeVenta) {
         // filled follow the kilograms.
         {102, "106", "8", "0.5", "16"},
         {102, "106", "12", "0.5", "24"},
-        // More than the note sent: taken, no lots asked.
+        // More than the note sent: taken, its lots asked for all of it (the note's one lot shown,
+        // accepted as it is).
         {101, "101", "15", "1", "15"},
     };
     for (const CasoUnidad& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " de " + std::to_string(c.nota));
         const long r = FilaDe(c.nota, c.codigo);
         ASSERT_GT(r, 0);
+        if (c.codigo == QLatin1String("101")) EnLotes([](FrmCargaLotesySeries& v) { v.CmdAceptar->click(); });
         Escribe(r, col::Cantidad, c.recibida);
         EXPECT_FALSE(HuboError());
         EXPECT_EQ(Celda(r, col::Cantidad), c.recibida);
         EXPECT_EQ(Celda(r, col::Coeficiente), c.coeficiente);
         EXPECT_EQ(Celda(r, col::CantidadVenta), c.venta);
     }
-    EXPECT_EQ(Celda(FilaDe(101, "101"), col::NroLote), "|L2411|");
+    EXPECT_EQ(Celda(FilaDe(101, "101"), col::NroLote), "|" + QStringLiteral("L2411|").repeated(15));
 }
 
 TEST_F(CantidadesPrueba, UnaCantidadQueNoEsNumeroONegativaSeRechaza) {

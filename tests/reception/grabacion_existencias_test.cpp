@@ -158,7 +158,8 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "|TV-9001|TV-9002|",
          "1",
          {{1, 1, "TV-9001"}},
-         {"1||TV-9001|1", "2||TV-9002|1"}},
+         {"1||TV-9001|1", "2||TV-9002|1"},
+         "TV-9002"},
         // Two named and not received for one missing: which went missing is not known.
         {"la serie recibida no es del remito",
          "102",
@@ -167,7 +168,8 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "|TV-1|TV-2|",
          "1",
          {{1, 1, "TV-9001"}},
-         {"1||TV-9001|1", "2|||1"}},
+         {"1||TV-9001|1", "2|||1"},
+         "TV-2"},
         {"lotes y series sin series del remito",
          "103",
          3,
@@ -183,7 +185,8 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "|X1|X2|X3|X4|",
          "2",
          {{1, 1, "H9"}, {1, 2, "X1"}, {2, 2, "X2"}},
-         {"1|H9|X1|1", "1|H9|X2|1", "2|H9|X3|1", "2|H9|X4|1"}},
+         {"1|H9|X1|1", "1|H9|X2|1", "2|H9|X3|1", "2|H9|X4|1"},
+         "X3, X4"},
     };
     for (const CasoFaltantes& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -207,7 +210,7 @@ TEST_F(GrabacionExistencias, LoQueNoLlegoTomaLoQueLasFilasRecibidasNoTomaron) {
          "1",
          {{1, 1, "H1"}, {1, 2, "X1"}},
          {"1|H1|X1|1", "2|H2|X2|1", "2|H1|X3|1"},
-         "H2, H1"},
+         "H2, H1, X2, X3"},
         {"talles_del_remito", "120", 3, "|M|L|L|", "", "1", {}, {"1|M||1", "2|L||2"}},
         {"talles_de_mas",
          "120",
@@ -225,7 +228,8 @@ TEST_F(GrabacionExistencias, LoQueNoLlegoTomaLoQueLasFilasRecibidasNoTomaron) {
          "|TV-0003|TV-5000|",
          "1",
          {{1, 1, "TV-5000"}},
-         {"1||TV-5000|1", "2|||1"}},
+         {"1||TV-5000|1", "2|||1"},
+         "TV-5000"},
     };
     for (const CasoFaltantes& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -1,8 +1,10 @@
-// The rows a line's lots and serials give: one per entry, a serial never for more than one unit,
-// the units beyond the lists (a quantity raised past the note's, where no dialog opens) without
-// them; a cancelled dialog leaves the line lists only while they make up its quantity. The real
-// window and lot dialog, typed in; the rows read back with SQL.
+// The rows a line's lots and serials give: one per entry, a serial never for more than one unit;
+// every unit received has its lot or serial, those beyond what the note sent too, and the units in
+// excess go out of the differences deposit with what they came with as far as it tells them apart;
+// a cancelled dialog leaves the line lists only while they make up its quantity. The real window and
+// lot dialog, typed in; the rows read back with SQL.
 #include "GrabacionPrueba.h"
+#include "dialogs/FrmPerecedero.h"
 #include "vouchers/ClsCmnCptes.h"
 
 #include <vector>
@@ -34,8 +36,10 @@ struct CasoLotes {
     std::vector<Tecleo> tecleos;
     const char* lotes;  // the line's lists before the save
     const char* series;
-    QStringList filas;         // the saved rows "lot|serial|quantity", the differences' last
-    bool diferencias = false;  // the quantities differ: the differences dialogs are gone through
+    QStringList filas;                  // the saved rows "lot|serial|quantity", the differences' last
+    bool diferencias = false;           // the quantities differ: the differences dialogs are gone through
+    const char* lotesRemito = nullptr;  // what the note's line names
+    const char* seriesRemito = nullptr;
 };
 
 void PrintTo(const CasoLotes& c, std::ostream* os) {
@@ -70,6 +74,7 @@ class GrabacionLotes : public prueba::GrabacionTecleadaPrueba,
 TEST_P(GrabacionLotes, CadaUnidadTomaLoQueSuLineaDice) {
     const CasoLotes& c = GetParam();
     AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
+    ListasDelRemito(kNota, c.lotesRemito, c.seriesRemito);
     Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
     const long r = FilaDe(kNota, c.articulo);
     ASSERT_GT(r, 0);
@@ -107,16 +112,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "|L1|L1|L1|",
                   "",
                   {"L1||10"}},
-        // Serials for 2, then 3 received: more than the note sent asks none, and the third unit goes
-        // without one; the one in excess is the differences deposit's negative row.
-        CasoLotes{"series_cortas",
+        // Serials for 2, then 3 received: the third unit's serial is asked too; which unit came
+        // beyond a note that named no serials is not known, so the differences deposit's negative
+        // row goes without one.
+        CasoLotes{"tres_series_de_dos_enviadas",
                   "102",
                   2,
-                  {{"2", {{1, 1, "S1"}, {2, 1, "S2"}}}, {"3", {}, false, true}},
+                  {{"2", {{1, 1, "S1"}, {2, 1, "S2"}}}, {"3", {{3, 1, "S3"}}}},
                   "",
-                  "|S1|S2|",
-                  {"|S1|1", "|S2|1", "||1", "||-1"},
+                  "|S1|S2|S3|",
+                  {"|S1|1", "|S2|1", "|S3|1", "||-1"},
                   true},
+        // The note named S1 and S2 (its serial list, which the grid does not show): S3 is the unit
+        // beyond it, out of the differences deposit.
+        CasoLotes{"serie_de_mas_del_remito",
+                  "102",
+                  2,
+                  {{"3", {{1, 1, "S1"}, {2, 1, "S2"}, {3, 1, "S3"}}}},
+                  "",
+                  "|S1|S2|S3|",
+                  {"|S1|1", "|S2|1", "|S3|1", "|S3|-1"},
+                  true,
+                  nullptr,
+                  "|S1|S2|"},
         CasoLotes{"series_justas",
                   "102",
                   2,
@@ -131,25 +149,56 @@ INSTANTIATE_TEST_SUITE_P(
                   "|H1|H1|",
                   "|X1|X2|",
                   {"H1|X1|1", "H1|X2|1"}},
-        // A serial is one unit: one given, then 5 received of the 3 sent (no dialog), S1 goes with
-        // one unit and the other four without, never under S1 again.
-        CasoLotes{"una_serie_para_cinco",
+        // A serial is one unit: one given, then 5 received of the 3 sent, each with its own.
+        CasoLotes{"cinco_series_de_tres_enviadas",
                   "102",
                   3,
-                  {{"1", {{1, 1, "S1"}}}, {"5", {}, false, true}},
+                  {{"1", {{1, 1, "S1"}}}, {"5", {{2, 1, "S2"}, {3, 1, "S3"}, {4, 1, "S4"}, {5, 1, "S5"}}}},
                   "",
-                  "|S1|",
-                  {"|S1|1", "||4", "||-2"},
+                  "|S1|S2|S3|S4|S5|",
+                  {"|S1|1", "|S2|1", "|S3|1", "|S4|1", "|S5|1", "||-2"},
                   true},
-        // With its lot, which covers every unit.
-        CasoLotes{"lote_y_serie_para_cinco",
+        // With its lot, which covers every unit, and which the two in excess go out with.
+        CasoLotes{"lote_y_series_de_mas",
                   "103",
                   3,
-                  {{"1", {{1, 1, "H1"}, {1, 2, "S1"}}}, {"5", {}, false, true}},
-                  "|H1|",
-                  "|S1|",
-                  {"H1|S1|1", "H1||4", "||-2"},
+                  {{"1", {{1, 1, "H1"}, {1, 2, "S1"}}},
+                   {"5", {{2, 2, "S2"}, {3, 2, "S3"}, {4, 2, "S4"}, {5, 2, "S5"}}}},
+                  "|H1|H1|H1|H1|H1|",
+                  "|S1|S2|S3|S4|S5|",
+                  {"H1|S1|1", "H1|S2|1", "H1|S3|1", "H1|S4|1", "H1|S5|1", "H1||-2"},
                   true},
+        // Lots beyond the note: its one lot shown, copied to the units in excess, which go out of
+        // the differences deposit under it; another lot typed for the third unit is the one out.
+        CasoLotes{"lote_del_remito_de_mas",
+                  "101",
+                  2,
+                  {{"3", {}}},
+                  "|L1|L1|L1|",
+                  "",
+                  {"L1||3", "L1||-1"},
+                  true,
+                  "|L1|"},
+        CasoLotes{"otro_lote_de_mas",
+                  "101",
+                  2,
+                  {{"3", {{3, 1, "L2"}}}},
+                  "|L1|L1|L2|",
+                  "",
+                  {"L1||1", "L1||1", "L2||1", "L2||-1"},
+                  true,
+                  "|L1|"},
+        // The dialog of a line raised past the note cancelled: the note's one lot still makes up
+        // any quantity, and stays.
+        CasoLotes{"lote_del_remito_de_mas_y_cancelar",
+                  "101",
+                  2,
+                  {{"3", {}, true}},
+                  "|L1|",
+                  "",
+                  {"L1||3", "L1||-1"},
+                  true,
+                  "|L1|"},
         // Three serials given, then 1 received: the dialog shows S1, and Cancelar or Escape leaves
         // the line without lists (three serials are no list of one); nothing posts S1.
         CasoLotes{
@@ -199,6 +248,94 @@ INSTANTIATE_TEST_SUITE_P(
                   {"L1||1", "L1||1", "L2||1", "L1||1", "L1||1", "L2||1"},
                   true},
         CasoLotes{"sin_lotes", "100", 5, {{"5", {}, false, true}}, "", "", {"||5"}}));
+
+// A dated line asks its expiry date for whatever is received, beyond what the note sent too, and the
+// units in excess go out of the differences deposit under it; a sized line (whose sizes the window
+// cannot give) keeps the note's sizes for what they cover, and the units beyond go without one.
+struct CasoFechaTalle {
+    const char* nombre;
+    const char* articulo;  // 104 dated, 120 sized
+    double enviada;
+    const char* lotesRemito;
+    const char* seriesRemito;
+    const char* recibida;
+    const char* fecha;  // typed into the expiry date dialog; nullptr: none asked
+    QStringList filas;  // "deposit|lot|serial|quantity", the differences' last
+};
+
+void PrintTo(const CasoFechaTalle& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class FechasYTalles : public prueba::GrabacionTecleadaPrueba,
+                      public ::testing::WithParamInterface<CasoFechaTalle> {};
+
+TEST_P(FechasYTalles, CadaUnidadLlevaLoQueSuLineaDice) {
+    const CasoFechaTalle& c = GetParam();
+    AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
+    ListasDelRemito(kNota, c.lotesRemito, c.seriesRemito);
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    const long r = FilaDe(kNota, c.articulo);
+    ASSERT_GT(r, 0);
+    if (c.fecha)
+        prueba::EnVentana<FrmPerecedero>(Operador(), "FrmPerecedero", [&c](FrmPerecedero& v) {
+            v.txtFecha->setFocus();
+            QTest::keyClicks(v.txtFecha, c.fecha);
+            QTest::keyClick(v.txtFecha, Qt::Key_Return);
+            EXPECT_FALSE(v.isVisible());
+        });
+    TecleaRecibida(r, c.recibida);
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    if (c.recibida != QString::number(c.enviada)) EsperaDiferencias();
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero, "IdDeposito, NroLote, NroSerie, Cantidad"), c.filas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FechasYTalles,
+    ::testing::Values(
+        CasoFechaTalle{"fecha_de_menos",
+                       "104",
+                       4,
+                       nullptr,
+                       nullptr,
+                       "3",
+                       "31122026",
+                       {"1|20261231||3", "2|20261231||1"}},
+        CasoFechaTalle{"fecha_justa", "104", 4, nullptr, nullptr, "4", "31122026", {"1|20261231||4"}},
+        CasoFechaTalle{
+            "fecha_de_mas", "104", 4, nullptr, nullptr, "5", "31122026", {"1|20261231||5", "2|20261231||-1"}},
+        CasoFechaTalle{"talles_de_menos",
+                       "120",
+                       6,
+                       "|M-AZUL-U|L-ROJO-H|",
+                       "|4|2|",
+                       "5",
+                       nullptr,
+                       {"1|M-AZUL-U||4", "1|L-ROJO-H||1", "2|L-ROJO-H||1"}},
+        CasoFechaTalle{"talles_justos",
+                       "120",
+                       6,
+                       "|M-AZUL-U|L-ROJO-H|",
+                       "|4|2|",
+                       "6",
+                       nullptr,
+                       {"1|M-AZUL-U||4", "1|L-ROJO-H||2"}},
+        CasoFechaTalle{"talles_de_mas",
+                       "120",
+                       6,
+                       "|M-AZUL-U|L-ROJO-H|",
+                       "|4|2|",
+                       "7",
+                       nullptr,
+                       {"1|M-AZUL-U||4", "1|L-ROJO-H||2", "1|||1", "2|||-1"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // A "|" or Chr(255) typed inside an entry of the lot dialog, on the demo's notes 101 (wine with its
 // lot L2411) and 102 (televisions with serials): refused by the cell's Enter and by Aceptar, each

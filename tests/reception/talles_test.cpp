@@ -228,16 +228,17 @@ TEST_F(LineaDeTalles, CadaUnidadGuardaSuTalleYSuSerie) {
          {"130 LINEA 1 UN 2.00 2.00 0.00", "Talle/Color/Sexo: M/NEGRO/U (1.00), L/NEGRO/U (1.00)",
           "Series: 7 (talle M/NEGRO/U), 9 (talle L/NEGRO/U)"},
          {}},
-        // More than sent asks no serials: the units beyond the sizes go without one, and the one in
-        // excess leaves the differences deposit.
+        // More than sent asks a serial for every unit: the unit beyond the sizes goes without a size
+        // but with its serial, and the one in excess leaves the differences deposit (which of the
+        // three it is the note, naming no serials, does not tell).
         {"recibe_de_mas",
          2,
          "|M-NEGRO-U|L-NEGRO-U|",
          "|1|1|",
          "3",
-         {},
+         {"CN-1", "CN-2", "CN-3"},
          false,
-         {"1|M-NEGRO-U||1", "1|L-NEGRO-U||1", "1|||1", "2|||-1"},
+         {"1|M-NEGRO-U|CN-1|1", "1|L-NEGRO-U|CN-2|1", "1||CN-3|1", "2|||-1"},
          {"130 LINEA 1 UN 2.00 3.00 -1.00", "Talle/Color/Sexo: M/NEGRO/U (1.00), L/NEGRO/U (1.00)"},
          {"130 LINEA 1 UN -1.00"}},
     };

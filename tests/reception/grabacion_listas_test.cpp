@@ -1,0 +1,229 @@
+// The lists a delivery note's line comes with, as another program may have written them, and what
+// the operator pastes into the lot dialog: a list in the marked form (each entry followed by
+// Chr(255) before its bar, a lot joined to its serial by Chr(255)) is taken as it came, with the
+// dialog or without it; a control character pasted into an entry is refused as a separator is.
+// The real window and lot dialog, typed in; the rows read back with SQL, none of them holding a
+// mark, a bar or a control character.
+#include "GrabacionPrueba.h"
+#include "vouchers/ClsCmnCptes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <vector>
+
+namespace {
+
+using prueba::Remito;
+namespace col = recepcion::col;
+
+constexpr int kNota = 121;
+
+// A cell of the lot dialog: typed (`pega` false) or pasted with Ctrl+V into the editor Enter opens.
+struct Celda {
+    long fila;
+    long columna;
+    QString texto;
+    bool pega = false;
+};
+
+class GrabacionListas : public prueba::GrabacionTecleadaPrueba {
+  protected:
+    // Another program's note: one line, its lists as that program wrote them ("~" is Chr(255)).
+    void NotaDeOtroPrograma(const char* articulo, double enviada, const QString& lotes,
+                            const QString& series) {
+        AgregaRemito(kNota, {{articulo, "UN", enviada, 100}});
+        const auto marcada = [](QString t) { return t.replace('~', QChar(0xFF)); };
+        ListasDelRemito(kNota, marcada(lotes), marcada(series));
+    }
+    static void Escribe(FrmCargaLotesySeries& v, const Celda& c) {
+        if (!c.pega) {
+            prueba::TecleaLote(v, c.fila, c.columna, c.texto);
+            return;
+        }
+        v.MSFlexGrid1->SetRow(c.fila);
+        v.MSFlexGrid1->SetCol(c.columna);
+        v.VistaGrilla->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QGuiApplication::clipboard()->setText(c.texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(v.txtEdit->text(), c.texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // Saves with GRABAR (the differences dialogs gone through when asked) and returns the article's
+    // rows, "deposit|lot|serial|quantity".
+    QStringList Graba(Frm_Mv_Ingresorio& f, const char* articulo, bool diferencias) {
+        const QString numero = Numero();
+        EsperaConfirmacion();
+        if (diferencias) EsperaDiferencias();
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                 operador::vbNo, "ATENCIÓN");
+        f.Pendrix1_click("GRABAR");
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(f.Estado.HuboError);
+        QStringList filas;
+        for (const QString& fila : Movimientos(numero, "IdArticulo, IdDeposito, NroLote, NroSerie, Cantidad"))
+            if (fila.section('|', 0, 0) == QLatin1String(articulo)) filas << fila.section('|', 1);
+        return filas;
+    }
+    // No stored lot or serial holds a character of the lists or a control character.
+    static void NadaGuardadoLlevaMarcas() {
+        for (const auto& v : LeeFilas("SELECT NroLote, NroSerie FROM V_MV_STOCK")) {
+            const QString t = (v[0].IsNull() ? QString() : v[0].ToText()) + u'/' +
+                              (v[1].IsNull() ? QString() : v[1].ToText());
+            EXPECT_TRUE(ClsCmnCptes::SeparadorEnEntrada(t).isNull()) << t.toStdString();
+            EXPECT_TRUE(ClsCmnCptes::ControlEnEntrada(t).isNull()) << t.toStdString();
+        }
+    }
+};
+
+struct CasoMarcada {
+    const char* nombre;
+    const char* articulo;  // 101 lots, 102 serials, 103 both
+    double enviada;
+    const char* lotes;  // the note's lists as another program wrote them; "~" is Chr(255)
+    const char* series;
+    const char* recibida;       // typed; nullptr: the line left as sent (no dialog)
+    std::vector<Celda> celdas;  // typed in the dialog before its F2
+    QStringList filas;          // "deposit|lot|serial|quantity", the differences' last
+    const char* sobran = "";    // the entries the dialog says found no row
+};
+
+void PrintTo(const CasoMarcada& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class ListaMarcada : public GrabacionListas, public ::testing::WithParamInterface<CasoMarcada> {};
+
+TEST_P(ListaMarcada, SeTomaComoVinoYNadaGuardaLaMarca) {
+    const CasoMarcada& c = GetParam();
+    NotaDeOtroPrograma(c.articulo, c.enviada, c.lotes, c.series);
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    const long r = FilaDe(kNota, c.articulo);
+    ASSERT_GT(r, 0);
+    if (c.recibida) {
+        if (*c.sobran)
+            Operador().EsperaMensaje(
+                QStringLiteral("La línea tenía más números que unidades; no se cargaron: ") + c.sobran,
+                operador::vbOK, "Aviso al Operador");
+        prueba::EnVentana<FrmCargaLotesySeries>(
+            Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+                prueba::GuardaCaptura(v, QStringLiteral("recepcion_lista_marcada_") + c.nombre);
+                for (const Celda& celda : c.celdas) Escribe(v, celda);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                EXPECT_FALSE(v.isVisible());
+            });
+        TecleaRecibida(r, c.recibida);
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    }
+    EXPECT_EQ(Graba(f, c.articulo, c.filas.size() > 1 && c.filas.last().startsWith("2|")), c.filas);
+    NadaGuardadoLlevaMarcas();
+    CadaSerieUnaVezEnUnDeposito();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListaMarcada,
+    ::testing::Values(
+        // The wine: its lot shown without the mark and accepted unedited.
+        CasoMarcada{"vino_tal_como_vino", "101", 12, "|L2411~|", "", "12", {}, {"1|L2411||12"}},
+        CasoMarcada{"vino_de_menos", "101", 12, "|L2411~|", "", "10", {}, {"1|L2411||10", "2|L2411||2"}},
+        // Another letter case typed over the note's lot: the lot typed, all of it.
+        CasoMarcada{
+            "vino_en_otra_letra", "101", 12, "|L2411~|", "", "12", {{1, 1, "l2411"}}, {"1|l2411||12"}},
+        CasoMarcada{
+            "dos_lotes_marcados", "101", 3, "|L1~|L1~|L2~|", "", "3", {}, {"1|L1||1", "1|L1||1", "1|L2||1"}},
+        CasoMarcada{"televisores", "102", 2, "", "|TV-1~|TV-2~|", "2", {}, {"1||TV-1|1", "1||TV-2|1"}},
+        // Lots joined to their serials in the lot list, on an article that takes both.
+        CasoMarcada{"heladeras_unidas", "103", 2, "|H1~S1|H1~S2|", "", "2", {}, {"1|H1|S1|1", "1|H1|S2|1"}},
+        // One of two arrived: the other goes to the differences with its lot and serial.
+        CasoMarcada{"heladeras_de_menos",
+                    "103",
+                    2,
+                    "|H1~S1~|H1~S2~|",
+                    "",
+                    "1",
+                    {},
+                    {"1|H1|S1|1", "2|H1|S2|1"},
+                    "H1, S2"},
+        // Left as sent, no dialog: the posting reads the marks itself.
+        CasoMarcada{"vino_sin_tocar", "101", 12, "|L2411~|", "", nullptr, {}, {"1|L2411||12"}},
+        CasoMarcada{
+            "televisores_sin_tocar", "102", 2, "", "|TV-1~|TV-2~|", nullptr, {}, {"1||TV-1|1", "1||TV-2|1"}},
+        CasoMarcada{
+            "heladeras_sin_tocar", "103", 2, "|H1~S1|H1~S2|", "", nullptr, {}, {"1|H1|S1|1", "1|H1|S2|1"}},
+        // Plain lists, "-" alone and inside an entry, as before.
+        CasoMarcada{"lista_simple_con_guiones", "101", 3, "|L-24|-|L-24|", "", "3", {}, {"1|L-24||3"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// A control character pasted into an entry of the lot dialog: refused by its Enter (the box keeps
+// it) and by Aceptar; the operator mends it, or cancels and the line keeps what it had. Nothing
+// stored holds it.
+struct CasoControl {
+    const char* nombre;
+    const char* articulo;
+    double enviada;
+    const char* recibida;
+    Celda pegada;               // refused twice: Enter, then Aceptar
+    std::vector<Celda> buenas;  // then typed
+    bool cancela;               // Cancelar instead of the buenas' F2
+    QStringList filas;          // "deposit|lot|serial|quantity"
+};
+
+void PrintTo(const CasoControl& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class ControlPegado : public GrabacionListas, public ::testing::WithParamInterface<CasoControl> {};
+
+TEST_P(ControlPegado, SeRechazaYNadaGuardadoLoLleva) {
+    const CasoControl& c = GetParam();
+    NotaDeOtroPrograma(c.articulo, c.enviada, "", "");
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    const long r = FilaDe(kNota, c.articulo);
+    ASSERT_GT(r, 0);
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+        for (int vez = 0; vez < 2; ++vez)
+            Operador().EsperaMensajeQueContiene(QStringLiteral("de la fila %1 (").arg(c.pegada.fila),
+                                                operador::vbOK, "Aviso al Operador");
+        Escribe(v, c.pegada);
+        EXPECT_TRUE(v.txtEdit->isVisible());
+        v.CmdAceptar->click();
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_TRUE(v.isVisible());
+        prueba::GuardaCaptura(v, QStringLiteral("recepcion_control_") + c.nombre);
+        for (const Celda& celda : c.buenas) Escribe(v, celda);
+        if (c.cancela)
+            v.CmdCancelar->click();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    TecleaRecibida(r, c.recibida);
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Graba(f, c.articulo, false), c.filas);
+    NadaGuardadoLlevaMarcas();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ControlPegado,
+    ::testing::Values(CasoControl{"lote_en_dos_lineas",
+                                  "101",
+                                  2,
+                                  "2",
+                                  {1, 1, "L1\r\nL2", true},
+                                  {{1, 1, "L1"}},
+                                  false,
+                                  {"1|L1||2"}},
+                      CasoControl{"serie_con_tabulacion",
+                                  "102",
+                                  2,
+                                  "2",
+                                  {2, 1, "S2\tS3", true},
+                                  {{1, 1, "S1"}, {2, 1, "S2"}},
+                                  false,
+                                  {"1||S1|1", "1||S2|1"}},
+                      // Refused, then Cancelar: the line had no lists, and goes without.
+                      CasoControl{
+                          "lote_y_cancelar", "101", 2, "2", {1, 1, "L1\nL2", true}, {}, true, {"1|||2"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
