@@ -1852,21 +1852,25 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
     }
 }
 
-// The trip of the test above, whose C1 boxes another program emptied (C1 2 boxes / 0 cans, C2 1 /
-// 12), continued into deposit 1: the three boxes as proposed, or the line typed 0 (everything to
-// the differences deposit 2). The rows keep C1's boxes in two rows each side (the boxes with their
-// 24 cans taken back, the 24 cans alone); typed back by its number the transfer shows what it
-// moved: C1's 2 boxes without cans in one line, C2's box with its 12; its report (F11) and its
-// trip's (detailed, and F12 consolidated) print them so, their totals the rows' sums.
+// Boxes another program emptied (C1 2 boxes / 0 cans, beside C2 1 / 12) moved as they are: on the
+// trip of the test above, continued into deposit 1 (the three boxes as proposed) or with the line
+// typed 0 (everything to the differences deposit 2); or on a new trip from deposit 1, where
+// another program emptied them, into the annex. The rows keep C1's boxes in two rows each side
+// (the boxes with their 24 cans taken back, the 24 cans alone); typed back by its number the
+// transfer shows what it moved: C1's 2 boxes without cans in one line, C2's box with its 12; its
+// report (F11) and its trip's (detailed, and F12 consolidated) print them so, their totals the
+// rows' sums.
 TEST_F(CajasComoEstan, UnaTransferenciaDeCajasSinLatasSeLeeComoSeMovio) {
     struct Caso {
         const char* nombre;
+        bool nuevo;  // a new trip from deposit 1, else the trip continued
         QString cajas;
-        QString deposito;  // where the boxes went
+        QString destino, deposito;  // where the boxes went, as the reports name it
     };
     const Caso casos[] = {
-        {"al depósito 1", "3", "1 DEPOSITO CENTRAL"},
-        {"todo a las diferencias", "0", "2 DEPOSITO DE DIFEREN…"},
+        {"al depósito 1", false, "3", "1", "1 DEPOSITO CENTRAL"},
+        {"todo a las diferencias", false, "0", "2", "2 DEPOSITO DE DIFEREN…"},
+        {"en un viaje nuevo", true, "3", "3", "3 DEPOSITO ANEXO"},
     };
     const QString lineaC1 = "121 CERVEZA LATA 473 CJ C1 2.00 0.00 UN";
     const QString lineaC2 = "121 CERVEZA LATA 473 CJ C2 1.00 12.00 UN";
@@ -1875,25 +1879,35 @@ TEST_F(CajasComoEstan, UnaTransferenciaDeCajasSinLatasSeLeeComoSeMovio) {
         TearDown();
         SetUp();
         f = &AbreYMuestra();
-        const QString viaje = ViajeDeLoQueHay();
-        Ejecuta({OtroPrograma("3", "C1", 0, -24)});
-        Continua(viaje);
-        if (c.cajas != "0") LotesConF2();
-        Teclea("121", col::Cantidad, c.cajas);
-        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
-        if (c.cajas == "0")
-            GrabaConDiferencias(false);
-        else
-            Graba(false);
+        QString tr;
+        if (c.nuevo) {
+            Ejecuta({OtroPrograma("1", "C1", 0, -24)});
+            Nueva({"121"});
+            LotesConF2();
+            Teclea("121", col::Cantidad, c.cajas);
+            tr = Graba();
+            EsperaCerveza("1", {});
+        } else {
+            const QString viaje = ViajeDeLoQueHay();
+            Ejecuta({OtroPrograma("3", "C1", 0, -24)});
+            Continua(viaje);
+            if (c.cajas != "0") LotesConF2();
+            Teclea("121", col::Cantidad, c.cajas);
+            tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+            if (c.cajas == "0")
+                GrabaConDiferencias(false);
+            else
+                Graba(false);
+            EsperaCerveza("3", {});
+        }
         // The rows as written: each deposit's sums are what it holds.
-        EsperaCerveza("3", {});
-        EsperaCerveza(c.cajas == "0" ? "2" : "1", {"C1||2|0", "C2||1|12"});
+        EsperaCerveza(c.destino, {"C1||2|0", "C2||1|12"});
 
         Ve(tr);
         EXPECT_EQ(Lineas(), (QStringList{"121 2 0 UN", "121 1 12 UN"}));
         f->SSTab1->setCurrentIndex(2);
         EXPECT_EQ(Consolidado(), QStringList{"121 3 12"});
-        GuardaCaptura(*f, "transferencia_cajas_sin_latas_vista_" + c.cajas);
+        GuardaCaptura(*f, "transferencia_cajas_sin_latas_vista_" + c.destino);
         const QStringList total{lineaC1, lineaC2, "Total OC CJ 3.00 12.00 UN"};
         QString texto = Reporte(f->cmdReporte);
         ExpectContiene(texto, total);
