@@ -375,12 +375,12 @@ class DocumentoTransferencia : public QObject {
     long UnidadesSinSerie(long Fila) const;
     // What the units per bundle and the quantity in sales units of the line `Fila` become once its
     // quantity is `Cantidad` (typed as `Tecleada`), each when it changes: a weight the operator
-    // typed since the quantity last changed stands (the units per bundle follow it); otherwise the
-    // weight follows the quantity, by what the groups it takes hold where they are at another
-    // bundle (units per bundle typed before forgotten, but on a weighed line), by the units per
-    // bundle the operator gave (typed, or set by a weight typed before), else converted to the sales
-    // unit as the stock rows convert it, the units per bundle with it. Nothing when the quantity in
-    // sales units would reach the largest quantity.
+    // typed (or the collector counted, `VentaContada`) since the quantity last changed stands (the
+    // units per bundle follow it); otherwise the weight follows the quantity, by what the groups
+    // it takes hold where they are at another bundle (units per bundle typed before forgotten, but
+    // on a weighed line), by the units per bundle the operator gave (typed, or set by a weight
+    // typed before), else converted to the sales unit as the stock rows convert it, the units per
+    // bundle with it. Nothing when the quantity in sales units would reach the largest quantity.
     struct ColumnasDeVenta {
         std::optional<QString> Coeficiente;
         std::optional<QString> Venta;
