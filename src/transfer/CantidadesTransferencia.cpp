@@ -20,6 +20,7 @@
 #include "vouchers/Stock.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace transferencia {
 
@@ -112,7 +113,10 @@ QString DocumentoTransferencia::ChequeaCantidad(bool EnDetalle, const QString& V
         }
         if (!venta) return detalle::kCantidadGrande;
         // A new quantity takes the weight with it.
-        if (otra) ventasTecleadas_.erase(fila);
+        if (otra) {
+            ventasTecleadas_.erase(fila);
+            contadasColectora_.erase(fila);
+        }
         if (!excede) PideDatosDeLinea(fila, q, paso);
         // The groups the lots chosen name say what the boxes hold.
         paso([&] {
@@ -260,9 +264,15 @@ std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::U
         c.Venta = Tecleada;
         return c;
     }
-    const Currency venta = detalle::CantidadDeCelda(celda(col::CantidadVenta));
-    // A weight the operator typed since the quantity last changed stands; its coefficient follows.
+    Currency venta = detalle::CantidadDeCelda(celda(col::CantidadVenta));
+    // A weight the operator typed (or the collector counted) since the quantity last changed
+    // stands; its coefficient follows.
     if (ventasTecleadas_.count(Fila) != 0 && detalle::CantidadDeCelda(celda(col::Cantidad)) == Cantidad) {
+        if (const std::optional<Currency> contada = VentaContada(Fila, Cantidad);
+            contada && *contada != venta) {
+            venta = *contada;
+            c.Venta = detalle::TextoDeCantidad(venta);
+        }
         if (Cantidad != Currency()) c.Coeficiente = DosDecimales(venta.ToDouble() / Cantidad.ToDouble());
         return c;
     }
@@ -316,6 +326,18 @@ std::optional<DocumentoTransferencia::ColumnasDeVenta> DocumentoTransferencia::U
 }
 
 std::optional<Currency> DocumentoTransferencia::VentaTenida(long Fila, const Currency& Cantidad) {
+    const std::optional<Currency> enVenta = VentaQueTienen(Fila, Cantidad);
+    if (!enVenta) return std::nullopt;
+    // Read only where the groups say: against the article's equivalence.
+    const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(Fila, c); };
+    const std::optional<double> porEquivalencia = ConvierteSiHayEquivalencia(
+        Utilidades::AlineaDerecha(celda(col::Codigo).trimmed(), 25), celda(col::Unidad).trimmed(),
+        Cantidad.ToDouble(), celda(col::UnidadVenta).trimmed());
+    if (!porEquivalencia || std::abs(enVenta->ToDouble() - *porEquivalencia) < 0.005) return std::nullopt;
+    return enVenta;
+}
+
+std::optional<Currency> DocumentoTransferencia::VentaQueTienen(long Fila, const Currency& Cantidad) {
     FlexGrid& g = MSFlexGrid1;
     const auto celda = [&](long c) { return g.TextMatrix(Fila, c); };
     const QString codigo = celda(col::Codigo).trimmed();
@@ -333,17 +355,22 @@ std::optional<Currency> DocumentoTransferencia::VentaTenida(long Fila, const Cur
         EntradasDeLinea(CmnCptes(), celda(col::NroLote), celda(col::NroSerie), Cantidad, std::nullopt,
                         Bandera(g, Fila, col::PideSerie), Bandera(g, Fila, col::PideTalle)));
     if (!tenida) return std::nullopt;
-    const Currency base = *tenida;
-    // Read only where the groups say: against the article's equivalence.
-    const QString articulo = Utilidades::AlineaDerecha(codigo, 25);
-    const std::optional<double> porEquivalencia =
-        ConvierteSiHayEquivalencia(articulo, unidad, Cantidad.ToDouble(), venta);
-    if (!porEquivalencia) return std::nullopt;
-    std::optional<double> enVenta = base.ToDouble();
-    if (!IgualesRecortados(guardada, venta))
-        enVenta = ConvierteSiHayEquivalencia(articulo, guardada, base.ToDouble(), venta);
-    if (!enVenta || std::abs(*enVenta - *porEquivalencia) < 0.005) return std::nullopt;
+    if (IgualesRecortados(guardada, venta)) return *tenida;
+    const std::optional<double> enVenta = ConvierteSiHayEquivalencia(Utilidades::AlineaDerecha(codigo, 25),
+                                                                     guardada, tenida->ToDouble(), venta);
+    if (!enVenta) return std::nullopt;
     return Currency::FromDouble(*enVenta);
+}
+
+std::optional<Currency> DocumentoTransferencia::VentaContada(long Fila, const Currency& Cantidad) {
+    const auto contada = contadasColectora_.find(Fila);
+    if (contada == contadasColectora_.end()) return std::nullopt;
+    // The collector's file carries three decimals: 24.667 of pieces that hold 24.6667 is what they
+    // hold, and no ten-thousandth stays behind; a count that differs more stands as counted.
+    constexpr int64_t kMedioMilesimo = Currency::kEscala / 2000;
+    const std::optional<Currency> tienen = VentaQueTienen(Fila, Cantidad);
+    if (tienen && std::abs(tienen->Raw() - contada->second.Raw()) <= kMedioMilesimo) return *tienen;
+    return contada->second;
 }
 
 Currency DocumentoTransferencia::KilosDisponibles(long Fila) {
@@ -399,6 +426,7 @@ QString DocumentoTransferencia::ChequeaCantidadUds(bool EnDetalle, const QString
         if (!Estado.Grabando && g.Celda(fila, col::CantidadVenta).colorFondo == colores::Editables) {
             ventasTecleadas_.insert(fila);
             coeficientesTecleados_.insert(fila);
+            contadasColectora_.erase(fila);
         }
     });
     return QString();
@@ -439,6 +467,7 @@ QString DocumentoTransferencia::ChequeaCoeficiente(const QString& Valor, PasosCo
                         *coeficiente == Currency() ? QStringLiteral("0") : DosDecimales(enVenta));
         coeficientesTecleados_.insert(fila);
         ventasTecleadas_.erase(fila);
+        contadasColectora_.erase(fila);
     });
     return rechazo;
 }

@@ -550,10 +550,12 @@ void DocumentoTransferencia::cmdImportar_Click() {
             const long r = FilaImportada(MSFlexGrid1, l, anterior);
             // Units the collector counted stand as a weight typed does, until the quantity changes;
             // the boxes counted without them are converted.
-            if (l.convertida)
+            if (l.convertida) {
                 convertidas.emplace_back(r, l.contada);
-            else if (l.contadaVenta > Currency())
+            } else if (l.contadaVenta > Currency()) {
                 ventasTecleadas_.insert(r);
+                contadasColectora_[r] = l.contadaVenta;
+            }
         });
         llena([&] { ConsolidaImportada(*this, l); });
     }
@@ -568,6 +570,15 @@ void DocumentoTransferencia::cmdImportar_Click() {
             if (!tenida) return;
             MSFlexGrid1.SetTextMatrix(r, col::CantidadVenta, detalle::TextoDeCantidad(*tenida));
             MSFlexGrid1.SetTextMatrix(r, col::Coeficiente, UnidadesPorBulto(*tenida, contada));
+        });
+    // A weight counted to the file's three decimals is what the pieces counted hold.
+    for (const auto& [r, contadaVenta] : contadasColectora_)
+        llena([&, r = r, contadaVenta = contadaVenta] {
+            const Currency contada = detalle::CantidadDeCelda(MSFlexGrid1.TextMatrix(r, col::Cantidad));
+            const std::optional<Currency> venta = VentaContada(r, contada);
+            if (!venta || *venta == contadaVenta) return;
+            MSFlexGrid1.SetTextMatrix(r, col::CantidadVenta, detalle::TextoDeCantidad(*venta));
+            MSFlexGrid1.SetTextMatrix(r, col::Coeficiente, UnidadesPorBulto(*venta, contada));
         });
     if (llena.Salio()) return;
     MsgBox(colectora::MensajeImportado(rutaCabecera, rutaDetalle), operador::vbInformation, kAvisoUsuario);

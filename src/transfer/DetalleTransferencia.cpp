@@ -76,6 +76,7 @@ void DocumentoTransferencia::EncolumnarGrillas() {
     existencias_.Limpia();
     ventasTecleadas_.clear();
     coeficientesTecleados_.clear();
+    contadasColectora_.clear();
     const bool v = Estado.Visualizando;
     using detalle::ColumnaGrilla;
     const ColumnaGrilla detalle[col::Columnas] = {

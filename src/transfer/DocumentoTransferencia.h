@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -374,12 +375,12 @@ class DocumentoTransferencia : public QObject {
     long UnidadesSinSerie(long Fila) const;
     // What the units per bundle and the quantity in sales units of the line `Fila` become once its
     // quantity is `Cantidad` (typed as `Tecleada`), each when it changes: a weight the operator
-    // typed since the quantity last changed stands (the units per bundle follow it); otherwise the
-    // weight follows the quantity, by what the groups it takes hold where they are at another
-    // bundle (units per bundle typed before forgotten, but on a weighed line), by the units per
-    // bundle the operator gave (typed, or set by a weight typed before), else converted to the sales
-    // unit as the stock rows convert it, the units per bundle with it. Nothing when the quantity in
-    // sales units would reach the largest quantity.
+    // typed (or the collector counted, `VentaContada`) since the quantity last changed stands (the
+    // units per bundle follow it); otherwise the weight follows the quantity, by what the groups
+    // it takes hold where they are at another bundle (units per bundle typed before forgotten, but
+    // on a weighed line), by the units per bundle the operator gave (typed, or set by a weight
+    // typed before), else converted to the sales unit as the stock rows convert it, the units per
+    // bundle with it. Nothing when the quantity in sales units would reach the largest quantity.
     struct ColumnasDeVenta {
         std::optional<QString> Coeficiente;
         std::optional<QString> Venta;
@@ -392,6 +393,13 @@ class DocumentoTransferencia : public QObject {
     // that is not what the article's equivalence gives; none where it is, where a group taken is
     // not held or does not say its base, or where no equivalence leads to the sales unit.
     std::optional<ado::Currency> VentaTenida(long Fila, const ado::Currency& Cantidad);
+    // What those groups hold for `Cantidad` in the sales unit, whatever the equivalence gives; none
+    // where a group taken is not held or does not say its base.
+    std::optional<ado::Currency> VentaQueTienen(long Fila, const ado::Currency& Cantidad);
+    // The sales units the collector counted on the line `Fila` (none: not counted so, or typed over
+    // since): what the groups it takes hold for `Cantidad` where the count, at the three decimals
+    // its file carries, is that; else the count itself.
+    std::optional<ado::Currency> VentaContada(long Fila, const ado::Currency& Cantidad);
     // A line in the kilogram unit may take more than the load proposed (weights vary), never more
     // than the origin deposit holds of its order's goods: what it holds of the line's article and
     // unit, less what the order's other lines of them take. Read afresh.
@@ -447,6 +455,8 @@ class DocumentoTransferencia : public QObject {
     // gave, typed or through a weight typed (a new quantity takes its weight by them).
     std::set<long> ventasTecleadas_;
     std::set<long> coeficientesTecleados_;
+    // Of those, the rows whose weight the collector counted: its count, as its file carries it.
+    std::map<long, ado::Currency> contadasColectora_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
     // What the origin holds of the grid's orders' goods, as the load (or the checks before saving)
     // last read it: the lots, dates and sizes a line is offered.

@@ -98,12 +98,18 @@ void Recorre(const PedidoReporte& p, const QString& sql, Lector lee) {
 // The columns the stock rows print in, of the rows under an alias; whether the article perishes
 // (its lot is then its expiry date), from the master joined by `ArticuloDeFila`. The flag is a bit:
 // read as it is, never through an aggregate, which SQL Server refuses on a bit.
+// Boxes that held no units print as one line, the boxes without units (`FilaImpresa`).
 QString ColumnasFila(const QString& a) {
     return QStringLiteral(
                "%1.IDCOMPROBANTE, %1.FECHA, %1.IDDEPOSITO, %1.IDDEPOSITO_DESTINO, %1.TC_ORIGEN, "
                "%1.IDCOMPROBANTE_ORIGEN, %1.CUENTAPROVEEDOR, %1.IDARTICULO, %1.DESCRIPCION, %1.IDUNIDAD, "
-               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD, %1.CANTIDADUD, %1.IDUNIDADBASE, MA.PERECEDERO")
-        .arg(a);
+               "%1.NROLOTE, %1.NROSERIE, %1.CANTIDAD, %2 AS CANTIDADUD, %1.IDUNIDADBASE, MA.PERECEDERO")
+        .arg(a, UnidadesLeidas(a));
+}
+// A row into its deposit that prints: one that brings goods in, but the units that went with boxes
+// that held none.
+QString FilaImpresa(const QString& a) {
+    return CondicionEntra(a) + " AND NOT " + CondicionUnidadesDeCajasVacias(a);
 }
 const QString kColumnasFila = ColumnasFila(QStringLiteral("S"));
 // The article of the rows under an alias (a row whose article the master lacks still prints).
@@ -446,7 +452,7 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
 QString ConsultaReporteTransferencia(const QString& Where) {
     // What was transferred: the rows into the destination, never the differences.
     QString sql = "SELECT " + kColumnasFila + " FROM V_MV_STOCK S" + ArticuloDeFila(QStringLiteral("S")) +
-                  " WHERE " + CondicionEntra(QStringLiteral("S")) + " AND " +
+                  " WHERE " + FilaImpresa(QStringLiteral("S")) + " AND " +
                   CondicionFilaPropia(QStringLiteral("S"));
     if (!Where.isEmpty()) sql += " AND (" + Where + ")";
     return sql + QStringLiteral(
@@ -459,7 +465,7 @@ QString ConsultaReporteDiferencias(const QString& Where) {
     // everything to its differences has no row into a destination: the selection then reads its
     // differences rows themselves (their deposit is the one its view shows as destination).
     QString sql = "SELECT " + ColumnasFila(QStringLiteral("D")) + " FROM V_MV_STOCK D" +
-                  ArticuloDeFila(QStringLiteral("D")) + " WHERE " + CondicionEntra(QStringLiteral("D")) +
+                  ArticuloDeFila(QStringLiteral("D")) + " WHERE " + FilaImpresa(QStringLiteral("D")) +
                   " AND " + CondicionFilaDiferencia(QStringLiteral("D")) +
                   " AND EXISTS (SELECT 1 FROM V_MV_STOCK S WHERE S.TC = D.TC AND S.IDCOMPROBANTE = "
                   "D.IDCOMPROBANTE AND " +
@@ -483,7 +489,7 @@ QString ConsultaFilasDeViaje(const QString& Where, const QString& Fila) {
         "V.VEHICULO, V.CHOFER, V.NOMBRE_CHOFER, V.PRECINTO, V.OBSERVACIONES, V.TOTAL_KILOS, V.TOTAL_BULTOS, "
         "V.TOTAL_M3, V.TOTAL_PALLETS, V.TOTAL_IMPORTE, " +
         kColumnasFila + QStringLiteral(" FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND ") +
-        CondicionEntra(QStringLiteral("S")) +
+        FilaImpresa(QStringLiteral("S")) +
         QStringLiteral(
             " AND (S.IDVIAJE = V.IDCOMPROBANTE OR S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM "
             "MV_APLICACION A "

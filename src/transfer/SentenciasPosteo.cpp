@@ -34,6 +34,39 @@ QString CondicionEntra(const QString& Alias) {
     return QStringLiteral("(%1CANTIDAD > 0 OR (%1CANTIDAD = 0 AND ISNULL(%1CANTIDADUD, 0) > 0))").arg(a);
 }
 
+namespace {
+
+// The other row of such a pair, beside the row under the alias `a`: the units' row after it, when
+// `a` is the boxes' row (`Cajas`); else the boxes' row before it.
+QString ParDeCajasVacias(const QString& a, bool Cajas) {
+    const QString par = QStringLiteral("CV");
+    const QString cajas = Cajas ? a : par;
+    const QString unidades = Cajas ? par : a;
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM V_MV_STOCK %2 WHERE %2.TC = %1.TC AND %2.IDCOMPROBANTE = "
+               "%1.IDCOMPROBANTE AND %2.IDCOMPLEMENTO = %1.IDCOMPLEMENTO AND %3.SECUENCIA = %4.SECUENCIA "
+               "+ 1 AND %2.IDDEPOSITO = %1.IDDEPOSITO AND %2.IDARTICULO = %1.IDARTICULO AND %2.IDUNIDAD = "
+               "%1.IDUNIDAD AND ISNULL(%2.NROLOTE, '') = ISNULL(%1.NROLOTE, '') AND ISNULL(%2.NROSERIE, '') "
+               "= ISNULL(%1.NROSERIE, '') AND %3.CANTIDAD = 0 AND ((%4.CANTIDAD > 0 AND %4.CANTIDADUD < 0) "
+               "OR (%4.CANTIDAD < 0 AND %4.CANTIDADUD > 0)) AND %3.CANTIDADUD + %4.CANTIDADUD = 0)")
+        .arg(a, par, unidades, cajas);
+}
+
+QString Prefijo(const QString& Alias) {
+    return Alias.isEmpty() ? QStringLiteral("V_MV_STOCK") : Alias;
+}
+
+}  // namespace
+
+QString CondicionUnidadesDeCajasVacias(const QString& Alias) {
+    return ParDeCajasVacias(Prefijo(Alias), false);
+}
+
+QString UnidadesLeidas(const QString& Alias) {
+    const QString a = Prefijo(Alias);
+    return "CASE WHEN " + ParDeCajasVacias(a, true) + " THEN 0 ELSE " + a + ".CANTIDADUD END";
+}
+
 QString ConsultaViajeDeTransferencia(const QString& Transferencia) {
     return "SELECT TOP 1 IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = " + kTR +
            " AND IDCOMPROBANTE = " + Texto(Transferencia) + " AND TCO_ORIGEN = " + kVJ + " ORDER BY ID";

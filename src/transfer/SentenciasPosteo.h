@@ -23,6 +23,13 @@ QString CondicionFilaLeida(const QString& Transferencia, const QString& Alias = 
 // The condition of a row that brings goods into its deposit: a quantity, or units without one
 // (units left loose).
 QString CondicionEntra(const QString& Alias = QString());
+// Boxes that held no units (another program took them) move in two rows of their group, one after
+// the other in their posting: the boxes with the units the equivalence gives them taken against
+// their way, and those units alone. Read back they are one line, the boxes without units: the
+// condition of the second row (the lines leave it out), and a row's base units as read (0 on the
+// first). The rows stay as written, for every sum and view.
+QString CondicionUnidadesDeCajasVacias(const QString& Alias);
+QString UnidadesLeidas(const QString& Alias);
 
 // ---- the annulment
 // The link of a transfer to the trip it opened, and of a trip to the transfer that opened it.

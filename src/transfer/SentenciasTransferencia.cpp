@@ -18,7 +18,11 @@ constexpr long kLimitePorDefecto = 1000;
 const QString kEntra = CondicionEntra();
 // A row of a quantity of 0 or more that takes nothing out of its deposit: a row of loose units taken
 // out has no quantity but takes them.
-const QString kNoSale = QStringLiteral("CANTIDAD >= 0 AND NOT (CANTIDAD = 0 AND ISNULL(CANTIDADUD, 0) < 0)");
+QString NoSale(const QString& Alias = QString()) {
+    const QString a = Alias.isEmpty() ? QString() : Alias + u'.';
+    return QStringLiteral("%1CANTIDAD >= 0 AND NOT (%1CANTIDAD = 0 AND ISNULL(%1CANTIDADUD, 0) < 0)").arg(a);
+}
+const QString kNoSale = NoSale();
 
 }  // namespace
 
@@ -184,10 +188,14 @@ QString ConsultaEquivalencias(const QStringList& Articulos) {
 }
 
 QString ConsultaLineasTransferidas(const QString& IdTransferencia, const QString& IdOC) {
-    return "SELECT * FROM V_MV_STOCK  with(nolock) WHERE TC = " + kTR +
-           " AND IDCOMPROBANTE = " + Texto(IdTransferencia) + " AND TC_ORIGEN = " + kOC +
-           " AND IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND " + kNoSale + " AND " +
-           CondicionFilaLeida(IdTransferencia) + " ORDER BY IDARTICULO, IDCOMPLEMENTO, SECUENCIA";
+    // Boxes that held no units are one line: the boxes, without units.
+    const QString s = QStringLiteral("S");
+    return "SELECT S.IDARTICULO, S.DESCRIPCION, S.IDUNIDAD, S.CANTIDAD, " + UnidadesLeidas(s) +
+           " AS CANTIDADUD, S.IDUNIDADBASE FROM V_MV_STOCK S with(nolock) WHERE S.TC = " + kTR +
+           " AND S.IDCOMPROBANTE = " + Texto(IdTransferencia) + " AND S.TC_ORIGEN = " + kOC +
+           " AND S.IDCOMPROBANTE_ORIGEN = " + Texto(IdOC) + " AND " + NoSale(s) + " AND NOT " +
+           CondicionUnidadesDeCajasVacias(s) + " AND " + CondicionFilaLeida(IdTransferencia, s) +
+           " ORDER BY S.IDARTICULO, S.IDCOMPLEMENTO, S.SECUENCIA";
 }
 
 }  // namespace transferencia

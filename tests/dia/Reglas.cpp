@@ -968,13 +968,19 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
     QMap<QString, double> dicho;
     QMap<QString, double> unidades;
     QSet<QString> sinUnidades;
+    // The collector's file carries three decimals: a count that is, at them, what the pieces
+    // counted hold is taken as what they hold (24.667 of pieces that hold 24.6667), half a
+    // thousandth a line.
+    QMap<QString, double> decimales;
     for (const LineaDada& l : a.Lineas) {
         const QString k = l.Orden + "|" + l.Articulo;
         dicho[k] += l.Cantidad;
-        if (l.Unidades >= 0)
+        if (l.Unidades >= 0) {
             unidades[k] += l.Unidades;
-        else
+            decimales[k] += 0.0005;
+        } else {
             sinUnidades.insert(k);
+        }
     }
     const QMap<QString, std::pair<double, double>> tomado = Tomado(a, recibe, false);
     // A reception's lines left as sent are rule 2's.
@@ -985,7 +991,8 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
                             "line %1: the operator gave %2, deposit " + recibe + " took %3 (" +
                                 a.Tc.trimmed() + " " + a.Comprobante + ")");
     for (auto it = unidades.cbegin(); it != unidades.cend(); ++it)
-        if (!sinUnidades.contains(it.key()) && std::abs(it.value() - tomado.value(it.key()).second) > kCero)
+        if (!sinUnidades.contains(it.key()) &&
+            std::abs(it.value() - tomado.value(it.key()).second) > decimales.value(it.key()) + kCero / 100)
             rotas << QStringLiteral(
                          "line %1: the collector counted %2 in sales units, deposit %3 took %4 (%5)")
                          .arg(it.key(), N(it.value()), recibe, N(tomado.value(it.key()).second),

@@ -7,6 +7,7 @@
 // size and lot dialogs, or the document with its grid as a collector or a hand leaves it; the stock
 // is read back with SQL, group by group, in quantity and in base units.
 #include "ColectoraArchivosPrueba.h"
+#include "ColectoraTransferenciaPrueba.h"
 #include "ConsultasPrueba.h"
 #include "GrabacionTransferenciaPrueba.h"
 #include "PdfPrueba.h"
@@ -81,6 +82,8 @@ class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
     void SetUp() override {
         ConGrupos::SetUp();
         RegistraFrmCargaLotesySeries();
+        transferencia::RegistraReportesTransferencia();
+        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
     }
     void TearDown() override {
         formularios::RegistraCargaLotesySeries(nullptr);
@@ -118,6 +121,8 @@ class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
     QString C(const QString& codigo, long columna) {
         return D().MSFlexGrid1.TextMatrix(FilaDe(codigo), columna);
     }
+    // A cell's figure, whatever the decimal mark the grid shows it with.
+    static double Numero(const QString& t) { return QString(t).replace(',', '.').toDouble(); }
     // A value typed into a cell of a line; Enter checks it.
     void Teclea(const QString& codigo, long columna, const QString& valor) {
         TecleaCelda(D().MSFlexGrid1, *f->txtEdit1, FilaDe(codigo), columna, valor);
@@ -174,6 +179,49 @@ class LoQueLaLineaDice : public ConGrupos<TransferenciaPrueba> {
         return !LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje +
                          "'")[0][0]
                     .IsNull();
+    }
+
+    // ---- a stored transfer typed back
+    // Typed by its number, its detail on screen.
+    void Ve(const QString& tr) {
+        D().Inicializa();
+        TecleaGrabada(tr);
+        ASSERT_TRUE(D().Estado.Visualizando);
+        f->SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(D().Ctl.SSTab1, 1);
+    }
+    // Each line of the viewed transfer: "article boxes cans unit" (per-order grid), "article boxes
+    // cans" (consolidated grid).
+    QStringList Lineas() {
+        const controles::FlexGrid& g = D().MSFlexGrid1;
+        QStringList l;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, col::Tipo) == "A")
+                l << QStringList{g.TextMatrix(r, col::Codigo), g.TextMatrix(r, col::Cantidad).trimmed(),
+                                 g.TextMatrix(r, col::CantidadVenta).trimmed(),
+                                 g.TextMatrix(r, col::UnidadVenta)}
+                         .join(' ');
+        return l;
+    }
+    QStringList Consolidado() {
+        // The consolidated grid's "Cant.Ud.Vta", which only a viewed transfer's layout has.
+        constexpr long kUnidades = 8;
+        const controles::FlexGrid& g = D().MSFlexGrid2;
+        QStringList l;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, GrillaConsolidado::Tipo) == "A")
+                l << QStringList{g.TextMatrix(r, GrillaConsolidado::Codigo),
+                                 g.TextMatrix(r, GrillaConsolidado::Cantidad).trimmed(),
+                                 (g.Cols() > kUnidades ? g.TextMatrix(r, kUnidades) : QString()).trimmed()}
+                         .join(' ');
+        return l;
+    }
+    static QString Impreso(const QString& n) { return n.left(4) + "-" + n.mid(4, 8) + "-" + n.right(1); }
+    // A report button of the view clicked; the PDF's text.
+    QString Reporte(QPushButton* boton) {
+        EligePdf();
+        QTest::mouseClick(boton, Qt::LeftButton);
+        return Pdf();
     }
 
     // ---- the size dialog, as the operator works it
@@ -776,7 +824,6 @@ class CajasDeDiez : public LoQueLaLineaDice {
         return {C("121", col::CantidadCpte), C("121", col::Cantidad), C("121", col::Coeficiente),
                 C("121", col::CantidadVenta)};
     }
-    static double Numero(const QString& t) { return QString(t).replace(',', '.').toDouble(); }
     // Trip A continued through the collector, with the window's keys: F11 sends the annex's lines;
     // the collector counts the beer as `cuenta` says of what was sent (boxes in 6 places, cans in 8)
     // and every other line as sent; the trip chosen again into deposit 1, F12 brings the counts back.
@@ -975,55 +1022,7 @@ TEST_F(CajasDeDiez, LaColectoraDevuelveLasLatasQueContoYSeGraban) {
 
 // ---- a transfer of loose units, typed back by its number, says what its rows hold
 
-class LatasSueltasVistas : public LoQueLaLineaDice {
-  protected:
-    void SetUp() override {
-        LoQueLaLineaDice::SetUp();
-        transferencia::RegistraReportesTransferencia();
-        plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
-    }
-    // A stored transfer typed by its number, its detail on screen.
-    void Ve(const QString& tr) {
-        D().Inicializa();
-        TecleaGrabada(tr);
-        ASSERT_TRUE(D().Estado.Visualizando);
-        f->SSTab1->setCurrentIndex(1);
-        ASSERT_EQ(D().Ctl.SSTab1, 1);
-    }
-    // Each line of the viewed transfer: "article boxes cans unit" (per-order grid), "article boxes
-    // cans" (consolidated grid).
-    QStringList Lineas() {
-        const controles::FlexGrid& g = D().MSFlexGrid1;
-        QStringList l;
-        for (long r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, col::Tipo) == "A")
-                l << QStringList{g.TextMatrix(r, col::Codigo), g.TextMatrix(r, col::Cantidad).trimmed(),
-                                 g.TextMatrix(r, col::CantidadVenta).trimmed(),
-                                 g.TextMatrix(r, col::UnidadVenta)}
-                         .join(' ');
-        return l;
-    }
-    QStringList Consolidado() {
-        // The consolidated grid's "Cant.Ud.Vta", which only a viewed transfer's layout has.
-        constexpr long kUnidades = 8;
-        const controles::FlexGrid& g = D().MSFlexGrid2;
-        QStringList l;
-        for (long r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, GrillaConsolidado::Tipo) == "A")
-                l << QStringList{g.TextMatrix(r, GrillaConsolidado::Codigo),
-                                 g.TextMatrix(r, GrillaConsolidado::Cantidad).trimmed(),
-                                 (g.Cols() > kUnidades ? g.TextMatrix(r, kUnidades) : QString()).trimmed()}
-                         .join(' ');
-        return l;
-    }
-    static QString Impreso(const QString& n) { return n.left(4) + "-" + n.mid(4, 8) + "-" + n.right(1); }
-    // A report button of the view clicked; the PDF's text.
-    QString Reporte(QPushButton* boton) {
-        EligePdf();
-        QTest::mouseClick(boton, Qt::LeftButton);
-        return Pdf();
-    }
-};
+class LatasSueltasVistas : public LoQueLaLineaDice {};
 
 // Order 206's beer (deposit 1: C1 2 boxes / 24 cans, C2 1 / 12): trip A takes the 3 boxes to the
 // annex at 10 cans a box, leaving C1 0/4 and C2 0/2 loose; trip B takes those cans as proposed.
@@ -1853,6 +1852,78 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
     }
 }
 
+// Boxes another program emptied (C1 2 boxes / 0 cans, beside C2 1 / 12) moved as they are: on the
+// trip of the test above, continued into deposit 1 (the three boxes as proposed) or with the line
+// typed 0 (everything to the differences deposit 2); or on a new trip from deposit 1, where
+// another program emptied them, into the annex. The rows keep C1's boxes in two rows each side
+// (the boxes with their 24 cans taken back, the 24 cans alone); typed back by its number the
+// transfer shows what it moved: C1's 2 boxes without cans in one line, C2's box with its 12; its
+// report (F11) and its trip's (detailed, and F12 consolidated) print them so, their totals the
+// rows' sums.
+TEST_F(CajasComoEstan, UnaTransferenciaDeCajasSinLatasSeLeeComoSeMovio) {
+    struct Caso {
+        const char* nombre;
+        bool nuevo;  // a new trip from deposit 1, else the trip continued
+        QString cajas;
+        QString destino, deposito;  // where the boxes went, as the reports name it
+    };
+    const Caso casos[] = {
+        {"al depósito 1", false, "3", "1", "1 DEPOSITO CENTRAL"},
+        {"todo a las diferencias", false, "0", "2", "2 DEPOSITO DE DIFEREN…"},
+        {"en un viaje nuevo", true, "3", "3", "3 DEPOSITO ANEXO"},
+    };
+    const QString lineaC1 = "121 CERVEZA LATA 473 CJ C1 2.00 0.00 UN";
+    const QString lineaC2 = "121 CERVEZA LATA 473 CJ C2 1.00 12.00 UN";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        QString tr;
+        if (c.nuevo) {
+            Ejecuta({OtroPrograma("1", "C1", 0, -24)});
+            Nueva({"121"});
+            LotesConF2();
+            Teclea("121", col::Cantidad, c.cajas);
+            tr = Graba();
+            EsperaCerveza("1", {});
+        } else {
+            const QString viaje = ViajeDeLoQueHay();
+            Ejecuta({OtroPrograma("3", "C1", 0, -24)});
+            Continua(viaje);
+            if (c.cajas != "0") LotesConF2();
+            Teclea("121", col::Cantidad, c.cajas);
+            tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+            if (c.cajas == "0")
+                GrabaConDiferencias(false);
+            else
+                Graba(false);
+            EsperaCerveza("3", {});
+        }
+        // The rows as written: each deposit's sums are what it holds.
+        EsperaCerveza(c.destino, {"C1||2|0", "C2||1|12"});
+
+        Ve(tr);
+        EXPECT_EQ(Lineas(), (QStringList{"121 2 0 UN", "121 1 12 UN"}));
+        f->SSTab1->setCurrentIndex(2);
+        EXPECT_EQ(Consolidado(), QStringList{"121 3 12"});
+        GuardaCaptura(*f, "transferencia_cajas_sin_latas_vista_" + c.destino);
+        const QStringList total{lineaC1, lineaC2, "Total OC CJ 3.00 12.00 UN"};
+        QString texto = Reporte(f->cmdReporte);
+        ExpectContiene(texto, total);
+        EXPECT_FALSE(texto.contains("24.00")) << texto.toStdString();
+        EligePdf();
+        D().MostrarReporteViaje(true);
+        texto = Pdf();
+        ExpectContiene(texto, total);
+        EXPECT_FALSE(texto.contains("-24.00")) << texto.toStdString();
+        texto = Reporte(f->cmdReporteCons);
+        ExpectContiene(texto, {"121 CERVEZA LATA 473 CJ " + c.deposito + " 3.00 12.00 UN"});
+        EXPECT_FALSE(texto.contains("-24.00")) << texto.toStdString();
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
 // Trip A carries the beer into the annex at 10 cans a box (C1 2/20, C2 1/10); or trip B, of deposit
 // 1's C1 at 12 cans a box (2/24) and C2 at 10 (another program's 1/10). Continued through the
 // collector (F11 and F12, the window's keys), the collector counts boxes and no cans: the import
@@ -2028,6 +2099,67 @@ TEST_F(CajasComoEstan, UnBultoQueNoEsUnNumeroEntero) {
         EsperaCerveza("3", {});
         EXPECT_TRUE(Finalizado(viaje));
         EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
+// ---- what the collector weighed stands through the save
+
+// Order 202's cheese (deposit 1 holds 10 pieces, 45 kg, without a date) counted by the collector
+// into a new transfer to the annex: the import brings the count back, GRABAR asks the line's
+// expiry date (left empty: the deposit holds none) and saves. The weight counted stands through
+// that check: 10 pieces at 44.5 kg take 44.5. Where another program took 4 pieces and 8 kg (6
+// left, 37 kg), the collector's 24.667 kg of 4 pieces, its file's three decimals of the 24.6667
+// they hold, takes 24.6667, and 6 at 37.000 of the 37.0004 held takes it all: no ten-thousandth
+// stays behind; 24.5 stands as counted. Read back per order ("quantity|kilograms").
+TEST_F(LoQueLaLineaDice, ElPesoDeLaColectoraSeGrabaComoSeConto) {
+    struct Caso {
+        const char* nombre;
+        QString tomados;  // kilograms another program took with 4 pieces; "": none
+        QString enviadas, kilosEnviados, contadas, kilos;
+        double enGrilla;
+        QString en3, en1;
+    };
+    const Caso casos[] = {
+        {"diez de diez a 44.5", "", "000010", "00000045", "000010", "0044.500", 44.5, "10|44.5", "0|0.5"},
+        {"cuatro de seis a tres decimales", "8", "000006", "00000037", "000004", "0024.667", 24.6667,
+         "4|24.6667", "2|12.3333"},
+        {"seis de seis a tres decimales", "7.9996", "000006", "0037.000", "000006", "0037.000", 37.0004,
+         "6|37.0004", "0|0"},
+        {"cuatro de seis pesados de otro modo", "8", "000006", "00000037", "000004", "0024.500", 24.5,
+         "4|24.5", "2|12.5"},
+    };
+    const QString colector = Carpeta() + "/colector/";
+    const QString aviso = QStringLiteral("Aviso al Usuario");
+    const QString cabecera = colector + "OCCABE.DAT";
+    const QString detalle = colector + "OCDETA.DAT";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        if (!c.tomados.isEmpty())
+            Ejecuta(FilaDeQueso("  AJ", "000900000010R", "1", QString(), "-4", "-" + c.tomados, "KG"));
+        f = &AbreYMuestra();
+        QDir().mkpath(colector);
+        EscribeColectorEn(colector,
+                          {colectora_transferencia::Linea("000202", "00000000000105", "QUESO", "105",
+                                                          c.enviadas, c.kilosEnviados, c.contadas, c.kilos)},
+                          {"000202-00"});
+        D().C("IdDepositoOrigen").Texto = "1";
+        D().C("IdDepositoDestino").Texto = "3";
+        DatosDelViaje();
+        D().Cambio();
+        Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, aviso);
+        Operador().EsperaArchivo("ABRIR DESDE ...", cabecera);
+        Operador().EsperaMensaje(colectora::MensajeImportado(cabecera, detalle), operador::vbOK, aviso);
+        D().cmdImportar_Click();
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(C("105", col::Cantidad), QString::number(c.contadas.toInt()));
+        EXPECT_EQ(Numero(C("105", col::CantidadVenta)), c.enGrilla);
+
+        Vencimiento(QString());
+        Graba(c.contadas != c.enviadas);
+        EXPECT_EQ(Queso("3"), c.en3);
+        EXPECT_EQ(Queso("1"), c.en1);
     }
 }
 
