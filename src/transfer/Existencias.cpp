@@ -182,8 +182,12 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
     const QString tocadas = "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
                             ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")";
     const QStringList grupo{"IDDEPOSITO", "TCO", "CPO", "IDARTICULO", "IDUNIDAD", "NROLOTE", "NROSERIE"};
-    const auto columnas = [&](const QString& Alias) {
-        return Alias + u'.' + grupo.join(", " + Alias + u'.');
+    // The same group as the database's own balances keep it: its lot and serial as written (NULL
+    // apart, leading blanks kept, as the collation compares them).
+    const QStringList escrito{"IDDEPOSITO", "TCO",         "CPO",         "IDARTICULO",
+                              "IDUNIDAD",   "LOTEESCRITO", "SERIEESCRITA"};
+    const auto columnas = [](const QString& Alias, const QStringList& Columnas) {
+        return Alias + u'.' + Columnas.join(", " + Alias + u'.');
     };
     const auto enAlias = [](QString Columna, const QString& Alias) {
         return Columna.replace(QLatin1String("B."), Alias + u'.');
@@ -197,55 +201,92 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         " AS NROSERIE " + suyas + ") K";
     QStringList mismo;
     for (const QString& c : grupo) mismo << "K." + c + " = R." + c;
-    // Every row of those groups, each with its group and whether it is the voucher's, read once.
+    // Every row of those groups, each with its group (both ways) and whether it is the voucher's,
+    // read once.
     const QString filas =
         "(SELECT B.Id AS ID, B.TC AS TC, B.IdComprobante AS IDCOMPROBANTE, B.IdDeposito AS IDDEPOSITO, "
         "ISNULL(B.Tc_Origen, '') AS TCO, ISNULL(B.IdComprobante_Origen, '') AS CPO, B.IdArticulo AS "
         "IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
         kLote + " AS NROLOTE, " + kSerie +
-        " AS NROSERIE, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
+        " AS NROSERIE, B.NroLote AS LOTEESCRITO, B.NroSerie AS SERIEESCRITA, B.Cantidad AS CANTIDAD, "
+        "B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
         suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " + FilasConBase(Bloqueo, tocadas) +
         ") R INNER JOIN " + susGrupos + " ON " + mismo.join(QStringLiteral(" AND ")) +
         " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas + ") P";
-    // Each group's history in the order its rows were written (a row is numbered when it is
+    // A voucher is posted whole in one transaction, its rows wherever they fall among another's
+    // (two workstations write side by side): it counts whole at its last row of the group, never
+    // in part (ULTIMA; ULTIMAE of the group as written).
+    const auto ultima = [&](const QStringList& Grupo) {
+        return "MAX(R.ID) OVER (PARTITION BY " + columnas(QStringLiteral("R"), Grupo) +
+               ", R.TC, R.IDCOMPROBANTE)";
+    };
+    const QString enOrden =
+        "(SELECT R.ID, R.TC, R.IDCOMPROBANTE, R.SUYA, P.PRIMERA, " + columnas(QStringLiteral("R"), grupo) +
+        ", R.LOTEESCRITO, R.SERIEESCRITA, R.CANTIDAD, R.BASEUD, R.UNIDADUD, " + ultima(grupo) +
+        " AS ULTIMA, " + ultima(escrito) + " AS ULTIMAE FROM " + filas + ") Y";
+    // Each group's history in the order its vouchers were written (a row is numbered when it is
     // written, and what a save takes it has read, locked, from rows already written), as running
-    // sums: what the rows since the voucher's first add up to without the voucher's (DESPUES), and
-    // what the voucher's own rows had brought (TRAJO); and the group whole: what it held before the
-    // voucher came (ANTES), what it holds without it (FINAL), whether every row's base is known.
-    // A voucher is posted whole in one transaction: another voucher's rows are judged at its last
-    // row of the group (ULTIMA), never between two of them.
-    const QString porGrupo = "PARTITION BY " + columnas(QStringLiteral("R"));
-    const QString corrida = " OVER (" + porGrupo + " ORDER BY R.ID ROWS UNBOUNDED PRECEDING)";
-    const QString entero = " OVER (" + porGrupo + ")";
-    const QString suma = QStringLiteral("SUM(CASE WHEN %1 THEN R.%2 ELSE 0 END)");
-    const QString despues = QStringLiteral("R.SUYA = 0 AND R.ID >= P.PRIMERA");
-    const QString antes = QStringLiteral("R.SUYA = 0 AND R.ID < P.PRIMERA");
-    const QString historia =
-        "(SELECT R.ID, R.TC, R.IDCOMPROBANTE, R.SUYA, P.PRIMERA, " + columnas(QStringLiteral("R")) + ", " +
-        suma.arg(despues, QStringLiteral("CANTIDAD")) + corrida + " AS DESPUES, " +
-        suma.arg(despues, QStringLiteral("BASEUD")) + corrida + " AS DESPUESUD, " +
-        suma.arg(QStringLiteral("R.SUYA = 1"), QStringLiteral("CANTIDAD")) + corrida + " AS TRAJO, " +
-        suma.arg(QStringLiteral("R.SUYA = 1"), QStringLiteral("BASEUD")) + corrida + " AS TRAJOUD, " +
-        suma.arg(antes, QStringLiteral("CANTIDAD")) + entero + " AS ANTES, " +
-        suma.arg(antes, QStringLiteral("BASEUD")) + entero + " AS ANTESUD, " +
-        suma.arg(QStringLiteral("R.SUYA = 0"), QStringLiteral("CANTIDAD")) + entero + " AS FINAL, " +
-        suma.arg(QStringLiteral("R.SUYA = 0"), QStringLiteral("BASEUD")) + entero +
-        " AS FINALUD, SUM(CASE WHEN R.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero +
-        " AS SINBASE, MAX(R.UNIDADUD)" + entero + " AS UNIDADGRUPO, MAX(R.ID) OVER (" + porGrupo +
-        ", R.TC, R.IDCOMPROBANTE) AS ULTIMA FROM " + filas + ") X";
+    // sums of whole vouchers: what the vouchers since the voucher's first row add up to without it
+    // (DESPUES), and what its own rows had brought (TRAJO); and the group whole: what it held
+    // before the voucher came (ANTES), what it holds without it (FINAL), whether every row's base
+    // is known. Each twice: as the program reads a lot, and as the database's balances keep it
+    // (suffix E).
+    const auto sumas = [&](const QStringList& Grupo, const QString& Ultima, const QString& Sufijo) {
+        const QString porGrupo = "PARTITION BY " + columnas(QStringLiteral("Y"), Grupo);
+        const QString corrida =
+            " OVER (" + porGrupo + " ORDER BY Y." + Ultima + ", Y.ID ROWS UNBOUNDED PRECEDING)";
+        const QString entero = " OVER (" + porGrupo + ")";
+        const auto suma = [&](const QString& Cuales, const char* Columna, const QString& Ventana,
+                              const char* Nombre) {
+            return QStringLiteral("SUM(CASE WHEN %1 THEN Y.%2 ELSE 0 END)%3 AS %4%5, ")
+                .arg(Cuales, QLatin1String(Columna), Ventana, QLatin1String(Nombre), Sufijo);
+        };
+        const QString despues = "Y.SUYA = 0 AND Y." + Ultima + " >= Y.PRIMERA";
+        const QString antes = "Y.SUYA = 0 AND Y." + Ultima + " < Y.PRIMERA";
+        const QString propia = QStringLiteral("Y.SUYA = 1");
+        const QString ajena = QStringLiteral("Y.SUYA = 0");
+        return suma(despues, "CANTIDAD", corrida, "DESPUES") + suma(despues, "BASEUD", corrida, "DESPUESUD") +
+               suma(propia, "CANTIDAD", corrida, "TRAJO") + suma(propia, "BASEUD", corrida, "TRAJOUD") +
+               suma(antes, "CANTIDAD", entero, "ANTES") + suma(antes, "BASEUD", entero, "ANTESUD") +
+               suma(ajena, "CANTIDAD", entero, "FINAL") + suma(ajena, "BASEUD", entero, "FINALUD") +
+               "SUM(CASE WHEN Y.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero + " AS SINBASE" + Sufijo;
+    };
+    const QString historia = "(SELECT Y.ID, Y.TC, Y.IDCOMPROBANTE, Y.SUYA, Y.PRIMERA, Y.ULTIMA, Y.ULTIMAE, " +
+                             columnas(QStringLiteral("Y"), grupo) + ", " +
+                             sumas(grupo, QStringLiteral("ULTIMA"), QString()) + ", " +
+                             sumas(escrito, QStringLiteral("ULTIMAE"), QStringLiteral("E")) +
+                             ", MAX(Y.UNIDADUD) OVER (PARTITION BY " + columnas(QStringLiteral("Y"), grupo) +
+                             ") AS UNIDADGRUPO FROM " + enOrden + ") X";
     // A group stands below zero at the end of a later voucher when the voucher had brought
     // something by then and, without it, the group would stand there below zero and below what it
-    // held before it came.
+    // held before it came: as the program reads it, or as the database's balances keep it.
+    const auto bajoCero = [](const QString& Ultima, const QString& s) {
+        return QStringLiteral(
+                   "(X.ID = X.%1 AND X.%1 > X.PRIMERA AND ((ROUND(X.TRAJO%2, 4) > 0 AND ROUND(X.DESPUES%2, "
+                   "4) "
+                   "< 0 AND ROUND(X.ANTES%2 + X.DESPUES%2, 4) < 0) OR (X.SINBASE%2 = 0 AND "
+                   "ROUND(X.TRAJOUD%2, "
+                   "4) > 0 AND ROUND(X.DESPUESUD%2, 4) < 0 AND ROUND(X.ANTESUD%2 + X.DESPUESUD%2, 4) < 0)))")
+            .arg(Ultima, s);
+    };
+    const QString leida = bajoCero(QStringLiteral("ULTIMA"), QString());
+    const QString escrita = bajoCero(QStringLiteral("ULTIMAE"), QStringLiteral("E"));
+    // The figures of the reading that stands below zero there (the program's first).
+    const auto cifra = [&](const QString& Leida, const QString& Escrita) {
+        return "CASE WHEN " + leida + " THEN " + Leida + " ELSE " + Escrita + " END";
+    };
     return "SELECT X.IDDEPOSITO, X.TCO AS TC_ORIGEN, X.CPO AS IDCOMPROBANTE_ORIGEN, X.IDARTICULO, "
-           "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, X.ANTES + X.DESPUES AS QUEDA, CASE WHEN X.SINBASE = 0 THEN "
-           "X.ANTESUD + X.DESPUESUD END AS QUEDAUD, X.UNIDADGRUPO AS UNIDADUD, X.FINAL, CASE WHEN "
-           "X.SINBASE = 0 THEN X.FINALUD END AS FINALUD, X.ID AS IDPUNTO, X.TC AS TCPUNTO, X.IDCOMPROBANTE "
-           "AS CPTEPUNTO FROM " +
-           historia +
-           " WHERE X.SUYA = 0 AND X.ID > X.PRIMERA AND X.ID = X.ULTIMA AND ((ROUND(X.TRAJO, 4) > 0 AND "
-           "ROUND(X.DESPUES, 4) < 0 AND ROUND(X.ANTES + X.DESPUES, 4) < 0) OR (X.SINBASE = 0 AND "
-           "ROUND(X.TRAJOUD, 4) > 0 AND ROUND(X.DESPUESUD, 4) < 0 AND ROUND(X.ANTESUD + X.DESPUESUD, 4) < "
-           "0))";
+           "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, " +
+           cifra(QStringLiteral("X.ANTES + X.DESPUES"), QStringLiteral("X.ANTESE + X.DESPUESE")) +
+           " AS QUEDA, " +
+           cifra(QStringLiteral("CASE WHEN X.SINBASE = 0 THEN X.ANTESUD + X.DESPUESUD END"),
+                 QStringLiteral("CASE WHEN X.SINBASEE = 0 THEN X.ANTESUDE + X.DESPUESUDE END")) +
+           " AS QUEDAUD, X.UNIDADGRUPO AS UNIDADUD, " +
+           cifra(QStringLiteral("X.FINAL"), QStringLiteral("X.FINALE")) + " AS FINAL, " +
+           cifra(QStringLiteral("CASE WHEN X.SINBASE = 0 THEN X.FINALUD END"),
+                 QStringLiteral("CASE WHEN X.SINBASEE = 0 THEN X.FINALUDE END")) +
+           " AS FINALUD, X.ID AS IDPUNTO, X.TC AS TCPUNTO, X.IDCOMPROBANTE AS CPTEPUNTO FROM " + historia +
+           " WHERE X.SUYA = 0 AND (" + leida + " OR " + escrita + ")";
 }
 
 QString Existencias::Clave(const QString& Orden, const QString& Articulo, const QString& Unidad) {
