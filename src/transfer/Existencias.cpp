@@ -162,6 +162,27 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
                                Bloqueo);
 }
 
+QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, const QString& Bloqueo) {
+    QStringList ordenes;
+    for (const QString& o : Ordenes) ordenes << Texto(o);
+    // NULL apart; else its leading blanks (LEN leaves the trailing ones out, as the collation does).
+    const auto escrita = [](const char* Columna) {
+        return QStringLiteral("CASE WHEN B.%1 IS NULL THEN -1 ELSE LEN(B.%1) - LEN(LTRIM(B.%1)) END")
+            .arg(QLatin1String(Columna));
+    };
+    return "SELECT W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, W.LOTEESCRITO, "
+           "W.SERIEESCRITA, SUM(W.CANTIDAD) AS CANTIDAD, SUM(W.BASEUD) AS CANTIDADUD, SUM(CASE WHEN W.BASEUD "
+           "IS NULL THEN 1 ELSE 0 END) AS SINBASE FROM (SELECT B.IdComprobante_Origen AS "
+           "IDCOMPROBANTE_ORIGEN, B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
+           kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, " + escrita("NroLote") + " AS LOTEESCRITO, " +
+           escrita("NroSerie") + " AS SERIEESCRITA, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD FROM " +
+           FilasConBase(Bloqueo, "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC +
+                                     " AND S.IdComprobante_Origen IN (" + ordenes.join(',') +
+                                     ") AND S.Anulado = 0") +
+           ") W GROUP BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
+           "W.LOTEESCRITO, W.SERIEESCRITA";
+}
+
 QString ConsultaQuedaEnViaje(const QString& Deposito, const ViajeContinuado& Viaje) {
     // The orders whose goods the trip brought or took there.
     const QString ordenes =
@@ -316,6 +337,47 @@ bool Existencias::Lee(const QStringList& Ordenes, const QString& Deposito, const
             return false;
     }
     return true;
+}
+
+bool Existencias::LeeEscritas(const QStringList& Ordenes, const QString& Deposito, PasosConManejo& paso) {
+    escritas_.clear();
+    ado::Recordset rs;
+    for (qsizetype desde = 0; desde < Ordenes.size(); desde += kOrdenesPorLectura) {
+        QString sql = SelectEscritas(Ordenes.mid(desde, kOrdenesPorLectura), Deposito) +
+                      " ORDER BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
+                      "W.LOTEESCRITO, W.SERIEESCRITA";
+        if (!paso([&] {
+                gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+            }) ||
+            !detalle::RecorreFilas(paso, rs, [&] {
+                const ado::Variant enBase = rs(QStringLiteral("CANTIDADUD")).Value();
+                const bool sinBase =
+                    enBase.IsNull() || enBase.IsEmpty() || TextoDe(rs, "SINBASE").toInt() > 0;
+                Entrada e{TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "NROSERIE").trimmed(),
+                          Utilidades::TextoAMoneda(TextoDe(rs, "CANTIDAD")),
+                          sinBase ? Currency() : Utilidades::TextoAMoneda(Utilidades::CampoATexto(enBase)),
+                          sinBase};
+                e.LoteEscrito = TextoDe(rs, "LOTEESCRITO").toInt();
+                e.SerieEscrita = TextoDe(rs, "SERIEESCRITA").toInt();
+                escritas_[Clave(TextoDe(rs, "IDCOMPROBANTE_ORIGEN"), TextoDe(rs, "IDARTICULO"),
+                                TextoDe(rs, "IDUNIDAD"))]
+                    .push_back(e);
+            }))
+            return false;
+    }
+    return true;
+}
+
+const std::vector<Entrada>& Existencias::Escritas(const QString& Orden, const QString& Articulo,
+                                                  const QString& Unidad) const {
+    static const std::vector<Entrada> ninguna;
+    const auto it = escritas_.constFind(Clave(Orden, Articulo, Unidad));
+    return it == escritas_.cend() ? ninguna : *it;
+}
+
+void Existencias::PonEscritas(const QString& Orden, const QString& Articulo, const QString& Unidad,
+                              std::vector<Entrada> Escritas) {
+    escritas_.insert(Clave(Orden, Articulo, Unidad), std::move(Escritas));
 }
 
 void Existencias::Suma(const QString& Orden, const QString& Articulo, const QString& Unidad,
@@ -780,6 +842,103 @@ bool MismosGrupos(const std::vector<Entrada>& a, const std::vector<Entrada>& b) 
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Entrada& x, const Entrada& y) {
         return MismoGrupo(x, y.Lote, y.Serie) && x.Cantidad == y.Cantidad;
     });
+}
+
+namespace {
+
+// How the program writes a lot or serial: right-aligned to its column; none as NULL.
+int ComoEscribe(const QString& Texto) {
+    const qsizetype largo = Texto.trimmed().size();
+    return largo == 0 ? kNula : static_cast<int>(std::max<qsizetype>(0, 25 - largo));
+}
+
+bool EscritaComoElPrograma(const Entrada& e) {
+    return (e.LoteEscrito == kComoEscribe || e.LoteEscrito == ComoEscribe(e.Lote)) &&
+           (e.SerieEscrita == kComoEscribe || e.SerieEscrita == ComoEscribe(e.Serie));
+}
+
+}  // namespace
+
+std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas) {
+    std::vector<Entrada> partes;
+    for (const Entrada& e : Tomadas) {
+        // The ways the group is written, the program's own first.
+        std::vector<Entrada*> formas;
+        for (Entrada& w : Escritas)
+            if (MismoGrupo(w, e.Lote, e.Serie)) formas.push_back(&w);
+        std::stable_partition(formas.begin(), formas.end(),
+                              [](const Entrada* w) { return EscritaComoElPrograma(*w); });
+        if (formas.empty()) {
+            partes.push_back(e);
+            continue;
+        }
+        // A group of units alone is shared out by the units each way holds; any other by its
+        // quantity, each part with its share of the base units.
+        const bool soloUnidades = !(e.Cantidad > Currency());
+        Currency queda = soloUnidades ? e.CantidadUd : e.Cantidad;
+        std::vector<std::pair<Entrada*, Entrada>> deEsta;
+        for (Entrada* w : formas) {
+            if (!(queda > Currency())) break;
+            const Currency tiene =
+                soloUnidades ? (w->SinBase ? Currency() : Positiva(w->CantidadUd)) : Positiva(w->Cantidad);
+            if (!(tiene > Currency())) continue;
+            Entrada p = e;
+            p.LoteEscrito = w->LoteEscrito;
+            p.SerieEscrita = w->SerieEscrita;
+            const Currency toma = std::min(queda, tiene);
+            if (soloUnidades)
+                p.CantidadUd = toma;
+            else
+                p.Cantidad = toma;
+            queda -= toma;
+            deEsta.emplace_back(w, p);
+        }
+        // What no way holds any more stays with the program's way (the transaction finds it
+        // missing).
+        if (queda > Currency()) {
+            const auto suya = std::find_if(deEsta.begin(), deEsta.end(),
+                                           [](const auto& d) { return EscritaComoElPrograma(d.second); });
+            if (suya != deEsta.end()) {
+                (soloUnidades ? suya->second.CantidadUd : suya->second.Cantidad) += queda;
+            } else {
+                Entrada p = e;
+                p.LoteEscrito = kComoEscribe;
+                p.SerieEscrita = kComoEscribe;
+                if (soloUnidades)
+                    p.CantidadUd = queda;
+                else
+                    p.Cantidad = queda;
+                deEsta.emplace_back(nullptr, p);
+            }
+        }
+        // Each part its share of the base units, the last what is left of them.
+        Currency repartida;
+        for (size_t k = 0; k < deEsta.size(); ++k) {
+            Entrada& p = deEsta[k].second;
+            if (!soloUnidades)
+                p.CantidadUd = k + 1 == deEsta.size() ? e.CantidadUd - repartida
+                                                      : ParteDeBase(e.CantidadUd, p.Cantidad, e.Cantidad);
+            repartida += p.CantidadUd;
+            if (Entrada* w = deEsta[k].first) {
+                w->Cantidad -= p.Cantidad;
+                if (!p.SinBase) w->CantidadUd -= p.CantidadUd;
+            }
+            partes.push_back(p);
+        }
+    }
+    return partes;
+}
+
+QString ListaDeEscrituras(const std::vector<Entrada>& Grupos) {
+    if (std::all_of(Grupos.begin(), Grupos.end(), EscritaComoElPrograma)) return QString();
+    const auto forma = [](int Escrita, const QString& Texto) {
+        const int n = Escrita == kComoEscribe ? ComoEscribe(Texto) : Escrita;
+        return n == kNula ? QStringLiteral("N") : QString::number(n);
+    };
+    QString l;
+    for (const Entrada& g : Grupos)
+        l += u'|' + forma(g.LoteEscrito, g.Lote) + u';' + forma(g.SerieEscrita, g.Serie);
+    return l + u'|';
 }
 
 QString DelGrupo(const Entrada& Grupo) {

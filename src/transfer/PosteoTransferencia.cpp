@@ -39,6 +39,10 @@ QString Numero(const Currency& c) {
     return c.ToString();
 }
 
+Currency Positiva(const Currency& c) {
+    return c > Currency() ? c : Currency();
+}
+
 // A flag cell as the grids write it; a blank one is off.
 bool Bandera(const QString& Texto) {
     const QString t = Texto.trimmed();
@@ -222,6 +226,12 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         propias.Suma(Orden(), articulo, unidad, g);
     const std::vector<Entrada> deOrigen =
         Leidas ? TomaDeOrigen(propias, Orden(), articulo, unidad, pedidas, talle) : pedidas;
+    // Each group as the origin writes it (the database's own balances keep apart a lot another
+    // program wrote without the blanks that right-align it): each way no more than it holds.
+    linea_.conEscritas = Leidas != nullptr;
+    linea_.escritas = restantes_.Escritas(Orden(), articulo, unidad);
+    const std::vector<Entrada> deOrigenEscrito = PorEscritura(linea_.escritas, deOrigen);
+    const QString escrituras = ListaDeEscrituras(deOrigenEscrito);
     // A line of loose units (no box, its units in sales units) takes them from the groups that hold
     // units without a box, each in a row of its own that moves units only; what is not held so goes
     // without a group, and the transaction finds it missing.
@@ -238,6 +248,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             tomadas.Falta = pide;
         sueltas = std::move(tomadas.Grupos);
         if (tomadas.Falta > Currency()) sueltas.push_back(Entrada{QString(), QString(), {}, tomadas.Falta});
+        sueltas = PorEscritura(linea_.escritas, sueltas);
     }
 
     // On an open trip what was proposed and not transferred goes to the differences, and so do
@@ -292,12 +303,14 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                 quedan.Grupos.push_back(Entrada{QString(), QString(), quedan.Falta,
                                                 ParteDeBase(difEnBase, quedan.Falta, diferencia), true});
             bool primera = true;
-            for (const Entrada& g : quedan.Grupos) {
+            for (const Entrada& g : PorEscritura(linea_.escritas, quedan.Grupos)) {
                 if (!std::exchange(primera, false)) Dif.Otra();
                 filaDif(g.Cantidad);
                 const auto [lotes, cantidades] = ListasDePosteo({g}, true);
                 Dif.Pon(GrillaArticulos::NroLote, lotes);
                 Dif.Pon(GrillaArticulos::NroSerie, cantidades);
+                const QString escrita = ListaDeEscrituras({g});
+                Dif.Pon(GrillaArticulos::GrafiasOrigen, escrita);
                 const QString base = g.SinBase || unidadOrigen.isEmpty() ? unidadDif : unidadOrigen;
                 if (!(g.SinBase && difSinBase)) {
                     Dif.Pon(GrillaArticulos::UnidadBase, base);
@@ -310,7 +323,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                             : QStringLiteral("0"));
                 Dif.Pon(GrillaArticulos::TipoCoeficiente, celda(col::TipoCoeficiente));
                 linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), base, g,
-                                            linea_.perecedero, linea_.talle});
+                                            linea_.perecedero, linea_.talle, !escrita.isEmpty()});
             }
         }
     }
@@ -328,6 +341,9 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             const auto [lotes, cantidades] = ListasDePosteo({g}, true);
             Stock.Pon(GrillaArticulos::NroLote, lotes);
             Stock.Pon(GrillaArticulos::NroSerie, cantidades);
+            const QString escrita = ListaDeEscrituras({g});
+            Stock.Pon(GrillaArticulos::GrafiasOrigen, escrita);
+            if (!escrita.isEmpty()) linea_.porEscritura.push_back(g);
             for (const auto& [columna, cual] : banderas) Stock.Pon(columna, bandera(cual));
             importes(Stock);
             Stock.Pon(GrillaArticulos::UnidadBase, base);
@@ -347,16 +363,21 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
     Stock.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
     // The same groups as the origin holds them are written as it spells them, on both sides: a lot
-    // typed "c1" of the "C1" held leaves and arrives as "C1".
+    // typed "c1" of the "C1" held leaves and arrives as "C1". What leaves a group written more than
+    // one way leaves each way apart, as written there, and arrives as the program writes it.
     const bool mismos = MismosGrupos(deOrigen, pedidas);
-    const auto [lotes, cantidades] = ListasDePosteo(mismos ? deOrigen : pedidas);
+    const std::vector<Entrada>& salen = escrituras.isEmpty() ? deOrigen : deOrigenEscrito;
+    const auto [lotes, cantidades] = ListasDePosteo(mismos ? salen : pedidas);
     Stock.Pon(GrillaArticulos::NroLote, lotes);
     Stock.Pon(GrillaArticulos::NroSerie, cantidades);
     if (!mismos) {
-        const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(deOrigen, true);
+        const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(salen, true);
         Stock.Pon(GrillaArticulos::LotesOrigen, lotesOrigen);
         Stock.Pon(GrillaArticulos::CantidadesOrigen, cantidadesOrigen);
     }
+    Stock.Pon(GrillaArticulos::GrafiasOrigen, escrituras);
+    if (!escrituras.isEmpty())
+        linea_.porEscritura.insert(linea_.porEscritura.end(), salen.begin(), salen.end());
     Stock.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
     Stock.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
     Stock.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
@@ -394,6 +415,8 @@ void ArmadoTransferencia::Tomada(long r) {
     const QString descripcion = Detalle().TextMatrix(r, col::Descripcion).trimmed();
     lineas_.Usa(linea_.articulo);
     restantes_.Pon(Orden(), linea_.articulo, linea_.unidad, linea_.quedan);
+    if (linea_.conEscritas) restantes_.PonEscritas(Orden(), linea_.articulo, linea_.unidad, linea_.escritas);
+    for (const Entrada& parte : linea_.porEscritura) RequiereEscrita(linea_.articulo, linea_.unidad, parte);
     for (const Entrada& grupo : linea_.requeridas)
         Requiere(linea_.articulo, linea_.unidad, descripcion, linea_.unidadBase, grupo, true,
                  linea_.perecedero, linea_.talle);
@@ -427,6 +450,33 @@ void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unida
     if (!DeLinea) return;
     it->second.lineas += Grupo.Cantidad;
     it->second.lineasUd += ud;
+}
+
+void ArmadoTransferencia::RequiereEscrita(const QString& Articulo, const QString& Unidad,
+                                          const Entrada& Parte) {
+    // What no way of writing holds any more goes as the program writes it: the transaction's
+    // reading of the groups finds it missing.
+    if (Parte.LoteEscrito == kComoEscribe || Parte.SerieEscrita == kComoEscribe) return;
+    const QString clave = Existencias::Clave(Orden(), Articulo, Unidad) + u'\n' + Parte.Lote.toCaseFolded() +
+                          u'\n' + Parte.Serie.toCaseFolded() + u'\n' + QString::number(Parte.LoteEscrito) +
+                          u'\n' + QString::number(Parte.SerieEscrita);
+    auto [it, nueva] = escritos_.emplace(clave, RequeridoEscrito{});
+    RequeridoEscrito& q = it->second;
+    if (nueva) {
+        q = {Orden(), Articulo, Unidad, Parte.Lote, Parte.Serie, Parte.LoteEscrito, Parte.SerieEscrita,
+             {},      {},       {},     false};
+        // What that way held when the save read it: its base units are required only so far.
+        q.sinBase = true;
+        if (Leidas)
+            for (const Entrada& w : Leidas->Escritas(Orden(), Articulo, Unidad))
+                if (Iguales(w.Lote, Parte.Lote) && Iguales(w.Serie, Parte.Serie) &&
+                    w.LoteEscrito == Parte.LoteEscrito && w.SerieEscrita == Parte.SerieEscrita) {
+                    q.teniaUd = w.CantidadUd;
+                    q.sinBase = w.SinBase;
+                }
+    }
+    q.cantidad += Parte.Cantidad;
+    if (!Parte.SinBase) q.cantidadUd += Parte.CantidadUd;
 }
 
 ArmadoTransferencia::Movimiento ArmadoTransferencia::MovimientoDe(bool Diferencias) const {
@@ -472,8 +522,10 @@ ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {
         return Diferencias::Quedan;
     }
     // What the differences take out of the origin must still be there too.
-    for (const Sobrante& f : diferenciasOrden_)
+    for (const Sobrante& f : diferenciasOrden_) {
         Requiere(f.articulo, f.unidad, f.descripcion, f.unidadBase, f.grupo, false, f.perecedero, f.talle);
+        if (f.escrito) RequiereEscrita(f.articulo, f.unidad, f.grupo);
+    }
     return Diferencias::Envia;
 }
 
@@ -516,6 +568,21 @@ QStringList ArmadoTransferencia::Comprobaciones() const {
     for (const Grupo& g : Grupos())
         l << CompruebaDisponible(g.orden, cab_.Origen, g.necesidades, cab_.ViajeAbierto ? &viaje : nullptr,
                                  MensajeDeOrden(g.orden));
+    // Each way of writing a group the lines take apart, per order: still held so.
+    std::vector<NecesidadEscrita> escritas;
+    QString orden;
+    const auto comprueba = [&] {
+        if (!escritas.empty()) l << CompruebaEscritas(orden, cab_.Origen, escritas, MensajeDeOrden(orden));
+        escritas.clear();
+    };
+    for (const auto& [clave, q] : escritos_) {
+        if (q.orden != orden) comprueba();
+        orden = q.orden;
+        const Currency ud = q.sinBase ? Currency() : std::min(q.cantidadUd, Positiva(q.teniaUd));
+        escritas.push_back({q.articulo, q.unidad, q.lote, q.serie, q.loteEscrito, q.serieEscrita,
+                            Numero(q.cantidad), Numero(ud)});
+    }
+    comprueba();
     return l;
 }
 
