@@ -203,95 +203,93 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
     const QString tocadas = "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
                             ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")";
     const QStringList grupo{"IDDEPOSITO", "TCO", "CPO", "IDARTICULO", "IDUNIDAD", "NROLOTE", "NROSERIE"};
-    // The same group as the database's own balances keep it: its lot and serial as written (NULL
-    // apart, leading blanks kept, as the collation compares them).
-    const QStringList escrito{"IDDEPOSITO", "TCO",         "CPO",         "IDARTICULO",
-                              "IDUNIDAD",   "LOTEESCRITO", "SERIEESCRITA"};
-    const auto columnas = [](const QString& Alias, const QStringList& Columnas) {
-        return Alias + u'.' + Columnas.join(", " + Alias + u'.');
+    const auto columnas = [&](const QString& Alias) {
+        return Alias + u'.' + grupo.join(", " + Alias + u'.');
     };
     const auto enAlias = [](QString Columna, const QString& Alias) {
         return Columna.replace(QLatin1String("B."), Alias + u'.');
     };
     // Only the groups the voucher has rows in (keyed as the rows are) are followed, joined first,
-    // so that the history read is that of a few orders' goods, not of every order's of the article.
+    // so that the history read is that of a few orders' goods, not of every order's of the article;
+    // each numbered (NG), so that the rows are ordered by a number, not by the group's texts.
     const QString susGrupos =
-        "(SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
+        "(SELECT G.*, ROW_NUMBER() OVER (ORDER BY " + columnas("G") +
+        ") AS NG FROM (SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
         "ISNULL(T.IdComprobante_Origen, '') AS CPO, T.IdArticulo AS IDARTICULO, T.IdUnidad AS IDUNIDAD, " +
         enAlias(kLote, QStringLiteral("T")) + " AS NROLOTE, " + enAlias(kSerie, QStringLiteral("T")) +
-        " AS NROSERIE " + suyas + ") K";
+        " AS NROSERIE " + suyas + ") G) K";
     QStringList mismo;
     for (const QString& c : grupo) mismo << "K." + c + " = R." + c;
-    // Every row of those groups, each with its group (both ways) and whether it is the voucher's,
-    // read once.
+    // How a row writes its lot and its serial, as the database's own balances keep them apart (NULL,
+    // or the leading blanks: LEN leaves the trailing ones out, as the collation does), in one number.
+    const auto blancos = [](const char* Columna) {
+        return QStringLiteral("(CASE WHEN B.%1 IS NULL THEN 0 ELSE LEN(B.%1) - LEN(LTRIM(B.%1)) + 1 END)")
+            .arg(QLatin1String(Columna));
+    };
+    // Every row of those groups, each with its group and whether it is the voucher's, read once.
     const QString filas =
         "(SELECT B.Id AS ID, B.TC AS TC, B.IdComprobante AS IDCOMPROBANTE, B.IdDeposito AS IDDEPOSITO, "
         "ISNULL(B.Tc_Origen, '') AS TCO, ISNULL(B.IdComprobante_Origen, '') AS CPO, B.IdArticulo AS "
         "IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
-        kLote + " AS NROLOTE, " + kSerie +
-        " AS NROSERIE, B.NroLote AS LOTEESCRITO, B.NroSerie AS SERIEESCRITA, B.Cantidad AS CANTIDAD, "
-        "B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
+        kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, " + blancos("NroLote") + " * 100 + " +
+        blancos("NroSerie") +
+        " AS FORMA, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
         suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " + FilasConBase(Bloqueo, tocadas) +
         ") R INNER JOIN " + susGrupos + " ON " + mismo.join(QStringLiteral(" AND ")) +
         " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas + ") P";
     // A voucher is posted whole in one transaction, its rows wherever they fall among another's
-    // (two workstations write side by side): it counts whole at its last row of the group, never
-    // in part (ULTIMA; ULTIMAE of the group as written).
-    const auto ultima = [&](const QStringList& Grupo) {
-        return "MAX(R.ID) OVER (PARTITION BY " + columnas(QStringLiteral("R"), Grupo) +
-               ", R.TC, R.IDCOMPROBANTE)";
-    };
-    const QString enOrden =
-        "(SELECT R.ID, R.TC, R.IDCOMPROBANTE, R.SUYA, P.PRIMERA, " + columnas(QStringLiteral("R"), grupo) +
-        ", R.LOTEESCRITO, R.SERIEESCRITA, R.CANTIDAD, R.BASEUD, R.UNIDADUD, " + ultima(grupo) +
-        " AS ULTIMA, " + ultima(escrito) + " AS ULTIMAE FROM " + filas + ") Y";
+    // (two workstations write side by side): it counts whole where it ends, at its last row of the
+    // group (ULTIMA), never in part.
+    const QString enOrden = "(SELECT R.ID, R.TC, R.IDCOMPROBANTE, R.SUYA, P.PRIMERA, K.NG, " + columnas("R") +
+                            ", R.FORMA, R.CANTIDAD, R.BASEUD, R.UNIDADUD, MAX(R.ID) OVER (PARTITION BY K.NG, "
+                            "R.TC, R.IDCOMPROBANTE) AS ULTIMA FROM " +
+                            filas + ") Y";
     // Each group's history in the order its vouchers were written (a row is numbered when it is
     // written, and what a save takes it has read, locked, from rows already written), as running
     // sums of whole vouchers: what the vouchers since the voucher's first row add up to without it
     // (DESPUES), and what its own rows had brought (TRAJO); and the group whole: what it held
     // before the voucher came (ANTES), what it holds without it (FINAL), whether every row's base
-    // is known. Each twice: as the program reads a lot, and as the database's balances keep it
-    // (suffix E).
-    const auto sumas = [&](const QStringList& Grupo, const QString& Ultima, const QString& Sufijo) {
-        const QString porGrupo = "PARTITION BY " + columnas(QStringLiteral("Y"), Grupo);
-        const QString corrida =
-            " OVER (" + porGrupo + " ORDER BY Y." + Ultima + ", Y.ID ROWS UNBOUNDED PRECEDING)";
-        const QString entero = " OVER (" + porGrupo + ")";
-        const auto suma = [&](const QString& Cuales, const char* Columna, const QString& Ventana,
+    // is known. Each twice, in one order of the rows each (the sums over the whole group share it):
+    // as the program reads a lot, and as the database's balances keep it, each way of writing apart
+    // (suffix E), where a voucher ends at its last row of that way (SIGUIENTEE: the next row's).
+    const auto sumas = [](const QString& Particion, const QString& Sufijo) {
+        const QString orden = "PARTITION BY " + Particion + " ORDER BY Y.ULTIMA, Y.ID";
+        const QString corrida = " OVER (" + orden + " ROWS UNBOUNDED PRECEDING)";
+        const QString entero =
+            " OVER (" + orden + " ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)";
+        const auto suma = [&](const char* Cuales, const char* Columna, const QString& Ventana,
                               const char* Nombre) {
             return QStringLiteral("SUM(CASE WHEN %1 THEN Y.%2 ELSE 0 END)%3 AS %4%5, ")
-                .arg(Cuales, QLatin1String(Columna), Ventana, QLatin1String(Nombre), Sufijo);
+                .arg(QLatin1String(Cuales), QLatin1String(Columna), Ventana, QLatin1String(Nombre), Sufijo);
         };
-        const QString despues = "Y.SUYA = 0 AND Y." + Ultima + " >= Y.PRIMERA";
-        const QString antes = "Y.SUYA = 0 AND Y." + Ultima + " < Y.PRIMERA";
-        const QString propia = QStringLiteral("Y.SUYA = 1");
-        const QString ajena = QStringLiteral("Y.SUYA = 0");
+        const char* despues = "Y.SUYA = 0 AND Y.ULTIMA >= Y.PRIMERA";
+        const char* antes = "Y.SUYA = 0 AND Y.ULTIMA < Y.PRIMERA";
         return suma(despues, "CANTIDAD", corrida, "DESPUES") + suma(despues, "BASEUD", corrida, "DESPUESUD") +
-               suma(propia, "CANTIDAD", corrida, "TRAJO") + suma(propia, "BASEUD", corrida, "TRAJOUD") +
-               suma(antes, "CANTIDAD", entero, "ANTES") + suma(antes, "BASEUD", entero, "ANTESUD") +
-               suma(ajena, "CANTIDAD", entero, "FINAL") + suma(ajena, "BASEUD", entero, "FINALUD") +
-               "SUM(CASE WHEN Y.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero + " AS SINBASE" + Sufijo;
+               suma("Y.SUYA = 1", "CANTIDAD", corrida, "TRAJO") +
+               suma("Y.SUYA = 1", "BASEUD", corrida, "TRAJOUD") + suma(antes, "CANTIDAD", entero, "ANTES") +
+               suma(antes, "BASEUD", entero, "ANTESUD") + suma("Y.SUYA = 0", "CANTIDAD", entero, "FINAL") +
+               suma("Y.SUYA = 0", "BASEUD", entero, "FINALUD") +
+               "SUM(CASE WHEN Y.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero + " AS SINBASE" + Sufijo +
+               (Sufijo.isEmpty() ? ", MAX(Y.UNIDADUD)" + entero + " AS UNIDADGRUPO"
+                                 : ", LEAD(Y.ULTIMA) OVER (" + orden + ") AS SIGUIENTE" + Sufijo);
     };
-    const QString historia = "(SELECT Y.ID, Y.TC, Y.IDCOMPROBANTE, Y.SUYA, Y.PRIMERA, Y.ULTIMA, Y.ULTIMAE, " +
-                             columnas(QStringLiteral("Y"), grupo) + ", " +
-                             sumas(grupo, QStringLiteral("ULTIMA"), QString()) + ", " +
-                             sumas(escrito, QStringLiteral("ULTIMAE"), QStringLiteral("E")) +
-                             ", MAX(Y.UNIDADUD) OVER (PARTITION BY " + columnas(QStringLiteral("Y"), grupo) +
-                             ") AS UNIDADGRUPO FROM " + enOrden + ") X";
+    const QString historia = "(SELECT Y.ID, Y.TC, Y.IDCOMPROBANTE, Y.SUYA, Y.PRIMERA, Y.ULTIMA, " +
+                             columnas("Y") + ", " + sumas(QStringLiteral("Y.NG"), QString()) + ", " +
+                             sumas(QStringLiteral("Y.NG, Y.FORMA"), QStringLiteral("E")) + " FROM " +
+                             enOrden + ") X";
     // A group stands below zero at the end of a later voucher when the voucher had brought
     // something by then and, without it, the group would stand there below zero and below what it
     // held before it came: as the program reads it, or as the database's balances keep it.
-    const auto bajoCero = [](const QString& Ultima, const QString& s) {
+    const auto bajoCero = [](const QString& Fin, const QString& s) {
         return QStringLiteral(
-                   "(X.ID = X.%1 AND X.%1 > X.PRIMERA AND ((ROUND(X.TRAJO%2, 4) > 0 AND ROUND(X.DESPUES%2, "
-                   "4) "
-                   "< 0 AND ROUND(X.ANTES%2 + X.DESPUES%2, 4) < 0) OR (X.SINBASE%2 = 0 AND "
-                   "ROUND(X.TRAJOUD%2, "
-                   "4) > 0 AND ROUND(X.DESPUESUD%2, 4) < 0 AND ROUND(X.ANTESUD%2 + X.DESPUESUD%2, 4) < 0)))")
-            .arg(Ultima, s);
+                   "(%1 AND X.ULTIMA > X.PRIMERA AND ((ROUND(X.TRAJO%2, 4) > 0 AND ROUND(X.DESPUES%2, 4) < 0 "
+                   "AND ROUND(X.ANTES%2 + X.DESPUES%2, 4) < 0) OR (X.SINBASE%2 = 0 AND ROUND(X.TRAJOUD%2, 4) "
+                   "> 0 AND ROUND(X.DESPUESUD%2, 4) < 0 AND ROUND(X.ANTESUD%2 + X.DESPUESUD%2, 4) < 0)))")
+            .arg(Fin, s);
     };
-    const QString leida = bajoCero(QStringLiteral("ULTIMA"), QString());
-    const QString escrita = bajoCero(QStringLiteral("ULTIMAE"), QStringLiteral("E"));
+    const QString leida = bajoCero(QStringLiteral("X.ID = X.ULTIMA"), QString());
+    const QString escrita =
+        bajoCero(QStringLiteral("(X.SIGUIENTEE IS NULL OR X.SIGUIENTEE <> X.ULTIMA)"), QStringLiteral("E"));
     // The figures of the reading that stands below zero there (the program's first).
     const auto cifra = [&](const QString& Leida, const QString& Escrita) {
         return "CASE WHEN " + leida + " THEN " + Leida + " ELSE " + Escrita + " END";
