@@ -149,11 +149,11 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
                               QString::number(f[4].ToDouble()));
         return l;
     }
-    // How a transfer's rows write the lot, deposit by deposit ("deposit|lot|blanks|boxes|cans").
+    // How a transfer's rows write the lot, deposit by deposit ("deposit|LOT|blanks|boxes|cans").
     static QStringList FilasEscritas(const QString& tr) {
         QStringList l;
         for (const auto& f :
-             LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), LEN(NroLote) - LEN(LTRIM(NroLote)), "
+             LeeFilas("SELECT LTRIM(IdDeposito), UPPER(LTRIM(NroLote)), LEN(NroLote) - LEN(LTRIM(NroLote)), "
                       "Cantidad, CantidadUD FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
                       tr + "' AND IdArticulo = '" + QString("121").rightJustified(25) + "' ORDER BY Id"))
             l << QStringLiteral("%1|%2|%3|%4|%5")
@@ -163,15 +163,16 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
     }
     // Another program's voucher that writes `cajas` boxes of order 206's beer lot C1 held in
     // `deposito` again without the blanks that right-align it: out as the program writes it, in
-    // plain.
-    static void Reescribe(const QString& numero, const QString& deposito, int cajas) {
+    // plain (`plano`, in whatever letter case).
+    static void Reescribe(const QString& numero, const QString& deposito, int cajas,
+                          const QString& plano = QStringLiteral("C1")) {
         const auto fila = [&](int secuencia, const QString& lote, int signo) {
             return QStringLiteral(
                        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
                        "IdDeposito, IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, "
                        "IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', "
-                       "'%1', "
-                       "1, %2, '07/12/2026', '%3', '                      121', 'CERVEZA LATA 473', '%4', "
+                       "'%1', 1, %2, '07/12/2026', '%3', '                      121', 'CERVEZA LATA 473', "
+                       "'%4', "
                        "'  CJ', %5, %6, '  UN', '2001', '  OC', '000100000206X')")
                 .arg(numero)
                 .arg(secuencia)
@@ -179,7 +180,7 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
                 .arg(signo * cajas)
                 .arg(signo * cajas * 12);
         };
-        Ejecuta(QStringList{fila(1, QString("C1").rightJustified(25), -1), fila(2, QStringLiteral("C1"), 1)});
+        Ejecuta(QStringList{fila(1, QString("C1").rightJustified(25), -1), fila(2, plano, 1)});
     }
     // Its number typed, BORRAR, Sí, and the answer `mensaje`.
     void Anula(const QString& tr, const QString& mensaje) {
@@ -303,29 +304,36 @@ TEST_F(LoteEnOtraLetra, LoQueOtroProgramaEscribioEnOtraLetraSeTransfiereEntero) 
 // so, each way of writing gives what it holds, and they arrive in the annex as the program writes
 // them. No group of the database's balances goes below zero; annulled, both ways are back.
 TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSaleDeCadaUnaLoQueTiene) {
-    Reescribe(QStringLiteral("000100000781X"), QStringLiteral("1"), 1);
-    Ejecuta(QStringLiteral(
-        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
-        "Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
-        "IdComprobante_Origen) VALUES ('  AJ', '000100000781X', 1, 3, '07/12/2026', '   1', "
-        "'                      121', 'CERVEZA LATA 473', '                       C2', '  CJ', -1, -12, "
-        "'  UN', '2001', '  OC', '000100000206X')"));
-    EXPECT_EQ(Cerveza(), (QStringList{"1|C1|2|24"}));
-    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|12", "1|C1|23|1|12"}));
-    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-    Nueva(f, "1", "3");
-    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("121"), col::CantidadCpte), "2");
-    Cajas(f, "2", {"C1", "C1"});
-    const QString tr = Graba(f, true);
-    GuardaCaptura(f, "transferencia_lote_escrito_de_dos_maneras");
-    EXPECT_EQ(Cerveza(), (QStringList{"3|C1|2|24"}));
-    EXPECT_EQ(CervezaEscrita(), (QStringList{"3|C1|23|2|24"}));
-    EXPECT_EQ(FilasEscritas(tr), (QStringList{"1|C1|23|-1|-12", "1|C1|0|-1|-12", "3|C1|23|2|24"}));
-    EXPECT_EQ(SaldosNegativos(), 0);
+    // Written plain as it is held, or in another letter case too.
+    for (const char* plano : {"C1", "c1"}) {
+        SCOPED_TRACE(plano);
+        TearDown();
+        SetUp();
+        Reescribe(QStringLiteral("000100000781X"), QStringLiteral("1"), 1, QString::fromLatin1(plano));
+        Ejecuta(QStringLiteral(
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+            "CuentaProveedor, "
+            "Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '000100000781X', 1, 3, '07/12/2026', '   1', "
+            "'                      121', 'CERVEZA LATA 473', '                       C2', '  CJ', -1, -12, "
+            "'  UN', '2001', '  OC', '000100000206X')"));
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C1|2|24"}));
+        EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|12", "1|C1|23|1|12"}));
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Nueva(f, "1", "3");
+        EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("121"), col::CantidadCpte), "2");
+        Cajas(f, "2", {"C1", "C1"});
+        const QString tr = Graba(f, true);
+        GuardaCaptura(f, QStringLiteral("transferencia_lote_escrito_de_dos_maneras_") + plano);
+        EXPECT_EQ(Cerveza(), (QStringList{"3|C1|2|24"}));
+        EXPECT_EQ(CervezaEscrita(), (QStringList{"3|C1|23|2|24"}));
+        EXPECT_EQ(FilasEscritas(tr), (QStringList{"1|C1|23|-1|-12", "1|C1|0|-1|-12", "3|C1|23|2|24"}));
+        EXPECT_EQ(SaldosNegativos(), 0);
 
-    Anula(tr, kAnulado);
-    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|12", "1|C1|23|1|12"}));
-    EXPECT_EQ(SaldosNegativos(), 0);
+        Anula(tr, kAnulado);
+        EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|12", "1|C1|23|1|12"}));
+        EXPECT_EQ(SaldosNegativos(), 0);
+    }
 }
 
 // The annex holds 2 boxes of C1 that another program wrote plain. Trip T0 takes deposit 1's 2 to
