@@ -101,31 +101,46 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
             tr + "'");
         return f.empty() ? QString() : f[0][0].ToText();
     }
+    // The rows `sql` reads, each its columns joined by "|", those from `cifras` on read as numbers;
+    // with `sinCeros`, a row whose numbers are all 0 is left out.
+    static QStringList Renglones(const QString& sql, int cifras, bool sinCeros) {
+        QStringList l;
+        for (const auto& f : LeeFilas(sql)) {
+            QStringList r;
+            bool ceros = true;
+            for (size_t k = 0; k < f.size(); ++k) {
+                const bool cifra = static_cast<int>(k) >= cifras;
+                if (cifra) ceros = ceros && f[k].ToDouble() == 0;
+                r << (cifra ? QString::number(f[k].ToDouble()) : f[k].ToText());
+            }
+            if (!(sinCeros && ceros)) l << r.join(u'|');
+        }
+        return l;
+    }
+    static QString DeLaCerveza() {
+        return "IdArticulo = '" + QString("121").rightJustified(25) + "' AND IdComprobante_Origen = '" +
+               kOC206 + "'";
+    }
     // What each deposit holds of order 206's beer, lot by lot whatever its case, in boxes and cans
     // ("deposit|LOT|boxes|cans"; groups at 0 left out).
     static QStringList Cerveza() {
-        QStringList l;
-        for (const auto& f :
-             LeeFilas("SELECT LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), SUM(Cantidad), "
-                      "SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 AND IdArticulo = '" +
-                      QString("121").rightJustified(25) + "' AND IdComprobante_Origen = '" + kOC206 +
-                      "' GROUP BY LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))) ORDER BY 1, 2"))
-            if (f[2].ToDouble() != 0 || f[3].ToDouble() != 0)
-                l << QStringLiteral("%1|%2|%3|%4")
-                         .arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()),
-                              QString::number(f[3].ToDouble()));
-        return l;
+        return Renglones(
+            "SELECT LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), SUM(Cantidad), "
+            "SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 AND " +
+                DeLaCerveza() +
+                " GROUP BY LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))) ORDER BY 1, 2",
+            2, true);
     }
-    // How a transfer's rows name the lot, deposit by deposit ("deposit|lot|boxes").
-    static QStringList Filas(const QString& tr) {
-        QStringList l;
-        for (const auto& f :
-             LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), Cantidad FROM V_MV_STOCK "
-                      "WHERE TC = '  TR' AND IdComprobante = '" +
-                      tr + "' AND IdArticulo = '" + QString("121").rightJustified(25) + "' ORDER BY Id"))
-            l << QStringLiteral("%1|%2|%3")
-                     .arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()));
-        return l;
+    // How a transfer's rows name the lot, deposit by deposit ("deposit|lot|boxes"); or write it
+    // (`escritas`: "deposit|LOT|leading blanks|boxes|cans").
+    static QStringList Filas(const QString& tr, bool escritas = false) {
+        return Renglones("SELECT LTRIM(IdDeposito), " +
+                             QString(escritas ? "UPPER(LTRIM(NroLote)), LEN(NroLote) - LEN(LTRIM(NroLote)), "
+                                                "Cantidad, CantidadUD"
+                                              : "LTRIM(NroLote), Cantidad") +
+                             " FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr +
+                             "' AND IdArticulo = '" + QString("121").rightJustified(25) + "' ORDER BY Id",
+                         escritas ? 3 : 2, false);
     }
     // Every balance view agrees: no group below zero.
     static int SaldosNegativos() {
@@ -136,30 +151,12 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
     // written, with the count of its leading blanks ("deposit|LOT|blanks|boxes|cans"; groups at 0
     // left out).
     static QStringList CervezaEscrita() {
-        QStringList l;
-        for (const auto& f : LeeFilas(
-                 "SELECT LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(MIN(NroLote)))), MIN(LEN(NroLote) - "
-                 "LEN(LTRIM(NroLote))), SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 AND "
-                 "IdArticulo = '" +
-                 QString("121").rightJustified(25) + "' AND IdComprobante_Origen = '" + kOC206 +
-                 "' GROUP BY IdDeposito, NroLote ORDER BY 1, 2, 3"))
-            if (f[3].ToDouble() != 0 || f[4].ToDouble() != 0)
-                l << QStringLiteral("%1|%2|%3|%4|%5")
-                         .arg(f[0].ToText(), f[1].ToText(), f[2].ToText(), QString::number(f[3].ToDouble()),
-                              QString::number(f[4].ToDouble()));
-        return l;
-    }
-    // How a transfer's rows write the lot, deposit by deposit ("deposit|LOT|blanks|boxes|cans").
-    static QStringList FilasEscritas(const QString& tr) {
-        QStringList l;
-        for (const auto& f :
-             LeeFilas("SELECT LTRIM(IdDeposito), UPPER(LTRIM(NroLote)), LEN(NroLote) - LEN(LTRIM(NroLote)), "
-                      "Cantidad, CantidadUD FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
-                      tr + "' AND IdArticulo = '" + QString("121").rightJustified(25) + "' ORDER BY Id"))
-            l << QStringLiteral("%1|%2|%3|%4|%5")
-                     .arg(f[0].ToText(), f[1].ToText(), f[2].ToText(), QString::number(f[3].ToDouble()),
-                          QString::number(f[4].ToDouble()));
-        return l;
+        return Renglones(
+            "SELECT LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(MIN(NroLote)))), MIN(LEN(NroLote) - "
+            "LEN(LTRIM(NroLote))), SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 "
+            "AND " +
+                DeLaCerveza() + " GROUP BY IdDeposito, NroLote ORDER BY 1, 2, 3",
+            3, true);
     }
     // Another program's voucher that writes `cajas` boxes of order 206's beer lot C1 held in
     // `deposito` again without the blanks that right-align it: out as the program writes it, in
@@ -327,7 +324,7 @@ TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSaleDeCadaUnaLoQueTiene) {
         GuardaCaptura(f, QStringLiteral("transferencia_lote_escrito_de_dos_maneras_") + plano);
         EXPECT_EQ(Cerveza(), (QStringList{"3|C1|2|24"}));
         EXPECT_EQ(CervezaEscrita(), (QStringList{"3|C1|23|2|24"}));
-        EXPECT_EQ(FilasEscritas(tr), (QStringList{"1|C1|23|-1|-12", "1|C1|0|-1|-12", "3|C1|23|2|24"}));
+        EXPECT_EQ(Filas(tr, true), (QStringList{"1|C1|23|-1|-12", "1|C1|0|-1|-12", "3|C1|23|2|24"}));
         EXPECT_EQ(SaldosNegativos(), 0);
 
         Anula(tr, kAnulado);
@@ -362,7 +359,7 @@ TEST_F(LoteEnOtraLetra, UnaAnulacionNoDejaBajoCeroElLoteComoLoEscribeLaBase) {
     EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("121"), col::CantidadCpte), "4");
     Cajas(f, "2", {"C1", "C1"});
     const QString t2 = Graba(f, true);
-    EXPECT_EQ(FilasEscritas(t2), (QStringList{"3|C1|23|-2|-24", "2|C1|23|2|24"}));
+    EXPECT_EQ(Filas(t2, true), (QStringList{"3|C1|23|-2|-24", "2|C1|23|2|24"}));
     EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C2|23|1|12", "2|C1|23|2|24", "3|C1|0|2|24"}));
 
     Anula(
@@ -410,7 +407,7 @@ TEST_F(LoteEnOtraLetra, LasDiferenciasDeUnViajeSalenComoElDepositoLasEscribe) {
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     ASSERT_FALSE(D().Estado.HuboError);
     GuardaCaptura(f, "transferencia_lote_escrito_diferencias");
-    EXPECT_EQ(FilasEscritas(v),
+    EXPECT_EQ(Filas(v, true),
               (QStringList{"3|C1|23|-1|-12", "1|C1|23|1|12", "3|C1|0|-1|-12", "2|C1|23|1|12"}));
     EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|23|1|12", "1|C2|23|1|12", "2|C1|23|1|12"}));
     EXPECT_EQ(Cerveza(), (QStringList{"1|C1|1|12", "1|C2|1|12", "2|C1|1|12"}));
