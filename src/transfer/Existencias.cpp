@@ -162,9 +162,34 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
                                Bloqueo);
 }
 
-QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, const QString& Bloqueo) {
+namespace {
+
+// The rows of the orders' goods in a deposit.
+QString DeOrdenesEn(const QStringList& Ordenes, const QString& Deposito) {
     QStringList ordenes;
     for (const QString& o : Ordenes) ordenes << Texto(o);
+    return "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC +
+           " AND S.IdComprobante_Origen IN (" + ordenes.join(',') + ") AND S.Anulado = 0";
+}
+
+}  // namespace
+
+QString SelectOtrasEscrituras(const QStringList& Ordenes, const QString& Deposito) {
+    // The program writes a lot or serial right-aligned to the column's 25 characters, none as NULL.
+    return "SELECT DISTINCT S.IdArticulo AS IDARTICULO FROM V_MV_STOCK S WHERE " +
+           DeOrdenesEn(Ordenes, Deposito) +
+           " AND ((S.NroLote IS NOT NULL AND LEN(S.NroLote) <> 25) OR (S.NroSerie IS NOT NULL AND "
+           "LEN(S.NroSerie) <> 25))";
+}
+
+QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, const QString& Bloqueo,
+                       const QStringList& Articulos) {
+    QString condicion = DeOrdenesEn(Ordenes, Deposito);
+    if (!Articulos.isEmpty()) {
+        QStringList articulos;
+        for (const QString& a : Articulos) articulos << Codigo(a, 25);
+        condicion += " AND S.IdArticulo IN (" + articulos.join(',') + ")";
+    }
     // NULL apart; else its leading blanks (LEN leaves the trailing ones out, as the collation does).
     const auto escrita = [](const char* Columna) {
         return QStringLiteral("CASE WHEN B.%1 IS NULL THEN -1 ELSE LEN(B.%1) - LEN(LTRIM(B.%1)) END")
@@ -176,9 +201,7 @@ QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, cons
            "IDCOMPROBANTE_ORIGEN, B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
            kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, " + escrita("NroLote") + " AS LOTEESCRITO, " +
            escrita("NroSerie") + " AS SERIEESCRITA, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD FROM " +
-           FilasConBase(Bloqueo, "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC +
-                                     " AND S.IdComprobante_Origen IN (" + ordenes.join(',') +
-                                     ") AND S.Anulado = 0") +
+           FilasConBase(Bloqueo, condicion) +
            ") W GROUP BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
            "W.LOTEESCRITO, W.SERIEESCRITA";
 }
@@ -341,9 +364,20 @@ bool Existencias::LeeEscritas(const QStringList& Ordenes, const QString& Deposit
     escritas_.clear();
     ado::Recordset rs;
     for (qsizetype desde = 0; desde < Ordenes.size(); desde += kOrdenesPorLectura) {
-        QString sql = SelectEscritas(Ordenes.mid(desde, kOrdenesPorLectura), Deposito) +
-                      " ORDER BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
-                      "W.LOTEESCRITO, W.SERIEESCRITA";
+        const QStringList ordenes = Ordenes.mid(desde, kOrdenesPorLectura);
+        // Only an article of which another program wrote a row otherwise can hold a group written
+        // more than one way: the others are not read again.
+        QStringList articulos;
+        QString sql = SelectOtrasEscrituras(ordenes, Deposito);
+        if (!paso([&] {
+                gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+            }) ||
+            !detalle::RecorreFilas(paso, rs, [&] { articulos << TextoDe(rs, "IDARTICULO").trimmed(); }))
+            return false;
+        if (articulos.isEmpty()) continue;
+        sql = SelectEscritas(ordenes, Deposito, QString(), articulos) +
+              " ORDER BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
+              "W.LOTEESCRITO, W.SERIEESCRITA";
         if (!paso([&] {
                 gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
             }) ||

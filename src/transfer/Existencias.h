@@ -113,8 +113,12 @@ QString FilasConBase(const QString& Bloqueo, const QString& Condicion);
 // them (LOTEESCRITO, SERIEESCRITA: -1 NULL, else the leading blanks), with CANTIDAD, CANTIDADUD
 // and SINBASE (rows whose base is unknown), read with `Bloqueo` or as it stands. Of the deposit
 // itself, whatever trip is continued: what the database's own balances count.
+// Of `Articulos` alone, when any are given.
 QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito,
-                       const QString& Bloqueo = QString());
+                       const QString& Bloqueo = QString(), const QStringList& Articulos = {});
+// The articles of the orders' goods in the deposit of which a row writes its lot or serial otherwise
+// than the program does (IDARTICULO): the only ones whose groups may be written more than one way.
+QString SelectOtrasEscrituras(const QStringList& Ordenes, const QString& Deposito);
 
 class Existencias {
   public:
