@@ -121,7 +121,7 @@ QString DocumentoTransferencia::OrdenDeFila(long Fila) const {
     return QString();
 }
 
-bool DocumentoTransferencia::LeeExistencias(Existencias& Destino, PasosConManejo& paso) {
+bool DocumentoTransferencia::LeeExistencias(Existencias& Destino, PasosConManejo& paso, bool Escritas) {
     QStringList ordenes;
     for (long r = 1; r < MSFlexGrid1.Rows(); ++r) {
         const QString orden = MSFlexGrid1.TextMatrix(r, col::Numero).trimmed();
@@ -134,7 +134,9 @@ bool DocumentoTransferencia::LeeExistencias(Existencias& Destino, PasosConManejo
     ViajeContinuado viaje;
     const bool enViaje = ModoViaje();
     if (enViaje && !paso([&] { viaje = ViajeElegido(); })) return false;
-    return Destino.Lee(ordenes, Texto(QStringLiteral("IDDEPOSITOORIGEN")), enViaje ? &viaje : nullptr, paso);
+    const QString origen = Texto(QStringLiteral("IDDEPOSITOORIGEN"));
+    return Destino.Lee(ordenes, origen, enViaje ? &viaje : nullptr, paso) &&
+           (!Escritas || Destino.LeeEscritas(ordenes, origen, paso));
 }
 
 ClsCmnCptes& DocumentoTransferencia::CmnCptes() {

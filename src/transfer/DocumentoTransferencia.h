@@ -420,8 +420,8 @@ class DocumentoTransferencia : public QObject {
     // The order of a row of the per-order grid: that of the order's heading row above it.
     QString OrdenDeFila(long Fila) const;
     // What the origin deposit holds (an open trip: what the trip still holds) of the orders of the
-    // per-order grid, read now.
-    bool LeeExistencias(Existencias& Destino, PasosConManejo& paso);
+    // per-order grid, read now; with `Escritas`, also how the deposit writes each group.
+    bool LeeExistencias(Existencias& Destino, PasosConManejo& paso, bool Escritas = false);
 
     // ---- the checks before saving (ChequeosTransferencia.cpp)
     // The expiry date a perishable line `Fila` lacks, asked by the cell editor's check of its

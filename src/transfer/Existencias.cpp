@@ -162,6 +162,50 @@ QString SelectExistencias(const QStringList& Ordenes, const QString& Deposito, c
                                Bloqueo);
 }
 
+namespace {
+
+// The rows of the orders' goods in a deposit.
+QString DeOrdenesEn(const QStringList& Ordenes, const QString& Deposito) {
+    QStringList ordenes;
+    for (const QString& o : Ordenes) ordenes << Texto(o);
+    return "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC +
+           " AND S.IdComprobante_Origen IN (" + ordenes.join(',') + ") AND S.Anulado = 0";
+}
+
+}  // namespace
+
+QString SelectOtrasEscrituras(const QStringList& Ordenes, const QString& Deposito) {
+    // The program writes a lot or serial right-aligned to the column's 25 characters, none as NULL.
+    return "SELECT DISTINCT S.IdArticulo AS IDARTICULO FROM V_MV_STOCK S WHERE " +
+           DeOrdenesEn(Ordenes, Deposito) +
+           " AND ((S.NroLote IS NOT NULL AND LEN(S.NroLote) <> 25) OR (S.NroSerie IS NOT NULL AND "
+           "LEN(S.NroSerie) <> 25))";
+}
+
+QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, const QString& Bloqueo,
+                       const QStringList& Articulos) {
+    QString condicion = DeOrdenesEn(Ordenes, Deposito);
+    if (!Articulos.isEmpty()) {
+        QStringList articulos;
+        for (const QString& a : Articulos) articulos << Codigo(a, 25);
+        condicion += " AND S.IdArticulo IN (" + articulos.join(',') + ")";
+    }
+    // NULL apart; else its leading blanks (LEN leaves the trailing ones out, as the collation does).
+    const auto escrita = [](const char* Columna) {
+        return QStringLiteral("CASE WHEN B.%1 IS NULL THEN -1 ELSE LEN(B.%1) - LEN(LTRIM(B.%1)) END")
+            .arg(QLatin1String(Columna));
+    };
+    return "SELECT W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, W.LOTEESCRITO, "
+           "W.SERIEESCRITA, SUM(W.CANTIDAD) AS CANTIDAD, SUM(W.BASEUD) AS CANTIDADUD, SUM(CASE WHEN W.BASEUD "
+           "IS NULL THEN 1 ELSE 0 END) AS SINBASE FROM (SELECT B.IdComprobante_Origen AS "
+           "IDCOMPROBANTE_ORIGEN, B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
+           kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, " + escrita("NroLote") + " AS LOTEESCRITO, " +
+           escrita("NroSerie") + " AS SERIEESCRITA, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD FROM " +
+           FilasConBase(Bloqueo, condicion) +
+           ") W GROUP BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
+           "W.LOTEESCRITO, W.SERIEESCRITA";
+}
+
 QString ConsultaQuedaEnViaje(const QString& Deposito, const ViajeContinuado& Viaje) {
     // The orders whose goods the trip brought or took there.
     const QString ordenes =
@@ -189,63 +233,102 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         return Columna.replace(QLatin1String("B."), Alias + u'.');
     };
     // Only the groups the voucher has rows in (keyed as the rows are) are followed, joined first,
-    // so that the history read is that of a few orders' goods, not of every order's of the article.
+    // so that the history read is that of a few orders' goods, not of every order's of the article;
+    // each numbered (NG), so that the rows are ordered by a number, not by the group's texts.
     const QString susGrupos =
-        "(SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
+        "(SELECT G.*, ROW_NUMBER() OVER (ORDER BY " + columnas("G") +
+        ") AS NG FROM (SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
         "ISNULL(T.IdComprobante_Origen, '') AS CPO, T.IdArticulo AS IDARTICULO, T.IdUnidad AS IDUNIDAD, " +
         enAlias(kLote, QStringLiteral("T")) + " AS NROLOTE, " + enAlias(kSerie, QStringLiteral("T")) +
-        " AS NROSERIE " + suyas + ") K";
+        " AS NROSERIE " + suyas + ") G) K";
     QStringList mismo;
     for (const QString& c : grupo) mismo << "K." + c + " = R." + c;
+    // How a row writes its lot and its serial, as the database's own balances keep them apart (NULL,
+    // or the leading blanks: LEN leaves the trailing ones out, as the collation does), in one number.
+    const auto blancos = [](const char* Columna) {
+        return QStringLiteral("(CASE WHEN B.%1 IS NULL THEN 0 ELSE LEN(B.%1) - LEN(LTRIM(B.%1)) + 1 END)")
+            .arg(QLatin1String(Columna));
+    };
     // Every row of those groups, each with its group and whether it is the voucher's, read once.
     const QString filas =
         "(SELECT B.Id AS ID, B.TC AS TC, B.IdComprobante AS IDCOMPROBANTE, B.IdDeposito AS IDDEPOSITO, "
         "ISNULL(B.Tc_Origen, '') AS TCO, ISNULL(B.IdComprobante_Origen, '') AS CPO, B.IdArticulo AS "
         "IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
-        kLote + " AS NROLOTE, " + kSerie +
-        " AS NROSERIE, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
+        kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, " + blancos("NroLote") + " * 100 + " +
+        blancos("NroSerie") +
+        " AS FORMA, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
         suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " + FilasConBase(Bloqueo, tocadas) +
         ") R INNER JOIN " + susGrupos + " ON " + mismo.join(QStringLiteral(" AND ")) +
         " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas + ") P";
-    // Each group's history in the order its rows were written (a row is numbered when it is
+    // A voucher is posted whole in one transaction, its rows wherever they fall among another's
+    // (two workstations write side by side): it counts whole where it ends, at its last row of the
+    // group (ULTIMA), never in part.
+    const QString enOrden = "(SELECT R.ID, R.TC, R.IDCOMPROBANTE, R.SUYA, P.PRIMERA, K.NG, " + columnas("R") +
+                            ", R.FORMA, R.CANTIDAD, R.BASEUD, R.UNIDADUD, MAX(R.ID) OVER (PARTITION BY K.NG, "
+                            "R.TC, R.IDCOMPROBANTE) AS ULTIMA FROM " +
+                            filas + ") Y";
+    // Each group's history in the order its vouchers were written (a row is numbered when it is
     // written, and what a save takes it has read, locked, from rows already written), as running
-    // sums: what the rows since the voucher's first add up to without the voucher's (DESPUES), and
-    // what the voucher's own rows had brought (TRAJO); and the group whole: what it held before the
-    // voucher came (ANTES), what it holds without it (FINAL), whether every row's base is known.
-    // A voucher is posted whole in one transaction: another voucher's rows are judged at its last
-    // row of the group (ULTIMA), never between two of them.
-    const QString porGrupo = "PARTITION BY " + columnas(QStringLiteral("R"));
-    const QString corrida = " OVER (" + porGrupo + " ORDER BY R.ID ROWS UNBOUNDED PRECEDING)";
-    const QString entero = " OVER (" + porGrupo + ")";
-    const QString suma = QStringLiteral("SUM(CASE WHEN %1 THEN R.%2 ELSE 0 END)");
-    const QString despues = QStringLiteral("R.SUYA = 0 AND R.ID >= P.PRIMERA");
-    const QString antes = QStringLiteral("R.SUYA = 0 AND R.ID < P.PRIMERA");
-    const QString historia =
-        "(SELECT R.ID, R.TC, R.IDCOMPROBANTE, R.SUYA, P.PRIMERA, " + columnas(QStringLiteral("R")) + ", " +
-        suma.arg(despues, QStringLiteral("CANTIDAD")) + corrida + " AS DESPUES, " +
-        suma.arg(despues, QStringLiteral("BASEUD")) + corrida + " AS DESPUESUD, " +
-        suma.arg(QStringLiteral("R.SUYA = 1"), QStringLiteral("CANTIDAD")) + corrida + " AS TRAJO, " +
-        suma.arg(QStringLiteral("R.SUYA = 1"), QStringLiteral("BASEUD")) + corrida + " AS TRAJOUD, " +
-        suma.arg(antes, QStringLiteral("CANTIDAD")) + entero + " AS ANTES, " +
-        suma.arg(antes, QStringLiteral("BASEUD")) + entero + " AS ANTESUD, " +
-        suma.arg(QStringLiteral("R.SUYA = 0"), QStringLiteral("CANTIDAD")) + entero + " AS FINAL, " +
-        suma.arg(QStringLiteral("R.SUYA = 0"), QStringLiteral("BASEUD")) + entero +
-        " AS FINALUD, SUM(CASE WHEN R.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero +
-        " AS SINBASE, MAX(R.UNIDADUD)" + entero + " AS UNIDADGRUPO, MAX(R.ID) OVER (" + porGrupo +
-        ", R.TC, R.IDCOMPROBANTE) AS ULTIMA FROM " + filas + ") X";
+    // sums of whole vouchers: what the vouchers since the voucher's first row add up to without it
+    // (DESPUES), and what its own rows had brought (TRAJO); and the group whole: what it held
+    // before the voucher came (ANTES), what it holds without it (FINAL), whether every row's base
+    // is known. Each twice, in one order of the rows each (the sums over the whole group share it):
+    // as the program reads a lot, and as the database's balances keep it, each way of writing apart
+    // (suffix E), where a voucher ends at its last row of that way (SIGUIENTEE: the next row's).
+    const auto sumas = [](const QString& Particion, const QString& Sufijo) {
+        const QString orden = "PARTITION BY " + Particion + " ORDER BY Y.ULTIMA, Y.ID";
+        const QString corrida = " OVER (" + orden + " ROWS UNBOUNDED PRECEDING)";
+        const QString entero =
+            " OVER (" + orden + " ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)";
+        const auto suma = [&](const char* Cuales, const char* Columna, const QString& Ventana,
+                              const char* Nombre) {
+            return QStringLiteral("SUM(CASE WHEN %1 THEN Y.%2 ELSE 0 END)%3 AS %4%5, ")
+                .arg(QLatin1String(Cuales), QLatin1String(Columna), Ventana, QLatin1String(Nombre), Sufijo);
+        };
+        const char* despues = "Y.SUYA = 0 AND Y.ULTIMA >= Y.PRIMERA";
+        const char* antes = "Y.SUYA = 0 AND Y.ULTIMA < Y.PRIMERA";
+        return suma(despues, "CANTIDAD", corrida, "DESPUES") + suma(despues, "BASEUD", corrida, "DESPUESUD") +
+               suma("Y.SUYA = 1", "CANTIDAD", corrida, "TRAJO") +
+               suma("Y.SUYA = 1", "BASEUD", corrida, "TRAJOUD") + suma(antes, "CANTIDAD", entero, "ANTES") +
+               suma(antes, "BASEUD", entero, "ANTESUD") + suma("Y.SUYA = 0", "CANTIDAD", entero, "FINAL") +
+               suma("Y.SUYA = 0", "BASEUD", entero, "FINALUD") +
+               "SUM(CASE WHEN Y.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero + " AS SINBASE" + Sufijo +
+               (Sufijo.isEmpty() ? ", MAX(Y.UNIDADUD)" + entero + " AS UNIDADGRUPO"
+                                 : ", LEAD(Y.ULTIMA) OVER (" + orden + ") AS SIGUIENTE" + Sufijo);
+    };
+    const QString historia = "(SELECT Y.ID, Y.TC, Y.IDCOMPROBANTE, Y.SUYA, Y.PRIMERA, Y.ULTIMA, " +
+                             columnas("Y") + ", " + sumas(QStringLiteral("Y.NG"), QString()) + ", " +
+                             sumas(QStringLiteral("Y.NG, Y.FORMA"), QStringLiteral("E")) + " FROM " +
+                             enOrden + ") X";
     // A group stands below zero at the end of a later voucher when the voucher had brought
     // something by then and, without it, the group would stand there below zero and below what it
-    // held before it came.
+    // held before it came: as the program reads it, or as the database's balances keep it.
+    const auto bajoCero = [](const QString& Fin, const QString& s) {
+        return QStringLiteral(
+                   "(%1 AND X.ULTIMA > X.PRIMERA AND ((ROUND(X.TRAJO%2, 4) > 0 AND ROUND(X.DESPUES%2, 4) < 0 "
+                   "AND ROUND(X.ANTES%2 + X.DESPUES%2, 4) < 0) OR (X.SINBASE%2 = 0 AND ROUND(X.TRAJOUD%2, 4) "
+                   "> 0 AND ROUND(X.DESPUESUD%2, 4) < 0 AND ROUND(X.ANTESUD%2 + X.DESPUESUD%2, 4) < 0)))")
+            .arg(Fin, s);
+    };
+    const QString leida = bajoCero(QStringLiteral("X.ID = X.ULTIMA"), QString());
+    const QString escrita =
+        bajoCero(QStringLiteral("(X.SIGUIENTEE IS NULL OR X.SIGUIENTEE <> X.ULTIMA)"), QStringLiteral("E"));
+    // The figures of the reading that stands below zero there (the program's first).
+    const auto cifra = [&](const QString& Leida, const QString& Escrita) {
+        return "CASE WHEN " + leida + " THEN " + Leida + " ELSE " + Escrita + " END";
+    };
     return "SELECT X.IDDEPOSITO, X.TCO AS TC_ORIGEN, X.CPO AS IDCOMPROBANTE_ORIGEN, X.IDARTICULO, "
-           "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, X.ANTES + X.DESPUES AS QUEDA, CASE WHEN X.SINBASE = 0 THEN "
-           "X.ANTESUD + X.DESPUESUD END AS QUEDAUD, X.UNIDADGRUPO AS UNIDADUD, X.FINAL, CASE WHEN "
-           "X.SINBASE = 0 THEN X.FINALUD END AS FINALUD, X.ID AS IDPUNTO, X.TC AS TCPUNTO, X.IDCOMPROBANTE "
-           "AS CPTEPUNTO FROM " +
-           historia +
-           " WHERE X.SUYA = 0 AND X.ID > X.PRIMERA AND X.ID = X.ULTIMA AND ((ROUND(X.TRAJO, 4) > 0 AND "
-           "ROUND(X.DESPUES, 4) < 0 AND ROUND(X.ANTES + X.DESPUES, 4) < 0) OR (X.SINBASE = 0 AND "
-           "ROUND(X.TRAJOUD, 4) > 0 AND ROUND(X.DESPUESUD, 4) < 0 AND ROUND(X.ANTESUD + X.DESPUESUD, 4) < "
-           "0))";
+           "X.IDUNIDAD, X.NROLOTE, X.NROSERIE, " +
+           cifra(QStringLiteral("X.ANTES + X.DESPUES"), QStringLiteral("X.ANTESE + X.DESPUESE")) +
+           " AS QUEDA, " +
+           cifra(QStringLiteral("CASE WHEN X.SINBASE = 0 THEN X.ANTESUD + X.DESPUESUD END"),
+                 QStringLiteral("CASE WHEN X.SINBASEE = 0 THEN X.ANTESUDE + X.DESPUESUDE END")) +
+           " AS QUEDAUD, X.UNIDADGRUPO AS UNIDADUD, " +
+           cifra(QStringLiteral("X.FINAL"), QStringLiteral("X.FINALE")) + " AS FINAL, " +
+           cifra(QStringLiteral("CASE WHEN X.SINBASE = 0 THEN X.FINALUD END"),
+                 QStringLiteral("CASE WHEN X.SINBASEE = 0 THEN X.FINALUDE END")) +
+           " AS FINALUD, X.ID AS IDPUNTO, X.TC AS TCPUNTO, X.IDCOMPROBANTE AS CPTEPUNTO FROM " + historia +
+           " WHERE X.SUYA = 0 AND (" + leida + " OR " + escrita + ")";
 }
 
 QString Existencias::Clave(const QString& Orden, const QString& Articulo, const QString& Unidad) {
@@ -275,6 +358,58 @@ bool Existencias::Lee(const QStringList& Ordenes, const QString& Deposito, const
             return false;
     }
     return true;
+}
+
+bool Existencias::LeeEscritas(const QStringList& Ordenes, const QString& Deposito, PasosConManejo& paso) {
+    escritas_.clear();
+    ado::Recordset rs;
+    for (qsizetype desde = 0; desde < Ordenes.size(); desde += kOrdenesPorLectura) {
+        const QStringList ordenes = Ordenes.mid(desde, kOrdenesPorLectura);
+        // Only an article of which another program wrote a row otherwise can hold a group written
+        // more than one way: the others are not read again.
+        QStringList articulos;
+        QString sql = SelectOtrasEscrituras(ordenes, Deposito);
+        if (!paso([&] {
+                gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+            }) ||
+            !detalle::RecorreFilas(paso, rs, [&] { articulos << TextoDe(rs, "IDARTICULO").trimmed(); }))
+            return false;
+        if (articulos.isEmpty()) continue;
+        sql = SelectEscritas(ordenes, Deposito, QString(), articulos) +
+              " ORDER BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
+              "W.LOTEESCRITO, W.SERIEESCRITA";
+        if (!paso([&] {
+                gDB->AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+            }) ||
+            !detalle::RecorreFilas(paso, rs, [&] {
+                const ado::Variant enBase = rs(QStringLiteral("CANTIDADUD")).Value();
+                const bool sinBase =
+                    enBase.IsNull() || enBase.IsEmpty() || TextoDe(rs, "SINBASE").toInt() > 0;
+                Entrada e{TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "NROSERIE").trimmed(),
+                          Utilidades::TextoAMoneda(TextoDe(rs, "CANTIDAD")),
+                          sinBase ? Currency() : Utilidades::TextoAMoneda(Utilidades::CampoATexto(enBase)),
+                          sinBase};
+                e.LoteEscrito = TextoDe(rs, "LOTEESCRITO").toInt();
+                e.SerieEscrita = TextoDe(rs, "SERIEESCRITA").toInt();
+                escritas_[Clave(TextoDe(rs, "IDCOMPROBANTE_ORIGEN"), TextoDe(rs, "IDARTICULO"),
+                                TextoDe(rs, "IDUNIDAD"))]
+                    .push_back(e);
+            }))
+            return false;
+    }
+    return true;
+}
+
+const std::vector<Entrada>& Existencias::Escritas(const QString& Orden, const QString& Articulo,
+                                                  const QString& Unidad) const {
+    static const std::vector<Entrada> ninguna;
+    const auto it = escritas_.constFind(Clave(Orden, Articulo, Unidad));
+    return it == escritas_.cend() ? ninguna : *it;
+}
+
+void Existencias::PonEscritas(const QString& Orden, const QString& Articulo, const QString& Unidad,
+                              std::vector<Entrada> Escritas) {
+    escritas_.insert(Clave(Orden, Articulo, Unidad), std::move(Escritas));
 }
 
 void Existencias::Suma(const QString& Orden, const QString& Articulo, const QString& Unidad,
@@ -817,6 +952,103 @@ bool MismosGrupos(const std::vector<Entrada>& a, const std::vector<Entrada>& b) 
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Entrada& x, const Entrada& y) {
         return MismoGrupo(x, y.Lote, y.Serie) && x.Cantidad == y.Cantidad;
     });
+}
+
+namespace {
+
+// How the program writes a lot or serial: right-aligned to its column; none as NULL.
+int ComoEscribe(const QString& Texto) {
+    const qsizetype largo = Texto.trimmed().size();
+    return largo == 0 ? kNula : static_cast<int>(std::max<qsizetype>(0, 25 - largo));
+}
+
+bool EscritaComoElPrograma(const Entrada& e) {
+    return (e.LoteEscrito == kComoEscribe || e.LoteEscrito == ComoEscribe(e.Lote)) &&
+           (e.SerieEscrita == kComoEscribe || e.SerieEscrita == ComoEscribe(e.Serie));
+}
+
+}  // namespace
+
+std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas) {
+    std::vector<Entrada> partes;
+    for (const Entrada& e : Tomadas) {
+        // The ways the group is written, the program's own first.
+        std::vector<Entrada*> formas;
+        for (Entrada& w : Escritas)
+            if (MismoGrupo(w, e.Lote, e.Serie)) formas.push_back(&w);
+        std::stable_partition(formas.begin(), formas.end(),
+                              [](const Entrada* w) { return EscritaComoElPrograma(*w); });
+        if (formas.empty()) {
+            partes.push_back(e);
+            continue;
+        }
+        // A group of units alone is shared out by the units each way holds; any other by its
+        // quantity, each part with its share of the base units.
+        const bool soloUnidades = !(e.Cantidad > Currency());
+        Currency queda = soloUnidades ? e.CantidadUd : e.Cantidad;
+        std::vector<std::pair<Entrada*, Entrada>> deEsta;
+        for (Entrada* w : formas) {
+            if (!(queda > Currency())) break;
+            const Currency tiene =
+                soloUnidades ? (w->SinBase ? Currency() : Positiva(w->CantidadUd)) : Positiva(w->Cantidad);
+            if (!(tiene > Currency())) continue;
+            Entrada p = e;
+            p.LoteEscrito = w->LoteEscrito;
+            p.SerieEscrita = w->SerieEscrita;
+            const Currency toma = std::min(queda, tiene);
+            if (soloUnidades)
+                p.CantidadUd = toma;
+            else
+                p.Cantidad = toma;
+            queda -= toma;
+            deEsta.emplace_back(w, p);
+        }
+        // What no way holds any more stays with the program's way (the transaction finds it
+        // missing).
+        if (queda > Currency()) {
+            const auto suya = std::find_if(deEsta.begin(), deEsta.end(),
+                                           [](const auto& d) { return EscritaComoElPrograma(d.second); });
+            if (suya != deEsta.end()) {
+                (soloUnidades ? suya->second.CantidadUd : suya->second.Cantidad) += queda;
+            } else {
+                Entrada p = e;
+                p.LoteEscrito = kComoEscribe;
+                p.SerieEscrita = kComoEscribe;
+                if (soloUnidades)
+                    p.CantidadUd = queda;
+                else
+                    p.Cantidad = queda;
+                deEsta.emplace_back(nullptr, p);
+            }
+        }
+        // Each part its share of the base units, the last what is left of them.
+        Currency repartida;
+        for (size_t k = 0; k < deEsta.size(); ++k) {
+            Entrada& p = deEsta[k].second;
+            if (!soloUnidades)
+                p.CantidadUd = k + 1 == deEsta.size() ? e.CantidadUd - repartida
+                                                      : ParteDeBase(e.CantidadUd, p.Cantidad, e.Cantidad);
+            repartida += p.CantidadUd;
+            if (Entrada* w = deEsta[k].first) {
+                w->Cantidad -= p.Cantidad;
+                if (!p.SinBase) w->CantidadUd -= p.CantidadUd;
+            }
+            partes.push_back(p);
+        }
+    }
+    return partes;
+}
+
+QString ListaDeEscrituras(const std::vector<Entrada>& Grupos) {
+    if (std::all_of(Grupos.begin(), Grupos.end(), EscritaComoElPrograma)) return QString();
+    const auto forma = [](int Escrita, const QString& Texto) {
+        const int n = Escrita == kComoEscribe ? ComoEscribe(Texto) : Escrita;
+        return n == kNula ? QStringLiteral("N") : QString::number(n);
+    };
+    QString l;
+    for (const Entrada& g : Grupos)
+        l += u'|' + forma(g.LoteEscrito, g.Lote) + u';' + forma(g.SerieEscrita, g.Serie);
+    return l + u'|';
 }
 
 QString DelGrupo(const Entrada& Grupo) {

@@ -34,6 +34,11 @@ struct ViajeContinuado {
     QString Transferencia;
 };
 
+// How a lot or serial is written, where it matters: the database's own balances keep apart what
+// the program reads as one (leading blanks, NULL and '').
+inline constexpr int kComoEscribe = -2;  // as the program writes it: right-aligned, none NULL
+inline constexpr int kNula = -1;         // NULL; 0 or more: that many leading blanks
+
 // One group, of what is held or of what a line takes: its lot and serial as the stock rows keep
 // them (trimmed; both empty: without one), its quantity and its quantity in the base unit the
 // origin keeps the goods' base in (what is held: as the stock rows sum it, a row that records none
@@ -47,6 +52,9 @@ struct Entrada {
     ado::Currency Cantidad;
     ado::Currency CantidadUd;
     bool SinBase = false;
+    // How the origin writes this part of the group.
+    int LoteEscrito = kComoEscribe;
+    int SerieEscrita = kComoEscribe;
     bool SinGrupo() const { return Lote.isEmpty() && Serie.isEmpty(); }
 };
 
@@ -83,14 +91,16 @@ QString ConsultaQuedaEnViaje(const QString& Deposito, const ViajeContinuado& Via
 // The same reading of every deposit a voucher's rows touch, group by group as the transfer counts
 // them (origin voucher, article, unit, lot, serial), followed through the group's history since
 // the voucher came, in the order its rows were written, read once as running sums: the ends of the
-// later vouchers (each judged at its last row of the group, never between two of its rows) at
-// which, its rows gone, a group would have stood below zero, in quantity or, where every row's base
-// is known, in base units, and lower than it held before the voucher came, while the voucher had
-// brought something into it (goods that left since, even if others came in later; IDDEPOSITO, TC_ORIGEN,
-// IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE; QUEDA and QUEDAUD there, FINAL and
-// FINALUD at the end, UNIDADUD; the row of the point: IDPUNTO, TCPUNTO, CPTEPUNTO). Taking its rows
-// away from a group it took from leaves it higher; a group already below zero before it came (a
-// differences deposit's balancing row) is left as it was.
+// later vouchers (each counted whole at its last row of the group, wherever its rows fall among
+// another's) at which, its rows gone, a group would have stood below zero, in quantity or, where
+// every row's base is known, in base units, and lower than it held before the voucher came, while
+// the voucher had brought something into it (goods that left since, even if others came in later).
+// Each group is also read with its lot and serial as written (leading blanks and NULL apart), as
+// the database's own balances keep them. IDDEPOSITO, TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDARTICULO,
+// IDUNIDAD, NROLOTE, NROSERIE; QUEDA and QUEDAUD there, FINAL and FINALUD at the end, UNIDADUD;
+// the row of the point: IDPUNTO, TCPUNTO, CPTEPUNTO. Taking its rows away from a group it took from
+// leaves it higher; a group already below zero before it came (a differences deposit's balancing
+// row) is left as it was.
 QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const QString& Bloqueo = QString());
 // Every stock row that meets `Condicion` (on V_MV_STOCK S, read with `Bloqueo`) as the readings
 // above count it, as a derived table B: the row's own columns with BASEUD, its quantity in the
@@ -98,14 +108,29 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
 // and UNIDADUD, that unit.
 QString FilasConBase(const QString& Bloqueo, const QString& Condicion);
 
+// What the deposit (a code as typed) holds of the orders' goods as each group is written: one row
+// per order, article, unit, lot and serial (as SelectExistencias names them) and way of writing
+// them (LOTEESCRITO, SERIEESCRITA: -1 NULL, else the leading blanks), with CANTIDAD, CANTIDADUD
+// and SINBASE (rows whose base is unknown), read with `Bloqueo` or as it stands. Of the deposit
+// itself, whatever trip is continued: what the database's own balances count.
+// Of `Articulos` alone, when any are given.
+QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito,
+                       const QString& Bloqueo = QString(), const QStringList& Articulos = {});
+// The articles of the orders' goods in the deposit of which a row writes its lot or serial otherwise
+// than the program does (IDARTICULO): the only ones whose groups may be written more than one way.
+QString SelectOtrasEscrituras(const QStringList& Ordenes, const QString& Deposito);
+
 class Existencias {
   public:
     // What the deposit holds of the orders' goods, read again.
     bool Lee(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
              PasosConManejo& paso);
+    // How the deposit writes what it holds of them, group by group, read again.
+    bool LeeEscritas(const QStringList& Ordenes, const QString& Deposito, PasosConManejo& paso);
     void Limpia() {
         grupos_.clear();
         unidades_.clear();
+        escritas_.clear();
     }
     // Adds to a group (a group read twice, in another letter case, is one), kept in base unit
     // `UnidadBase` when one is given.
@@ -140,10 +165,29 @@ class Existencias {
 
     static QString Clave(const QString& Orden, const QString& Articulo, const QString& Unidad);
 
+    // What an order's article in a unit holds as each group is written (every way of writing a
+    // group apart, each with what it holds); empty when not read. Replaced as a save takes it.
+    const std::vector<Entrada>& Escritas(const QString& Orden, const QString& Articulo,
+                                         const QString& Unidad) const;
+    void PonEscritas(const QString& Orden, const QString& Articulo, const QString& Unidad,
+                     std::vector<Entrada> Escritas);
+
   private:
     QHash<QString, std::vector<Entrada>> grupos_;
     QHash<QString, QString> unidades_;
+    QHash<QString, std::vector<Entrada>> escritas_;
 };
+
+// The parts of what a line takes (`Tomadas`, groups named as the origin holds them) as the origin
+// writes them: each group out of the ways it is written (`Escritas`, what is left of each, taken
+// down), the way the program writes it first, each way no more than it holds; what no way holds
+// any more stays with the program's. A part of a group takes its share of the group's base units
+// (a group of units alone, each way's units). A group no way of writing is known of stays as it
+// is (kComoEscribe).
+std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas);
+// The list the posting reads beside the origin's entries (GrafiasOrigen): how each is written;
+// empty when every one is written as the program writes it.
+QString ListaDeEscrituras(const std::vector<Entrada>& Grupos);
 
 // What a line takes in base units (`Base`), counted in the base unit the origin keeps the goods'
 // base in: as it is when that is the line's (or the origin names none), else converted by the

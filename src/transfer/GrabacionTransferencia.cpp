@@ -189,8 +189,8 @@ bool DocumentoTransferencia::Grabacion::LeeOrigen() {
             cab_.TransferenciaDelViaje = PrimerValor(ConsultaTransferenciaQueAbrioViaje(cab_.Viaje));
         }))
         return Falla();
-    // What the origin holds of the grid's orders, as the lines will take it.
-    return d_.LeeExistencias(leidas_, paso_) || Falla();
+    // What the origin holds of the grid's orders, as the lines will take it, and how it writes it.
+    return d_.LeeExistencias(leidas_, paso_, true) || Falla();
 }
 
 bool DocumentoTransferencia::Grabacion::Arma() {

@@ -39,6 +39,10 @@ QString Numero(const Currency& c) {
     return c.ToString();
 }
 
+Currency Positiva(const Currency& c) {
+    return c > Currency() ? c : Currency();
+}
+
 // A flag cell as the grids write it; a blank one is off.
 bool Bandera(const QString& Texto) {
     const QString t = Texto.trimmed();
@@ -221,6 +225,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         const auto [lotes, cantidades] = ListasDePosteo({Entrada{g.Lote, g.Serie, q, ud}}, true);
         f.Pon(GrillaArticulos::NroLote, lotes);
         f.Pon(GrillaArticulos::NroSerie, cantidades);
+        f.Pon(GrillaArticulos::GrafiasOrigen, ListaDeEscrituras({g}));
         for (const auto& [columna, cual] : banderas) f.Pon(columna, bandera(cual));
         importes(f);
         f.Pon(GrillaArticulos::UnidadBase, base);
@@ -268,6 +273,12 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         propias.Suma(Orden(), articulo, unidad, g);
     const std::vector<Entrada> deOrigen =
         Leidas ? TomaDeOrigen(propias, Orden(), articulo, unidad, pedidas, talle) : pedidas;
+    // Each group as the origin writes it (the database's own balances keep apart a lot another
+    // program wrote without the blanks that right-align it): each way no more than it holds.
+    linea_.conEscritas = Leidas != nullptr;
+    linea_.escritas = restantes_.Escritas(Orden(), articulo, unidad);
+    const std::vector<Entrada> deOrigenEscrito = PorEscritura(linea_.escritas, deOrigen);
+    const QString escrituras = ListaDeEscrituras(deOrigenEscrito);
     // A line of loose units (no box, its units in sales units) takes them from the groups that hold
     // units without a box, each in a row of its own that moves units only; what is not held so goes
     // without a group, and the transaction finds it missing.
@@ -284,6 +295,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
             tomadas.Falta = pide;
         sueltas = std::move(tomadas.Grupos);
         if (tomadas.Falta > Currency()) sueltas.push_back(Entrada{QString(), QString(), {}, tomadas.Falta});
+        sueltas = PorEscritura(linea_.escritas, sueltas);
     }
 
     // On an open trip what was proposed and not transferred goes to the differences, and so do
@@ -338,11 +350,12 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                 quedan.Grupos.push_back(Entrada{QString(), QString(), quedan.Falta,
                                                 ParteDeBase(difEnBase, quedan.Falta, diferencia), true});
             bool primera = true;
-            for (const Entrada& g : quedan.Grupos) {
+            for (const Entrada& g : PorEscritura(linea_.escritas, quedan.Grupos)) {
                 if (!std::exchange(primera, false)) Dif.Otra();
                 const QString base = g.SinBase || unidadOrigen.isEmpty() ? unidadDif : unidadOrigen;
+                const QString escrita = ListaDeEscrituras({g});
                 linea_.sobrantes.push_back({articulo, unidad, celda(col::Descripcion).trimmed(), base, g,
-                                            linea_.perecedero, linea_.talle});
+                                            linea_.perecedero, linea_.talle, !escrita.isEmpty()});
                 if (CajasSinUnidades(g, base, unidad)) {
                     cajasSinUnidades(Dif, g, base, true);
                     continue;
@@ -351,6 +364,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
                 const auto [lotes, cantidades] = ListasDePosteo({g}, true);
                 Dif.Pon(GrillaArticulos::NroLote, lotes);
                 Dif.Pon(GrillaArticulos::NroSerie, cantidades);
+                Dif.Pon(GrillaArticulos::GrafiasOrigen, escrita);
                 if (!(g.SinBase && difSinBase)) {
                     Dif.Pon(GrillaArticulos::UnidadBase, base);
                     Dif.Pon(GrillaArticulos::CantidadBase, Numero(g.CantidadUd));
@@ -372,6 +386,7 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         for (const Entrada& g : sueltas) {
             if (!std::exchange(primera, false)) Stock.Otra();
             filaDeGrupo(Stock, g, Currency(), g.CantidadUd, base);
+            if (!ListaDeEscrituras({g}).isEmpty()) linea_.porEscritura.push_back(g);
         }
         linea_.requeridas = sueltas;
         linea_.unidadBase = base;
@@ -381,17 +396,23 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     }
 
     // The same groups as the origin holds them are written as it spells them, on both sides: a lot
-    // typed "c1" of the "C1" held leaves and arrives as "C1".
+    // typed "c1" of the "C1" held leaves and arrives as "C1". What leaves a group written more than
+    // one way leaves each way apart, as written there, and arrives as the program writes it.
     const bool mismos = MismosGrupos(deOrigen, pedidas);
+    // Each part as the origin writes it (see above): the program's own way unless another program
+    // wrote the group otherwise.
+    const std::vector<Entrada>& salen = escrituras.isEmpty() ? deOrigen : deOrigenEscrito;
+    if (!escrituras.isEmpty())
+        linea_.porEscritura.insert(linea_.porEscritura.end(), salen.begin(), salen.end());
     // Groups that hold their units at different bundles each move their own in a row of their own,
     // and boxes that hold none move as they are; otherwise the posting shares the line's units out
     // among its groups by their boxes.
     if (Leidas && mismos && !sinBase && !unidadOrigen.isEmpty() &&
-        (repartida || std::any_of(deOrigen.begin(), deOrigen.end(), [&](const Entrada& g) {
+        (repartida || std::any_of(salen.begin(), salen.end(), [&](const Entrada& g) {
              return CajasSinUnidades(g, unidadEscrita, unidad);
          }))) {
         bool primera = true;
-        for (const Entrada& g : deOrigen) {
+        for (const Entrada& g : salen) {
             if (!std::exchange(primera, false)) Stock.Otra();
             if (CajasSinUnidades(g, unidadEscrita, unidad))
                 cajasSinUnidades(Stock, g, unidadEscrita, false);
@@ -403,14 +424,15 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
         Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
         Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
         Stock.Pon(GrillaArticulos::Cantidad, Numero(cantidad));
-        const auto [lotes, cantidades] = ListasDePosteo(mismos ? deOrigen : pedidas);
+        const auto [lotes, cantidades] = ListasDePosteo(mismos ? salen : pedidas);
         Stock.Pon(GrillaArticulos::NroLote, lotes);
         Stock.Pon(GrillaArticulos::NroSerie, cantidades);
         if (!mismos) {
-            const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(deOrigen, true);
+            const auto [lotesOrigen, cantidadesOrigen] = ListasDePosteo(salen, true);
             Stock.Pon(GrillaArticulos::LotesOrigen, lotesOrigen);
             Stock.Pon(GrillaArticulos::CantidadesOrigen, cantidadesOrigen);
         }
+        Stock.Pon(GrillaArticulos::GrafiasOrigen, escrituras);
         Stock.Pon(GrillaArticulos::PideSerie, celda(col::PideSerie));
         Stock.Pon(GrillaArticulos::PideLote, celda(col::PideLote));
         Stock.Pon(GrillaArticulos::Perecedero, celda(col::Perecedero));
@@ -449,6 +471,8 @@ void ArmadoTransferencia::Tomada(long r) {
     const QString descripcion = Detalle().TextMatrix(r, col::Descripcion).trimmed();
     lineas_.Usa(linea_.articulo);
     restantes_.Pon(Orden(), linea_.articulo, linea_.unidad, linea_.quedan);
+    if (linea_.conEscritas) restantes_.PonEscritas(Orden(), linea_.articulo, linea_.unidad, linea_.escritas);
+    for (const Entrada& parte : linea_.porEscritura) RequiereEscrita(linea_.articulo, linea_.unidad, parte);
     for (const Entrada& grupo : linea_.requeridas)
         Requiere(linea_.articulo, linea_.unidad, descripcion, linea_.unidadBase, grupo, true,
                  linea_.perecedero, linea_.talle);
@@ -482,6 +506,33 @@ void ArmadoTransferencia::Requiere(const QString& Articulo, const QString& Unida
     if (!DeLinea) return;
     it->second.lineas += Grupo.Cantidad;
     it->second.lineasUd += ud;
+}
+
+void ArmadoTransferencia::RequiereEscrita(const QString& Articulo, const QString& Unidad,
+                                          const Entrada& Parte) {
+    // What no way of writing holds any more goes as the program writes it: the transaction's
+    // reading of the groups finds it missing.
+    if (Parte.LoteEscrito == kComoEscribe || Parte.SerieEscrita == kComoEscribe) return;
+    const QString clave = Existencias::Clave(Orden(), Articulo, Unidad) + u'\n' + Parte.Lote.toCaseFolded() +
+                          u'\n' + Parte.Serie.toCaseFolded() + u'\n' + QString::number(Parte.LoteEscrito) +
+                          u'\n' + QString::number(Parte.SerieEscrita);
+    auto [it, nueva] = escritos_.emplace(clave, RequeridoEscrito{});
+    RequeridoEscrito& q = it->second;
+    if (nueva) {
+        q = {Orden(), Articulo, Unidad, Parte.Lote, Parte.Serie, Parte.LoteEscrito, Parte.SerieEscrita,
+             {},      {},       {},     false};
+        // What that way held when the save read it: its base units are required only so far.
+        q.sinBase = true;
+        if (Leidas)
+            for (const Entrada& w : Leidas->Escritas(Orden(), Articulo, Unidad))
+                if (Iguales(w.Lote, Parte.Lote) && Iguales(w.Serie, Parte.Serie) &&
+                    w.LoteEscrito == Parte.LoteEscrito && w.SerieEscrita == Parte.SerieEscrita) {
+                    q.teniaUd = w.CantidadUd;
+                    q.sinBase = w.SinBase;
+                }
+    }
+    q.cantidad += Parte.Cantidad;
+    if (!Parte.SinBase) q.cantidadUd += Parte.CantidadUd;
 }
 
 ArmadoTransferencia::Movimiento ArmadoTransferencia::MovimientoDe(bool Diferencias) const {
@@ -527,8 +578,10 @@ ArmadoTransferencia::Diferencias ArmadoTransferencia::DestinoDiferencias() {
         return Diferencias::Quedan;
     }
     // What the differences take out of the origin must still be there too.
-    for (const Sobrante& f : diferenciasOrden_)
+    for (const Sobrante& f : diferenciasOrden_) {
         Requiere(f.articulo, f.unidad, f.descripcion, f.unidadBase, f.grupo, false, f.perecedero, f.talle);
+        if (f.escrito) RequiereEscrita(f.articulo, f.unidad, f.grupo);
+    }
     return Diferencias::Envia;
 }
 
@@ -571,6 +624,21 @@ QStringList ArmadoTransferencia::Comprobaciones() const {
     for (const Grupo& g : Grupos())
         l << CompruebaDisponible(g.orden, cab_.Origen, g.necesidades, cab_.ViajeAbierto ? &viaje : nullptr,
                                  MensajeDeOrden(g.orden));
+    // Each way of writing a group the lines take apart, per order: still held so.
+    std::vector<NecesidadEscrita> escritas;
+    QString orden;
+    const auto comprueba = [&] {
+        if (!escritas.empty()) l << CompruebaEscritas(orden, cab_.Origen, escritas, MensajeDeOrden(orden));
+        escritas.clear();
+    };
+    for (const auto& [clave, q] : escritos_) {
+        if (q.orden != orden) comprueba();
+        orden = q.orden;
+        const Currency ud = q.sinBase ? Currency() : std::min(q.cantidadUd, Positiva(q.teniaUd));
+        escritas.push_back({q.articulo, q.unidad, q.lote, q.serie, q.loteEscrito, q.serieEscrita,
+                            Numero(q.cantidad), Numero(ud)});
+    }
+    comprueba();
     return l;
 }
 

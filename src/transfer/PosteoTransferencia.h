@@ -120,6 +120,18 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
         Entrada grupo;
         bool perecedero = false;
         bool talle = false;
+        bool escrito = false;  // it leaves as the origin writes it, which the transaction finds
+    };
+    // What a way of writing a group (Entrada::LoteEscrito, SerieEscrita) must still hold: what the
+    // lines and the differences take of it, and in base units no more than it held when read.
+    struct RequeridoEscrito {
+        QString orden, articulo, unidad, lote, serie;
+        int loteEscrito = 0;
+        int serieEscrita = 0;
+        ado::Currency cantidad;
+        ado::Currency cantidadUd;
+        ado::Currency teniaUd;
+        bool sinBase = false;
     };
     // The checks' articles, by order.
     struct Grupo {
@@ -138,6 +150,11 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
         std::vector<Entrada> quedan;
         std::vector<Entrada> requeridas;
         std::vector<Sobrante> sobrantes;
+        // How the origin writes the article's groups once the line took its own, and the parts
+        // it takes as written, which the transaction finds still held.
+        std::vector<Entrada> escritas;
+        bool conEscritas = false;
+        std::vector<Entrada> porEscritura;
         bool sueltas = false;  // it moves loose units
         bool perecedero = false;
         bool talle = false;
@@ -171,6 +188,8 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     // differences.
     void Requiere(const QString& Articulo, const QString& Unidad, const QString& Descripcion,
                   const QString& UnidadBase, const Entrada& Grupo, bool DeLinea, bool Perecedero, bool Talle);
+    // A part of a group taken as the origin writes it, which the transaction must find so.
+    void RequiereEscrita(const QString& Articulo, const QString& Unidad, const Entrada& Parte);
 
     const CabeceraTransferencia& cab_;
     const UnidadesViaje& unidades_;
@@ -190,6 +209,7 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     dialogos::LineasComprobante<LineaOrden> lineas_;
     QHash<QString, double> factores_;
     std::map<QString, Requerido> requeridos_;
+    std::map<QString, RequeridoEscrito> escritos_;
     Existencias restantes_;                   // what is left of what the save read, as the lines take it
     std::vector<Sobrante> diferenciasOrden_;  // the order's differences, required once sent
     LineaArmada linea_;                       // the line being built

@@ -220,6 +220,31 @@ QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,
            FaltantesDeOrden(Orden, Deposito, Necesidades, Viaje, QString()) + " ORDER BY R.N";
 }
 
+QString CompruebaEscritas(const QString& Orden, const QString& Deposito,
+                          const std::vector<NecesidadEscrita>& Necesidades, const QString& Mensaje) {
+    QString mensaje = Mensaje;
+    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
+    QString requeridos;
+    for (size_t k = 0; k < Necesidades.size(); ++k) {
+        const NecesidadEscrita& n = Necesidades[k];
+        if (k) requeridos += QLatin1String(" UNION ALL ");
+        requeridos += "SELECT " + Codigo(n.Articulo, 25) + " AS IDARTICULO, " + Codigo(n.Unidad) +
+                      " AS IDUNIDAD, " + Texto(n.Lote.trimmed()) + " AS NROLOTE, " +
+                      Texto(n.Serie.trimmed()) + " AS NROSERIE, " + QString::number(n.LoteEscrito) +
+                      " AS LOTEESCRITO, " + QString::number(n.SerieEscrita) + " AS SERIEESCRITA, " +
+                      CeroSiVacio(n.Cantidad) + " AS CANTIDAD, " + CeroSiVacio(n.CantidadUd) +
+                      " AS CANTIDADUD";
+    }
+    return "IF EXISTS (SELECT 1 FROM (" + requeridos + ") R LEFT JOIN (" +
+           SelectEscritas({Orden}, Deposito, QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) +
+           ") S ON S.IDARTICULO = R.IDARTICULO AND S.IDUNIDAD = R.IDUNIDAD AND S.NROLOTE = R.NROLOTE AND "
+           "S.NROSERIE = R.NROSERIE AND S.LOTEESCRITO = R.LOTEESCRITO AND S.SERIEESCRITA = R.SERIEESCRITA "
+           "WHERE (R.CANTIDAD > 0 AND ROUND(ISNULL(S.CANTIDAD, 0), 4) < R.CANTIDAD) OR (R.CANTIDADUD > 0 AND "
+           "(S.IDARTICULO IS NULL OR (S.SINBASE = 0 AND ROUND(S.CANTIDADUD, 4) < R.CANTIDADUD)))) RAISERROR "
+           "(" +
+           Texto(mensaje) + ", 16, 1)";
+}
+
 QString InsertaViaje(const FilaViaje& f) {
     using Dovrant2::Utilidades;
     const PartesComprobante& v = f.Viaje;

@@ -312,7 +312,8 @@ void PosteoStock::CargaArticulos() {
 void PosteoStock::LeeArticulos(const QString& condicion) {
     QString sql =
         "SELECT A.IDARTICULO, A.CUENTAPROVEEDOR, A.Costo, A.PROCEDENCIA, A.Descripcion, (SELECT TOP 1 1 FROM "
-        "V_MA_INSUMOS I WHERE I.IDARTICULO = A.IDARTICULO) AS INSUMOS, A.UsaTalle FROM V_MA_ARTICULOS A WHERE " +
+        "V_MA_INSUMOS I WHERE I.IDARTICULO = A.IDARTICULO) AS INSUMOS, A.UsaTalle FROM V_MA_ARTICULOS A "
+        "WHERE " +
         condicion;
     ado::Recordset rs;
     gDB->AbrirRecordset(sql, rs);
@@ -383,12 +384,30 @@ void PosteoStock::PasaFila(long fila) {
             secuencia_ -= 1;
             break;
         }
+        PonGrafia();
         const QString sentencia = ArmaMovimiento();
+        loteEscrito_.reset();
+        serieEscrita_.reset();
         if (hechas)
             hechas->push_back(
                 EntradaHecha{loteActual_, serieActual_, loteDeFijo_, entradaSinGrupo_, cantidadEscrita_});
         Escribe(sentencia, fila);
     } while (SigueEntrada());
+    // One lot that left written two ways arrives as the program writes it, in one row.
+    if (hechas && ConGrafias()) {
+        std::vector<EntradaHecha> juntas;
+        for (const EntradaHecha& e : *hechas) {
+            const auto misma = std::find_if(juntas.begin(), juntas.end(), [&](const EntradaHecha& j) {
+                return j.lote == e.lote && j.serie == e.serie && j.loteDeFijo == e.loteDeFijo &&
+                       j.sinGrupo == e.sinGrupo;
+            });
+            if (misma == juntas.end())
+                juntas.push_back(e);
+            else
+                misma->cantidad += e.cantidad;
+        }
+        *hechas = std::move(juntas);
+    }
 }
 
 // The destination side of a transfer: the very entries the origin gave, with the opposite sign, so

@@ -194,6 +194,32 @@ bool PosteoStock::ConEntradasDeOrigen() const {
     return a_.EsTransferencia && !esOP_ && !EnBlanco(Celda(GrillaArticulos::LotesOrigen));
 }
 
+bool PosteoStock::ConGrafias() const {
+    return a_.EsTransferencia && !esOP_ && signoPaso_ == -1 &&
+           !EnBlanco(Celda(GrillaArticulos::GrafiasOrigen));
+}
+
+void PosteoStock::PonGrafia() {
+    loteEscrito_.reset();
+    serieEscrita_.reset();
+    if (!ConGrafias()) return;
+    const QString grafia =
+        cls_.ExtraeSerieLote(Celda(GrillaArticulos::GrafiasOrigen), static_cast<int16_t>(indiceEntrada_))
+            .trimmed();
+    const QStringList partes = grafia.split(u';');
+    if (partes.size() != 2) return;
+    // "N": NULL; a count: the text with that many blanks before it ('' when it has none).
+    const auto escrito = [&](const QString& parte, const QString& texto) -> std::optional<QString> {
+        if (parte == QLatin1String("N")) return QStringLiteral("NULL");
+        bool ok = false;
+        const int blancos = parte.toInt(&ok);
+        if (!ok || blancos < 0 || blancos + texto.trimmed().size() > 25) return std::nullopt;
+        return posteo::Q(QString(blancos, u' ') + texto.trimmed());
+    };
+    loteEscrito_ = escrito(partes[0], loteActual_);
+    serieEscrita_ = escrito(partes[1], serieActual_);
+}
+
 long PosteoStock::ColumnaDeEntradas(long columna) const {
     if (!entradasDeOrigen_) return columna;
     if (columna == GrillaArticulos::NroLote) return GrillaArticulos::LotesOrigen;
@@ -232,7 +258,10 @@ void PosteoStock::IniciaFila(long fila) {
         else
             cantEntradas_ = cls_.Cuenta_Series_Lotes(series, lotes);
     } else if (signoPaso_ == -1) {
-        cantEntradas_ = cls_.Cuenta_Series_Lotes(lotes, QString());
+        // Entries of one lot written two ways leave as two: each as the origin writes it.
+        cantEntradas_ = ConGrafias()
+                            ? cls_.Cuenta_Series_Lotes(Celda(GrillaArticulos::GrafiasOrigen), QString(), true)
+                            : cls_.Cuenta_Series_Lotes(lotes, QString());
     }
     entradasEnListas_ = std::max(cls_.Cantidad_Series_Lotes(lotes), cls_.Cantidad_Series_Lotes(series));
     indiceEntrada_ = 0;

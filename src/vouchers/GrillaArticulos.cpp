@@ -174,7 +174,7 @@ const ColumnaArticulos kColumnasArticulos[] = {
     {55, "", nullptr, nullptr},
     {56, "", nullptr, nullptr},
     {57, "", nullptr, nullptr},
-    {58, "", nullptr, nullptr},
+    {GA::GrafiasOrigen, "", nullptr, nullptr},
     {GA::DescripcionTipoArticulo, "", nullptr, nullptr},
     {GA::Presentacion, "", nullptr, nullptr},
     {GA::PideTalle, "", nullptr, nullptr},

@@ -59,6 +59,11 @@ constexpr long Perecedero = 46;  // the lot is an expiry date
 // quantities. Blank: the line's own entries leave the origin.
 constexpr long LotesOrigen = 47;
 constexpr long CantidadesOrigen = 48;
+// How the origin deposit writes each entry that leaves it, where it is not as the program writes
+// (another program's lot without the blanks that right-align it, '' for none): per entry of the
+// origin's pass, its lot and its serial each as "N" (NULL) or the count of its leading blanks,
+// joined by ";" ("|0;N|23;N|"). Blank: every entry as the program writes it.
+constexpr long GrafiasOrigen = 58;
 constexpr long DescripcionTipoArticulo = 59;
 constexpr long Presentacion = 60;
 constexpr long PideTalle = 61;

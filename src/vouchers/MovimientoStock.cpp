@@ -219,7 +219,8 @@ QString PosteoStock::ArmaMovimiento() {
     par(QStringLiteral("IdArticulo"), Q(R25(articulo)));
     par(QStringLiteral("Descripcion"),
         Q(SinComillas(Celda(GrillaArticulos::Descripcion).trimmed().left(largoDescripcion_))));
-    par(QStringLiteral("NroLote"), LiteralDeLoteOSerie(loteActual_, loteDeFijo_, "lote"));
+    par(QStringLiteral("NroLote"),
+        loteEscrito_ ? *loteEscrito_ : LiteralDeLoteOSerie(loteActual_, loteDeFijo_, "lote"));
     if (!EnBlanco(Celda(GrillaArticulos::Observacion)))
         par(QStringLiteral("ControladoPor"), Q(Celda(GrillaArticulos::Observacion).trimmed()));
     else if (EnBlanco(Celda(GrillaArticulos::LoteAduana)))
@@ -230,7 +231,8 @@ QString PosteoStock::ArmaMovimiento() {
         par(QStringLiteral("IdOrigen"), Q(R4(Celda(GrillaArticulos::LoteOrigen).trimmed())));
     else if (!EnBlanco(a_.LoteOrigen))
         par(QStringLiteral("IdOrigen"), Q(R4(a_.LoteOrigen.trimmed())));
-    par(QStringLiteral("NroSerie"), LiteralDeLoteOSerie(serieActual_, false, "número de serie"));
+    par(QStringLiteral("NroSerie"),
+        serieEscrita_ ? *serieEscrita_ : LiteralDeLoteOSerie(serieActual_, false, "número de serie"));
     par(QStringLiteral("IdUnidad"), EnBlanco(Celda(GrillaArticulos::Unidad))
                                         ? QStringLiteral("NULL")
                                         : Q(R4(Celda(GrillaArticulos::Unidad).trimmed())));

@@ -134,6 +134,10 @@ class PosteoStock {
     // column a pass reads in place of NroLote or NroSerie.
     bool ConEntradasDeOrigen() const;
     long ColumnaDeEntradas(long columna) const;
+    // A transfer's origin pass whose entries say how the origin writes them (GrafiasOrigen): the
+    // current entry's lot and serial as literals written so; nothing where it says nothing.
+    bool ConGrafias() const;
+    void PonGrafia();
 
     // ---- the stock row of an entry (MovimientoStock.cpp)
     QString ArmaMovimiento();
@@ -225,6 +229,9 @@ class PosteoStock {
     // entry with a lot does, not the whole line's.
     bool entradaSinGrupo_ = false;
     bool loteDeFijo_ = false;  // the current lot is LoteFijo
+    // The current entry's lot and serial as the origin writes them, when it says (literals).
+    std::optional<QString> loteEscrito_;
+    std::optional<QString> serieEscrita_;
     double cantidadEntrada_ = 0;
     double cantidadGrilla_ = 0;
     double cantidadEscrita_ = 0;  // the signed Cantidad of the last row built

@@ -50,6 +50,10 @@ struct Foto {
     QMap<QString, Grupo> Grupos;
     // The same without the balancing rows of over-receipts.
     QMap<QString, Grupo> SinCompensar;
+    // Both again with the lot and serial as the database's own balances keep them: as written,
+    // leading blanks and NULL apart.
+    QMap<QString, Grupo> Escritos;
+    QMap<QString, Grupo> EscritosSinCompensar;
 };
 
 // What the operator gave one line of a saved voucher: its order (a reception: its note), article and
@@ -144,7 +148,7 @@ QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensaj
 // 2. A saved voucher's rows balance.
 QStringList Regla2(const Accion& a);
 // 3. No group below zero, but where the differences' balancing rows put it or it stood before.
-QStringList Regla3(const Foto& antes, const Foto& despues);
+QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues);
 // 4. A serial is one unit in at most one deposit.
 QStringList Regla4();
 // 5. An annulment leaves every group as it would be without the voucher's rows.
@@ -175,7 +179,8 @@ QStringList Regla11(const Accion& a);
 // 12. A voucher does what the operator did: a saved one moves what its lines said (quantities typed
 // or counted, lots, serials, expiry dates, sizes, the collector's units), its differences go to the
 // deposit and motive chosen, a continued trip is finished exactly when the save leaves nothing on
-// it; a refusal after the checks accepted (the transaction's re-read, an annulment's history) has a reason in the rows.
+// it; a refusal after the checks accepted (the transaction's re-read, an annulment's history) has a reason in
+// the rows.
 QStringList Regla12(const Accion& a, const QStringList& mensajes);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.

@@ -6,8 +6,10 @@
 #include "vouchers/Stock.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace dia {
 
@@ -32,6 +34,13 @@ QString Pliega(const QString& columna) {
 }
 const QString kLote = Pliega(QStringLiteral("B.NroLote"));
 const QString kSerie = Pliega(QStringLiteral("B.NroSerie"));
+// The same as the database's own balances keep it apart: as written, leading blanks kept (letter
+// case and trailing blanks, which the collation ignores, left out), NULL apart from a blank.
+QString Escrita(const QString& columna) {
+    return "ISNULL('=' + UPPER(RTRIM(" + columna + ")), '~')";
+}
+const QString kLoteEscrito = Escrita(QStringLiteral("B.NroLote"));
+const QString kSerieEscrita = Escrita(QStringLiteral("B.NroSerie"));
 
 // The rows of an over-receipt's differences: a reception's row below zero in the deposit its
 // differences went to (the receiving deposit is 1). They balance the received goods, as the
@@ -40,10 +49,11 @@ const QString kCompensacion =
     QStringLiteral("(S.TC IN ('  IR', '  AJ') AND S.Cantidad < 0 AND S.IdDeposito <> '   1')");
 
 // Each group twice: of an order's goods (rows of no order as one more "-"), and of everything the
-// deposit holds ("*"), as other programs' rows of no order count there.
-QMap<QString, Foto::Grupo> Grupos(const QString& condicion) {
-    const QString resto =
-        "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
+// deposit holds ("*"), as other programs' rows of no order count there. Its lot and serial as the
+// program reads them, or as written (`escrito`).
+QMap<QString, Foto::Grupo> Grupos(const QString& condicion, bool escrito = false) {
+    const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " +
+                          (escrito ? kLoteEscrito : kLote) + " + '|' + " + (escrito ? kSerieEscrita : kSerie);
     const QString porOrden =
         "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
         "B.IdComprobante_Origen ELSE '-' END + '|' + " +
@@ -99,12 +109,16 @@ Foto TomaFoto() {
     foto.Escrito.sort();
     foto.Grupos = Grupos(QStringLiteral("S.Anulado = 0"));
     foto.SinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion);
+    foto.Escritos = Grupos(QStringLiteral("S.Anulado = 0"), true);
+    foto.EscritosSinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, true);
     return foto;
 }
 
 Foto GruposDe(const QString& tc, const QString& comprobante) {
     Foto foto;
-    foto.Grupos = Grupos("S.Anulado = 0 AND S.TC = '" + tc + "' AND S.IdComprobante = '" + comprobante + "'");
+    const QString suyas = "S.Anulado = 0 AND S.TC = '" + tc + "' AND S.IdComprobante = '" + comprobante + "'";
+    foto.Grupos = Grupos(suyas);
+    foto.Escritos = Grupos(suyas, true);
     return foto;
 }
 
@@ -320,20 +334,24 @@ QStringList Regla2(const Accion& a) {
     return rotas;
 }
 
-QStringList Regla3(const Foto& antes, const Foto& despues) {
+// The groups of one reading below zero now, unless an over-receipt's balancing rows put them
+// there, or they stood there before and stand no lower.
+static QStringList BajoCero(const QMap<QString, Foto::Grupo>& despues,
+                            const QMap<QString, Foto::Grupo>& sinCompensar,
+                            const QMap<QString, Foto::Grupo>& antes) {
     QStringList rotas;
-    for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
+    for (auto it = despues.cbegin(); it != despues.cend(); ++it) {
         const Foto::Grupo& g = it.value();
         if (it.key().section('|', 1, 1) == QLatin1String("-")) continue;
         const bool cantidad = g.Cantidad < -kCero;
         const bool base = !g.SinBase && g.Base < -kCero;
         if (!cantidad && !base) continue;
         // Put there by an over-receipt's balancing rows.
-        const Foto::Grupo s = despues.SinCompensar.value(it.key());
+        const Foto::Grupo s = sinCompensar.value(it.key());
         if (s.Cantidad > -kCero && (s.SinBase || s.Base > -kCero)) continue;
         // Standing there before, and no lower now.
-        if (antes.Grupos.contains(it.key())) {
-            const Foto::Grupo& v = antes.Grupos[it.key()];
+        if (antes.contains(it.key())) {
+            const Foto::Grupo& v = antes[it.key()];
             if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero))
                 continue;
         }
@@ -341,6 +359,29 @@ QStringList Regla3(const Foto& antes, const Foto& despues) {
                      .arg(it.key(), N(g.Cantidad), g.SinBase ? QStringLiteral("unknown") : N(g.Base));
     }
     return rotas;
+}
+
+// No group below zero, read as the program reads a lot and as the database's balances keep it.
+// What another program wrote while the question was open is its own doing (it writes a lot without
+// the blanks that right-align it, and may leave that way of writing it below zero): the groups
+// stand no lower than they did with its rows.
+QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
+    Foto suelo = antes;
+    if (!a.Carrera.isEmpty()) {
+        const Foto carrera = GruposDe(QStringLiteral("  FC"), a.Carrera);
+        const auto suma = [](QMap<QString, Foto::Grupo>& a, const QMap<QString, Foto::Grupo>& b) {
+            for (auto it = b.cbegin(); it != b.cend(); ++it) {
+                Foto::Grupo& g = a[it.key()];
+                g.Cantidad += it.value().Cantidad;
+                g.Base += it.value().Base;
+                g.SinBase = g.SinBase || it.value().SinBase;
+            }
+        };
+        suma(suelo.Grupos, carrera.Grupos);
+        suma(suelo.Escritos, carrera.Escritos);
+    }
+    return BajoCero(despues.Grupos, despues.SinCompensar, suelo.Grupos) +
+           BajoCero(despues.Escritos, despues.EscritosSinCompensar, suelo.Escritos);
 }
 
 QStringList Regla4() {
@@ -560,69 +601,83 @@ QStringList Regla7(const Accion& a) {
 }
 
 // The history of each group an annulled (or refused) transfer moved, without it: the balance after
-// every later voucher never below zero and below where it stood before the voucher. The rows that
-// balance an over-receipt are left out (as rule 3 has them) unless `todas`.
+// every later voucher never below zero and below where it stood before the voucher. A voucher counts
+// whole where it ends (its last row of the group), wherever its rows fall among another's. Read as
+// the program reads a lot, and as the database's balances keep it (there only the groups it brought
+// something into). The rows that balance an over-receipt are left out (as rule 3 has them) unless
+// `todas`.
 static QStringList Historia(const Accion& a, bool todas) {
     QStringList rotas;
-    QMap<QString, QSet<QString>> porDeposito;  // deposit -> keys
-    for (auto it = a.Previo.Grupos.cbegin(); it != a.Previo.Grupos.cend(); ++it) {
-        const QString orden = it.key().section('|', 1, 1);
-        if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
-        porDeposito[it.key().section('|', 0, 0)].insert(it.key());
-    }
-    const QString resto =
-        "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + kLote + " + '|' + " + kSerie;
-    for (auto dep = porDeposito.cbegin(); dep != porDeposito.cend(); ++dep) {
+    for (const bool escrito : {false, true}) {
+        const QMap<QString, Foto::Grupo>& suyos = escrito ? a.Previo.Escritos : a.Previo.Grupos;
+        QMap<QString, QSet<QString>> porDeposito;  // deposit -> keys
+        for (auto it = suyos.cbegin(); it != suyos.cend(); ++it) {
+            const QString orden = it.key().section('|', 1, 1);
+            if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
+            // As written, only where it brought something: another program may leave a way of
+            // writing below zero that the transfer never put anything into.
+            if (escrito && it.value().Cantidad <= kCero && it.value().Base <= kCero) continue;
+            porDeposito[it.key().section('|', 0, 0)].insert(it.key());
+        }
+        const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " +
+                              (escrito ? kLoteEscrito : kLote) + " + '|' + " +
+                              (escrito ? kSerieEscrita : kSerie);
         const QString clave =
             "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
             "B.IdComprobante_Origen ELSE '-' END + '|' + " +
             resto;
-        struct Saldo {
-            double cantidad = 0, base = 0, antesCantidad = 0, antesBase = 0;
-            bool sinBase = false;
-            bool roto = false;
-        };
-        QMap<QString, Saldo> saldos;
-        QString comprobante;
-        const auto revisa = [&](const QString& tras) {
-            for (auto it = saldos.begin(); it != saldos.end(); ++it) {
-                Saldo& g = it.value();
-                if (g.roto) continue;
-                const bool cantidad = g.cantidad < std::min(0.0, g.antesCantidad) - kCero;
-                const bool base = !g.sinBase && g.base < std::min(0.0, g.antesBase) - kCero;
-                if (cantidad || base) {
-                    g.roto = true;
+        for (auto dep = porDeposito.cbegin(); dep != porDeposito.cend(); ++dep) {
+            // Each group's vouchers, whole: where each ends, and what it moves.
+            struct Movido {
+                long long ultima = 0;
+                double cantidad = 0, base = 0;
+                bool sinBase = false;
+            };
+            QMap<QString, QMap<QString, Movido>> grupos;  // key -> voucher -> what it moved
+            for (const auto& f :
+                 Lee("SELECT B.Id, B.TC + B.IdComprobante, " + clave + ", B.Cantidad, B.BASEUD FROM " +
+                     transferencia::FilasConBase(
+                         QString(), "S.Anulado = 0 AND S.IdDeposito = '" + dep.key().rightJustified(4) +
+                                        "' AND NOT (S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante +
+                                        "')" + (todas ? QString() : " AND NOT " + kCompensacion)) +
+                     " ORDER BY B.Id")) {
+                if (!dep.value().contains(f[2].ToText())) continue;
+                Movido& m = grupos[f[2].ToText()][f[1].ToText()];
+                m.ultima = static_cast<long long>(f[0].ToDouble());
+                m.cantidad += f[3].ToDouble();
+                m.base += f[4].ToDouble();
+                if (f[4].IsNull()) m.sinBase = true;
+            }
+            for (auto g = grupos.cbegin(); g != grupos.cend(); ++g) {
+                std::vector<std::pair<QString, Movido>> enOrden;
+                for (auto m = g.value().cbegin(); m != g.value().cend(); ++m)
+                    enOrden.emplace_back(m.key(), m.value());
+                std::sort(enOrden.begin(), enOrden.end(),
+                          [](const auto& x, const auto& y) { return x.second.ultima < y.second.ultima; });
+                double cantidad = 0, base = 0, antesCantidad = 0, antesBase = 0;
+                bool sinBase = false;
+                for (const auto& [cpte, m] : enOrden) {
+                    cantidad += m.cantidad;
+                    base += m.base;
+                    sinBase = sinBase || m.sinBase;
+                    if (m.ultima < a.PrimeraFila) {
+                        antesCantidad = cantidad;
+                        antesBase = base;
+                        continue;
+                    }
+                    const bool enCantidad = cantidad < std::min(0.0, antesCantidad) - kCero;
+                    const bool enBase = !sinBase && base < std::min(0.0, antesBase) - kCero;
+                    if (!enCantidad && !enBase) continue;
                     rotas << QStringLiteral(
-                                 "%1: without %2 it stood at %3 (base %4) after %5, before it %6 (base %7)")
-                                 .arg(it.key(), a.Comprobante, N(g.cantidad),
-                                      g.sinBase ? QStringLiteral("unknown") : N(g.base), tras,
-                                      N(g.antesCantidad), N(g.antesBase));
+                                 "%1%2: without %3 it stood at %4 (base %5) after %6, before it %7 (base %8)")
+                                 .arg(escrito ? QStringLiteral("as written ") : QString(), g.key(),
+                                      a.Comprobante, N(cantidad),
+                                      sinBase ? QStringLiteral("unknown") : N(base), cpte, N(antesCantidad),
+                                      N(antesBase));
+                    break;
                 }
             }
-        };
-        for (const auto& f :
-             Lee("SELECT B.Id, B.TC + B.IdComprobante, " + clave + ", B.Cantidad, B.BASEUD FROM " +
-                 transferencia::FilasConBase(
-                     QString(), "S.Anulado = 0 AND S.IdDeposito = '" + dep.key().rightJustified(4) +
-                                    "' AND NOT (S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante +
-                                    "')" + (todas ? QString() : " AND NOT " + kCompensacion)) +
-                 " ORDER BY B.Id")) {
-            if (!dep.value().contains(f[2].ToText())) continue;
-            const bool despues = f[0].ToDouble() > static_cast<double>(a.PrimeraFila);
-            const QString cpte = f[1].ToText();
-            // The balance is read between vouchers, not inside one.
-            if (despues && cpte != comprobante && !comprobante.isEmpty()) revisa(comprobante);
-            if (despues) comprobante = cpte;
-            Saldo& g = saldos[f[2].ToText()];
-            g.cantidad += f[3].ToDouble();
-            g.base += f[4].ToDouble();
-            if (f[4].IsNull()) g.sinBase = true;
-            if (!despues) {
-                g.antesCantidad = g.cantidad;
-                g.antesBase = g.base;
-            }
         }
-        if (!comprobante.isEmpty()) revisa(comprobante);
     }
     return rotas;
 }

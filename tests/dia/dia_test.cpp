@@ -103,7 +103,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             const std::pair<const char*, QStringList> reglas[] = {
                 {"1 (a refused action wrote nothing and said why)", Regla1(a, antes, trasLaOrden)},
                 {"2 (a saved voucher balances)", Regla2(a)},
-                {"3 (no group below zero)", Regla3(antes, despues)},
+                {"3 (no group below zero)", Regla3(a, antes, despues)},
                 {"4 (a serial is one unit in one deposit)", Regla4()},
                 {"5 (an annulment undoes its voucher)", Regla5(a, antes, despues, a.Previo)},
                 {"6 (every reading of the holdings agrees)", Regla6()},

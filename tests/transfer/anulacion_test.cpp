@@ -564,6 +564,54 @@ TEST_F(HistoriaDelGrupo, UnComprobanteSeJuzgaAlTerminarNoEntreSusFilas) {
     }
 }
 
+// Another program wrote two adjustments side by side, their rows interleaved by Id: AJ 790 took
+// transfer 1's five sodas out of the annex and put them back, AJ 791 brought 3 in between. In
+// whichever order the two committed, the annex never stood below zero without transfer 1: each
+// voucher counts whole, and transfer 1 is annulled. One that keeps goods out is still refused, at
+// its own end.
+TEST_F(HistoriaDelGrupo, DosComprobantesEntrelazadosCuentanEnteros) {
+    const QString aj790 = QStringLiteral("000100000790X");
+    const QString aj791 = QStringLiteral("000100000791X");
+    const QString aj792 = QStringLiteral("000100000792X");
+    const auto ajuste = [](const QString& numero, const QString& cantidad) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                   "IdComprobante_Origen) VALUES ('  AJ', '%1', 1, 1, '12/12/2026', '   3', "
+                   "'                      110', '  UN', %2, %2, '  UN', '2002', '  OC', '%3')")
+            .arg(numero, cantidad, kOC204);
+    };
+    struct Caso {
+        const char* nombre;
+        QStringList filas;  // in the order written
+        QString mensaje;    // "": annulled
+        QString queda;      // order 204's sodas by deposit afterwards
+    };
+    const Caso casos[] = {
+        {"790 saca y devuelve, 791 trae 3 en medio",
+         {ajuste(aj790, "-5"), ajuste(aj791, "3"), ajuste(aj790, "5")},
+         QString(),
+         "1:12 2:0 3:3"},
+        {"791 trae 3 entre las dos filas de 790, que devuelve de mas",
+         {ajuste(aj790, "-5"), ajuste(aj791, "3"), ajuste(aj790, "6")},
+         QString(),
+         "1:12 2:0 3:4"},
+        {"790 saca 5 y devuelve 1, 791 trae 3 en medio, 792 trae 5",
+         {ajuste(aj790, "-5"), ajuste(aj791, "3"), ajuste(aj790, "1"), ajuste(aj792, "5")},
+         kNo + "habría quedado con " + Sodas("-1") + " al grabarse el comprobante AJ " + aj790 + ".",
+         "1:7 2:0 3:9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.filas);
+        EXPECT_EQ(AnulaNumero(kTR1, c.mensaje.isEmpty() ? kAnulado : c.mensaje), c.mensaje.isEmpty());
+        EXPECT_EQ(Gaseosas(), c.queda);
+        EXPECT_EQ(Viajes(kVJ601), c.mensaje.isEmpty() ? 0 : 1);
+    }
+}
+
 // Trip 602 (transfer 2 brought order 203's 10 oils into the annex) continued into deposit 1 with
 // 6 of them, the other 4 to deposit 2: annulled newest first, the continuation and then the trip
 // chosen in the list, each goes through, and order 203's oils are back where they were.

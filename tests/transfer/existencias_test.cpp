@@ -839,6 +839,197 @@ TEST_F(ExistenciasPrueba, TodoLoQueElOrigenTieneSeTransfiere) {
     }
 }
 
+// ---- one group written more than one way: the database's own balances keep apart a lot or serial
+// another program wrote without the blanks that right-align it, and NULL from '' for none
+
+class EscrituraDeGrupos : public ExistenciasPrueba {
+  protected:
+    // A transfer's rows of an article, as written: "deposit|lot|serial|quantity", each of lot and
+    // serial the count of its leading blanks ("N": NULL), in the order written.
+    static QStringList FilasEscritas(const QString& articulo) {
+        QStringList l;
+        for (const auto& f : LeeFilas("SELECT LTRIM(IdDeposito), NroLote, NroSerie, Cantidad FROM V_MV_STOCK "
+                                      "WHERE TC = '  TR' AND IdComprobante NOT IN ('" +
+                                      kTR1 + "', '" + kTR2 + "') AND IdArticulo = '" +
+                                      articulo.rightJustified(25) + "' ORDER BY Id")) {
+            const auto blancos = [](const ado::Variant& v) {
+                if (v.IsNull()) return QStringLiteral("N");
+                const QString t = v.ToText();
+                qsizetype n = 0;
+                while (n < t.size() && t[n] == u' ') ++n;
+                return QString::number(n == t.size() ? 0 : n);
+            };
+            l << QStringLiteral("%1|%2|%3|%4")
+                     .arg(f[0].ToText(), blancos(f[1]), blancos(f[2]), QString::number(f[3].ToDouble()));
+        }
+        return l;
+    }
+
+    // How many groups stand below zero, by order, deposit, article, unit, lot and serial: read as
+    // the database's own balances keep them (as written), or as the program reads them.
+    static int GruposBajoCero() {
+        const QString fin = " HAVING SUM(Cantidad) < 0 OR SUM(CantidadUD) < 0) G";
+        return LeeFilas(
+                   "SELECT COUNT(*) FROM (SELECT 1 AS X FROM V_MV_STOCK WHERE Anulado = 0 GROUP BY "
+                   "IdDeposito, IdComprobante_Origen, IdArticulo, IdUnidad, NroLote, NroSerie" +
+                   fin)[0][0]
+                   .ToText()
+                   .toInt() +
+               LeeFilas(
+                   "SELECT COUNT(*) FROM (SELECT 1 AS X FROM V_MV_STOCK WHERE Anulado = 0 GROUP BY "
+                   "IdDeposito, IdComprobante_Origen, IdArticulo, IdUnidad, LTRIM(RTRIM(ISNULL(NroLote, "
+                   "''))), "
+                   "LTRIM(RTRIM(ISNULL(NroSerie, '')))" +
+                   fin)[0][0]
+                   .ToText()
+                   .toInt();
+    }
+};
+
+// Another program wrote part of what deposit 1 holds again another way (out as the program writes
+// it, in as it writes it); the line takes the group whole. Each way gives what it holds, the program's
+// own first, and it all arrives as the program writes it: no group below zero, read either way.
+TEST_F(EscrituraDeGrupos, CadaManeraDeEscribirUnGrupoDaLoQueTiene) {
+    // A row another program wrote of `orden`'s `articulo` in deposit 1, lot and serial as given
+    // (NULL: "N").
+    const auto otra = [](const QString& orden, const QString& articulo, const QString& unidad,
+                         const QString& lote, const QString& serie, int cantidad, int base) {
+        const auto texto = [](const QString& t) { return t == "N" ? QStringLiteral("NULL") : "'" + t + "'"; };
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, Descripcion, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, "
+                   "IdUnidadBase, "
+                   "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '000100000785X', 1, 1, "
+                   "'08/12/2026', '   1', '%1', 'X', %2, %3, '%4', %5, %6, '  UN', '2001', '  OC', '%7')")
+            .arg(articulo.rightJustified(25), texto(lote), texto(serie), unidad.rightJustified(4))
+            .arg(cantidad)
+            .arg(base)
+            .arg(orden);
+    };
+    const QString tv = QString("TV-0001").rightJustified(25);
+    const QString l2501 = QString("L2501").rightJustified(25);
+    struct Caso {
+        const char* nombre;
+        QString orden, articulo;
+        QStringList otro;  // another program's rows
+        QString cantidad;
+        QString lotes, series;               // the lot dialog's answer
+        std::pair<QString, QString> talles;  // the size dialog's, when asked
+        QStringList filas;                   // the transfer's rows, as written
+        QStringList queda;                   // what deposit 1 keeps of the order's article
+    };
+    const Caso casos[] = {
+        {"un lote sin sus blancos",
+         kOC201,
+         "101",
+         {otra(kOC201, "101", "UN", l2501, "N", -3, -3), otra(kOC201, "101", "UN", "L2501", "N", 3, 3)},
+         "8",
+         "|L2501|L2501|L2501|L2501|L2501|L2501|L2501|L2501|",
+         QString(),
+         {},
+         {"1|20|N|-5", "1|0|N|-3", "3|20|N|8"},
+         {"L2502||4"}},
+        {"una serie sin sus blancos",
+         kOC201,
+         "102",
+         {otra(kOC201, "102", "UN", "N", tv, -1, -1), otra(kOC201, "102", "UN", "N", "TV-0001", 1, 1)},
+         "1",
+         QString(),
+         "|TV-0001|",
+         {},
+         {"1|N|0|-1", "3|N|18|1"},
+         {"|TV-0002|1"}},
+        {"sin lote, NULL y ''",
+         kOC206,
+         "122",
+         {otra(kOC206, "122", "CJ", "N", "N", -2, -24), otra(kOC206, "122", "CJ", "", "N", 2, 24)},
+         "5",
+         QString(),
+         QString(),
+         {},
+         {"1|N|N|-3", "1|0|N|-2", "3|N|N|5"},
+         {}},
+        {"talles de lo que no tiene talle, NULL y ''",
+         kOC206,
+         "120",
+         {otra(kOC206, "120", "UN", "N", "N", -4, -4), otra(kOC206, "120", "UN", "", "N", 4, 4)},
+         "10",
+         QString(),
+         QString(),
+         {QStringLiteral("|S-ROJO-H|M-AZUL-H|"), QStringLiteral("|6|4|")},
+         {"1|N|N|-6", "1|0|N|-4", "3|17|N|6", "3|17|N|4"},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Ejecuta(c.otro);
+        Carga({c.orden});
+        const long fila = FilaDe(c.orden, c.articulo);
+        SoloLineas({fila});
+        lotes.lotes = c.lotes;
+        lotes.series = c.series;
+        if (!c.talles.first.isEmpty()) puerto.Talles = {c.talles};
+        ASSERT_TRUE(Edita(fila, c.cantidad));
+        Confirma();
+        SinCerrarOrdenes();
+        SinReporte();
+        ASSERT_TRUE(Graba());
+        EXPECT_EQ(FilasEscritas(c.articulo), c.filas);
+        EXPECT_EQ(GruposBajoCero(), 0);
+        EXPECT_EQ(Saldos("1", c.articulo, c.orden), c.queda);
+    }
+}
+
+// The line takes C1 from deposit 1 written two ways, and while the save's last question is open
+// another program writes the plain box again as the program writes it: read as the program reads the lot
+// nothing moved, but the plain way no longer holds what the line takes of it. The save fails whole
+// and, saved again, takes what each way holds now.
+TEST_F(EscrituraDeGrupos, LaTransaccionLeeDeNuevoCadaManeraDeEscribir) {
+    const auto cerveza = [](int secuencia, const QString& lote, int cajas) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                   "CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '%1', 1, %2, "
+                   "'08/12/2026', '   1', '                      121', 'X', '%3', '  CJ', %4, %5, '  UN', "
+                   "'2001', '  OC', '%6')")
+            .arg(secuencia < 3 ? QStringLiteral("000100000786X") : QStringLiteral("000100000787X"))
+            .arg(secuencia)
+            .arg(lote)
+            .arg(cajas)
+            .arg(cajas * 12)
+            .arg(kOC206);
+    };
+    const QString c1 = QString("C1").rightJustified(25);
+    Ejecuta({cerveza(1, c1, -1), cerveza(2, "C1", 1)});
+    Carga({kOC206});
+    const long fila = FilaDe(kOC206, "121");
+    SoloLineas({fila});
+    lotes.lotes = "|C1|C1|";
+    ASSERT_TRUE(Edita(fila, "2"));
+    Confirma();
+    Operador()
+        .EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes", operador::vbNo,
+                                  "ATENCIÓN")
+        .Haciendo([&] {
+            Ejecuta({cerveza(3, "C1", -1), cerveza(4, c1, 1)});
+        });
+    Operador().EsperaMensaje("La Orden de Compra " + kOC206 +
+                                 " ya no tiene disponible en el depósito lo que transfieren sus líneas: otra "
+                                 "estación de trabajo lo movió. No se grabó la transferencia.",
+                             operador::vbOK, "Aviso al operador");
+    EXPECT_FALSE(Graba());
+    EXPECT_EQ(FilasNuevas(), 0);
+
+    Confirma();
+    SinCerrarOrdenes();
+    SinReporte();
+    ASSERT_TRUE(Graba());
+    EXPECT_EQ(FilasEscritas("121"), (QStringList{"1|23|N|-2", "3|23|N|2"}));
+    EXPECT_EQ(GruposBajoCero(), 0);
+}
+
 // ---- an annulment counts each order's goods apart, against what the group held before it came
 
 class AnulacionPorOrden : public ExistenciasPrueba {

@@ -8,8 +8,11 @@
 #include "TecleoLotes.h"
 #include "TransferenciaPrueba.h"
 #include "dialogs/FrmCargaLotesySeries.h"
+#include "dialogs/frmDifStock.h"
 #include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -69,12 +72,10 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
     }
     // The beer's boxes typed, and in the lot dialog every row's lot, then F2.
     void Cajas(Frm_Mv_TransfDepxOC& f, const QString& cajas, const QStringList& lotes) {
-        EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
-                                        [lotes](FrmCargaLotesySeries& v) {
-                                            for (int k = 0; k < lotes.size(); ++k)
-                                                TecleaLote(v, k + 1, 1, lotes[k]);
-                                            QTest::keyClick(&v, Qt::Key_F2);
-                                        });
+        EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [lotes](FrmCargaLotesySeries& v) {
+            for (int k = 0; k < lotes.size(); ++k) TecleaLote(v, k + 1, 1, lotes[k]);
+            QTest::keyClick(&v, Qt::Key_F2);
+        });
         TecleaCelda(D().MSFlexGrid1, *f.txtEdit1, FilaDe("121"), col::Cantidad, cajas);
         EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     }
@@ -94,41 +95,101 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
         return tr;
     }
     static QString ViajeDe(const QString& tr) {
-        const auto f = LeeFilas("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND "
-                                "IDCOMPROBANTE = '" +
-                                tr + "'");
+        const auto f = LeeFilas(
+            "SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = '  TR' AND "
+            "IDCOMPROBANTE = '" +
+            tr + "'");
         return f.empty() ? QString() : f[0][0].ToText();
+    }
+    // The rows `sql` reads, each its columns joined by "|", those from `cifras` on read as numbers;
+    // with `sinCeros`, a row whose numbers are all 0 is left out.
+    static QStringList Renglones(const QString& sql, int cifras, bool sinCeros) {
+        QStringList l;
+        for (const auto& f : LeeFilas(sql)) {
+            QStringList r;
+            bool ceros = true;
+            for (size_t k = 0; k < f.size(); ++k) {
+                const bool cifra = static_cast<int>(k) >= cifras;
+                if (cifra) ceros = ceros && f[k].ToDouble() == 0;
+                r << (cifra ? QString::number(f[k].ToDouble()) : f[k].ToText());
+            }
+            if (!(sinCeros && ceros)) l << r.join(u'|');
+        }
+        return l;
+    }
+    static QString DeLaCerveza() {
+        return "IdArticulo = '" + QString("121").rightJustified(25) + "' AND IdComprobante_Origen = '" +
+               kOC206 + "'";
     }
     // What each deposit holds of order 206's beer, lot by lot whatever its case, in boxes and cans
     // ("deposit|LOT|boxes|cans"; groups at 0 left out).
     static QStringList Cerveza() {
-        QStringList l;
-        for (const auto& f : LeeFilas(
-                 "SELECT LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), SUM(Cantidad), "
-                 "SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 AND IdArticulo = '" +
-                 QString("121").rightJustified(25) + "' AND IdComprobante_Origen = '" + kOC206 +
-                 "' GROUP BY LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))) ORDER BY 1, 2"))
-            if (f[2].ToDouble() != 0 || f[3].ToDouble() != 0)
-                l << QStringLiteral("%1|%2|%3|%4")
-                         .arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()),
-                              QString::number(f[3].ToDouble()));
-        return l;
+        return Renglones(
+            "SELECT LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), SUM(Cantidad), "
+            "SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 AND " +
+                DeLaCerveza() +
+                " GROUP BY LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))) ORDER BY 1, 2",
+            2, true);
     }
-    // How a transfer's rows name the lot, deposit by deposit ("deposit|lot|boxes").
-    static QStringList Filas(const QString& tr) {
-        QStringList l;
-        for (const auto& f : LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), Cantidad FROM V_MV_STOCK "
-                                      "WHERE TC = '  TR' AND IdComprobante = '" +
-                                      tr + "' AND IdArticulo = '" + QString("121").rightJustified(25) +
-                                      "' ORDER BY Id"))
-            l << QStringLiteral("%1|%2|%3").arg(f[0].ToText(), f[1].ToText(), QString::number(f[2].ToDouble()));
-        return l;
+    // How a transfer's rows name the lot, deposit by deposit ("deposit|lot|boxes"); or write it
+    // (`escritas`: "deposit|LOT|leading blanks|boxes|cans").
+    static QStringList Filas(const QString& tr, bool escritas = false) {
+        return Renglones("SELECT LTRIM(IdDeposito), " +
+                             QString(escritas ? "UPPER(LTRIM(NroLote)), LEN(NroLote) - LEN(LTRIM(NroLote)), "
+                                                "Cantidad, CantidadUD"
+                                              : "LTRIM(NroLote), Cantidad") +
+                             " FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr +
+                             "' AND IdArticulo = '" + QString("121").rightJustified(25) + "' ORDER BY Id",
+                         escritas ? 3 : 2, false);
     }
     // Every balance view agrees: no group below zero.
     static int SaldosNegativos() {
         return Cuenta("SELECT COUNT(*) FROM STK_SERIES_Y_LOTES WHERE CANTIDAD < 0") +
                Cuenta("SELECT COUNT(*) FROM STK_ARTICULOS_DEPOSITOS_OC WHERE CANTIDAD < 0 OR CANTIDADUD < 0");
     }
+    // What each deposit holds of order 206's beer as the database's own balances keep it: the lot as
+    // written, with the count of its leading blanks ("deposit|LOT|blanks|boxes|cans"; groups at 0
+    // left out).
+    static QStringList CervezaEscrita() {
+        return Renglones(
+            "SELECT LTRIM(IdDeposito), UPPER(LTRIM(RTRIM(MIN(NroLote)))), MIN(LEN(NroLote) - "
+            "LEN(LTRIM(NroLote))), SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE Anulado = 0 "
+            "AND " +
+                DeLaCerveza() + " GROUP BY IdDeposito, NroLote ORDER BY 1, 2, 3",
+            3, true);
+    }
+    // Another program's voucher that writes `cajas` boxes of order 206's beer lot C1 held in
+    // `deposito` again without the blanks that right-align it: out as the program writes it, in
+    // plain (`plano`, in whatever letter case).
+    static void Reescribe(const QString& numero, const QString& deposito, int cajas,
+                          const QString& plano = QStringLiteral("C1")) {
+        const auto fila = [&](int secuencia, const QString& lote, int signo) {
+            return QStringLiteral(
+                       "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                       "IdDeposito, IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, "
+                       "IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', "
+                       "'%1', 1, %2, '07/12/2026', '%3', '                      121', 'CERVEZA LATA 473', "
+                       "'%4', "
+                       "'  CJ', %5, %6, '  UN', '2001', '  OC', '000100000206X')")
+                .arg(numero)
+                .arg(secuencia)
+                .arg(deposito.rightJustified(4), lote)
+                .arg(signo * cajas)
+                .arg(signo * cajas * 12);
+        };
+        Ejecuta(QStringList{fila(1, QString("C1").rightJustified(25), -1), fila(2, plano, 1)});
+    }
+    // Its number typed, BORRAR, Sí, and the answer `mensaje`.
+    void Anula(const QString& tr, const QString& mensaje) {
+        D().Inicializa();
+        TecleaGrabada(tr);
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        Operador().EsperaMensaje(mensaje, operador::vbOK, "KT - Aviso al Usuario");
+        F().Pendrix1_click("borrar");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    }
+    Frm_Mv_TransfDepxOC& F() { return *ventana; }
+    static inline const QString kAnulado = QStringLiteral("El comprobante fue anulado correctamente");
 };
 
 // Trip T0 takes C1 x2 from deposit 1 to 2; V continues it from 2 to 3; then the boxes leave the
@@ -212,7 +273,8 @@ TEST_F(LoteEnOtraLetra, LoQueOtroProgramaEscribioEnOtraLetraSeTransfiereEntero) 
         SetUp();
         Ejecuta(QStringLiteral(
             "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
-            "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+            "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+            "CuentaProveedor, "
             "Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '000100000777A', 1, 1, '07/12/2026', '   1', "
             "'                      121', 'CERVEZA LATA 473', '                       c1', '  CJ', 1, 12, "
             "'  UN', '2001', '  OC', '000100000206X')"));
@@ -225,10 +287,134 @@ TEST_F(LoteEnOtraLetra, LoQueOtroProgramaEscribioEnOtraLetraSeTransfiereEntero) 
         const QString tr = Graba(f, true);
         GuardaCaptura(f, QStringLiteral("transferencia_lote_otra_letra_ajeno_") + t);
         EXPECT_EQ(Cerveza(), (QStringList{"1|C2|1|12", "3|C1|3|36"}));
-        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr + "'"),
-                  2);
+        EXPECT_EQ(
+            Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr + "'"), 2);
         EXPECT_EQ(SaldosNegativos(), 0);
     }
+}
+
+// ---- one lot written two ways: the database's own balances keep apart a lot another program
+// wrote without the blanks that right-align it; the program reads it as one.
+
+// Deposit 1 holds 1 box of C1 as the program writes it and 1 that another program wrote again
+// plain, and no C2 (another program took it): the beer line proposes the 2 boxes of C1, and saved
+// so, each way of writing gives what it holds, and they arrive in the annex as the program writes
+// them. No group of the database's balances goes below zero; annulled, both ways are back.
+TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSaleDeCadaUnaLoQueTiene) {
+    // Written plain as it is held, or in another letter case too.
+    for (const char* plano : {"C1", "c1"}) {
+        SCOPED_TRACE(plano);
+        TearDown();
+        SetUp();
+        Reescribe(QStringLiteral("000100000781X"), QStringLiteral("1"), 1, QString::fromLatin1(plano));
+        Ejecuta(QStringLiteral(
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+            "CuentaProveedor, "
+            "Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '000100000781X', 1, 3, '07/12/2026', '   1', "
+            "'                      121', 'CERVEZA LATA 473', '                       C2', '  CJ', -1, -12, "
+            "'  UN', '2001', '  OC', '000100000206X')"));
+        EXPECT_EQ(Cerveza(), (QStringList{"1|C1|2|24"}));
+        EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|12", "1|C1|23|1|12"}));
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Nueva(f, "1", "3");
+        EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("121"), col::CantidadCpte), "2");
+        Cajas(f, "2", {"C1", "C1"});
+        const QString tr = Graba(f, true);
+        GuardaCaptura(f, QStringLiteral("transferencia_lote_escrito_de_dos_maneras_") + plano);
+        EXPECT_EQ(Cerveza(), (QStringList{"3|C1|2|24"}));
+        EXPECT_EQ(CervezaEscrita(), (QStringList{"3|C1|23|2|24"}));
+        EXPECT_EQ(Filas(tr, true), (QStringList{"1|C1|23|-1|-12", "1|C1|0|-1|-12", "3|C1|23|2|24"}));
+        EXPECT_EQ(SaldosNegativos(), 0);
+
+        Anula(tr, kAnulado);
+        EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|12", "1|C1|23|1|12"}));
+        EXPECT_EQ(SaldosNegativos(), 0);
+    }
+}
+
+// The annex holds 2 boxes of C1 that another program wrote plain. Trip T0 takes deposit 1's 2 to
+// deposit 2, and T1 continues it into the annex (as the program writes them); T2, a new trip, takes
+// 2 from the annex to deposit 2, the program's own way first: T1's. T1 cannot be annulled while T2
+// stands: read as the program reads the lot the annex would keep its 2, but the database's balances
+// would show the program's C1 at -2 there. T2 annulled first, both go, and every way of writing is
+// back where it was.
+TEST_F(LoteEnOtraLetra, UnaAnulacionNoDejaBajoCeroElLoteComoLoEscribeLaBase) {
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+        "IdComprobante_Origen) VALUES ('  RC', '000100000782R', 1, 1, '07/12/2026', '   3', "
+        "'                      121', 'CERVEZA LATA 473', 'C1', '  CJ', 2, 24, '  UN', '2001', '  OC', "
+        "'000100000206X')"));
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Nueva(f, "1", "2");
+    Cajas(f, "2", {"C1", "C1"});
+    const QString viaje = ViajeDe(Graba(f, true));
+    ASSERT_FALSE(viaje.isEmpty());
+    Continua(f, viaje, "3");
+    Cajas(f, "2", {"C1", "C1"});
+    const QString t1 = Graba(f, false);
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C2|23|1|12", "3|C1|0|2|24", "3|C1|23|2|24"}));
+    Nueva(f, "3", "2");
+    EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("121"), col::CantidadCpte), "4");
+    Cajas(f, "2", {"C1", "C1"});
+    const QString t2 = Graba(f, true);
+    EXPECT_EQ(Filas(t2, true), (QStringList{"3|C1|23|-2|-24", "2|C1|23|2|24"}));
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C2|23|1|12", "2|C1|23|2|24", "3|C1|0|2|24"}));
+
+    Anula(
+        t1,
+        "El comprobante no se puede anular: lo que trajo ya salió de donde lo dejó.\r\nAnulado, el depósito "
+        "3 quedaría con -2 CJ y -24 UN del artículo 121 - CERVEZA LATA 473 del lote C1 de la Orden de "
+        "Compra " +
+            kOC206 + ".");
+    GuardaCaptura(f, "transferencia_lote_escrito_no_anula");
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C2|23|1|12", "2|C1|23|2|24", "3|C1|0|2|24"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+
+    Anula(t2, kAnulado);
+    Anula(t1, kAnulado);
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C2|23|1|12", "2|C1|23|2|24", "3|C1|0|2|24"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+}
+
+// Trip T0 takes deposit 1's 2 boxes of C1 to the annex, where another program writes one of them
+// again plain. The trip continued into deposit 1 with 1 box takes the program's own; the other goes
+// to the differences deposit (2) as the annex writes it, and arrives as the program writes it: the
+// annex keeps nothing of the lot, either way, and the trip is finished.
+TEST_F(LoteEnOtraLetra, LasDiferenciasDeUnViajeSalenComoElDepositoLasEscribe) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Nueva(f, "1", "3");
+    Cajas(f, "2", {"C1", "C1"});
+    const QString viaje = ViajeDe(Graba(f, true));
+    ASSERT_FALSE(viaje.isEmpty());
+    Reescribe(QStringLiteral("000100000783X"), QStringLiteral("3"), 1);
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C2|23|1|12", "3|C1|0|1|12", "3|C1|23|1|12"}));
+
+    Continua(f, viaje, "1");
+    Cajas(f, "1", {"C1"});
+    const QString v = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& d) {
+        EXPECT_EQ(d.TxtFields(0).Text().trimmed(), "2");
+        d.cmdAceptar->click();
+    });
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(D().Estado.HuboError);
+    GuardaCaptura(f, "transferencia_lote_escrito_diferencias");
+    EXPECT_EQ(Filas(v, true),
+              (QStringList{"3|C1|23|-1|-12", "1|C1|23|1|12", "3|C1|0|-1|-12", "2|C1|23|1|12"}));
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|23|1|12", "1|C2|23|1|12", "2|C1|23|1|12"}));
+    EXPECT_EQ(Cerveza(), (QStringList{"1|C1|1|12", "1|C2|1|12", "2|C1|1|12"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+    EXPECT_FALSE(
+        LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
+            .IsNull());
 }
 
 }  // namespace
