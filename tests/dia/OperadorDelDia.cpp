@@ -82,6 +82,19 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
                                 .arg(v->lblDescDep->text(), otro, c.Descripcion.trimmed());
             deposito.SetText(otro.rightJustified(4));
         }
+        // The motive: mostly as proposed, now and then another typed with keys.
+        controles::TextBox& motivo = v->TxtFields(1);
+        if (motivo.isEnabled() && Moneda(0.35)) {
+            const QString otro = Motivos.at(
+                std::uniform_int_distribution<int>(0, static_cast<int>(Motivos.size()) - 1)(azar_));
+            v->activateWindow();
+            QApplication::setActiveWindow(v);
+            motivo.setFocus();
+            motivo.selectAll();
+            QTest::keyClicks(&motivo, otro);
+            QTest::keyClick(&motivo, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
         v->cmdAceptar->click();
         if (v->isVisible()) {
             // Refused: the proposed deposit typed back.
@@ -106,6 +119,7 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
     }
     if (auto* v = qobject_cast<FrmPerecedero*>(&d)) {
         // Left without a date, or one typed.
+        ++FechasPedidas;
         v->show();
         if (Moneda(0.3)) {
             v->cmdCancelar->click();
