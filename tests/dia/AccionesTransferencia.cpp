@@ -906,7 +906,7 @@ namespace {
 QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden) {
     static const QRegularExpression kOrden(QStringLiteral("^Orden de Compra \\S+ (\\d{4})-(\\d{8})-(\\w)"));
     static const QRegularExpression kTotal(
-        QStringLiteral("^(Total OC|Total viaje|Total) (\\S+) (-?[\\d,]+\\.\\d+)( -?[\\d,]+\\.\\d+ \\S+)?$"));
+        QStringLiteral("^(Total OC|Total viaje|Total) (\\S+) (-?[\\d,]+\\.\\d+)( .*)?$"));
     QMap<QString, double> m;
     QString seccion = QStringLiteral("own");
     QString orden;
@@ -1007,7 +1007,6 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                             destino.rightJustified(4) +
                             "' OR ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA')";
     const auto cantidades = [&](const QString& texto, const QString& que) {
-        if (qEnvironmentVariableIsSet("DEPOSITO_DIA_DEPURA")) rotas << "TEXT: " + texto;
         rotas << DiceLoQueTiene(TotalesImpresos(texto, true), TotalesDeFilas(propias, true),
                                 "transfer " + a.Comprobante + "'s " + que +
                                     " totals %2 of section|order|unit %1, its rows took %3");
@@ -1052,7 +1051,6 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                                         ? prueba::TextoDePdf(gReportes->UltimoArchivo())
                                         : QString();
             conDiferencias(deViaje, "trip " + viaje + "'s report (F12)");
-            if (qEnvironmentVariableIsSet("DEPOSITO_DIA_DEPURA")) rotas << "TEXT: " + deViaje;
             // Its totals per unit: what the trip's transfers took into their deposits.
             rotas << DiceLoQueTiene(
                 TotalesImpresos(deViaje, false),

@@ -201,22 +201,26 @@ QStringList Regla7(const Accion& a);
 QStringList Regla8(const Accion& a);
 // 9. Every group of an order a deposit holds above zero, in quantity or base units, is listed by
 // the transfer's order list of that deposit, offered by its lines, and offered whole, group by group
-// (lot, serial, expiry date, size), by the reading its lines take from (nothing stranded).
+// (lot, serial, expiry date, size), by the reading its lines take from (nothing stranded); an order
+// the list lists offers something; a save leaves no boxes without the units they had.
 QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia& d);
 // 10. A saved voucher read back as the operator reads it says what its rows hold: a reception typed
-// by its number (its header deposit and each note's received lines), a transfer typed by its number
-// (its lines, and the deposit its differences went to in its report and its trip's).
+// by its number (its header deposit, each note's received lines, its report's received column), a
+// transfer typed by its number (its lines, the deposit its differences went to in its report and its
+// trip's, and those reports' totals).
 QStringList Regla10(const Accion& a, Dia& d);
 QStringList LeeRecepcionGrabada(const Accion& a, Dia& d);
 // 11. Nothing invented or lost by a dialog: no stored lot or serial carries a list separator, no
-// article holds a serial it does not take, and each unit of a saved line the operator gave a serial
-// keeps it.
+// article holds a serial it does not take, each unit of a saved line the operator gave a serial
+// keeps it, and a reception's typed line asked its lots, serials and expiry date.
 QStringList Regla11(const Accion& a);
 // 12. A voucher does what the operator did: a saved one moves what its lines said (quantities typed
-// or counted, lots, serials, expiry dates, sizes, the collector's units), its differences go to the
-// deposit and motive chosen, a continued trip is finished exactly when the save leaves nothing on
-// it; a refusal after the checks accepted (the transaction's re-read, an annulment's history) has a reason in
-// the rows.
+// or counted, lots, serials, expiry dates, sizes, weights, the collector's units), its differences
+// go to the deposit and motive chosen, a continued trip is finished exactly when the save leaves
+// nothing on it; a refusal has a reason in the rows: the transaction's re-read another program's or
+// workstation's writing, an annulment's history, a line refused as more than held what the origin
+// holds, boxes refused as left without units their having had some; a proposed number is never
+// refused.
 QStringList Regla12(const Accion& a, const QStringList& mensajes);
 // 13. No group holds a residue below the database's decimals: the sums of the stock's rows and of
 // the database's views are exact, as on SQL Server.
