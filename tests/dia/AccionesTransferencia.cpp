@@ -315,7 +315,29 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         s.puerto.Orden = orden;
         if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, valor.toInt());
         const size_t entregas = s.lotes.entregas.size();
+        const qsizetype dichos = d.operador.Mensajes.size();
         const bool paso = Edita(s, r, col::Cantidad, QStringLiteral("Cantidad"), valor);
+        // Refused as more than the origin holds of the order: it holds what the day reads, less what
+        // the order's other lines of the article already take.
+        if (!paso && !s.D().ModoViaje())
+            for (const QString& m : d.operador.Desde(dichos))
+                if (m.contains(QStringLiteral("no puede superar lo que el depósito de origen tiene"))) {
+                    double otras = 0;
+                    for (const LineaDada& l : a.Lineas)
+                        if (l.Orden == orden && l.Articulo == articulo.trimmed() &&
+                            l.Unidad.compare(g.TextMatrix(r, col::Unidad).trimmed(), Qt::CaseInsensitive) ==
+                                0)
+                            otras += l.Cantidad;
+                    if (tiene - otras >= valor.toDouble() + 0.0001)
+                        d.operador.Mensajes
+                            << QStringLiteral(
+                                   "unexpected: %1 of order %2's article %3 refused as more than "
+                                   "deposit %4 holds, which holds %5 of it (other lines take %6): %7")
+                                   .arg(valor, orden, articulo.trimmed(), s.puerto.Origen)
+                                   .arg(tiene)
+                                   .arg(otras)
+                                   .arg(m);
+                }
         // Refused in the cell, the operator leaves the line out.
         if (!paso) g.SetTextMatrix(r, col::Cantidad, QString());
         if (paso && !valor.isEmpty()) {
