@@ -13,6 +13,21 @@
 
 namespace dia {
 
+namespace {
+
+// A field of a dialog typed over with keys, then left with Tab, as the operator does.
+void Teclea(QWidget& ventana, controles::TextBox& campo, const QString& texto) {
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    campo.setFocus();
+    campo.selectAll();
+    QTest::keyClicks(&campo, texto);
+    QTest::keyClick(&campo, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
 int OperadorDelDia::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     const int respuesta = Responde(texto, estilo);
     const QString dicha = respuesta == operador::vbYes  ? QStringLiteral(" -> Yes")
@@ -67,13 +82,7 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
             // Typed with keys and Tab: the label then names the deposit typed, or the field is
             // refused with a message.
             const qsizetype antes = Mensajes.size();
-            v->activateWindow();
-            QApplication::setActiveWindow(v);
-            deposito.setFocus();
-            deposito.selectAll();
-            QTest::keyClicks(&deposito, otro);
-            QTest::keyClick(&deposito, Qt::Key_Tab);
-            QApplication::processEvents();
+            Teclea(*v, deposito, otro);
             const ComprobacionCodigo c = CompruebaCodigo(kDepositoDiferencias, otro);
             if (Mensajes.size() == antes && deposito.Text().trimmed() == otro && c.Falla.isEmpty() &&
                 v->lblDescDep->text().trimmed() != c.Descripcion.trimmed())
@@ -87,13 +96,7 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         if (motivo.isEnabled() && Moneda(0.35)) {
             const QString otro = Motivos.at(
                 std::uniform_int_distribution<int>(0, static_cast<int>(Motivos.size()) - 1)(azar_));
-            v->activateWindow();
-            QApplication::setActiveWindow(v);
-            motivo.setFocus();
-            motivo.selectAll();
-            QTest::keyClicks(&motivo, otro);
-            QTest::keyClick(&motivo, Qt::Key_Tab);
-            QApplication::processEvents();
+            Teclea(*v, motivo, otro);
         }
         v->cmdAceptar->click();
         if (v->isVisible()) {
