@@ -342,6 +342,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         if (!paso) g.SetTextMatrix(r, col::Cantidad, QString());
         if (paso && !valor.isEmpty()) {
             LineaDada l{orden, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(), valor.toDouble()};
+            l.UdsTecleadas = otrasUds;
             if (s.lotes.entregas.size() > entregas) {
                 l.DioListas = true;
                 l.Lotes = s.lotes.entregas.back().Lotes;

@@ -63,6 +63,8 @@ struct LineaDada {
     double Unidades = -1;  // the units in sales units the collector counted (-1: none given)
     // The expiry date (yyyymmdd) or size the operator answered for the line, where certain.
     QString FechaOTalle;
+    // The operator typed the units a bundle otherwise than the window showed them.
+    bool UdsTecleadas = false;
     // The base units the line must move (-1: not known): the weight the operator typed on a
     // weighed line, or what the boxes hold where the units a bundle were typed as the window
     // shows them.
