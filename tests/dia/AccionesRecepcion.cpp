@@ -13,6 +13,7 @@
 #include "session/Sesion.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 namespace dia {
@@ -31,6 +32,27 @@ QStringList Partes(const QString& lista) {
     return l;
 }
 
+// A note's lists as the operator reads them, entry by entry: another program's marked form read
+// as the posting reads it (an entry's end mark, the character 255, dropped; a lot joined to its
+// serial by it split into both).
+std::pair<QStringList, QStringList> Leidas(const QString& lotes, const QString& series) {
+    const QChar marca(0xFF);
+    QStringList l = Partes(lotes);
+    QStringList s = Partes(series);
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        const qsizetype p = l[i].indexOf(marca);
+        if (p < 0) continue;
+        const QString serie = l[i].mid(p + 1);
+        l[i] = l[i].left(p);
+        if (!serie.isEmpty()) {
+            while (s.size() <= i) s << QString();
+            if (s[i].isEmpty()) s[i] = serie;
+        }
+    }
+    for (QString& x : s) x.remove(marca);
+    return {l, s};
+}
+
 // The lots and serials of a line of `cantidad`, from what the note sent: as many as it takes, the
 // missing ones new, now and then one fewer than it takes.
 void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QString& series, int cantidad,
@@ -46,10 +68,20 @@ void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QStr
         if (!l.isEmpty() && d.Moneda(0.1)) l.removeLast();
         return l.isEmpty() ? QString() : "|" + l.join('|') + "|";
     };
-    const QStringList l = Partes(enviados);
-    const QStringList s = Partes(series);
+    const auto [l, s] = Leidas(enviados, series);
     // New serials of their own: a serial typed twice is refused.
     const QString nuevas = QStringLiteral("RX-%1-%2-").arg(d.Semilla).arg(d.Entre(0, 999999));
+    // Now and then a line of one lot received as two: the last units under a lot of the operator's
+    // own, at another quantity than the first.
+    const auto dosLotes = [&](QString lista) {
+        const QStringList e = Partes(lista);
+        if (e.size() < 2 || !d.Moneda(0.3)) return lista;
+        const int otros = d.Entre(1, static_cast<int>(e.size()) - 1);
+        QStringList r = e.mid(0, e.size() - otros);
+        const QString nuevo = QStringLiteral("LN%1-%2").arg(d.Semilla).arg(d.Entre(0, 999));
+        for (int i = 0; i < otros; ++i) r << nuevo;
+        return "|" + r.join('|') + "|";
+    };
     if (talles) {
         // A size line's second list is its sizes' quantities; the units keep the note's sizes, and
         // of an article that takes serials the operator types new serials alone.
@@ -58,6 +90,7 @@ void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QStr
     } else {
         lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
         lotes.series = s.isEmpty() ? QString() : adapta(s, nuevas);
+        if (!conSerie) lotes.lotes = dosLotes(lotes.lotes);
     }
 }
 
@@ -119,6 +152,34 @@ void LlegaUnRemito(Dia& d) {
              "TCO_ORIGEN, '" +
                  numero + "' FROM MV_APLICACION WHERE TCO_ORIGEN = '  RM' AND IDCOMPROBANTE_ORIGEN = '" +
                  modelo + "'"});
+    // Now and then written by another program in the lists' marked form: each entry followed by the
+    // character 255 before its bar, and an article of lots and serials with each unit's lot joined
+    // to its serial by it.
+    if (!d.Moneda(0.35)) return;
+    const QChar marca(0xFF);
+    QStringList marcas;
+    for (const auto& f :
+         Lee("SELECT L.SECUENCIA, L.Nro_Lote, L.Cantidad, ISNULL(A.USALOTE, 0), ISNULL(A.USASERIE, 0), "
+             "ISNULL(A.USATALLE, 0) FROM V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO = "
+             "L.IdArticulo "
+             "WHERE L.TC = '  RM' AND L.IDCOMPROBANTE = '" +
+             numero + "'")) {
+        QString lista;
+        if (f[3].ToDouble() != 0 && f[4].ToDouble() != 0 && f[5].ToDouble() == 0 && Texto(f[1]) == "NULL") {
+            for (int u = 1; u <= static_cast<int>(f[2].ToDouble()) && u <= 50; ++u)
+                lista += QStringLiteral("|H%1%2S-%3-%1").arg(u).arg(marca).arg(numero);
+            lista += "|";
+        } else if (Texto(f[1]) != "NULL" && f[5].ToDouble() == 0) {
+            for (const QString& e : Partes(f[1].ToText())) lista += "|" + e + marca;
+            lista += "|";
+        } else {
+            continue;
+        }
+        marcas << "UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '" + lista +
+                      "' WHERE TC = '  RM' AND IDCOMPROBANTE = '" + numero +
+                      "' AND SECUENCIA = " + f[0].ToText();
+    }
+    if (!marcas.isEmpty()) Ejecuta(marcas);
 }
 
 // A line whose dialog the save opened again hands the lists given there: what the line said before
@@ -205,6 +266,7 @@ Accion RecibeRemitos(Dia& d) {
             g.SetRow(r);
             g.SetCol(col::Cantidad);
             const size_t entregas = lotes.entregas.size();
+            const int fechas = d.operador.FechasPedidas;
             D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);
             const bool paso = !D.Estado.HuboError;
             if (paso) g.SetTextMatrix(r, col::Cantidad, valor);
@@ -216,6 +278,8 @@ Accion RecibeRemitos(Dia& d) {
                     l.Lotes = lotes.entregas.back().Lotes;
                     l.Series = lotes.entregas.back().Series;
                 }
+                l.PidioListas = lotes.entregas.size() > entregas;
+                l.PidioFecha = d.operador.FechasPedidas > fechas;
                 a.Lineas.push_back(l);
             }
             hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
@@ -223,9 +287,12 @@ Accion RecibeRemitos(Dia& d) {
                          .arg(enviada)
                          .arg(paso ? "" : " (refused)", lotes.lotes, lotes.series);
         }
-        // A weighed line: now and then its weight typed.
-        if (g.TextMatrix(r, col::Pesable) == QLatin1String("1") && d.Moneda(0.4)) {
-            const QString peso = QString::number(d.Entre(1, 40) * 0.5);
+        // A weighed line (its flag as the master gives it: "1", "-1", "True"): now and then its
+        // weight typed, which its received rows then carry.
+        const QString pesable = g.TextMatrix(r, col::Pesable).trimmed();
+        if (!pesable.isEmpty() && pesable != QLatin1String("0") &&
+            pesable.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0 && d.Moneda(0.4)) {
+            const QString peso = QString::number(d.Entre(1, 80) * 0.25);
             g.SetRow(r);
             g.SetCol(col::CantidadVenta);
             D.CampoValidaCelda(QStringLiteral("txtEdit1"),
@@ -233,6 +300,20 @@ Accion RecibeRemitos(Dia& d) {
             const bool paso = !D.Estado.HuboError;
             if (paso) g.SetTextMatrix(r, col::CantidadVenta, peso);
             hecho << QStringLiteral("%1 %2 weighs %3%4").arg(nota, articulo, peso, paso ? "" : " (refused)");
+            if (paso) {
+                const double recibida = valor.isEmpty() ? enviada : valor.toDouble();
+                auto linea = std::find_if(a.Lineas.begin(), a.Lineas.end(), [&](const LineaDada& l) {
+                    return l.Orden == nota && l.Articulo == articulo.trimmed();
+                });
+                if (linea == a.Lineas.end() && recibida > 0) {
+                    // A line left as sent, weighed: it takes in what was sent, at this weight.
+                    a.Lineas.emplace_back(nota, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(),
+                                          recibida);
+                    a.Lineas.back().Tecleada = false;
+                    linea = a.Lineas.end() - 1;
+                }
+                if (linea != a.Lineas.end() && recibida > 0) linea->Base = peso.toDouble();
+            }
         }
     }
     a.Que += ": " + hecho.join("; ");

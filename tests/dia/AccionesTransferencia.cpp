@@ -10,13 +10,18 @@
 #include "session/ModGlobal.h"
 #include "session/Sesion.h"
 #include "transfer/DocumentoTransferencia.h"
+#include "transfer/Existencias.h"
 #include "transfer/Frm_Mv_TransfDepxOC.h"
 #include "transfer/ReportesTransferencia.h"
 #include "vouchers/GrillasDetalle.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace dia {
 
@@ -117,7 +122,11 @@ class PuertoDelDia : public prueba::PuertoGuionado {
 
 // The document as the window's load leaves it, on a session of the user's unit.
 struct Sesion {
-    explicit Sesion(Dia& d) : puerto(d), lotes(), registro(d, lotes) {
+    // A second workstation's document (`primera`: the first one's, open at the same time) answers
+    // its lot dialogs through the first one's.
+    explicit Sesion(Dia& d, Sesion* primera = nullptr)
+        : puerto(d), lotes(primera != nullptr ? primera->lotes : propias) {
+        if (primera == nullptr) registro.emplace(d, propias);
         QString oracle;
         transferencia::RegistraReportesTransferencia();
         IniciaSesion(false, prueba::kLineaDemo, oracle, ado::adUseClient);
@@ -129,8 +138,9 @@ struct Sesion {
         doc->CargarCombosSucursalLetra();
     }
     PuertoDelDia puerto;
-    ListasDelDia lotes;
-    RegistroLotesDelDia registro;
+    ListasDelDia propias;
+    ListasDelDia& lotes;
+    std::optional<RegistroLotesDelDia> registro;
     std::unique_ptr<transferencia::DocumentoTransferencia> doc;
 
     transferencia::DocumentoTransferencia& D() { return *doc; }
@@ -219,6 +229,36 @@ bool Edita(Sesion& s, long fila, long columna, const QString& campo, const QStri
     return !s.D().Estado.HuboError;
 }
 
+// What `cajas` boxes of a line hold in base units, each lot's boxes what that lot's hold in the
+// origin (`lotes` the dialog's entries, one a box; none: the line's one group). -1 where a group is
+// not held or its base is unknown.
+double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QString& articulo,
+                           const QString& unidad, const QString& lotes, double cajas) {
+    QMap<QString, double> porLote;
+    for (const QString& e : lotes.split('|', Qt::SkipEmptyParts))
+        porLote[e.trimmed() == QLatin1String("-") ? QString() : e.trimmed().toUpper()] += 1;
+    double entradas = 0;
+    for (double n : porLote) entradas += n;
+    if (porLote.isEmpty())
+        porLote[QString()] = cajas;
+    else if (entradas != cajas)
+        return -1;
+    double base = 0;
+    for (auto it = porLote.cbegin(); it != porLote.cend(); ++it) {
+        const Filas f = Lee(
+            "SELECT SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) "
+            "FROM " +
+            transferencia::FilasConBase(
+                QString(), "S.Anulado = 0 AND S.IdDeposito = '" + origen.rightJustified(4) +
+                               "' AND S.IdComprobante_Origen = '" + orden + "' AND LTRIM(S.IdArticulo) = '" +
+                               articulo.trimmed() + "' AND LTRIM(S.IdUnidad) = '" + unidad.trimmed() +
+                               "' AND UPPER(LTRIM(RTRIM(ISNULL(S.NroLote, '')))) = '" + it.key() + "'"));
+        if (f.empty() || !(f[0][0].ToDouble() > 0) || f[0][2].ToDouble() > 0) return -1;
+        base += f[0][1].ToDouble() * it.value() / f[0][0].ToDouble();
+    }
+    return std::round(base * 10000) / 10000;
+}
+
 // Random quantities over the loaded lines: left out, below, at or above what is proposed, lots and
 // serials chosen, now and then the units a bundle typed lower; a trip's line now and then typed 0,
 // all of it to the differences. Each line that took a quantity is kept in `a`.
@@ -264,7 +304,8 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         }
         // The units a bundle typed lower or higher than the article's.
         const int coeficiente = static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble());
-        if (coeficiente > 1 && d.Moneda(0.25)) {
+        const bool otrasUds = coeficiente > 1 && d.Moneda(0.25);
+        if (otrasUds) {
             const QString uds = QString::number(d.Moneda() ? d.Entre(1, coeficiente - 1)
                                                            : d.Entre(coeficiente + 1, 2 * coeficiente));
             const bool paso = Edita(s, r, col::Coeficiente, QStringLiteral("AuxCoeficiente"), uds);
@@ -274,17 +315,53 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         s.puerto.Orden = orden;
         if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, valor.toInt());
         const size_t entregas = s.lotes.entregas.size();
+        const qsizetype dichos = d.operador.Mensajes.size();
         const bool paso = Edita(s, r, col::Cantidad, QStringLiteral("Cantidad"), valor);
+        // Refused as more than the origin holds of the order: it holds what the day reads, less what
+        // the order's other lines of the article already take.
+        if (!paso && !s.D().ModoViaje())
+            for (const QString& m : d.operador.Desde(dichos))
+                if (m.contains(QStringLiteral("no puede superar lo que el depósito de origen tiene"))) {
+                    double otras = 0;
+                    for (const LineaDada& l : a.Lineas)
+                        if (l.Orden == orden && l.Articulo == articulo.trimmed() &&
+                            l.Unidad.compare(g.TextMatrix(r, col::Unidad).trimmed(), Qt::CaseInsensitive) ==
+                                0)
+                            otras += l.Cantidad;
+                    if (tiene - otras >= valor.toDouble() + 0.0001)
+                        d.operador.Mensajes
+                            << QStringLiteral(
+                                   "unexpected: %1 of order %2's article %3 refused as more than "
+                                   "deposit %4 holds, which holds %5 of it (other lines take %6): %7")
+                                   .arg(valor, orden, articulo.trimmed(), s.puerto.Origen)
+                                   .arg(tiene)
+                                   .arg(otras)
+                                   .arg(m);
+                }
         // Refused in the cell, the operator leaves the line out.
         if (!paso) g.SetTextMatrix(r, col::Cantidad, QString());
         if (paso && !valor.isEmpty()) {
             LineaDada l{orden, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(), valor.toDouble()};
+            l.UdsTecleadas = otrasUds;
             if (s.lotes.entregas.size() > entregas) {
                 l.DioListas = true;
                 l.Lotes = s.lotes.entregas.back().Lotes;
                 l.Series = s.lotes.entregas.back().Series;
             }
             a.Lineas.push_back(l);
+            // Now and then the units a bundle typed again as the window shows them (8.33 of boxes
+            // that hold 25 cans in 3): the line then moves what its boxes hold.
+            const QString uds = g.TextMatrix(r, col::Coeficiente).trimmed();
+            if (!s.D().ModoViaje() && !otrasUds && valor.toDouble() > 0 && coeficiente > 1 &&
+                !uds.isEmpty() && d.Moneda(0.3)) {
+                const bool tal = Edita(s, r, col::Coeficiente, QStringLiteral("AuxCoeficiente"), uds);
+                hecho << QStringLiteral("%1 %2 units a bundle typed as shown, %3%4")
+                             .arg(orden, articulo, uds, tal ? "" : " (refused)");
+                if (tal)
+                    a.Lineas.back().Base =
+                        LoQueTienenLasCajas(s.puerto.Origen, orden, articulo, g.TextMatrix(r, col::Unidad),
+                                            l.Lotes, valor.toDouble());
+            }
         }
         hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
                      .arg(orden, articulo, valor.isEmpty() ? QStringLiteral("none") : valor)
@@ -350,23 +427,35 @@ void Carrera(Dia& d, Accion& a) {
             }
         const auto& f = g[cual];
         const double unidades = f[3].ToDouble() / f[2].ToDouble();
-        // A box's units alone only where other boxes keep theirs: taking the cans of the last box
-        // would leave it on the books with none, which no program that opens a box writes.
-        const bool deUnaCaja = soloUnidades && f[2].ToDouble() >= cajas + 1;
+        // The units alone, even those of the last boxes: another program may leave boxes on the
+        // books with none, and a trip holding them must still be finished.
         Ejecuta({FilaDeOtroPrograma(
             "  FC", numero, origen.rightJustified(4), l.Articulo.rightJustified(25),
-            l.Unidad.rightJustified(4), deUnaCaja ? 0 : -1,
-            QString::number(-unidades * (deUnaCaja ? cajas : 1)), f[4].IsNull() ? QString() : f[4].ToText(),
-            l.Orden, f[1].IsNull() ? QString() : f[1].ToText(), f[0].IsNull() ? QString() : f[0].ToText())});
+            l.Unidad.rightJustified(4), soloUnidades ? 0 : -1,
+            QString::number(std::round(-unidades * (soloUnidades ? cajas : 1) * 10000) / 10000, 'f', 4),
+            f[4].IsNull() ? QString() : f[4].ToText(), l.Orden, f[1].IsNull() ? QString() : f[1].ToText(),
+            f[0].IsNull() ? QString() : f[0].ToText())});
     };
+}
+
+// The transfers stored.
+QSet<QString> Transferencias() {
+    QSet<QString> t;
+    for (const auto& f : Lee("SELECT DISTINCT IdComprobante FROM V_MV_STOCK WHERE TC = '  TR'"))
+        t.insert(f[0].ToText());
+    return t;
 }
 
 void Graba(Dia& d, Sesion& s, Accion& a) {
     const QString numero = s.Numero();
+    // The voucher the save wrote is the one new after it: a number another workstation took
+    // meanwhile is renumbered.
+    const QSet<QString> previas = Transferencias();
     a.Origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
     a.Destino = s.D().C("IdDepositoDestino").Texto.trimmed();
     a.ConLineas = true;
-    Carrera(d, a);
+    // Another workstation may already be waiting on the question.
+    if (!d.operador.MientrasPregunta) Carrera(d, a);
     a.DesdeLaOrden = d.operador.Mensajes.size();
     d.operador.DijoNoAGrabar = false;
     d.operador.UltimoMotivoDiferencias.clear();
@@ -391,8 +480,9 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
         a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
     OlvidaListasPedidasAlGrabar(a, s.lotes, entregas);
     a.Tc = QStringLiteral("  TR");
-    a.Comprobante = numero;
-    a.Como = Existe(a.Tc, numero)       ? Accion::Grabada
+    const QSet<QString> nuevas = Transferencias() - previas;
+    a.Comprobante = nuevas.size() == 1 ? *nuevas.begin() : numero;
+    a.Como = !nuevas.isEmpty()          ? Accion::Grabada
              : d.operador.DijoNoAGrabar ? Accion::Nada
                                         : Accion::Rechazada;
     if (!s.puerto.UltimoDeposito.isEmpty()) a.MotivoDiferencias = d.operador.UltimoMotivoDiferencias;
@@ -410,9 +500,13 @@ namespace {
 // A new trip's header and the orders ticked in the list of a random origin (of one supplier's
 // orders, when given); false when the list is empty or the detail did not load.
 bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString(),
-                QStringList* tildadas = nullptr) {
+                QStringList* tildadas = nullptr, const QString& deOrigen = QString(),
+                const QStringList* mismas = nullptr) {
     const int o = d.Entre(0, 9);
-    const QString origen = o < 6 ? QStringLiteral("1") : o < 9 ? QStringLiteral("3") : QStringLiteral("2");
+    const QString origen = !deOrigen.isEmpty() ? deOrigen
+                           : o < 6             ? QStringLiteral("1")
+                           : o < 9             ? QStringLiteral("3")
+                                               : QStringLiteral("2");
     s.puerto.Origen = origen;
     s.D().C("IdDepositoOrigen").Texto = origen;
     s.D().C("Cuenta").Texto = proveedor;
@@ -426,12 +520,14 @@ bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString
     Cabecera(s, destino);
     QStringList ordenes;
     for (int i = 0; i < filas; ++i)
-        if (d.Moneda(0.4) || (i == filas - 1 && ordenes.isEmpty())) {
+        if (mismas != nullptr ? mismas->contains(s.D().LvwOC.At(i).Textos.at(2))
+                              : d.Moneda(0.4) || (i == filas - 1 && ordenes.isEmpty())) {
             s.D().LvwOC.setData(s.D().LvwOC.index(i, 0), Qt::Checked, Qt::CheckStateRole);
             ordenes << s.D().LvwOC.At(i).Textos.at(2);
         }
     a.Que = QStringLiteral("new trip from %1 to %2 of %3").arg(origen, destino, ordenes.join(", "));
     if (tildadas != nullptr) *tildadas = ordenes;
+    if (ordenes.isEmpty()) return false;
     if (!s.D().SSTab1_Click(1)) {
         a.Que += ": the detail did not load";
         return false;
@@ -491,7 +587,10 @@ Accion RondaColectora(Dia& d) {
         const int contada = exacta               ? std::max(disponible, 0)
                             : d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3)
                                                  : d.Entre(0, std::max(disponible, 0));
-        const double enVenta = disponible > 0 ? venta * contada / disponible : contada;
+        double enVenta = disponible > 0 ? venta * contada / disponible : contada;
+        // Now and then boxes counted with a can short (3 boxes and 29.5 cans): counts whose units
+        // do not divide evenly among the boxes.
+        if (!exacta && contada > 1 && venta > disponible && d.Moneda(0.2)) enVenta -= 0.5;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
         // The units as the collector writes them, with the decimals its field takes (a cheese's
         // kilograms), else whole.
@@ -576,7 +675,7 @@ Accion ContinuaViaje(Dia& d) {
     return a;
 }
 
-Accion AnulaTransferencia(Dia& d) {
+Accion AnulaTransferencia(Dia& d, bool otraEstacion) {
     Accion a;
     a.Anulacion = true;
     a.Tc = QStringLiteral("  TR");
@@ -589,7 +688,7 @@ Accion AnulaTransferencia(Dia& d) {
         return a;
     }
     // As the unit that made it or as another one.
-    const QString unidad = d.Moneda(0.9) ? QStringLiteral("1") : QStringLiteral("2");
+    const QString unidad = d.Moneda(0.9) || otraEstacion ? QStringLiteral("1") : QStringLiteral("2");
     Ejecuta({"UPDATE TA_USUARIOS SET UNegocio = '" + unidad.rightJustified(4) + "' WHERE Nombre = 'sa'"});
     {
         Sesion s(d);
@@ -638,7 +737,7 @@ Accion AnulaTransferencia(Dia& d) {
             if (!continuo.empty() && !continuo[0][0].IsNull()) a.ViajeQueContinuo = continuo[0][0].ToText();
         }
         // Now and then another program takes one unit of what it brought, while the question is open.
-        if (estaba && d.Moneda(0.15)) {
+        if (estaba && d.Moneda(0.15) && !otraEstacion) {
             const QString numero =
                 QStringLiteral("0008%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
             a.Carrera = numero;
@@ -678,6 +777,82 @@ Accion AnulaTransferencia(Dia& d) {
     }
     Ejecuta({QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '   1' WHERE Nombre = 'sa'")});
     return a;
+}
+
+namespace {
+
+// A document's lines as the operator typed them: each article row's order, code, quantity and
+// units a bundle.
+QStringList LineasTecleadas(Sesion& s) {
+    QStringList l;
+    controles::FlexGrid& g = s.D().MSFlexGrid1;
+    QString orden;
+    for (long r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+        if (g.TextMatrix(r, col::Tipo) != "A") continue;
+        l << QStringLiteral("%1 %2 %3 (%4 a bundle)")
+                 .arg(orden, g.TextMatrix(r, col::Codigo).trimmed(), g.TextMatrix(r, col::Cantidad).trimmed(),
+                      g.TextMatrix(r, col::Coeficiente).trimmed());
+    }
+    return l;
+}
+
+}  // namespace
+
+Accion DosEstaciones(Dia& d) {
+    const Foto antes = TomaFoto();
+    const qsizetype desde = d.operador.Mensajes.size();
+    if (d.Moneda(0.35)) {
+        // One workstation annuls a transfer while the other's question whether to save is open.
+        Accion a;
+        Sesion s(d);
+        if (!NuevoViaje(d, s, a)) return a;
+        a.Que = "workstation 1: " + a.Que + ": " + Cantidades(d, s, a).join("; ");
+        d.operador.MientrasPregunta = [&d, &a, &antes, desde] {
+            Accion b = AnulaTransferencia(d, true);
+            b.Que = "workstation 2, while workstation 1's question is open: " + b.Que;
+            d.TerminaPaso(b, antes, desde);
+            if (b.Como == Accion::Grabada) a.OtraEstacion = "annulled " + b.Comprobante;
+        };
+        Graba(d, s, a);
+        d.operador.MientrasPregunta = nullptr;
+        return a;
+    }
+    // Both start a new trip from one deposit, now and then of the same orders (the same goods):
+    // each is proposed the same numbers.
+    Accion a1;
+    Sesion s1(d);
+    QStringList ordenes;
+    if (!NuevoViaje(d, s1, a1, QString(), &ordenes)) return a1;
+    Accion a2;
+    Sesion s2(d, &s1);
+    const bool mismas = d.Moneda(0.6);
+    const bool segunda =
+        NuevoViaje(d, s2, a2, QString(), nullptr, s1.puerto.Origen, mismas ? &ordenes : nullptr);
+    a1.Que = "workstation 1: " + a1.Que + ": " + Cantidades(d, s1, a1).join("; ");
+    if (segunda) a2.Que = "workstation 2: " + a2.Que + ": " + Cantidades(d, s2, a2).join("; ");
+    Graba(d, s1, a1);
+    if (!segunda) return a1;
+    d.TerminaPaso(a1, antes, desde);
+    if (a1.Como == Accion::Grabada) a2.OtraEstacion = "saved " + a1.Comprobante;
+    const QStringList tecleadas = LineasTecleadas(s2);
+    Graba(d, s2, a2);
+    if (a2.Como != Accion::Rechazada) return a2;
+    // A refusal loses nothing typed: the operator goes on, and presses GRABAR again.
+    const QStringList quedan = LineasTecleadas(s2);
+    if (quedan != tecleadas)
+        d.operador.Mensajes << "unexpected: workstation 2's refused save changed the lines typed from [" +
+                                   tecleadas.join("; ") + "] to [" + quedan.join("; ") + "]";
+    d.TerminaPaso(a2, *d.AntesDelUltimo, d.DesdeElUltimo);
+    Accion a3 = a2;
+    a3.Que = "workstation 2 presses GRABAR again: " + a2.Que;
+    a3.Como = Accion::Nada;
+    a3.Carrera.clear();
+    a3.Reporte.clear();
+    a3.Elegidos.clear();
+    a3.OtraEstacion.clear();
+    Graba(d, s2, a3);
+    return a3;
 }
 
 QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>& listadas,
@@ -746,6 +921,53 @@ QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>
     return ofrece;
 }
 
+namespace {
+
+// The totals a transfer's or trip's report prints per unit ("Total OC" under each order, "Total
+// viaje", "Total"), in its own section and in its differences': "own|order|unit" or
+// "differences|order|unit" (order empty where `porOrden` is false) -> quantity.
+QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden) {
+    static const QRegularExpression kOrden(QStringLiteral("^Orden de Compra \\S+ (\\d{4})-(\\d{8})-(\\w)"));
+    static const QRegularExpression kTotal(
+        QStringLiteral("^(Total OC|Total viaje|Total) (\\S+) (-?[\\d,]+\\.\\d+)( .*)?$"));
+    QMap<QString, double> m;
+    QString seccion = QStringLiteral("own");
+    QString orden;
+    for (const QString& l : texto.split('\n')) {
+        if (l.startsWith(QStringLiteral("Diferencias enviadas a otro depósito")))
+            seccion = QStringLiteral("differences");
+        const auto o = kOrden.match(l);
+        if (o.hasMatch()) orden = o.captured(1) + o.captured(2) + o.captured(3);
+        const auto t = kTotal.match(l);
+        if (t.hasMatch())
+            m[seccion + "|" + (porOrden ? orden : QString()) + "|" + t.captured(2).toUpper()] +=
+                QString(t.captured(3)).remove(',').toDouble();
+    }
+    return m;
+}
+
+// What the rows `condicion` picks took into their deposits (as the reports list them: rows that
+// bring goods in), per order (where `porOrden`) and unit, in the transfer's own section and its
+// differences'.
+QMap<QString, double> TotalesDeFilas(const QString& condicion, bool porOrden) {
+    QMap<QString, double> m;
+    for (const auto& f :
+         Lee("SELECT CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN 'differences' "
+             "ELSE "
+             "'own' END, " +
+             QString(porOrden ? "IdComprobante_Origen" : "''") +
+             ", UPPER(LTRIM(IdUnidad)), SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND (Cantidad > 0 OR "
+             "(Cantidad = 0 AND ISNULL(CantidadUD, 0) > 0)) AND " +
+             condicion +
+             " GROUP BY CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN "
+             "'differences' ELSE 'own' END, " +
+             QString(porOrden ? "IdComprobante_Origen" : "''") + ", UPPER(LTRIM(IdUnidad))"))
+        m[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()] += f[3].ToDouble();
+    return m;
+}
+
+}  // namespace
+
 QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
     QStringList rotas;
     Sesion s(d);
@@ -802,7 +1024,18 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                                  texto.mid(texto.indexOf(QStringLiteral("Diferencias enviadas")), 400);
     };
     if (!nombresDif.isEmpty() && !a.Reporte.isEmpty()) conDiferencias(a.Reporte, "report after the save");
-    if (alDestino == 0 || !a.Reporte.isEmpty() || !nombresDif.isEmpty()) {
+    // Its report's quantities, the one asked after the save and the one typed back, against its rows:
+    // its own in the destination, its differences wherever they went.
+    const QString propias = "IdComprobante = '" + a.Comprobante + "' AND (IdDeposito = '" +
+                            destino.rightJustified(4) +
+                            "' OR ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA')";
+    const auto cantidades = [&](const QString& texto, const QString& que) {
+        rotas << DiceLoQueTiene(TotalesImpresos(texto, true), TotalesDeFilas(propias, true),
+                                "transfer " + a.Comprobante + "'s " + que +
+                                    " totals %2 of section|order|unit %1, its rows took %3");
+    };
+    if (!a.Reporte.isEmpty()) cantidades(a.Reporte, "report after the save");
+    if (alDestino == 0 || !a.Reporte.isEmpty() || !nombresDif.isEmpty() || d.Moneda(0.3)) {
         // The file a report last went to goes first: the report must write its own.
         if (!gReportes->UltimoArchivo().isEmpty()) QFile::remove(gReportes->UltimoArchivo());
         const qsizetype dichos = d.operador.Mensajes.size();
@@ -817,8 +1050,10 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                          (texto.isEmpty() ? QStringLiteral("nothing")
                                           : QStringLiteral("\"No hay movimientos para la selección.\"")) +
                          " (shown: " + d.operador.Desde(dichos).join(" / ") + ")";
-        else
+        else {
             conDiferencias(texto, "report (F11)");
+            cantidades(texto, "report (F11)");
+        }
         // Its trip's report (F12) prints them too.
         const QString viaje = Lee("SELECT ISNULL(MAX(IDVIAJE), '') FROM V_MV_STOCK WHERE TC = '  TR' AND "
                                   "IdComprobante = '" +
@@ -827,7 +1062,7 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                                   .at(0)
                                   .ToText()
                                   .trimmed();
-        if (!nombresDif.isEmpty() && viaje.size() == 13) {
+        if ((!nombresDif.isEmpty() || d.Moneda(0.3)) && viaje.size() == 13) {
             if (!gReportes->UltimoArchivo().isEmpty()) QFile::remove(gReportes->UltimoArchivo());
             s.D().C("SUCURSAL_REP").Texto = viaje.left(4);
             s.D().C("NUMERO_REP").Texto = viaje.mid(4, 8);
@@ -835,10 +1070,21 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
             d.operador.PideElReporte = true;
             s.D().cmdReporteCons_Click();
             d.operador.PideElReporte = false;
-            conDiferencias(QFile::exists(gReportes->UltimoArchivo())
-                               ? prueba::TextoDePdf(gReportes->UltimoArchivo())
-                               : QString(),
-                           "trip " + viaje + "'s report (F12)");
+            const QString deViaje = QFile::exists(gReportes->UltimoArchivo())
+                                        ? prueba::TextoDePdf(gReportes->UltimoArchivo())
+                                        : QString();
+            conDiferencias(deViaje, "trip " + viaje + "'s report (F12)");
+            // Its totals per unit: what the trip's transfers took into their deposits.
+            rotas << DiceLoQueTiene(
+                TotalesImpresos(deViaje, false),
+                TotalesDeFilas(
+                    "Anulado = 0 AND (IDVIAJE = '" + viaje +
+                        "' OR IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = "
+                        "'  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
+                        viaje + "'))",
+                    false),
+                "trip " + viaje +
+                    "'s report (F12) totals %2 of section||unit %1, its transfers' rows took %3");
         }
     }
     if (!s.D().SSTab1_Click(1)) return rotas << "transfer " + a.Comprobante + ": its detail did not load";

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -21,21 +22,6 @@ Filas Lee(const QString& sql);
 void Ejecuta(const QStringList& sentencias);
 double Numero(const QString& sql);
 QString Texto(const ado::Variant& v);
-
-// The day's state: its generator, its operator, and what the actions did.
-struct Dia {
-    explicit Dia(unsigned semilla) : Semilla(semilla), azar(semilla), operador(azar) {}
-    unsigned Semilla;
-    std::mt19937 azar;
-    OperadorDelDia operador;
-
-    int Entre(int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); }
-    bool Moneda(double p = 0.5) { return std::bernoulli_distribution(p)(azar); }
-    template <class T>
-    const T& Uno(const std::vector<T>& v) {
-        return v.at(static_cast<size_t>(Entre(0, static_cast<int>(v.size()) - 1)));
-    }
-};
 
 // A picture of what the stock holds and of everything a save writes, taken before an action.
 struct Foto {
@@ -50,10 +36,10 @@ struct Foto {
     QMap<QString, Grupo> Grupos;
     // The same without the balancing rows of over-receipts.
     QMap<QString, Grupo> SinCompensar;
-    // Both again with the lot and serial as the database's own balances keep them: as written,
-    // leading blanks and NULL apart.
-    QMap<QString, Grupo> Escritos;
-    QMap<QString, Grupo> EscritosSinCompensar;
+    // The groups as the database's own views group them (a lot by its raw text, leading blanks
+    // counting, as SQL Server's collation compares them), with and without those rows.
+    QMap<QString, Grupo> Vistas;
+    QMap<QString, Grupo> VistasSinCompensar;
 };
 
 // What the operator gave one line of a saved voucher: its order (a reception: its note), article and
@@ -69,9 +55,20 @@ struct LineaDada {
     QString Lotes;
     QString Series;
     bool DioListas = false;  // the dialog was answered for this line
-    double Unidades = -1;    // the units in sales units the collector counted (-1: none given)
+    // The line's quantity was typed (not left as sent), and then asked its lots and serials, and its
+    // expiry date.
+    bool Tecleada = true;
+    bool PidioListas = false;
+    bool PidioFecha = false;
+    double Unidades = -1;  // the units in sales units the collector counted (-1: none given)
     // The expiry date (yyyymmdd) or size the operator answered for the line, where certain.
     QString FechaOTalle;
+    // The operator typed the units a bundle otherwise than the window showed them.
+    bool UdsTecleadas = false;
+    // The base units the line must move (-1: not known): the weight the operator typed on a
+    // weighed line, or what the boxes hold where the units a bundle were typed as the window
+    // shows them.
+    double Base = -1;
 };
 
 // What an action did, for the rules.
@@ -93,6 +90,8 @@ struct Accion {
     bool ConLineas = false;  // Lineas says every line that moves goods to the destination
     // Another program's voucher written while the save's or the annulment's question was open.
     QString Carrera;
+    // Another workstation saved or annulled while this one's question was open (what it did).
+    QString OtraEstacion;
     // The origin's deposit of a transfer (new trip or continued).
     QString Origen;
     QString Destino;
@@ -120,11 +119,49 @@ struct Accion {
     QString Reporte;
 };
 
+// A step judged on its own: what it did, the stock before and after it and the messages shown.
+struct Paso {
+    Accion a;
+    Foto antes;
+    Foto despues;
+    QStringList mensajes;
+    qsizetype desde = 0;  // where its messages start among the operator's
+};
+
+// The day's state: its generator, its operator, and what the actions did.
+struct Dia {
+    explicit Dia(unsigned semilla) : Semilla(semilla), azar(semilla), operador(azar) {}
+    unsigned Semilla;
+    std::mt19937 azar;
+    OperadorDelDia operador;
+
+    int Entre(int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); }
+    bool Moneda(double p = 0.5) { return std::bernoulli_distribution(p)(azar); }
+    template <class T>
+    const T& Uno(const std::vector<T>& v) {
+        return v.at(static_cast<size_t>(Entre(0, static_cast<int>(v.size()) - 1)));
+    }
+
+    // An action of two workstations judges each one's save or annulment on its own, in the order
+    // they happened: the steps before the last, and where the last one starts.
+    std::vector<Paso> Pasos;
+    std::optional<Foto> AntesDelUltimo;
+    qsizetype DesdeElUltimo = -1;
+    // Ends an earlier step: `a` is judged against the stock from `antes` to now, with the messages
+    // shown since `desde`; the next step starts now.
+    void TerminaPaso(const Accion& a, const Foto& antes, qsizetype desde);
+};
+
 // ---- the actions (each starts its own document on the session)
 Accion RecibeRemitos(Dia& d);
 Accion TransfiereEnViajeNuevo(Dia& d);
 Accion ContinuaViaje(Dia& d);
-Accion AnulaTransferencia(Dia& d);
+// `otraEstacion`: a second workstation's, as the day's unit and without a race of its own.
+Accion AnulaTransferencia(Dia& d, bool otraEstacion = false);
+// Two workstations at once: both start a new trip (now and then of the same goods), or one annuls
+// while the other's question whether to save is open. Each save or annulment is a step of its own;
+// a refused save loses nothing typed, and the operator presses GRABAR again.
+Accion DosEstaciones(Dia& d);
 // A new trip's orders exported to the collector, counted at random, imported into a new transfer.
 Accion RondaColectora(Dia& d);
 Accion EscribeComoOtroPrograma(Dia& d);
@@ -144,10 +181,11 @@ void OlvidaListasPedidasAlGrabar(Accion& a, const ListasDelDia& lotes, size_t de
 Foto TomaFoto();
 
 // 1. A refused action wrote nothing and told the operator why (`mensajes`: what it was shown).
-QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensajes);
+QStringList Regla1(const Accion& a, const Foto& antes, const Foto& despues, const QStringList& mensajes);
 // 2. A saved voucher's rows balance.
 QStringList Regla2(const Accion& a);
-// 3. No group below zero, but where the differences' balancing rows put it or it stood before.
+// 3. No group below zero, but where the differences' balancing rows put it or it stood before; nor
+// below zero as the database's views group a lot (its raw text) by what this program did.
 QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues);
 // 4. A serial is one unit in at most one deposit.
 QStringList Regla4();
@@ -165,23 +203,30 @@ QStringList Regla7(const Accion& a);
 QStringList Regla8(const Accion& a);
 // 9. Every group of an order a deposit holds above zero, in quantity or base units, is listed by
 // the transfer's order list of that deposit, offered by its lines, and offered whole, group by group
-// (lot, serial, expiry date, size), by the reading its lines take from (nothing stranded).
-QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d);
+// (lot, serial, expiry date, size), by the reading its lines take from (nothing stranded); an order
+// the list lists offers something; a save leaves no boxes without the units they had.
+QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia& d);
 // 10. A saved voucher read back as the operator reads it says what its rows hold: a reception typed
-// by its number (its header deposit and each note's received lines), a transfer typed by its number
-// (its lines, and the deposit its differences went to in its report and its trip's).
+// by its number (its header deposit, each note's received lines, its report's received column), a
+// transfer typed by its number (its lines, the deposit its differences went to in its report and its
+// trip's, and those reports' totals).
 QStringList Regla10(const Accion& a, Dia& d);
 QStringList LeeRecepcionGrabada(const Accion& a, Dia& d);
 // 11. Nothing invented or lost by a dialog: no stored lot or serial carries a list separator, no
-// article holds a serial it does not take, and each unit of a saved line the operator gave a serial
-// keeps it.
+// article holds a serial it does not take, each unit of a saved line the operator gave a serial
+// keeps it, and a reception's typed line asked its lots, serials and expiry date.
 QStringList Regla11(const Accion& a);
 // 12. A voucher does what the operator did: a saved one moves what its lines said (quantities typed
-// or counted, lots, serials, expiry dates, sizes, the collector's units), its differences go to the
-// deposit and motive chosen, a continued trip is finished exactly when the save leaves nothing on
-// it; a refusal after the checks accepted (the transaction's re-read, an annulment's history) has a reason in
-// the rows.
+// or counted, lots, serials, expiry dates, sizes, weights, the collector's units), its differences
+// go to the deposit and motive chosen, a continued trip is finished exactly when the save leaves
+// nothing on it; a refusal has a reason in the rows: the transaction's re-read another program's or
+// workstation's writing, an annulment's history, a line refused as more than held what the origin
+// holds, boxes refused as left without units their having had some; a proposed number is never
+// refused.
 QStringList Regla12(const Accion& a, const QStringList& mensajes);
+// 13. No group holds a residue below the database's decimals: the sums of the stock's rows and of
+// the database's views are exact, as on SQL Server.
+QStringList Regla13();
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.
 QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,

@@ -32,14 +32,17 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
     void MuestraModal() override {
         Series = l_.series;
         Lotes = l_.lotes;
-        // The real dialog now and then, for a line of few units.
-        if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 12 && d_.Moneda(0.15)) Tecleado();
+        // The real dialog now and then, for a line of few units; always for lists that come in
+        // the marked form, which the operator accepts as they come where they say what is meant.
+        const bool marcadas = (LotesAnteriores + SeriesAnteriores).contains(QChar(0xFF));
+        if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 12 && (marcadas || d_.Moneda(0.15)))
+            Tecleado(marcadas);
         l_.entregas.push_back({Articulo, Series, Lotes});
     }
 
   private:
     // The real dialog, its cells typed as the day chose them, one entry with a separator inside.
-    void Tecleado() {
+    void Tecleado(bool marcadas) {
         FrmCargaLotesySeries v;
         v.Cantidad = Cantidad;
         v.EsSerie = EsSerie;
@@ -77,6 +80,30 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         v.show();
         QApplication::setActiveWindow(&v);
         QApplication::processEvents();
+        // A list that came in the marked form, shown as it came: where its cells, read as the
+        // posting reads them (an end mark dropped), say what the operator means, accepted untouched.
+        if (marcadas && d_.Moneda(0.5)) {
+            bool dicen = true;
+            for (const Celda& c : celdas) {
+                QString t = v.MSFlexGrid1->TextMatrix(c.fila, c.columna).trimmed();
+                if (t.endsWith(QChar(0xFF))) t.chop(1);
+                if (t.compare(c.texto, Qt::CaseInsensitive) != 0) dicen = false;
+            }
+            if (dicen) {
+                const qsizetype antes = d_.operador.Mensajes.size();
+                v.CmdAceptar->click();
+                if (v.isVisible())
+                    d_.operador.Mensajes << "unexpected: the lot dialog refused the list of article " +
+                                                Articulo.trimmed() + " as it came (" + LotesAnteriores + " " +
+                                                SeriesAnteriores +
+                                                "): " + d_.operador.Desde(antes).join(" / ");
+                else {
+                    Series = v.Series;
+                    Lotes = v.Lotes;
+                    return;
+                }
+            }
+        }
         v.VistaGrilla->setFocus();
         if (QApplication::focusWidget() == nullptr) {
             d_.operador.Mensajes << "unexpected: the lot dialog takes no keys";

@@ -13,6 +13,21 @@
 
 namespace dia {
 
+namespace {
+
+// A field of a dialog typed over with keys, then left with Tab, as the operator does.
+void Teclea(QWidget& ventana, controles::TextBox& campo, const QString& texto) {
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    campo.setFocus();
+    campo.selectAll();
+    QTest::keyClicks(&campo, texto);
+    QTest::keyClick(&campo, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
 int OperadorDelDia::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     const int respuesta = Responde(texto, estilo);
     const QString dicha = respuesta == operador::vbYes  ? QStringLiteral(" -> Yes")
@@ -67,13 +82,7 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
             // Typed with keys and Tab: the label then names the deposit typed, or the field is
             // refused with a message.
             const qsizetype antes = Mensajes.size();
-            v->activateWindow();
-            QApplication::setActiveWindow(v);
-            deposito.setFocus();
-            deposito.selectAll();
-            QTest::keyClicks(&deposito, otro);
-            QTest::keyClick(&deposito, Qt::Key_Tab);
-            QApplication::processEvents();
+            Teclea(*v, deposito, otro);
             const ComprobacionCodigo c = CompruebaCodigo(kDepositoDiferencias, otro);
             if (Mensajes.size() == antes && deposito.Text().trimmed() == otro && c.Falla.isEmpty() &&
                 v->lblDescDep->text().trimmed() != c.Descripcion.trimmed())
@@ -81,6 +90,13 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
                                 "unexpected: the differences dialog names \"%1\" for deposit %2 (%3)")
                                 .arg(v->lblDescDep->text(), otro, c.Descripcion.trimmed());
             deposito.SetText(otro.rightJustified(4));
+        }
+        // The motive: mostly as proposed, now and then another typed with keys.
+        controles::TextBox& motivo = v->TxtFields(1);
+        if (motivo.isEnabled() && Moneda(0.35)) {
+            const QString otro = Motivos.at(
+                std::uniform_int_distribution<int>(0, static_cast<int>(Motivos.size()) - 1)(azar_));
+            Teclea(*v, motivo, otro);
         }
         v->cmdAceptar->click();
         if (v->isVisible()) {
@@ -106,6 +122,7 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
     }
     if (auto* v = qobject_cast<FrmPerecedero*>(&d)) {
         // Left without a date, or one typed.
+        ++FechasPedidas;
         v->show();
         if (Moneda(0.3)) {
             v->cmdCancelar->click();

@@ -21,6 +21,8 @@ class OperadorDelDia : public operador::Operador {
     QStringList Mensajes;  // every message shown, its lines joined by " / "
     // The deposits the differences dialogs may be sent to, besides the one they propose.
     QStringList DepositosDiferencias{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    // The stock motives the operator may type in their place.
+    QStringList Motivos{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     // The deposit the last differences dialog went on to (empty: none went on), and its motive.
     QString UltimoDepositoDiferencias;
     QString UltimoMotivoDiferencias;
@@ -33,6 +35,8 @@ class OperadorDelDia : public operador::Operador {
     bool PideElReporte = false;
     // The question whether to save or annul answered No since the action cleared it.
     bool DijoNoAGrabar = false;
+    // How many times the expiry date was asked.
+    int FechasPedidas = 0;
 
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& mensaje, const QString&, const QString&) override {

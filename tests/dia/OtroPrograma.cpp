@@ -1,7 +1,12 @@
-// Rows written by SQL as the system's other programs write them: a purchase-order's goods taken
-// in recording base 0 or none, a balancing row below zero in the differences deposit, a serial
-// moved out to another deposit (with its lot or size).
+// Rows written by SQL as the system's other programs write them, whatever the database allows: a
+// purchase-order's goods taken in recording base 0 or none, a balancing row below zero in the
+// differences deposit, a serial moved out to another deposit (with its lot or size), a held lot in
+// another spelling or without this program's leading blanks, goods at another bundle (a lot of a
+// line at two bundles, a bundle that is no whole number), a recount, two vouchers whose rows come
+// interleaved, and boxes whose units were taken without them.
 #include "Dia.h"
+
+#include <cmath>
 
 namespace dia {
 
@@ -35,7 +40,7 @@ Accion EscribeComoOtroPrograma(Dia& d) {
         Lee("SELECT L.IDCOMPROBANTE, L.IdArticulo, L.IdUnidad, L.IdUnidadBase FROM C_MV_CPTEINSUMOS L WHERE "
             "L.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ISNULL(USASERIE, 0) = 0) ORDER BY "
             "L.IDCOMPROBANTE, L.SECUENCIA");
-    switch (d.Entre(0, 5)) {
+    switch (d.Entre(0, 7)) {
         case 0: {
             // Another program's reception of an order's goods into deposit 1, its base 0 or Null.
             const auto& l = d.Uno(lineas);
@@ -77,7 +82,8 @@ Accion EscribeComoOtroPrograma(Dia& d) {
             }
             const auto& h = d.Uno(held);
             const QString lote = h[4].ToText();
-            const QString otra = lote == lote.toUpper() ? lote.toLower() : lote.toUpper();
+            // In another letter case, or as held without the leading blanks this program writes.
+            const QString otra = d.Moneda() ? lote : lote == lote.toUpper() ? lote.toLower() : lote.toUpper();
             const int cantidad = d.Entre(1, 3);
             Ejecuta({FilaDeOtroPrograma("  RC", numero, h[0].ToText(), h[2].ToText(), h[3].ToText(), cantidad,
                                         QString::number(cantidad * h[5].ToDouble()),
@@ -105,15 +111,30 @@ Accion EscribeComoOtroPrograma(Dia& d) {
             const auto& l = d.Uno(atados);
             const int cajas = d.Entre(1, 4);
             const int porCaja = static_cast<int>(l[4].ToDouble()) - 2;
+            // Now and then a unit more than whole boxes hold: 25 cans in 3 boxes.
+            const int unidades = cajas * porCaja + (cajas > 1 && d.Moneda(0.4) ? 1 : 0);
             const QString deposito = d.Moneda(0.7) ? QStringLiteral("   1") : QStringLiteral("   3");
-            const QString lote = l[5].ToDouble() != 0 ? QStringLiteral("C%1").arg(d.Entre(1, 2)) : QString();
+            // A lot the deposit already holds of the line at the order's bundle now and then: the
+            // line's lots then stand at two bundles.
+            QString lote;
+            if (l[5].ToDouble() != 0) {
+                std::vector<QString> tenidos;
+                for (const auto& f : Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE "
+                                         "Anulado = 0 AND IdDeposito = '" +
+                                         deposito + "' AND IdComprobante_Origen = '" + l[0].ToText() +
+                                         "' AND IdArticulo = '" + l[1].ToText() +
+                                         "' AND LTRIM(RTRIM(ISNULL(NroLote, ''))) <> '' ORDER BY 1"))
+                    tenidos.push_back(f[0].ToText());
+                lote = !tenidos.empty() && d.Moneda() ? d.Uno(tenidos)
+                                                      : QStringLiteral("C%1").arg(d.Entre(1, 2));
+            }
             Ejecuta({FilaDeOtroPrograma("  RC", numero, deposito, l[1].ToText(), l[2].ToText(), cajas,
-                                        QString::number(cajas * porCaja), l[3].ToText(), l[0].ToText(),
-                                        QString(), lote)});
-            a.Que = QStringLiteral("another program took %1 %2 of %3 at %4 a box%5 into deposit %6")
+                                        QString::number(unidades), l[3].ToText(), l[0].ToText(), QString(),
+                                        lote)});
+            a.Que = QStringLiteral("another program took %1 %2 of %3 holding %4 units%5 into deposit %6")
                         .arg(cajas)
                         .arg(l[1].ToText().trimmed(), l[0].ToText())
-                        .arg(porCaja)
+                        .arg(unidades)
                         .arg(lote.isEmpty() ? QString() : " lot " + lote, deposito.trimmed());
             break;
         }
@@ -142,6 +163,86 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                                         base, ub, h[1].ToText(), serie, lote)});
             a.Que = QStringLiteral("another program recounted %1 %2 of %3 in deposit %4 (out and back in)")
                         .arg(cantidad)
+                        .arg(h[2].ToText().trimmed(), h[1].ToText(), h[0].ToText().trimmed());
+            break;
+        }
+        case 6: {
+            // Two vouchers whose rows come interleaved by Id: one takes some of a group out and puts
+            // it back, the other, written between, takes in or out no more than the group holds.
+            // Whole, neither leaves the group below zero, in whichever order they were committed.
+            const Filas held = Lee(
+                "SELECT IdDeposito, IdComprobante_Origen, IdArticulo, IdUnidad, MIN(LTRIM(RTRIM(NroLote))), "
+                "SUM(Cantidad), SUM(CantidadUD), MIN(IdUnidadBase) FROM V_MV_STOCK WHERE Anulado = 0 AND "
+                "Tc_Origen = '  OC' AND LTRIM(RTRIM(ISNULL(NroSerie, ''))) = '' GROUP BY IdDeposito, "
+                "IdComprobante_Origen, IdArticulo, IdUnidad, UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))) HAVING "
+                "SUM(Cantidad) >= 1 AND SUM(CantidadUD) > 0 ORDER BY IdDeposito, IdComprobante_Origen, "
+                "IdArticulo, 5");
+            if (held.empty()) {
+                a.Que = "another program: nothing to write in two vouchers";
+                return a;
+            }
+            const auto& h = d.Uno(held);
+            const int tiene = static_cast<int>(h[5].ToDouble());
+            const double porUnidad = h[6].ToDouble() / h[5].ToDouble();
+            const int sale = d.Entre(1, tiene);
+            const int otra = d.Moneda() ? d.Entre(1, 3) : -d.Entre(1, tiene);
+            const QString segundo =
+                QStringLiteral("0009%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
+            const QString ub = Texto(h[7]) == "NULL" ? QString() : h[7].ToText();
+            const QString lote = Texto(h[4]) == "NULL" ? QString() : h[4].ToText();
+            const auto base = [&](int q) {
+                return QString::number(std::round(q * porUnidad * 10000) / 10000, 'f', 4);
+            };
+            Ejecuta({FilaDeOtroPrograma("  AJ", numero, h[0].ToText(), h[2].ToText(), h[3].ToText(), -sale,
+                                        base(-sale), ub, h[1].ToText(), QString(), lote),
+                     FilaDeOtroPrograma("  AJ", segundo, h[0].ToText(), h[2].ToText(), h[3].ToText(), otra,
+                                        base(otra), ub, h[1].ToText(), QString(), lote),
+                     FilaDeOtroPrograma("  AJ", numero, h[0].ToText(), h[2].ToText(), h[3].ToText(), sale,
+                                        base(sale), ub, h[1].ToText(), QString(), lote)});
+            a.Que = QStringLiteral(
+                        "another program's vouchers %1 (-%2, +%2) and %3 (%4) of %5 %6 in deposit %7, "
+                        "their rows interleaved")
+                        .arg(numero)
+                        .arg(sale)
+                        .arg(segundo)
+                        .arg(otra)
+                        .arg(h[2].ToText().trimmed(), h[1].ToText(), h[0].ToText().trimmed());
+            break;
+        }
+        case 7: {
+            // Boxes whose units another program took without them (a box opened and its cans
+            // sold): all the units of a group, or those of some of its boxes.
+            const Filas cajas = Lee(
+                "SELECT S.IdDeposito, S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, "
+                "MIN(LTRIM(RTRIM(S.NroLote))), "
+                "SUM(S.Cantidad), SUM(S.CantidadUD), MIN(S.IdUnidadBase) FROM V_MV_STOCK S WHERE S.Anulado = "
+                "0 "
+                "AND S.Tc_Origen = '  OC' AND S.IdUnidad <> S.IdUnidadBase AND "
+                "LTRIM(RTRIM(ISNULL(S.NroSerie, "
+                "''))) = '' AND S.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ISNULL(PESABLE, "
+                "0) = 0) GROUP BY S.IdDeposito, S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, "
+                "UPPER(LTRIM(RTRIM(ISNULL(S.NroLote, '')))) HAVING SUM(S.Cantidad) >= 1 AND "
+                "SUM(S.CantidadUD) > 0 "
+                "ORDER BY S.IdDeposito, S.IdComprobante_Origen, S.IdArticulo, 5");
+            if (cajas.empty()) {
+                a.Que = "another program: no boxes to take units of";
+                return a;
+            }
+            const auto& h = d.Uno(cajas);
+            const double tiene = h[5].ToDouble();
+            const double unidades = h[6].ToDouble();
+            const double abiertas = d.Moneda() ? tiene : d.Entre(1, static_cast<int>(tiene));
+            const double sacadas = std::round(unidades * abiertas / tiene * 10000) / 10000;
+            Ejecuta({FilaDeOtroPrograma("  FC", numero, h[0].ToText(), h[2].ToText(), h[3].ToText(), 0,
+                                        QString::number(-sacadas, 'f', 4),
+                                        Texto(h[7]) == "NULL" ? QString() : h[7].ToText(), h[1].ToText(),
+                                        QString(), Texto(h[4]) == "NULL" ? QString() : h[4].ToText())});
+            a.Que = QStringLiteral(
+                        "another program took the %1 units of %2 of the %3 boxes of %4 %5 in deposit %6, "
+                        "leaving the boxes")
+                        .arg(sacadas)
+                        .arg(abiertas)
+                        .arg(tiene)
                         .arg(h[2].ToText().trimmed(), h[1].ToText(), h[0].ToText().trimmed());
             break;
         }

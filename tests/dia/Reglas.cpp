@@ -5,6 +5,7 @@
 #include "transfer/Existencias.h"
 #include "vouchers/Stock.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -34,13 +35,14 @@ QString Pliega(const QString& columna) {
 }
 const QString kLote = Pliega(QStringLiteral("B.NroLote"));
 const QString kSerie = Pliega(QStringLiteral("B.NroSerie"));
-// The same as the database's own balances keep it apart: as written, leading blanks kept (letter
-// case and trailing blanks, which the collation ignores, left out), NULL apart from a blank.
-QString Escrita(const QString& columna) {
+// The same as the database's own views group it: its raw text (letter case and trailing blanks,
+// which the collation ignores, aside; leading blanks counting), Null a group of its own apart from a
+// blank.
+QString Cruda(const QString& columna) {
     return "ISNULL('=' + UPPER(RTRIM(" + columna + ")), '~')";
 }
-const QString kLoteEscrito = Escrita(QStringLiteral("B.NroLote"));
-const QString kSerieEscrita = Escrita(QStringLiteral("B.NroSerie"));
+const QString kLoteCrudo = Cruda(QStringLiteral("B.NroLote"));
+const QString kSerieCruda = Cruda(QStringLiteral("B.NroSerie"));
 
 // The rows of an over-receipt's differences: a reception's row below zero in the deposit its
 // differences went to (the receiving deposit is 1). They balance the received goods, as the
@@ -48,17 +50,25 @@ const QString kSerieEscrita = Escrita(QStringLiteral("B.NroSerie"));
 const QString kCompensacion =
     QStringLiteral("(S.TC IN ('  IR', '  AJ') AND S.Cantidad < 0 AND S.IdDeposito <> '   1')");
 
+// A transfer's row of differences, told apart from its own rows.
+const QString kFilaDiferencia = QStringLiteral("ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA'");
+
 // Each group twice: of an order's goods (rows of no order as one more "-"), and of everything the
-// deposit holds ("*"), as other programs' rows of no order count there. Its lot and serial as the
-// program reads them, or as written (`escrito`).
-QMap<QString, Foto::Grupo> Grupos(const QString& condicion, bool escrito = false) {
-    const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " +
-                          (escrito ? kLoteEscrito : kLote) + " + '|' + " + (escrito ? kSerieEscrita : kSerie);
+// deposit holds ("*"), as other programs' rows of no order count there. `crudo`: a lot and serial
+// by their raw text as the database's views group them (letter case and trailing blanks aside,
+// leading blanks counting, Null apart), the deposit's groups without the unit as
+// `STK_SERIES_Y_LOTES` has them.
+QMap<QString, Foto::Grupo> Grupos(const QString& condicion, bool crudo = false) {
+    const QString lote = crudo ? kLoteCrudo : kLote;
+    const QString serie = crudo ? kSerieCruda : kSerie;
+    const QString resto =
+        "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " + lote + " + '|' + " + serie;
     const QString porOrden =
         "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
         "B.IdComprobante_Origen ELSE '-' END + '|' + " +
         resto;
-    const QString porDeposito = "LTRIM(B.IdDeposito) + '|*|' + " + resto;
+    const QString porDeposito = "LTRIM(B.IdDeposito) + '|*|' + " +
+                                (crudo ? "LTRIM(B.IdArticulo) + '|' + " + lote + " + '|' + " + serie : resto);
     QMap<QString, Foto::Grupo> m;
     for (const QString& clave : {porOrden, porDeposito})
         for (const auto& f :
@@ -109,24 +119,29 @@ Foto TomaFoto() {
     foto.Escrito.sort();
     foto.Grupos = Grupos(QStringLiteral("S.Anulado = 0"));
     foto.SinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion);
-    foto.Escritos = Grupos(QStringLiteral("S.Anulado = 0"), true);
-    foto.EscritosSinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, true);
+    foto.Vistas = Grupos(QStringLiteral("S.Anulado = 0"), true);
+    foto.VistasSinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, true);
     return foto;
+}
+
+void Dia::TerminaPaso(const Accion& a, const Foto& antes, qsizetype desde) {
+    Pasos.push_back({a, antes, TomaFoto(), operador.Desde(desde), desde});
+    AntesDelUltimo = Pasos.back().despues;
+    DesdeElUltimo = operador.Mensajes.size();
 }
 
 Foto GruposDe(const QString& tc, const QString& comprobante) {
     Foto foto;
-    const QString suyas = "S.Anulado = 0 AND S.TC = '" + tc + "' AND S.IdComprobante = '" + comprobante + "'";
-    foto.Grupos = Grupos(suyas);
-    foto.Escritos = Grupos(suyas, true);
+    foto.Grupos = Grupos("S.Anulado = 0 AND S.TC = '" + tc + "' AND S.IdComprobante = '" + comprobante + "'");
+    foto.Vistas =
+        Grupos("S.Anulado = 0 AND S.TC = '" + tc + "' AND S.IdComprobante = '" + comprobante + "'", true);
     return foto;
 }
 
-QStringList Regla1(const Accion& a, const Foto& antes, const QStringList& mensajes) {
+QStringList Regla1(const Accion& a, const Foto& antes, const Foto& despues, const QStringList& mensajes) {
     QStringList rotas;
     // Whatever did not save (refused, or left by the operator's No) wrote nothing.
     if (a.Como == Accion::Grabada) return rotas;
-    const Foto despues = TomaFoto();
     const QSet<QString> viejas(antes.Escrito.begin(), antes.Escrito.end());
     const QSet<QString> nuevas(despues.Escrito.begin(), despues.Escrito.end());
     for (const QString& f : despues.Escrito)
@@ -334,54 +349,50 @@ QStringList Regla2(const Accion& a) {
     return rotas;
 }
 
-// The groups of one reading below zero now, unless an over-receipt's balancing rows put them
-// there, or they stood there before and stand no lower.
-static QStringList BajoCero(const QMap<QString, Foto::Grupo>& despues,
-                            const QMap<QString, Foto::Grupo>& sinCompensar,
-                            const QMap<QString, Foto::Grupo>& antes) {
+QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
     QStringList rotas;
-    for (auto it = despues.cbegin(); it != despues.cend(); ++it) {
-        const Foto::Grupo& g = it.value();
-        if (it.key().section('|', 1, 1) == QLatin1String("-")) continue;
-        const bool cantidad = g.Cantidad < -kCero;
-        const bool base = !g.SinBase && g.Base < -kCero;
-        if (!cantidad && !base) continue;
-        // Put there by an over-receipt's balancing rows.
-        const Foto::Grupo s = sinCompensar.value(it.key());
-        if (s.Cantidad > -kCero && (s.SinBase || s.Base > -kCero)) continue;
-        // Standing there before, and no lower now.
-        if (antes.contains(it.key())) {
-            const Foto::Grupo& v = antes[it.key()];
-            if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero))
-                continue;
+    // As the program reads lots (letter case and blanks aside), and as the database's views group
+    // them (another program's lot without this program's leading blanks is a group of its own
+    // there): neither below zero.
+    const auto revisa = [&](const QMap<QString, Foto::Grupo>& ahora, const QMap<QString, Foto::Grupo>& sin,
+                            const QMap<QString, Foto::Grupo>& previo, const QString& como) {
+        for (auto it = ahora.cbegin(); it != ahora.cend(); ++it) {
+            const Foto::Grupo& g = it.value();
+            if (it.key().section('|', 1, 1) == QLatin1String("-")) continue;
+            const bool cantidad = g.Cantidad < -kCero;
+            const bool base = !g.SinBase && g.Base < -kCero;
+            if (!cantidad && !base) continue;
+            // Put there by an over-receipt's balancing rows.
+            const Foto::Grupo s = sin.value(it.key());
+            if (s.Cantidad > -kCero && (s.SinBase || s.Base > -kCero)) continue;
+            // Standing there before, and no lower now.
+            if (previo.contains(it.key())) {
+                const Foto::Grupo& v = previo[it.key()];
+                if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero))
+                    continue;
+            }
+            rotas << QStringLiteral("%1%2: quantity %3, base %4")
+                         .arg(it.key(), como, N(g.Cantidad),
+                              g.SinBase ? QStringLiteral("unknown") : N(g.Base));
         }
-        rotas << QStringLiteral("%1: quantity %2, base %3")
-                     .arg(it.key(), N(g.Cantidad), g.SinBase ? QStringLiteral("unknown") : N(g.Base));
+    };
+    revisa(despues.Grupos, despues.SinCompensar, antes.Grupos, QString());
+    // As the views group them, what this program's save or annulment did: another program that
+    // takes a lot held with leading blanks writing it without them sends its own spelling below
+    // zero, in this action's race too.
+    if (rotas.isEmpty() && !a.OtroPrograma) {
+        QMap<QString, Foto::Grupo> vistas = despues.Vistas;
+        QMap<QString, Foto::Grupo> sin = despues.VistasSinCompensar;
+        if (!a.Carrera.isEmpty())
+            for (const auto& [k, g] : GruposDe(QStringLiteral("  FC"), a.Carrera).Vistas.asKeyValueRange())
+                for (auto* m : {&vistas, &sin}) {
+                    (*m)[k].Cantidad -= g.Cantidad;
+                    (*m)[k].Base -= g.Base;
+                }
+        revisa(vistas, sin, antes.Vistas,
+               QStringLiteral(" (the lot's raw text, as the database's views group it)"));
     }
     return rotas;
-}
-
-// No group below zero, read as the program reads a lot and as the database's balances keep it.
-// What another program wrote while the question was open is its own doing (it writes a lot without
-// the blanks that right-align it, and may leave that way of writing it below zero): the groups
-// stand no lower than they did with its rows.
-QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
-    Foto suelo = antes;
-    if (!a.Carrera.isEmpty()) {
-        const Foto carrera = GruposDe(QStringLiteral("  FC"), a.Carrera);
-        const auto suma = [](QMap<QString, Foto::Grupo>& a, const QMap<QString, Foto::Grupo>& b) {
-            for (auto it = b.cbegin(); it != b.cend(); ++it) {
-                Foto::Grupo& g = a[it.key()];
-                g.Cantidad += it.value().Cantidad;
-                g.Base += it.value().Base;
-                g.SinBase = g.SinBase || it.value().SinBase;
-            }
-        };
-        suma(suelo.Grupos, carrera.Grupos);
-        suma(suelo.Escritos, carrera.Escritos);
-    }
-    return BajoCero(despues.Grupos, despues.SinCompensar, suelo.Grupos) +
-           BajoCero(despues.Escritos, despues.EscritosSinCompensar, suelo.Escritos);
 }
 
 QStringList Regla4() {
@@ -603,25 +614,24 @@ QStringList Regla7(const Accion& a) {
 // The history of each group an annulled (or refused) transfer moved, without it: the balance after
 // every later voucher never below zero and below where it stood before the voucher. A voucher counts
 // whole where it ends (its last row of the group), wherever its rows fall among another's. Read as
-// the program reads a lot, and as the database's balances keep it (there only the groups it brought
+// the program reads a lot, and as the database's views group it (there only the groups it brought
 // something into). The rows that balance an over-receipt are left out (as rule 3 has them) unless
 // `todas`.
 static QStringList Historia(const Accion& a, bool todas) {
     QStringList rotas;
-    for (const bool escrito : {false, true}) {
-        const QMap<QString, Foto::Grupo>& suyos = escrito ? a.Previo.Escritos : a.Previo.Grupos;
+    for (const bool crudo : {false, true}) {
+        const QMap<QString, Foto::Grupo>& suyos = crudo ? a.Previo.Vistas : a.Previo.Grupos;
         QMap<QString, QSet<QString>> porDeposito;  // deposit -> keys
         for (auto it = suyos.cbegin(); it != suyos.cend(); ++it) {
             const QString orden = it.key().section('|', 1, 1);
             if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
-            // As written, only where it brought something: another program may leave a way of
-            // writing below zero that the transfer never put anything into.
-            if (escrito && it.value().Cantidad <= kCero && it.value().Base <= kCero) continue;
+            // As the views group it, only where it brought something: another program may leave a
+            // spelling below zero that the transfer never put anything into.
+            if (crudo && it.value().Cantidad <= kCero && it.value().Base <= kCero) continue;
             porDeposito[it.key().section('|', 0, 0)].insert(it.key());
         }
         const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " +
-                              (escrito ? kLoteEscrito : kLote) + " + '|' + " +
-                              (escrito ? kSerieEscrita : kSerie);
+                              (crudo ? kLoteCrudo : kLote) + " + '|' + " + (crudo ? kSerieCruda : kSerie);
         const QString clave =
             "LTRIM(B.IdDeposito) + '|' + CASE WHEN B.Tc_Origen = '  OC' THEN "
             "B.IdComprobante_Origen ELSE '-' END + '|' + " +
@@ -670,7 +680,7 @@ static QStringList Historia(const Accion& a, bool todas) {
                     if (!enCantidad && !enBase) continue;
                     rotas << QStringLiteral(
                                  "%1%2: without %3 it stood at %4 (base %5) after %6, before it %7 (base %8)")
-                                 .arg(escrito ? QStringLiteral("as written ") : QString(), g.key(),
+                                 .arg(crudo ? QStringLiteral("as the views group it, ") : QString(), g.key(),
                                       a.Comprobante, N(cantidad),
                                       sinBase ? QStringLiteral("unknown") : N(base), cpte, N(antesCantidad),
                                       N(antesBase));
@@ -714,7 +724,7 @@ QStringList Regla8(const Accion& a) {
     return rotas;
 }
 
-QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
+QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia& d) {
     QStringList rotas;
     // The deposits whose orders' goods the action changed, each read once.
     QMap<QString, QStringList> tenidos;  // deposit -> keys held above zero
@@ -729,15 +739,24 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
         if (g.Cantidad > kCero || (!g.SinBase && g.Base > kCero))
             tenidos[it.key().section('|', 0, 0)] << it.key();
     }
-    // A group the action changed that holds boxes without the units they stand for: no line can
-    // take them (each box takes its units from the group), they are stranded.
+    // A group this program's save left holding boxes without the units they stand for, where it
+    // held them with their units before: the save made them so (boxes another program or workstation
+    // emptied are a state the program must cope with, not one it makes). The rows another program
+    // wrote while the question was open are not the save's.
+    const Foto carrera = a.Carrera.isEmpty() ? Foto() : GruposDe(QStringLiteral("  FC"), a.Carrera);
+    const auto vacias = [](const Foto::Grupo& g) {
+        return g.Cantidad > kCero && !g.SinBase && g.Base < kCero;
+    };
     for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
         const QString orden = it.key().section('|', 1, 1);
-        if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
-        const Foto::Grupo& g = it.value();
+        if (orden == QLatin1String("-") || orden == QLatin1String("*") || a.OtroPrograma) continue;
+        Foto::Grupo g = it.value();
+        const Foto::Grupo c = carrera.Grupos.value(it.key());
+        g.Cantidad -= c.Cantidad;
+        g.Base -= c.Base;
         const Foto::Grupo v = antes.Grupos.value(it.key());
         const bool cambio = std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero;
-        if (cambio && g.Cantidad > kCero && !g.SinBase && g.Base < kCero) {
+        if (cambio && vacias(g) && !vacias(v)) {
             QStringList filas;
             for (const auto& f :
                  Lee("SELECT B.TC, B.IdComprobante, B.Cantidad, B.CantidadUD, B.IdUnidadBase, B.BASEUD, "
@@ -753,30 +772,61 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
                 filas << t.join(' ');
             }
             rotas << QStringLiteral(
-                         "%1 holds %2 without the units they stand for (base %3); its article's rows: %4")
-                         .arg(it.key(), N(g.Cantidad), N(g.Base), filas.join("; "));
+                         "%1 holds %2 without the units they stand for (base %3), which it held with them "
+                         "before the save (%4, base %5); its article's rows: %6")
+                         .arg(it.key(), N(g.Cantidad), N(g.Base), N(v.Cantidad), N(v.Base), filas.join("; "));
         }
     }
     // Goods of an order the orders' table does not hold (another program's) are not the transfer's.
     QSet<QString> ordenes;
     for (const auto& f : Lee("SELECT IDCOMPROBANTE FROM C_MV_CPTE")) ordenes.insert(f[0].ToText());
-    for (auto dep = tenidos.cbegin(); dep != tenidos.cend(); ++dep) {
-        if (!cambiados.contains(dep.key())) continue;
+    QStringList depositos(cambiados.begin(), cambiados.end());
+    depositos.sort();
+    for (const QString& deposito : depositos) {
+        const QStringList tenidas = tenidos.value(deposito);
         const qsizetype desde = d.operador.Mensajes.size();
         QSet<QString> listadas;
         QSet<QString> enViaje;
-        const QMap<QString, double> ofrece = LoQueOfrece(d, dep.key(), listadas, enViaje);
+        const QMap<QString, double> ofrece = LoQueOfrece(d, deposito, listadas, enViaje);
+        // An order the list lists offers something: an emptied order is not listed.
+        QMap<QString, double> porOrden;
+        for (auto it = ofrece.cbegin(); it != ofrece.cend(); ++it)
+            porOrden[it.key().section('|', 0, 0)] += std::max(0.0, it.value());
+        for (const QString& orden : listadas)
+            if (ordenes.contains(orden) && !enViaje.contains(orden) && porOrden.value(orden) < kCero) {
+                QStringList tiene;
+                for (auto g = despues.Grupos.cbegin(); g != despues.Grupos.cend(); ++g)
+                    if (g.key().startsWith(deposito + "|" + orden + "|"))
+                        tiene << g.key().section('|', 2) + " " +
+                                     QString::number(g.value().Cantidad, 'g', 17) + " (base " +
+                                     QString::number(g.value().Base, 'g', 17) + ")";
+                // What the list reads: the database's view, a lot by its raw text.
+                QStringList vista;
+                for (const auto& f :
+                     Lee("SELECT LTRIM(IDARTICULO) + '|' + LTRIM(IDUNIDAD) + '|\"' + "
+                         "ISNULL(NROLOTE, '') + '\"', CANTIDAD, CANTIDADUD FROM "
+                         "STK_ARTICULOS_DEPOSITOS_OC WHERE IDDEPOSITO = '" +
+                         deposito.rightJustified(4) + "' AND IDCOMPROBANTE_ORIGEN = '" + orden + "'"))
+                    vista << f[0].ToText() + " " + QString::number(f[1].ToDouble(), 'g', 17) + " (base " +
+                                 QString::number(f[2].ToDouble(), 'g', 17) + ")";
+                rotas << QStringLiteral(
+                             "the order list of deposit %1 lists order %2, whose lines offer nothing; "
+                             "it holds %3; STK_ARTICULOS_DEPOSITOS_OC shows %4")
+                             .arg(deposito, orden,
+                                  tiene.isEmpty() ? QStringLiteral("nothing") : tiene.join(", "),
+                                  vista.join(", "));
+            }
         // What the reading the lines and their lot dialogs take from offers of each group (lot,
         // serial, expiry date or size), letter case aside: a line's sum may hide a group it cannot
         // reach behind another group of the same article.
         QStringList suyas;
-        for (const QString& k : dep.value())
+        for (const QString& k : tenidas)
             if (ordenes.contains(k.section('|', 1, 1)) && !suyas.contains(k.section('|', 1, 1)))
                 suyas << k.section('|', 1, 1);
         QMap<QString, std::pair<double, std::optional<double>>> porGrupo;
         if (!suyas.isEmpty())
-            for (const auto& r : Lee(transferencia::SelectExistencias(suyas, dep.key(), nullptr))) {
-                auto& g = porGrupo[dep.key() + "|" + r[0].ToText() + "|" + r[1].ToText().trimmed() + "|" +
+            for (const auto& r : Lee(transferencia::SelectExistencias(suyas, deposito, nullptr))) {
+                auto& g = porGrupo[deposito + "|" + r[0].ToText() + "|" + r[1].ToText().trimmed() + "|" +
                                    r[2].ToText().trimmed() + "|" + r[3].ToText().trimmed().toUpper() + "|" +
                                    r[4].ToText().trimmed().toUpper()];
                 g.first += r[5].ToDouble();
@@ -784,8 +834,8 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
             }
         for (const QString& m : d.operador.Desde(desde))
             if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
-                rotas << "the list of deposit " + dep.key() + " met " + m;
-        for (const QString& k : dep.value()) {
+                rotas << "the list of deposit " + deposito + " met " + m;
+        for (const QString& k : tenidas) {
             const QString orden = k.section('|', 1, 1);
             if (!ordenes.contains(orden)) continue;
             const QString articulo = k.section('|', 2, 2);
@@ -794,10 +844,10 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
                                       .arg(N(g.Cantidad), g.SinBase ? QStringLiteral("unknown") : N(g.Base));
             if (!listadas.contains(orden))
                 rotas << QStringLiteral("%1 %2: the order list of deposit %3 does not list order %4")
-                             .arg(k, tiene, dep.key(), orden);
+                             .arg(k, tiene, deposito, orden);
             else if (!ofrece.contains(orden + "|" + articulo))
                 rotas << QStringLiteral("%1 %2: order %3 listed by deposit %4 has no line of article %5")
-                             .arg(k, tiene, orden, dep.key(), articulo);
+                             .arg(k, tiene, orden, deposito, articulo);
             // An order on an open trip goes by that trip alone, whose lines propose what the trip
             // carries: the rest of what the deposit holds of it is offered once the trip is done.
             else if (ofrece.value(orden + "|" + articulo) < kCero && !enViaje.contains(orden))
@@ -811,7 +861,7 @@ QStringList Regla9(const Foto& antes, const Foto& despues, Dia& d) {
                 if (cantidad || base)
                     rotas << QStringLiteral(
                                  "%1 %2: the transfer's reading of deposit %3 offers %4 (base %5) of it")
-                                 .arg(k, tiene, dep.key(), N(grupo.first),
+                                 .arg(k, tiene, deposito, N(grupo.first),
                                       grupo.second ? N(*grupo.second) : QStringLiteral("unknown"));
             }
         }
@@ -879,15 +929,13 @@ QString SinGuion(const QString& t) {
 QMap<QString, std::pair<double, double>> Tomado(const Accion& a, const QString& deposito, bool porEntrada) {
     const QString entrada =
         porEntrada ? " + '|' + " + Pliega("NroLote") + " + '|' + " + Pliega("NroSerie") : QString();
-    // A transfer's row taken in names the origin as its other deposit.
+    // A transfer's own rows, not its differences'.
     QMap<QString, std::pair<double, double>> m;
     for (const auto& f :
          Lee("SELECT IdComprobante_Origen + '|' + LTRIM(IdArticulo)" + entrada +
              ", SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE TC = '" + a.Tc +
              "' AND IdComprobante = '" + a.Comprobante + "' AND IdDeposito = '" + deposito.rightJustified(4) +
-             "'" +
-             (a.Tc == QLatin1String("  TR") ? " AND LTRIM(IDDEPOSITO_DESTINO) = '" + a.Origen + "'"
-                                            : QString()) +
+             "'" + (a.Tc == QLatin1String("  TR") ? " AND NOT " + kFilaDiferencia : QString()) +
              " GROUP BY IdComprobante_Origen + '|' + LTRIM(IdArticulo)" + entrada)) {
         auto& v = m[f[0].ToText()];
         v.first += f[1].ToDouble();
@@ -925,6 +973,23 @@ QStringList Regla11(const Accion& a) {
     const QString deposito = a.Tc == QLatin1String("  IR") ? a.DepositoRecepcion : a.Destino;
     if (deposito.isEmpty()) return rotas;
     const QMap<QString, Clase> clases = Clases();
+    // A reception's line whose received quantity the operator typed asked its lots and serials, and
+    // its expiry date, for the units received: below, at and above what the note sent.
+    if (a.Tc == QLatin1String("  IR"))
+        for (const LineaDada& l : a.Lineas) {
+            if (!l.Tecleada || !(l.Cantidad > 0)) continue;
+            const Clase c = clases.value(l.Articulo);
+            if ((c.lote || c.serie) && !c.talle && !l.PidioListas)
+                rotas << QStringLiteral(
+                             "reception %1: note %2's line of article %3 received %4, and its lots or "
+                             "serials were never asked")
+                             .arg(a.Comprobante, l.Orden, l.Articulo, N(l.Cantidad));
+            if (c.perecedero && !l.PidioFecha)
+                rotas << QStringLiteral(
+                             "reception %1: note %2's line of article %3 received %4, and its expiry "
+                             "date was never asked")
+                             .arg(a.Comprobante, l.Orden, l.Articulo, N(l.Cantidad));
+        }
     QMap<QString, QStringList> dadas;  // order|article -> serials given
     for (const LineaDada& l : a.Lineas) {
         if (!l.DioListas || !clases.value(l.Articulo).serie) continue;
@@ -955,14 +1020,137 @@ QStringList Regla11(const Accion& a) {
     return rotas;
 }
 
+// A transfer refused for goods the origin does not hold, judged by what the day reads the origin
+// holds (after a race, too: the transaction reads the same): a line refused as taking more than
+// held, or a lot or serial as not held, where the origin holds it; boxes refused as left without
+// their units where they had none before the line.
+static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes) {
+    QStringList rotas;
+    static const QRegularExpression kToma(QStringLiteral(
+        "La línea del artículo (\\S+) - .* de la Orden de Compra (\\S+) toma (-?[\\d.]+)( [A-Z]+)? "
+        "(del lote (.+)|de la serie (.+?)( del lote (.+))?|sin lote ni serie|del vencimiento "
+        "(\\d\\d)/(\\d\\d)/(\\d{4})|del talle (.+)), y el (depósito de origen|viaje todavía) tiene "
+        "(-?[\\d.]+)( [A-Z]+)?( \\(otras líneas de esta transferencia toman (-?[\\d.]+)( [A-Z]+)?\\))?\\."));
+    static const QRegularExpression kSinUnidades(QStringLiteral(
+        "La línea del artículo (\\S+) - .* de la Orden de Compra (\\S+) deja (-?[\\d.]+) (\\S+) "
+        "(del lote (.+)|de la serie (.+?)( del lote (.+))?|sin lote ni serie|del vencimiento "
+        "(\\d\\d)/(\\d\\d)/(\\d{4})|del talle (.+)) (en el depósito de origen|para las diferencias) sin "
+        "ninguna"));
+    const auto grupo = [](const QRegularExpressionMatch& m) -> std::pair<QString, QString> {
+        if (!m.captured(6).isEmpty()) return {m.captured(6).trimmed().toUpper(), QString()};
+        if (!m.captured(7).isEmpty())
+            return {m.captured(9).trimmed().toUpper(), m.captured(7).trimmed().toUpper()};
+        if (!m.captured(10).isEmpty()) return {m.captured(12) + m.captured(11) + m.captured(10), QString()};
+        if (!m.captured(13).isEmpty()) return {m.captured(13).trimmed().toUpper(), QString()};
+        return {};
+    };
+    for (const QString& mensaje : mensajes) {
+        const QString texto = QString(mensaje).replace(QLatin1String(" / "), QLatin1String("\n"));
+        const auto t = kToma.match(texto);
+        const auto c = kSinUnidades.match(texto);
+        if (!t.hasMatch() && !c.hasMatch()) continue;
+        const auto& m = t.hasMatch() ? t : c;
+        const bool viaje = t.hasMatch() ? t.captured(14) != QStringLiteral("depósito de origen")
+                                        : c.captured(14) == QLatin1String("para las diferencias");
+        const QString deposito = viaje ? a.DepositoViaje : a.Origen;
+        if (deposito.isEmpty()) continue;
+        const auto [lote, serie] = grupo(m);
+        // What the deposit holds of the group, read as the transfer reads it; a continued trip's
+        // group as far as its rows leave it there.
+        Foto::Grupo g;
+        if (viaje) {
+            const QString clave = QStringLiteral("%1|%2|%3|").arg(deposito, m.captured(2), m.captured(1));
+            const QMap<QString, Foto::Grupo> queda = LoQueDejaElViaje(a, true);
+            for (auto it = queda.cbegin(); it != queda.cend(); ++it)
+                if (it.key().startsWith(clave) && it.key().section('|', 4, 4) == lote &&
+                    it.key().section('|', 5, 5) == serie) {
+                    g.Cantidad += it.value().Cantidad;
+                    g.Base += it.value().Base;
+                    g.SinBase = g.SinBase || it.value().SinBase;
+                }
+        } else {
+            const QMap<QString, Foto::Grupo> grupos =
+                Grupos("S.Anulado = 0 AND S.IdDeposito = '" + deposito.rightJustified(4) +
+                       "' AND S.IdComprobante_Origen = '" + m.captured(2) + "' AND LTRIM(S.IdArticulo) = '" +
+                       m.captured(1) + "'");
+            for (auto it = grupos.cbegin(); it != grupos.cend(); ++it)
+                if (!it.key().contains(QLatin1String("|*|")) && it.key().section('|', 4, 4) == lote &&
+                    it.key().section('|', 5, 5) == serie) {
+                    g.Cantidad += it.value().Cantidad;
+                    g.Base += it.value().Base;
+                    g.SinBase = g.SinBase || it.value().SinBase;
+                }
+        }
+        const QString tiene =
+            QStringLiteral("deposit %1%2 holds %3 (base %4) of order %5's %6 lot \"%7\" serial \"%8\"")
+                .arg(deposito, viaje ? QStringLiteral(" (as the trip leaves it)") : QString(), N(g.Cantidad),
+                     g.SinBase ? QStringLiteral("unknown") : N(g.Base), m.captured(2), m.captured(1), lote,
+                     serie);
+        if (t.hasMatch()) {
+            // In base units where the message names their unit.
+            const bool enBase = !t.captured(4).isEmpty();
+            const double pide = t.captured(3).toDouble() + t.captured(18).toDouble();
+            const double hay = enBase ? (g.SinBase ? -1 : g.Base) : g.Cantidad;
+            if (hay >= pide - kCero) rotas << "refused as more than held, though " + tiene + ": " + mensaje;
+            // Short in base units only, on a line whose boxes the origin holds lot by lot and whose
+            // units a bundle the operator left as the window showed them: the line asks what its
+            // boxes hold, each lot's its own (lots of one line held at two bundles).
+            // (Another program or workstation that took units meanwhile may have left them short.)
+            else if (enBase && !viaje && a.Carrera.isEmpty() && a.OtraEstacion.isEmpty())
+                for (const LineaDada& l : a.Lineas) {
+                    if (l.Orden != m.captured(2) || l.Articulo != m.captured(1) || l.UdsTecleadas ||
+                        !l.DioListas)
+                        continue;
+                    QMap<QString, double> cajas;
+                    for (const QString& e : Entradas(l.Lotes)) cajas[SinGuion(e)] += 1;
+                    bool tenidas = !cajas.isEmpty();
+                    for (auto c = cajas.cbegin(); c != cajas.cend(); ++c) {
+                        const QMap<QString, Foto::Grupo> grupos = Grupos(
+                            "S.Anulado = 0 AND S.IdDeposito = '" + deposito.rightJustified(4) +
+                            "' AND S.IdComprobante_Origen = '" + l.Orden + "' AND LTRIM(S.IdArticulo) = '" +
+                            l.Articulo + "' AND LTRIM(S.IdUnidad) = '" + l.Unidad + "' AND " +
+                            Pliega("S.NroLote") + " = '" + c.key() + "'");
+                        double cajasTenidas = 0;
+                        bool conBase = true;
+                        for (auto it = grupos.cbegin(); it != grupos.cend(); ++it)
+                            if (!it.key().contains(QLatin1String("|*|"))) {
+                                cajasTenidas += it.value().Cantidad;
+                                conBase = conBase && !it.value().SinBase && it.value().Base > kCero;
+                            }
+                        if (cajasTenidas < c.value() - kCero || !conBase) tenidas = false;
+                    }
+                    if (tenidas)
+                        rotas << QStringLiteral(
+                                     "refused as more than held in base units, though deposit %1 holds "
+                                     "every box of each lot the line takes (%2) and the line's units a "
+                                     "bundle are the window's: %3")
+                                     .arg(deposito, l.Lotes, mensaje);
+                }
+        } else if (g.Cantidad > kCero && !g.SinBase && g.Base < kCero) {
+            rotas << "refused for leaving boxes without their units, though they had none before: " + tiene +
+                         ": " + mensaje;
+        }
+    }
+    return rotas;
+}
+
 QStringList Regla12(const Accion& a, const QStringList& mensajes) {
     QStringList rotas;
     if (a.Como == Accion::Rechazada) {
         // Refused inside the transaction, after the checks before saving had accepted: the re-read
         // sees another workstation's movement only where one was written.
         for (const QString& m : mensajes)
-            if (!a.Anulacion && a.Carrera.isEmpty() && m.contains(QStringLiteral("otra estación de trabajo")))
+            if (!a.Anulacion && a.Carrera.isEmpty() && a.OtraEstacion.isEmpty() &&
+                m.contains(QStringLiteral("otra estación de trabajo")))
                 rotas << "refused by the save's re-read, though no other program wrote while it ran: " + m;
+        // The operator never types a new transfer's numbers: a number the program proposed that
+        // another workstation took meanwhile is renumbered, not refused.
+        for (const QString& m : mensajes)
+            if (!a.Anulacion && m.contains(QStringLiteral("Comprobante ya ingresado")))
+                rotas << "refused for a number the program proposed" +
+                             (a.OtraEstacion.isEmpty() ? QString()
+                                                       : " (another workstation " + a.OtraEstacion + ")") +
+                             ", which it must renumber: " + m;
         // An annulment is refused for its history only where, without it, a group of its deposits
         // would have stood below zero and below where it stood before it, at the end of a later
         // voucher.
@@ -977,6 +1165,7 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
                                m;
                     break;
                 }
+        if (!a.Anulacion && a.Tc == QLatin1String("  TR")) rotas << RechazoSinRazon(a, mensajes);
         return rotas;
     }
     if (a.Como != Accion::Grabada || a.Anulacion || a.OtroPrograma || a.Comprobante.isEmpty()) return rotas;
@@ -996,21 +1185,22 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
     // (and a transfer's with the motive) the operator chose.
     const bool transferencia = a.Tc == QLatin1String("  TR");
     const QString recibe = transferencia ? a.Destino : a.DepositoRecepcion;
-    // (A transfer's differences go from its origin to a third deposit; sent to the destination
-    // itself, they cannot be told from what was taken in there.)
-    QStringList depositos;
-    for (const QString& e : a.Elegidos) depositos << e.section('|', 0, 0);
-    if (transferencia && depositos.contains(a.Destino)) return rotas;
-    const QString diferencias = transferencia ? "NOT IdDeposito IN ('" + a.Origen.rightJustified(4) + "', '" +
+    // (A transfer's differences go from its origin to the deposit chosen, their rows told apart
+    // from the transfer's own by their mark, wherever they went; a row of its own goes nowhere but
+    // to its destination.)
+    const QString diferencias = transferencia ? "IdDeposito <> '" + a.Origen.rightJustified(4) + "' AND (" +
+                                                    kFilaDiferencia + " OR IdDeposito <> '" +
                                                     a.Destino.rightJustified(4) + "')"
                                               : "IdDeposito <> '" + recibe.rightJustified(4) + "'";
     for (const auto& f :
-         Lee("SELECT LTRIM(IdDeposito), LTRIM(RTRIM(ISNULL(IdMotivoStock, ''))), COUNT(*) FROM "
-             "V_MV_STOCK WHERE TC = '" +
-             a.Tc + "' AND IdComprobante = '" + a.Comprobante + "' AND " + diferencias +
+         Lee("SELECT LTRIM(IdDeposito), LTRIM(RTRIM(ISNULL(IdMotivoStock, ''))), COUNT(*), SUM(CASE WHEN " +
+             kFilaDiferencia + " THEN 0 ELSE 1 END) FROM V_MV_STOCK WHERE TC = '" + a.Tc +
+             "' AND IdComprobante = '" + a.Comprobante + "' AND " + diferencias +
              " GROUP BY IdDeposito, IdMotivoStock")) {
-        const bool elegido = transferencia ? a.Elegidos.contains(f[0].ToText() + "|" + f[1].ToText())
-                                           : depositos.contains(f[0].ToText());
+        if (transferencia && f[3].ToDouble() > 0)
+            rotas << QStringLiteral("%1 rows of transfer %2 went into deposit %3 unmarked as differences")
+                         .arg(N(f[3].ToDouble()), a.Comprobante, f[0].ToText());
+        const bool elegido = a.Elegidos.contains(f[0].ToText() + "|" + f[1].ToText());
         if (!elegido)
             rotas << QStringLiteral(
                          "%1 rows of differences into deposit %2 motive \"%3\"; the operator chose %4")
@@ -1052,6 +1242,23 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
                          "line %1: the collector counted %2 in sales units, deposit %3 took %4 (%5)")
                          .arg(it.key(), N(it.value()), recibe, N(tomado.value(it.key()).second),
                               a.Comprobante);
+    // The base units a line must move: the weight typed on a weighed line, what the boxes hold where
+    // the units a bundle were typed as the window shows them.
+    QMap<QString, double> base;
+    QSet<QString> sinBase;
+    for (const LineaDada& l : a.Lineas) {
+        const QString k = l.Orden + "|" + l.Articulo;
+        if (l.Base >= 0)
+            base[k] += l.Base;
+        else
+            sinBase.insert(k);
+    }
+    for (auto it = base.cbegin(); it != base.cend(); ++it)
+        if (!sinBase.contains(it.key()) && std::abs(it.value() - tomado.value(it.key()).second) > kCero)
+            rotas << QStringLiteral(
+                         "line %1: the operator's line moves %2 in base units, deposit %3 took %4 (%5 %6)")
+                         .arg(it.key(), N(it.value()), recibe, N(tomado.value(it.key()).second),
+                              a.Tc.trimmed(), a.Comprobante);
     // Lots and serials as the line's dialog handed them, one entry a unit, where the line's unit
     // count and its entries agree (an expiry date or a size is asked apart).
     const QMap<QString, Clase> clases = Clases();
@@ -1112,6 +1319,53 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
     rotas << DiceLoQueTiene(dadoCierto, tomadoPorFecha,
                             "entry %1 (order|article|expiry date or size): the operator gave %2, deposit " +
                                 recibe + " took %3 (" + a.Tc.trimmed() + " " + a.Comprobante + ")");
+    return rotas;
+}
+
+QStringList Regla13() {
+    QStringList rotas;
+    // The engine's sums of decimal(18,4) columns, as SQL Server sums them: exactly 0 where the rows
+    // cancel, never a residue below the fourth decimal that keeps an emptied group held.
+    const auto residuo = [](const QString& x) { return "(" + x + " <> 0 AND ABS(" + x + ") < 0.00005)"; };
+    const QString q = QStringLiteral("SUM(Cantidad)");
+    const QString u = QStringLiteral("SUM(ISNULL(CantidadUD, 0))");
+    for (const QString& clave :
+         {"LTRIM(IdDeposito) + '|' + ISNULL(IdComprobante_Origen, '') + '|' + LTRIM(IdArticulo) + '|' + "
+          "LTRIM(IdUnidad) + '|' + " +
+              Pliega("NroLote") + " + '|' + " + Pliega("NroSerie"),
+          QStringLiteral(
+              "LTRIM(IdDeposito) + '|' + ISNULL(IdComprobante_Origen, '') + '|' + LTRIM(IdArticulo) + "
+              "'|' + LTRIM(IdUnidad) + '|' + UPPER(RTRIM(ISNULL(NroLote, ''))) + '|' + "
+              "UPPER(RTRIM(ISNULL(NroSerie, '')))")})
+        for (const auto& f :
+             Lee("SELECT " + clave + ", " + q + ", " + u + " FROM V_MV_STOCK WHERE Anulado = 0 GROUP BY " +
+                 clave + " HAVING " + residuo(q) + " OR " + residuo(u)))
+            rotas << QStringLiteral("group %1 sums to %2 (base units %3)")
+                         .arg(f[0].ToText())
+                         .arg(f[1].ToDouble(), 0, 'g', 17)
+                         .arg(f[2].ToDouble(), 0, 'g', 17);
+    struct Vista {
+        QString nombre, clave, cantidad, base;
+    };
+    const Vista vistas[] = {
+        {QStringLiteral("STK_ARTICULOS_DEPOSITOS_OC"),
+         QStringLiteral("LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + '|' + "
+                        "ISNULL(NROLOTE, '')"),
+         QStringLiteral("CANTIDAD"), QStringLiteral("CANTIDADUD")},
+        {QStringLiteral("STK_SERIES_Y_LOTES"),
+         QStringLiteral("LTRIM(IdDeposito) + '|' + LTRIM(IDARTICULO) + '|' + ISNULL(NroLote, '') + '|' + "
+                        "ISNULL(NroSerie, '')"),
+         QStringLiteral("CANTIDAD"), QStringLiteral("0")},
+        {QStringLiteral("STK_STOCK_UDKG"), QStringLiteral("LTRIM(IDDEPOSITO) + '|' + LTRIM(IDARTICULO)"),
+         QStringLiteral("0"), QStringLiteral("CantidadUd")},
+    };
+    for (const Vista& v : vistas)
+        for (const auto& f : Lee("SELECT " + v.clave + ", " + v.cantidad + ", " + v.base + " FROM " +
+                                 v.nombre + " WHERE " + residuo(v.cantidad) + " OR " + residuo(v.base)))
+            rotas << QStringLiteral("%1 %2 holds %3 (base units %4)")
+                         .arg(v.nombre, f[0].ToText())
+                         .arg(f[1].ToDouble(), 0, 'g', 17)
+                         .arg(f[2].ToDouble(), 0, 'g', 17);
     return rotas;
 }
 

@@ -47,13 +47,15 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                     Carpeta() + "/Styles/Vista.cjstyles");
     }
 
-    // A fresh copy of the demo data (its notes include RM 104, which has no article lines), and a
-    // jacket that takes sizes and serials with a pending note sending two of it, one a size, on
-    // the trip of RM 107.
+    // A fresh copy of the demo data (its notes include RM 104, which has no article lines), a third
+    // stock motive for the differences, and a jacket that takes sizes and serials with a pending note sending
+    // two of it, one a size, on the trip of RM 107.
     void Datos() {
         CreaBase("PRUEBA", prueba::Esquema::Principal, true);
         CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
         Ejecuta({
+            "INSERT INTO V_TA_MOTIVOSTOCK (IDMOTIVOSTOCK, Descripcion) VALUES ('   3', 'AJUSTE DE "
+            "INVENTARIO')",
             "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
             "USATALLE, "
             "INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      130', 'CAMPERA CON SERIE', '  "
@@ -77,6 +79,39 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         });
     }
 
+    // The rules of one step: each that broke, with the rows that show it. Rule 9 reads what the
+    // transfer's lists offer now: it judges the whole action, once, from the stock before it.
+    static QStringList Juzga(Dia& d, const Paso& p, const Foto* antesDeLaAccion) {
+        const QStringList trasLaOrden =
+            p.a.DesdeLaOrden >= p.desde ? p.mensajes.mid(p.a.DesdeLaOrden - p.desde) : p.mensajes;
+        std::vector<std::pair<const char*, QStringList>> reglas = {
+            {"1 (a refused action wrote nothing and said why)", Regla1(p.a, p.antes, p.despues, trasLaOrden)},
+            {"2 (a saved voucher balances)", Regla2(p.a)},
+            {"3 (no group below zero)", Regla3(p.a, p.antes, p.despues)},
+            {"4 (a serial is one unit in one deposit)", Regla4()},
+            {"5 (an annulment undoes its voucher)", Regla5(p.a, p.antes, p.despues, p.a.Previo)},
+            {"6 (every reading of the holdings agrees)", Regla6()},
+            {"7 (marks and trips as the vouchers say)", Regla7(p.a)},
+            {"8 (an annulment leaves its trip as it should and no group lower along its history)",
+             Regla8(p.a)},
+        };
+        if (antesDeLaAccion != nullptr)
+            reglas.push_back({"9 (nothing stranded: every group held is listed and offered)",
+                              Regla9(p.a, *antesDeLaAccion, p.despues, d)});
+        reglas.push_back({"10 (a saved voucher read back says what its rows hold)", Regla10(p.a, d)});
+        reglas.push_back({"11 (nothing invented or lost by a dialog)", Regla11(p.a)});
+        reglas.push_back({"12 (a voucher does what the operator did)", Regla12(p.a, trasLaOrden)});
+        reglas.push_back({"13 (no residue below the database's decimals)", Regla13()});
+        QStringList rotas;
+        for (const auto& [regla, filas] : reglas)
+            if (!filas.isEmpty())
+                rotas << QStringLiteral("rule %1:\n    %2").arg(regla, filas.join("\n    "));
+        for (const QString& m : p.mensajes)
+            if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
+                rotas << "the operator met " + m;
+        return rotas;
+    }
+
     // Plays the day of `semilla`; true when every rule held after every action.
     bool Juega(unsigned semilla, int acciones) {
         Dia d(semilla);
@@ -89,39 +124,35 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             LlegaUnRemito(d);
             const Foto antes = TomaFoto();
             const qsizetype desde = d.operador.Mensajes.size();
+            d.Pasos.clear();
+            d.AntesDelUltimo.reset();
+            d.DesdeElUltimo = -1;
             const int eleccion = d.Entre(0, 99);
-            Accion a = eleccion < 30   ? RecibeRemitos(d)
-                       : eleccion < 52 ? TransfiereEnViajeNuevo(d)
-                       : eleccion < 60 ? RondaColectora(d)
-                       : eleccion < 78 ? ContinuaViaje(d)
-                       : eleccion < 92 ? AnulaTransferencia(d)
+            Accion a = eleccion < 29   ? RecibeRemitos(d)
+                       : eleccion < 50 ? TransfiereEnViajeNuevo(d)
+                       : eleccion < 58 ? RondaColectora(d)
+                       : eleccion < 75 ? ContinuaViaje(d)
+                       : eleccion < 88 ? AnulaTransferencia(d)
+                       : eleccion < 94 ? DosEstaciones(d)
                                        : EscribeComoOtroPrograma(d);
             d.operador.MientrasPregunta = nullptr;
+            // Each step: the earlier ones of two workstations, then the last one.
+            std::vector<Paso> pasos = std::move(d.Pasos);
+            d.Pasos.clear();
+            const qsizetype desdeUltimo = d.DesdeElUltimo >= 0 ? d.DesdeElUltimo : desde;
+            pasos.push_back({a, d.AntesDelUltimo ? *d.AntesDelUltimo : antes, TomaFoto(),
+                             d.operador.Desde(desdeUltimo), desdeUltimo});
             const QStringList mensajes = d.operador.Desde(desde);
-            const QStringList trasLaOrden = a.DesdeLaOrden >= 0 ? d.operador.Desde(a.DesdeLaOrden) : mensajes;
-            const Foto despues = TomaFoto();
-            const std::pair<const char*, QStringList> reglas[] = {
-                {"1 (a refused action wrote nothing and said why)", Regla1(a, antes, trasLaOrden)},
-                {"2 (a saved voucher balances)", Regla2(a)},
-                {"3 (no group below zero)", Regla3(a, antes, despues)},
-                {"4 (a serial is one unit in one deposit)", Regla4()},
-                {"5 (an annulment undoes its voucher)", Regla5(a, antes, despues, a.Previo)},
-                {"6 (every reading of the holdings agrees)", Regla6()},
-                {"7 (marks and trips as the vouchers say)", Regla7(a)},
-                {"8 (an annulment leaves its trip as it should and no group lower along its history)",
-                 Regla8(a)},
-                {"9 (nothing stranded: every group held is listed and offered)", Regla9(antes, despues, d)},
-                {"10 (a saved voucher read back says what its rows hold)", Regla10(a, d)},
-                {"11 (nothing invented or lost by a dialog)", Regla11(a)},
-                {"12 (a voucher does what the operator did)", Regla12(a, trasLaOrden)},
-            };
             QStringList rotas;
-            for (const auto& [regla, filas] : reglas)
-                if (!filas.isEmpty())
-                    rotas << QStringLiteral("rule %1:\n    %2").arg(regla, filas.join("\n    "));
-            for (const QString& m : mensajes)
-                if (m.startsWith(QStringLiteral("unexpected")) || m.startsWith(QStringLiteral("dialog ")))
-                    rotas << "the operator met " + m;
+            for (size_t i = 0; i < pasos.size(); ++i) {
+                const QStringList r = Juzga(d, pasos[i], i + 1 == pasos.size() ? &antes : nullptr);
+                if (r.isEmpty()) continue;
+                if (pasos.size() > 1)
+                    rotas << QStringLiteral("step %1 (%2 %3):")
+                                 .arg(i + 1)
+                                 .arg(pasos[i].a.Que, pasos[i].a.Comprobante);
+                rotas << r;
+            }
             const QString como = a.Como == Accion::Grabada     ? QStringLiteral("saved")
                                  : a.Como == Accion::Rechazada ? QStringLiteral("refused")
                                                                : QStringLiteral("nothing to do");
@@ -133,6 +164,13 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                         .arg(a.Que, como, a.Comprobante, mensajes.join("\n         "), rotas.join("\n  "));
                 ADD_FAILURE() << falla.toStdString();
                 Escribe(falla, false);
+                // The rules it broke, for the script's counts.
+                QStringList numeros;
+                for (const QString& r : rotas)
+                    if (r.startsWith(QLatin1String("rule ")) || r.startsWith(QLatin1String("the operator")))
+                        numeros << (r.startsWith(QLatin1String("rule ")) ? r.section(' ', 1, 1) : "operator");
+                numeros.removeDuplicates();
+                Escribe(QStringLiteral("seed %1 broke: %2").arg(semilla).arg(numeros.join(' ')), false);
                 // Going on shows what else the day breaks; its later rows may stem from this one.
                 if (!sigue) {
                     fin();
