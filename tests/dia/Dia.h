@@ -34,7 +34,8 @@ struct Foto {
         bool SinBase = false;
     };
     QMap<QString, Grupo> Grupos;
-    // The same without the balancing rows of over-receipts.
+    // The same without the balancing rows of over-receipts (of a weighed line's weight: their base
+    // units).
     QMap<QString, Grupo> SinCompensar;
     // The groups as the database's own views group them (a lot by its raw text, leading blanks
     // counting, as SQL Server's collation compares them), with and without those rows.

@@ -37,13 +37,24 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         const bool marcadas = (LotesAnteriores + SeriesAnteriores).contains(QChar(0xFF));
         if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 12 && (marcadas || d_.Moneda(0.15)))
             Tecleado(marcadas);
+        else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
+            Llenado();
         l_.entregas.push_back({Articulo, Series, Lotes});
     }
 
   private:
-    // The real dialog, its cells typed as the day chose them, one entry with a separator inside.
-    void Tecleado(bool marcadas) {
-        FrmCargaLotesySeries v;
+    // The real dialog hands back a row for every unit (a blank one as "-"); a list of another
+    // length (one fewer than the units, as the day chooses now and then) is what its rows say once
+    // filled with it.
+    bool UnaEntradaPorFila() const {
+        const long filas = FrmCargaLotesySeries::FilasParaCantidad(Cantidad);
+        for (const QString& lista : {l_.lotes, l_.series})
+            if (!lista.isEmpty() && Entradas(lista).size() != filas) return false;
+        return true;
+    }
+
+    // The real dialog, opened as the document opens it on the line.
+    void Abre(FrmCargaLotesySeries& v) const {
         v.Cantidad = Cantidad;
         v.EsSerie = EsSerie;
         v.EsLote = EsLote;
@@ -59,13 +70,16 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         v.SeriesExistentes = SeriesExistentes;
         v.MostrarForm = MostrarForm;
         v.CargaDatos();
+    }
+
+    // The cells to type over what the dialog shows: (row, column, text), "-" left as shown.
+    struct Celda {
+        long fila, columna;
+        QString texto;
+    };
+    std::vector<Celda> Celdas(FrmCargaLotesySeries& v) const {
         const long colLote = v.EsSerieYLote ? 1 : v.EsLote ? 1 : -1;
         const long colSerie = v.EsSerieYLote ? 2 : v.EsLote ? -1 : 1;
-        // The cells to type: (row, column, text), "-" left blank.
-        struct Celda {
-            long fila, columna;
-            QString texto;
-        };
         std::vector<Celda> celdas;
         const auto pone = [&](long columna, const QStringList& entradas) {
             if (columna < 0) return;
@@ -76,6 +90,28 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         };
         pone(colLote, Entradas(l_.lotes));
         pone(colSerie, Entradas(l_.series));
+        return celdas;
+    }
+
+    // The real dialog given the day's lists row by row and accepted; where it refuses them (a
+    // serial missing), the operator cancels and the line keeps what it had.
+    void Llenado() {
+        FrmCargaLotesySeries v;
+        Abre(v);
+        for (const Celda& c : Celdas(v)) v.MSFlexGrid1->SetTextMatrix(c.fila, c.columna, c.texto);
+        v.show();
+        QApplication::processEvents();
+        v.CmdAceptar->click();
+        if (v.isVisible()) v.CmdCancelar->click();
+        Series = v.Series;
+        Lotes = v.Lotes;
+    }
+
+    // The real dialog, its cells typed as the day chose them, one entry with a separator inside.
+    void Tecleado(bool marcadas) {
+        FrmCargaLotesySeries v;
+        Abre(v);
+        const std::vector<Celda> celdas = Celdas(v);
         if (celdas.empty()) return;
         v.show();
         QApplication::setActiveWindow(&v);

@@ -1,9 +1,10 @@
 #pragma once
 // The lot and serial dialog of the day: mostly the scripted one, handing back the lists the day
-// chose; now and then the real dialog, its cells typed with keys by the operator, one entry with a
-// separator of a stored list inside it ("|" or the character 255), which the dialog must refuse
-// with a message: the operator then types that entry as meant. Every opening's answer is kept for
-// the rules.
+// chose where they have a row a unit, as the real dialog's answers do (others go through the real
+// dialog, which fills or refuses them); now and then the real dialog, its cells typed with keys by
+// the operator, one entry with a separator of a stored list inside it ("|" or the character 255),
+// which the dialog must refuse with a message: the operator then types that entry as meant. Every
+// opening's answer is kept for the rules.
 #include "Dia.h"
 #include "vouchers/FormulariosCptes.h"
 

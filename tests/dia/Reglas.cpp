@@ -50,6 +50,16 @@ const QString kSerieCruda = Cruda(QStringLiteral("B.NroSerie"));
 const QString kCompensacion =
     QStringLiteral("(S.TC IN ('  IR', '  AJ') AND S.Cantidad < 0 AND S.IdDeposito <> '   1')");
 
+// The row of a weighed line's over-receipt of weight: fewer pieces received than the note sent but
+// more weight (2 of 4 cheeses sent at 18 kg, received weighing 18.5 kg) sends the differences the
+// pieces missing and the weight less (2 pieces, -0.5 kg), so that what was sent is what was received
+// plus the differences in pieces and in kilos alike. It balances the weight received, as an
+// over-receipt's rows balance the units received, and may leave the differences deposit below zero
+// in base units (only there: its pieces are what the note sent and were not received).
+const QString kCompensacionDePeso = QStringLiteral(
+    "(B.TC = '  IR' AND B.IdDeposito <> '   1' AND B.Cantidad >= 0 AND B.BASEUD < 0 AND B.IdArticulo IN "
+    "(SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ISNULL(PESABLE, 0) <> 0))");
+
 // A transfer's row of differences, told apart from its own rows.
 const QString kFilaDiferencia = QStringLiteral("ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA'");
 
@@ -57,8 +67,9 @@ const QString kFilaDiferencia = QStringLiteral("ISNULL(CONTROLADOPOR, '') = 'DIF
 // deposit holds ("*"), as other programs' rows of no order count there. `crudo`: a lot and serial
 // by their raw text as the database's views group them (letter case and trailing blanks aside,
 // leading blanks counting, Null apart), the deposit's groups without the unit as
-// `STK_SERIES_Y_LOTES` has them.
-QMap<QString, Foto::Grupo> Grupos(const QString& condicion, bool crudo = false) {
+// `STK_SERIES_Y_LOTES` has them. `sinBase`: rows whose base units are left out.
+QMap<QString, Foto::Grupo> Grupos(const QString& condicion, bool crudo = false,
+                                  const QString& sinBase = QStringLiteral("1 = 0")) {
     const QString lote = crudo ? kLoteCrudo : kLote;
     const QString serie = crudo ? kSerieCruda : kSerie;
     const QString resto =
@@ -72,9 +83,8 @@ QMap<QString, Foto::Grupo> Grupos(const QString& condicion, bool crudo = false) 
     QMap<QString, Foto::Grupo> m;
     for (const QString& clave : {porOrden, porDeposito})
         for (const auto& f :
-             Lee("SELECT " + clave +
-                 ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE "
-                 "0 END) FROM " +
+             Lee("SELECT " + clave + ", SUM(B.Cantidad), SUM(CASE WHEN " + sinBase +
+                 " THEN 0 ELSE B.BASEUD END), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) FROM " +
                  transferencia::FilasConBase(QString(), condicion) + " GROUP BY " + clave))
             m[f[0].ToText()] = {f[1].ToDouble(), f[2].ToDouble(), f[3].ToDouble() > 0};
     return m;
@@ -118,9 +128,9 @@ Foto TomaFoto() {
         }
     foto.Escrito.sort();
     foto.Grupos = Grupos(QStringLiteral("S.Anulado = 0"));
-    foto.SinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion);
+    foto.SinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, false, kCompensacionDePeso);
     foto.Vistas = Grupos(QStringLiteral("S.Anulado = 0"), true);
-    foto.VistasSinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, true);
+    foto.VistasSinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, true, kCompensacionDePeso);
     return foto;
 }
 
@@ -362,7 +372,7 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
             const bool cantidad = g.Cantidad < -kCero;
             const bool base = !g.SinBase && g.Base < -kCero;
             if (!cantidad && !base) continue;
-            // Put there by an over-receipt's balancing rows.
+            // Put there by an over-receipt's balancing rows (in base units, a weight's too).
             const Foto::Grupo s = sin.value(it.key());
             if (s.Cantidad > -kCero && (s.SinBase || s.Base > -kCero)) continue;
             // Standing there before, and no lower now.
@@ -391,6 +401,25 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
                 }
         revisa(vistas, sin, antes.Vistas,
                QStringLiteral(" (the lot's raw text, as the database's views group it)"));
+    }
+    // The rows that show it: each deposit's and article's, as written.
+    QSet<QString> vistos;
+    for (const QString& r : QStringList(rotas)) {
+        const QString deposito = r.section('|', 0, 0);
+        const QString articulo = r.section('|', 2, 2);
+        if (vistos.contains(deposito + "|" + articulo)) continue;
+        vistos.insert(deposito + "|" + articulo);
+        QStringList filas;
+        for (const auto& f :
+             Lee("SELECT TC, IdComprobante, '\"' + ISNULL(NroLote, 'NULL') + '\"', Cantidad, "
+                 "CantidadUD, IdUnidad FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
+                 deposito.rightJustified(4) + "' AND LTRIM(IdArticulo) = '" + articulo + "' ORDER BY Id")) {
+            QStringList t;
+            for (const auto& v : f) t << Texto(v);
+            filas << t.join(' ');
+        }
+        rotas << QStringLiteral("rows of article %1 in deposit %2: %3")
+                     .arg(articulo, deposito, filas.join("; "));
     }
     return rotas;
 }
@@ -741,22 +770,38 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
     }
     // A group this program's save left holding boxes without the units they stand for, where it
     // held them with their units before: the save made them so (boxes another program or workstation
-    // emptied are a state the program must cope with, not one it makes). The rows another program
-    // wrote while the question was open are not the save's.
+    // emptied are a state the program must cope with, not one it makes; moved as they are, they
+    // arrive without units where they go, and the boxes without units of the goods, in every
+    // deposit, are no more than before). The rows another program wrote while the question was open
+    // are not the save's.
     const Foto carrera = a.Carrera.isEmpty() ? Foto() : GruposDe(QStringLiteral("  FC"), a.Carrera);
     const auto vacias = [](const Foto::Grupo& g) {
         return g.Cantidad > kCero && !g.SinBase && g.Base < kCero;
     };
+    const auto sinCarrera = [&](const QString& k, Foto::Grupo g) {
+        const Foto::Grupo c = carrera.Grupos.value(k);
+        g.Cantidad -= c.Cantidad;
+        g.Base -= c.Base;
+        return g;
+    };
+    // The boxes without units of each order's goods (article, unit, lot, serial), wherever they are.
+    QMap<QString, double> vaciasAntes;
+    QMap<QString, double> vaciasDespues;
+    for (auto it = antes.Grupos.cbegin(); it != antes.Grupos.cend(); ++it)
+        if (vacias(it.value())) vaciasAntes[it.key().section('|', 1)] += it.value().Cantidad;
+    for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
+        const Foto::Grupo g = sinCarrera(it.key(), it.value());
+        if (vacias(g)) vaciasDespues[it.key().section('|', 1)] += g.Cantidad;
+    }
     for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
         const QString orden = it.key().section('|', 1, 1);
         if (orden == QLatin1String("-") || orden == QLatin1String("*") || a.OtroPrograma) continue;
-        Foto::Grupo g = it.value();
-        const Foto::Grupo c = carrera.Grupos.value(it.key());
-        g.Cantidad -= c.Cantidad;
-        g.Base -= c.Base;
+        const Foto::Grupo g = sinCarrera(it.key(), it.value());
         const Foto::Grupo v = antes.Grupos.value(it.key());
         const bool cambio = std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero;
-        if (cambio && vacias(g) && !vacias(v)) {
+        const QString bienes = it.key().section('|', 1);
+        if (cambio && vacias(g) && !vacias(v) &&
+            vaciasDespues.value(bienes) > vaciasAntes.value(bienes) + kCero) {
             QStringList filas;
             for (const auto& f :
                  Lee("SELECT B.TC, B.IdComprobante, B.Cantidad, B.CantidadUD, B.IdUnidadBase, B.BASEUD, "
@@ -809,12 +854,23 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
                          deposito.rightJustified(4) + "' AND IDCOMPROBANTE_ORIGEN = '" + orden + "'"))
                     vista << f[0].ToText() + " " + QString::number(f[1].ToDouble(), 'g', 17) + " (base " +
                                  QString::number(f[2].ToDouble(), 'g', 17) + ")";
+                // The rows that show it, lot and serial as written.
+                QStringList filas;
+                for (const auto& f :
+                     Lee("SELECT TC, IdComprobante, ISNULL('\"' + NroLote + '\"', 'NULL'), ISNULL('\"' + "
+                         "NroSerie + '\"', 'NULL'), Cantidad, CantidadUD FROM V_MV_STOCK WHERE Anulado = 0 "
+                         "AND IdDeposito = '" +
+                         deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden + "' ORDER BY Id")) {
+                    QStringList t;
+                    for (const auto& v : f) t << Texto(v);
+                    filas << t.join(' ');
+                }
                 rotas << QStringLiteral(
                              "the order list of deposit %1 lists order %2, whose lines offer nothing; "
-                             "it holds %3; STK_ARTICULOS_DEPOSITOS_OC shows %4")
+                             "it holds %3; STK_ARTICULOS_DEPOSITOS_OC shows %4; its rows: %5")
                              .arg(deposito, orden,
                                   tiene.isEmpty() ? QStringLiteral("nothing") : tiene.join(", "),
-                                  vista.join(", "));
+                                  vista.join(", "), filas.join("; "));
             }
         // What the reading the lines and their lot dialogs take from offers of each group (lot,
         // serial, expiry date or size), letter case aside: a line's sum may hide a group it cannot
