@@ -55,16 +55,25 @@ QString ConsultaSucursalesYLetras() {
 }
 
 QString ConsultaPendientes(const QString& Deposito, const QString* Proveedor, const QString* IdOC) {
-    QString sql =
-        "SELECT TC_ORIGEN,IDCOMPROBANTE_ORIGEN FROM Stk_Articulos_Depositos_OC WHERE IDDEPOSITO = " +
+    // The view groups an order's goods by the supplier account and the lot's text as each row was
+    // written; another program's rows under another account, or a lot as NULL beside '' or without
+    // the leading blanks, split one group in two (one above zero, one below) where the order's lines
+    // read one. The order is read as its lines read it: each article, unit and lot summed whatever
+    // the account or the spelling; a supplier given asks that the deposit holds rows of it.
+    QString grupos =
+        "SELECT TC_ORIGEN, IDCOMPROBANTE_ORIGEN, SUM(CANTIDAD) AS CANTIDAD, CASE WHEN COUNT(*) = "
+        "COUNT(CANTIDADUD) THEN SUM(CANTIDADUD) END AS CANTIDADUD, MAX(CASE WHEN " +
+        (Proveedor != nullptr ? "CUENTAPROVEEDOR = " + Texto(Proveedor->trimmed()) : QStringLiteral("1 = 1")) +
+        " THEN 1 ELSE 0 END) AS DEL_PROVEEDOR FROM Stk_Articulos_Depositos_OC WHERE IDDEPOSITO = " +
         Codigo(Deposito);
-    if (Proveedor != nullptr) sql += " AND CUENTAPROVEEDOR = " + Texto(Proveedor->trimmed());
-    if (IdOC != nullptr) sql += " AND IDCOMPROBANTE_ORIGEN=" + Texto(*IdOC);
+    if (IdOC != nullptr) grupos += " AND IDCOMPROBANTE_ORIGEN=" + Texto(*IdOC);
+    grupos += " GROUP BY TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, "
+              "UPPER(LTRIM(RTRIM(ISNULL(NROLOTE, ''))))";
     // An order is pending where the deposit holds something of it: a group (article, unit, lot) with
     // a quantity, or with units left loose, without a box to go with them.
-    return sql +
-           " GROUP BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN HAVING MAX(CASE WHEN CANTIDAD > 0 OR CANTIDADUD > 0 "
-           "THEN 1 ELSE 0 END) = 1 ORDER BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN";
+    return "SELECT TC_ORIGEN,IDCOMPROBANTE_ORIGEN FROM (" + grupos +
+           ") G GROUP BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN HAVING MAX(CASE WHEN CANTIDAD > 0 OR CANTIDADUD > 0 "
+           "THEN 1 ELSE 0 END) = 1 AND MAX(DEL_PROVEEDOR) = 1 ORDER BY TC_ORIGEN,IDCOMPROBANTE_ORIGEN";
 }
 
 QString ConsultaCabeceraOrden(const QString& Tc, const QString& IdOC, const QString* Cuenta) {

@@ -42,6 +42,49 @@ TEST_F(OrdenesPrueba, ListaLasOrdenesConStockPendienteDelDeposito) {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_ERR"), 0);
 }
 
+// Deposit 3 holds 5 sodas of order 204 (supplier 2002, no lot). Another program takes them out
+// under another supplier account, or with its lot written '' or blanks where this one's is NULL:
+// the database's view then splits the goods into a group of +5 and one of -5, which the order's
+// lines read as one group holding nothing, so the emptied order is not listed.
+TEST_F(OrdenesPrueba, UnaOrdenQueOtroProgramaVacioNoSeListaComoLaVistaLaParte) {
+    Documento();
+    struct Caso {
+        const char* que;
+        const char* cuenta;
+        const char* lote;  // SQL
+        int cantidad;
+        bool listada;
+    };
+    const Caso casos[] = {
+        {"another supplier account, all", "2001", "NULL", 5, false},
+        {"lot '', all", "2002", "''", 5, false},
+        {"lot of blanks, another account, all", "2001", "'    '", 5, false},
+        {"another supplier account, 3 of 5", "2001", "NULL", 3, true},
+        {"as written, all", "2002", "NULL", 5, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Ejecuta(QStringLiteral("DELETE FROM V_MV_STOCK WHERE TC = '  FC'"));
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                    "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+                    "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  FC', '000800000001R', 1, 1, "
+                    "'09/12/2026', '   3', '                      110', %1, '  UN', %2, %2, '  UN', '%3', "
+                    "'  OC', '%4', 0)")
+                    .arg(c.lote)
+                    .arg(-c.cantidad)
+                    .arg(c.cuenta, prueba::kOC204));
+        Lista("3");
+        EXPECT_EQ(Numeros().contains(prueba::kOC204), c.listada);
+        EXPECT_TRUE(Numeros().contains(prueba::kOC203));
+        Documento().DetalleOn(false);
+        // Listed by its supplier only where it is listed at all.
+        Lista("3", "2002");
+        EXPECT_EQ(Numeros(), c.listada ? QStringList{prueba::kOC204} : QStringList{});
+        Documento().DetalleOn(false);
+    }
+}
+
 TEST_F(OrdenesPrueba, LaFilaMuestraLaCabeceraDeLaOrden) {
     transferencia::DocumentoTransferencia& d = Documento();
     Lista("1");
