@@ -969,7 +969,9 @@ bool EscritaComoElPrograma(const Entrada& e) {
 
 }  // namespace
 
-std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas) {
+std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas,
+                                  bool* AOtroBulto) {
+    if (AOtroBulto != nullptr) *AOtroBulto = false;
     std::vector<Entrada> partes;
     for (const Entrada& e : Tomadas) {
         // The ways the group is written, the program's own first.
@@ -1021,12 +1023,36 @@ std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vec
                 deEsta.emplace_back(nullptr, p);
             }
         }
-        // Each part its share of the base units, the last what is left of them.
+        // Each part its share of the base units, the last what is left of them. Ways that hold
+        // their units at different bundles (another program boxed 19 cans in 3 boxes beside the
+        // program's 12 in 1) share them by what each way's boxes hold, so that a group taken whole
+        // takes each way's own; otherwise by the boxes each part takes.
+        std::vector<Currency> pesos;
+        Currency total;
+        for (const auto& [w, p] : deEsta) {
+            if (w == nullptr || w->SinBase || !(w->Cantidad > Currency()) || w->CantidadUd < Currency()) {
+                pesos.clear();
+                break;
+            }
+            pesos.push_back(ParteDeBase(w->CantidadUd, p.Cantidad, w->Cantidad));
+            total += pesos.back();
+        }
+        bool bultosDistintos = false;
+        for (size_t k = 1; k < pesos.size(); ++k) {
+            const Entrada* a = deEsta[0].first;
+            const Entrada* b = deEsta[k].first;
+            const double cruzado = a->CantidadUd.ToDouble() * b->Cantidad.ToDouble() -
+                                   b->CantidadUd.ToDouble() * a->Cantidad.ToDouble();
+            if (std::abs(cruzado) > 1e-6) bultosDistintos = true;
+        }
+        const bool porLoQueTienen = !soloUnidades && bultosDistintos && total > Currency();
+        if (porLoQueTienen && AOtroBulto != nullptr) *AOtroBulto = true;
         Currency repartida;
         for (size_t k = 0; k < deEsta.size(); ++k) {
             Entrada& p = deEsta[k].second;
             if (!soloUnidades)
                 p.CantidadUd = k + 1 == deEsta.size() ? e.CantidadUd - repartida
+                               : porLoQueTienen       ? ParteDeBase(e.CantidadUd, pesos[k], total)
                                                       : ParteDeBase(e.CantidadUd, p.Cantidad, e.Cantidad);
             repartida += p.CantidadUd;
             if (Entrada* w = deEsta[k].first) {

@@ -184,7 +184,11 @@ class Existencias {
 // any more stays with the program's. A part of a group takes its share of the group's base units
 // (a group of units alone, each way's units). A group no way of writing is known of stays as it
 // is (kComoEscribe).
-std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas);
+// Where the ways hold their units at different bundles, each part takes its share by what its way's
+// boxes hold (a group taken whole, each way's own); `AOtroBulto` (when given) tells whether a part's
+// share then differs from its boxes' share.
+std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas,
+                                  bool* AOtroBulto = nullptr);
 // The list the posting reads beside the origin's entries (GrafiasOrigen): how each is written;
 // empty when every one is written as the program writes it.
 QString ListaDeEscrituras(const std::vector<Entrada>& Grupos);

@@ -277,7 +277,8 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     // program wrote without the blanks that right-align it): each way no more than it holds.
     linea_.conEscritas = Leidas != nullptr;
     linea_.escritas = restantes_.Escritas(Orden(), articulo, unidad);
-    const std::vector<Entrada> deOrigenEscrito = PorEscritura(linea_.escritas, deOrigen);
+    bool escritasAOtroBulto = false;
+    const std::vector<Entrada> deOrigenEscrito = PorEscritura(linea_.escritas, deOrigen, &escritasAOtroBulto);
     const QString escrituras = ListaDeEscrituras(deOrigenEscrito);
     // A line of loose units (no box, its units in sales units) takes them from the groups that hold
     // units without a box, each in a row of its own that moves units only; what is not held so goes
@@ -404,11 +405,12 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     const std::vector<Entrada>& salen = escrituras.isEmpty() ? deOrigen : deOrigenEscrito;
     if (!escrituras.isEmpty())
         linea_.porEscritura.insert(linea_.porEscritura.end(), salen.begin(), salen.end());
-    // Groups that hold their units at different bundles each move their own in a row of their own,
-    // and boxes that hold none move as they are; otherwise the posting shares the line's units out
+    // Groups (or ways of writing one) that hold their units at different bundles each move their
+    // own in a row of their own, and boxes that hold none move as they are; otherwise the posting shares the line's units out
     // among its groups by their boxes.
     if (Leidas && mismos && !sinBase && !unidadOrigen.isEmpty() &&
-        (repartida || std::any_of(salen.begin(), salen.end(), [&](const Entrada& g) {
+        (repartida || (!escrituras.isEmpty() && escritasAOtroBulto) ||
+         std::any_of(salen.begin(), salen.end(), [&](const Entrada& g) {
              return CajasSinUnidades(g, unidadEscrita, unidad);
          }))) {
         bool primera = true;

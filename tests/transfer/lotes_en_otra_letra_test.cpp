@@ -333,6 +333,34 @@ TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSaleDeCadaUnaLoQueTiene) {
     }
 }
 
+// Another program writes one of deposit 1's boxes of C1 again plain, at another bundle: 7 cans. The
+// lot's 2 boxes hold 19 cans; taken whole, each way gives its own (12 and 7), not half of 19 each,
+// which would leave the plain way below zero in the database's balances.
+TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasAOtroBultoSaleDeCadaUnaLoQueTiene) {
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+        "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+        "Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', '000100000783X', 1, 1, '07/12/2026', '   1', "
+        "'                      121', 'CERVEZA LATA 473', '                       C1', '  CJ', -1, -12, "
+        "'  UN', '2001', '  OC', '000100000206X'), ('  AJ', '000100000783X', 1, 2, '07/12/2026', '   1', "
+        "'                      121', 'CERVEZA LATA 473', 'C1', '  CJ', 1, 7, '  UN', '2001', '  OC', "
+        "'000100000206X')"));
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|7", "1|C1|23|1|12", "1|C2|23|1|12"}));
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Nueva(f, "1", "3");
+    Cajas(f, "2", {"C1", "C1"});
+    const QString tr = Graba(f, true);
+    // A row of each way's own, as lots at two bundles move.
+    EXPECT_EQ(Filas(tr, true),
+              (QStringList{"1|C1|23|-1|-12", "1|C1|0|-1|-7", "3|C1|23|1|12", "3|C1|23|1|7"}));
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C2|23|1|12", "3|C1|23|2|19"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+
+    Anula(tr, kAnulado);
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|7", "1|C1|23|1|12", "1|C2|23|1|12"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+}
+
 // The annex holds 2 boxes of C1 that another program wrote plain. Trip T0 takes deposit 1's 2 to
 // deposit 2, and T1 continues it into the annex (as the program writes them); T2, a new trip, takes
 // 2 from the annex to deposit 2, the program's own way first: T1's. T1 cannot be annulled while T2
