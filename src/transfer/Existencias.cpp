@@ -969,6 +969,10 @@ bool EscritaComoElPrograma(const Entrada& e) {
 
 }  // namespace
 
+int EscrituraDelPrograma(const QString& Texto) {
+    return ComoEscribe(Texto);
+}
+
 std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas,
                                   bool* AOtroBulto) {
     if (AOtroBulto != nullptr) *AOtroBulto = false;

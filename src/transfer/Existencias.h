@@ -189,6 +189,8 @@ class Existencias {
 // share then differs from its boxes' share.
 std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vector<Entrada>& Tomadas,
                                   bool* AOtroBulto = nullptr);
+// How the program writes a lot or serial: its leading blanks (right-aligned), kNula for none.
+int EscrituraDelPrograma(const QString& Texto);
 // The list the posting reads beside the origin's entries (GrafiasOrigen): how each is written;
 // empty when every one is written as the program writes it.
 QString ListaDeEscrituras(const std::vector<Entrada>& Grupos);

@@ -16,7 +16,10 @@
 #include "vouchers/GrillasDetalle.h"
 #include "vouchers/Stock.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace transferencia {
@@ -626,21 +629,36 @@ QStringList ArmadoTransferencia::Comprobaciones() const {
     for (const Grupo& g : Grupos())
         l << CompruebaDisponible(g.orden, cab_.Origen, g.necesidades, cab_.ViajeAbierto ? &viaje : nullptr,
                                  MensajeDeOrden(g.orden));
-    // Each way of writing a group the lines take apart, per order: still held so.
-    std::vector<NecesidadEscrita> escritas;
-    QString orden;
-    const auto comprueba = [&] {
-        if (!escritas.empty()) l << CompruebaEscritas(orden, cab_.Origen, escritas, MensajeDeOrden(orden));
-        escritas.clear();
+    // Each way of writing a group the lines take apart, per order: still held so. A group of a
+    // lot or serial the save found written only as the program writes it is still held so too:
+    // another program may have written it again without its blanks while the question was open,
+    // and taking it as the program writes it would leave that way below zero in the database's own
+    // balances.
+    std::map<QString, std::vector<NecesidadEscrita>> porOrden;
+    QSet<QString> conEscritas;
+    const auto grupo = [](const QString& Orden, const QString& Articulo, const QString& Unidad,
+                          const QString& Lote, const QString& Serie) {
+        return Existencias::Clave(Orden, Articulo, Unidad) + u'\n' + Lote.trimmed().toCaseFolded() + u'\n' +
+               Serie.trimmed().toCaseFolded();
     };
     for (const auto& [clave, q] : escritos_) {
-        if (q.orden != orden) comprueba();
-        orden = q.orden;
         const Currency ud = q.sinBase ? Currency() : std::min(q.cantidadUd, Positiva(q.teniaUd));
-        escritas.push_back({q.articulo, q.unidad, q.lote, q.serie, q.loteEscrito, q.serieEscrita,
-                            Numero(q.cantidad), Numero(ud)});
+        porOrden[q.orden].push_back({q.articulo, q.unidad, q.lote, q.serie, q.loteEscrito, q.serieEscrita,
+                                     Numero(q.cantidad), Numero(ud)});
+        conEscritas.insert(grupo(q.orden, q.articulo, q.unidad, q.lote, q.serie));
     }
-    comprueba();
+    for (const auto& [clave, q] : requeridos_) {
+        if (q.lote.trimmed().isEmpty() && q.serie.trimmed().isEmpty()) continue;
+        if (conEscritas.contains(grupo(q.orden, q.articulo, q.unidad, q.lote, q.serie))) continue;
+        // Its quantity; its units only where it takes units alone.
+        const bool soloUnidades = !(q.cantidad > Currency());
+        if (soloUnidades && !(q.cantidadUd > Currency())) continue;
+        porOrden[q.orden].push_back({q.articulo, q.unidad, q.lote, q.serie, EscrituraDelPrograma(q.lote),
+                                     EscrituraDelPrograma(q.serie), Numero(q.cantidad),
+                                     Numero(soloUnidades ? q.cantidadUd : Currency())});
+    }
+    for (const auto& [orden, escritas] : porOrden)
+        l << CompruebaEscritas(orden, cab_.Origen, escritas, MensajeDeOrden(orden));
     return l;
 }
 

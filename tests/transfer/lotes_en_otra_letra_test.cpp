@@ -361,6 +361,30 @@ TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasAOtroBultoSaleDeCadaUnaLoQueTie
     EXPECT_EQ(SaldosNegativos(), 0);
 }
 
+// While the save's question is open another program writes deposit 1's 2 boxes of C1 again plain.
+// The save found the lot written only as the program writes it: taking it so would leave that way
+// at -2 boxes in the database's balances and the plain one untouched. It is refused as moved
+// meanwhile, nothing written; GRABAR again reads how the lot is written now and takes it so.
+TEST_F(LoteEnOtraLetra, UnLoteEscritoDeNuevoMientrasSePreguntaNoQuedaBajoCero) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Nueva(f, "1", "3");
+    Cajas(f, "2", {"C1", "C1"});
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
+    Operador().Haciendo([&] { Reescribe(QStringLiteral("000100000784X"), QStringLiteral("1"), 2); });
+    Operador().EsperaMensajeQueContiene("otra estación de trabajo", operador::vbOK);
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|2|24", "1|C2|23|1|12"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+
+    const QString tr = Graba(f, true);
+    EXPECT_EQ(Filas(tr, true), (QStringList{"1|C1|0|-2|-24", "3|C1|23|2|24"}));
+    EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C2|23|1|12", "3|C1|23|2|24"}));
+    EXPECT_EQ(SaldosNegativos(), 0);
+}
+
 // The annex holds 2 boxes of C1 that another program wrote plain. Trip T0 takes deposit 1's 2 to
 // deposit 2, and T1 continues it into the annex (as the program writes them); T2, a new trip, takes
 // 2 from the annex to deposit 2, the program's own way first: T1's. T1 cannot be annulled while T2
