@@ -12,9 +12,11 @@
 #include "vouchers/GrillasDetalle.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace transferencia {
 
@@ -88,6 +90,48 @@ bool DocumentoTransferencia::Datosvalidos() {
 
     ClsCmnCptes& listas = CmnCptes();
     const long filas = MSFlexGrid1.Rows();
+    // A refused save leaves each line as the operator saw it. The expiry step checks the line's
+    // quantity again, which takes the weight and the units per bundle from what the origin holds
+    // now (another workstation may have taken a piece meanwhile): where the line still takes what
+    // it took (no lots, serials or date given on the way), those figures go back as they were.
+    // Lots or a date given on the way stay, with the figures that follow them.
+    struct Figuras {
+        long Fila;
+        QString Coeficiente, Venta, Lote, Serie;
+        bool VentaTecleada, CoeficienteTecleado;
+        std::optional<Currency> Contada;
+    };
+    std::vector<Figuras> vistas;
+    for (long r = 1; r < filas; ++r) {
+        const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(r, c); };
+        const auto contada = contadasColectora_.find(r);
+        vistas.push_back(
+            {r, celda(col::Coeficiente), celda(col::CantidadVenta), celda(col::NroLote), celda(col::NroSerie),
+             ventasTecleadas_.count(r) != 0, coeficientesTecleados_.count(r) != 0,
+             contada == contadasColectora_.end() ? std::nullopt : std::optional<Currency>(contada->second)});
+    }
+    const auto comoSeVeian = qScopeGuard([&] {
+        if (!Estado.HuboError) return;
+        for (const Figuras& f : vistas) {
+            if (f.Fila >= MSFlexGrid1.Rows() || MSFlexGrid1.TextMatrix(f.Fila, col::NroLote) != f.Lote ||
+                MSFlexGrid1.TextMatrix(f.Fila, col::NroSerie) != f.Serie)
+                continue;
+            MSFlexGrid1.SetTextMatrix(f.Fila, col::Coeficiente, f.Coeficiente);
+            MSFlexGrid1.SetTextMatrix(f.Fila, col::CantidadVenta, f.Venta);
+            if (f.VentaTecleada)
+                ventasTecleadas_.insert(f.Fila);
+            else
+                ventasTecleadas_.erase(f.Fila);
+            if (f.CoeficienteTecleado)
+                coeficientesTecleados_.insert(f.Fila);
+            else
+                coeficientesTecleados_.erase(f.Fila);
+            if (f.Contada)
+                contadasColectora_[f.Fila] = *f.Contada;
+            else
+                contadasColectora_.erase(f.Fila);
+        }
+    });
     for (long r = 1; r < filas; ++r) {
         MSFlexGrid1.SetRow(r);
         const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(r, c); };

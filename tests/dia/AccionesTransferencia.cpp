@@ -782,19 +782,47 @@ Accion AnulaTransferencia(Dia& d, bool otraEstacion) {
 namespace {
 
 // A document's lines as the operator typed them: each article row's order, code, quantity and
-// units a bundle.
-QStringList LineasTecleadas(Sesion& s) {
-    QStringList l;
+// units a bundle, and the lots, serials or date it takes.
+struct LineaTecleada {
+    QString Texto;  // "order code quantity (units a bundle)"
+    QString Cantidad;
+    QString Listas;
+};
+std::vector<LineaTecleada> LineasTecleadas(Sesion& s) {
+    std::vector<LineaTecleada> l;
     controles::FlexGrid& g = s.D().MSFlexGrid1;
     QString orden;
     for (long r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
-        l << QStringLiteral("%1 %2 %3 (%4 a bundle)")
+        l.push_back(
+            {QStringLiteral("%1 %2 %3 (%4 a bundle)")
                  .arg(orden, g.TextMatrix(r, col::Codigo).trimmed(), g.TextMatrix(r, col::Cantidad).trimmed(),
-                      g.TextMatrix(r, col::Coeficiente).trimmed());
+                      g.TextMatrix(r, col::Coeficiente).trimmed()),
+             g.TextMatrix(r, col::Cantidad).trimmed(),
+             g.TextMatrix(r, col::NroLote) + u'\n' + g.TextMatrix(r, col::NroSerie)});
     }
     return l;
+}
+
+// Whether a refused save left the lines as typed. The lots, serials or date a line lacked are asked
+// on the way and stay when the save is refused (the operator gave them); the units per bundle and
+// the weight then follow what they name, as they do when the line's quantity is typed, so such a
+// line keeps its quantity and nothing else is compared.
+bool QuedanComoSeTeclearon(const std::vector<LineaTecleada>& antes,
+                           const std::vector<LineaTecleada>& despues) {
+    if (antes.size() != despues.size()) return false;
+    for (size_t i = 0; i < antes.size(); ++i)
+        if (antes[i].Listas == despues[i].Listas ? antes[i].Texto != despues[i].Texto
+                                                 : antes[i].Cantidad != despues[i].Cantidad)
+            return false;
+    return true;
+}
+
+QString Textos(const std::vector<LineaTecleada>& l) {
+    QStringList t;
+    for (const LineaTecleada& x : l) t << x.Texto;
+    return t.join("; ");
 }
 
 }  // namespace
@@ -835,14 +863,14 @@ Accion DosEstaciones(Dia& d) {
     if (!segunda) return a1;
     d.TerminaPaso(a1, antes, desde);
     if (a1.Como == Accion::Grabada) a2.OtraEstacion = "saved " + a1.Comprobante;
-    const QStringList tecleadas = LineasTecleadas(s2);
+    const std::vector<LineaTecleada> tecleadas = LineasTecleadas(s2);
     Graba(d, s2, a2);
     if (a2.Como != Accion::Rechazada) return a2;
     // A refusal loses nothing typed: the operator goes on, and presses GRABAR again.
-    const QStringList quedan = LineasTecleadas(s2);
-    if (quedan != tecleadas)
+    const std::vector<LineaTecleada> quedan = LineasTecleadas(s2);
+    if (!QuedanComoSeTeclearon(tecleadas, quedan))
         d.operador.Mensajes << "unexpected: workstation 2's refused save changed the lines typed from [" +
-                                   tecleadas.join("; ") + "] to [" + quedan.join("; ") + "]";
+                                   Textos(tecleadas) + "] to [" + Textos(quedan) + "]";
     d.TerminaPaso(a2, *d.AntesDelUltimo, d.DesdeElUltimo);
     Accion a3 = a2;
     a3.Que = "workstation 2 presses GRABAR again: " + a2.Que;

@@ -615,12 +615,19 @@ QStringList Regla7(const Accion& a) {
                          .arg(f[0].ToText(), f[1].ToText(), Texto(f[2]));
     }
     if (a.Como != Accion::Grabada || a.Tc != QLatin1String("  TR") || a.Anulacion) return rotas;
-    // Every order whose goods the transfer moved, the differences included, is marked.
+    // Every order whose goods the transfer moved, the differences included, is marked. Each save
+    // marks its orders over whatever mark they had: the steps of two workstations are judged after
+    // both ran, so an order the later step moved too carries the later transfer's mark.
     for (const auto& f :
          Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR FROM C_MV_CPTEINSUMOS L WHERE "
              "L.IDCOMPROBANTE IN (SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = "
              "'  TR' AND S.IdComprobante = '" +
-             a.Comprobante + "') AND ISNULL(L.CONTROLADOPOR, '') NOT LIKE '%" + a.Comprobante + "%'"))
+             a.Comprobante + "') AND ISNULL(L.CONTROLADOPOR, '') NOT LIKE '%" + a.Comprobante +
+             "%' AND NOT EXISTS (SELECT 1 FROM V_MV_STOCK T WHERE T.TC = '  TR' AND T.Anulado = 0 AND "
+             "T.IdComprobante_Origen = L.IDCOMPROBANTE AND L.CONTROLADOPOR = 'RECEPCIONADO|' + "
+             "T.IdComprobante + ' TRANSFERENCIA' AND T.Id > (SELECT MAX(U.Id) FROM V_MV_STOCK U WHERE "
+             "U.TC = '  TR' AND U.IdComprobante = '" +
+             a.Comprobante + "'))"))
         rotas << QStringLiteral("order %1 line %2 not marked by %3 (\"%4\")")
                      .arg(f[0].ToText(), f[1].ToText(), a.Comprobante, Texto(f[2]));
     // A trip the save finished leaves nothing of it where it was continued from: differences kept
@@ -860,7 +867,8 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
                      Lee("SELECT TC, IdComprobante, ISNULL('\"' + NroLote + '\"', 'NULL'), ISNULL('\"' + "
                          "NroSerie + '\"', 'NULL'), Cantidad, CantidadUD FROM V_MV_STOCK WHERE Anulado = 0 "
                          "AND IdDeposito = '" +
-                         deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden + "' ORDER BY Id")) {
+                         deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
+                         "' ORDER BY Id")) {
                     QStringList t;
                     for (const auto& v : f) t << Texto(v);
                     filas << t.join(' ');

@@ -3,7 +3,8 @@
 // operator typed, under the next free numbers (the operator told which), whether the first took
 // them before the other pressed GRABAR or while its save's questions were open. A number the
 // operator typed himself is his to change. The stock of each order, the trips and their links are
-// read back after every save.
+// read back after every save. A save refused for what the other took leaves the lines as they
+// were.
 #include "TransferenciaPrueba.h"
 #include "vouchers/GrillasDetalle.h"
 
@@ -372,6 +373,69 @@ TEST_F(DosEstaciones, UnNumeroTecleadoTomadoSeRehusa) {
     EXPECT_EQ(Stock(kOC201, "100"), QStringList({"1 0", "3 24"}));
     EXPECT_EQ(Viajes(), QStringList({kVJ601 + " " + kTR1 + " F", kVJ602 + " " + kTR2, kVJ605 + " " + kTR3,
                                      kVJ606 + " " + kTR4}));
+}
+
+// A weighs order 202's ten cheeses (45 kg, 4.50 a piece) onto a new trip; B then takes one piece
+// of 7 kg, leaving nine of 38 kg. A's GRABAR asks the line's date again (none: they are held
+// without one) and is refused, as the line takes ten of nine: the line keeps the quantity, the
+// weight and the units per bundle its operator saw, not the average of what is left.
+TEST_F(DosEstaciones, UnGrabarRechazadoDejaLaLineaPesadaComoSeVeia) {
+    Abre();
+    puerto.Vencimientos = {QString()};
+    ASSERT_NO_FATAL_FAILURE(NuevoViaje(A(), kOC202, {{"105", "10"}}));
+    const auto queso = [](DocumentoTransferencia& d) {
+        const controles::FlexGrid& g = d.MSFlexGrid1;
+        for (long r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, col::Tipo) == "A" && g.TextMatrix(r, col::Codigo).trimmed() == "105")
+                return r;
+        return -1L;
+    };
+    const auto figuras = [&](DocumentoTransferencia& d) {
+        const long r = queso(d);
+        const controles::FlexGrid& g = d.MSFlexGrid1;
+        return QStringList({g.TextMatrix(r, col::Cantidad), g.TextMatrix(r, col::CantidadVenta),
+                            g.TextMatrix(r, col::Coeficiente)});
+    };
+    ASSERT_GT(queso(A()), 0);
+    const QStringList vistas = figuras(A());
+    EXPECT_EQ(vistas, QStringList({"10", "45", "4.5"}));
+
+    // B's line asks its date when typed and again at GRABAR.
+    puertoOtra_.Vencimientos = {QString(), QString()};
+    ASSERT_NO_FATAL_FAILURE(NuevoViaje(B(), kOC202, {{"105", "1"}}));
+    controles::FlexGrid& g = B().MSFlexGrid1;
+    g.SetRow(queso(B()));
+    g.SetCol(col::CantidadVenta);
+    B().CampoValidaCelda("txtEdit1", "CantidadUds", "7");
+    ASSERT_FALSE(B().Estado.HuboError);
+    g.SetTextMatrix(queso(B()), col::CantidadVenta, "7");
+    Confirma(kTR3);
+    Pendientes(kOC202);
+    Reporte();
+    B().Pendrix1_click("GRABAR");
+    ASSERT_NO_FATAL_FAILURE(Termina());
+    ASSERT_FALSE(B().Estado.HuboError);
+    const auto kilos = [] {
+        QStringList l;
+        for (const auto& f :
+             LeeFilas("SELECT LTRIM(IdDeposito), SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK "
+                      "WHERE TC_ORIGEN = '  OC' AND IdComprobante_Origen = '" +
+                      kOC202 + "' AND LTRIM(IdArticulo) = '105' GROUP BY IdDeposito ORDER BY IdDeposito"))
+            l << f[0].ToText() + " " + QString::number(f[1].ToDouble()) + " " +
+                     QString::number(f[2].ToDouble());
+        return l;
+    };
+    ASSERT_EQ(kilos(), QStringList({"1 9 38", "3 1 7"}));
+
+    puerto.Vencimientos = {QString()};
+    Operador().EsperaMensaje("La línea del artículo 105 - QUESO CREMOSO HORMA de la Orden de Compra " +
+                                 kOC202 + " toma 10 sin lote ni serie, y el depósito de origen tiene 9.",
+                             operador::vbOK, "Aviso al operador...");
+    A().Pendrix1_click("GRABAR");
+    ASSERT_NO_FATAL_FAILURE(Termina());
+    EXPECT_TRUE(A().Estado.HuboError);
+    EXPECT_EQ(figuras(A()), vistas);
+    EXPECT_EQ(kilos(), QStringList({"1 9 38", "3 1 7"}));
 }
 
 }  // namespace
