@@ -15,6 +15,7 @@
 #include "transfer/ReportesTransferencia.h"
 #include "vouchers/GrillasDetalle.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -54,8 +55,10 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         const QString fecha = [&] {
             if (d_.Moneda(0.15)) return QString();
             std::vector<QString> fechas;
+            // A date held is a lot of 8 that reads as one (a lot such as "LN88-948" is none).
             for (const QString& f : Lotes(Articulo, QStringLiteral("LEN(LTRIM(RTRIM(NroLote))) = 8")))
-                fechas.push_back(f.mid(6, 2) + "/" + f.mid(4, 2) + "/" + f.left(4));
+                if (QDate::fromString(f, QStringLiteral("yyyyMMdd")).isValid())
+                    fechas.push_back(f.mid(6, 2) + "/" + f.mid(4, 2) + "/" + f.left(4));
             if (d_.Moneda(0.1)) return QStringLiteral("31/12/2026");
             return fechas.empty() ? QString() : d_.Uno(fechas);
         }();
