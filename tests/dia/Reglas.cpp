@@ -815,8 +815,15 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
         const Foto::Grupo g = sinCarrera(it.key(), it.value());
         const Foto::Grupo v = antes.Grupos.value(it.key());
         const bool cambio = std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero;
+        // An annulment that took out of the group exactly what its voucher's rows had brought leaves
+        // what the other vouchers' rows make of it: boxes whose units another program took after
+        // the voucher brought them stand without them again, and the annulment did not make them so.
+        const Foto::Grupo suyo = a.Previo.Grupos.value(it.key());
+        const bool deshaceLoSuyo = a.Anulacion &&
+                                   std::abs(g.Cantidad - v.Cantidad + suyo.Cantidad) <= kCero &&
+                                   std::abs(g.Base - v.Base + suyo.Base) <= kCero;
         const QString bienes = it.key().section('|', 1);
-        if (cambio && vacias(g) && !vacias(v) &&
+        if (cambio && !deshaceLoSuyo && vacias(g) && !vacias(v) &&
             vaciasDespues.value(bienes) > vaciasAntes.value(bienes) + kCero) {
             QStringList filas;
             for (const auto& f :
