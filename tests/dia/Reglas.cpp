@@ -571,16 +571,19 @@ QStringList Regla6() {
     return rotas;
 }
 
+// The rows a continued trip's transfers wrote where it was continued from.
+static QString FilasDelViaje(const Accion& a) {
+    return "S.Anulado = 0 AND S.TC = '  TR' AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) +
+           "' AND (S.IDVIAJE = '" + a.Viaje +
+           "' OR S.IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = '  TR' AND "
+           "A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
+           a.Viaje + "'))";
+}
+
 // The groups (per order) a continued trip's rows leave above zero where it was continued from, in
 // quantity or known base units; `comoTiene`: as far as the deposit still holds them.
 static QMap<QString, Foto::Grupo> LoQueDejaElViaje(const Accion& a, bool comoTiene) {
-    const QString delViaje =
-        "S.Anulado = 0 AND S.TC = '  TR' AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) +
-        "' AND (S.IDVIAJE = '" + a.Viaje +
-        "' OR S.IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = '  TR' AND "
-        "A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
-        a.Viaje + "'))";
-    const QMap<QString, Foto::Grupo> queda = Grupos(delViaje);
+    const QMap<QString, Foto::Grupo> queda = Grupos(FilasDelViaje(a));
     const QMap<QString, Foto::Grupo> tiene =
         Grupos("S.Anulado = 0 AND S.IdDeposito = '" + a.DepositoViaje.rightJustified(4) + "'");
     QMap<QString, Foto::Grupo> deja;
@@ -796,6 +799,19 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
     QMap<QString, double> vaciasDespues;
     for (auto it = antes.Grupos.cbegin(); it != antes.Grupos.cend(); ++it)
         if (vacias(it.value())) vaciasAntes[it.key().section('|', 1)] += it.value().Cantidad;
+    // A continued trip may carry boxes without units among the deposit's boxes that have them (it
+    // brought them so, another program having taken their units where they came from): the group
+    // shows none without units, yet the trip's boxes hold none, and they leave as they are. They
+    // count as boxes without units before the save, as many as the deposit still held.
+    if (a.Como == Accion::Grabada && !a.Anulacion && !a.Viaje.isEmpty()) {
+        const QMap<QString, Foto::Grupo> llevaba =
+            Grupos(FilasDelViaje(a) + " AND S.IdComprobante <> '" + a.Comprobante + "'");
+        for (auto it = llevaba.cbegin(); it != llevaba.cend(); ++it)
+            if (!it.key().contains(QLatin1String("|*|")) && vacias(it.value()) &&
+                !vacias(antes.Grupos.value(it.key())))
+                vaciasAntes[it.key().section('|', 1)] +=
+                    std::min(it.value().Cantidad, antes.Grupos.value(it.key()).Cantidad);
+    }
     for (auto it = despues.Grupos.cbegin(); it != despues.Grupos.cend(); ++it) {
         const Foto::Grupo g = sinCarrera(it.key(), it.value());
         if (vacias(g)) vaciasDespues[it.key().section('|', 1)] += g.Cantidad;
@@ -806,8 +822,15 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
         const Foto::Grupo g = sinCarrera(it.key(), it.value());
         const Foto::Grupo v = antes.Grupos.value(it.key());
         const bool cambio = std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero;
+        // An annulment that took out of the group exactly what its voucher's rows had brought leaves
+        // what the other vouchers' rows make of it: boxes whose units another program took after
+        // the voucher brought them stand without them again, and the annulment did not make them so.
+        const Foto::Grupo suyo = a.Previo.Grupos.value(it.key());
+        const bool deshaceLoSuyo = a.Anulacion &&
+                                   std::abs(g.Cantidad - v.Cantidad + suyo.Cantidad) <= kCero &&
+                                   std::abs(g.Base - v.Base + suyo.Base) <= kCero;
         const QString bienes = it.key().section('|', 1);
-        if (cambio && vacias(g) && !vacias(v) &&
+        if (cambio && !deshaceLoSuyo && vacias(g) && !vacias(v) &&
             vaciasDespues.value(bienes) > vaciasAntes.value(bienes) + kCero) {
             QStringList filas;
             for (const auto& f :
