@@ -6,7 +6,6 @@
 #include "dialogs/frmDifStockGrilla.h"
 #include "outside/ado/Recordset.h"
 #include "outside/controls/FlexGrid.h"
-#include "vouchers/GrillaArticulos.h"
 #include "outside/controls/Teclas.h"
 #include "outside/maker/Utilidades.h"
 #include "outside/operator/Operador.h"
@@ -15,6 +14,7 @@
 #include "session/DepositoUsuario.h"
 #include "session/ManejoErrores.h"
 #include "session/ModGlobal.h"
+#include "vouchers/GrillaArticulos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -221,10 +221,29 @@ void frmDifStock::MuestraLineas() {
         // A row of base units without a quantity (what fewer units a box left of a group) says
         // them, and a row of one lot or serial names it.
         const QString base = g.TextMatrix(r, GrillaArticulos::CantidadBase).trimmed();
-        if (Utilidades::TextoAMoneda(g.TextMatrix(r, GrillaArticulos::Cantidad)) == ado::Currency() &&
-            Utilidades::TextoAMoneda(base) != ado::Currency())
+        // Boxes that hold no units go as two rows (the boxes with the units they lack, and those
+        // units): one line, the boxes and their 0 units.
+        const auto mismo = [&](long o, long c) {
+            return g.TextMatrix(o, c).trimmed().compare(g.TextMatrix(r, c).trimmed(), Qt::CaseInsensitive) ==
+                   0;
+        };
+        const bool par =
+            r + 1 < g.Rows() &&
+            Utilidades::TextoAMoneda(g.TextMatrix(r, GrillaArticulos::Cantidad)) > ado::Currency() &&
+            Utilidades::TextoAMoneda(g.TextMatrix(r + 1, GrillaArticulos::Cantidad)) == ado::Currency() &&
+            mismo(r + 1, GrillaArticulos::Codigo) && mismo(r + 1, GrillaArticulos::NroLote) &&
+            mismo(r + 1, GrillaArticulos::Unidad) &&
+            Utilidades::TextoAMoneda(base) +
+                    Utilidades::TextoAMoneda(g.TextMatrix(r + 1, GrillaArticulos::CantidadBase)) ==
+                ado::Currency() &&
+            Utilidades::TextoAMoneda(base) != ado::Currency();
+        if (par) {
+            linea += QStringLiteral(" y 0 %1").arg(g.TextMatrix(r, GrillaArticulos::UnidadBase).trimmed());
+        } else if (Utilidades::TextoAMoneda(g.TextMatrix(r, GrillaArticulos::Cantidad)) == ado::Currency() &&
+                   Utilidades::TextoAMoneda(base) != ado::Currency()) {
             linea +=
                 QStringLiteral(" y %1 %2").arg(base, g.TextMatrix(r, GrillaArticulos::UnidadBase).trimmed());
+        }
         const QStringList grupos = g.TextMatrix(r, GrillaArticulos::NroLote).split(u'|', Qt::SkipEmptyParts);
         if (grupos.size() == 1) {
             const QString lote = grupos.front().section(QChar(0xFF), 0, 0).trimmed();
@@ -235,6 +254,7 @@ void frmDifStock::MuestraLineas() {
                 linea += QStringLiteral(" del lote %1").arg(lote);
         }
         lineas << linea;
+        if (par) ++r;
     }
     constexpr qsizetype kMostradas = 12;
     if (lineas.size() > kMostradas) {

@@ -1766,13 +1766,17 @@ class CajasComoEstan : public CajasDeDiez {
     }
     // GRABAR of a continued trip whose differences go to deposit 2; the report is offered when
     // something went to the destination.
-    void GrabaConDiferencias(bool reporte = true) {
+    // `lineas`: what the dialog shows going, when given.
+    void GrabaConDiferencias(bool reporte = true, const QString& lineas = QString()) {
         Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
                                             "ATENCIÓN");
         Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
                                      ".\r\n¿Desea enviarlas a otro depósito?",
                                  operador::vbYes, "ATENCIÓN");
-        EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) {
+        EnVentana<frmDifStock>(Operador(), "frmDifStock", [lineas](frmDifStock& v) {
+            if (!lineas.isEmpty()) {
+                EXPECT_EQ(v.lblLineas->text(), lineas);
+            }
             EXPECT_EQ(v.TxtFields(0).Text().trimmed(), "2");
             v.cmdAceptar->click();
         });
@@ -1808,13 +1812,18 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
         QString latas;  // "Cant.Ud.Vta" before GRABAR
         bool diferencias;
         QStringList en1, en2;
+        // What the differences dialog shows going (boxes without cans in one line each).
+        QString vanADiferencias;
     };
+    const QString cerveza = QStringLiteral("121 - CERVEZA LATA 473: ");
     const Caso casos[] = {
-        {"la línea en 0", "0", {}, "", "0", true, {}, {"C1||2|0", "C2||1|12"}},
+        {"la línea en 0", "0", {}, "", "0", true, {}, {"C1||2|0", "C2||1|12"},
+         cerveza + "2 CJ y 0 UN del lote C1\n" + cerveza + "1 CJ del lote C2"},
         // The dialog keeps the first lot the line proposed: C1, typed over.
-        {"la caja de C2 sola", "1", {"C2"}, "", "12", true, {"C2||1|12"}, {"C1||2|0"}},
-        {"las tres cajas como se proponen", "3", {}, "", "12", false, {"C1||2|0", "C2||1|12"}, {}},
-        {"las tres cajas sin latas", "3", {}, "0", "0", true, {"C1||2|0", "C2||1|0"}, {"C2||0|12"}},
+        {"la caja de C2 sola", "1", {"C2"}, "", "12", true, {"C2||1|12"}, {"C1||2|0"},
+         cerveza + "2 CJ y 0 UN del lote C1"},
+        {"las tres cajas como se proponen", "3", {}, "", "12", false, {"C1||2|0", "C2||1|12"}, {}, {}},
+        {"las tres cajas sin latas", "3", {}, "0", "0", true, {"C1||2|0", "C2||1|0"}, {"C2||0|12"}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -1840,7 +1849,7 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
         if (!c.latasPorCaja.isEmpty()) Teclea("121", col::Coeficiente, c.latasPorCaja);
         EXPECT_EQ(Numero(C("121", col::CantidadVenta)), c.latas.toDouble());
         if (c.diferencias) {
-            GrabaConDiferencias(c.cajas != "0");
+            GrabaConDiferencias(c.cajas != "0", c.vanADiferencias);
         } else {
             Graba(false);
         }
