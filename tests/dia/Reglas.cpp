@@ -105,6 +105,16 @@ double Numero(const QString& sql) {
 QString Texto(const ado::Variant& v) {
     return v.IsNull() ? QStringLiteral("NULL") : v.ToText().trimmed();
 }
+// Each row a query reads, its fields as text joined by `separador`.
+QStringList FilasEnTexto(const QString& sql, QChar separador = u' ') {
+    QStringList filas;
+    for (const auto& f : Lee(sql)) {
+        QStringList t;
+        for (const auto& v : f) t << Texto(v);
+        filas << t.join(separador);
+    }
+    return filas;
+}
 
 Foto TomaFoto() {
     Foto foto;
@@ -120,12 +130,7 @@ Foto TomaFoto() {
         "SELECT 'viaje', IDCOMPROBANTE, FECHA_FINALIZACION FROM MV_VIAJES",
         "SELECT 'enlace', TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION",
         "SELECT 'cabecera', TC, IDCOMPROBANTE FROM V_MV_CPTE"};
-    for (const QString& sql : lecturas)
-        for (const auto& f : Lee(sql)) {
-            QStringList t;
-            for (const auto& v : f) t << Texto(v);
-            foto.Escrito << t.join('|');
-        }
+    for (const QString& sql : lecturas) foto.Escrito << FilasEnTexto(sql, u'|');
     foto.Escrito.sort();
     foto.Grupos = Grupos(QStringLiteral("S.Anulado = 0"));
     foto.SinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, false, kCompensacionDePeso);
@@ -409,15 +414,10 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
         const QString articulo = r.section('|', 2, 2);
         if (vistos.contains(deposito + "|" + articulo)) continue;
         vistos.insert(deposito + "|" + articulo);
-        QStringList filas;
-        for (const auto& f :
-             Lee("SELECT TC, IdComprobante, '\"' + ISNULL(NroLote, 'NULL') + '\"', Cantidad, "
-                 "CantidadUD, IdUnidad FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
-                 deposito.rightJustified(4) + "' AND LTRIM(IdArticulo) = '" + articulo + "' ORDER BY Id")) {
-            QStringList t;
-            for (const auto& v : f) t << Texto(v);
-            filas << t.join(' ');
-        }
+        const QStringList filas = FilasEnTexto(
+            "SELECT TC, IdComprobante, '\"' + ISNULL(NroLote, 'NULL') + '\"', Cantidad, "
+            "CantidadUD, IdUnidad FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
+            deposito.rightJustified(4) + "' AND LTRIM(IdArticulo) = '" + articulo + "' ORDER BY Id");
         rotas << QStringLiteral("rows of article %1 in deposit %2: %3")
                      .arg(articulo, deposito, filas.join("; "));
     }
@@ -832,20 +832,15 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
         const QString bienes = it.key().section('|', 1);
         if (cambio && !deshaceLoSuyo && vacias(g) && !vacias(v) &&
             vaciasDespues.value(bienes) > vaciasAntes.value(bienes) + kCero) {
-            QStringList filas;
-            for (const auto& f :
-                 Lee("SELECT B.TC, B.IdComprobante, B.Cantidad, B.CantidadUD, B.IdUnidadBase, B.BASEUD, "
-                     "B.UNIDADUD FROM " +
-                     transferencia::FilasConBase(
-                         QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
-                                        it.key().section('|', 0, 0).rightJustified(4) +
-                                        "' AND S.IdComprobante_Origen = '" + orden +
-                                        "' AND LTRIM(S.IdArticulo) = '" + it.key().section('|', 2, 2) + "'") +
-                     " ORDER BY B.Id")) {
-                QStringList t;
-                for (const auto& v : f) t << Texto(v);
-                filas << t.join(' ');
-            }
+            const QStringList filas = FilasEnTexto(
+                "SELECT B.TC, B.IdComprobante, B.Cantidad, B.CantidadUD, B.IdUnidadBase, B.BASEUD, "
+                "B.UNIDADUD FROM " +
+                transferencia::FilasConBase(QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
+                                                           it.key().section('|', 0, 0).rightJustified(4) +
+                                                           "' AND S.IdComprobante_Origen = '" + orden +
+                                                           "' AND LTRIM(S.IdArticulo) = '" +
+                                                           it.key().section('|', 2, 2) + "'") +
+                " ORDER BY B.Id");
             rotas << QStringLiteral(
                          "%1 holds %2 without the units they stand for (base %3), which it held with them "
                          "before the save (%4, base %5); its article's rows: %6")
@@ -885,17 +880,11 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
                     vista << f[0].ToText() + " " + QString::number(f[1].ToDouble(), 'g', 17) + " (base " +
                                  QString::number(f[2].ToDouble(), 'g', 17) + ")";
                 // The rows that show it, lot and serial as written.
-                QStringList filas;
-                for (const auto& f :
-                     Lee("SELECT TC, IdComprobante, ISNULL('\"' + NroLote + '\"', 'NULL'), ISNULL('\"' + "
-                         "NroSerie + '\"', 'NULL'), Cantidad, CantidadUD FROM V_MV_STOCK WHERE Anulado = 0 "
-                         "AND IdDeposito = '" +
-                         deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
-                         "' ORDER BY Id")) {
-                    QStringList t;
-                    for (const auto& v : f) t << Texto(v);
-                    filas << t.join(' ');
-                }
+                const QStringList filas = FilasEnTexto(
+                    "SELECT TC, IdComprobante, ISNULL('\"' + NroLote + '\"', 'NULL'), ISNULL('\"' + "
+                    "NroSerie + '\"', 'NULL'), Cantidad, CantidadUD FROM V_MV_STOCK WHERE Anulado = 0 "
+                    "AND IdDeposito = '" +
+                    deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden + "' ORDER BY Id");
                 rotas << QStringLiteral(
                              "the order list of deposit %1 lists order %2, whose lines offer nothing; "
                              "it holds %3; STK_ARTICULOS_DEPOSITOS_OC shows %4; its rows: %5")

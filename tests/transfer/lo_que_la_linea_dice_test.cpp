@@ -1785,6 +1785,14 @@ class CajasComoEstan : public CajasDeDiez {
         ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
         ASSERT_FALSE(D().Estado.HuboError);
     }
+    // The trip finished: the annex holds no beer, deposits 1 and 2 what they say, nothing below zero.
+    void Terminado(const QString& viaje, const QStringList& en1, const QStringList& en2) {
+        EsperaCerveza("3", {});
+        EsperaCerveza("1", en1);
+        EsperaCerveza("2", en2);
+        EXPECT_TRUE(Finalizado(viaje));
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
     // A new trip of the beer as the line proposes it (its lots with F2, the boxes held): its trip.
     QString ViajeDeLoQueHay(const QString& origen = "1") {
         Nueva({"121"}, kOC206, origen, "3");
@@ -1817,10 +1825,24 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
     };
     const QString cerveza = QStringLiteral("121 - CERVEZA LATA 473: ");
     const Caso casos[] = {
-        {"la línea en 0", "0", {}, "", "0", true, {}, {"C1||2|0", "C2||1|12"},
+        {"la línea en 0",
+         "0",
+         {},
+         "",
+         "0",
+         true,
+         {},
+         {"C1||2|0", "C2||1|12"},
          cerveza + "2 CJ y 0 UN del lote C1\n" + cerveza + "1 CJ del lote C2"},
         // The dialog keeps the first lot the line proposed: C1, typed over.
-        {"la caja de C2 sola", "1", {"C2"}, "", "12", true, {"C2||1|12"}, {"C1||2|0"},
+        {"la caja de C2 sola",
+         "1",
+         {"C2"},
+         "",
+         "12",
+         true,
+         {"C2||1|12"},
+         {"C1||2|0"},
          cerveza + "2 CJ y 0 UN del lote C1"},
         {"las tres cajas como se proponen", "3", {}, "", "12", false, {"C1||2|0", "C2||1|12"}, {}, {}},
         {"las tres cajas sin latas", "3", {}, "0", "0", true, {"C1||2|0", "C2||1|0"}, {"C2||0|12"}, {}},
@@ -1853,11 +1875,7 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
         } else {
             Graba(false);
         }
-        EsperaCerveza("3", {});
-        EsperaCerveza("1", c.en1);
-        EsperaCerveza("2", c.en2);
-        EXPECT_TRUE(Finalizado(viaje));
-        EXPECT_EQ(GruposNegativos(), 0);
+        Terminado(viaje, c.en1, c.en2);
     }
 }
 
@@ -1970,41 +1988,9 @@ TEST_F(CajasComoEstan, LaColectoraCuentaCajasSinLatasDeUnArticuloConLotes) {
         } else {
             viaje = ViajeA();
         }
-        const QString colector = Carpeta() + "/colector/";
-        QDir().mkpath(colector);
-        const QString aviso = QStringLiteral("Aviso al Usuario");
-        const QString cabecera = colector + "OCCABE.DAT";
-        const QString detalle = colector + "OCDETA.DAT";
-        Continua(viaje);
-        D().Ctl.cboSucTexto = "0001";
-        D().Ctl.cboLetraTexto = "X";
-        Operador().EsperaMensaje(colectora::kPreguntaExportar, operador::vbYes, aviso);
-        Operador().EsperaArchivo("GUARDAR EN ...", colector + "OCCABE");
-        Operador().EsperaMensaje(colectora::MensajeExportado(cabecera, detalle), operador::vbOK, aviso);
-        QTest::keyClick(f, Qt::Key_F11);
-        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
         // The collector counts the beer's boxes, and no can.
-        QStringList contadas;
-        for (const QString& l :
-             QString::fromLatin1(BytesDeArchivo(detalle)).split("\r\n", Qt::SkipEmptyParts))
-            contadas << l.left(56) + (l.mid(36, 6).trimmed() == "121"
-                                          ? c.cajas.rightJustified(6, '0') + "00000000"
-                                          : l.mid(42, 6) + l.mid(48, 8));
-        EscribeColectorEn(colector, contadas,
-                          QString::fromLatin1(BytesDeArchivo(cabecera)).split("\r\n", Qt::SkipEmptyParts));
-
-        int item = -1;
-        for (int i = 0; i < D().Ctl.CmbLista.size(); ++i)
-            if (D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
-        ASSERT_GT(item, 0);
-        D().CmbLista_Click(item);
-        D().C("IdDepositoDestino").Texto = "1";
-        D().Cambio();
-        Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, aviso);
-        Operador().EsperaArchivo("ABRIR DESDE ...", cabecera);
-        Operador().EsperaMensaje(colectora::MensajeImportado(cabecera, detalle), operador::vbOK, aviso);
-        QTest::keyClick(f, Qt::Key_F12);
-        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_NO_FATAL_FAILURE(PorLaColectora(
+            viaje, [&](const QString&) { return c.cajas.rightJustified(6, '0') + "00000000"; }));
         EXPECT_EQ(C("121", col::Cantidad), c.cajas);
         EXPECT_EQ(Numero(C("121", col::CantidadVenta)), c.latas.toDouble());
         ASSERT_NE(D().MSFlexGrid1.Vista(), nullptr);
@@ -2017,11 +2003,7 @@ TEST_F(CajasComoEstan, LaColectoraCuentaCajasSinLatasDeUnArticuloConLotes) {
             Graba(false);
         else
             GrabaConDiferencias();
-        EsperaCerveza("3", {});
-        EsperaCerveza("1", c.en1);
-        EsperaCerveza("2", c.en2);
-        EXPECT_TRUE(Finalizado(viaje));
-        EXPECT_EQ(GruposNegativos(), 0);
+        Terminado(viaje, c.en1, c.en2);
     }
 }
 
