@@ -969,6 +969,55 @@ bool EscritaComoElPrograma(const Entrada& e) {
 
 }  // namespace
 
+namespace {
+
+// No way of writing gives more base units than it holds: boxes whose units another program took
+// beyond them give none, and what a part cannot give goes from the ways that still hold some, the
+// program's first, units held without boxes too (another program took the boxes and left them) in a
+// part that moves units only. What no way holds stays with the program's way (the transaction finds
+// it missing). True when a part's base units so differ from its boxes' share.
+bool TomaLoQueCadaUnaTiene(const Entrada& Grupo, const std::vector<Entrada*>& Formas,
+                           std::vector<std::pair<Entrada*, Entrada>>& Partes) {
+    const auto tiene = [](const Entrada* w) { return w != nullptr && !w->SinBase; };
+    Currency sobra;
+    for (auto& [w, p] : Partes)
+        if (tiene(w) && p.CantidadUd > Positiva(w->CantidadUd)) {
+            sobra += p.CantidadUd - Positiva(w->CantidadUd);
+            p.CantidadUd = Positiva(w->CantidadUd);
+        }
+    if (!(sobra > Currency())) return false;
+    for (auto& [w, p] : Partes) {
+        if (!(sobra > Currency())) break;
+        if (!tiene(w)) continue;
+        const Currency lugar = Positiva(w->CantidadUd) - p.CantidadUd;
+        if (!(lugar > Currency())) continue;
+        const Currency toma = std::min(sobra, lugar);
+        p.CantidadUd += toma;
+        sobra -= toma;
+    }
+    for (Entrada* w : Formas) {
+        if (!(sobra > Currency())) break;
+        if (!tiene(w) || !(w->CantidadUd > Currency()) ||
+            std::any_of(Partes.begin(), Partes.end(), [w](const auto& d) { return d.first == w; }))
+            continue;
+        Entrada p = Grupo;
+        p.LoteEscrito = w->LoteEscrito;
+        p.SerieEscrita = w->SerieEscrita;
+        p.Cantidad = Currency();
+        p.CantidadUd = std::min(sobra, w->CantidadUd);
+        sobra -= p.CantidadUd;
+        Partes.emplace_back(w, p);
+    }
+    if (sobra > Currency()) {
+        const auto suya = std::find_if(Partes.begin(), Partes.end(),
+                                       [](const auto& d) { return EscritaComoElPrograma(d.second); });
+        (suya != Partes.end() ? suya->second : Partes.front().second).CantidadUd += sobra;
+    }
+    return true;
+}
+
+}  // namespace
+
 int EscrituraDelPrograma(const QString& Texto) {
     return ComoEscribe(Texto);
 }
@@ -1050,15 +1099,21 @@ std::vector<Entrada> PorEscritura(std::vector<Entrada>& Escritas, const std::vec
             if (std::abs(cruzado) > 1e-6) bultosDistintos = true;
         }
         const bool porLoQueTienen = !soloUnidades && bultosDistintos && total > Currency();
-        if (porLoQueTienen && AOtroBulto != nullptr) *AOtroBulto = true;
-        Currency repartida;
-        for (size_t k = 0; k < deEsta.size(); ++k) {
-            Entrada& p = deEsta[k].second;
-            if (!soloUnidades)
+        bool aOtroBulto = porLoQueTienen;
+        if (!soloUnidades) {
+            Currency repartida;
+            for (size_t k = 0; k < deEsta.size(); ++k) {
+                Entrada& p = deEsta[k].second;
                 p.CantidadUd = k + 1 == deEsta.size() ? e.CantidadUd - repartida
                                : porLoQueTienen       ? ParteDeBase(e.CantidadUd, pesos[k], total)
                                                       : ParteDeBase(e.CantidadUd, p.Cantidad, e.Cantidad);
-            repartida += p.CantidadUd;
+                repartida += p.CantidadUd;
+            }
+            if (!e.SinBase && TomaLoQueCadaUnaTiene(e, formas, deEsta)) aOtroBulto = true;
+        }
+        if (aOtroBulto && AOtroBulto != nullptr) *AOtroBulto = true;
+        for (size_t k = 0; k < deEsta.size(); ++k) {
+            const Entrada& p = deEsta[k].second;
             if (Entrada* w = deEsta[k].first) {
                 w->Cantidad -= p.Cantidad;
                 if (!p.SinBase) w->CantidadUd -= p.CantidadUd;

@@ -14,6 +14,9 @@
 
 #include <QPushButton>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 using namespace prueba;
@@ -359,6 +362,75 @@ TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasAOtroBultoSaleDeCadaUnaLoQueTie
     Anula(tr, kAnulado);
     EXPECT_EQ(CervezaEscrita(), (QStringList{"1|C1|0|1|7", "1|C1|23|1|12", "1|C2|23|1|12"}));
     EXPECT_EQ(SaldosNegativos(), 0);
+}
+
+// Another program's rows leave one way of writing C1 holding what the other's boxes stand for: its
+// cans without boxes (the program's way at 0 boxes and 12 cans beside 2 plain boxes and 12 cans), or
+// boxes whose cans it took beyond them (1 plain box and -6 cans beside the program's 2 boxes and 24
+// cans). Deposit 1 holds no C2. The lot taken whole, each way gives what it holds and no way goes
+// lower than it stood in the database's balances: the cans without boxes go too, the boxes with
+// negative cans go without any. Annulled, every way is back.
+TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSinCajasOSinLatasSaleDeCadaUnaLoQueTiene) {
+    struct Caso {
+        const char* nombre;
+        // Another program's rows of lot C1 in deposit 1: lot as written, boxes, cans.
+        std::vector<std::tuple<QString, int, double>> filas;
+        QStringList antes;    // deposit 1's C1 as the database's balances keep it
+        QString cajas;        // the line as proposed: C1's boxes
+        QStringList despues;  // every deposit's beer so
+    };
+    const QString relleno = QString("C1").rightJustified(25);
+    const Caso casos[] = {
+        {"latas sin cajas",
+         {{relleno, -2, -12}, {"C1", 2, 12}},
+         {"1|C1|0|2|12", "1|C1|23|0|12"},
+         "2",
+         {"3|C1|23|2|24"}},
+        {"cajas con latas bajo cero",
+         {{"C1", 1, 12}, {"C1", 0, -18}},
+         {"1|C1|0|1|-6", "1|C1|23|2|24"},
+         "3",
+         {"1|C1|0|0|-6", "1|C1|23|0|6", "3|C1|23|3|18"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        QStringList filas;
+        int secuencia = 0;
+        // C2 taken by another program, so that the line is C1 alone.
+        std::vector<std::tuple<QString, int, double>> todas = c.filas;
+        todas.emplace_back(QString("C2").rightJustified(25), -1, -12);
+        for (const auto& [lote, cajas, latas] : todas)
+            filas << QStringLiteral(
+                         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                         "IdDeposito, IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, "
+                         "IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', "
+                         "'000100000785X', 1, %1, '07/12/2026', '   1', '                      121', "
+                         "'CERVEZA LATA 473', '%2', '  CJ', %3, %4, '  UN', '2001', '  OC', '000100000206X')")
+                         .arg(++secuencia)
+                         .arg(lote)
+                         .arg(cajas)
+                         .arg(latas);
+        Ejecuta(filas);
+        ASSERT_EQ(CervezaEscrita(), c.antes);
+        const int negativos = SaldosNegativos();
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Nueva(f, "1", "3");
+        EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("121"), col::CantidadCpte), c.cajas);
+        QStringList lotes;
+        for (int k = 0; k < c.cajas.toInt(); ++k) lotes << QStringLiteral("C1");
+        Cajas(f, c.cajas, lotes);
+        const QString tr = Graba(f, true);
+        GuardaCaptura(f,
+                      QStringLiteral("transferencia_lote_escrito_sin_cajas_o_sin_latas_%1").arg(&c - casos));
+        EXPECT_EQ(CervezaEscrita(), c.despues) << Filas(tr, true).join(", ").toStdString();
+        EXPECT_EQ(SaldosNegativos(), negativos);
+
+        Anula(tr, kAnulado);
+        EXPECT_EQ(CervezaEscrita(), c.antes);
+        EXPECT_EQ(SaldosNegativos(), negativos);
+    }
 }
 
 // While the save's question is open another program writes deposit 1's 2 boxes of C1 again plain.
