@@ -380,10 +380,13 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
             // Put there by an over-receipt's balancing rows (in base units, a weight's too).
             const Foto::Grupo s = sin.value(it.key());
             if (s.Cantidad > -kCero && (s.SinBase || s.Base > -kCero)) continue;
-            // Standing there before, and no lower now.
+            // Standing there before, and no lower now: only what is below zero is judged. Boxes
+            // taken from a way whose units another program sent below zero leave those units
+            // where they stood, and the boxes it still holds are not below zero.
             if (previo.contains(it.key())) {
                 const Foto::Grupo& v = previo[it.key()];
-                if (g.Cantidad >= v.Cantidad - kCero && (g.SinBase || v.SinBase || g.Base >= v.Base - kCero))
+                if ((!cantidad || g.Cantidad >= v.Cantidad - kCero) &&
+                    (!base || v.SinBase || g.Base >= v.Base - kCero))
                     continue;
             }
             rotas << QStringLiteral("%1%2: quantity %3, base %4")
