@@ -132,10 +132,13 @@ QString SelectExistenciasDe(const QString& DeOrdenes, const QString& Deposito, c
                    delTrip + " THEN B.BASEUD ELSE 0 END) AS VIAJEUD, SUM(CASE WHEN " + delTrip +
                    " AND B.BASEUD IS NULL THEN 1 ELSE 0 END) AS VIAJESINBASE";
         disponible = QStringLiteral("CASE WHEN E.VIAJE < E.CANTIDAD THEN E.VIAJE ELSE E.CANTIDAD END");
-        // Never more than the deposit holds, where both are known.
+        // Never more than the deposit holds, where both are known; and where the deposit holds fewer
+        // units than the trip brought (another program took some) beside boxes of its own, the
+        // trip's boxes hold their share of them by boxes, so the deposit's other boxes keep theirs.
         disponibleUd = QStringLiteral(
             "CASE WHEN E.VIAJESINBASE > 0 THEN NULL WHEN E.SINBASE > 0 OR E.VIAJEUD < E.CANTIDADUD THEN "
-            "E.VIAJEUD ELSE E.CANTIDADUD END");
+            "E.VIAJEUD WHEN E.CANTIDAD > E.VIAJE AND E.VIAJE >= 0 THEN ROUND(E.CANTIDADUD * E.VIAJE / "
+            "E.CANTIDAD, 4) ELSE E.CANTIDADUD END");
     }
     return "SELECT E.IDCOMPROBANTE_ORIGEN, E.IDARTICULO, E.IDUNIDAD, E.NROLOTE, E.NROSERIE, " + disponible +
            " AS DISPONIBLE, " + disponibleUd +

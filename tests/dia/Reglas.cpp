@@ -584,7 +584,9 @@ static QString FilasDelViaje(const Accion& a) {
 }
 
 // The groups (per order) a continued trip's rows leave above zero where it was continued from, in
-// quantity or known base units; `comoTiene`: as far as the deposit still holds them.
+// quantity or known base units; `comoTiene`: as far as the deposit still holds them, and where the
+// deposit holds fewer units than the rows leave beside boxes of its own, the trip's boxes' share of
+// them by boxes (as the transfer reads a trip: the deposit's other boxes keep theirs).
 static QMap<QString, Foto::Grupo> LoQueDejaElViaje(const Accion& a, bool comoTiene) {
     const QMap<QString, Foto::Grupo> queda = Grupos(FilasDelViaje(a));
     const QMap<QString, Foto::Grupo> tiene =
@@ -596,7 +598,10 @@ static QMap<QString, Foto::Grupo> LoQueDejaElViaje(const Accion& a, bool comoTie
         if (it.key().contains(QLatin1String("|*|"))) continue;
         const Foto::Grupo t = comoTiene ? tiene.value(it.key()) : it.value();
         const double cantidad = std::min(it.value().Cantidad, t.Cantidad);
-        const double base = std::min(it.value().Base, t.Base);
+        const double base = !comoTiene || it.value().Base < t.Base ? std::min(it.value().Base, t.Base)
+                            : t.Cantidad > it.value().Cantidad && it.value().Cantidad >= 0
+                                ? std::round(t.Base * it.value().Cantidad / t.Cantidad * 1e4) / 1e4
+                                : t.Base;
         if (cantidad > kCero || (!it.value().SinBase && !t.SinBase && base > kCero))
             deja[it.key()] = {cantidad, base, it.value().SinBase || t.SinBase};
     }

@@ -1879,6 +1879,47 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
     }
 }
 
+// The trip's C1 boxes (2 of 12 cans) emptied by another program in the annex, which then brings a
+// box of C1 with its 12 cans of its own (C1 3 boxes / 12 cans there). The trip holds 2 of C1's 3
+// boxes and their share of its 12 cans (8), not all of them: continued into deposit 1 as proposed,
+// or typed 0 (everything to the differences deposit 2), the annex keeps the other box with its
+// share (1 / 4), never a box without cans no line of the trip made so, and the trip is finished.
+TEST_F(CajasComoEstan, UnViajeNoSeLlevaLasLatasDeLasOtrasCajasDelDeposito) {
+    struct Caso {
+        const char* nombre;
+        QString cajas;
+        QStringList en1, en2;
+    };
+    const Caso casos[] = {
+        {"como se propone", "3", {"C1||2|8", "C2||1|12"}, {}},
+        {"la línea en 0", "0", {}, {"C1||2|8", "C2||1|12"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        const QString viaje = ViajeDeLoQueHay();
+        Ejecuta({OtroPrograma("3", "C1", 0, -24)});
+        Ejecuta({OtroPrograma("3", "C1", 1, 12)});
+        EsperaCerveza("3", {"C1||3|12", "C2||1|12"});
+        Continua(viaje);
+        EXPECT_EQ(Linea(), (QStringList{"3", "", "6.67", "20"}));
+        if (c.cajas != "0") LotesConF2();
+        Teclea("121", col::Cantidad, c.cajas);
+        if (c.cajas == "0") {
+            GrabaConDiferencias(false);
+        } else {
+            Graba(false);
+        }
+        EsperaCerveza("3", {"C1||1|4"});
+        EsperaCerveza("1", c.en1);
+        EsperaCerveza("2", c.en2);
+        EXPECT_TRUE(Finalizado(viaje));
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
 // Boxes another program emptied (C1 2 boxes / 0 cans, beside C2 1 / 12) moved as they are: on the
 // trip of the test above, continued into deposit 1 (the three boxes as proposed) or with the line
 // typed 0 (everything to the differences deposit 2); or on a new trip from deposit 1, where
