@@ -515,12 +515,10 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
         agrega(QString(), QString(), Cantidad);
         return entradas;
     }
+    // "-" is a unit without a lot or serial (held so), as the dialog writes a row left blank.
+    const auto propio = [](const QString& t) { return t.trimmed() == QLatin1String("-") ? QString() : t; };
     if (Serie) {
-        // One unit per serial, with the lot beside it when the line has one per unit; "-" is a unit
-        // without one (held so), as the dialog writes a row left blank.
-        const auto propio = [](const QString& t) {
-            return t.trimmed() == QLatin1String("-") ? QString() : t;
-        };
+        // One unit per serial, with the lot beside it when the line has one per unit.
         for (size_t i = 0; i < series.size(); ++i)
             agrega(i < lotes.size() ? propio(lotes[i]) : QString(), propio(series[i]),
                    Currency::FromEntero(1));
@@ -544,7 +542,7 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
         agrega(lotes[0], QString(), Cantidad);
     } else {
         // One entry per unit (the lot dialog's): each lot with the units that name it.
-        for (const QString& l : lotes) agrega(l, QString(), Currency::FromEntero(1));
+        for (const QString& l : lotes) agrega(propio(l), QString(), Currency::FromEntero(1));
     }
     return entradas;
 }
@@ -653,9 +651,9 @@ std::optional<Currency> BaseTenida(const Existencias& Leidas, const QString& Ord
     Currency base;
     for (const Entrada& e : Linea) {
         if (const Entrada* tenido = Leidas.Grupo(Orden, Articulo, Unidad, e.Lote, e.Serie)) {
-            if (tenido->SinBase || !(tenido->Cantidad > Currency()) || tenido->CantidadUd < Currency())
-                return std::nullopt;
-            base += Prorrata(tenido->CantidadUd, e.Cantidad, tenido->Cantidad);
+            if (tenido->SinBase || !(tenido->Cantidad > Currency())) return std::nullopt;
+            // Boxes whose units another program took below zero hold none.
+            base += Prorrata(Positiva(tenido->CantidadUd), e.Cantidad, tenido->Cantidad);
             continue;
         }
         // No group named: what every group of the article and unit holds a box.
@@ -891,12 +889,14 @@ std::vector<Entrada> TomaDeOrigen(Existencias& Restantes, const QString& Orden, 
         if (!falta) falta = &e;
     };
     // Taken out of a group held: below nothing in either count, the line takes too much of it; a
-    // base unknown on either side is no count.
+    // base unknown on either side is no count, nor is a base another program left below zero that
+    // the line takes no units of.
     bool sinBase = false;
     const auto toma = [&sinBase](Entrada& g, const Currency& q, const Currency& ud) {
         g.Cantidad -= q;
         g.CantidadUd -= ud;
-        return !(g.Cantidad < Currency()) && (sinBase || g.SinBase || !(g.CantidadUd < Currency()));
+        return !(g.Cantidad < Currency()) &&
+               (sinBase || g.SinBase || !(g.CantidadUd < Currency()) || !(ud > Currency()));
     };
     for (const Entrada& e : Linea) {
         sinBase = e.SinBase;

@@ -376,8 +376,9 @@ TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSinCajasOSinLatasSaleDeCadaUnaL
         // Another program's rows of lot C1 in deposit 1: lot as written, boxes, cans.
         std::vector<std::tuple<QString, int, double>> filas;
         QStringList antes;    // deposit 1's C1 as the database's balances keep it
-        QString cajas;        // the line as proposed: C1's boxes
+        QString cajas;        // the line as proposed: its boxes
         QStringList despues;  // every deposit's beer so
+        int deC1 = 0;         // of them C1's, the rest without a lot (all C1 when 0)
     };
     const QString relleno = QString("C1").rightJustified(25);
     const Caso casos[] = {
@@ -391,6 +392,15 @@ TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSinCajasOSinLatasSaleDeCadaUnaL
          {"1|C1|0|1|-6", "1|C1|23|2|24"},
          "3",
          {"1|C1|0|0|-6", "1|C1|23|0|6", "3|C1|23|3|18"}},
+        // Both ways' cans add up to what C1's 2 boxes hold, and a box without a lot whose cans
+        // another program took below zero holds none: each gives what it holds, not a box's share
+        // of 3 boxes at the order's 12 cans.
+        {"y una caja sin lote bajo cero",
+         {{relleno, -1, -14.5625}, {"C1", 1, -1.75}, {QString(), 1, -3}},
+         {"1|||1|-3", "1|C1|0|1|-1.75", "1|C1|23|1|9.4375"},
+         "3",
+         {"1|||0|-3", "1|C1|0|0|-1.75", "1|C1|23|0|1.75", "3|||1|0", "3|C1|23|2|7.6875"},
+         2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -407,9 +417,9 @@ TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSinCajasOSinLatasSaleDeCadaUnaL
                          "IdDeposito, IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, "
                          "IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', "
                          "'000100000785X', 1, %1, '07/12/2026', '   1', '                      121', "
-                         "'CERVEZA LATA 473', '%2', '  CJ', %3, %4, '  UN', '2001', '  OC', '000100000206X')")
+                         "'CERVEZA LATA 473', %2, '  CJ', %3, %4, '  UN', '2001', '  OC', '000100000206X')")
                          .arg(++secuencia)
-                         .arg(lote)
+                         .arg(lote.isNull() ? QStringLiteral("NULL") : "'" + lote + "'")
                          .arg(cajas)
                          .arg(latas);
         Ejecuta(filas);
@@ -419,7 +429,9 @@ TEST_F(LoteEnOtraLetra, UnLoteEscritoDeDosManerasSinCajasOSinLatasSaleDeCadaUnaL
         Nueva(f, "1", "3");
         EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("121"), col::CantidadCpte), c.cajas);
         QStringList lotes;
-        for (int k = 0; k < c.cajas.toInt(); ++k) lotes << QStringLiteral("C1");
+        // A box without a lot typed as the dialog shows one.
+        for (int k = 0; k < c.cajas.toInt(); ++k)
+            lotes << (c.deC1 > 0 && k >= c.deC1 ? QStringLiteral("-") : QStringLiteral("C1"));
         Cajas(f, c.cajas, lotes);
         const QString tr = Graba(f, true);
         GuardaCaptura(f,
