@@ -267,6 +267,7 @@ Accion RecibeRemitos(Dia& d) {
             g.SetCol(col::Cantidad);
             const size_t entregas = lotes.entregas.size();
             const int fechas = d.operador.FechasPedidas;
+            const qsizetype dadas = d.operador.FechasDadas.size();
             D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);
             const bool paso = !D.Estado.HuboError;
             if (paso) g.SetTextMatrix(r, col::Cantidad, valor);
@@ -280,6 +281,8 @@ Accion RecibeRemitos(Dia& d) {
                 }
                 l.PidioListas = lotes.entregas.size() > entregas;
                 l.PidioFecha = d.operador.FechasPedidas > fechas;
+                // The date typed for the line, where it was asked once.
+                if (d.operador.FechasDadas.size() == dadas + 1) l.FechaOTalle = d.operador.FechasDadas.last();
                 a.Lineas.push_back(l);
             }
             hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
@@ -328,7 +331,11 @@ Accion RecibeRemitos(Dia& d) {
     a.DesdeLaOrden = d.operador.Mensajes.size();
     d.operador.DijoNoAGrabar = false;
     const QString reporteAntes = gReportes->UltimoArchivo();
+    const qsizetype fechasDadas = d.operador.FechasDadas.size();
     D.Pendrix1_click(QStringLiteral("GRABAR"));
+    // A date asked again at the save names no line: none is certain then.
+    if (d.operador.FechasDadas.size() > fechasDadas)
+        for (LineaDada& l : a.Lineas) l.FechaOTalle.clear();
     if (gReportes->UltimoArchivo() != reporteAntes && !gReportes->UltimoArchivo().isEmpty())
         a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
     a.Como = Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +

@@ -557,14 +557,40 @@ Accion RondaColectora(Dia& d) {
     QString origen;
     QString destino;
     QStringList ordenes;
+    // The trip the round goes on: the collector's button stands where an open trip is picked, so
+    // most rounds go there; the others send a new trip's orders.
+    QString viaje;
     {
         // The orders' lines sent to the collector.
-        // The list of one supplier's orders now and then: an order whose number the files cannot
-        // carry (another point of sale's) keeps the whole list from going.
         Sesion s(d);
-        if (!NuevoViaje(d, s, a, d.Moneda(0.7) ? QStringLiteral("2002") : QString(), &ordenes)) return a;
-        origen = s.puerto.Origen;
-        destino = s.D().C("IdDepositoDestino").Texto;
+        std::vector<int> viajes;
+        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
+            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+        if (!viajes.empty() && d.Moneda(0.6)) {
+            const int item = d.Uno(viajes);
+            viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
+            s.D().CmbLista_Click(item);
+            if (!s.D().ModoViaje()) {
+                a.Que = "collector round trip on trip " + viaje + ": not chosen";
+                return a;
+            }
+            origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
+            s.puerto.Origen = origen;
+            destino = Destino(d, origen);
+            s.D().C("IdDepositoDestino").Texto = destino;
+            a.Que = QStringLiteral("trip %1 from %2 to %3").arg(viaje, origen, destino);
+            if (!s.D().SSTab1_Click(1)) {
+                a.Que = "collector round trip: " + a.Que + ": the detail did not load";
+                return a;
+            }
+            for (int i = 0; i < s.D().LvwOC.Filas(); ++i) ordenes << s.D().LvwOC.At(i).Textos.at(2);
+        } else {
+            // The list of one supplier's orders now and then: an order whose number the files cannot
+            // carry (another point of sale's) keeps the whole list from going.
+            if (!NuevoViaje(d, s, a, d.Moneda(0.7) ? QStringLiteral("2002") : QString(), &ordenes)) return a;
+            origen = s.puerto.Origen;
+            destino = s.D().C("IdDepositoDestino").Texto;
+        }
         d.operador.Archivo = carpeta + "OCCABE";
         s.D().cmdExportar_Click();
         a.Exporto = true;
@@ -594,6 +620,10 @@ Accion RondaColectora(Dia& d) {
         // Now and then boxes counted with a can short (3 boxes and 29.5 cans): counts whose units
         // do not divide evenly among the boxes.
         if (!exacta && contada > 1 && venta > disponible && d.Moneda(0.2)) enVenta -= 0.5;
+        // Now and then the boxes alone, their units left at zero: the import converts them by what
+        // the trip's boxes of the line hold (lots held at another bundle than the order's).
+        const bool soloCajas = !exacta && contada > 0 && venta > disponible && d.Moneda(0.25);
+        if (soloCajas) enVenta = 0;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
         // The units as the collector writes them, with the decimals its field takes (a cheese's
         // kilograms), else whole.
@@ -614,26 +644,89 @@ Accion RondaColectora(Dia& d) {
             if (ventaContada.toDouble() > 0) a.Lineas.back().Unidades = ventaContada.toDouble();
         } else if (contada > 0)
             ciegas = true;
-        contadas << QStringLiteral("%1 %2 %3 of %4")
+        contadas << QStringLiteral("%1 %2 %3 of %4%5")
                         .arg(QString::fromLatin1(l.left(6)), QString::fromLatin1(l.mid(36, 6)).trimmed())
                         .arg(contada)
-                        .arg(disponible);
+                        .arg(disponible)
+                        .arg(soloCajas ? QStringLiteral(" (boxes alone)") : QString());
     }
     QFile escrito(carpeta + "OCDETA.DAT");
     if (escrito.open(QIODevice::WriteOnly | QIODevice::Truncate)) escrito.write(lineas.join("\r\n"));
     escrito.close();
     a.Que = "collector round trip: " + a.Que + (exacta ? ", counted as sent " : ", counted ") +
             contadas.join("; ");
-    // Brought back into a new transfer on a new trip, and saved.
+    // Brought back into the trip picked again, or into a new transfer on a new trip, and saved.
     Sesion s(d);
-    s.puerto.Origen = origen;
-    s.D().C("IdDepositoOrigen").Texto = origen;
-    Cabecera(s, destino);
+    if (!viaje.isEmpty()) {
+        int item = -1;
+        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
+            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-")) &&
+                s.D().Ctl.CmbLista[i].mid(3, 13) == viaje)
+                item = i;
+        if (item < 0) {
+            a.Que += ": the trip is no longer listed";
+            return a;
+        }
+        s.D().CmbLista_Click(item);
+        if (!s.D().ModoViaje()) {
+            a.Que += ": the trip is not chosen again";
+            return a;
+        }
+        a.Viaje = viaje;
+        a.DepositoViaje = origen;
+        s.puerto.Origen = origen;
+        s.D().C("IdDepositoDestino").Texto = destino;
+    } else {
+        s.puerto.Origen = origen;
+        s.D().C("IdDepositoOrigen").Texto = origen;
+        Cabecera(s, destino);
+    }
     d.operador.Archivo = carpeta + "OCCABE.DAT";
     s.D().cmdImportar_Click();
+    const size_t entregas = s.lotes.entregas.size();
+    // The collector brings no lots: the save asks them, and the operator gives what the origin holds
+    // of the article for an order the count names (which one, the dialog does not say).
+    s.lotes.alAbrir = [&d, &s, &a](const QString& articulo, double cantidad) {
+        QStringList de;
+        for (const LineaDada& l : a.Lineas)
+            if (l.Articulo == articulo) de << l.Orden;
+        if (de.isEmpty()) return;
+        EligeLotes(d, s, d.Uno(std::vector<QString>(de.cbegin(), de.cend())), articulo,
+                   static_cast<int>(cantidad));
+    };
     Graba(d, s, a);
+    s.lotes.alAbrir = nullptr;
+    if (!viaje.isEmpty()) {
+        // A trip the count leaves carrying nothing is finished by a save that writes no transfer.
+        if (a.Como == Accion::Rechazada &&
+            !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")
+                 .at(0)
+                 .at(0)
+                 .IsNull())
+            a.Como = Accion::Grabada;
+        if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
+    }
     // A counted line whose order the reference cannot tell: the lines are not known whole.
     if (ciegas) a.ConLineas = false;
+    // The collector brings no lots: they are asked at the save. Where the article is one line's
+    // alone and was asked once, its lots are that line's (the rules then judge them, and a refusal of
+    // boxes the origin holds lot by lot).
+    else
+        for (LineaDada& l : a.Lineas) {
+            int lineas = 0;
+            for (const LineaDada& o : a.Lineas) lineas += o.Articulo == l.Articulo ? 1 : 0;
+            const ListasDelDia::Entrega* dada = nullptr;
+            int dadas = 0;
+            for (size_t i = entregas; i < s.lotes.entregas.size(); ++i)
+                if (s.lotes.entregas[i].Articulo.trimmed() == l.Articulo) {
+                    dada = &s.lotes.entregas[i];
+                    ++dadas;
+                }
+            if (lineas != 1 || dadas != 1) continue;
+            l.DioListas = true;
+            l.Lotes = dada->Lotes;
+            l.Series = dada->Series;
+        }
     return a;
 }
 
@@ -957,18 +1050,36 @@ namespace {
 // The totals a transfer's or trip's report prints per unit ("Total OC" under each order, "Total
 // viaje", "Total"), in its own section and in its differences': "own|order|unit" or
 // "differences|order|unit" (order empty where `porOrden` is false) -> quantity.
-QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden) {
+// With `porArticulo`, the rows' own "Cantidad" column instead, per "section|order|article".
+QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden, bool porArticulo = false) {
     static const QRegularExpression kOrden(QStringLiteral("^Orden de Compra \\S+ (\\d{4})-(\\d{8})-(\\w)"));
     static const QRegularExpression kTotal(
         QStringLiteral("^(Total OC|Total viaje|Total) (\\S+) (-?[\\d,]+\\.\\d+)( .*)?$"));
+    // Code, description, unit, lot and serial (either may be blank), the quantity, and the units
+    // with their base unit where the row records them.
+    static const QRegularExpression kFila(
+        QStringLiteral("^(\\S+) .* (-?[\\d,]+\\.\\d+)( -?[\\d,]+\\.\\d+ \\S+)?$"));
     QMap<QString, double> m;
     QString seccion = QStringLiteral("own");
     QString orden;
+    bool enFilas = false;
     for (const QString& l : texto.split('\n')) {
         if (l.startsWith(QStringLiteral("Diferencias enviadas a otro depósito")))
             seccion = QStringLiteral("differences");
         const auto o = kOrden.match(l);
         if (o.hasMatch()) orden = o.captured(1) + o.captured(2) + o.captured(3);
+        if (l.startsWith(QStringLiteral("Código Descripción"))) {
+            enFilas = true;
+            continue;
+        }
+        if (l.startsWith(QStringLiteral("Total"))) enFilas = false;
+        if (porArticulo) {
+            const auto f = kFila.match(l);
+            if (enFilas && f.hasMatch())
+                m[seccion + "|" + (porOrden ? orden : QString()) + "|" + f.captured(1).toUpper()] +=
+                    QString(f.captured(2)).remove(',').toDouble();
+            continue;
+        }
         const auto t = kTotal.match(l);
         if (t.hasMatch())
             m[seccion + "|" + (porOrden ? orden : QString()) + "|" + t.captured(2).toUpper()] +=
@@ -980,19 +1091,20 @@ QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden) {
 // What the rows `condicion` picks took into their deposits (as the reports list them: rows that
 // bring goods in), per order (where `porOrden`) and unit, in the transfer's own section and its
 // differences'.
-QMap<QString, double> TotalesDeFilas(const QString& condicion, bool porOrden) {
+QMap<QString, double> TotalesDeFilas(const QString& condicion, bool porOrden, bool porArticulo = false) {
     QMap<QString, double> m;
+    const QString clave = porArticulo ? QStringLiteral("UPPER(LTRIM(IdArticulo))") : QStringLiteral("UPPER(LTRIM(IdUnidad))");
     for (const auto& f :
          Lee("SELECT CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN 'differences' "
              "ELSE "
              "'own' END, " +
-             QString(porOrden ? "IdComprobante_Origen" : "''") +
-             ", UPPER(LTRIM(IdUnidad)), SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND (Cantidad > 0 OR "
+             QString(porOrden ? "IdComprobante_Origen" : "''") + ", " + clave +
+             ", SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND (Cantidad > 0 OR "
              "(Cantidad = 0 AND ISNULL(CantidadUD, 0) > 0)) AND " +
              condicion +
              " GROUP BY CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN "
              "'differences' ELSE 'own' END, " +
-             QString(porOrden ? "IdComprobante_Origen" : "''") + ", UPPER(LTRIM(IdUnidad))"))
+             QString(porOrden ? "IdComprobante_Origen" : "''") + ", " + clave))
         m[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()] += f[3].ToDouble();
     return m;
 }
@@ -1064,6 +1176,9 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
         rotas << DiceLoQueTiene(TotalesImpresos(texto, true), TotalesDeFilas(propias, true),
                                 "transfer " + a.Comprobante + "'s " + que +
                                     " totals %2 of section|order|unit %1, its rows took %3");
+        rotas << DiceLoQueTiene(TotalesImpresos(texto, true, true), TotalesDeFilas(propias, true, true),
+                                "transfer " + a.Comprobante + "'s " + que +
+                                    " prints rows of %2 of section|order|article %1, its rows took %3");
     };
     if (!a.Reporte.isEmpty()) cantidades(a.Reporte, "report after the save");
     if (alDestino == 0 || !a.Reporte.isEmpty() || !nombresDif.isEmpty() || d.Moneda(0.3)) {
@@ -1106,16 +1221,19 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                                         : QString();
             conDiferencias(deViaje, "trip " + viaje + "'s report (F12)");
             // Its totals per unit: what the trip's transfers took into their deposits.
-            rotas << DiceLoQueTiene(
-                TotalesImpresos(deViaje, false),
-                TotalesDeFilas(
-                    "Anulado = 0 AND (IDVIAJE = '" + viaje +
-                        "' OR IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = "
-                        "'  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
-                        viaje + "'))",
-                    false),
-                "trip " + viaje +
-                    "'s report (F12) totals %2 of section||unit %1, its transfers' rows took %3");
+            const QString delViaje = "Anulado = 0 AND (IDVIAJE = '" + viaje +
+                                     "' OR IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE "
+                                     "A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
+                                     viaje + "'))";
+            rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false), TotalesDeFilas(delViaje, false),
+                                    "trip " + viaje +
+                                        "'s report (F12) totals %2 of section||unit %1, its transfers' rows "
+                                        "took %3");
+            // Its rows per article, whatever order they came from (it prints them consolidated).
+            rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false, true), TotalesDeFilas(delViaje, false, true),
+                                    "trip " + viaje +
+                                        "'s report (F12) prints rows of %2 of section||article %1, its "
+                                        "transfers' rows took %3");
         }
     }
     if (!s.D().SSTab1_Click(1)) return rotas << "transfer " + a.Comprobante + ": its detail did not load";

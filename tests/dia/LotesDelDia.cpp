@@ -30,6 +30,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
     void PoneArticulo(const QString&) override {}
 
     void MuestraModal() override {
+        if (l_.alAbrir && !EsConsultaDeSerieLote) l_.alAbrir(Articulo.trimmed(), Cantidad);
         Series = l_.series;
         Lotes = l_.lotes;
         // The real dialog now and then, for a line of few units; always for lists that come in

@@ -9,6 +9,7 @@
 #include "vouchers/FormulariosCptes.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace dia {
@@ -24,6 +25,9 @@ struct ListasDelDia {
         QString Lotes;
     };
     std::vector<Entrega> entregas;
+    // Where set, chooses what the next opening gives from the article and the units it asks (a
+    // save's dialog on a line whose lots the operator has not given yet: the collector's).
+    std::function<void(const QString& articulo, double cantidad)> alAbrir;
 };
 
 // Registers the day's dialog for as long as it lives.

@@ -124,13 +124,18 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         // Left without a date, or one typed.
         ++FechasPedidas;
         v->show();
+        QString fecha;
         if (Moneda(0.3)) {
             v->cmdCancelar->click();
         } else {
-            v->txtFecha->SetText(Moneda() ? QStringLiteral("31/12/2026") : QStringLiteral("15/01/2027"));
+            fecha = Moneda() ? QStringLiteral("31/12/2026") : QStringLiteral("15/01/2027");
+            v->txtFecha->SetText(fecha);
             v->cmdAceptar->click();
         }
         if (v->isVisible()) static_cast<QDialog*>(v)->reject();
+        FechasDadas << (v->result() == QDialog::Accepted && !fecha.isEmpty()
+                            ? fecha.mid(6, 4) + fecha.mid(3, 2) + fecha.left(2)
+                            : QString());
         return v->result();
     }
     Mensajes << "dialog " + nombre;

@@ -35,8 +35,10 @@ class OperadorDelDia : public operador::Operador {
     bool PideElReporte = false;
     // The question whether to save or annul answered No since the action cleared it.
     bool DijoNoAGrabar = false;
-    // How many times the expiry date was asked.
+    // How many times the expiry date was asked, and each answer as the rows write a date
+    // (yyyymmdd; "" where left without one).
     int FechasPedidas = 0;
+    QStringList FechasDadas;
 
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& mensaje, const QString&, const QString&) override {

@@ -1176,24 +1176,40 @@ static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes)
             const double pide = t.captured(3).toDouble() + t.captured(18).toDouble();
             const double hay = enBase ? (g.SinBase ? -1 : g.Base) : g.Cantidad;
             if (hay >= pide - kCero) rotas << "refused as more than held, though " + tiene + ": " + mensaje;
-            // Short in base units only, on a line whose boxes the origin holds lot by lot and whose
-            // units a bundle the operator left as the window showed them: the line asks what its
-            // boxes hold, each lot's its own (lots of one line held at two bundles).
+            // Short in base units only, on a line whose boxes the origin (or the trip) holds lot by
+            // lot and whose units a bundle the operator left as the window showed them (typed or
+            // counted as boxes alone): the line asks what its boxes hold, each lot's its own (lots
+            // of one line held at two bundles, the collector's boxes of a lot at another bundle).
             // (Another program or workstation that took units meanwhile may have left them short.)
-            else if (enBase && !viaje && a.Carrera.isEmpty() && a.OtraEstacion.isEmpty())
+            else if (enBase && a.Carrera.isEmpty() && a.OtraEstacion.isEmpty())
                 for (const LineaDada& l : a.Lineas) {
                     if (l.Orden != m.captured(2) || l.Articulo != m.captured(1) || l.UdsTecleadas ||
-                        !l.DioListas)
+                        !l.DioListas || l.Unidades >= 0)
                         continue;
                     QMap<QString, double> cajas;
                     for (const QString& e : Entradas(l.Lotes)) cajas[SinGuion(e)] += 1;
                     bool tenidas = !cajas.isEmpty();
+                    const QMap<QString, Foto::Grupo> queda =
+                        viaje ? LoQueDejaElViaje(a, true) : QMap<QString, Foto::Grupo>();
                     for (auto c = cajas.cbegin(); c != cajas.cend(); ++c) {
-                        const QMap<QString, Foto::Grupo> grupos = Grupos(
-                            "S.Anulado = 0 AND S.IdDeposito = '" + deposito.rightJustified(4) +
-                            "' AND S.IdComprobante_Origen = '" + l.Orden + "' AND LTRIM(S.IdArticulo) = '" +
-                            l.Articulo + "' AND LTRIM(S.IdUnidad) = '" + l.Unidad + "' AND " +
-                            Pliega("S.NroLote") + " = '" + c.key() + "'");
+                        QMap<QString, Foto::Grupo> grupos;
+                        if (viaje) {
+                            // (A collector's line names no unit: the article's one.)
+                            const QString clave = QStringLiteral("%1|%2|%3|").arg(deposito, l.Orden, l.Articulo);
+                            for (auto it = queda.cbegin(); it != queda.cend(); ++it)
+                                if (it.key().startsWith(clave) &&
+                                    (l.Unidad.isEmpty() ||
+                                     it.key().section('|', 3, 3).compare(l.Unidad, Qt::CaseInsensitive) == 0) &&
+                                    it.key().section('|', 4, 4) == c.key())
+                                    grupos.insert(it.key(), it.value());
+                        } else {
+                            grupos = Grupos("S.Anulado = 0 AND S.IdDeposito = '" + deposito.rightJustified(4) +
+                                            "' AND S.IdComprobante_Origen = '" + l.Orden +
+                                            "' AND LTRIM(S.IdArticulo) = '" + l.Articulo + "' AND " +
+                                            (l.Unidad.isEmpty() ? QString()
+                                                                : "LTRIM(S.IdUnidad) = '" + l.Unidad + "' AND ") +
+                                            Pliega("S.NroLote") + " = '" + c.key() + "'");
+                        }
                         double cajasTenidas = 0;
                         bool conBase = true;
                         for (auto it = grupos.cbegin(); it != grupos.cend(); ++it)
@@ -1205,10 +1221,11 @@ static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes)
                     }
                     if (tenidas)
                         rotas << QStringLiteral(
-                                     "refused as more than held in base units, though deposit %1 holds "
-                                     "every box of each lot the line takes (%2) and the line's units a "
-                                     "bundle are the window's: %3")
-                                     .arg(deposito, l.Lotes, mensaje);
+                                     "refused as more than held in base units, though deposit %1%2 holds "
+                                     "every box of each lot the line takes (%3) and the line's units a "
+                                     "bundle are the window's: %4")
+                                     .arg(deposito, viaje ? QStringLiteral(" (as the trip leaves it)") : QString(),
+                                          l.Lotes, mensaje);
                 }
         } else if (g.Cantidad > kCero && !g.SinBase && g.Base < kCero) {
             rotas << "refused for leaving boxes without their units, though they had none before: " + tiene +
