@@ -959,6 +959,7 @@ Accion DosEstaciones(Dia& d) {
     if (!segunda) return a1;
     d.TerminaPaso(a1, antes, desde);
     if (a1.Como == Accion::Grabada) a2.OtraEstacion = "saved " + a1.Comprobante;
+    if (!a1.Carrera.isEmpty()) a2.CarrerasAntes << a1.Carrera;
     const std::vector<LineaTecleada> tecleadas = LineasTecleadas(s2);
     Graba(d, s2, a2);
     if (a2.Como != Accion::Rechazada) return a2;
@@ -971,6 +972,7 @@ Accion DosEstaciones(Dia& d) {
     Accion a3 = a2;
     a3.Que = "workstation 2 presses GRABAR again: " + a2.Que;
     a3.Como = Accion::Nada;
+    if (!a2.Carrera.isEmpty()) a3.CarrerasAntes << a2.Carrera;
     a3.Carrera.clear();
     a3.Reporte.clear();
     a3.Elegidos.clear();

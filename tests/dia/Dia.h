@@ -91,6 +91,8 @@ struct Accion {
     bool ConLineas = false;  // Lineas says every line that moves goods to the destination
     // Another program's voucher written while the save's or the annulment's question was open.
     QString Carrera;
+    // Those of the action's earlier steps (two workstations), which the action as a whole saw too.
+    QStringList CarrerasAntes;
     // Another workstation saved or annulled while this one's question was open (what it did).
     QString OtraEstacion;
     // The origin's deposit of a transfer (new trip or continued).

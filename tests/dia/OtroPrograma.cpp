@@ -184,7 +184,9 @@ Accion EscribeComoOtroPrograma(Dia& d) {
             const auto& h = d.Uno(held);
             const int tiene = static_cast<int>(h[5].ToDouble());
             const double porUnidad = h[6].ToDouble() / h[5].ToDouble();
-            const int sale = d.Entre(1, tiene);
+            // Half the time all of it: read row by row without a transfer that brought some of it,
+            // the group then dips below zero, though neither voucher, whole, leaves it there.
+            const int sale = d.Moneda() ? tiene : d.Entre(1, tiene);
             const int otra = d.Moneda() ? d.Entre(1, 3) : -d.Entre(1, tiene);
             const QString segundo =
                 QStringLiteral("0009%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));

@@ -791,8 +791,14 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
     // emptied are a state the program must cope with, not one it makes; moved as they are, they
     // arrive without units where they go, and the boxes without units of the goods, in every
     // deposit, are no more than before). The rows another program wrote while the question was open
-    // are not the save's.
-    const Foto carrera = a.Carrera.isEmpty() ? Foto() : GruposDe(QStringLiteral("  FC"), a.Carrera);
+    // are not the save's, nor those written during the action's earlier steps (rule 9 reads the
+    // whole action).
+    Foto carrera;
+    for (const QString& numero : a.CarrerasAntes + (a.Carrera.isEmpty() ? QStringList() : QStringList{a.Carrera}))
+        for (const auto& [k, g] : GruposDe(QStringLiteral("  FC"), numero).Grupos.asKeyValueRange()) {
+            carrera.Grupos[k].Cantidad += g.Cantidad;
+            carrera.Grupos[k].Base += g.Base;
+        }
     const auto vacias = [](const Foto::Grupo& g) {
         return g.Cantidad > kCero && !g.SinBase && g.Base < kCero;
     };
