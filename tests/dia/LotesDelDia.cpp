@@ -8,6 +8,9 @@
 #include "outside/controls/FlexGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QPushButton>
 #include <memory>
 
@@ -147,11 +150,19 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             return;
         }
         const size_t mala = static_cast<size_t>(d_.Entre(0, static_cast<int>(celdas.size()) - 1));
-        const QString separador = d_.Moneda() ? QStringLiteral("|") : QString(QChar(0xFF));
+        // A separator of the stored lists typed, or a control character pasted (a tab or a line end
+        // copied with the entry): the dialog refuses either.
+        const int cual = d_.Entre(0, 2);
+        const QString separador = cual == 0   ? QStringLiteral("|")
+                                  : cual == 1 ? QString(QChar(0xFF))
+                                              : QString(QChar(d_.Moneda() ? 9 : 13));
         const qsizetype desde = d_.operador.Mensajes.size();
         for (size_t i = 0; i < celdas.size(); ++i) {
             const Celda& c = celdas[i];
-            prueba::TecleaLote(v, c.fila, c.columna, i == mala ? c.texto + separador + "X9" : c.texto);
+            if (i == mala && cual == 2)
+                Pega(v, c.fila, c.columna, c.texto + separador + "X9");
+            else
+                prueba::TecleaLote(v, c.fila, c.columna, i == mala ? c.texto + separador + "X9" : c.texto);
         }
         v.CmdAceptar->click();
         const bool avisado = d_.operador.Mensajes.size() > desde;
@@ -171,6 +182,17 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         if (v.isVisible()) v.CmdCancelar->click();
         Series = v.Series;
         Lotes = v.Lotes;
+    }
+
+    // Pasted into the cell's editor, as an operator pastes what was copied elsewhere.
+    static void Pega(FrmCargaLotesySeries& v, long fila, long columna, const QString& texto) {
+        v.MSFlexGrid1->SetRow(fila);
+        v.MSFlexGrid1->SetCol(columna);
+        v.VistaGrilla->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QGuiApplication::clipboard()->setText(texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
     Dia& d_;

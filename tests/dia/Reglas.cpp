@@ -371,9 +371,32 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
     // there): neither below zero.
     const auto revisa = [&](const QMap<QString, Foto::Grupo>& ahora, const QMap<QString, Foto::Grupo>& sin,
                             const QMap<QString, Foto::Grupo>& previo, const QString& como) {
+        // A deposit-wide group's orders, each as written: none that changed is below zero and lower
+        // than it stood. (An order holding a spelling that another order's rows, written by another
+        // program, sent below zero deposit-wide gives what it holds of it.)
+        const auto ordenesSanas = [&](const QString& clave) {
+            bool alguna = false;
+            for (auto o = ahora.cbegin(); o != ahora.cend(); ++o) {
+                const QString k = o.key();
+                if (k.section('|', 1, 1) == QLatin1String("*") || k.section('|', 0, 0) != clave.section('|', 0, 0) ||
+                    k.section('|', 2, 2) != clave.section('|', 2, 2) ||
+                    k.section('|', 4, 5) != clave.section('|', 3, 4))
+                    continue;
+                const Foto::Grupo& v = previo.value(k);
+                const Foto::Grupo& g = o.value();
+                if (std::abs(g.Cantidad - v.Cantidad) <= kCero && std::abs(g.Base - v.Base) <= kCero) continue;
+                alguna = true;
+                if ((g.Cantidad < -kCero && g.Cantidad < v.Cantidad - kCero) ||
+                    (!g.SinBase && !v.SinBase && g.Base < -kCero && g.Base < v.Base - kCero))
+                    return false;
+            }
+            return alguna;
+        };
         for (auto it = ahora.cbegin(); it != ahora.cend(); ++it) {
             const Foto::Grupo& g = it.value();
             if (it.key().section('|', 1, 1) == QLatin1String("-")) continue;
+            if (it.key().section('|', 1, 1) == QLatin1String("*") && !como.isEmpty() && ordenesSanas(it.key()))
+                continue;
             const bool cantidad = g.Cantidad < -kCero;
             const bool base = !g.SinBase && g.Base < -kCero;
             if (!cantidad && !base) continue;
