@@ -102,15 +102,26 @@ namespace {
 // Lots and serials as kept, without the blanks that align them; none is ''.
 const QString kLote = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroLote, '')))");
 const QString kSerie = QStringLiteral("LTRIM(RTRIM(ISNULL(B.NroSerie, '')))");
-// The base unit a group is kept in, which every row the program writes into it names: the article's
-// own unit where a row of the group names it (the program's rows and its receptions do), whatever
-// unit another program's rows name beside it; else the one its rows name. The rows of a weighed
-// article of one group may name KG (the program's) and UN (another program's): named in the line's
-// own unit, a row's base would be taken for its quantity, and the group left with base units no
-// quantity goes with.
-const QString kUnidadDelGrupo = QStringLiteral(
-    "COALESCE(MAX(CASE WHEN UPPER(B.UNIDADUD) = UPPER(LTRIM(RTRIM(MA.IDUNIDAD))) THEN B.UNIDADUD END), "
-    "MAX(B.UNIDADUD))");
+// The base unit a group is kept in, which every row the program writes into it names: the one its
+// rows name apart from their own unit (the program's rows and its receptions do: a weighed cheese
+// in UN kept in KG, noodles in KG kept in packets), the article's own unit first; else the one its
+// rows name. Another program's row may name its base in its own unit beside them (UN of the cheese,
+// KG of the noodles): that row says only its quantity, and the group read in its unit would have
+// the line's quantity taken for its base, leaving the group's units whole and the row's way below
+// nothing.
+// `Ventana`: the OVER clause, where it is read over a window.
+QString UnidadDelGrupo(const QString& Unidad, const QString& Propia, const QString& DelArticulo,
+                       const QString& Ventana = QString()) {
+    const QString aparte = "UPPER(" + Unidad + ") <> UPPER(LTRIM(RTRIM(" + Propia + ")))";
+    QString unidad = "COALESCE(";
+    if (!DelArticulo.isEmpty())
+        unidad += "MAX(CASE WHEN " + aparte + " AND UPPER(" + Unidad + ") = UPPER(LTRIM(RTRIM(" + DelArticulo +
+                  "))) THEN " + Unidad + " END)" + Ventana + ", ";
+    return unidad + "MAX(CASE WHEN " + aparte + " THEN " + Unidad + " END)" + Ventana + ", MAX(" + Unidad + ")" +
+           Ventana + ")";
+}
+const QString kUnidadDelGrupo =
+    UnidadDelGrupo(QStringLiteral("B.UNIDADUD"), QStringLiteral("B.IdUnidad"), QStringLiteral("MA.IDUNIDAD"));
 
 }  // namespace
 
@@ -296,7 +307,10 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
                suma(antes, "BASEUD", entero, "ANTESUD") + suma("Y.SUYA = 0", "CANTIDAD", entero, "FINAL") +
                suma("Y.SUYA = 0", "BASEUD", entero, "FINALUD") +
                "SUM(CASE WHEN Y.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero + " AS SINBASE" + Sufijo +
-               (Sufijo.isEmpty() ? ", MAX(Y.UNIDADUD)" + entero + " AS UNIDADGRUPO"
+               (Sufijo.isEmpty() ? ", " +
+                                     UnidadDelGrupo(QStringLiteral("Y.UNIDADUD"), QStringLiteral("Y.IDUNIDAD"),
+                                                    QString(), entero) +
+                                     " AS UNIDADGRUPO"
                                  : ", LEAD(Y.ULTIMA) OVER (" + orden + ") AS SIGUIENTE" + Sufijo);
     };
     const QString historia = "(SELECT Y.ID, Y.TC, Y.IDCOMPROBANTE, Y.SUYA, Y.PRIMERA, Y.ULTIMA, " +

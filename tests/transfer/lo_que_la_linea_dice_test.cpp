@@ -437,6 +437,42 @@ TEST_F(LoQueLaLineaDice, LosPaquetesTecleadosNoPasanLoQueElOrigenTiene) {
     EXPECT_EQ(GruposNegativos(), 0);
 }
 
+// The same noodles after another program balanced 1 kg in deposit 1 recording its base as that
+// kilogram (base unit KG beside the group's packets): the group is still kept in packets (99 kg,
+// 199 packets), whichever unit the article is kept in. 82 kg propose their share of the packets
+// (164.8283); 1000 typed are refused against those 199; 164 go, every row naming PQ, and deposit 1 keeps 17 kg and 35 packets of it,
+// the kilogram row untouched (before, the group was read in KG and 82 kg left at "82 KG", leaving
+// the 200 packets whole and the kilograms 83 below nothing).
+TEST_F(LoQueLaLineaDice, UnAjusteEnKilosNoCambiaLaUnidadDeLosPaquetes) {
+    Ejecuta(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
+        "IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen, "
+        "Anulado) VALUES ('  AJ', '000900000001R', 1, 1, '09/12/2026', '   1', '                      106', "
+        "'  KG', -1, -1, '  KG', '2001', '  OC', '000100000206X', 0)"));
+    f = &AbreYMuestra();
+    Nueva({"106"});
+    Teclea("106", col::Cantidad, "82");
+    EXPECT_EQ(C("106", col::CantidadVenta), "164.8283");
+    Teclea("106", col::CantidadVenta, "1000");
+    Rechaza("La línea del artículo 106 - FIDEOS SUELTOS de la Orden de Compra " + kOC206 +
+            " toma 1000 PQ sin lote ni serie, y el depósito de origen tiene 199 PQ.");
+    Teclea("106", col::CantidadVenta, "164");
+    const QString tr = Graba();
+    const auto porUnidad = [](const QString& deposito) {
+        QStringList l;
+        for (const auto& v : LeeFilas("SELECT LTRIM(IdUnidadBase), SUM(Cantidad), SUM(CantidadUD) FROM "
+                                      "V_MV_STOCK WHERE IdDeposito = '" +
+                                      deposito.rightJustified(4) +
+                                      "' AND IdArticulo = '                      106' AND Anulado = 0 "
+                                      "GROUP BY LTRIM(IdUnidadBase) ORDER BY 1"))
+            l << v[0].ToText() + "|" + QString::number(v[1].ToDouble()) + "|" + QString::number(v[2].ToDouble());
+        return l;
+    };
+    EXPECT_EQ(porUnidad("1"), (QStringList{"KG|-1|-1", "PQ|18|36"}));
+    EXPECT_EQ(porUnidad("3"), QStringList{"PQ|82|164"});
+    EXPECT_EQ(FilasQueNoConvierten(tr, "106", 2), QStringList());
+}
+
 // Between the checks and the transaction another workstation takes 190 of the 200 packets (with
 // 10 kg): the re-read inside the transaction counts base units too, and nothing is written.
 TEST_F(LoQueLaLineaDice, LaTransaccionCuentaLasUnidadesDeVentaDeNuevo) {
