@@ -538,6 +538,25 @@ bool NuevoViaje(Dia& d, Sesion& s, Accion& a, const QString& proveedor = QString
     return true;
 }
 
+// The combo's items that are open trips ("VJ-" and the trip's number).
+std::vector<int> ViajesAbiertos(Sesion& s) {
+    std::vector<int> viajes;
+    for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
+        if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+    return viajes;
+}
+
+// A trip that carries nothing any more is finished by a save that writes no transfer: that save is
+// the trip's closing (rule 7 holds it to having left nothing), not a refusal.
+void CierreDelViaje(Accion& a, const QString& viaje) {
+    if (a.Como == Accion::Rechazada &&
+        !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")
+             .at(0)
+             .at(0)
+             .IsNull())
+        a.Como = Accion::Grabada;
+}
+
 }  // namespace
 
 Accion TransfiereEnViajeNuevo(Dia& d) {
@@ -563,9 +582,7 @@ Accion RondaColectora(Dia& d) {
     {
         // The orders' lines sent to the collector.
         Sesion s(d);
-        std::vector<int> viajes;
-        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
-            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+        const std::vector<int> viajes = ViajesAbiertos(s);
         if (!viajes.empty() && d.Moneda(0.6)) {
             const int item = d.Uno(viajes);
             viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
@@ -659,10 +676,8 @@ Accion RondaColectora(Dia& d) {
     Sesion s(d);
     if (!viaje.isEmpty()) {
         int item = -1;
-        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
-            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-")) &&
-                s.D().Ctl.CmbLista[i].mid(3, 13) == viaje)
-                item = i;
+        for (int i : ViajesAbiertos(s))
+            if (s.D().Ctl.CmbLista[i].mid(3, 13) == viaje) item = i;
         if (item < 0) {
             a.Que += ": the trip is no longer listed";
             return a;
@@ -697,13 +712,7 @@ Accion RondaColectora(Dia& d) {
     Graba(d, s, a);
     s.lotes.alAbrir = nullptr;
     if (!viaje.isEmpty()) {
-        // A trip the count leaves carrying nothing is finished by a save that writes no transfer.
-        if (a.Como == Accion::Rechazada &&
-            !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")
-                 .at(0)
-                 .at(0)
-                 .IsNull())
-            a.Como = Accion::Grabada;
+        CierreDelViaje(a, viaje);
         if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     }
     // A counted line whose order the reference cannot tell: the lines are not known whole.
@@ -733,9 +742,7 @@ Accion RondaColectora(Dia& d) {
 Accion ContinuaViaje(Dia& d) {
     Accion a;
     Sesion s(d);
-    std::vector<int> viajes;
-    for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
-        if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+    const std::vector<int> viajes = ViajesAbiertos(s);
     if (viajes.empty()) {
         a.Que = "continue a trip: none open";
         return a;
@@ -759,14 +766,7 @@ Accion ContinuaViaje(Dia& d) {
     }
     a.Que += ": " + Cantidades(d, s, a).join("; ");
     Graba(d, s, a);
-    // A trip that carries nothing any more is finished by a save that writes no transfer: that
-    // save is the trip's closing (rule 7 holds it to having left nothing), not a refusal.
-    if (a.Como == Accion::Rechazada &&
-        !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'")
-             .at(0)
-             .at(0)
-             .IsNull())
-        a.Como = Accion::Grabada;
+    CierreDelViaje(a, a.Viaje);
     if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     return a;
 }
@@ -789,9 +789,7 @@ Accion AnulaTransferencia(Dia& d, bool otraEstacion) {
     {
         Sesion s(d);
         const bool porViaje = d.Moneda(0.3);
-        std::vector<int> viajes;
-        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
-            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+        const std::vector<int> viajes = ViajesAbiertos(s);
         if (porViaje && !viajes.empty()) {
             const int item = d.Uno(viajes);
             const QString viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
@@ -1016,8 +1014,7 @@ QMap<QString, double> LoQueOfrece(Dia& d, const QString& deposito, QSet<QString>
     std::vector<int> viajes;
     {
         Sesion s(d);
-        for (int i = 0; i < s.D().Ctl.CmbLista.size(); ++i)
-            if (s.D().Ctl.CmbLista[i].startsWith(QStringLiteral("VJ-"))) viajes.push_back(i);
+        viajes = ViajesAbiertos(s);
         lista(s);
         for (int i = 0; i < s.D().LvwOC.Filas(); ++i) {
             listadas.insert(s.D().LvwOC.At(i).Textos.at(2));
