@@ -546,6 +546,24 @@ std::vector<int> ViajesAbiertos(Sesion& s) {
     return viajes;
 }
 
+// Of the open trips `Viajes` (combo items), those whose transfers brought lot boxes of an order's
+// bundled line holding other than the order's units a box.
+std::vector<int> ConLotesAOtroBulto(Sesion& s, const std::vector<int>& Viajes) {
+    QSet<QString> raros;
+    for (const auto& f : Lee(
+             "SELECT DISTINCT LTRIM(RTRIM(A.IDCOMPROBANTE_ORIGEN)) FROM MV_APLICACION A JOIN V_MV_STOCK S ON "
+             "S.TC = '  TR' AND S.IdComprobante = A.IDCOMPROBANTE AND S.Anulado = 0 AND S.Cantidad > 0 AND "
+             "LTRIM(RTRIM(ISNULL(S.NroLote, ''))) <> '' JOIN C_MV_CPTEINSUMOS L ON L.IDCOMPROBANTE = "
+             "S.IdComprobante_Origen AND L.IdArticulo = S.IdArticulo AND L.Equiv_UDBase > 1 AND L.IdUnidad "
+             "<> L.IdUnidadBase WHERE A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND ABS(S.CantidadUD - "
+             "S.Cantidad * L.Equiv_UDBase) > 0.001"))
+        raros.insert(f[0].ToText());
+    std::vector<int> con;
+    for (int i : Viajes)
+        if (raros.contains(s.D().Ctl.CmbLista[i].mid(3, 13).trimmed())) con.push_back(i);
+    return con;
+}
+
 // A trip that carries nothing any more is finished by a save that writes no transfer: that save is
 // the trip's closing (rule 7 holds it to having left nothing), not a refusal.
 void CierreDelViaje(Accion& a, const QString& viaje) {
@@ -584,7 +602,10 @@ Accion RondaColectora(Dia& d) {
         Sesion s(d);
         const std::vector<int> viajes = ViajesAbiertos(s);
         if (!viajes.empty() && d.Moneda(0.6)) {
-            const int item = d.Uno(viajes);
+            // Half the time one that carries lot boxes at another bundle than their order's, where
+            // any does: the boxes a count of boxes alone must take as they hold.
+            const std::vector<int> raros = ConLotesAOtroBulto(s, viajes);
+            const int item = !raros.empty() && d.Moneda() ? d.Uno(raros) : d.Uno(viajes);
             viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
             s.D().CmbLista_Click(item);
             if (!s.D().ModoViaje()) {
@@ -621,6 +642,9 @@ Accion RondaColectora(Dia& d) {
     // now and then every line exactly as it went out (a count the save must take whole, goods held
     // at another bundle and weighed pieces with the units they hold).
     const bool exacta = d.Moneda(0.35);
+    QSet<QString> conLote;
+    for (const auto& f : Lee("SELECT LTRIM(IDARTICULO) FROM V_MA_ARTICULOS WHERE ISNULL(USALOTE, 0) <> 0"))
+        conLote.insert(f[0].ToText().trimmed());
     QStringList contadas;
     bool ciegas = false;
     QList<QByteArray> lineas = detalle.readAll().split('\n');
@@ -639,7 +663,9 @@ Accion RondaColectora(Dia& d) {
         if (!exacta && contada > 1 && venta > disponible && d.Moneda(0.2)) enVenta -= 0.5;
         // Now and then the boxes alone, their units left at zero: the import converts them by what
         // the trip's boxes of the line hold (lots held at another bundle than the order's).
-        const bool soloCajas = !exacta && contada > 0 && venta > disponible && d.Moneda(0.25);
+        // (Half the time on an article with lots: their boxes may hold each its own.)
+        const bool soloCajas = !exacta && contada > 0 && venta > disponible &&
+                               d.Moneda(conLote.contains(QString::fromLatin1(l.mid(36, 6)).trimmed()) ? 0.5 : 0.25);
         if (soloCajas) enVenta = 0;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
         // The units as the collector writes them, with the decimals its field takes (a cheese's

@@ -108,7 +108,11 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                 a.Que = "another program: no bundled order line";
                 return a;
             }
-            const auto& l = d.Uno(atados);
+            // Half the time a line of lots, where any is: its boxes then stand at two bundles.
+            Filas deLotes;
+            for (const auto& f : atados)
+                if (f[5].ToDouble() != 0) deLotes.push_back(f);
+            const auto& l = !deLotes.empty() && d.Moneda() ? d.Uno(deLotes) : d.Uno(atados);
             const int cajas = d.Entre(1, 4);
             const int porCaja = static_cast<int>(l[4].ToDouble()) - 2;
             // Now and then a unit more than whole boxes hold: 25 cans in 3 boxes.
@@ -230,7 +234,11 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                 a.Que = "another program: no boxes to take units of";
                 return a;
             }
-            const auto& h = d.Uno(cajas);
+            // Half the time a group of a lot, where any is: boxes of one lot at two bundles.
+            Filas deLotes;
+            for (const auto& f : cajas)
+                if (!f[4].ToText().trimmed().isEmpty()) deLotes.push_back(f);
+            const auto& h = !deLotes.empty() && d.Moneda() ? d.Uno(deLotes) : d.Uno(cajas);
             const double tiene = h[5].ToDouble();
             const double unidades = h[6].ToDouble();
             const double abiertas = d.Moneda() ? tiene : d.Entre(1, static_cast<int>(tiene));
