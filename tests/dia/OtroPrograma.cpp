@@ -42,17 +42,27 @@ Accion EscribeComoOtroPrograma(Dia& d) {
             "L.IDCOMPROBANTE, L.SECUENCIA");
     switch (d.Entre(0, 7)) {
         case 0: {
-            // Another program's reception of an order's goods into deposit 1, its base 0 or Null.
+            // Another program's reception of an order's goods into deposit 1, its base 0 or Null;
+            // now and then its base recorded as its quantity in its own unit, beside the line's
+            // base unit (a kilogram of goods kept in packets).
             const auto& l = d.Uno(lineas);
             const int cantidad = d.Entre(1, 5);
-            const bool nula = d.Moneda();
+            const bool propia = d.Moneda(0.25);
+            const bool nula = !propia && d.Moneda();
             Ejecuta({FilaDeOtroPrograma("  RC", numero, "   1", l[1].ToText(), l[2].ToText(), cantidad,
-                                        nula ? QStringLiteral("NULL") : QStringLiteral("0"),
-                                        nula && d.Moneda() ? QString() : l[3].ToText(), l[0].ToText(),
-                                        QString())});
+                                        propia ? QString::number(cantidad)
+                                        : nula ? QStringLiteral("NULL")
+                                               : QStringLiteral("0"),
+                                        propia                  ? l[2].ToText()
+                                        : nula && d.Moneda()    ? QString()
+                                                                : l[3].ToText(),
+                                        l[0].ToText(), QString())});
             a.Que = QStringLiteral("another program took %1 %2 of %3 into deposit 1 with base %4")
                         .arg(cantidad)
-                        .arg(l[1].ToText().trimmed(), l[0].ToText(), nula ? "Null" : "0");
+                        .arg(l[1].ToText().trimmed(), l[0].ToText(),
+                             propia ? QString::number(cantidad) + " " + l[2].ToText().trimmed()
+                             : nula ? QStringLiteral("Null")
+                                    : QStringLiteral("0"));
             break;
         }
         case 1: {
