@@ -76,6 +76,11 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         if (d_.Moneda(0.15)) return;
         std::vector<QString> talles;
         for (const QString& f : Lotes(IdArticulo, QStringLiteral("NOT NroLote IS NULL"))) talles.push_back(f);
+        // None held by size: one the dialog offers (the origin gives it from what it holds without).
+        if (talles.empty())
+            for (const QString& t : Habilitados(QStringLiteral("TallesHabilitados")))
+                for (const QString& c : Habilitados(QStringLiteral("ColoresHabilitados")))
+                    talles.push_back(t + "-" + c + "-H");
         if (talles.empty()) return;
         TalleColorSexo = "|" + d_.Uno(talles) + "|";
         Cantidades = "|" + QString::number(Cantidad) + "|";
@@ -110,6 +115,14 @@ class PuertoDelDia : public prueba::PuertoGuionado {
 
   private:
     // The lots (dates, sizes) the origin's rows of the article carry, where `condicion` holds.
+    // What the size dialog's list offers of a setting: its entries but the last, as it reads them.
+    static QStringList Habilitados(const QString& clave) {
+        const Filas f = Lee("SELECT valor FROM ta_configuracion WHERE clave = '" + clave + "'");
+        if (f.empty()) return {};
+        QStringList l = f[0][0].ToText().split(',');
+        if (!l.isEmpty()) l.removeLast();
+        return l;
+    }
     QStringList Lotes(const QString& articulo, const QString& condicion) const {
         QStringList l;
         for (const auto& f :
@@ -642,6 +655,9 @@ Accion RondaColectora(Dia& d) {
     // now and then every line exactly as it went out (a count the save must take whole, goods held
     // at another bundle and weighed pieces with the units they hold).
     const bool exacta = d.Moneda(0.35);
+    // Now and then a round counts some line above what it says (refused as more than the trip or
+    // the origin holds); the others count each line at most that.
+    const bool demas = !exacta && d.Moneda(0.4);
     QSet<QString> conLote;
     for (const auto& f : Lee("SELECT LTRIM(IDARTICULO) FROM V_MA_ARTICULOS WHERE ISNULL(USALOTE, 0) <> 0"))
         conLote.insert(f[0].ToText().trimmed());
@@ -654,9 +670,9 @@ Accion RondaColectora(Dia& d) {
         if (l.size() < 70) continue;
         const int disponible = static_cast<int>(l.mid(42, 6).trimmed().toDouble());
         const double venta = l.mid(48, 8).trimmed().toDouble();
-        const int contada = exacta               ? std::max(disponible, 0)
-                            : d.Entre(0, 5) == 0 ? disponible + d.Entre(1, 3)
-                                                 : d.Entre(0, std::max(disponible, 0));
+        const int contada = exacta                         ? std::max(disponible, 0)
+                            : demas && d.Entre(0, 3) == 0 ? disponible + d.Entre(1, 3)
+                                                           : d.Entre(0, std::max(disponible, 0));
         double enVenta = disponible > 0 ? venta * contada / disponible : contada;
         // Now and then boxes counted with a can short (3 boxes and 29.5 cans): counts whose units
         // do not divide evenly among the boxes.
