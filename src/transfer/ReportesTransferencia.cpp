@@ -155,10 +155,12 @@ class Nombres {
     std::map<QString, QString> unidades_;
 };
 
+// "Unidades" holds a figure of four decimals with its unit ("164.8283 PQ"): narrower, the page cut
+// its last digits and the unit.
 const std::vector<Compaginador::Columna>& Columnas() {
     static const std::vector<Compaginador::Columna> columnas = {
-        {28, Qt::AlignLeft}, {52, Qt::AlignLeft},  {12, Qt::AlignLeft},  {24, Qt::AlignLeft},
-        {22, Qt::AlignLeft}, {22, Qt::AlignRight}, {20, Qt::AlignRight},
+        {24, Qt::AlignLeft}, {52, Qt::AlignLeft},  {12, Qt::AlignLeft},  {20, Qt::AlignLeft},
+        {22, Qt::AlignLeft}, {22, Qt::AlignRight}, {28, Qt::AlignRight},
     };
     return columnas;
 }
@@ -339,8 +341,8 @@ void ImprimeCabeceraViaje(Compaginador& c, const Viaje& v, Nombres& nombres) {
 // The consolidated trip's columns: the deposit the goods went to has a column of its own.
 const std::vector<Compaginador::Columna>& ColumnasConsolidado() {
     static const std::vector<Compaginador::Columna> columnas = {
-        {28, Qt::AlignLeft}, {52, Qt::AlignLeft},  {12, Qt::AlignLeft},
-        {46, Qt::AlignLeft}, {22, Qt::AlignRight}, {20, Qt::AlignRight},
+        {24, Qt::AlignLeft}, {52, Qt::AlignLeft},  {10, Qt::AlignLeft},
+        {46, Qt::AlignLeft}, {20, Qt::AlignRight}, {28, Qt::AlignRight},
     };
     return columnas;
 }

@@ -440,9 +440,10 @@ TEST_F(LoQueLaLineaDice, LosPaquetesTecleadosNoPasanLoQueElOrigenTiene) {
 // The same noodles after another program balanced 1 kg in deposit 1 recording its base as that
 // kilogram (base unit KG beside the group's packets): the group is still kept in packets (99 kg,
 // 199 packets), whichever unit the article is kept in. 82 kg propose their share of the packets
-// (164.8283); 1000 typed are refused against those 199; 164 go, every row naming PQ, and deposit 1 keeps 17 kg and 35 packets of it,
-// the kilogram row untouched (before, the group was read in KG and 82 kg left at "82 KG", leaving
-// the 200 packets whole and the kilograms 83 below nothing).
+// (164.8283); 1000 typed are refused against those 199; 164.8283 typed back go, every row naming
+// PQ, deposit 1 keeping 18 kg and 35.1717 packets beside the kilogram row, untouched; both
+// reports print the packets whole, with their unit. (Before, the group was read in KG: 82 kg left at
+// "82 KG", the 200 packets stayed whole and the kilograms went 83 below nothing.)
 TEST_F(LoQueLaLineaDice, UnAjusteEnKilosNoCambiaLaUnidadDeLosPaquetes) {
     Ejecuta(QStringLiteral(
         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, IdArticulo, "
@@ -456,7 +457,7 @@ TEST_F(LoQueLaLineaDice, UnAjusteEnKilosNoCambiaLaUnidadDeLosPaquetes) {
     Teclea("106", col::CantidadVenta, "1000");
     Rechaza("La línea del artículo 106 - FIDEOS SUELTOS de la Orden de Compra " + kOC206 +
             " toma 1000 PQ sin lote ni serie, y el depósito de origen tiene 199 PQ.");
-    Teclea("106", col::CantidadVenta, "164");
+    Teclea("106", col::CantidadVenta, "164.8283");
     const QString tr = Graba();
     const auto porUnidad = [](const QString& deposito) {
         QStringList l;
@@ -465,12 +466,18 @@ TEST_F(LoQueLaLineaDice, UnAjusteEnKilosNoCambiaLaUnidadDeLosPaquetes) {
                                       deposito.rightJustified(4) +
                                       "' AND IdArticulo = '                      106' AND Anulado = 0 "
                                       "GROUP BY LTRIM(IdUnidadBase) ORDER BY 1"))
-            l << v[0].ToText() + "|" + QString::number(v[1].ToDouble()) + "|" + QString::number(v[2].ToDouble());
+            l << v[0].ToText() + "|" + QString::number(v[1].ToDouble(), 'g', 10) + "|" +
+                     QString::number(v[2].ToDouble(), 'g', 10);
         return l;
     };
-    EXPECT_EQ(porUnidad("1"), (QStringList{"KG|-1|-1", "PQ|18|36"}));
-    EXPECT_EQ(porUnidad("3"), QStringList{"PQ|82|164"});
-    EXPECT_EQ(FilasQueNoConvierten(tr, "106", 2), QStringList());
+    EXPECT_EQ(porUnidad("1"), (QStringList{"KG|-1|-1", "PQ|18|35.1717"}));
+    EXPECT_EQ(porUnidad("3"), QStringList{"PQ|82|164.8283"});
+    // Both reports print the packets whole, with their unit.
+    Ve(tr);
+    ExpectContiene(Reporte(f->cmdReporte),
+                   {"106 FIDEOS SUELTOS KG 82.00 164.8283 PQ", "Total OC KG 82.00 164.8283 PQ"});
+    ExpectContiene(Reporte(f->cmdReporteCons), {"106 FIDEOS SUELTOS KG 3 DEPOSITO ANEXO 82.00 164.8283 PQ",
+                                                "Total viaje KG 82.00 164.8283 PQ"});
 }
 
 // Between the checks and the transaction another workstation takes 190 of the 200 packets (with
