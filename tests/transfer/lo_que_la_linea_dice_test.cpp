@@ -454,6 +454,7 @@ TEST_F(LoQueLaLineaDice, UnAjusteEnKilosNoCambiaLaUnidadDeLosPaquetes) {
     Nueva({"106"});
     Teclea("106", col::Cantidad, "82");
     EXPECT_EQ(C("106", col::CantidadVenta), "164.8283");
+    GuardaCaptura(*f, "transferencia_paquetes_con_ajuste_en_kilos");
     Teclea("106", col::CantidadVenta, "1000");
     Rechaza("La línea del artículo 106 - FIDEOS SUELTOS de la Orden de Compra " + kOC206 +
             " toma 1000 PQ sin lote ni serie, y el depósito de origen tiene 199 PQ.");
