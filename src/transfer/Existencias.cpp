@@ -115,10 +115,10 @@ QString UnidadDelGrupo(const QString& Unidad, const QString& Propia, const QStri
     const QString aparte = "UPPER(" + Unidad + ") <> UPPER(LTRIM(RTRIM(" + Propia + ")))";
     QString unidad = "COALESCE(";
     if (!DelArticulo.isEmpty())
-        unidad += "MAX(CASE WHEN " + aparte + " AND UPPER(" + Unidad + ") = UPPER(LTRIM(RTRIM(" + DelArticulo +
-                  "))) THEN " + Unidad + " END)" + Ventana + ", ";
-    return unidad + "MAX(CASE WHEN " + aparte + " THEN " + Unidad + " END)" + Ventana + ", MAX(" + Unidad + ")" +
-           Ventana + ")";
+        unidad += "MAX(CASE WHEN " + aparte + " AND UPPER(" + Unidad + ") = UPPER(LTRIM(RTRIM(" +
+                  DelArticulo + "))) THEN " + Unidad + " END)" + Ventana + ", ";
+    return unidad + "MAX(CASE WHEN " + aparte + " THEN " + Unidad + " END)" + Ventana + ", MAX(" + Unidad +
+           ")" + Ventana + ")";
 }
 const QString kUnidadDelGrupo =
     UnidadDelGrupo(QStringLiteral("B.UNIDADUD"), QStringLiteral("B.IdUnidad"), QStringLiteral("MA.IDUNIDAD"));
@@ -308,9 +308,9 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
                suma("Y.SUYA = 0", "BASEUD", entero, "FINALUD") +
                "SUM(CASE WHEN Y.BASEUD IS NULL THEN 1 ELSE 0 END)" + entero + " AS SINBASE" + Sufijo +
                (Sufijo.isEmpty() ? ", " +
-                                     UnidadDelGrupo(QStringLiteral("Y.UNIDADUD"), QStringLiteral("Y.IDUNIDAD"),
-                                                    QString(), entero) +
-                                     " AS UNIDADGRUPO"
+                                       UnidadDelGrupo(QStringLiteral("Y.UNIDADUD"),
+                                                      QStringLiteral("Y.IDUNIDAD"), QString(), entero) +
+                                       " AS UNIDADGRUPO"
                                  : ", LEAD(Y.ULTIMA) OVER (" + orden + ") AS SIGUIENTE" + Sufijo);
     };
     const QString historia = "(SELECT Y.ID, Y.TC, Y.IDCOMPROBANTE, Y.SUYA, Y.PRIMERA, Y.ULTIMA, " +

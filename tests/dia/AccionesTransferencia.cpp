@@ -114,7 +114,6 @@ class PuertoDelDia : public prueba::PuertoGuionado {
     QString UltimoDeposito;
 
   private:
-    // The lots (dates, sizes) the origin's rows of the article carry, where `condicion` holds.
     // What the size dialog's list offers of a setting: its entries but the last, as it reads them.
     static QStringList Habilitados(const QString& clave) {
         const Filas f = Lee("SELECT valor FROM ta_configuracion WHERE clave = '" + clave + "'");
@@ -123,6 +122,7 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         if (!l.isEmpty()) l.removeLast();
         return l;
     }
+    // The lots (dates, sizes) the origin's rows of the article carry, where `condicion` holds.
     QStringList Lotes(const QString& articulo, const QString& condicion) const {
         QStringList l;
         for (const auto& f :
@@ -563,8 +563,8 @@ std::vector<int> ViajesAbiertos(Sesion& s) {
 // bundled line holding other than the order's units a box.
 std::vector<int> ConLotesAOtroBulto(Sesion& s, const std::vector<int>& Viajes) {
     QSet<QString> raros;
-    for (const auto& f : Lee(
-             "SELECT DISTINCT LTRIM(RTRIM(A.IDCOMPROBANTE_ORIGEN)) FROM MV_APLICACION A JOIN V_MV_STOCK S ON "
+    for (const auto& f :
+         Lee("SELECT DISTINCT LTRIM(RTRIM(A.IDCOMPROBANTE_ORIGEN)) FROM MV_APLICACION A JOIN V_MV_STOCK S ON "
              "S.TC = '  TR' AND S.IdComprobante = A.IDCOMPROBANTE AND S.Anulado = 0 AND S.Cantidad > 0 AND "
              "LTRIM(RTRIM(ISNULL(S.NroLote, ''))) <> '' JOIN C_MV_CPTEINSUMOS L ON L.IDCOMPROBANTE = "
              "S.IdComprobante_Origen AND L.IdArticulo = S.IdArticulo AND L.Equiv_UDBase > 1 AND L.IdUnidad "
@@ -670,9 +670,9 @@ Accion RondaColectora(Dia& d) {
         if (l.size() < 70) continue;
         const int disponible = static_cast<int>(l.mid(42, 6).trimmed().toDouble());
         const double venta = l.mid(48, 8).trimmed().toDouble();
-        const int contada = exacta                         ? std::max(disponible, 0)
+        const int contada = exacta                        ? std::max(disponible, 0)
                             : demas && d.Entre(0, 3) == 0 ? disponible + d.Entre(1, 3)
-                                                           : d.Entre(0, std::max(disponible, 0));
+                                                          : d.Entre(0, std::max(disponible, 0));
         double enVenta = disponible > 0 ? venta * contada / disponible : contada;
         // Now and then boxes counted with a can short (3 boxes and 29.5 cans): counts whose units
         // do not divide evenly among the boxes.
@@ -680,8 +680,9 @@ Accion RondaColectora(Dia& d) {
         // Now and then the boxes alone, their units left at zero: the import converts them by what
         // the trip's boxes of the line hold (lots held at another bundle than the order's).
         // (Half the time on an article with lots: their boxes may hold each its own.)
-        const bool soloCajas = !exacta && contada > 0 && venta > disponible &&
-                               d.Moneda(conLote.contains(QString::fromLatin1(l.mid(36, 6)).trimmed()) ? 0.5 : 0.25);
+        const bool soloCajas =
+            !exacta && contada > 0 && venta > disponible &&
+            d.Moneda(conLote.contains(QString::fromLatin1(l.mid(36, 6)).trimmed()) ? 0.5 : 0.25);
         if (soloCajas) enVenta = 0;
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
         // The units as the collector writes them, with the decimals its field takes (a cheese's
@@ -1134,7 +1135,8 @@ QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden, bool 
 // differences'.
 QMap<QString, double> TotalesDeFilas(const QString& condicion, bool porOrden, bool porArticulo = false) {
     QMap<QString, double> m;
-    const QString clave = porArticulo ? QStringLiteral("UPPER(LTRIM(IdArticulo))") : QStringLiteral("UPPER(LTRIM(IdUnidad))");
+    const QString clave =
+        porArticulo ? QStringLiteral("UPPER(LTRIM(IdArticulo))") : QStringLiteral("UPPER(LTRIM(IdUnidad))");
     for (const auto& f :
          Lee("SELECT CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN 'differences' "
              "ELSE "
@@ -1262,16 +1264,18 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                                         : QString();
             conDiferencias(deViaje, "trip " + viaje + "'s report (F12)");
             // Its totals per unit: what the trip's transfers took into their deposits.
-            const QString delViaje = "Anulado = 0 AND (IDVIAJE = '" + viaje +
-                                     "' OR IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE "
-                                     "A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
-                                     viaje + "'))";
+            const QString delViaje =
+                "Anulado = 0 AND (IDVIAJE = '" + viaje +
+                "' OR IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE "
+                "A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
+                viaje + "'))";
             rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false), TotalesDeFilas(delViaje, false),
                                     "trip " + viaje +
                                         "'s report (F12) totals %2 of section||unit %1, its transfers' rows "
                                         "took %3");
             // Its rows per article, whatever order they came from (it prints them consolidated).
-            rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false, true), TotalesDeFilas(delViaje, false, true),
+            rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false, true),
+                                    TotalesDeFilas(delViaje, false, true),
                                     "trip " + viaje +
                                         "'s report (F12) prints rows of %2 of section||article %1, its "
                                         "transfers' rows took %3");

@@ -32,6 +32,20 @@ QString FilaDeOtroPrograma(const QString& tc, const QString& cpte, const QString
                  "'OTRO PROGRAMA', " + (lote.isEmpty() ? QStringLiteral("NULL") : "'" + lote + "'") + ", ");
 }
 
+namespace {
+
+// One of `filas`: half the time one of those of a lot (`DeLote`), where any is.
+template <class DeLote>
+const std::vector<ado::Variant>& UnoConLoteAVeces(Dia& d, const Filas& filas, DeLote deLote) {
+    std::vector<size_t> deLotes;
+    for (size_t i = 0; i < filas.size(); ++i)
+        if (deLote(filas[i])) deLotes.push_back(i);
+    if (deLotes.empty() || !d.Moneda()) return d.Uno(filas);
+    return filas.at(d.Uno(deLotes));
+}
+
+}  // namespace
+
 Accion EscribeComoOtroPrograma(Dia& d) {
     Accion a;
     a.OtroPrograma = true;
@@ -53,9 +67,9 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                                         propia ? QString::number(cantidad)
                                         : nula ? QStringLiteral("NULL")
                                                : QStringLiteral("0"),
-                                        propia                  ? l[2].ToText()
-                                        : nula && d.Moneda()    ? QString()
-                                                                : l[3].ToText(),
+                                        propia               ? l[2].ToText()
+                                        : nula && d.Moneda() ? QString()
+                                                             : l[3].ToText(),
                                         l[0].ToText(), QString())});
             a.Que = QStringLiteral("another program took %1 %2 of %3 into deposit 1 with base %4")
                         .arg(cantidad)
@@ -119,10 +133,7 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                 return a;
             }
             // Half the time a line of lots, where any is: its boxes then stand at two bundles.
-            Filas deLotes;
-            for (const auto& f : atados)
-                if (f[5].ToDouble() != 0) deLotes.push_back(f);
-            const auto& l = !deLotes.empty() && d.Moneda() ? d.Uno(deLotes) : d.Uno(atados);
+            const auto& l = UnoConLoteAVeces(d, atados, [](const auto& f) { return f[5].ToDouble() != 0; });
             const int cajas = d.Entre(1, 4);
             const int porCaja = static_cast<int>(l[4].ToDouble()) - 2;
             // Now and then a unit more than whole boxes hold: 25 cans in 3 boxes.
@@ -245,10 +256,8 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                 return a;
             }
             // Half the time a group of a lot, where any is: boxes of one lot at two bundles.
-            Filas deLotes;
-            for (const auto& f : cajas)
-                if (!f[4].ToText().trimmed().isEmpty()) deLotes.push_back(f);
-            const auto& h = !deLotes.empty() && d.Moneda() ? d.Uno(deLotes) : d.Uno(cajas);
+            const auto& h =
+                UnoConLoteAVeces(d, cajas, [](const auto& f) { return !f[4].ToText().trimmed().isEmpty(); });
             const double tiene = h[5].ToDouble();
             const double unidades = h[6].ToDouble();
             const double abiertas = d.Moneda() ? tiene : d.Entre(1, static_cast<int>(tiene));
