@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTest>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 namespace dia {

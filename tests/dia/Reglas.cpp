@@ -378,13 +378,15 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
             bool alguna = false;
             for (auto o = ahora.cbegin(); o != ahora.cend(); ++o) {
                 const QString k = o.key();
-                if (k.section('|', 1, 1) == QLatin1String("*") || k.section('|', 0, 0) != clave.section('|', 0, 0) ||
+                if (k.section('|', 1, 1) == QLatin1String("*") ||
+                    k.section('|', 0, 0) != clave.section('|', 0, 0) ||
                     k.section('|', 2, 2) != clave.section('|', 2, 2) ||
                     k.section('|', 4, 5) != clave.section('|', 3, 4))
                     continue;
                 const Foto::Grupo& v = previo.value(k);
                 const Foto::Grupo& g = o.value();
-                if (std::abs(g.Cantidad - v.Cantidad) <= kCero && std::abs(g.Base - v.Base) <= kCero) continue;
+                if (std::abs(g.Cantidad - v.Cantidad) <= kCero && std::abs(g.Base - v.Base) <= kCero)
+                    continue;
                 alguna = true;
                 if ((g.Cantidad < -kCero && g.Cantidad < v.Cantidad - kCero) ||
                     (!g.SinBase && !v.SinBase && g.Base < -kCero && g.Base < v.Base - kCero))
@@ -395,7 +397,8 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
         for (auto it = ahora.cbegin(); it != ahora.cend(); ++it) {
             const Foto::Grupo& g = it.value();
             if (it.key().section('|', 1, 1) == QLatin1String("-")) continue;
-            if (it.key().section('|', 1, 1) == QLatin1String("*") && !como.isEmpty() && ordenesSanas(it.key()))
+            if (it.key().section('|', 1, 1) == QLatin1String("*") && !como.isEmpty() &&
+                ordenesSanas(it.key()))
                 continue;
             const bool cantidad = g.Cantidad < -kCero;
             const bool base = !g.SinBase && g.Base < -kCero;
@@ -817,7 +820,8 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
     // are not the save's, nor those written during the action's earlier steps (rule 9 reads the
     // whole action).
     Foto carrera;
-    for (const QString& numero : a.CarrerasAntes + (a.Carrera.isEmpty() ? QStringList() : QStringList{a.Carrera}))
+    for (const QString& numero :
+         a.CarrerasAntes + (a.Carrera.isEmpty() ? QStringList() : QStringList{a.Carrera}))
         for (const auto& [k, g] : GruposDe(QStringLiteral("  FC"), numero).Grupos.asKeyValueRange()) {
             carrera.Grupos[k].Cantidad += g.Cantidad;
             carrera.Grupos[k].Base += g.Base;
@@ -1224,20 +1228,22 @@ static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes)
                         QMap<QString, Foto::Grupo> grupos;
                         if (viaje) {
                             // (A collector's line names no unit: the article's one.)
-                            const QString clave = QStringLiteral("%1|%2|%3|").arg(deposito, l.Orden, l.Articulo);
+                            const QString clave =
+                                QStringLiteral("%1|%2|%3|").arg(deposito, l.Orden, l.Articulo);
                             for (auto it = queda.cbegin(); it != queda.cend(); ++it)
                                 if (it.key().startsWith(clave) &&
-                                    (l.Unidad.isEmpty() ||
-                                     it.key().section('|', 3, 3).compare(l.Unidad, Qt::CaseInsensitive) == 0) &&
+                                    (l.Unidad.isEmpty() || it.key().section('|', 3, 3).compare(
+                                                               l.Unidad, Qt::CaseInsensitive) == 0) &&
                                     it.key().section('|', 4, 4) == c.key())
                                     grupos.insert(it.key(), it.value());
                         } else {
-                            grupos = Grupos("S.Anulado = 0 AND S.IdDeposito = '" + deposito.rightJustified(4) +
-                                            "' AND S.IdComprobante_Origen = '" + l.Orden +
-                                            "' AND LTRIM(S.IdArticulo) = '" + l.Articulo + "' AND " +
-                                            (l.Unidad.isEmpty() ? QString()
-                                                                : "LTRIM(S.IdUnidad) = '" + l.Unidad + "' AND ") +
-                                            Pliega("S.NroLote") + " = '" + c.key() + "'");
+                            grupos =
+                                Grupos("S.Anulado = 0 AND S.IdDeposito = '" + deposito.rightJustified(4) +
+                                       "' AND S.IdComprobante_Origen = '" + l.Orden +
+                                       "' AND LTRIM(S.IdArticulo) = '" + l.Articulo + "' AND " +
+                                       (l.Unidad.isEmpty() ? QString()
+                                                           : "LTRIM(S.IdUnidad) = '" + l.Unidad + "' AND ") +
+                                       Pliega("S.NroLote") + " = '" + c.key() + "'");
                         }
                         double cajasTenidas = 0;
                         bool conBase = true;
@@ -1253,7 +1259,8 @@ static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes)
                                      "refused as more than held in base units, though deposit %1%2 holds "
                                      "every box of each lot the line takes (%3) and the line's units a "
                                      "bundle are the window's: %4")
-                                     .arg(deposito, viaje ? QStringLiteral(" (as the trip leaves it)") : QString(),
+                                     .arg(deposito,
+                                          viaje ? QStringLiteral(" (as the trip leaves it)") : QString(),
                                           l.Lotes, mensaje);
                 }
         } else if (g.Cantidad > kCero && !g.SinBase && g.Base < kCero) {
