@@ -44,11 +44,15 @@ QString Cruda(const QString& columna) {
 const QString kLoteCrudo = Cruda(QStringLiteral("B.NroLote"));
 const QString kSerieCruda = Cruda(QStringLiteral("B.NroSerie"));
 
-// The rows of an over-receipt's differences: a reception's row below zero in the deposit its
-// differences went to (the receiving deposit is 1). They balance the received goods, as the
-// reception's differences must, and may leave that deposit below zero.
-const QString kCompensacion =
-    QStringLiteral("(S.TC IN ('  IR', '  AJ') AND S.Cantidad < 0 AND S.IdDeposito <> '   1')");
+// The rows of this program's over-receipts: a reception's row below zero of a note's article in the
+// deposit its differences went to, where the same reception took the article of that note in
+// elsewhere. They balance the received goods, as the reception's differences must, and may leave
+// that deposit below zero. Another program's rows below zero (a balancing row, the out-row of
+// interleaved vouchers) are none of them.
+const QString kCompensacion = QStringLiteral(
+    "(S.TC = '  IR' AND S.Cantidad < 0 AND EXISTS (SELECT 1 FROM V_MV_STOCK R WHERE R.TC = S.TC AND "
+    "R.IdComprobante = S.IdComprobante AND R.IdComprobante_Origen = S.IdComprobante_Origen AND "
+    "R.IdArticulo = S.IdArticulo AND R.IdDeposito <> S.IdDeposito AND R.Cantidad > 0 AND R.Anulado = 0))");
 
 // The row of a weighed line's over-receipt of weight: fewer pieces received than the note sent but
 // more weight (2 of 4 cheeses sent at 18 kg, received weighing 18.5 kg) sends the differences the
@@ -366,11 +370,15 @@ QStringList Regla2(const Accion& a) {
 
 QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
     QStringList rotas;
+    // What another program wrote is a state of its own, which the rule does not judge: it judges
+    // what this program did.
+    if (a.OtroPrograma) return rotas;
     // As the program reads lots (letter case and blanks aside), and as the database's views group
     // them (another program's lot without this program's leading blanks is a group of its own
-    // there): neither below zero.
+    // there): neither below zero. `sin` and `previoSin` leave this program's over-receipt rows out.
     const auto revisa = [&](const QMap<QString, Foto::Grupo>& ahora, const QMap<QString, Foto::Grupo>& sin,
-                            const QMap<QString, Foto::Grupo>& previo, const QString& como) {
+                            const QMap<QString, Foto::Grupo>& previo,
+                            const QMap<QString, Foto::Grupo>& previoSin, const QString& como) {
         // A deposit-wide group's orders, each as written: none that changed is below zero and lower
         // than it stood. (An order holding a spelling that another order's rows, written by another
         // program, sent below zero deposit-wide gives what it holds of it.)
@@ -403,28 +411,28 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
             const bool cantidad = g.Cantidad < -kCero;
             const bool base = !g.SinBase && g.Base < -kCero;
             if (!cantidad && !base) continue;
-            // Put there by an over-receipt's balancing rows (in base units, a weight's too).
+            // Put there by this program's over-receipt rows (in base units, a weight's too).
             const Foto::Grupo s = sin.value(it.key());
-            if (s.Cantidad > -kCero && (s.SinBase || s.Base > -kCero)) continue;
-            // Standing there before, and no lower now: only what is below zero is judged. Boxes
-            // taken from a way whose units another program sent below zero leave those units
-            // where they stood, and the boxes it still holds are not below zero.
-            if (previo.contains(it.key())) {
-                const Foto::Grupo& v = previo[it.key()];
-                if ((!cantidad || g.Cantidad >= v.Cantidad - kCero) &&
-                    (!base || v.SinBase || g.Base >= v.Base - kCero))
-                    continue;
-            }
+            const bool sinCantidad = s.Cantidad < -kCero;
+            const bool sinBaseBajo = !s.SinBase && s.Base < -kCero;
+            if (!sinCantidad && !sinBaseBajo) continue;
+            // The rest standing there before, and no lower now: only what is below zero is judged.
+            // Boxes taken from a way whose units another program sent below zero leave those
+            // units where they stood, and the boxes it still holds are not below zero.
+            const Foto::Grupo v = previoSin.value(it.key());
+            if ((!sinCantidad || s.Cantidad >= v.Cantidad - kCero) &&
+                (!sinBaseBajo || v.SinBase || s.Base >= v.Base - kCero))
+                continue;
             rotas << QStringLiteral("%1%2: quantity %3, base %4")
                          .arg(it.key(), como, N(g.Cantidad),
                               g.SinBase ? QStringLiteral("unknown") : N(g.Base));
         }
     };
-    revisa(despues.Grupos, despues.SinCompensar, antes.Grupos, QString());
+    revisa(despues.Grupos, despues.SinCompensar, antes.Grupos, antes.SinCompensar, QString());
     // As the views group them, what this program's save or annulment did: another program that
     // takes a lot held with leading blanks writing it without them sends its own spelling below
     // zero, in this action's race too.
-    if (rotas.isEmpty() && !a.OtroPrograma) {
+    if (rotas.isEmpty()) {
         QMap<QString, Foto::Grupo> vistas = despues.Vistas;
         QMap<QString, Foto::Grupo> sin = despues.VistasSinCompensar;
         if (!a.Carrera.isEmpty())
@@ -433,7 +441,7 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
                     (*m)[k].Cantidad -= g.Cantidad;
                     (*m)[k].Base -= g.Base;
                 }
-        revisa(vistas, sin, antes.Vistas,
+        revisa(vistas, sin, antes.Vistas, antes.VistasSinCompensar,
                QStringLiteral(" (the lot's raw text, as the database's views group it)"));
     }
     // The rows that show it: each deposit's and article's, as written.
