@@ -190,6 +190,111 @@ QStringList Regla1(const Accion& a, const Foto& antes, const Foto& despues, cons
     return rotas;
 }
 
+// What a note's line sends, entry by entry ("LOT|SERIAL", letter case and blanks aside -> units),
+// read here on its own rather than with the posting's reader, so that a fault in that reader cannot
+// move what was sent along with what was received. The lists are entries between bars, "-" a blank
+// one; another program's marked form ends an entry with the character 255, or joins a lot to its
+// serial with it (in either list): the lot to its column, the serial to its own. An article that
+// takes no serials holds none: what follows the mark is no serial of it. A list that names one lot
+// and no serial is the whole line's lot; otherwise each entry is one unit (a serial met again goes
+// without it), and the units beyond the entries take the one lot, if there is one, and no serial. A
+// size line's second list is its sizes' quantities (one size alone is the whole line's).
+static QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QString& series, double cantidad,
+                                              bool talles, bool conSerie) {
+    const QChar marca(0xFF);
+    const auto entradas = [](const QString& lista) {
+        QStringList l = lista.split('|');
+        if (!l.isEmpty() && l.first().trimmed().isEmpty()) l.removeFirst();
+        if (!l.isEmpty() && l.last().trimmed().isEmpty()) l.removeLast();
+        return lista.trimmed().isEmpty() ? QStringList() : l;
+    };
+    const auto limpia = [](const QString& t) {
+        const QString x = t.trimmed().toUpper();
+        return x == QLatin1String("-") ? QString() : x;
+    };
+    // An entry read: its lot and its serial (one of them, or both when joined).
+    const auto lee = [&](QString e, bool deSeries) -> std::pair<QString, QString> {
+        if (e.trimmed().endsWith(marca)) e.remove(e.lastIndexOf(marca), 1);
+        const qsizetype p = e.indexOf(marca);
+        if (p < 0)
+            return deSeries ? std::pair<QString, QString>{QString(), limpia(e)}
+                            : std::pair<QString, QString>{limpia(e), QString()};
+        return {limpia(e.left(p)), limpia(e.mid(p + 1).remove(marca))};
+    };
+    QMap<QString, double> m;
+    if (!(cantidad > 0)) return m;
+    const QStringList l = entradas(lotes);
+    const QStringList s = entradas(series);
+    if (talles) {
+        // Each size its quantity; a size joined to its serial is one unit with it.
+        QList<double> q;
+        bool cuadran = l.size() == s.size() && !l.isEmpty();
+        for (const QString& x : s) {
+            bool ok = false;
+            q << x.trimmed().toDouble(&ok);
+            cuadran = cuadran && ok && q.last() >= 0;
+        }
+        QSet<QString> distintos;
+        for (const QString& x : l) distintos.insert(lee(x, false).first);
+        if (cuadran && distintos.size() > 1) {
+            double resta = cantidad;
+            QSet<QString> tomadas;
+            for (qsizetype i = 0; i < l.size() && resta > kCero; ++i) {
+                const double u = std::min(q[i], resta);
+                if (!(u > kCero)) continue;
+                auto [talle, serie] = lee(l[i], false);
+                if (!conSerie || tomadas.contains(serie)) serie.clear();
+                if (!serie.isEmpty()) tomadas.insert(serie);
+                if (!serie.isEmpty() && u > 1) {
+                    m[talle + "|" + serie] += 1;
+                    m[talle + "|"] += u - 1;
+                } else {
+                    m[talle + "|" + serie] += u;
+                }
+                resta -= u;
+            }
+            if (resta > kCero) m[QStringLiteral("|")] += resta;
+            return m;
+        }
+        return EnviadoPorLaNota(lotes, QString(), cantidad, false, conSerie);
+    }
+    QStringList lote, serie;
+    for (qsizetype i = 0; i < std::max(l.size(), s.size()); ++i) {
+        QString x, y;
+        if (i < l.size()) std::tie(x, y) = lee(l[i], false);
+        if (i < s.size()) {
+            const auto [suyo, propia] = lee(s[i], true);
+            if (x.isEmpty()) x = suyo;
+            if (!propia.isEmpty()) y = propia;
+        }
+        lote << x;
+        serie << (conSerie ? y : QString());
+    }
+    QSet<QString> distintos;
+    bool conSeries = false;
+    for (qsizetype i = 0; i < lote.size(); ++i) {
+        if (!lote[i].isEmpty()) distintos.insert(lote[i]);
+        conSeries = conSeries || !serie[i].isEmpty();
+    }
+    const QString unico = distintos.size() == 1 ? *distintos.begin() : QString();
+    if (!conSeries && distintos.size() <= 1) {
+        m[unico + "|"] += cantidad;
+        return m;
+    }
+    double resta = cantidad;
+    QSet<QString> tomadas;
+    for (qsizetype i = 0; i < lote.size() && resta > kCero; ++i) {
+        const double u = std::min(1.0, resta);
+        QString y = serie[i];
+        if (tomadas.contains(y)) y.clear();
+        if (!y.isEmpty()) tomadas.insert(y);
+        m[(distintos.size() > 1 ? lote[i] : unico) + "|" + y] += u;
+        resta -= u;
+    }
+    if (resta > kCero) m[unico + "|"] += resta;
+    return m;
+}
+
 // A reception entry by entry (lot, serial, size or date, as the note's lists read): a line the
 // operator left as sent takes in exactly the entries the note names, and nothing of it goes to the
 // differences; on any line, the differences take only entries the note sent and the reception did
@@ -210,7 +315,8 @@ static QStringList Regla2Entradas(const Accion& a) {
         a.Comprobante + "'";
     for (const auto& f : Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), L.Cantidad, "
                              "L.Nro_Lote, L.Nro_Serie, "
-                             "ISNULL(A.USATALLE, 0), ISNULL(A.PERECEDERO, 0) FROM V_MV_CPTEINSUMOS L JOIN "
+                             "ISNULL(A.USATALLE, 0), ISNULL(A.PERECEDERO, 0), ISNULL(A.USASERIE, 0) FROM "
+                             "V_MV_CPTEINSUMOS L JOIN "
                              "V_MA_ARTICULOS A ON "
                              "A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE IN (" +
                              notas + ")")) {
@@ -221,8 +327,9 @@ static QStringList Regla2Entradas(const Accion& a) {
         const QString lotes = f[4].IsNull() ? QString() : f[4].ToText();
         const QString series = f[5].IsNull() ? QString() : f[5].ToText();
         if (!lotes.trimmed().isEmpty()) l.loteEnviado = true;
-        for (const EntradaDeLista& e : EntradasDeListas(lotes, series, f[3].ToDouble(), l.talles))
-            l.enviado[e.Lote.trimmed().toUpper() + "|" + e.Serie.trimmed().toUpper()] += e.Cantidad;
+        const QMap<QString, double> envia =
+            EnviadoPorLaNota(lotes, series, f[3].ToDouble(), l.talles, f[8].ToDouble() != 0);
+        for (auto e = envia.cbegin(); e != envia.cend(); ++e) l.enviado[e.key()] += e.value();
     }
     for (const auto& f :
          Lee("SELECT S.IdComprobante_Origen, LTRIM(S.IdArticulo), LTRIM(S.IdUnidad), " + Pliega("S.NroLote") +
