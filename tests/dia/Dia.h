@@ -198,8 +198,9 @@ QStringList Regla5(const Accion& a, const Foto& antes, const Foto& despues, cons
 Foto GruposDe(const QString& tc, const QString& comprobante);
 // 6. Every reading of a deposit's holdings agrees.
 QStringList Regla6();
-// 7. Notes and orders marked as their vouchers say; a finished trip leaves nothing behind.
-QStringList Regla7(const Accion& a);
+// 7. Notes and orders marked as their vouchers say (an annulment leaves every mark as it was); a
+// finished trip leaves nothing behind.
+QStringList Regla7(const Accion& a, const Foto& antes, const Foto& despues);
 // 8. After an annulment its trip is as the annulment leaves it (gone with the transfer that opened
 // it, open again when a transfer that continued it goes), and no group of its deposits, read along
 // its history without the voucher, ever stood lower than it did before the voucher and below zero.

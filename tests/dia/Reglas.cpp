@@ -749,8 +749,24 @@ static QMap<QString, Foto::Grupo> LoQueDejaElViaje(const Accion& a, bool comoTie
     return deja;
 }
 
-QStringList Regla7(const Accion& a) {
+QStringList Regla7(const Accion& a, const Foto& antes, const Foto& despues) {
     QStringList rotas;
+    // An annulment takes back its rows and its trip's, and nothing else: every order's and note's
+    // marks stay as they were.
+    if (a.Anulacion && a.Como == Accion::Grabada) {
+        const auto marcas = [](const Foto& f) {
+            QStringList m;
+            for (const QString& x : f.Escrito)
+                if (x.startsWith(QLatin1String("orden|")) || x.startsWith(QLatin1String("nota|"))) m << x;
+            return m;
+        };
+        const QStringList previas = marcas(antes);
+        const QStringList quedan = marcas(despues);
+        for (const QString& x : previas)
+            if (!quedan.contains(x)) rotas << "the annulment of " + a.Comprobante + " changed mark " + x;
+        for (const QString& x : quedan)
+            if (!previas.contains(x)) rotas << "the annulment of " + a.Comprobante + " left mark " + x;
+    }
     // A note is marked received exactly when a reception that stands took it.
     for (const auto& f :
          Lee("SELECT L.IDCOMPROBANTE, L.SECUENCIA, L.CONTROLADOPOR, (SELECT COUNT(*) FROM V_MV_STOCK S WHERE "

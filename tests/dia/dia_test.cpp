@@ -91,7 +91,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             {"4 (a serial is one unit in one deposit)", Regla4()},
             {"5 (an annulment undoes its voucher)", Regla5(p.a, p.antes, p.despues, p.a.Previo)},
             {"6 (every reading of the holdings agrees)", Regla6()},
-            {"7 (marks and trips as the vouchers say)", Regla7(p.a)},
+            {"7 (marks and trips as the vouchers say)", Regla7(p.a, p.antes, p.despues)},
             {"8 (an annulment leaves its trip as it should and no group lower along its history)",
              Regla8(p.a)},
         };
