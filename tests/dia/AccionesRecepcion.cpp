@@ -234,9 +234,13 @@ Accion RecibeRemitos(Dia& d) {
     controles::FlexGrid& g = D.MSFlexGrid1;
     QString nota;
     for (long r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, col::Tipo) == "CPTE") nota = g.TextMatrix(r, col::Numero);
+        if (g.TextMatrix(r, col::Tipo) == "CPTE") {
+            nota = g.TextMatrix(r, col::Numero);
+            a.Notas << nota;
+        }
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
         const QString articulo = g.TextMatrix(r, col::Codigo);
+        a.ArticulosDeNota[nota].insert(articulo.trimmed());
         const double enviada = g.TextMatrix(r, col::CantidadCpte).toDouble();
         const int e = static_cast<int>(enviada);
         QString valor;
@@ -326,6 +330,7 @@ Accion RecibeRemitos(Dia& d) {
     a.DepositoRecepcion = D.Texto("IdDepositoOrigen").trimmed();
     d.operador.UltimoDepositoDiferencias.clear();
     d.operador.Elegidos.clear();
+    d.operador.Elecciones.clear();
     a.ConLineas = true;
     const size_t entregas = lotes.entregas.size();
     a.DesdeLaOrden = d.operador.Mensajes.size();
@@ -346,6 +351,7 @@ Accion RecibeRemitos(Dia& d) {
     a.DepositoDiferencias = d.operador.UltimoDepositoDiferencias;
     a.MotivoDiferencias = d.operador.UltimoMotivoDiferencias;
     a.Elegidos = d.operador.Elegidos;
+    a.Elecciones = d.operador.Elecciones;
     OlvidaListasPedidasAlGrabar(a, lotes, entregas);
     return a;
 }

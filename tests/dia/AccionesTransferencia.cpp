@@ -476,6 +476,7 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     d.operador.DijoNoAGrabar = false;
     d.operador.UltimoMotivoDiferencias.clear();
     d.operador.Elegidos.clear();
+    d.operador.Elecciones.clear();
     const size_t entregas = s.lotes.entregas.size();
     const QString reporteAntes = gReportes->UltimoArchivo();
     s.puerto.Orden = QStringLiteral("?");
@@ -503,6 +504,7 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
                                         : Accion::Rechazada;
     if (!s.puerto.UltimoDeposito.isEmpty()) a.MotivoDiferencias = d.operador.UltimoMotivoDiferencias;
     a.Elegidos = d.operador.Elegidos;
+    a.Elecciones = d.operador.Elecciones;
     // A race that never ran (the question answered No, or never asked) wrote nothing.
     if (!a.Carrera.isEmpty() &&
         Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + a.Carrera + "'") == 0)
@@ -1017,6 +1019,7 @@ Accion DosEstaciones(Dia& d) {
     a3.Carrera.clear();
     a3.Reporte.clear();
     a3.Elegidos.clear();
+    a3.Elecciones.clear();
     a3.OtraEstacion.clear();
     Graba(d, s2, a3);
     return a3;

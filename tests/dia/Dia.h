@@ -85,6 +85,11 @@ struct Accion {
     QString MotivoDiferencias;
     // Every "deposit|motive" the save's differences dialogs went on to (one a note or order).
     QStringList Elegidos;
+    // What the operator chose for each differences question and dialog, in order.
+    std::vector<OperadorDelDia::Eleccion> Elecciones;
+    // A reception: its notes in the order the grid shows them, and the articles of each.
+    QStringList Notas;
+    QMap<QString, QSet<QString>> ArticulosDeNota;
     // The lines the operator typed or the collector counted, as given (a transfer's; a reception's
     // lines are read from its notes).
     std::vector<LineaDada> Lineas;

@@ -2,13 +2,16 @@
 
 #include "dialogs/FrmPerecedero.h"
 #include "dialogs/frmDifStock.h"
+#include "outside/controls/FlexGrid.h"
 #include "outside/controls/TextBox.h"
 #include "outside/maker/OpcionesReporte.h"
+#include "vouchers/GrillaArticulos.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace dia {
@@ -57,9 +60,17 @@ int OperadorDelDia::Responde(const QString& texto, int estilo) {
     if (texto.startsWith(QStringLiteral("¿Desea realizar la"))) return operador::vbYes;
     // The choices the operator has: either answer.
     const std::vector<int> botones = operador::BotonesDeEstilo(estilo);
+    if (botones.size() > 1 && texto.startsWith(QStringLiteral("Se detectaron diferencias"))) {
+        // The order it names: "... en la OC 000100004501X.".
+        static const QRegularExpression kOrden(QStringLiteral(" OC (\\S+?)\\."));
+        ordenPreguntada_ = kOrden.match(texto).captured(1).trimmed();
+        if (Moneda()) return operador::vbYes;
+        Elecciones.push_back({ordenPreguntada_, {}, QString(), QString()});
+        ordenPreguntada_.clear();
+        return operador::vbNo;
+    }
     if (botones.size() > 1 && (texto.contains(QStringLiteral("quedaron con Pendientes")) ||
-                               texto.startsWith(QStringLiteral("IMPORTANTE")) ||
-                               texto.startsWith(QStringLiteral("Se detectaron diferencias"))))
+                               texto.startsWith(QStringLiteral("IMPORTANTE"))))
         return Moneda() ? operador::vbYes : operador::vbNo;
     return operador::RespuestaPorDefecto(estilo);
 }
@@ -98,6 +109,13 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
                 std::uniform_int_distribution<int>(0, static_cast<int>(Motivos.size()) - 1)(azar_));
             Teclea(*v, motivo, otro);
         }
+        // The lines the dialog shows: all it says of what they are.
+        QStringList articulos;
+        if (v->MSFlexGridDif != nullptr)
+            for (long r = 1; r < v->MSFlexGridDif->Rows(); ++r) {
+                const QString codigo = v->MSFlexGridDif->TextMatrix(r, GrillaArticulos::Codigo).trimmed();
+                if (!codigo.isEmpty() && !articulos.contains(codigo)) articulos << codigo;
+            }
         v->cmdAceptar->click();
         if (v->isVisible()) {
             // Refused: the proposed deposit typed back.
@@ -105,11 +123,15 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
             v->cmdAceptar->click();
         }
         if (v->isVisible()) static_cast<QDialog*>(v)->reject();
-        // Where the operator sent them: the deposit typed in its field when it went on.
-        UltimoDepositoDiferencias = v->result() == QDialog::Accepted ? deposito.Text().trimmed() : QString();
-        UltimoMotivoDiferencias = v->result() == QDialog::Accepted ? v->Motivo.trimmed() : QString();
-        if (v->result() == QDialog::Accepted)
-            Elegidos << UltimoDepositoDiferencias + "|" + UltimoMotivoDiferencias;
+        // Where the operator sent them: the deposit and the motive as typed in their fields when it
+        // went on (not what the dialog made of them).
+        const bool fue = v->result() == QDialog::Accepted && !v->Cancelado;
+        UltimoDepositoDiferencias = fue ? deposito.Text().trimmed() : QString();
+        UltimoMotivoDiferencias = fue ? motivo.Text().trimmed() : QString();
+        if (fue) Elegidos << UltimoDepositoDiferencias + "|" + UltimoMotivoDiferencias;
+        Elecciones.push_back(
+            {ordenPreguntada_, articulos, UltimoDepositoDiferencias, UltimoMotivoDiferencias});
+        ordenPreguntada_.clear();
         return v->result();
     }
     if (auto* o = qobject_cast<Dovrant2::FrmOpcionesReporte*>(&d)) {

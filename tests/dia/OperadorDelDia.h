@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace dia {
 
@@ -28,6 +29,17 @@ class OperadorDelDia : public operador::Operador {
     QString UltimoMotivoDiferencias;
     // Every "deposit|motive" a differences dialog went on to, since the action cleared it.
     QStringList Elegidos;
+    // What the operator chose for the differences, question by question and dialog by dialog,
+    // since the action cleared it: the order the transfer's question named, the articles the
+    // dialog's lines showed (all the reception's dialog says of its note), and the deposit and
+    // motive as typed in their fields (empty: the question answered No, or the dialog closed).
+    struct Eleccion {
+        QString Orden;
+        QStringList Articulos;
+        QString Deposito;
+        QString Motivo;
+    };
+    std::vector<Eleccion> Elecciones;
     // Run once, while the next question whether to save or annul is open and before it is
     // answered Yes: another program writing as the operator thinks it over (a race).
     std::function<void()> MientrasPregunta;
@@ -55,6 +67,8 @@ class OperadorDelDia : public operador::Operador {
 
   private:
     int Responde(const QString& texto, int estilo);
+    // The order the last differences question named, for the dialog that follows it.
+    QString ordenPreguntada_;
     bool Moneda(double p = 0.5) { return std::bernoulli_distribution(p)(azar_); }
     std::mt19937& azar_;
 };

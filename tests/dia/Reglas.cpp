@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -1402,6 +1403,44 @@ static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes)
     return rotas;
 }
 
+// Which of the operator's differences choices each note or order of a saved voucher went by
+// (nullptr: none, the question answered No or the dialog closed); a note or order the day cannot
+// tell is left out. A transfer's question names its order, and the deposit first chosen takes
+// every order's after it (no question is asked again). A reception's dialog says its note only by
+// its lines: the dialogs come note by note as the grid shows them, each the next note that holds
+// every article its lines show.
+static std::map<QString, const OperadorDelDia::Eleccion*> EleccionesPorComprobante(const Accion& a) {
+    std::map<QString, const OperadorDelDia::Eleccion*> m;
+    if (a.Tc == QLatin1String("  TR")) {
+        const OperadorDelDia::Eleccion* primera = nullptr;
+        for (const auto& e : a.Elecciones) {
+            if (!e.Orden.isEmpty()) m[e.Orden] = &e;
+            if (primera == nullptr && !e.Deposito.isEmpty()) primera = &e;
+        }
+        // The orders no question asked about: those after the first choice, which takes them.
+        for (const auto& f : Lee("SELECT DISTINCT IdComprobante_Origen FROM V_MV_STOCK WHERE TC = '  TR' AND "
+                                 "IdComprobante = '" +
+                                 a.Comprobante + "'"))
+            if (!m.count(f[0].ToText().trimmed())) m[f[0].ToText().trimmed()] = primera;
+        return m;
+    }
+    qsizetype desde = 0;
+    for (const auto& e : a.Elecciones) {
+        qsizetype j = desde;
+        while (j < a.Notas.size() &&
+               (e.Articulos.isEmpty() ||
+                !std::all_of(e.Articulos.cbegin(), e.Articulos.cend(), [&](const QString& x) {
+                    return a.ArticulosDeNota.value(a.Notas[j]).contains(x);
+                })))
+            ++j;
+        // A dialog no note holds: the rest cannot be told apart.
+        if (j >= a.Notas.size()) break;
+        m[a.Notas[j]] = &e;
+        desde = j + 1;
+    }
+    return m;
+}
+
 QStringList Regla12(const Accion& a, const QStringList& mensajes) {
     QStringList rotas;
     if (a.Como == Accion::Rechazada) {
@@ -1460,21 +1499,36 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
                                                     kFilaDiferencia + " OR IdDeposito <> '" +
                                                     a.Destino.rightJustified(4) + "')"
                                               : "IdDeposito <> '" + recibe.rightJustified(4) + "'";
+    // Each note's or order's differences went where, and with the motive, the operator chose for
+    // that one (`EleccionDe`); where the day cannot tell which dialog was about it, among those chosen.
+    const std::map<QString, const OperadorDelDia::Eleccion*> eleccion = EleccionesPorComprobante(a);
     for (const auto& f :
          Lee("SELECT LTRIM(IdDeposito), LTRIM(RTRIM(ISNULL(IdMotivoStock, ''))), COUNT(*), SUM(CASE WHEN " +
-             kFilaDiferencia + " THEN 0 ELSE 1 END) FROM V_MV_STOCK WHERE TC = '" + a.Tc +
-             "' AND IdComprobante = '" + a.Comprobante + "' AND " + diferencias +
-             " GROUP BY IdDeposito, IdMotivoStock")) {
+             kFilaDiferencia + " THEN 0 ELSE 1 END), IdComprobante_Origen FROM V_MV_STOCK WHERE TC = '" +
+             a.Tc + "' AND IdComprobante = '" + a.Comprobante + "' AND " + diferencias +
+             " GROUP BY IdDeposito, IdMotivoStock, IdComprobante_Origen")) {
         if (transferencia && f[3].ToDouble() > 0)
             rotas << QStringLiteral("%1 rows of transfer %2 went into deposit %3 unmarked as differences")
                          .arg(N(f[3].ToDouble()), a.Comprobante, f[0].ToText());
-        const bool elegido = a.Elegidos.contains(f[0].ToText() + "|" + f[1].ToText());
-        if (!elegido)
+        const QString origen = f[4].ToText().trimmed();
+        const QString fue = f[0].ToText() + "|" + f[1].ToText();
+        const auto e = eleccion.find(origen);
+        if (e != eleccion.end()) {
+            const QString elegida = e->second == nullptr || e->second->Deposito.isEmpty()
+                                        ? QStringLiteral("none")
+                                        : e->second->Deposito + "|" + e->second->Motivo;
+            if (elegida != fue)
+                rotas << QStringLiteral(
+                             "%1 rows of differences of %2 into deposit %3 motive \"%4\"; the operator "
+                             "chose deposit|motive %5 for it")
+                             .arg(N(f[2].ToDouble()), origen, f[0].ToText(), f[1].ToText(), elegida);
+        } else if (!a.Elegidos.contains(fue)) {
             rotas << QStringLiteral(
-                         "%1 rows of differences into deposit %2 motive \"%3\"; the operator chose %4")
-                         .arg(N(f[2].ToDouble()), f[0].ToText(), f[1].ToText(),
+                         "%1 rows of differences of %2 into deposit %3 motive \"%4\"; the operator chose %5")
+                         .arg(N(f[2].ToDouble()), origen, f[0].ToText(), f[1].ToText(),
                               a.Elegidos.isEmpty() ? QStringLiteral("none")
                                                    : "deposit|motive " + a.Elegidos.join(", "));
+        }
     }
     if (!a.ConLineas || recibe.isEmpty()) return rotas;
     // Each line: the quantity typed (or counted) and the collector's units, taken in whole.
