@@ -926,6 +926,7 @@ struct LineaTecleada {
     QString Texto;  // "order code quantity (units a bundle)"
     QString Cantidad;
     QString Listas;
+    QString Articulo;
 };
 std::vector<LineaTecleada> LineasTecleadas(Sesion& s) {
     std::vector<LineaTecleada> l;
@@ -939,7 +940,8 @@ std::vector<LineaTecleada> LineasTecleadas(Sesion& s) {
                  .arg(orden, g.TextMatrix(r, col::Codigo).trimmed(), g.TextMatrix(r, col::Cantidad).trimmed(),
                       g.TextMatrix(r, col::Coeficiente).trimmed()),
              g.TextMatrix(r, col::Cantidad).trimmed(),
-             g.TextMatrix(r, col::NroLote) + u'\n' + g.TextMatrix(r, col::NroSerie)});
+             g.TextMatrix(r, col::NroLote) + u'\n' + g.TextMatrix(r, col::NroSerie),
+             g.TextMatrix(r, col::Codigo).trimmed()});
     }
     return l;
 }
@@ -947,13 +949,15 @@ std::vector<LineaTecleada> LineasTecleadas(Sesion& s) {
 // Whether a refused save left the lines as typed. The lots, serials or date a line lacked are asked
 // on the way and stay when the save is refused (the operator gave them); the units per bundle and
 // the weight then follow what they name, as they do when the line's quantity is typed, so such a
-// line keeps its quantity and nothing else is compared.
-bool QuedanComoSeTeclearon(const std::vector<LineaTecleada>& antes,
-                           const std::vector<LineaTecleada>& despues) {
+// line keeps its quantity and nothing else is compared. Only a line of an article asked during that
+// save (`pedidos`) may change its lists so.
+bool QuedanComoSeTeclearon(const std::vector<LineaTecleada>& antes, const std::vector<LineaTecleada>& despues,
+                           const QSet<QString>& pedidos) {
     if (antes.size() != despues.size()) return false;
     for (size_t i = 0; i < antes.size(); ++i)
-        if (antes[i].Listas == despues[i].Listas ? antes[i].Texto != despues[i].Texto
-                                                 : antes[i].Cantidad != despues[i].Cantidad)
+        if (antes[i].Listas == despues[i].Listas || !pedidos.contains(antes[i].Articulo)
+                ? antes[i].Texto != despues[i].Texto || antes[i].Listas != despues[i].Listas
+                : antes[i].Cantidad != despues[i].Cantidad)
             return false;
     return true;
 }
@@ -1004,11 +1008,19 @@ Accion DosEstaciones(Dia& d) {
     if (a1.Como == Accion::Grabada) a2.OtraEstacion = "saved " + a1.Comprobante;
     if (!a1.Carrera.isEmpty()) a2.CarrerasAntes << a1.Carrera;
     const std::vector<LineaTecleada> tecleadas = LineasTecleadas(s2);
+    const size_t entregas = s2.lotes.entregas.size();
+    const size_t respuestas = s2.puerto.Respuestas.size();
     Graba(d, s2, a2);
     if (a2.Como != Accion::Rechazada) return a2;
-    // A refusal loses nothing typed: the operator goes on, and presses GRABAR again.
+    // A refusal loses nothing typed: the operator goes on, and presses GRABAR again. The articles
+    // whose lots, serials, date or sizes the save asked may hold what was given there.
+    QSet<QString> pedidos;
+    for (size_t i = entregas; i < s2.lotes.entregas.size(); ++i)
+        pedidos.insert(s2.lotes.entregas[i].Articulo.trimmed());
+    for (size_t i = respuestas; i < s2.puerto.Respuestas.size(); ++i)
+        pedidos.insert(s2.puerto.Respuestas[i].Articulo.trimmed());
     const std::vector<LineaTecleada> quedan = LineasTecleadas(s2);
-    if (!QuedanComoSeTeclearon(tecleadas, quedan))
+    if (!QuedanComoSeTeclearon(tecleadas, quedan, pedidos))
         d.operador.Mensajes << "unexpected: workstation 2's refused save changed the lines typed from [" +
                                    Textos(tecleadas) + "] to [" + Textos(quedan) + "]";
     d.TerminaPaso(a2, *d.AntesDelUltimo, d.DesdeElUltimo);
