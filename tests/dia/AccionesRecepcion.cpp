@@ -34,22 +34,35 @@ QStringList Partes(const QString& lista) {
 
 // A note's lists as the operator reads them, entry by entry: another program's marked form read
 // as the posting reads it (an entry's end mark, the character 255, dropped; a lot joined to its
-// serial by it split into both).
-std::pair<QStringList, QStringList> Leidas(const QString& lotes, const QString& series) {
+// serial by it, in either list, split into both). What follows the mark on an article that takes no
+// serials is no serial of it.
+std::pair<QStringList, QStringList> Leidas(const QString& lotes, const QString& series, bool conSerie) {
     const QChar marca(0xFF);
     QStringList l = Partes(lotes);
     QStringList s = Partes(series);
+    const auto parte = [&](QString e) -> std::pair<QString, QString> {
+        if (e.trimmed().endsWith(marca)) e.remove(e.lastIndexOf(marca), 1);
+        const qsizetype p = e.indexOf(marca);
+        if (p < 0) return {e, QString()};
+        return {e.left(p), e.mid(p + 1).remove(marca)};
+    };
     for (qsizetype i = 0; i < l.size(); ++i) {
-        const qsizetype p = l[i].indexOf(marca);
-        if (p < 0) continue;
-        const QString serie = l[i].mid(p + 1);
-        l[i] = l[i].left(p);
+        const auto [lote, serie] = parte(l[i]);
+        l[i] = lote;
         if (!serie.isEmpty()) {
             while (s.size() <= i) s << QString();
             if (s[i].isEmpty()) s[i] = serie;
         }
     }
-    for (QString& x : s) x.remove(marca);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const auto [lote, serie] = parte(s[i]);
+        s[i] = serie.isEmpty() ? lote : serie;
+        if (!serie.isEmpty()) {
+            while (l.size() <= i) l << QString();
+            if (l[i].isEmpty()) l[i] = lote;
+        }
+    }
+    if (!conSerie) s.clear();
     return {l, s};
 }
 
@@ -68,7 +81,7 @@ void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QStr
         if (!l.isEmpty() && d.Moneda(0.1)) l.removeLast();
         return l.isEmpty() ? QString() : "|" + l.join('|') + "|";
     };
-    const auto [l, s] = Leidas(enviados, series);
+    const auto [l, s] = Leidas(enviados, series, conSerie);
     // New serials of their own: a serial typed twice is refused.
     const QString nuevas = QStringLiteral("RX-%1-%2-").arg(d.Semilla).arg(d.Entre(0, 999999));
     // Now and then a line of one lot received as two: the last units under a lot of the operator's
@@ -153,8 +166,10 @@ void LlegaUnRemito(Dia& d) {
                  numero + "' FROM MV_APLICACION WHERE TCO_ORIGEN = '  RM' AND IDCOMPROBANTE_ORIGEN = '" +
                  modelo + "'"});
     // Now and then written by another program in the lists' marked form: each entry followed by the
-    // character 255 before its bar, and an article of lots and serials with each unit's lot joined
-    // to its serial by it.
+    // character 255 before its bar, or each unit's lot joined to its serial by it: on an article of
+    // lots and serials, on one of serials alone (the lot then rides with the serial; now and then in
+    // the serial list), and on one of lots alone (what follows the mark is no serial of it: the whole
+    // line's lot joined to one, or each unit's).
     if (!d.Moneda(0.35)) return;
     const QChar marca(0xFF);
     QStringList marcas;
@@ -164,18 +179,39 @@ void LlegaUnRemito(Dia& d) {
              "L.IdArticulo "
              "WHERE L.TC = '  RM' AND L.IDCOMPROBANTE = '" +
              numero + "'")) {
+        const bool lote = f[3].ToDouble() != 0;
+        const bool serie = f[4].ToDouble() != 0;
+        if (f[5].ToDouble() != 0) continue;
+        const int unidades = std::min(static_cast<int>(f[2].ToDouble()), 50);
+        // Serials short enough for the column (25 characters), and held by no one yet.
+        QString serial;
+        do serial = QStringLiteral("Q%1-").arg(d.Entre(0, 99999), 5, 10, QLatin1Char('0'));
+        while (Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE NroSerie LIKE '%" + serial + "%'") +
+                   Numero("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE Nro_Lote LIKE '%" + serial +
+                          "%' OR Nro_Serie LIKE '%" + serial + "%'") >
+               0);
         QString lista;
-        if (f[3].ToDouble() != 0 && f[4].ToDouble() != 0 && f[5].ToDouble() == 0 && Texto(f[1]) == "NULL") {
-            for (int u = 1; u <= static_cast<int>(f[2].ToDouble()) && u <= 50; ++u)
-                lista += QStringLiteral("|H%1%2S-%3-%1").arg(u).arg(marca).arg(numero);
+        QString columna = QStringLiteral("Nro_Lote");
+        if (serie && Texto(f[1]) == "NULL") {
+            const bool unLote = !lote || d.Moneda(0.3);
+            for (int u = 1; u <= unidades; ++u)
+                lista += "|" + (unLote ? QStringLiteral("L1") : QStringLiteral("H%1").arg(u)) + marca +
+                         serial + QString::number(u);
             lista += "|";
-        } else if (Texto(f[1]) != "NULL" && f[5].ToDouble() == 0) {
+            if (!lote && d.Moneda(0.3)) columna = QStringLiteral("Nro_Serie");
+        } else if (lote && !serie && Texto(f[1]) != "NULL" && d.Moneda(0.4)) {
+            const QString suyo = Partes(f[1].ToText()).value(0);
+            for (int u = 1; u <= unidades; ++u) lista += "|" + suyo + marca + serial + QString::number(u);
+            lista += "|";
+            if (lista.size() > 25 || d.Moneda()) lista = "|" + suyo + marca + serial + "1|";
+        } else if (Texto(f[1]) != "NULL") {
             for (const QString& e : Partes(f[1].ToText())) lista += "|" + e + marca;
             lista += "|";
         } else {
             continue;
         }
-        marcas << "UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '" + lista +
+        if (lista.size() > 25) continue;
+        marcas << "UPDATE V_MV_CPTEINSUMOS SET " + columna + " = '" + lista +
                       "' WHERE TC = '  RM' AND IDCOMPROBANTE = '" + numero +
                       "' AND SECUENCIA = " + f[0].ToText();
     }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace dia {
 
@@ -43,7 +44,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             Tecleado(marcadas);
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
             Llenado();
-        l_.entregas.push_back({Articulo, Series, Lotes});
+        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series, dadas_ ? dadas_->second : Lotes});
     }
 
   private:
@@ -122,6 +123,8 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         QApplication::processEvents();
         // A list that came in the marked form, shown as it came: where its cells, read as the
         // posting reads them (an end mark dropped), say what the operator means, accepted untouched.
+        // What the operator gave is then what the note's entries say, a lot joined to its serial
+        // too (whether or not a column shows it).
         if (marcadas && d_.Moneda(0.5)) {
             bool dicen = true;
             for (const Celda& c : celdas) {
@@ -140,6 +143,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
                 else {
                     Series = v.Series;
                     Lotes = v.Lotes;
+                    dadas_ = {l_.series, l_.lotes};
                     return;
                 }
             }
@@ -197,6 +201,8 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
 
     Dia& d_;
     ListasDelDia& l_;
+    // What the operator gave where it is not what the dialog handed back (serials, lots).
+    std::optional<std::pair<QString, QString>> dadas_;
 };
 
 }  // namespace

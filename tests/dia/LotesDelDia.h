@@ -18,7 +18,8 @@ struct ListasDelDia {
     // What the operator gives the next openings: one entry a unit, "-" for none.
     QString series;
     QString lotes;
-    // What each opening handed back.
+    // What each opening handed back: what the operator gave (a list accepted as it came, what its
+    // entries say).
     struct Entrega {
         QString Articulo;
         QString Series;

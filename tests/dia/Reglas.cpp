@@ -1593,7 +1593,11 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
         const QStringList lotes = Entradas(l.Lotes);
         const QStringList series = Entradas(l.Series);
         const int n = static_cast<int>(l.Cantidad);
-        const bool cuenta = (!c.lote || lotes.size() == n) && (!c.serie || series.size() == n);
+        // A lot given beside a serial counts on an article of serials alone too (it rode joined
+        // to the serial).
+        const bool conLotes = c.lote || std::any_of(lotes.cbegin(), lotes.cend(),
+                                                    [](const QString& x) { return !SinGuion(x).isEmpty(); });
+        const bool cuenta = (!conLotes || lotes.size() == n) && (!c.serie || series.size() == n);
         if (!l.DioListas || !(c.lote || c.serie) || c.perecedero || c.talle || !cuenta || n != l.Cantidad ||
             inciertas.contains(k)) {
             inciertas.insert(k);
@@ -1601,7 +1605,7 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
         }
         lineas.insert(k);
         for (int u = 0; u < n; ++u)
-            porEntrada[k + "|" + (c.lote ? SinGuion(lotes[u]) : QString()) + "|" +
+            porEntrada[k + "|" + (conLotes ? SinGuion(lotes[u]) : QString()) + "|" +
                        (c.serie ? SinGuion(series[u]) : QString())] += 1;
     }
     QMap<QString, double> tomadoPorEntrada;
