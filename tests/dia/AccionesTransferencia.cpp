@@ -344,7 +344,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                             l.Unidad.compare(g.TextMatrix(r, col::Unidad).trimmed(), Qt::CaseInsensitive) ==
                                 0)
                             otras += l.Cantidad;
-                    if (tiene - otras >= valor.toDouble() + 0.0001)
+                    if (tiene - otras >= valor.toDouble() - 0.00005)
                         d.operador.Mensajes
                             << QStringLiteral(
                                    "unexpected: %1 of order %2's article %3 refused as more than "

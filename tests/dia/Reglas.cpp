@@ -23,7 +23,9 @@ struct Sql : prueba::SesionPrueba {
     using SesionPrueba::LeeFilas;
 };
 
-constexpr double kCero = 0.0001;
+// Half the database's last decimal: figures kept to four decimals (and their sums) compare exactly,
+// so a group at -0.0001 is below zero.
+constexpr double kCero = 0.00005;
 
 QString N(double v) {
     return QString::number(std::abs(v) < kCero ? 0 : v, 'g', 10);
