@@ -294,6 +294,12 @@ Accion RecibeRemitos(Dia& d) {
                 valor.clear();
                 break;
         }
+        // Now and then with decimals: taken on a line that takes them, refused on one of lots or
+        // serials (whole units).
+        const bool enteras =
+            Bandera(g.TextMatrix(r, col::PideLote)) || Bandera(g.TextMatrix(r, col::PideSerie));
+        if (!valor.isEmpty() && valor != QLatin1String("0") && d.Moneda(enteras ? 0.04 : 0.25))
+            valor = ConDecimales(d, valor.toDouble());
         const QString linea = nota + "|" + articulo.trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed();
         if (valor.isEmpty())
             intactas.insert(linea);
@@ -302,7 +308,7 @@ Accion RecibeRemitos(Dia& d) {
         if (!valor.isEmpty()) {
             EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt(),
                        g.TextMatrix(r, col::PideTalle) == QLatin1String("1"),
-                       g.TextMatrix(r, col::PideSerie) == QLatin1String("1"));
+                       Bandera(g.TextMatrix(r, col::PideSerie)));
             g.SetRow(r);
             g.SetCol(col::Cantidad);
             const size_t entregas = lotes.entregas.size();

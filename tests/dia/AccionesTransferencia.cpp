@@ -318,6 +318,12 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                                                                   : QString();
                 break;
         }
+        // Now and then with decimals: taken on a line that takes them, refused on one of lots or
+        // serials (whole units).
+        const bool enteras =
+            Bandera(g.TextMatrix(r, col::PideLote)) || Bandera(g.TextMatrix(r, col::PideSerie));
+        if (!valor.isEmpty() && valor.toDouble() > 0 && d.Moneda(enteras ? 0.04 : 0.2))
+            valor = ConDecimales(d, valor.toDouble());
         // The units a bundle typed lower or higher than the article's.
         const int coeficiente = static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble());
         const bool otrasUds = coeficiente > 1 && d.Moneda(0.25);

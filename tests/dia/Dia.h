@@ -6,9 +6,11 @@
 #include "outside/ado/Variant.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <vector>
@@ -159,6 +161,21 @@ struct Dia {
     // shown since `desde`; the next step starts now.
     void TerminaPaso(const Accion& a, const Foto& antes, qsizetype desde);
 };
+
+// A quantity with decimals near `cerca` (a quarter, a half, three quarters, an eighth, a third to
+// the column's four decimals), above zero: what an operator types on a line that takes them.
+inline QString ConDecimales(Dia& d, double cerca) {
+    static const double fracciones[] = {0.25, 0.5, 0.75, 0.125, 0.3333, 0.0001};
+    const double f = fracciones[d.Entre(0, 5)];
+    const double q = std::floor(cerca) - (d.Moneda() ? 1 : 0) + f;
+    return QString::number(q > 0 ? q : f, 'f', 4).remove(QRegularExpression(QStringLiteral("0+$")));
+}
+// A flag of a grid cell as the program reads it ("1", "-1", "True").
+inline bool Bandera(const QString& celda) {
+    const QString t = celda.trimmed();
+    return !t.isEmpty() && t != QLatin1String("0") &&
+           t.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
+}
 
 // ---- the actions (each starts its own document on the session)
 Accion RecibeRemitos(Dia& d);
