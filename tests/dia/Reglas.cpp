@@ -488,7 +488,8 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
     // there): neither below zero. `sin` and `previoSin` leave this program's over-receipt rows out.
     const auto revisa = [&](const QMap<QString, Foto::Grupo>& ahora, const QMap<QString, Foto::Grupo>& sin,
                             const QMap<QString, Foto::Grupo>& previo,
-                            const QMap<QString, Foto::Grupo>& previoSin, const QString& como) {
+                            const QMap<QString, Foto::Grupo>& previoSin,
+                            const QMap<QString, Foto::Grupo>& suyos, const QString& como) {
         // A deposit-wide group's orders, each as written: none that changed is below zero and lower
         // than it stood. (An order holding a spelling that another order's rows, written by another
         // program, sent below zero deposit-wide gives what it holds of it.)
@@ -526,6 +527,16 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
             const bool sinCantidad = s.Cantidad < -kCero;
             const bool sinBaseBajo = !s.SinBase && s.Base < -kCero;
             if (!sinCantidad && !sinBaseBajo) continue;
+            // An annulment that took out of the group exactly what its voucher's rows had brought:
+            // where that leaves it below zero, rule 8 judges the group's history without them (it
+            // may stand where it stood before the voucher, another program's rows below zero).
+            if (a.Anulacion && a.Como == Accion::Grabada && suyos.contains(it.key())) {
+                const Foto::Grupo v = previo.value(it.key());
+                const Foto::Grupo m = suyos.value(it.key());
+                if (std::abs(g.Cantidad - v.Cantidad + m.Cantidad) <= kCero &&
+                    (g.SinBase || v.SinBase || std::abs(g.Base - v.Base + m.Base) <= kCero))
+                    continue;
+            }
             // The rest standing there before, and no lower now: only what is below zero is judged.
             // Boxes taken from a way whose units another program sent below zero leave those
             // units where they stood, and the boxes it still holds are not below zero.
@@ -538,7 +549,8 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
                               g.SinBase ? QStringLiteral("unknown") : N(g.Base));
         }
     };
-    revisa(despues.Grupos, despues.SinCompensar, antes.Grupos, antes.SinCompensar, QString());
+    revisa(despues.Grupos, despues.SinCompensar, antes.Grupos, antes.SinCompensar, a.Previo.Grupos,
+           QString());
     // As the views group them, what this program's save or annulment did: another program that
     // takes a lot held with leading blanks writing it without them sends its own spelling below
     // zero, in this action's race too.
@@ -551,7 +563,7 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
                     (*m)[k].Cantidad -= g.Cantidad;
                     (*m)[k].Base -= g.Base;
                 }
-        revisa(vistas, sin, antes.Vistas, antes.VistasSinCompensar,
+        revisa(vistas, sin, antes.Vistas, antes.VistasSinCompensar, a.Previo.Vistas,
                QStringLiteral(" (the lot's raw text, as the database's views group it)"));
     }
     // The rows that show it: each deposit's and article's, as written.
