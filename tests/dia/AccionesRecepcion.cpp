@@ -218,16 +218,26 @@ void LlegaUnRemito(Dia& d) {
     if (!marcas.isEmpty()) Ejecuta(marcas);
 }
 
-// A line whose dialog the save opened again hands the lists given there: what the line said before
-// is no longer known.
+// A line whose dialog the save opened again hands the lists given there: where the article is one
+// line's alone and was asked once, the answer is that line's; otherwise what the line said before is
+// no longer known.
 void OlvidaListasPedidasAlGrabar(Accion& a, const ListasDelDia& lotes, size_t desde) {
+    QMap<QString, std::vector<size_t>> pedidas;
     for (size_t i = desde; i < lotes.entregas.size(); ++i)
-        for (LineaDada& l : a.Lineas)
-            if (l.Articulo == lotes.entregas[i].Articulo.trimmed()) {
-                l.DioListas = false;
-                l.Lotes.clear();
-                l.Series.clear();
-            }
+        pedidas[lotes.entregas[i].Articulo.trimmed()].push_back(i);
+    for (auto it = pedidas.cbegin(); it != pedidas.cend(); ++it) {
+        const auto deArticulo = [&](const LineaDada& l) { return l.Articulo == it.key(); };
+        const bool suya = it.value().size() == 1 &&
+                          std::count_if(a.Lineas.cbegin(), a.Lineas.cend(), deArticulo) == 1 &&
+                          !lotes.entregas[it.value().front()].Cancelada;
+        for (LineaDada& l : a.Lineas) {
+            if (!deArticulo(l)) continue;
+            l.DioListas = suya;
+            l.Lotes = suya ? lotes.entregas[it.value().front()].Lotes : QString();
+            l.Series = suya ? lotes.entregas[it.value().front()].Series : QString();
+            l.CantidadListas = suya ? l.Cantidad : -1;
+        }
+    }
 }
 
 Accion RecibeRemitos(Dia& d) {
@@ -268,6 +278,77 @@ Accion RecibeRemitos(Dia& d) {
     QSet<QString> intactas;
     QSet<QString> tocadas;
     controles::FlexGrid& g = D.MSFlexGrid1;
+    // Each article row's note, and its line among those the operator typed (-1: none yet).
+    QMap<long, QString> notaDe;
+    QMap<long, qsizetype> lineaDe;
+    // The operator types the quantity of row `r`: the cell's check asks its lots and serials (the
+    // day's choice for that many units, or the dialog cancelled) and its expiry date (cancelled too);
+    // true when the cell took it. What the line last took is kept: a cancelled dialog gave nothing.
+    const auto teclea = [&](long r, const QString& valor, bool cancela) {
+        if (!cancela)
+            EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt(),
+                       g.TextMatrix(r, col::PideTalle) == QLatin1String("1"),
+                       Bandera(g.TextMatrix(r, col::PideSerie)));
+        g.SetRow(r);
+        g.SetCol(col::Cantidad);
+        const size_t entregas = lotes.entregas.size();
+        const int fechas = d.operador.FechasPedidas;
+        const qsizetype dadas = d.operador.FechasDadas.size();
+        lotes.cancela = cancela;
+        d.operador.CancelaFecha = cancela;
+        D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);
+        lotes.cancela = false;
+        d.operador.CancelaFecha = false;
+        if (D.Estado.HuboError) return false;
+        g.SetTextMatrix(r, col::Cantidad, valor);
+        if (!lineaDe.contains(r)) {
+            a.Lineas.emplace_back(notaDe.value(r), g.TextMatrix(r, col::Codigo).trimmed(),
+                                  g.TextMatrix(r, col::Unidad).trimmed(), valor.toDouble());
+            a.Lineas.back().Fila = r;
+            lineaDe[r] = static_cast<qsizetype>(a.Lineas.size()) - 1;
+        }
+        LineaDada& l = a.Lineas[static_cast<size_t>(lineaDe[r])];
+        // A new quantity takes a weight typed before it with it.
+        if (l.Cantidad != valor.toDouble()) l.Base = -1;
+        l.Cantidad = valor.toDouble();
+        l.Tecleada = true;
+        if (lotes.entregas.size() > entregas) {
+            l.PidioListas = true;
+            const ListasDelDia::Entrega& e = lotes.entregas.back();
+            if (!e.Cancelada) {
+                l.DioListas = true;
+                l.Lotes = e.Lotes;
+                l.Series = e.Series;
+                l.CantidadListas = l.Cantidad;
+            }
+        }
+        // A line that takes nothing in keeps no lists: the cell empties them.
+        if (!(l.Cantidad > 0)) {
+            l.DioListas = false;
+            l.Lotes.clear();
+            l.Series.clear();
+        }
+        if (d.operador.FechasPedidas > fechas) l.PidioFecha = true;
+        // The date typed for the line, where it was asked once (a cancelled date box leaves the
+        // line's date as it was).
+        if (d.operador.FechasDadas.size() == dadas + 1 && !d.operador.FechasDadas.last().isEmpty())
+            l.FechaOTalle = d.operador.FechasDadas.last();
+        return true;
+    };
+    // Another quantity for a line already typed: the same, more, less, or above what the note sent.
+    const auto otra = [&](double actual, double enviada) {
+        const int q = static_cast<int>(actual);
+        switch (d.Entre(0, 3)) {
+            case 0:
+                return QString::number(q);
+            case 1:
+                return QString::number(q + d.Entre(1, 3));
+            case 2:
+                return QString::number(q > 1 ? q - d.Entre(1, q - 1) : 1);
+            default:
+                return QString::number(static_cast<int>(enviada) + d.Entre(1, 3));
+        }
+    };
     QString nota;
     for (long r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") {
@@ -275,6 +356,7 @@ Accion RecibeRemitos(Dia& d) {
             a.Notas << nota;
         }
         if (g.TextMatrix(r, col::Tipo) != "A") continue;
+        notaDe[r] = nota;
         const QString articulo = g.TextMatrix(r, col::Codigo);
         a.ArticulosDeNota[nota].insert(articulo.trimmed());
         const double enviada = g.TextMatrix(r, col::CantidadCpte).toDouble();
@@ -306,35 +388,22 @@ Accion RecibeRemitos(Dia& d) {
         else
             tocadas.insert(linea);
         if (!valor.isEmpty()) {
-            EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt(),
-                       g.TextMatrix(r, col::PideTalle) == QLatin1String("1"),
-                       Bandera(g.TextMatrix(r, col::PideSerie)));
-            g.SetRow(r);
-            g.SetCol(col::Cantidad);
-            const size_t entregas = lotes.entregas.size();
-            const int fechas = d.operador.FechasPedidas;
-            const qsizetype dadas = d.operador.FechasDadas.size();
-            D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);
-            const bool paso = !D.Estado.HuboError;
-            if (paso) g.SetTextMatrix(r, col::Cantidad, valor);
-            if (paso) {
-                LineaDada l{nota, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(),
-                            valor.toDouble()};
-                if (lotes.entregas.size() > entregas) {
-                    l.DioListas = true;
-                    l.Lotes = lotes.entregas.back().Lotes;
-                    l.Series = lotes.entregas.back().Series;
-                }
-                l.PidioListas = lotes.entregas.size() > entregas;
-                l.PidioFecha = d.operador.FechasPedidas > fechas;
-                // The date typed for the line, where it was asked once.
-                if (d.operador.FechasDadas.size() == dadas + 1) l.FechaOTalle = d.operador.FechasDadas.last();
-                a.Lineas.push_back(l);
-            }
+            const bool paso = teclea(r, valor, false);
             hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
                          .arg(nota, articulo, valor)
                          .arg(enviada)
                          .arg(paso ? "" : " (refused)", lotes.lotes, lotes.series);
+            // Now and then the operator changes its mind once the line's lots, serials or expiry
+            // date were given: another quantity, and the dialog that opens then cancelled.
+            if (paso && lineaDe.contains(r)) {
+                const LineaDada& l = a.Lineas[static_cast<size_t>(lineaDe[r])];
+                if ((l.DioListas || l.PidioFecha) && d.Moneda(0.25)) {
+                    const QString nuevo = otra(l.Cantidad, enviada);
+                    const bool tomo = teclea(r, nuevo, true);
+                    hecho << QStringLiteral("%1 %2 typed %3 instead, its dialogs cancelled%4")
+                                 .arg(nota, articulo, nuevo, tomo ? "" : " (refused)");
+                }
+            }
         }
         // A weighed line (its flag as the master gives it: "1", "-1", "True"): now and then its
         // weight typed, which its received rows then carry.
@@ -350,20 +419,37 @@ Accion RecibeRemitos(Dia& d) {
             if (paso) g.SetTextMatrix(r, col::CantidadVenta, peso);
             hecho << QStringLiteral("%1 %2 weighs %3%4").arg(nota, articulo, peso, paso ? "" : " (refused)");
             if (paso) {
-                const double recibida = valor.isEmpty() ? enviada : valor.toDouble();
-                auto linea = std::find_if(a.Lineas.begin(), a.Lineas.end(), [&](const LineaDada& l) {
-                    return l.Orden == nota && l.Articulo == articulo.trimmed();
-                });
-                if (linea == a.Lineas.end() && recibida > 0) {
+                if (!lineaDe.contains(r) && enviada > 0) {
                     // A line left as sent, weighed: it takes in what was sent, at this weight.
                     a.Lineas.emplace_back(nota, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(),
-                                          recibida);
+                                          enviada);
                     a.Lineas.back().Tecleada = false;
-                    linea = a.Lineas.end() - 1;
+                    a.Lineas.back().Fila = r;
+                    lineaDe[r] = static_cast<qsizetype>(a.Lineas.size()) - 1;
                 }
-                if (linea != a.Lineas.end() && recibida > 0) linea->Base = peso.toDouble();
+                if (lineaDe.contains(r)) {
+                    LineaDada& l = a.Lineas[static_cast<size_t>(lineaDe[r])];
+                    if (l.Cantidad > 0) l.Base = peso.toDouble();
+                }
             }
         }
+    }
+    // Now and then the operator goes back to a line it typed and types its quantity again (the same,
+    // more, less, above the note), answering the dialogs that open or cancelling them.
+    std::vector<long> tecleadas;
+    for (auto it = lineaDe.cbegin(); it != lineaDe.cend(); ++it)
+        if (a.Lineas[static_cast<size_t>(it.value())].Tecleada) tecleadas.push_back(it.key());
+    if (!tecleadas.empty() && d.Moneda(0.3)) {
+        const long r = d.Uno(tecleadas);
+        const LineaDada& l = a.Lineas[static_cast<size_t>(lineaDe[r])];
+        const QString nuevo = otra(l.Cantidad, g.TextMatrix(r, col::CantidadCpte).toDouble());
+        const bool cancela = d.Moneda(0.6);
+        const bool tomo = teclea(r, nuevo, cancela);
+        hecho << QStringLiteral("back to %1 %2: typed %3%4%5")
+                     .arg(notaDe.value(r), g.TextMatrix(r, col::Codigo).trimmed(), nuevo,
+                          cancela ? QStringLiteral(", its dialogs cancelled")
+                                  : QStringLiteral(" [") + lotes.lotes + " " + lotes.series + "]",
+                          tomo ? "" : " (refused)");
     }
     a.Que += ": " + hecho.join("; ");
     a.Comprobante = D.Texto("SUCURSAL") + D.Texto("NUMERO") + D.Texto("LETRA");

@@ -48,12 +48,14 @@ class PuertoDelDia : public prueba::PuertoGuionado {
     }
     QString Origen;
     QString Orden;  // the order of the line being edited
+    // The expiry date and sizes asked next are cancelled (the operator changed its mind).
+    bool Cancela = false;
 
     QString PideVencimiento(const QString&, const QString& Articulo, const QString&) override {
         // Mostly a date the origin holds of it (none when it holds none), now and then one it does
         // not hold (refused) or none.
         const QString fecha = [&] {
-            if (d_.Moneda(0.15)) return QString();
+            if (Cancela || d_.Moneda(0.15)) return QString();
             std::vector<QString> fechas;
             // A date held is a lot of 8 that reads as one (a lot such as "LN88-948" is none).
             for (const QString& f : Lotes(Articulo, QStringLiteral("LEN(LTRIM(RTRIM(NroLote))) = 8")))
@@ -73,7 +75,7 @@ class PuertoDelDia : public prueba::PuertoGuionado {
         // Now and then as they come (refused when the line must say them), mostly all of it in one
         // size the origin holds.
         Respuestas.push_back({OrdenDeLaFila(), IdArticulo.trimmed(), QString()});
-        if (d_.Moneda(0.15)) return;
+        if (Cancela || d_.Moneda(0.15)) return;
         std::vector<QString> talles;
         for (const QString& f : Lotes(IdArticulo, QStringLiteral("NOT NroLote IS NULL"))) talles.push_back(f);
         // None held by size: one the dialog offers (the origin gives it from what it holds without).
@@ -281,6 +283,50 @@ double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QS
 QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
     QStringList hecho;
     controles::FlexGrid& g = s.D().MSFlexGrid1;
+    // The operator types the quantity of line `i` (of row `r`) again: its lots and serials the day's
+    // choice for that many units, or the dialogs that open then cancelled (and the expiry date's
+    // and sizes' too); what the line last took is kept, a cancelled dialog giving nothing.
+    const auto reteclea = [&](size_t i, const QString& nuevo, bool cancela) {
+        const long r = a.Lineas[i].Fila;
+        s.puerto.Orden = a.Lineas[i].Orden;
+        if (!cancela) EligeLotes(d, s, a.Lineas[i].Orden, a.Lineas[i].Articulo, nuevo.toInt());
+        const size_t entregas = s.lotes.entregas.size();
+        s.lotes.cancela = cancela;
+        s.puerto.Cancela = cancela;
+        const bool paso = Edita(s, r, col::Cantidad, QStringLiteral("Cantidad"), nuevo);
+        s.lotes.cancela = false;
+        s.puerto.Cancela = false;
+        if (!paso) return false;
+        LineaDada& l = a.Lineas[i];
+        // A new quantity takes the units a bundle were typed for with it.
+        if (l.Cantidad != nuevo.toDouble()) l.Base = -1;
+        l.Cantidad = nuevo.toDouble();
+        if (s.lotes.entregas.size() > entregas && !s.lotes.entregas.back().Cancelada) {
+            l.DioListas = true;
+            l.Lotes = s.lotes.entregas.back().Lotes;
+            l.Series = s.lotes.entregas.back().Series;
+            l.CantidadListas = l.Cantidad;
+        }
+        return true;
+    };
+    // Another quantity for a line already typed: the same, more, less, or above what the order or
+    // the trip holds.
+    const auto otra = [&](size_t i) {
+        const int q = static_cast<int>(a.Lineas[i].Cantidad);
+        switch (d.Entre(0, 3)) {
+            case 0:
+                return QString::number(q);
+            case 1:
+                return QString::number(q + d.Entre(1, 3));
+            case 2:
+                return QString::number(q > 1 ? q - d.Entre(1, q - 1) : 1);
+            default:
+                return QString::number(
+                    static_cast<int>(g.TextMatrix(a.Lineas[i].Fila, col::CantidadCpte).toDouble()) +
+                    d.Entre(1, 3));
+        }
+    };
+    const size_t primera = a.Lineas.size();
     QString orden;
     for (long r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
@@ -337,6 +383,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         s.puerto.Orden = orden;
         if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, valor.toInt());
         const size_t entregas = s.lotes.entregas.size();
+        const size_t respuestas = s.puerto.Respuestas.size();
         const qsizetype dichos = d.operador.Mensajes.size();
         const bool paso = Edita(s, r, col::Cantidad, QStringLiteral("Cantidad"), valor);
         // Refused as more than the origin holds of the order: it holds what the day reads, less what
@@ -365,10 +412,12 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         if (paso && !valor.isEmpty()) {
             LineaDada l{orden, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(), valor.toDouble()};
             l.UdsTecleadas = otrasUds;
+            l.Fila = r;
             if (s.lotes.entregas.size() > entregas) {
                 l.DioListas = true;
                 l.Lotes = s.lotes.entregas.back().Lotes;
                 l.Series = s.lotes.entregas.back().Series;
+                l.CantidadListas = l.Cantidad;
             }
             a.Lineas.push_back(l);
             // Now and then the units a bundle typed again as the window shows them (8.33 of boxes
@@ -389,6 +438,30 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                      .arg(orden, articulo, valor.isEmpty() ? QStringLiteral("none") : valor)
                      .arg(propuesta)
                      .arg(paso ? "" : " (refused)", s.lotes.lotes, s.lotes.series);
+        // Now and then the operator changes its mind once the line's lots, serials, expiry date or
+        // sizes were given: another quantity, and the dialogs that open then cancelled.
+        const bool pidio = a.Lineas.size() > primera && a.Lineas.back().Fila == r &&
+                           (a.Lineas.back().DioListas || s.puerto.Respuestas.size() > respuestas);
+        if (paso && !valor.isEmpty() && pidio && d.Moneda(0.25)) {
+            const QString nuevo = otra(a.Lineas.size() - 1);
+            const bool tomo = reteclea(a.Lineas.size() - 1, nuevo, true);
+            hecho << QStringLiteral("%1 %2 typed %3 instead, its dialogs cancelled%4")
+                         .arg(orden, articulo, nuevo, tomo ? "" : " (refused)");
+        }
+    }
+    // Now and then the operator goes back to a line it typed and types its quantity again (the same,
+    // more, less, above the order or the trip), answering the dialogs that open or cancelling them.
+    if (a.Lineas.size() > primera && d.Moneda(0.3)) {
+        const size_t i =
+            static_cast<size_t>(d.Entre(static_cast<int>(primera), static_cast<int>(a.Lineas.size()) - 1));
+        const QString nuevo = otra(i);
+        const bool cancela = d.Moneda(0.6);
+        const bool tomo = reteclea(i, nuevo, cancela);
+        hecho << QStringLiteral("back to %1 %2: typed %3%4%5")
+                     .arg(a.Lineas[i].Orden, a.Lineas[i].Articulo, nuevo,
+                          cancela ? QStringLiteral(", its dialogs cancelled")
+                                  : QStringLiteral(" [") + s.lotes.lotes + " " + s.lotes.series + "]",
+                          tomo ? "" : " (refused)");
     }
     return hecho;
 }
@@ -486,7 +559,18 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     const size_t entregas = s.lotes.entregas.size();
     const QString reporteAntes = gReportes->UltimoArchivo();
     s.puerto.Orden = QStringLiteral("?");
+    // Lists the save asks again (a line whose quantity the operator typed again, cancelling the
+    // dialog that opened then): the day's choice for a line of that article and quantity.
+    const bool propio = !s.lotes.alAbrir;
+    if (propio)
+        s.lotes.alAbrir = [&d, &s, &a](const QString& articulo, double cantidad) {
+            std::vector<QString> de;
+            for (const LineaDada& l : a.Lineas)
+                if (l.Articulo == articulo && l.Cantidad == cantidad) de.push_back(l.Orden);
+            if (!de.empty()) EligeLotes(d, s, d.Uno(de), articulo, static_cast<int>(cantidad));
+        };
     s.D().Pendrix1_click(QStringLiteral("GRABAR"));
+    if (propio) s.lotes.alAbrir = nullptr;
     d.operador.MientrasPregunta = nullptr;
     // Each line's expiry date or size as last answered for it; asked again at the save (the order
     // unknown there) or left as it was, none is certain.
@@ -766,8 +850,12 @@ Accion RondaColectora(Dia& d) {
         CierreDelViaje(a, viaje);
         if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     }
-    // A counted line whose order the reference cannot tell: the lines are not known whole.
-    if (ciegas) a.ConLineas = false;
+    // A counted line whose order the reference cannot tell: the lines are not known whole, nor
+    // whose lists the save asked.
+    if (ciegas) {
+        a.ConLineas = false;
+        for (LineaDada& l : a.Lineas) l.DioListas = false;
+    }
     // The collector brings no lots: they are asked at the save. Where the article is one line's
     // alone and was asked once, its lots are that line's (the rules then judge them, and a refusal of
     // boxes the origin holds lot by lot).
@@ -782,10 +870,11 @@ Accion RondaColectora(Dia& d) {
                     dada = &s.lotes.entregas[i];
                     ++dadas;
                 }
-            if (lineas != 1 || dadas != 1) continue;
+            if (lineas != 1 || dadas != 1 || dada->Cancelada) continue;
             l.DioListas = true;
             l.Lotes = dada->Lotes;
             l.Series = dada->Series;
+            l.CantidadListas = l.Cantidad;
         }
     return a;
 }

@@ -46,8 +46,8 @@ struct Foto {
 };
 
 // What the operator gave one line of a saved voucher: its order (a reception: its note), article and
-// unit, the quantity typed (or counted by the collector), and what its lot and serial dialog handed
-// back, each entry one unit ("" none asked).
+// unit, the quantity last typed (or counted by the collector), and what its lot and serial dialog
+// last handed back when answered, each entry one unit ("" none asked).
 struct LineaDada {
     LineaDada(const QString& orden, const QString& articulo, const QString& unidad, double cantidad)
         : Orden(orden), Articulo(articulo), Unidad(unidad), Cantidad(cantidad) {}
@@ -58,6 +58,10 @@ struct LineaDada {
     QString Lotes;
     QString Series;
     bool DioListas = false;  // the dialog was answered for this line
+    // The quantity those lists were given for: the operator may have typed another since and
+    // cancelled the dialog that opened then (their lists then no longer make up the line).
+    double CantidadListas = -1;
+    long Fila = -1;  // the line's row in the grid
     // The line's quantity was typed (not left as sent), and then asked its lots and serials, and its
     // expiry date.
     bool Tecleada = true;

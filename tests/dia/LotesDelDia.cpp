@@ -34,6 +34,12 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
     void PoneArticulo(const QString&) override {}
 
     void MuestraModal() override {
+        if (l_.cancela && !EsConsultaDeSerieLote) {
+            l_.cancela = false;
+            Cancelado();
+            l_.entregas.push_back({Articulo, Series, Lotes, true});
+            return;
+        }
         if (l_.alAbrir && !EsConsultaDeSerieLote) l_.alAbrir(Articulo.trimmed(), Cantidad);
         Series = l_.series;
         Lotes = l_.lotes;
@@ -98,6 +104,22 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         return celdas;
     }
 
+    // The real dialog as it opens on the line, cancelled: with its button, or with Escape.
+    void Cancelado() {
+        FrmCargaLotesySeries v;
+        Abre(v);
+        v.show();
+        QApplication::setActiveWindow(&v);
+        QApplication::processEvents();
+        if (d_.Moneda()) {
+            v.VistaGrilla->setFocus();
+            QTest::keyClick(&v, Qt::Key_Escape);
+        }
+        if (v.isVisible()) v.CmdCancelar->click();
+        Series = v.Series;
+        Lotes = v.Lotes;
+    }
+
     // The real dialog given the day's lists row by row and accepted; where it refuses them (a
     // serial missing), the operator cancels and the line keeps what it had.
     void Llenado() {
@@ -143,7 +165,8 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
                 else {
                     Series = v.Series;
                     Lotes = v.Lotes;
-                    dadas_ = {l_.series, l_.lotes};
+                    // (Where the operator's reading names every row.)
+                    if (UnaEntradaPorFila()) dadas_ = {l_.series, l_.lotes};
                     return;
                 }
             }

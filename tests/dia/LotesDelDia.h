@@ -3,8 +3,8 @@
 // chose where they have a row a unit, as the real dialog's answers do (others go through the real
 // dialog, which fills or refuses them); now and then the real dialog, its cells typed with keys by
 // the operator, one entry with a separator of a stored list inside it ("|" or the character 255),
-// which the dialog must refuse with a message: the operator then types that entry as meant. Every
-// opening's answer is kept for the rules.
+// which the dialog must refuse with a message: the operator then types that entry as meant; and the
+// real dialog cancelled, when the operator asks it. Every opening's answer is kept for the rules.
 #include "Dia.h"
 #include "vouchers/FormulariosCptes.h"
 
@@ -20,12 +20,16 @@ struct ListasDelDia {
     QString lotes;
     // What each opening handed back: what the operator gave (a list accepted as it came, what its
     // entries say).
+    // A cancelled opening hands back the line's earlier lists: the operator gave nothing there.
     struct Entrega {
         QString Articulo;
         QString Series;
         QString Lotes;
+        bool Cancelada = false;
     };
     std::vector<Entrega> entregas;
+    // The next opening is cancelled (the operator changed its mind about the line's quantity).
+    bool cancela = false;
     // Where set, chooses what the next opening gives from the article and the units it asks (a
     // save's dialog on a line whose lots the operator has not given yet: the collector's).
     std::function<void(const QString& articulo, double cantidad)> alAbrir;

@@ -147,7 +147,7 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         ++FechasPedidas;
         v->show();
         QString fecha;
-        if (Moneda(0.3)) {
+        if (CancelaFecha || Moneda(0.3)) {
             v->cmdCancelar->click();
         } else {
             fecha = Moneda() ? QStringLiteral("31/12/2026") : QStringLiteral("15/01/2027");

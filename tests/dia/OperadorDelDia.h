@@ -51,6 +51,8 @@ class OperadorDelDia : public operador::Operador {
     // (yyyymmdd; "" where left without one).
     int FechasPedidas = 0;
     QStringList FechasDadas;
+    // The next expiry date box is cancelled (the operator changed its mind about the line).
+    bool CancelaFecha = false;
 
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& mensaje, const QString&, const QString&) override {

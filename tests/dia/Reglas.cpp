@@ -1253,11 +1253,15 @@ QStringList Regla11(const Accion& a) {
                              "date was never asked")
                              .arg(a.Comprobante, l.Orden, l.Articulo, N(l.Cantidad));
         }
+    // The serials last given (the operator may have typed another quantity since and cancelled the
+    // dialog that opened then): while the quantity has room for them all, each keeps its unit;
+    // where it has not, no other serial is taken in.
     QMap<QString, QStringList> dadas;  // order|article -> serials given
+    QMap<QString, double> unidades;    // order|article -> the units its lines take
     for (const LineaDada& l : a.Lineas) {
         if (!l.DioListas || !clases.value(l.Articulo).serie) continue;
-        const QStringList series = Entradas(l.Series).mid(0, static_cast<qsizetype>(l.Cantidad));
-        for (const QString& x : series)
+        unidades[l.Orden + "|" + l.Articulo] += l.Cantidad;
+        for (const QString& x : Entradas(l.Series))
             if (!SinGuion(x).isEmpty()) dadas[l.Orden + "|" + l.Articulo] << SinGuion(x);
     }
     if (dadas.isEmpty()) return rotas;
@@ -1275,10 +1279,14 @@ QStringList Regla11(const Accion& a) {
         QStringList tiene = tienen.value(it.key());
         dada.sort();
         tiene.sort();
-        if (dada != tiene)
-            rotas << QStringLiteral("%1 %2 line %3: the operator gave serials [%4], deposit %5 took [%6]")
-                         .arg(a.Tc.trimmed(), a.Comprobante, it.key(), dada.join(", "), deposito,
-                              tiene.join(", "));
+        const bool caben = dada.size() <= unidades.value(it.key()) + kCero;
+        bool ajena = false;
+        for (const QString& x : tiene) ajena = ajena || !dada.contains(x);
+        if (caben ? dada != tiene : ajena)
+            rotas << QStringLiteral(
+                         "%1 %2 line %3 of %4 units: the operator gave serials [%5], deposit %6 took [%7]")
+                         .arg(a.Tc.trimmed(), a.Comprobante, it.key(), N(unidades.value(it.key())),
+                              dada.join(", "), deposito, tiene.join(", "));
     }
     return rotas;
 }
@@ -1633,6 +1641,40 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
     rotas << DiceLoQueTiene(dadoPorEntrada, tomadoPorEntrada,
                             "entry %1 (order|article|lot|serial): the operator's dialog gave %2, deposit " +
                                 recibe + " took %3 (" + a.Tc.trimmed() + " " + a.Comprobante + ")");
+    // A lot never covers units it was not given for: what a line's last answered dialog gave it
+    // (the operator may have typed another quantity since and cancelled the dialog then), entry by
+    // entry, bounds what each lot takes in.
+    QMap<QString, double> dadoPorLote;  // order|article|lot -> units given
+    QSet<QString> conLote;              // order|article whose every line gave its lots
+    QSet<QString> sinLote;
+    for (const LineaDada& l : a.Lineas) {
+        const Clase c = clases.value(l.Articulo);
+        const QString k = l.Orden + "|" + l.Articulo;
+        const QStringList lotes = Entradas(l.Lotes);
+        if (!l.DioListas || c.perecedero || c.talle ||
+            std::none_of(lotes.cbegin(), lotes.cend(),
+                         [](const QString& x) { return !SinGuion(x).isEmpty(); })) {
+            sinLote.insert(k);
+            continue;
+        }
+        conLote.insert(k);
+        for (const QString& x : lotes)
+            if (!SinGuion(x).isEmpty()) dadoPorLote[k + "|" + SinGuion(x)] += 1;
+    }
+    QMap<QString, double> tomadoPorLote;
+    for (auto it = entradas.cbegin(); it != entradas.cend(); ++it) {
+        const QString k = it.key().section('|', 0, 1);
+        if (conLote.contains(k) && !sinLote.contains(k) && !it.key().section('|', 2, 2).isEmpty())
+            tomadoPorLote[it.key().section('|', 0, 2)] += it.value().first;
+    }
+    for (auto it = tomadoPorLote.cbegin(); it != tomadoPorLote.cend(); ++it)
+        if (it.value() > dadoPorLote.value(it.key()) + kCero)
+            rotas << QStringLiteral(
+                         "lot %1 (order|article|lot): deposit %2 took %3 under it, the operator's dialog "
+                         "gave it "
+                         "for %4 (%5 %6)")
+                         .arg(it.key(), recibe, N(it.value()), N(dadoPorLote.value(it.key())), a.Tc.trimmed(),
+                              a.Comprobante);
     // An expiry date or a size (kept where a lot is) as answered for a line of an article that takes
     // no lot and no serial: the whole line under it.
     QMap<QString, double> dadoPorFecha;
