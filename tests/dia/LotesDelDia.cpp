@@ -50,7 +50,8 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             Tecleado(marcadas);
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
             Llenado();
-        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series, dadas_ ? dadas_->second : Lotes});
+        l_.entregas.push_back(
+            {Articulo, dadas_ ? dadas_->first : Series, dadas_ ? dadas_->second : Lotes, cancelada_});
     }
 
   private:
@@ -130,6 +131,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         QApplication::processEvents();
         v.CmdAceptar->click();
         if (v.isVisible()) v.CmdCancelar->click();
+        cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
     }
@@ -207,6 +209,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
                        .arg(celdas[mala].texto + separador + "X9", Articulo.trimmed());
         // Still refused (a serial left blank, one typed twice: the day's choice): given up.
         if (v.isVisible()) v.CmdCancelar->click();
+        cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
     }
@@ -226,6 +229,8 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
     ListasDelDia& l_;
     // What the operator gave where it is not what the dialog handed back (serials, lots).
     std::optional<std::pair<QString, QString>> dadas_;
+    // The real dialog ended cancelled (a list it kept refusing given up): the operator gave nothing.
+    bool cancelada_ = false;
 };
 
 }  // namespace
