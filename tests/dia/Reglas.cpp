@@ -369,8 +369,21 @@ static QStringList Regla2Entradas(const Accion& a) {
             (lista(enviado) != lista(recibido) || !lista(diferencias).isEmpty()))
             rotas << QStringLiteral("note line %1 left as sent: sent [%2], received [%3], differences [%4]")
                          .arg(it.key(), lista(enviado), lista(recibido), lista(diferencias));
+        // The one lot the note names for every unit: a unit whose serial the note cannot tell (the
+        // units received took none of the note's serials) goes to the differences with that lot alone.
+        QSet<QString> lotesEnviados;
+        QSet<QString> seriesEnviadas;
+        for (auto x = enviado.cbegin(); x != enviado.cend(); ++x) {
+            lotesEnviados.insert(x.key().section('|', 0, 0));
+            if (!x.key().section('|', 1).isEmpty()) seriesEnviadas.insert(x.key().section('|', 1));
+        }
+        bool ninguna = true;
+        for (auto x = recibido.cbegin(); x != recibido.cend(); ++x)
+            if (x.value() > kCero && seriesEnviadas.contains(x.key().section('|', 1))) ninguna = false;
+        const QString unLote =
+            lotesEnviados.size() == 1 && ninguna ? *lotesEnviados.begin() + "|" : QStringLiteral("|");
         for (auto e = diferencias.cbegin(); e != diferencias.cend(); ++e) {
-            if (e.value() < kCero || e.key() == QLatin1String("|")) continue;
+            if (e.value() < kCero || e.key() == QLatin1String("|") || e.key() == unLote) continue;
             const double queda = enviado.value(e.key()) - std::max(0.0, recibido.value(e.key()));
             if (e.value() > queda + kCero)
                 rotas << QStringLiteral(
