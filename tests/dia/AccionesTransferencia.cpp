@@ -309,11 +309,11 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         }
         return true;
     };
-    // Another quantity for a line already typed: the same, more, less, or above what the order or
-    // the trip holds.
-    const auto otra = [&](size_t i) {
+    // Another quantity for a line already typed: the same (most often when going back to it), more,
+    // less, or above what the order or the trip holds.
+    const auto otra = [&](size_t i, bool volviendo) {
         const int q = static_cast<int>(a.Lineas[i].Cantidad);
-        switch (d.Entre(0, 3)) {
+        switch (volviendo && d.Moneda(0.3) ? 0 : d.Entre(0, 3)) {
             case 0:
                 return QString::number(q);
             case 1:
@@ -443,7 +443,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         const bool pidio = a.Lineas.size() > primera && a.Lineas.back().Fila == r &&
                            (a.Lineas.back().DioListas || s.puerto.Respuestas.size() > respuestas);
         if (paso && !valor.isEmpty() && pidio && d.Moneda(0.25)) {
-            const QString nuevo = otra(a.Lineas.size() - 1);
+            const QString nuevo = otra(a.Lineas.size() - 1, false);
             const bool tomo = reteclea(a.Lineas.size() - 1, nuevo, true);
             hecho << QStringLiteral("%1 %2 typed %3 instead, its dialogs cancelled%4")
                          .arg(orden, articulo, nuevo, tomo ? "" : " (refused)");
@@ -454,7 +454,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
     if (a.Lineas.size() > primera && d.Moneda(0.3)) {
         const size_t i =
             static_cast<size_t>(d.Entre(static_cast<int>(primera), static_cast<int>(a.Lineas.size()) - 1));
-        const QString nuevo = otra(i);
+        const QString nuevo = otra(i, true);
         const bool cancela = d.Moneda(0.6);
         const bool tomo = reteclea(i, nuevo, cancela);
         hecho << QStringLiteral("back to %1 %2: typed %3%4%5")

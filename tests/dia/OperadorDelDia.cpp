@@ -87,9 +87,12 @@ int OperadorDelDia::EjecutaModal(QDialog& d) {
         QApplication::processEvents();
         controles::TextBox& deposito = v->TxtFields(0);
         const QString propuesto = deposito.Text();
-        if (deposito.isEnabled() && Moneda(0.3)) {
-            const QString otro = DepositosDiferencias.at(std::uniform_int_distribution<int>(
-                0, static_cast<int>(DepositosDiferencias.size()) - 1)(azar_));
+        // Now and then another than the one proposed (the receiving one among them: refused).
+        QStringList otros = DepositosDiferencias;
+        otros.removeAll(propuesto.trimmed());
+        if (deposito.isEnabled() && !otros.isEmpty() && Moneda(0.4)) {
+            const QString otro =
+                otros.at(std::uniform_int_distribution<int>(0, static_cast<int>(otros.size()) - 1)(azar_));
             // Typed with keys and Tab: the label then names the deposit typed, or the field is
             // refused with a message.
             const qsizetype antes = Mensajes.size();
