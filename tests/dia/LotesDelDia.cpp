@@ -146,10 +146,11 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         QApplication::setActiveWindow(&v);
         QApplication::processEvents();
         // A list that came in the marked form, shown as it came: where its cells, read as the
-        // posting reads them (an end mark dropped), say what the operator means, accepted untouched.
+        // posting reads them (an end mark dropped), say what the operator means for every row,
+        // accepted untouched.
         // What the operator gave is then what the note's entries say, a lot joined to its serial
         // too (whether or not a column shows it).
-        if (marcadas && d_.Moneda(0.5)) {
+        if (marcadas && d_.Moneda(0.5) && UnaEntradaPorFila()) {
             bool dicen = true;
             for (const Celda& c : celdas) {
                 QString t = v.MSFlexGrid1->TextMatrix(c.fila, c.columna).trimmed();
@@ -167,8 +168,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
                 else {
                     Series = v.Series;
                     Lotes = v.Lotes;
-                    // (Where the operator's reading names every row.)
-                    if (UnaEntradaPorFila()) dadas_ = {l_.series, l_.lotes};
+                    dadas_ = {l_.series, l_.lotes};
                     return;
                 }
             }
@@ -214,8 +214,10 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         Lotes = v.Lotes;
     }
 
-    // Pasted into the cell's editor, as an operator pastes what was copied elsewhere.
+    // Pasted into the cell's editor, as an operator pastes what was copied elsewhere, over what the
+    // cell held (its earlier entry deleted first).
     static void Pega(FrmCargaLotesySeries& v, long fila, long columna, const QString& texto) {
+        v.MSFlexGrid1->SetTextMatrix(fila, columna, QString());
         v.MSFlexGrid1->SetRow(fila);
         v.MSFlexGrid1->SetCol(columna);
         v.VistaGrilla->setFocus();
