@@ -335,21 +335,7 @@ Accion RecibeRemitos(Dia& d) {
             l.FechaOTalle = d.operador.FechasDadas.last();
         return true;
     };
-    // Another quantity for a line already typed: the same (most often when going back to it), more,
-    // less, or above what the note sent.
-    const auto otra = [&](double actual, double enviada, bool volviendo) {
-        const int q = static_cast<int>(actual);
-        switch (volviendo && d.Moneda(0.3) ? 0 : d.Entre(0, 3)) {
-            case 0:
-                return QString::number(q);
-            case 1:
-                return QString::number(q + d.Entre(1, 3));
-            case 2:
-                return QString::number(q > 1 ? q - d.Entre(1, q - 1) : 1);
-            default:
-                return QString::number(static_cast<int>(enviada) + d.Entre(1, 3));
-        }
-    };
+
     QString nota;
     for (long r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, col::Tipo) == "CPTE") {
@@ -399,7 +385,7 @@ Accion RecibeRemitos(Dia& d) {
             if (paso && lineaDe.contains(r)) {
                 const LineaDada& l = a.Lineas[static_cast<size_t>(lineaDe[r])];
                 if ((l.DioListas || l.PidioFecha) && d.Moneda(0.25)) {
-                    const QString nuevo = otra(l.Cantidad, enviada, false);
+                    const QString nuevo = OtraCantidad(d, l.Cantidad, enviada, false);
                     const bool tomo = teclea(r, nuevo, true);
                     hecho << QStringLiteral("%1 %2 typed %3 instead, its dialogs cancelled%4")
                                  .arg(nota, articulo, nuevo, tomo ? "" : " (refused)");
@@ -443,7 +429,8 @@ Accion RecibeRemitos(Dia& d) {
     if (!tecleadas.empty() && d.Moneda(0.3)) {
         const long r = d.Uno(tecleadas);
         const LineaDada& l = a.Lineas[static_cast<size_t>(lineaDe[r])];
-        const QString nuevo = otra(l.Cantidad, g.TextMatrix(r, col::CantidadCpte).toDouble(), true);
+        const QString nuevo =
+            OtraCantidad(d, l.Cantidad, g.TextMatrix(r, col::CantidadCpte).toDouble(), true);
         const bool cancela = d.Moneda(0.6);
         const bool tomo = teclea(r, nuevo, cancela);
         hecho << QStringLiteral("back to %1 %2: typed %3%4%5")

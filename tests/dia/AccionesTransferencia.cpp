@@ -309,23 +309,12 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         }
         return true;
     };
-    // Another quantity for a line already typed: the same (most often when going back to it), more,
-    // less, or above what the order or the trip holds.
+    // Another quantity for a line already typed, above what the order or the trip holds too.
     const auto otra = [&](size_t i, bool volviendo) {
-        const int q = static_cast<int>(a.Lineas[i].Cantidad);
-        switch (volviendo && d.Moneda(0.3) ? 0 : d.Entre(0, 3)) {
-            case 0:
-                return QString::number(q);
-            case 1:
-                return QString::number(q + d.Entre(1, 3));
-            case 2:
-                return QString::number(q > 1 ? q - d.Entre(1, q - 1) : 1);
-            default:
-                return QString::number(
-                    static_cast<int>(g.TextMatrix(a.Lineas[i].Fila, col::CantidadCpte).toDouble()) +
-                    d.Entre(1, 3));
-        }
+        return OtraCantidad(d, a.Lineas[i].Cantidad,
+                            g.TextMatrix(a.Lineas[i].Fila, col::CantidadCpte).toDouble(), volviendo);
     };
+
     const size_t primera = a.Lineas.size();
     QString orden;
     for (long r = 1; r < g.Rows(); ++r) {

@@ -174,6 +174,21 @@ inline QString ConDecimales(Dia& d, double cerca) {
     const double q = std::floor(cerca) - (d.Moneda() ? 1 : 0) + f;
     return QString::number(q > 0 ? q : f, 'f', 4).remove(QRegularExpression(QStringLiteral("0+$")));
 }
+// Another quantity for a line the operator typed `actual` of: the same (most often when going back
+// to it), more, less, or above `tope` (what the note sent, the order or the trip holds).
+inline QString OtraCantidad(Dia& d, double actual, double tope, bool volviendo) {
+    const int q = static_cast<int>(actual);
+    switch (volviendo && d.Moneda(0.3) ? 0 : d.Entre(0, 3)) {
+        case 0:
+            return QString::number(q);
+        case 1:
+            return QString::number(q + d.Entre(1, 3));
+        case 2:
+            return QString::number(q > 1 ? q - d.Entre(1, q - 1) : 1);
+        default:
+            return QString::number(static_cast<int>(tope) + d.Entre(1, 3));
+    }
+}
 // A flag of a grid cell as the program reads it ("1", "-1", "True").
 inline bool Bandera(const QString& celda) {
     const QString t = celda.trimmed();
