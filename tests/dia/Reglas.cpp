@@ -504,8 +504,11 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
                             const QMap<QString, Foto::Grupo>& previoSin,
                             const QMap<QString, Foto::Grupo>& suyos, const QString& como) {
         // A deposit-wide group's orders, each as written: none that changed is below zero and lower
-        // than it stood. (An order holding a spelling that another order's rows, written by another
-        // program, sent below zero deposit-wide gives what it holds of it.)
+        // than it stood, and the goods of no order no lower than they stood (this program takes
+        // none of them but its over-receipt rows). (An order holding a group, or a spelling, that
+        // another order's rows, written by another program, sent below zero deposit-wide gives what
+        // it holds of it: each order's goods are read apart.) As the views group it, the deposit-wide
+        // key has no unit.
         const auto ordenesSanas = [&](const QString& clave) {
             bool alguna = false;
             for (auto o = ahora.cbegin(); o != ahora.cend(); ++o) {
@@ -513,8 +516,16 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
                 if (k.section('|', 1, 1) == QLatin1String("*") ||
                     k.section('|', 0, 0) != clave.section('|', 0, 0) ||
                     k.section('|', 2, 2) != clave.section('|', 2, 2) ||
-                    k.section('|', 4, 5) != clave.section('|', 3, 4))
+                    k.section('|', como.isEmpty() ? 3 : 4) != clave.section('|', 3))
                     continue;
+                if (k.section('|', 1, 1) == QLatin1String("-")) {
+                    const Foto::Grupo s = sin.value(k);
+                    const Foto::Grupo v = previoSin.value(k);
+                    if (s.Cantidad < v.Cantidad - kCero ||
+                        (!s.SinBase && !v.SinBase && s.Base < v.Base - kCero))
+                        return false;
+                    continue;
+                }
                 const Foto::Grupo& v = previo.value(k);
                 const Foto::Grupo& g = o.value();
                 if (std::abs(g.Cantidad - v.Cantidad) <= kCero && std::abs(g.Base - v.Base) <= kCero)
@@ -529,9 +540,7 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
         for (auto it = ahora.cbegin(); it != ahora.cend(); ++it) {
             const Foto::Grupo& g = it.value();
             if (it.key().section('|', 1, 1) == QLatin1String("-")) continue;
-            if (it.key().section('|', 1, 1) == QLatin1String("*") && !como.isEmpty() &&
-                ordenesSanas(it.key()))
-                continue;
+            if (it.key().section('|', 1, 1) == QLatin1String("*") && ordenesSanas(it.key())) continue;
             const bool cantidad = g.Cantidad < -kCero;
             const bool base = !g.SinBase && g.Base < -kCero;
             if (!cantidad && !base) continue;
