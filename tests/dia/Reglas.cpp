@@ -1389,8 +1389,9 @@ static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes)
             // lot and whose units a bundle the operator left as the window showed them (typed or
             // counted as boxes alone): the line asks what its boxes hold, each lot's its own (lots
             // of one line held at two bundles, the collector's boxes of a lot at another bundle).
-            // (Another program or workstation that took units meanwhile may have left them short.)
-            else if (enBase && a.Carrera.isEmpty() && a.OtraEstacion.isEmpty())
+            // (Another program or workstation that took units meanwhile, in this step or an earlier
+            // one of the action, may have left them short.)
+            else if (enBase && a.Carrera.isEmpty() && a.CarrerasAntes.isEmpty() && a.OtraEstacion.isEmpty())
                 for (const LineaDada& l : a.Lineas) {
                     if (l.Orden != m.captured(2) || l.Articulo != m.captured(1) || l.UdsTecleadas ||
                         !l.DioListas || l.Unidades >= 0)
