@@ -274,7 +274,13 @@ double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QS
         if (f.empty() || !(f[0][0].ToDouble() > 0) || f[0][2].ToDouble() > 0) return -1;
         base += f[0][1].ToDouble() * it.value() / f[0][0].ToDouble();
     }
-    return std::round(base * 10000) / 10000;
+        // To the column's four decimals as the program's currency rounds them: a half to the even one
+    // (9.0001 boxes of 4.5 kg hold 40.5004).
+    const double r = base * 10000;
+    const double abajo = std::floor(r);
+    const double redondo = std::abs(r - abajo - 0.5) < 1e-6 ? (std::fmod(abajo, 2) == 0 ? abajo : abajo + 1)
+                                                            : std::round(r);
+    return redondo / 10000;
 }
 
 // Random quantities over the loaded lines: left out, below, at or above what is proposed, lots and

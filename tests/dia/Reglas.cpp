@@ -1469,15 +1469,20 @@ static std::map<QString, const OperadorDelDia::Eleccion*> EleccionesPorComproban
             if (!m.count(f[0].ToText().trimmed())) m[f[0].ToText().trimmed()] = primera;
         return m;
     }
+    // (Only a note the operator changed can differ: one whose lines were all left as sent, weight
+    // and all, asks nothing.)
+    QSet<QString> tocadas;
+    for (const LineaDada& l : a.Lineas) tocadas.insert(l.Orden);
     qsizetype desde = 0;
     for (const auto& e : a.Elecciones) {
         qsizetype j = desde;
-        while (j < a.Notas.size() &&
-               (e.Articulos.isEmpty() ||
-                !std::all_of(e.Articulos.cbegin(), e.Articulos.cend(), [&](const QString& x) {
-                    return a.ArticulosDeNota.value(a.Notas[j]).contains(x);
-                })))
-            ++j;
+        // The next note the operator changed that holds every article the dialog's lines show.
+        const auto suya = [&](const QString& nota) {
+            return tocadas.contains(nota) && !e.Articulos.isEmpty() &&
+                   std::all_of(e.Articulos.cbegin(), e.Articulos.cend(),
+                               [&](const QString& x) { return a.ArticulosDeNota.value(nota).contains(x); });
+        };
+        while (j < a.Notas.size() && !suya(a.Notas[j])) ++j;
         // A dialog no note holds: the rest cannot be told apart.
         if (j >= a.Notas.size()) break;
         m[a.Notas[j]] = &e;
