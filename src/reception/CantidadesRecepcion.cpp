@@ -64,6 +64,28 @@ ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const 
     return {Lotes, Series};
 }
 
+long EntradasDe(const QString& Lotes, const QString& Series) {
+    std::vector<QString> lotes;
+    std::vector<QString> series;
+    return std::max(ClsCmnCptes::DescomponeSerieLote(Lotes, lotes),
+                    ClsCmnCptes::DescomponeSerieLote(Series, series));
+}
+
+// Whether a list given one entry a unit has an entry for every unit: its one lot then covers
+// no unit it was not given for.
+bool EntradasCubren(const QString& Lotes, const QString& Series, const Currency& Cantidad) {
+    return !(Currency::FromEntero(EntradasDe(Lotes, Series)) < Cantidad) &&
+           ListasCubren(Lotes, Series, Cantidad.ToDouble());
+}
+
+// Whether the lists have the one entry a row the dialog shows for the quantity (its rows: the
+// quantity rounded half to even), as every list it gives back accepted has.
+bool UnaEntradaPorFila(const QString& Lotes, const QString& Series, const Currency& Cantidad) {
+    const double filas = std::nearbyint(Cantidad.ToDouble() + 1) - 1;
+    const long entradas = EntradasDe(Lotes, Series);
+    return entradas > 0 && static_cast<double>(entradas) == filas;
+}
+
 }  // namespace
 
 std::optional<ColumnasDeVenta> UnidadVentaPorCantidad(const FlexGrid& g, long fila, const Currency& Cantidad,
@@ -208,9 +230,17 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
                                      lotesAntes, series, lotes, serie, lote, false);
             // What the dialog answers is the line's; lists it gives back as they were (a cancelled
             // dialog: those of an earlier quantity) stay while they make up its quantity, and
-            // otherwise only as far as they give no unit a lot or serial it did not come with.
+            // otherwise only as far as they give no unit a lot or serial it did not come with. The
+            // note's one lot covers its whole line; what a dialog gave, one entry a unit (a list
+            // given back as it was with a row a unit may have been accepted as shown), covers only
+            // as many units as it has entries, one lot repeated too.
+            std::set<long>& delDialogo = detalle_.ListasDelDialogo();
             const bool devueltas = series == seriesAntes.trimmed() && lotes == lotesAntes.trimmed();
-            if (devueltas && !ListasCubren(lotes, series, Cantidad.ToDouble())) {
+            const bool cubren = delDialogo.count(fila) != 0
+                                    ? EntradasCubren(lotes, series, Cantidad)
+                                    : ListasCubren(lotes, series, Cantidad.ToDouble());
+            if (!devueltas || UnaEntradaPorFila(lotes, series, Cantidad)) delDialogo.insert(fila);
+            if (devueltas && !cubren) {
                 const ListasDeFila quedan = ListasQueQuedan(lotes, series, Cantidad);
                 series = quedan.Series;
                 lotes = quedan.Lotes;

@@ -103,6 +103,9 @@ class DetalleRecepcion {
     // The rows of the per-voucher grid whose quantity in sales units the operator typed after
     // their last change of received quantity: that weight stands; any other follows the quantity.
     std::set<long>& VentasTecleadas() { return ventasTecleadas_; }
+    // The rows whose lists the operator's lot and serial dialog gave: one entry a unit, never the
+    // note's one lot for the whole line.
+    std::set<long>& ListasDelDialogo() { return listasDelDialogo_; }
 
   private:
     // The header row of a note: the layout's empty row for the first, a new row after that.
@@ -133,6 +136,7 @@ class DetalleRecepcion {
     // The consolidated rows by kind and key: a line finds its row without going through the grid.
     detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
     std::set<long> ventasTecleadas_;
+    std::set<long> listasDelDialogo_;
 };
 
 }  // namespace recepcion

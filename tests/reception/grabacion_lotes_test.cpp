@@ -103,14 +103,33 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLotes{
             "lotes_de_otra_cantidad_tras_cancelar", "101", 10, {kL1L1L2, {"10", {}, true}}, "", "", {"||10"}},
         CasoLotes{"lotes_justos", "101", 3, {kL1L1L2}, "|L1|L1|L2|", "", {"L1||1", "L1||1", "L2||1"}},
-        // One lot is the whole quantity, however many rows it was typed in.
-        CasoLotes{"un_lote_tras_cancelar",
+        // One lot typed for 3 (the dialog copies it down its rows), then 10 received and the
+        // dialog cancelled: the lot was given for three units, not for the seven others, and the
+        // line goes without it.
+        CasoLotes{
+            "un_lote_tras_cancelar", "101", 10, {{"3", {{1, 1, "L1"}}}, {"10", {}, true}}, "", "", {"||10"}},
+        // The note's one lot accepted as shown for 1 received, then 4 and the dialog cancelled:
+        // the lot was given for one unit, and goes (the note's own list, never asked, stays: below).
+        CasoLotes{"lote_del_remito_dado_para_uno_y_cancelar",
+                  "101",
+                  3,
+                  {{"1", {}}, {"4", {}, true}},
+                  "",
+                  "",
+                  {"||4", "||-1"},
+                  true,
+                  "|L1|"},
+        // The same lot given for 3, then 2 received and cancelled: a lot over fewer units than it
+        // was given for covers none it did not come with, and stays (the eight missing go with it,
+        // the one lot the line received).
+        CasoLotes{"un_lote_de_menos_tras_cancelar",
                   "101",
                   10,
-                  {{"3", {{1, 1, "L1"}}}, {"10", {}, true}},
+                  {{"3", {{1, 1, "L1"}}}, {"2", {}, true, false, false, "L1"}},
                   "|L1|L1|L1|",
                   "",
-                  {"L1||10"}},
+                  {"L1||2", "L1||8"},
+                  true},
         // Serials for 2, then 3 received: the third unit's serial is asked too; which unit came
         // beyond a note that named no serials is not known, so the differences deposit's negative
         // row goes without one.
