@@ -274,12 +274,12 @@ double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QS
         if (f.empty() || !(f[0][0].ToDouble() > 0) || f[0][2].ToDouble() > 0) return -1;
         base += f[0][1].ToDouble() * it.value() / f[0][0].ToDouble();
     }
-        // To the column's four decimals as the program's currency rounds them: a half to the even one
+    // To the column's four decimals as the program's currency rounds them: a half to the even one
     // (9.0001 boxes of 4.5 kg hold 40.5004).
     const double r = base * 10000;
     const double abajo = std::floor(r);
-    const double redondo = std::abs(r - abajo - 0.5) < 1e-6 ? (std::fmod(abajo, 2) == 0 ? abajo : abajo + 1)
-                                                            : std::round(r);
+    const double redondo =
+        std::abs(r - abajo - 0.5) < 1e-6 ? (std::fmod(abajo, 2) == 0 ? abajo : abajo + 1) : std::round(r);
     return redondo / 10000;
 }
 
@@ -787,8 +787,15 @@ Accion RondaColectora(Dia& d) {
         if (de.size() == 1 && contada > 0) {
             a.Lineas.emplace_back(de.first(), QString::fromLatin1(l.mid(36, 6)).trimmed(), QString(),
                                   static_cast<double>(contada));
-            // A count of no units is none: the import then converts the boxes counted.
-            if (ventaContada.toDouble() > 0) a.Lineas.back().Unidades = ventaContada.toDouble();
+            // A count of no units is none: the import then converts the boxes counted. A line in
+            // its own sales unit has no other count: the import takes the units counted for both
+            // (its file's count is whole: a line of 1.75 units counted 1 moves 1).
+            const bool mismaUnidad =
+                Numero("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" + de.first() +
+                       "' AND LTRIM(IdArticulo) = '" + QString::fromLatin1(l.mid(36, 6)).trimmed() +
+                       "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = UPPER(LTRIM(RTRIM(IdUnidadBase)))") > 0;
+            if (ventaContada.toDouble() > 0 && !mismaUnidad)
+                a.Lineas.back().Unidades = ventaContada.toDouble();
         } else if (contada > 0)
             ciegas = true;
         contadas << QStringLiteral("%1 %2 %3 of %4%5")

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -43,6 +44,9 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         if (l_.alAbrir && !EsConsultaDeSerieLote) l_.alAbrir(Articulo.trimmed(), Cantidad);
         Series = l_.series;
         Lotes = l_.lotes;
+        // An article of serials alone shows no lot: each serial goes back beside the lot it came
+        // with in the line's lists, a new one beside none.
+        if (EsSerie && !EsLote && !EsTalle) Lotes = LotesDeSusSeries();
         // The real dialog now and then, for a line of few units; always for lists that come in
         // the marked form, which the operator accepts as they come where they say what is meant.
         const bool marcadas = (LotesAnteriores + SeriesAnteriores).contains(QChar(0xFF));
@@ -50,11 +54,69 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             Tecleado(marcadas);
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
             Llenado();
-        l_.entregas.push_back(
-            {Articulo, dadas_ ? dadas_->first : Series, dadas_ ? dadas_->second : Lotes, cancelada_});
+        const QString dados = dadas_ ? dadas_->second : Lotes;
+        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series,
+                               EsSerie && !EsLote && !EsTalle ? UnLoteEnTodas(dados) : dados, cancelada_});
     }
 
   private:
+    // The lot each serial of the line's earlier lists came with, read apart from the program: an
+    // entry's end mark dropped, a lot joined to its serial by the mark (in either list) split.
+    QString LotesDeSusSeries() const {
+        const QChar marca(0xFF);
+        const auto parte = [&](QString e) -> std::pair<QString, QString> {
+            e = e.trimmed();
+            if (e.endsWith(marca)) e.chop(1);
+            const qsizetype p = e.indexOf(marca);
+            if (p < 0) return {e.trimmed(), QString()};
+            return {e.left(p).trimmed(), e.mid(p + 1).remove(marca).trimmed()};
+        };
+        const auto vacia = [](const QString& x) { return x.isEmpty() || x == QLatin1String("-"); };
+        const QStringList lotes = Entradas(LotesAnteriores.trimmed());
+        const QStringList series = Entradas(SeriesAnteriores.trimmed());
+        const long filas = FrmCargaLotesySeries::FilasParaCantidad(Cantidad);
+        QHash<QString, QString> suyo;
+        for (qsizetype i = 0; i < std::max(lotes.size(), series.size()) && i < filas; ++i) {
+            auto [lote, unida] = i < lotes.size() ? parte(lotes[i]) : std::pair<QString, QString>();
+            auto [junto, serie] = i < series.size() ? parte(series[i]) : std::pair<QString, QString>();
+            // A serial list's entry with no mark is the serial alone.
+            if (serie.isEmpty() && !junto.isEmpty() && i < series.size() && !series[i].contains(marca))
+                std::swap(junto, serie);
+            const QString suLote = vacia(lote) ? junto : lote;
+            const QString suSerie = vacia(serie) ? unida : serie;
+            if (!vacia(suLote) && !vacia(suSerie) && !suyo.contains(suSerie.toCaseFolded()))
+                suyo.insert(suSerie.toCaseFolded(), suLote);
+        }
+        if (suyo.isEmpty()) return QString();
+        QString lista = QStringLiteral("|");
+        bool alguno = false;
+        for (const QString& s : Entradas(Series)) {
+            const auto l = suyo.constFind(s.trimmed().toCaseFolded());
+            alguno = alguno || l != suyo.cend();
+            lista += (l != suyo.cend() ? *l : QStringLiteral("-")) + u'|';
+        }
+        return alguno ? lista : QString();
+    }
+
+    // A line of an article of serials alone whose serials came with one lot (however spelled): the
+    // posting gives it to every unit of the line, the new serials beside none too, as the lot
+    // dialog copies a lot typed in its first row down to every row it shows.
+    static QString UnLoteEnTodas(const QString& lista) {
+        QStringList e = Entradas(lista);
+        QString uno;
+        for (const QString& x : e) {
+            const QString t = x.trimmed();
+            if (t.isEmpty() || t == QLatin1String("-")) continue;
+            if (uno.isEmpty())
+                uno = t;
+            else if (uno.compare(t, Qt::CaseInsensitive) != 0)
+                return lista;
+        }
+        if (uno.isEmpty()) return lista;
+        for (QString& x : e) x = uno;
+        return "|" + e.join('|') + "|";
+    }
+
     // The real dialog hands back a row for every unit (a blank one as "-"); a list of another
     // length (one fewer than the units, as the day chooses now and then) is what its rows say once
     // filled with it.
@@ -166,9 +228,11 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
                                                 SeriesAnteriores +
                                                 "): " + d_.operador.Desde(antes).join(" / ");
                 else {
+                    // An article of serials alone shows no lot: its serials went back beside
+                    // the lots they came with (worked out before the dialog opened).
+                    dadas_ = {l_.series, EsSerie && !EsLote && !EsTalle ? Lotes : l_.lotes};
                     Series = v.Series;
                     Lotes = v.Lotes;
-                    dadas_ = {l_.series, l_.lotes};
                     return;
                 }
             }
