@@ -56,11 +56,11 @@ QString Listas(const QString& Lista) {
     return ClsCmnCptes::QuitaControles(Lista);
 }
 
-// The note's lot list as the row reads it (as the loading put it into the grid): what follows a
-// lot's Chr(255) is no serial of an article that takes none.
-QString LotesDelRemito(const FlexGrid& g, long r, const QString& Lotes) {
-    if (ConvierteBooleano(g.TextMatrix(r, col::PideSerie).trimmed(), false)) return Lotes;
-    return ClsCmnCptes::LotesSinSeries(Lotes);
+// The note line's lists as the row reads them (as the loading put them into the grid): an article
+// that takes no serials holds none of the note's, a size article keeps its sizes' quantities.
+ListasDeFila DelRemito(const FlexGrid& g, long r, const QString& Lotes, const QString& Series) {
+    return ListasDelRemito(ConvierteBooleano(g.TextMatrix(r, col::PideSerie).trimmed(), false), EsTalle(g, r),
+                           Lotes, Series);
 }
 
 }  // namespace
@@ -136,8 +136,9 @@ bool ArmadoRecepcion::CalculaFaltantes() {
         const auto suyas = listas.constFind(k);
         FilaFaltante& f = datos[i];
         if (suyas != listas.cend() && n < suyas->size()) {
-            f.LotesRemito = LotesDelRemito(g, filas[i], (*suyas)[n].first);
-            f.SeriesRemito = (*suyas)[n].second;
+            const ListasDeFila remito = DelRemito(g, filas[i], (*suyas)[n].first, (*suyas)[n].second);
+            f.LotesRemito = remito.Lotes;
+            f.SeriesRemito = remito.Series;
         }
         // What the row's stock row takes.
         const ListasDeFila propias =
@@ -260,10 +261,10 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
     Stock.Pon(GrillaArticulos::Descripcion, celda(col::Descripcion));
     Stock.Pon(GrillaArticulos::Unidad, celda(col::Unidad));
     Stock.Pon(GrillaArticulos::Cantidad, Numero(recibida));
+    const ListasDeFila remito = linea ? DelRemito(Detalle(), r, linea->lotes, linea->series) : ListasDeFila{};
     const ListasDeFila listas =
         ListasRecibidas(EsTalle(Detalle(), r), Listas(celda(col::NroLote)), Listas(celda(col::NroSerie)),
-                        linea ? LotesDelRemito(Detalle(), r, linea->lotes) : QString(),
-                        linea ? linea->series : QString(), recibida);
+                        remito.Lotes, remito.Series, recibida);
     Stock.Pon(GrillaArticulos::NroLote, listas.Lotes);
     Stock.Pon(GrillaArticulos::NroSerie, listas.Series);
     Stock.Pon(GrillaArticulos::Pesable, celda(col::Pesable));

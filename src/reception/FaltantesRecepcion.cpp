@@ -164,6 +164,11 @@ ListasFaltantes ListasDelExceso(const Currency& Exceso, const std::vector<Entrad
 
 }  // namespace
 
+ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, const QString& SeriesRemito) {
+    if (Series) return {Lotes, SeriesRemito};
+    return {ClsCmnCptes::LotesSinSeries(Lotes), Talles ? SeriesRemito : QString()};
+}
+
 ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
                              const QString& LotesRemito, const QString& SeriesRemito,
                              const Currency& Recibida) {

@@ -19,6 +19,12 @@ struct ListasDeFila {
     QString Series;
 };
 
+// A note line's lists as the reception reads them, for an article that takes serials (`Series`) or
+// sizes (`Talles`) or neither. An article without serials holds none: what follows a lot's Chr(255)
+// is no serial of it, nor is its serial list, which another program may have filled (a size
+// article's is its sizes' quantities, and stays).
+ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, const QString& SeriesRemito);
+
 // What a reception's row posts with, from its own lists (`Lotes`, `Series`: the note's lots it
 // kept, or the lot dialog's) and its note line's. Any row but a size line: its own. A line of an
 // article with sizes keeps its sizes; when they are the note's it takes the note's quantities of

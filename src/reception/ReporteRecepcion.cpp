@@ -2,9 +2,9 @@
 
 #include "outside/ado/Recordset.h"
 #include "outside/maker/EncabezadoReporte.h"
+#include "reception/FaltantesRecepcion.h"
 #include "reception/RecibidoRecepcion.h"
 #include "reception/SentenciasGrabacion.h"
-#include "vouchers/ClsCmnCptes.h"
 #include "vouchers/Stock.h"
 
 #include <algorithm>
@@ -193,12 +193,12 @@ void LeeLineas(const PedidoReporte& p, Nota& n) {
             n.lineas.push_back(l);
             igual = &n.lineas.back();
         }
-        // The note's lists as the reception reads them: each entry with its own quantity; what
-        // follows a lot's Chr(255) is no serial of an article that takes none.
-        const QString lotes = Texto(rs, "Nro_Lote");
+        // The note's lists as the reception reads them: each entry with its own quantity; an
+        // article that takes no serials holds none of the note's.
+        const ListasDeFila listas = ListasDelRemito(Bandera(rs, "USASERIE"), l.manejo.talle,
+                                                    Texto(rs, "Nro_Lote"), Texto(rs, "Nro_Serie"));
         for (const EntradaDeLista& e :
-             EntradasDeListas(Bandera(rs, "USASERIE") ? lotes : ClsCmnCptes::LotesSinSeries(lotes),
-                              Texto(rs, "Nro_Serie"), l.enviado.ToDouble(), l.manejo.talle))
+             EntradasDeListas(listas.Lotes, listas.Series, l.enviado.ToDouble(), l.manejo.talle))
             Agrega(igual->entradas, e.Lote, e.Serie, ado::Currency::FromDouble(e.Cantidad));
     }
 }

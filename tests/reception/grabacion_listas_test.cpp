@@ -205,6 +205,68 @@ INSTANTIATE_TEST_SUITE_P(
                     "H2"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// A note another program wrote with a serial list on a line of an article that takes no serials
+// (its master's flag off, or Null): the reception holds none of them, neither for what arrived nor
+// for what did not, which goes to the differences deposit with the note's lot alone. The lot dialog
+// is gone through as shown where the article takes lots.
+struct CasoSinSeries {
+    const char* nombre;
+    const char* articulo;  // 100 nothing, 101 lots
+    double enviada;
+    const char* lotes;  // the note's lists
+    const char* series;
+    const char* recibida;    // typed
+    QStringList filas;       // "deposit|lot|serial|quantity", the differences' last
+    bool serieNula = false;  // the master's USASERIE Null
+};
+
+void PrintTo(const CasoSinSeries& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class SeriesSinArticuloQueLasLleve : public GrabacionListas,
+                                     public ::testing::WithParamInterface<CasoSinSeries> {};
+
+TEST_P(SeriesSinArticuloQueLasLleve, NingunaUnidadTomaUnaSerie) {
+    const CasoSinSeries& c = GetParam();
+    const QString articulo = QString(c.articulo).rightJustified(25);
+    if (c.serieNula)
+        Ejecuta({"UPDATE V_MA_ARTICULOS SET USASERIE = NULL WHERE IDARTICULO = '" + articulo + "'"});
+    NotaDeOtroPrograma(c.articulo, c.enviada, c.lotes, c.series);
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    const long r = FilaDe(kNota, c.articulo);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, col::NroSerie), QString());
+    if (*c.lotes)
+        prueba::EnVentana<FrmCargaLotesySeries>(
+            Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+                prueba::GuardaCaptura(v, QStringLiteral("recepcion_sin_series_") + c.nombre);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                EXPECT_FALSE(v.isVisible());
+            });
+    TecleaRecibida(r, c.recibida);
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Graba(f, c.articulo, true), c.filas);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdArticulo = '" + articulo +
+                     "' AND LTRIM(RTRIM(ISNULL(NroSerie, ''))) <> ''"),
+              0);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM STK_SERIES_Y_LOTES WHERE IDARTICULO = '" + articulo +
+                     "' AND NOT NroSerie IS NULL"),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SeriesSinArticuloQueLasLleve,
+    ::testing::Values(
+        CasoSinSeries{"vino_de_menos", "101", 10, "|L1|", "|S1|S2|", "6", {"1|L1||6", "2|L1||4"}},
+        // As many missing as the note names serials: still none of them.
+        CasoSinSeries{
+            "vino_de_menos_tantos_como_series", "101", 10, "|L1|", "|S1|S2|", "8", {"1|L1||8", "2|L1||2"}},
+        CasoSinSeries{"aceite_de_menos", "100", 3, "", "|S1|", "2", {"1|||2", "2|||1"}},
+        CasoSinSeries{"aceite_que_no_llego", "100", 1, "", "|S1|", "0", {"2|||1"}},
+        CasoSinSeries{"aceite_con_bandera_nula", "100", 3, "", "|S1|", "2", {"1|||2", "2|||1"}, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 // Two texts joined by the character 0, which no literal can hold.
 QString Nulo(const QString& antes, const QString& despues) {
     return antes + QChar(0) + despues;

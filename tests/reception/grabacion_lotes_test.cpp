@@ -360,6 +360,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "31122026",
                        {"1|20261231||3", "2|20261231||1"}},
         CasoFechaTalle{"fecha_justa", "104", 4, nullptr, nullptr, "4", "31122026", {"1|20261231||4"}},
+        // A serial list on its note is none of its serials: what did not arrive goes under the date.
+        CasoFechaTalle{"fecha_de_menos_con_serie_en_el_remito",
+                       "104",
+                       4,
+                       nullptr,
+                       "|S1|",
+                       "3",
+                       "31122026",
+                       {"1|20261231||3", "2|20261231||1"}},
         CasoFechaTalle{
             "fecha_de_mas", "104", 4, nullptr, nullptr, "5", "31122026", {"1|20261231||5", "2|20261231||-1"}},
         CasoFechaTalle{"talles_de_menos",

@@ -586,15 +586,16 @@ INSTANTIATE_TEST_SUITE_P(Casos, ReporteDeRemitosMezclados, ::testing::ValuesIn(k
 // lot joined to its serial by it): the pending note's report (F11 from the window, the note ticked)
 // reads each line's entries as the reception takes them in, so it says what the reception's report
 // says once the note is received as sent. What follows the mark is no serial of an article without
-// serials: its lot goes alone.
+// serials: its lot goes alone; nor is what its serial list names.
 struct CasoMarcado {
     const char* nombre;
-    const char* articulo;  // 101 lots, 102 serials, 103 both
+    const char* articulo;  // 100 nothing, 101 lots, 102 serials, 103 both
     double enviada;
-    const char* lotes;       // the note's lot list; "~" is Chr(255)
-    const char* entradas;    // what both reports say of the line's lots and serials
-    QStringList filas;       // the reception's rows: "deposit|lot|serial|quantity"
-    bool conSeries = false;  // the reports name serials
+    const char* lotes;        // the note's lot list; "~" is Chr(255)
+    const char* entradas;     // what both reports say of the line's lots and serials
+    QStringList filas;        // the reception's rows: "deposit|lot|serial|quantity"
+    bool conSeries = false;   // the reports name serials
+    const char* series = "";  // the note's serial list
 };
 
 void PrintTo(const CasoMarcado& c, std::ostream* os) {
@@ -609,7 +610,7 @@ TEST_P(ReporteDeListasMarcadas, LaNotaPendienteSeLeeComoLaRecepcion) {
     constexpr int kNota = 141;
     plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
     AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
-    ListasDelRemito(kNota, QString(c.lotes).replace('~', QChar(0xFF)), QString());
+    ListasDelRemito(kNota, QString(c.lotes).replace('~', QChar(0xFF)), c.series);
     Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
     const QString linea =
         QString("%1 LINEA 1 UN %2")
@@ -655,6 +656,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Lotes: H1 (2.00), H2 (1.00)",
                     {"1|H1||1", "1|H1||1", "1|H2||1"}},
         CasoMarcado{"vino_marcado", "101", 12, "|L2411~|", "Lotes: L2411 (12.00)", {"1|L2411||12"}},
+        // A serial list on an article without serials is none of its serials.
+        CasoMarcado{"vino_con_series_en_su_lista",
+                    "101",
+                    10,
+                    "|L1|",
+                    "Lotes: L1 (10.00)",
+                    {"1|L1||10"},
+                    false,
+                    "|S1|S2|"},
+        CasoMarcado{"aceite_con_serie_en_su_lista", "100", 3, "", "", {"1|||3"}, false, "|S1|"},
         // An article with serials keeps each serial beside its lot.
         CasoMarcado{"televisores_con_lote",
                     "102",
