@@ -199,12 +199,12 @@ TEST_F(ReporteRecepcionPrueba, UnaNotaPendienteMuestraElLoteQueEnvio) {
 // lot, a serial beside its lot) with its own quantity, as a received line prints: never the list.
 TEST_F(ReporteRecepcionPrueba, UnaNotaPendienteMuestraCadaEntradaDeSusListas) {
     cnn.Execute(
-        "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, PERECEDERO, USATALLE, PESABLE) "
-        "VALUES "
-        "('                       Y1', 'Yogur', '  UN', 1, 0, 0), "
-        "('                       R1', 'Remera', '  UN', 0, 1, 0), "
-        "('                       C3', 'Cerveza', '  CJ', 0, 0, 0), "
-        "('                       H1', 'Heladera', '  UN', 0, 0, 0)");
+        "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, PERECEDERO, USATALLE, PESABLE, "
+        "USALOTE, USASERIE) VALUES "
+        "('                       Y1', 'Yogur', '  UN', 1, 0, 0, 0, 0), "
+        "('                       R1', 'Remera', '  UN', 0, 1, 0, 0, 0), "
+        "('                       C3', 'Cerveza', '  CJ', 0, 0, 0, 1, 0), "
+        "('                       H1', 'Heladera', '  UN', 0, 0, 0, 1, 1)");
     const QString nota = "000100000011R";
     prueba::AgregaNota(cnn, "RM", nota, QDate(2026, 12, 11),
                        {{"Y1", "Yogur", "UN", 4},
