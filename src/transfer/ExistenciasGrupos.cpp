@@ -45,7 +45,7 @@ QString UnidadDelArticulo(const QString& Articulo) {
 
 Currency ParteDeBase(const Currency& EnBase, const Currency& Parte, const Currency& Cantidad) {
     if (Parte == Cantidad || Cantidad == Currency()) return EnBase;
-    return Currency::FromDouble(EnBase.ToDouble() * Parte.ToDouble() / Cantidad.ToDouble());
+    return Proporcional(EnBase, Parte, Cantidad);
 }
 
 std::optional<Currency> EnUnidadDeOrigen(const Existencias& Leidas, const QString& Orden,
@@ -73,8 +73,7 @@ Sobrantes LoQueQueda(Existencias& Restantes, const QString& Orden, const QString
                 q = std::min(g.Cantidad, falta > Currency() ? falta : Currency());
                 // A group given whole gives all its base units; a part of one, its share.
                 ud = q == g.Cantidad ? Positiva(g.CantidadUd)
-                                     : Positiva(Currency::FromDouble(g.CantidadUd.ToDouble() * q.ToDouble() /
-                                                                     g.Cantidad.ToDouble()));
+                                     : Positiva(Proporcional(g.CantidadUd, q, g.Cantidad));
             } else {
                 // Base units the trip still holds without a quantity (fewer units a box went on).
                 ud = Positiva(g.CantidadUd);

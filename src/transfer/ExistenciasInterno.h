@@ -36,4 +36,13 @@ inline Currency Positiva(const Currency& c) {
     return c > Currency() ? c : Currency();
 }
 
+// `Parte` of a whole of `Cantidad` that holds `Total`, worked out exactly and rounded at the fourth
+// decimal as the program's amounts round (half to even): 1 of 2 boxes holding 4.6667 cans holds
+// 2.3334, where binary floating point gave 2.3333. A whole of nothing fails as before.
+inline Currency Proporcional(const Currency& Total, const Currency& Parte, const Currency& Cantidad) {
+    if (Cantidad == Currency()) return Currency::FromDouble(Total.ToDouble() * Parte.ToDouble() / 0.0);
+    return Currency::FromRaw(
+        ado::DivideRedondeoPar(static_cast<__int128>(Total.Raw()) * Parte.Raw(), Cantidad.Raw()));
+}
+
 }  // namespace transferencia::existencias

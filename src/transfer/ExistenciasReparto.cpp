@@ -108,7 +108,7 @@ namespace {
 // `Parte` of a whole of `Cantidad` that holds `Total`.
 Currency Prorrata(const Currency& Total, const Currency& Parte, const Currency& Cantidad) {
     if (Parte == Cantidad) return Total;
-    return Currency::FromDouble(Total.ToDouble() * Parte.ToDouble() / Cantidad.ToDouble());
+    return Proporcional(Total, Parte, Cantidad);
 }
 
 }  // namespace

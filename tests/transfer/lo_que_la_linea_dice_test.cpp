@@ -2514,6 +2514,31 @@ TEST_F(CajasComoEstan, LaCargaProponeLoQueTienenLotesYCajasSinLote) {
     Terminado(viaje, {"||2|2", "C1||2|24", "C2||1|12"}, {});
 }
 
+// Another program keeps 2 boxes of a lot in deposit 2 holding 4.6667 cans. One box moved to the
+// annex with "Uds x Bl" typed as the window shows it takes its share worked out exactly, 2.33335,
+// at four decimals as the program rounds amounts: 2.3334, and the other box keeps 2.3333. (Before,
+// the share went through binary floating point, 2.3333499..., and took 2.3333.)
+TEST_F(CajasComoEstan, LaParteDeUnaCajaSeCuentaExacta) {
+    f = &AbreYMuestra();
+    Ejecuta(QStringLiteral(
+                "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+                "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  AJ', '000100000501X', 1, 1, "
+                "'09/12/2026', '   2', '                      121', '                       C7', '  CJ', 2, "
+                "4.6667, '  UN', '2001', '  OC', '%1', 0)")
+                .arg(kOC206));
+    EsperaCerveza("2", {"C7||2|4.6667"});
+    Nueva({"121"}, kOC206, "2", "3");
+    LotesTecleados({"C7"});
+    Teclea("121", col::Cantidad, "1");
+    Teclea("121", col::Coeficiente, C("121", col::Coeficiente));
+    EXPECT_EQ(Numero(C("121", col::CantidadVenta)), 2.3334);
+    Graba();
+    EsperaCerveza("3", {"C7||1|2.3334"});
+    EsperaCerveza("2", {"C7||1|2.3333"});
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
 // ---- what the collector weighed stands through the save
 
 // Order 202's cheese (deposit 1 holds 10 pieces, 45 kg, without a date) counted by the collector
