@@ -251,7 +251,7 @@ bool Edita(Sesion& s, long fila, long columna, const QString& campo, const QStri
 // origin (`lotes` the dialog's entries, one a box; none: the line's one group). -1 where a group is
 // not held or its base is unknown.
 double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QString& articulo,
-                           const QString& unidad, const QString& lotes, double cajas) {
+                           const QString& unidad, const QString& lotes, double cajas, bool* enMitad) {
     QMap<QString, double> porLote;
     for (const QString& e : lotes.split('|', Qt::SkipEmptyParts))
         porLote[e.trimmed() == QLatin1String("-") ? QString() : e.trimmed().toUpper()] += 1;
@@ -278,8 +278,9 @@ double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QS
     // (9.0001 boxes of 4.5 kg hold 40.5004).
     const double r = base * 10000;
     const double abajo = std::floor(r);
-    const double redondo =
-        std::abs(r - abajo - 0.5) < 1e-6 ? (std::fmod(abajo, 2) == 0 ? abajo : abajo + 1) : std::round(r);
+    const bool mitad = std::abs(r - abajo - 0.5) < 1e-6;
+    if (enMitad) *enMitad = mitad;
+    const double redondo = mitad ? (std::fmod(abajo, 2) == 0 ? abajo : abajo + 1) : std::round(r);
     return redondo / 10000;
 }
 
@@ -426,7 +427,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                 if (tal)
                     a.Lineas.back().Base =
                         LoQueTienenLasCajas(s.puerto.Origen, orden, articulo, g.TextMatrix(r, col::Unidad),
-                                            l.Lotes, valor.toDouble());
+                                            l.Lotes, valor.toDouble(), &a.Lineas.back().BaseEnMitad);
             }
         }
         hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
@@ -478,6 +479,7 @@ void Carrera(Dia& d, Accion& a) {
                                                  "' AND IdUnidad <> IdUnidadBase AND Equiv_UDBase > 1")
                                                  .empty();
     a.Carrera = numero;
+    a.CarrerasDe << l.Orden + "|" + l.Articulo;
     a.Que +=
         QStringLiteral("; while the question is open another program takes %1 of %2 %3 in deposit %4")
             .arg(soloUnidades ? "the units of boxes the line leaves" : "one", l.Orden, l.Articulo, a.Origen);
@@ -592,8 +594,10 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     a.Elecciones = d.operador.Elecciones;
     // A race that never ran (the question answered No, or never asked) wrote nothing.
     if (!a.Carrera.isEmpty() &&
-        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + a.Carrera + "'") == 0)
+        Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + a.Carrera + "'") == 0) {
         a.Carrera.clear();
+        if (!a.CarrerasDe.isEmpty()) a.CarrerasDe.removeLast();
+    }
 }
 
 }  // namespace
@@ -1104,6 +1108,7 @@ Accion DosEstaciones(Dia& d) {
     d.TerminaPaso(a1, antes, desde);
     if (a1.Como == Accion::Grabada) a2.OtraEstacion = "saved " + a1.Comprobante;
     if (!a1.Carrera.isEmpty()) a2.CarrerasAntes << a1.Carrera;
+    a2.CarrerasDe += a1.CarrerasDe;
     const std::vector<LineaTecleada> tecleadas = LineasTecleadas(s2);
     const size_t entregas = s2.lotes.entregas.size();
     const size_t respuestas = s2.puerto.Respuestas.size();

@@ -76,6 +76,9 @@ struct LineaDada {
     // weighed line, or what the boxes hold where the units a bundle were typed as the window
     // shows them.
     double Base = -1;
+    // What the boxes hold came to exactly half a ten-thousandth: the program's amounts round it to
+    // the even digit, the database's columns away from zero; either is what they hold.
+    bool BaseEnMitad = false;
 };
 
 // What an action did, for the rules.
@@ -102,6 +105,9 @@ struct Accion {
     bool ConLineas = false;  // Lineas says every line that moves goods to the destination
     // Another program's voucher written while the save's or the annulment's question was open.
     QString Carrera;
+    // The order and article ("order|article") of the lines whose goods such a voucher took, in this
+    // step or an earlier one of the action.
+    QStringList CarrerasDe;
     // Those of the action's earlier steps (two workstations), which the action as a whole saw too.
     QStringList CarrerasAntes;
     // Another workstation saved or annulled while this one's question was open (what it did).

@@ -1616,17 +1616,23 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
                               a.Comprobante);
     // The base units a line must move: the weight typed on a weighed line, what the boxes hold where
     // the units a bundle were typed as the window shows them.
+    // (Another program that took units of the line's goods while a save's question of the action
+    // was open leaves its boxes holding less: the save takes what they hold then.)
     QMap<QString, double> base;
+    QMap<QString, double> mitades;
     QSet<QString> sinBase;
     for (const LineaDada& l : a.Lineas) {
         const QString k = l.Orden + "|" + l.Articulo;
-        if (l.Base >= 0)
+        if (l.Base >= 0 && !a.CarrerasDe.contains(k)) {
             base[k] += l.Base;
-        else
+            if (l.BaseEnMitad) mitades[k] += 0.0001;
+        } else {
             sinBase.insert(k);
+        }
     }
     for (auto it = base.cbegin(); it != base.cend(); ++it)
-        if (!sinBase.contains(it.key()) && std::abs(it.value() - tomado.value(it.key()).second) > kCero)
+        if (!sinBase.contains(it.key()) &&
+            std::abs(it.value() - tomado.value(it.key()).second) > mitades.value(it.key()) + kCero)
             rotas << QStringLiteral(
                          "line %1: the operator's line moves %2 in base units, deposit %3 took %4 (%5 %6)")
                          .arg(it.key(), N(it.value()), recibe, N(tomado.value(it.key()).second),
