@@ -320,6 +320,17 @@ Accion RecibeRemitos(Dia& d) {
                 l.Lotes = e.Lotes;
                 l.Series = e.Series;
                 l.CantidadListas = l.Cantidad;
+            } else {
+                // A cancelled dialog keeps the serials given only while the units have room for
+                // them: more serials than units, and the line keeps no list.
+                qsizetype nombradas = 0;
+                for (const QString& x : Partes(l.Series))
+                    if (!x.trimmed().isEmpty() && x.trimmed() != QLatin1String("-")) ++nombradas;
+                if (nombradas > 0 && static_cast<double>(nombradas) > l.Cantidad) {
+                    l.DioListas = false;
+                    l.Lotes.clear();
+                    l.Series.clear();
+                }
             }
         }
         // A line that takes nothing in keeps no lists: the cell empties them.
