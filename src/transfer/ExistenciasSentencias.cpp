@@ -64,15 +64,27 @@ QString SerieDelLote(const QString& A) {
 QString SerieEnLote(const QString& A) {
     return "(" + MarcaEn(A) + " > 0 AND LTRIM(RTRIM(" + SerieDelLote(A) + ")) <> '')";
 }
+// Whether the row's article takes serials, as its master says (no flag: none, as the grids read it).
+QString SinSeries(const QString& A) {
+    return "NOT EXISTS (SELECT 1 FROM V_MA_ARTICULOS MS WHERE MS.IDARTICULO = " + A +
+           ".IdArticulo AND MS.USASERIE = 1)";
+}
+// A text in the serial column of an article without serials: no serial of it, but part of how the
+// row is written.
+QString SerieAjena(const QString& A) {
+    return "(LTRIM(RTRIM(ISNULL(" + A + ".NroSerie, ''))) <> '' AND " + SinSeries(A) + ")";
+}
 // Lots and serials as the program reads them, as the posting reads a list's entry (the mark dropped;
 // a lot joined to its serial by it, lot and serial), without the blanks that align them; none is ''.
+// An article without serials has none: what follows the mark, or stands in the serial column, is
+// read as the reception reads a note's list, no part of its group.
 QString LoteLeido(const QString& A) {
     return "LTRIM(RTRIM(CASE WHEN " + MarcaEn(A) + " > 0 THEN SUBSTRING(" + A + ".NroLote, 1, " + MarcaEn(A) +
            " - 1) ELSE ISNULL(" + A + ".NroLote, '') END))";
 }
 QString SerieLeida(const QString& A) {
-    return "LTRIM(RTRIM(CASE WHEN " + SerieEnLote(A) + " THEN " + SerieDelLote(A) + " ELSE ISNULL(" + A +
-           ".NroSerie, '') END))";
+    return "LTRIM(RTRIM(CASE WHEN " + SinSeries(A) + " THEN '' WHEN " + SerieEnLote(A) + " THEN " +
+           SerieDelLote(A) + " ELSE ISNULL(" + A + ".NroSerie, '') END))";
 }
 const QString kLote = LoteLeido(QStringLiteral("B"));
 const QString kSerie = SerieLeida(QStringLiteral("B"));
@@ -191,7 +203,7 @@ QString SelectOtrasEscrituras(const QStringList& Ordenes, const QString& Deposit
            DeOrdenesEn(Ordenes, Deposito) +
            " AND ((S.NroLote IS NOT NULL AND LEN(S.NroLote) <> 25) OR (S.NroSerie IS NOT NULL AND "
            "LEN(S.NroSerie) <> 25) OR " +
-           MarcaEn(QStringLiteral("S")) + " > 0)";
+           MarcaEn(QStringLiteral("S")) + " > 0 OR " + SerieAjena(QStringLiteral("S")) + ")";
 }
 
 QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, const QString& Bloqueo,
@@ -216,7 +228,9 @@ QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, cons
             .arg(QLatin1String(Columna), Marcada);
     };
     const QString loteMarcado = MarcaEn(QStringLiteral("B")) + " > 0";
-    const QString serieEnLote = SerieEnLote(QStringLiteral("B"));
+    // A serial column an article without serials keeps a text in is written back as it stands.
+    const QString serieEnLote =
+        "(" + SerieEnLote(QStringLiteral("B")) + " OR " + SerieAjena(QStringLiteral("B")) + ")";
     return "SELECT W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, W.LOTEESCRITO, "
            "W.SERIEESCRITA, W.LOTEGRAFIA, W.SERIEGRAFIA, SUM(W.CANTIDAD) AS CANTIDAD, SUM(W.BASEUD) AS "
            "CANTIDADUD, SUM(CASE WHEN W.BASEUD IS NULL THEN 1 ELSE 0 END) AS SINBASE FROM (SELECT "
@@ -268,14 +282,15 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
     // How a row writes its lot and its serial, as the database's own balances keep them apart (NULL,
     // or the leading blanks: LEN leaves the trailing ones out, as the collation does), in one number;
     // a lot kept with the mark of a marked list, as it is written (GRAFIA, GRAFIAS: both texts,
-    // trailing blanks left out).
+    // trailing blanks left out), and so the text an article without serials keeps in its serial
+    // column (GRAFIAS).
     const auto blancos = [](const char* Columna) {
         return QStringLiteral("(CASE WHEN B.%1 IS NULL THEN 0 ELSE LEN(B.%1) - LEN(LTRIM(B.%1)) + 1 END)")
             .arg(QLatin1String(Columna));
     };
-    const auto grafia = [](const char* Columna) {
-        return "CASE WHEN " + MarcaEn(QStringLiteral("B")) +
-               QStringLiteral(" > 0 THEN ISNULL(RTRIM(B.%1), '') ELSE '' END").arg(QLatin1String(Columna));
+    const auto grafia = [](const char* Columna, const QString& Tambien) {
+        return "CASE WHEN " + MarcaEn(QStringLiteral("B")) + " > 0" + Tambien +
+               QStringLiteral(" THEN ISNULL(RTRIM(B.%1), '') ELSE '' END").arg(QLatin1String(Columna));
     };
     // Every row of those groups, each with its group and whether it is the voucher's, read once.
     const QString filas =
@@ -283,7 +298,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         "ISNULL(B.Tc_Origen, '') AS TCO, ISNULL(B.IdComprobante_Origen, '') AS CPO, B.IdArticulo AS "
         "IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
         kLote + " AS NROLOTE, " + kSerie + " AS NROSERIE, " + blancos("NroLote") + " * 100 + " +
-        blancos("NroSerie") + " AS FORMA, " + grafia("NroLote") + " AS GRAFIA, " + grafia("NroSerie") +
+        blancos("NroSerie") + " AS FORMA, " + grafia("NroLote", QString()) + " AS GRAFIA, " +
+        grafia("NroSerie", " OR " + SerieAjena(QStringLiteral("B"))) +
         " AS GRAFIAS, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
         suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " + FilasConBase(Bloqueo, tocadas) +
         ") R INNER JOIN " + susGrupos + " ON " + mismo.join(QStringLiteral(" AND ")) +

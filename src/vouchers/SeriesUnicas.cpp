@@ -261,9 +261,12 @@ bool SeriesAlBorrar(const QString& Tc, const QString& IdComprobante,
                     std::vector<MovimientoSerie>& Movimientos) {
     Movimientos.clear();
     ado::Recordset rs;
-    if (!Abre("SELECT IdArticulo, NroSerie, IdDeposito, Cantidad FROM V_MV_STOCK WHERE TC = " +
-                  literales::Codigo(Tc, 4) + " AND IdComprobante = " + literales::Texto(IdComprobante) +
-                  " AND Anulado = 0 AND NOT NroSerie IS NULL AND LTRIM(RTRIM(NroSerie)) <> ''",
+    // Of an article without serials, a text another program left in the column is no serial.
+    if (!Abre("SELECT S.IdArticulo, S.NroSerie, S.IdDeposito, S.Cantidad FROM V_MV_STOCK S WHERE S.TC = " +
+                  literales::Codigo(Tc, 4) + " AND S.IdComprobante = " + literales::Texto(IdComprobante) +
+                  " AND S.Anulado = 0 AND NOT S.NroSerie IS NULL AND LTRIM(RTRIM(S.NroSerie)) <> '' AND "
+                  "EXISTS (SELECT 1 FROM V_MA_ARTICULOS A WHERE A.IDARTICULO = S.IdArticulo AND "
+                  "A.USASERIE = 1)",
               rs))
         return false;
     for (; !rs.EOF(); rs.MoveNext())

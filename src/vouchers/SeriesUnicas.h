@@ -73,8 +73,8 @@ bool LeeTenencias(const std::vector<std::pair<QString, QString>>& ArticulosYSeri
 // the batch's writes. None when the save puts no serial anywhere.
 QStringList CompruebaSeriesEnLote(const std::vector<MovimientoSerie>& Movimientos, const QString& Final);
 
-// What deleting a voucher's rows moves of serials: each of its rows with a serial, not annulled,
-// the other way round. False when they could not be read (the data layer told the operator).
+// What deleting a voucher's rows moves of serials: each of its rows with a serial (of an article
+// that takes serials), not annulled, the other way round. False when they could not be read (the data layer told the operator).
 bool SeriesAlBorrar(const QString& Tc, const QString& IdComprobante,
                     std::vector<MovimientoSerie>& Movimientos);
 // The first serial deleting a voucher's rows (an annulment) would leave held twice, as

@@ -626,6 +626,83 @@ TEST_F(ViajeDesdeLaColectora, LasBotellasDeUnLoteMarcadoSeTransfierenDesdeLaCole
             .IsNull());
 }
 
+// The trip's first transfer (another workstation's program) wrote order 206's 3 bottles of wine lot
+// L2501 into the annex with "S1" beside the lot: joined to it by the mark, or in the serial column.
+// The wine has no serials: the collector counts the 3, the lot dialog's L2501 takes them, out of the
+// annex as written there, into deposit 1 as the program writes the lot. The annex keeps nothing,
+// each way of writing apart, no balance goes below zero, and the trip is finished.
+TEST_F(ViajeDesdeLaColectora, LasBotellasConUnaSerieAjenaSeTransfierenDesdeLaColectora) {
+    struct DialogoDeLotes {
+        DialogoDeLotes() { RegistraFrmCargaLotesySeries(); }
+        ~DialogoDeLotes() { formularios::RegistraCargaLotesySeries(nullptr); }
+    } dialogo;
+    const QString viaje = "000100000612X";
+    const QString l2501 = QString("L2501").rightJustified(25);
+    struct Caso {
+        const char* nombre;
+        QString lote;   // the lot column of the trip's rows, as written
+        QString serie;  // their serial column (null: NULL)
+        QString sale;   // the row out of the annex ("deposit|lot|serial|units", the mark as "^")
+    };
+    const Caso casos[] = {
+        {"unida al lote", QStringLiteral("L2501") + QChar(0xFF) + "S1", QString(), "3|L2501^S1||-3"},
+        {"en la columna de series", l2501, QStringLiteral("S1"), "3|" + l2501 + "|S1|-3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        const QString serie = c.serie.isNull() ? QStringLiteral("NULL") : "'" + c.serie + "'";
+        // Deposit 1 held them so, as another program wrote them again.
+        for (const auto& [secuencia, lote, conSerie, unidades] :
+             {std::tuple{1, l2501, false, -3}, std::tuple{2, c.lote, true, 3}})
+            Ejecuta(
+                QStringLiteral(
+                    "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                    "IdDeposito, IdArticulo, NroLote, NroSerie, IdUnidad, Cantidad, CantidadUD, "
+                    "IdUnidadBase, CuentaProveedor, Tc_Origen, IdComprobante_Origen) VALUES ('  AJ', "
+                    "'000100000797X', 1, %1, '07/12/2026', '   1', '                      101', '%2', %3, "
+                    "'  UN', %4, %4, '  UN', '2001', '  OC', '%5')")
+                    .arg(secuencia)
+                    .arg(lote, conSerie ? serie : QStringLiteral("NULL"))
+                    .arg(unidades)
+                    .arg(kOC206));
+        ViajeAbierto(viaje, {{"101", "UN", 3, 3, "UN", "2001", kOC206}}, c.lote);
+        Ejecuta("UPDATE V_MV_STOCK SET NroSerie = " + serie + " WHERE TC = '  TR' AND IdComprobante = '" +
+                kPrimera + "'");
+        Documento();
+        Exporta(viaje);
+        Contado();
+        Importa(viaje);
+        prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                                [](FrmCargaLotesySeries& v) {
+                                                    for (long k = 1; k <= 3; ++k)
+                                                        prueba::TecleaLote(v, k, 1, "L2501");
+                                                    QTest::keyClick(&v, Qt::Key_F2);
+                                                });
+        const QString tr = Graba();
+        QStringList filas;
+        for (const auto& f :
+             LeeFilas("SELECT LTRIM(IdDeposito), NroLote, ISNULL(NroSerie, ''), Cantidad FROM "
+                      "V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                      tr + "' ORDER BY Id"))
+            filas << f[0].ToText() + "|" + f[1].ToText().replace(QChar(0xFF), u'^') + "|" + f[2].ToText() +
+                         "|" + QString::number(f[3].ToDouble());
+        EXPECT_EQ(filas, (QStringList{c.sale, "1|" + l2501 + "||3"}));
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM (SELECT NroLote, NroSerie FROM V_MV_STOCK WHERE Anulado = 0 "
+                         "AND IdDeposito = '   3' AND IdArticulo = '                      101' GROUP BY "
+                         "NroLote, NroSerie HAVING SUM(Cantidad) <> 0) G"),
+                  0);
+        EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM STK_SERIES_Y_LOTES WHERE CANTIDAD < 0") +
+                      Cuenta("SELECT COUNT(*) FROM STK_ARTICULOS_DEPOSITOS_OC WHERE CANTIDAD < 0 OR "
+                             "CANTIDADUD < 0"),
+                  0);
+        EXPECT_FALSE(
+            LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
+                .IsNull());
+    }
+}
+
 // An order counted 0 whose goods all go to the differences deposit moved all the same: its lines
 // are marked with the other order's, whether it comes first or last. The counted order goes into
 // deposit 1, the other one's goods into the differences deposit (2); the annex keeps nothing of

@@ -249,20 +249,26 @@ class LoteEnOtraLetra : public TransferenciaPrueba {
     }
     // What each deposit holds of order 206's `articulo`, as the program reads a stored lot: the
     // mark dropped, a lot joined to its serial by it read as lot and serial; letter case aside
-    // ("deposit|LOT|SERIAL|units"; groups at 0 left out).
+    // ("deposit|LOT|SERIAL|units"; groups at 0 left out). An article without serials has none,
+    // whatever follows the mark or stands in the serial column.
     static QStringList Leidas(const QString& articulo) {
+        const bool series =
+            Cuenta("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE USASERIE = 1 AND IDARTICULO = '" +
+                   articulo.rightJustified(25) + "'") > 0;
         const QString m = "'" + Marcado(QString()) + "'";
         const QString enLote = "CHARINDEX(" + m + ", NroLote)";
         const QString serieDelLote = "REPLACE(SUBSTRING(NroLote, " + enLote + " + 1, 25), " + m + ", '')";
         const QString lote = "UPPER(LTRIM(RTRIM(CASE WHEN " + enLote + " > 0 THEN LEFT(NroLote, " + enLote +
                              " - 1) ELSE ISNULL(NroLote, '') END)))";
-        const QString serie = "UPPER(LTRIM(RTRIM(CASE WHEN " + enLote + " > 0 AND LTRIM(RTRIM(" +
-                              serieDelLote + ")) <> '' THEN " + serieDelLote +
-                              " ELSE ISNULL(NroSerie, '') END)))";
+        const QString serie = !series ? QStringLiteral("''")
+                                      : "UPPER(LTRIM(RTRIM(CASE WHEN " + enLote + " > 0 AND LTRIM(RTRIM(" +
+                                            serieDelLote + ")) <> '' THEN " + serieDelLote +
+                                            " ELSE ISNULL(NroSerie, '') END)))";
         return Renglones("SELECT LTRIM(IdDeposito), " + lote + ", " + serie +
                              ", SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdArticulo = '" +
                              articulo.rightJustified(25) + "' AND IdComprobante_Origen = '" + kOC206 +
-                             "' GROUP BY LTRIM(IdDeposito), " + lote + ", " + serie + " ORDER BY 1, 2, 3",
+                             "' GROUP BY LTRIM(IdDeposito), " + lote + (series ? ", " + serie : QString()) +
+                             " ORDER BY 1, 2, 3",
                          3, true);
     }
     // A lot or serial as written: its leading blanks, the text with the mark shown as "^" ("N":
@@ -815,6 +821,164 @@ TEST_F(LoteEnOtraLetra, UnaAnulacionNoDejaBajoCeroElLoteQueSalioMarcado) {
     GuardaCaptura(f, "transferencia_lote_marcado_no_anula");
     EXPECT_EQ(Escritas("101"), antes);
     EXPECT_EQ(Leidas("101"), (QStringList{"1|L2503||3"}));
+}
+
+// ---- a serial another program kept beside the lot of an article: its own only where the article
+// takes serials
+
+// Another program keeps deposit 1's 3 bottles of order 206's wine (lots, no serials) lot L2501 with
+// "S1" beside it: joined to the lot by the mark (the serial column blank or NULL), or in the serial
+// column, plain or right-aligned. The wine has no serials: it is L2501, offered in the load's lots and
+// counted in the line's 6; the lot dialog's L2501 takes the 3, out as each row is written, into the
+// annex as the program writes the lot. The television (serials) keeps its serial TV-0004 beside lot L9,
+// in the serial column or joined by the mark: the serial dialog's TV-0004 takes it. No balance below
+// zero; annulled, every row is back as written.
+TEST_F(LoteEnOtraLetra, ElLoteDeUnArticuloSinSeriesSaleConLaSerieComoEstaEscrita) {
+    const QString l2501 = QString("L2501").rightJustified(25);
+    const QString tv4 = QString("TV-0004").rightJustified(25);
+    const QStringList botellas{"L2501", "L2501", "L2501"};
+    struct Caso {
+        const char* nombre;
+        const char* articulo;
+        std::vector<FilaAjena> filas;  // another program's rows in deposit 1
+        QStringList leidas;            // deposit 1's goods as the program reads them
+        const char* disponible;        // the line's available quantity
+        QStringList tecleadas;         // the dialog's lots (or serials)
+        QStringList salen;             // the transfer's rows, as written
+        QStringList despues;           // every deposit's goods as the program reads them
+    };
+    const QStringList vino{"1|L2501||3", "1|L2503||3"};
+    const QStringList vinoDespues{"1|L2503||3", "3|L2501||3"};
+    const Caso casos[] = {
+        {"unida al lote, la columna en blanco",
+         "101",
+         {{l2501, {}, -3}, {Marcado("L2501") + "S1", QStringLiteral(""), 3}},
+         vino,
+         "6",
+         botellas,
+         {"1|0:L2501^S1|0:|-3", "3|20:L2501|N|3"},
+         vinoDespues},
+        {"unida al lote, la columna nula",
+         "101",
+         {{l2501, {}, -3}, {Marcado("L2501") + "S1", {}, 3}},
+         vino,
+         "6",
+         botellas,
+         {"1|0:L2501^S1|N|-3", "3|20:L2501|N|3"},
+         vinoDespues},
+        {"en la columna de series",
+         "101",
+         {{l2501, {}, -3}, {l2501, QStringLiteral("S1"), 3}},
+         vino,
+         "6",
+         botellas,
+         {"1|20:L2501|0:S1|-3", "3|20:L2501|N|3"},
+         vinoDespues},
+        {"en la columna de series, alineada",
+         "101",
+         {{l2501, {}, -3}, {l2501, QString("S1").rightJustified(25), 3}},
+         vino,
+         "6",
+         botellas,
+         {"1|20:L2501|23:S1|-3", "3|20:L2501|N|3"},
+         vinoDespues},
+        {"serie de un televisor en su columna",
+         "102",
+         {{QString(), tv4, -1}, {QStringLiteral("L9"), tv4, 1}},
+         {"1||TV-0003|1", "1|L9|TV-0004|1"},
+         "2",
+         {"TV-0004"},
+         {"1|0:L9|18:TV-0004|-1", "3|23:L9|18:TV-0004|1"},
+         {"1||TV-0003|1", "3|L9|TV-0004|1"}},
+        {"serie de un televisor unida a su lote",
+         "102",
+         {{QString(), tv4, -1}, {Marcado("L9") + "TV-0004", {}, 1}},
+         {"1||TV-0003|1", "1|L9|TV-0004|1"},
+         "2",
+         {"TV-0004"},
+         {"1|0:L9^TV-0004|N|-1", "3|23:L9|18:TV-0004|1"},
+         {"1||TV-0003|1", "3|L9|TV-0004|1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        const QString articulo = QString::fromLatin1(c.articulo);
+        Ajenas(QStringLiteral("000100000795X"), QStringLiteral("1"), articulo, c.filas);
+        ASSERT_EQ(Leidas(articulo), c.leidas);
+        const QStringList antes = Escritas(articulo);
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Nueva(f, "1", "3", articulo);
+        EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe(articulo), col::CantidadCpte), c.disponible);
+        if (articulo == "101") {
+            EXPECT_TRUE(D().MSFlexGrid1.TextMatrix(FilaDe(articulo), col::NroLote).contains("|L2501|"))
+                << D().MSFlexGrid1.TextMatrix(FilaDe(articulo), col::NroLote).toStdString();
+        }
+        Cajas(f, QString::number(c.tecleadas.size()), c.tecleadas, articulo);
+        const QString tr = Graba(f, true);
+        GuardaCaptura(f, QStringLiteral("transferencia_serie_ajena_%1").arg(&c - casos));
+        EXPECT_EQ(FilasEscritas(tr, articulo), c.salen);
+        EXPECT_EQ(Leidas(articulo), c.despues);
+        EXPECT_EQ(SaldosNegativos(), 0);
+
+        Anula(tr, kAnulado);
+        EXPECT_EQ(Escritas(articulo), antes);
+        EXPECT_EQ(SaldosNegativos(), 0);
+    }
+}
+
+// Trip T0 takes deposit 1's 3 bottles of wine L2501 to the annex, where another program keeps them
+// again with "S1" beside the lot (joined by the mark, or in the serial column). The wine has no
+// serials: the trip still holds its 3. Continued into deposit 1 with 2, the third goes to the
+// differences deposit (2), each out of the annex as it is written there, in as the program writes the
+// lot; the annex keeps nothing and the trip is finished. Annulled, the annex holds them again as
+// written and the trip is open.
+TEST_F(LoteEnOtraLetra, UnViajeContinuadoLlevaElLoteConSerieAjena) {
+    const QString l2501 = QString("L2501").rightJustified(25);
+    struct Caso {
+        const char* nombre;
+        FilaAjena fila;   // how the annex keeps the 3 again
+        QString escrita;  // that row's lot and serial as written ("lot|serial")
+    };
+    const Caso casos[] = {
+        {"unida al lote", {Marcado("L2501") + "S1", {}, 3}, "0:L2501^S1|N"},
+        {"en la columna de series", {l2501, QStringLiteral("S1"), 3}, "20:L2501|0:S1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Nueva(f, "1", "3", "101");
+        Cajas(f, "3", {"L2501", "L2501", "L2501"}, "101");
+        const QString viaje = ViajeDe(Graba(f, true));
+        ASSERT_FALSE(viaje.isEmpty());
+        Ajenas(QStringLiteral("000100000796X"), QStringLiteral("3"), QStringLiteral("101"),
+               {{l2501, {}, -3}, c.fila});
+        const QStringList antes{"1|20:L2503|N|3", "3|" + c.escrita + "|3"};
+        ASSERT_EQ(Escritas("101"), antes);
+
+        Continua(f, viaje, "1");
+        EXPECT_EQ(D().MSFlexGrid1.TextMatrix(FilaDe("101"), col::CantidadCpte), "3");
+        Cajas(f, "2", {"L2501", "L2501"}, "101");
+        const QString v = GrabaConDiferencias(f);
+        ASSERT_FALSE(D().Estado.HuboError);
+        GuardaCaptura(f, QStringLiteral("transferencia_serie_ajena_viaje_%1").arg(&c - casos));
+        EXPECT_EQ(FilasEscritas(v, "101"), (QStringList{"3|" + c.escrita + "|-2", "1|20:L2501|N|2",
+                                                        "3|" + c.escrita + "|-1", "2|20:L2501|N|1"}));
+        EXPECT_EQ(Leidas("101"), (QStringList{"1|L2501||2", "1|L2503||3", "2|L2501||1"}));
+        EXPECT_EQ(SaldosNegativos(), 0);
+        EXPECT_FALSE(
+            LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
+                .IsNull());
+
+        Anula(v, kAnulado);
+        EXPECT_EQ(Escritas("101"), antes);
+        EXPECT_EQ(SaldosNegativos(), 0);
+        EXPECT_TRUE(
+            LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
+                .IsNull());
+    }
 }
 
 }  // namespace
