@@ -191,8 +191,8 @@ CantidadEnBase EnBaseDeLinea(const QString& Articulo, const QString& Unidad, con
 QString UnidadesPorBulto(const ado::Currency& EnVenta, const ado::Currency& Cantidad);
 // The article's own unit, as its master holds it.
 QString UnidadDelArticulo(const QString& Articulo);
-// What `Parte` of a line's `Cantidad` takes of its base quantity `EnBase`, as the posting shares
-// it out among the line's entries.
+// What `Parte` of a whole of `Cantidad` (a line, a group held) takes of the `EnBase` it holds, as the
+// posting shares a line's base quantity out among its entries: all of it when the part is the whole.
 ado::Currency ParteDeBase(const ado::Currency& EnBase, const ado::Currency& Parte,
                           const ado::Currency& Cantidad);
 

@@ -103,16 +103,6 @@ void SeriesComoSeTienen(const Existencias& Leidas, const QString& Orden, const Q
     }
 }
 
-namespace {
-
-// `Parte` of a whole of `Cantidad` that holds `Total`.
-Currency Prorrata(const Currency& Total, const Currency& Parte, const Currency& Cantidad) {
-    if (Parte == Cantidad) return Total;
-    return Proporcional(Total, Parte, Cantidad);
-}
-
-}  // namespace
-
 std::optional<Currency> BaseTenida(const Existencias& Leidas, const QString& Orden, const QString& Articulo,
                                    const QString& Unidad, const std::vector<Entrada>& Linea) {
     Currency base;
@@ -120,7 +110,7 @@ std::optional<Currency> BaseTenida(const Existencias& Leidas, const QString& Ord
         if (const Entrada* tenido = Leidas.Grupo(Orden, Articulo, Unidad, e.Lote, e.Serie)) {
             if (tenido->SinBase || !(tenido->Cantidad > Currency())) return std::nullopt;
             // Boxes whose units another program took below zero hold none.
-            base += Prorrata(Positiva(tenido->CantidadUd), e.Cantidad, tenido->Cantidad);
+            base += ParteDeBase(Positiva(tenido->CantidadUd), e.Cantidad, tenido->Cantidad);
             continue;
         }
         // No group named: what every group of the article and unit holds a box.
@@ -128,7 +118,7 @@ std::optional<Currency> BaseTenida(const Existencias& Leidas, const QString& Ord
         const Currency total = Leidas.Total(Orden, Articulo, Unidad);
         const std::optional<Currency> totalUd = Leidas.TotalUd(Orden, Articulo, Unidad);
         if (!totalUd || !(total > Currency()) || *totalUd < Currency()) return std::nullopt;
-        base += Prorrata(*totalUd, e.Cantidad, total);
+        base += ParteDeBase(*totalUd, e.Cantidad, total);
     }
     return base;
 }
@@ -160,7 +150,7 @@ bool ReparteComoSeTiene(const Existencias& Leidas, const QString& Orden, const Q
         // parts add up to the line's.
         const Currency parte = EnBase == total         ? tenidas[i]
                                : i + 1 == Linea.size() ? resto
-                                                       : Prorrata(EnBase, tenidas[i], total);
+                                                       : ParteDeBase(EnBase, tenidas[i], total);
         resto -= parte;
         cambia = cambia || parte != Linea[i].CantidadUd;
         Linea[i].CantidadUd = parte;
