@@ -909,7 +909,7 @@ TEST_F(ColectoraTransferencia, IdaYVueltaConUnArticuloEnDosUnidades) {
 }
 
 // After a save the form holds nothing of it: the export of another trip, whose detail was not
-// opened, sends nothing and says so; once its detail is loaded, it sends that trip's lines only.
+// opened, sends its order and no line; once its detail is loaded, it sends that trip's lines only.
 TEST_F(ColectoraTransferencia, LaExportacionSoloLlevaLoElegidoYCargado) {
     // Another open trip of the unit: transfer 0001-00000011-X took 4 bottles of order 201 to the
     // annex.
@@ -937,15 +937,19 @@ TEST_F(ColectoraTransferencia, LaExportacionSoloLlevaLoElegidoYCargado) {
     EXPECT_EQ(d.MSFlexGrid1.Rows(), 2);
     EXPECT_EQ(d.MSFlexGrid1.TextMatrix(1, col::Tipo), "");
 
-    // The other trip chosen; F11 before its detail was opened.
+    // The other trip chosen; F11 before its detail was opened: its order alone, no line.
     d.CmbLista_Click(item("000100000611X"));
     ASSERT_TRUE(d.ModoViaje());
     d.Ctl.cboSucTexto = "0001";
     d.Ctl.cboLetraTexto = "X";
     ExportaSinLineas();
-    EXPECT_FALSE(Marcas().join(",").contains("EN COLECTORA"));
+    EXPECT_EQ(Escrito("OCCABE.DAT"), "000201-00\r\n");
 
-    // Its detail loaded: its order's lines, and nothing else, go and are marked.
+    // Chosen again and its detail loaded: its order's lines, and nothing else, go and are marked.
+    d.CmbLista_Click(item("000100000611X"));
+    ASSERT_TRUE(d.ModoViaje());
+    d.Ctl.cboSucTexto = "0001";
+    d.Ctl.cboLetraTexto = "X";
     ASSERT_TRUE(d.SSTab1_Click(1));
     EligeExportar();
     EsperaExportado();
