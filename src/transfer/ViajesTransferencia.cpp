@@ -86,7 +86,7 @@ void DocumentoTransferencia::CmbLista_Click(int Indice) {
         return;
     }
     // The list may be older than the trip's end: another workstation finished it since, or annulled
-    // the transfer that made it (the trip and its link went with it). Only what was read says so:
+    // the transfer that made it (the trip's row went with it). Only what was read says so:
     // a read that failed (its error already told) says nothing.
     bool finalizado = false;
     bool anulado = false;
@@ -102,13 +102,13 @@ void DocumentoTransferencia::CmbLista_Click(int Indice) {
     });
     // The transfer the trip carries, read through its link; the first by number when it carries
     // several, so that the same trip always continues from the same transfer.
+    // A trip without a link (another program's) still continues, from no transfer.
     QString transferencia;
     if (!finalizado && !anulado)
         paso([&] {
             ado::Recordset rs;
             Abre(ConsultaTransferenciaDeViaje(viaje), rs);
-            anulado = rs.BOF();
-            if (!anulado) transferencia = Valor(rs, "IDCOMPROBANTE");
+            if (!rs.BOF()) transferencia = Valor(rs, "IDCOMPROBANTE");
             gDB->CierraRecordset(rs);
         });
     if (finalizado || anulado) {
