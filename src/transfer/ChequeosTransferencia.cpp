@@ -90,6 +90,25 @@ bool DocumentoTransferencia::Datosvalidos() {
         if (Estado.HuboError) return false;
     }
 
+    // Units in the sales unit counted beside no quantity move nothing but loose units: a line that
+    // holds boxes counted so (by the collector) would send them all to the differences without a
+    // word. The cell refuses them alike; the operator confirms the quantity first. Units the line
+    // merely shows (a quantity typed 0, a line left empty) are no count: the line is not taken.
+    for (long r = 1; r < MSFlexGrid1.Rows(); ++r) {
+        const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(r, c); };
+        if (!Iguales(celda(col::Tipo).trimmed(), QStringLiteral("A")) || ventasTecleadas_.count(r) == 0 ||
+            celda(col::Cantidad).trimmed().isEmpty())
+            continue;
+        const std::optional<Currency> cantidad = CantidadTecleada(celda(col::Cantidad).trimmed());
+        const std::optional<Currency> venta = CantidadTecleada(celda(col::CantidadVenta).trimmed());
+        if (!cantidad || *cantidad != Currency() || !venta || !(*venta > Currency()) ||
+            LineaDeSueltas(celda(col::CantidadCpte), celda(col::Cantidad), celda(col::CantidadVenta)))
+            continue;
+        MSFlexGrid1.SetRow(r);
+        return rechaza(QStringLiteral("Debe confirmar la cantidad ingresada.\r\nArtículo: %1 - %2.")
+                           .arg(celda(col::Codigo).trimmed(), celda(col::Descripcion).trimmed()));
+    }
+
     // What the origin holds now: the dates the expiry box proposes, and what the lines may take.
     {
         PasosConManejo paso(puerto_.Manejo());

@@ -226,8 +226,7 @@ QString ArmaExportacion(const DocumentoTransferencia& d, const QString& Deposito
         e.detalle << *texto;
         e.marcas << MarcaColectoraOrden(marca, orden, codigo);
     }
-    if (e.detalle.isEmpty())
-        return QStringLiteral("El detalle no tiene líneas de artículos para exportar a la Colectora.");
+    // A detail without article lines travels too: an empty OCDETA.DAT, and no line marked.
     return QString();
 }
 

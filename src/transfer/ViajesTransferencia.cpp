@@ -32,6 +32,13 @@ QString Descripcion(const QString& Tabla, const QString& Codigo, const QString& 
         .ToText();
 }
 
+// What the operator is told of a trip whose transfer another workstation annulled since the list
+// offered it.
+QString ViajeAnulado(const QString& Viaje) {
+    return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
+           " ya no existe: se anuló la transferencia que lo generó.";
+}
+
 }  // namespace
 
 void DocumentoTransferencia::LlenaViaje(const ado::Recordset& Viaje, const QString& NumeroViaje) {
@@ -78,34 +85,41 @@ void DocumentoTransferencia::CmbLista_Click(int Indice) {
         Ctl.CmbListaIndice = anterior;
         return;
     }
-    // The list may be older than the trip's end: another workstation finished it since.
+    // The list may be older than the trip's end: another workstation finished it since, or annulled
+    // the transfer that made it (the trip's row went with it). Only what was read says so:
+    // a read that failed (its error already told) says nothing.
     bool finalizado = false;
+    bool anulado = false;
     paso([&] {
         ado::Recordset rs;
         Abre(ConsultaViaje(viaje), rs);
-        if (!rs.BOF()) {
+        anulado = rs.BOF();
+        if (!anulado) {
             finalizado = !Valor(rs, "FECHA_FINALIZACION").trimmed().isEmpty();
             if (!finalizado) LlenaViaje(rs, Valor(rs, "IdComprobante"));
         }
         gDB->CierraRecordset(rs);
     });
-    if (finalizado) {
-        MsgBox(ViajeFinalizado(viaje) + QStringLiteral("\r\nNo puede utilizar dicho viaje"),
+    // The transfer the trip carries, read through its link; the first by number when it carries
+    // several, so that the same trip always continues from the same transfer.
+    // A trip without a link (another program's) still continues, from no transfer.
+    QString transferencia;
+    if (!finalizado && !anulado)
+        paso([&] {
+            ado::Recordset rs;
+            Abre(ConsultaTransferenciaDeViaje(viaje), rs);
+            if (!rs.BOF()) transferencia = Valor(rs, "IDCOMPROBANTE");
+            gDB->CierraRecordset(rs);
+        });
+    if (finalizado || anulado) {
+        MsgBox((finalizado ? ViajeFinalizado(viaje) : ViajeAnulado(viaje)) +
+                   QStringLiteral("\r\nNo puede utilizar dicho viaje"),
                operador::vbInformation, QStringLiteral("Aviso al Usuario"));
         // Nothing of the trip was taken; the list as it stands now no longer offers it.
         Ctl.CmbListaIndice = anterior;
         paso([&] { CmbLista_DropDown(); });
         return;
     }
-    // The transfer the trip carries, read through its link; the first by number when it carries
-    // several, so that the same trip always continues from the same transfer.
-    QString transferencia;
-    paso([&] {
-        ado::Recordset rs;
-        Abre(ConsultaTransferenciaDeViaje(viaje), rs);
-        if (!rs.BOF()) transferencia = Valor(rs, "IDCOMPROBANTE");
-        gDB->CierraRecordset(rs);
-    });
     paso([&] {
         ado::Recordset rs;
         Abre(ConsultaEntradaDeTransferencia(transferencia), rs);

@@ -85,14 +85,19 @@ class ColectoraTransferencia : public TransferenciaPrueba {
         Operador().EsperaMensaje(colectora::kPreguntaImportar, operador::vbYes, kAviso);
         Operador().EsperaArchivo("ABRIR DESDE ...", Colector() + "OCCABE.DAT");
     }
-    // An export with no article line to send: it says so, and writes nothing.
+    // An export with no article line to send: the listed orders' heading lines, an empty detail,
+    // no line marked; the form starts a new transfer.
     void ExportaSinLineas() {
         EligeExportar();
-        Operador().EsperaMensaje(
-            "El detalle no tiene líneas de artículos para exportar a la Colectora.\r\nExportación Cancelada.",
-            operador::vbOK, kAviso);
+        EsperaExportado();
         D().cmdExportar_Click();
-        EXPECT_TRUE(Archivos().isEmpty());
+        EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(D().Estado.HuboError);
+        EXPECT_EQ(Archivos(), (QStringList{"OCCABE.DAT", "OCDETA.DAT"}));
+        EXPECT_TRUE(Escrito("OCDETA.DAT").isEmpty());
+        EXPECT_FALSE(Marcas().join(",").contains("EN COLECTORA"));
+        EXPECT_FALSE(D().ModoViaje());
+        EXPECT_EQ(D().Ctl.SSTab1, 0);
     }
     void EsperaExportado() {
         Operador().EsperaMensaje(

@@ -133,8 +133,11 @@ TEST_F(AnulacionPrueba, SinNadaCargadoNoHayQueAnular) {
 }
 
 TEST_F(AnulacionPrueba, UnViajeSinEnlaceNoBorraLaTransferenciaDeSuNumero) {
-    // A transfer that happens to have the trip's number.
+    // A transfer that happens to have the number of an open trip (another program's) without a link.
     Entrega("000100000699X", QString());
+    Ejecuta(
+        "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, UNEGOCIO_DESTINO) VALUES ('  VJ', "
+        "'000100000699X', '10/12/2026', '   1')");
     EligeViaje("000100000699X");
     Anula("El viaje 000100000699X no tiene una transferencia asociada.");
     EXPECT_EQ(Filas("000100000699X"), 1);

@@ -214,15 +214,24 @@ TEST_F(ColectoraTransferencia, LoQueNoVuelveEnteroSeRechazaSinEscribirNiMarcarNa
     }
 }
 
-TEST_F(ColectoraTransferencia, UnDetalleSinArticulosNoSeExporta) {
+// A detail without article lines (a grid with its empty first row only, or an order's heading row
+// alone) still travels: the list's orders in OCCABE.DAT, an empty OCDETA.DAT replacing the one the
+// folder held, nothing marked, and the form starts a new transfer.
+TEST_F(ColectoraTransferencia, UnDetalleSinArticulosExportaUnDetalleVacio) {
     Documento();
-    Lista("1");
     FilaGrilla cabecera;
     cabecera.numero = kOC201;
     for (const auto& filas : {std::vector<FilaGrilla>{}, std::vector<FilaGrilla>{cabecera}}) {
+        Lista("1");
         Grilla(filas);
+        D().C("IdDepositoOrigen").Texto = "1";
+        EscribeColector({"viejo"}, {"viejo"});
         ExportaSinLineas();
+        EXPECT_EQ(Escrito("OCCABE.DAT"), "000201-00\r\n000202-00\r\n000204-00\r\n000206-00\r\n");
         EXPECT_TRUE(LeeFilas("SELECT * FROM AUX_ERR").empty());
+        EXPECT_EQ(D().LvwOC.Filas(), 0);
+        EXPECT_EQ(D().MSFlexGrid1.Rows(), 2);
+        EXPECT_TRUE(D().MSFlexGrid1.TextMatrix(1, col::Tipo).isEmpty());
     }
 }
 

@@ -565,6 +565,97 @@ TEST_F(ViajeDesdeLaColectora, LasCajasContadasSinUnidadesLlevanLasQueTienen) {
               0);
 }
 
+// The trip carries order 206's loose noodles, 100 kg in 200 packets (kilograms, sold by the packet)
+// into the annex. The collector's count comes back in kilograms alone, in both units, or (the line
+// counted 0) in packets alone. Counted in kilograms, or in both, GRABAR (F5) moves what was counted
+// into deposit 1. Counted 0 with 150 packets, the line shows 0 beside the packets: GRABAR refuses it
+// naming the line, before any question, as the cell refuses packets beside no quantity, so the
+// packets counted never go to the differences without a word; nothing is written and the trip
+// stays open.
+TEST_F(ViajeDesdeLaColectora, LosPaquetesContadosSinCantidadNoSeGrabanEnSilencio) {
+    const QString viaje = "000100000612X";
+    const QString fideos = QString("106").rightJustified(25);
+    // Order 206's noodles by deposit: "deposit:kilograms/packets", deposits 1, 2 and 3.
+    const auto fideosPorDeposito = [&] {
+        QStringList l;
+        for (const char* deposito : {"1", "2", "3"}) {
+            const auto f = LeeFilas(
+                "SELECT ISNULL(SUM(Cantidad), 0), ISNULL(SUM(CantidadUD), 0) FROM V_MV_STOCK WHERE "
+                "IdComprobante_Origen = '" +
+                kOC206 + "' AND IdArticulo = '" + fideos + "' AND IdDeposito = '" +
+                QString::fromLatin1(deposito).rightJustified(4) + "'")[0];
+            l << QString::fromLatin1(deposito) + ":" + QString::number(f[0].ToDouble()) + "/" +
+                     QString::number(f[1].ToDouble());
+        }
+        return l;
+    };
+    const struct {
+        const char* nombre;
+        const char* contada;
+        const char* contadaVenta;
+        bool graba;
+    } casos[] = {{"en kilos", "000100", "00000000", true},
+                 {"en kilos y paquetes", "000100", "00000200", true},
+                 {"en paquetes, la cantidad en 0", "000000", "00000150", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        ViajeAbierto(viaje, {{"106", "KG", 100, 200, "PQ", "2001", kOC206}});
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Exporta(viaje);
+        QStringList contadas;
+        for (const QString& l : QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts))
+            contadas << l.left(56) + (l.mid(36, 6).trimmed() == "106"
+                                          ? QString::fromLatin1(c.contada) + c.contadaVenta
+                                          : l.mid(42, 6) + l.mid(48, 8));
+        EscribeColector(contadas,
+                        QString::fromLatin1(Escrito("OCCABE.DAT")).split("\r\n", Qt::SkipEmptyParts));
+        Elige(viaje);
+        EligeImportar();
+        EsperaImportado();
+        QTest::keyClick(&f, Qt::Key_F12);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        const controles::FlexGrid& g = D().MSFlexGrid1;
+        long r = 1;
+        while (r < g.Rows() && g.TextMatrix(r, col::Codigo) != "106") ++r;
+        ASSERT_LT(r, g.Rows());
+        const QStringList antes = fideosPorDeposito();
+        const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        if (c.graba) {
+            Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                                "ATENCIÓN");
+            Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                     operador::vbNo, "ATENCIÓN");
+        } else {
+            EXPECT_EQ(Celdas(g, r, {col::Cantidad, col::CantidadVenta}), (QStringList{"0", "150"}));
+            Operador().EsperaMensaje(
+                "Debe confirmar la cantidad ingresada.\r\nArtículo: 106 - FIDEOS SUELTOS.", operador::vbOK,
+                "Aviso al operador...");
+        }
+        QTest::keyClick(&f, Qt::Key_F5);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(D().Estado.HuboError, !c.graba);
+        const bool abierto =
+            LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")[0][0]
+                .IsNull();
+        if (c.graba) {
+            EXPECT_EQ(FilasDeStock(tr),
+                      (QStringList{"3 " + kOC206 + " 106 KG -100 -200", "1 " + kOC206 + " 106 KG 100 200"}));
+            EXPECT_EQ(fideosPorDeposito()[2], "3:0/0");
+            EXPECT_FALSE(abierto);
+        } else {
+            prueba::GuardaCaptura(f, "transferencia_colectora_paquetes_sin_cantidad");
+            EXPECT_TRUE(FilasDeStock(tr).isEmpty());
+            EXPECT_EQ(fideosPorDeposito(), antes);
+            EXPECT_EQ(antes[2], "3:100/200");
+            EXPECT_TRUE(abierto);
+            // The line as the collector left it, for the operator to confirm.
+            EXPECT_EQ(Celdas(g, r, {col::Cantidad, col::CantidadVenta}), (QStringList{"0", "150"}));
+        }
+    }
+}
+
 // The trip's first transfer (another workstation's program) wrote order 206's 3 bottles of wine lot
 // L2501 into the annex as they came in a note's marked list, the lot with the mark after it. The
 // collector counts the 3; GRABAR asks their lots, and the lot dialog's L2501 takes them: out of the
@@ -986,7 +1077,7 @@ TEST_F(ColectoraTransferencia, IdaYVueltaConUnArticuloEnDosUnidades) {
 }
 
 // After a save the form holds nothing of it: the export of another trip, whose detail was not
-// opened, sends nothing and says so; once its detail is loaded, it sends that trip's lines only.
+// opened, sends its order and no line; once its detail is loaded, it sends that trip's lines only.
 TEST_F(ColectoraTransferencia, LaExportacionSoloLlevaLoElegidoYCargado) {
     // Another open trip of the unit: transfer 0001-00000011-X took 4 bottles of order 201 to the
     // annex.
@@ -1014,15 +1105,19 @@ TEST_F(ColectoraTransferencia, LaExportacionSoloLlevaLoElegidoYCargado) {
     EXPECT_EQ(d.MSFlexGrid1.Rows(), 2);
     EXPECT_EQ(d.MSFlexGrid1.TextMatrix(1, col::Tipo), "");
 
-    // The other trip chosen; F11 before its detail was opened.
+    // The other trip chosen; F11 before its detail was opened: its order alone, no line.
     d.CmbLista_Click(item("000100000611X"));
     ASSERT_TRUE(d.ModoViaje());
     d.Ctl.cboSucTexto = "0001";
     d.Ctl.cboLetraTexto = "X";
     ExportaSinLineas();
-    EXPECT_FALSE(Marcas().join(",").contains("EN COLECTORA"));
+    EXPECT_EQ(Escrito("OCCABE.DAT"), "000201-00\r\n");
 
-    // Its detail loaded: its order's lines, and nothing else, go and are marked.
+    // Chosen again and its detail loaded: its order's lines, and nothing else, go and are marked.
+    d.CmbLista_Click(item("000100000611X"));
+    ASSERT_TRUE(d.ModoViaje());
+    d.Ctl.cboSucTexto = "0001";
+    d.Ctl.cboLetraTexto = "X";
     ASSERT_TRUE(d.SSTab1_Click(1));
     EligeExportar();
     EsperaExportado();

@@ -1,9 +1,13 @@
 // The detail tabs on the demo data: the chosen orders' lines with their availability in both
 // grids, the consolidated sums, the stored transfer's lines, and what leaving the order list does
 // when it cannot load.
+#include "ColectoraArchivosPrueba.h"
 #include "TransferenciaPrueba.h"
 #include "outside/controls/FlexGridVista.h"
 #include "vouchers/GrillasDetalle.h"
+
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -256,11 +260,12 @@ TEST_F(DetalleDeTransferencia, DisponibleEnPuntoFijoYSumadoEnElConsolidado) {
 // deposit holds of it once (7 in stock is 7, not 14).
 TEST_F(DetalleDeTransferencia, DosLineasDeUnaOrdenNoCuentanDosVecesElDeposito) {
     const QString oc = QStringLiteral("000100000210X");
-    Ejecuta({"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, Importe) "
-             "VALUES ('  OC', '" +
-                 oc + "', '0001', '00000210', 'X', '01/12/2026', '2001', 'X', 0)",
-             Linea(oc, "100", "ACEITE DE GIRASOL 1.5 L", "  UN", "'2001'"),
-             Linea(oc, "100", "ACEITE DE GIRASOL 1.5 L", "  UN", "'2001'"), Recibido(oc, "100", "7")});
+    Ejecuta(
+        {"INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, NOMBRE, Importe) "
+         "VALUES ('  OC', '" +
+             oc + "', '0001', '00000210', 'X', '01/12/2026', '2001', 'X', 0)",
+         Linea(oc, "100", "ACEITE DE GIRASOL 1.5 L", "  UN", "'2001'"),
+         Linea(oc, "100", "ACEITE DE GIRASOL 1.5 L", "  UN", "'2001'"), Recibido(oc, "100", "7")});
     Carga({oc});
     const QStringList filas = Filas2();
     EXPECT_TRUE(filas.contains("A 100 UN 7 ")) << filas.join(", ").toStdString();
@@ -385,6 +390,82 @@ TEST_F(DetalleDeTransferencia, LaVentanaMuestraLasLineasDeLasOrdenesTildadas) {
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(G2().Vista()));
     QApplication::processEvents();
     prueba::GuardaCaptura(f, QStringLiteral("transferencia_detalle_consolidado"));
+}
+
+// The operator opens the detail tab on the window: both grids laid out with the transfer's headers
+// and widths (twips), the columns of width 0 hidden in the view; "Ud.Vta" (16), given a width first,
+// ends hidden, and column 20 has no header.
+TEST_F(DetalleDeTransferencia, LasDosGrillasConSusEncabezadosYAnchos) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    Lista("1");
+    D().C(QStringLiteral("IdDepositoDestino")).Texto = "3";
+    Marca(Fila(prueba::kOC201), true);
+    QTabBar* barra = f.SSTab1->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+    ASSERT_EQ(D().Ctl.SSTab1, 1);
+    prueba::GuardaCaptura(f, QStringLiteral("transferencia_grillas_encabezados"));
+
+    const std::pair<const char*, long> detalle[] = {
+        {"TC", 400},     {"Número", 1300},          {"Código", 1000},  {"Descripción", 3600},
+        {"UD", 400},     {"Cantidad", 900},         {"Cantidad", 900}, {"Importe", 800},
+        {"Tipo", 0},     {"PideLote", 0},           {"PideSerie", 0},  {"NroLote", 0},
+        {"NroSerie", 0}, {"Perecedero", 0},         {"PideTalle", 0},  {"Aux_InsumosPorPorcentaje", 0},
+        {"Ud.Vta", 0},   {"AuxTipoCoeficiente", 0}, {"Uds x Bl", 700}, {"Cant.Ud.Vta", 1100},
+        {"", 0},         {"Proveedor", 0},
+    };
+    const std::pair<const char*, long> consolidado[] = {
+        {"", 500},   {"", 1500},         {"Código", 2000},   {"Descripción", 5100},
+        {"UD", 500}, {"Cantidad", 1000}, {"Cantidad", 1000}, {"Tipo", 0},
+    };
+    const auto revisa = [](controles::FlexGrid& g, const auto& columnas, long cuantas) {
+        ASSERT_EQ(g.Cols(), cuantas);
+        for (long c = 0; c < cuantas; ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(g.TextMatrix(0, c), QString::fromUtf8(columnas[c].first));
+            EXPECT_EQ(g.ColWidth(c), columnas[c].second);
+            EXPECT_EQ(g.Vista()->isColumnHidden(static_cast<int>(c)), columnas[c].second == 0);
+        }
+    };
+    {
+        SCOPED_TRACE("por orden");
+        revisa(G1(), detalle, 22);
+    }
+    {
+        SCOPED_TRACE("consolidado");
+        revisa(G2(), consolidado, 8);
+    }
+}
+
+// The lines of the second of two checked orders cannot be read (the server fails a read part way)
+// and the operator leaves the error: no half of the orders stays to be saved. Both grids are laid
+// out empty, the order list is in front and usable, its load button enabled, the export disabled,
+// and the progress board the failing order had opened is closed.
+TEST_F(DetalleDeTransferencia, UnaCargaQueFallaAMitadVuelveALaLista) {
+    prueba::FilaIlegible(Carpeta(), QStringLiteral("C_MV_CPTETAREAS"), QStringLiteral("IDCOMPROBANTE"),
+                         prueba::kOC202);
+    // The data layer tells the failed query; the load's own handler then the read of a recordset
+    // that never opened, and the operator leaves.
+    Operador().EsperaMensajeQueContiene("integer overflow", operador::vbAbort);
+    Operador().EsperaMensajeQueContiene("(3704)", operador::vbAbort);
+    Carga({prueba::kOC201, prueba::kOC202});
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    // The first order had loaded, and the second had opened the board for its lines.
+    EXPECT_EQ(puerto.Cartel.count("inicio Cargando Datos 0"), 2) << puerto.Cartel.join(", ").toStdString();
+    transferencia::DocumentoTransferencia& d = D();
+    EXPECT_EQ(G1().Rows(), 2);
+    EXPECT_EQ(G2().Rows(), 2);
+    for (long c = 0; c < G1().Cols(); ++c) EXPECT_TRUE(G1().TextMatrix(1, c).isEmpty()) << c;
+    for (long c = 0; c < G2().Cols(); ++c) EXPECT_TRUE(G2().TextMatrix(1, c).isEmpty()) << c;
+    EXPECT_EQ(d.Ctl.SSTab1, 0);
+    EXPECT_TRUE(d.Ctl.SSTab1Habilitada[0]);
+    EXPECT_TRUE(d.Ctl.cmdCargar.Habilitado);
+    EXPECT_FALSE(d.Ctl.cmdExportar.Habilitado);
+    EXPECT_TRUE(d.Ctl.FrmEncHabilitado);
+    EXPECT_FALSE(puerto.CartelAbierto);
+    EXPECT_FALSE(d.Estado.CargaEnCurso());
+    // The list keeps its orders, ticked as they were.
+    EXPECT_TRUE(d.LvwOC.At(Fila(prueba::kOC201)).Marcada);
+    EXPECT_TRUE(d.LvwOC.At(Fila(prueba::kOC202)).Marcada);
 }
 
 TEST_F(DetalleDeTransferencia, LasColumnasDelEditor) {

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -228,7 +229,8 @@ TEST_F(RecorridoPrueba, ElViajeDeOtraUnidadYLaExportacionDeLoElegido) {
     // After the save the grids hold nothing of it.
     EXPECT_EQ(d.MSFlexGrid1.TextMatrix(1, col::Tipo), "");
 
-    // Another trip picked, F11 before its detail is opened: nothing to send, and it says so.
+    // Another trip picked, F11 before its detail is opened: its order goes without a line, nothing
+    // is marked, and the form starts a new transfer.
     elige("VJ-" + vj611);
     ASSERT_TRUE(d.ModoViaje());
     ASSERT_TRUE(f.cmdExportar->isVisible());
@@ -236,15 +238,20 @@ TEST_F(RecorridoPrueba, ElViajeDeOtraUnidadYLaExportacionDeLoElegido) {
     d.Ctl.cboLetraTexto = "X";
     Operador().EsperaMensaje(colectora::kPreguntaExportar, operador::vbYes, "Aviso al Usuario");
     Operador().EsperaArchivo("GUARDAR EN ...", colector + "OCCABE");
-    Operador().EsperaMensaje(
-        "El detalle no tiene líneas de artículos para exportar a la Colectora.\r\nExportación Cancelada.",
-        operador::vbOK, "Aviso al Usuario");
+    Operador().EsperaMensaje(colectora::MensajeExportado(colector + "OCCABE.DAT", colector + "OCDETA.DAT"),
+                             operador::vbOK, "Aviso al Usuario");
     QTest::keyClick(&f, Qt::Key_F11);
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-    EXPECT_TRUE(QDir(colector).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(QFileInfo(colector + "OCDETA.DAT").size(), 0);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE CONTROLADOPOR LIKE 'EN COLECTORA%'"), 0);
+    EXPECT_FALSE(d.ModoViaje());
     GuardaCaptura(f, "transferencia_exportar_sin_detalle");
 
-    // Its detail opened: F11 sends its order's lines, marked as on the collector.
+    // Picked again, its detail opened: F11 sends its order's lines, marked as on the collector.
+    elige("VJ-" + vj611);
+    ASSERT_TRUE(d.ModoViaje());
+    d.Ctl.cboSucTexto = "0001";
+    d.Ctl.cboLetraTexto = "X";
     pestana(1);
     ASSERT_EQ(d.Ctl.SSTab1, 1);
     GuardaCaptura(f, "transferencia_detalle_del_viaje");

@@ -167,6 +167,50 @@ TEST_F(ViajeDeOtraEstacion, UnViajeQueOtraFinalizoNoSeOfreceNiSeElige) {
     EXPECT_EQ(Transferencias(), (QStringList{kTR1, kTR2, tr + " " + kVJ602}));
 }
 
+// B's list was read before A annulled transfer 2, the one that made trip 602: the trip and its link
+// are gone, the oils back where transfer 2 took them from. Chosen by keyboard from the list as it
+// stood, the trip is refused with a message that says it is gone: nothing of it is loaded, the
+// combo goes back to the transfer item and the list no longer offers it. Nothing moves.
+TEST_F(ViajeDeOtraEstacion, UnViajeQueOtraAnuloNoSeElige) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    ASSERT_EQ(f.CmbLista->findText(kItem602), 1);
+    const QString antes = Aceites();
+    {
+        DocumentoTransferencia& a = A();
+        a.Estado.IdComprobanteActual = kTR2;
+        a.CargarEncabezadoGrabado();
+        Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+        Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK,
+                                 "KT - Aviso al Usuario");
+        a.Pendrix1_click("borrar");
+        Termina();
+    }
+    ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + kVJ602 + "'"), 0);
+    const QString anulado = Aceites();
+    EXPECT_NE(anulado, antes);
+
+    f.CmbLista->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.CmbLista; }));
+    ASSERT_EQ(f.CmbLista->findText(kItem602), 1);
+    Operador().EsperaMensaje(
+        "El viaje 0001-00000602-X ya no existe: se anuló la transferencia que lo generó.\r\nNo puede "
+        "utilizar dicho viaje",
+        operador::vbOK, "Aviso al Usuario");
+    QTest::keyClick(f.CmbLista, Qt::Key_Down);
+    Termina();
+    const DocumentoTransferencia& b = f.Documento();
+    EXPECT_FALSE(b.ModoViaje());
+    EXPECT_EQ(f.CmbLista->currentIndex(), 0);
+    EXPECT_TRUE(f.CmbLista->isEnabled());
+    EXPECT_EQ(f.CmbLista->findText(kItem602), -1);
+    EXPECT_TRUE(Texto("IdDepositoOrigen").isEmpty());
+    EXPECT_NE(Texto("NUMERO_REP"), "00000602");
+    EXPECT_EQ(b.LvwOC.Filas(), 0);
+    prueba::GuardaCaptura(f, QStringLiteral("transferencia_viaje_anulado_en_otra_estacion"));
+    EXPECT_EQ(Aceites(), anulado);
+    EXPECT_EQ(Transferencias(), QStringList{kTR1});
+}
+
 // The same list opened after A finished the trip, before B chose anything.
 TEST_F(ViajeDeOtraEstacion, LaListaAbiertaSeLeeDeNuevo) {
     Frm_Mv_TransfDepxOC& f = AbreYMuestra();
