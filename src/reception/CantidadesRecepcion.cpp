@@ -41,26 +41,54 @@ bool MismaUnidad(const FlexGrid& g, long fila) {
     return IgualesRecortados(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
 }
 
+// A line's lots alone, naming one lot: that lot and the units the lists give it.
+struct LoteSolo {
+    QString lote;
+    long unidades = 0;
+};
+
+std::optional<LoteSolo> UnLoteSolo(const QString& Lotes, const QString& Series, long Entradas) {
+    LoteSolo uno;
+    for (const EntradaDeLista& e : EntradasDeListas(Lotes, Series, static_cast<double>(Entradas))) {
+        if (!e.Serie.isEmpty()) return std::nullopt;
+        if (e.Lote.isEmpty()) continue;
+        if (!uno.lote.isEmpty() && !IgualesRecortados(uno.lote, e.Lote)) return std::nullopt;
+        uno.lote = e.Lote;
+        uno.unidades += static_cast<long>(e.Cantidad);
+    }
+    if (uno.lote.isEmpty()) return std::nullopt;
+    return uno;
+}
+
 // A line's earlier lists, handed back by a cancelled dialog, kept for a quantity they do not make
-// up as far as they still say what each unit came with. Lots go: one lot would then cover units it
-// did not come with. A serial is one unit: a list that names no more serials than the units stays,
-// each serial on its unit and the others without one; its lots only while none of them would fall
-// on a unit without a serial. More serials than units, or none: nothing stays.
-ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const Currency& Cantidad) {
+// up as far as they still say what each unit came with: each lot covers the units it came with and
+// the units beyond go without one. One lot alone covers the units it was given for, and, when it
+// is the note's own lot, those the note sent (`DelRemito`); for more units, the list a unit each,
+// blank after them. Lots given one entry a unit, or serials (a serial is one unit), stay while
+// they name no more units than the quantity (each serial on its unit with its own entry's lot);
+// otherwise which units arrived is not known and nothing stays.
+ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const Currency& Cantidad,
+                             long DelRemito) {
     std::vector<QString> lotes;
     std::vector<QString> series;
     const long entradas = std::max(ClsCmnCptes::DescomponeSerieLote(Lotes, lotes),
                                    ClsCmnCptes::DescomponeSerieLote(Series, series));
-    QString nombradas = QStringLiteral("|");
+    if (const std::optional<LoteSolo> uno = UnLoteSolo(Lotes, Series, entradas)) {
+        const long cubiertas = std::max(uno->unidades, DelRemito);
+        if (!(Currency::FromEntero(cubiertas) < Cantidad)) return {Lotes, Series};
+        QString lista = QStringLiteral("|");
+        for (long u = 0; Currency::FromEntero(u) < Cantidad; ++u)
+            lista += (u < cubiertas ? uno->lote : QStringLiteral("-")) + u'|';
+        return {lista, QString()};
+    }
     long cuantas = 0;
-    for (const EntradaDeLista& e : EntradasDeListas(Lotes, Series, static_cast<double>(entradas)))
-        if (!e.Serie.isEmpty()) {
-            nombradas += e.Serie + u'|';
-            ++cuantas;
-        }
-    if (cuantas == 0 || Currency::FromEntero(cuantas) > Cantidad) return {};
-    for (const EntradaDeLista& e : EntradasDeListas(Lotes, Series, Cantidad.ToDouble()))
-        if (e.Serie.isEmpty() && !e.Lote.isEmpty()) return {QString(), nombradas};
+    long conLote = 0;
+    for (const EntradaDeLista& e : EntradasDeListas(Lotes, Series, static_cast<double>(entradas))) {
+        if (!e.Serie.isEmpty()) ++cuantas;
+        if (!e.Lote.isEmpty()) ++conLote;
+    }
+    const long nombradas = cuantas > 0 ? cuantas : (conLote > 0 ? entradas : 0);
+    if (nombradas == 0 || Currency::FromEntero(nombradas) > Cantidad) return {};
     return {Lotes, Series};
 }
 
@@ -240,8 +268,17 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
                                     ? EntradasCubren(lotes, series, Cantidad)
                                     : ListasCubren(lotes, series, Cantidad.ToDouble());
             if (!devueltas || UnaEntradaPorFila(lotes, series, Cantidad)) delDialogo.insert(fila);
-            if (devueltas && !cubren) {
-                const ListasDeFila quedan = ListasQueQuedan(lotes, series, Cantidad);
+            // The note's own one lot covers the units the note sent, and no more.
+            long delRemito = 0;
+            const QString loteRemito = detalle_.LotesDelRemito(fila);
+            const std::optional<LoteSolo> remito =
+                UnLoteSolo(loteRemito, QString(), EntradasDe(loteRemito, QString()));
+            const std::optional<LoteSolo> suyo = UnLoteSolo(lotes, series, EntradasDe(lotes, series));
+            if (remito && suyo && IgualesRecortados(remito->lote, suyo->lote))
+                delRemito = static_cast<long>(CantidadDeCelda(Celda(g, fila, col::CantidadCpte)).ToDouble());
+            const bool deMas = suyo && Currency::FromEntero(std::max(suyo->unidades, delRemito)) < Cantidad;
+            if (devueltas && (!cubren || deMas)) {
+                const ListasDeFila quedan = ListasQueQuedan(lotes, series, Cantidad, delRemito);
                 series = quedan.Series;
                 lotes = quedan.Lotes;
             }

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QString>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -106,6 +107,11 @@ class DetalleRecepcion {
     // The rows whose lists the operator's lot and serial dialog gave: one entry a unit, never the
     // note's one lot for the whole line.
     std::set<long>& ListasDelDialogo() { return listasDelDialogo_; }
+    // The lot list each row's note line came with, as the row loaded it.
+    QString LotesDelRemito(long Fila) const {
+        const auto it = lotesDelRemito_.find(Fila);
+        return it == lotesDelRemito_.end() ? QString() : it->second;
+    }
 
   private:
     // The header row of a note: the layout's empty row for the first, a new row after that.
@@ -137,6 +143,7 @@ class DetalleRecepcion {
     detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
     std::set<long> ventasTecleadas_;
     std::set<long> listasDelDialogo_;
+    std::map<long, QString> lotesDelRemito_;
 };
 
 }  // namespace recepcion

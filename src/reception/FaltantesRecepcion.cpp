@@ -248,9 +248,11 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
         }
     }
 
-    // The serials of each row's missing units: its own note's, when they are as many as it misses;
-    // then, for the rows still without, the article's others, when they are as many as those rows
-    // miss together. Otherwise which of them went missing is not known: none.
+    // The serials of each row's missing units: its own note's, when they are as many as it misses
+    // beside the units its note sent without a serial (a serial met again on the line is one) that
+    // no unit received without a serial took; then, for the rows still without, the article's
+    // others, when they are as many as those rows miss together. Otherwise which of them went
+    // missing is not known: none.
     std::vector<std::vector<const EnPozo*>> asignadas(n);
     std::vector<long> faltan(n, 0);
     for (size_t i = 0; i < n; ++i) faltan[i] = Unidades(Filas[i].Enviada - Filas[i].Recibida);
@@ -259,7 +261,13 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
         std::vector<EnPozo*> propias;
         for (EnPozo& p : pozo[Llave(Filas[i].Articulo)])
             if (p.fila == i && !p.tomada) propias.push_back(&p);
-        if (static_cast<long>(propias.size()) != faltan[i]) continue;
+        Currency sinSerie;
+        for (const EntradaRemito& e : remito[i])
+            if (e.serie.isEmpty()) sinSerie += e.resta;
+        for (const EntradaDeLista& e : recibidas[i])
+            if (e.Serie.isEmpty()) sinSerie -= Currency::FromDouble(e.Cantidad);
+        const long otras = sinSerie > Currency() ? Unidades(sinSerie) : 0;
+        if (otras < 0 || static_cast<long>(propias.size()) + otras != faltan[i]) continue;
         for (EnPozo* p : propias) {
             p->tomada = true;
             asignadas[i].push_back(p);

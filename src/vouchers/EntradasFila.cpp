@@ -55,6 +55,7 @@ struct ListasDeLinea {
     std::vector<QString> series;
     long entradas = 0;
     QString loteUnico;  // the one lot named, when every lot named is alike
+    long hastaElLote = 0;  // the entries up to the last one naming a lot
     bool variosLotes = false;
     bool conSeries = false;
 };
@@ -84,6 +85,7 @@ ListasDeLinea LeeListas(const QString& Lotes, const QString& Series) {
         if (lote.isEmpty()) lote = limpia(suyo);
         if (serie.isEmpty()) serie = limpia(suya);
         if (!lote.isEmpty()) {
+            l.hastaElLote = i + 1;
             if (l.loteUnico.isEmpty())
                 l.loteUnico = lote;
             else if (l.loteUnico.compare(lote, Qt::CaseInsensitive) != 0)
@@ -155,8 +157,18 @@ std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString
         return entradas;
     }
     const ListasDeLinea l = LeeListas(Lotes, Series);
-    // One lot for the whole line, however many times it was typed.
-    if (!l.conSeries && !l.variosLotes) return {{l.loteUnico, QString(), total.ToDouble()}};
+    if (!l.conSeries && !l.variosLotes) {
+        // One lot for the whole line, however many times it was typed; given one entry a unit
+        // with blank entries last, only for the units before them: those after came without it.
+        const Currency dadas = Currency::FromEntero(l.hastaElLote);
+        const Currency unidades = total < Currency() ? Currency() - total : total;
+        if (l.loteUnico.isEmpty() || l.hastaElLote == l.entradas ||
+            Currency::FromEntero(l.entradas) != unidades)
+            return {{l.loteUnico, QString(), total.ToDouble()}};
+        const double signo = total < Currency() ? -1 : 1;
+        return {{l.loteUnico, QString(), signo * dadas.ToDouble()},
+                {QString(), QString(), signo * (unidades - dadas).ToDouble()}};
+    }
     const double signo = total < Currency() ? -1 : 1;
     const Currency uno = Currency::FromEntero(1);
     Currency resta = total < Currency() ? Currency() - total : total;
@@ -170,10 +182,13 @@ std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString
             serie.clear();
         else if (!serie.isEmpty())
             tomadas << serie;
-        entradas.push_back({l.variosLotes ? l.lotes[i] : l.loteUnico, serie, signo * q.ToDouble()});
+        // Each unit takes the lot of its own entry, never another entry's: a serial named without
+        // a lot goes without one.
+        entradas.push_back({l.lotes[i], serie, signo * q.ToDouble()});
         resta -= q;
     }
-    if (resta > Currency()) entradas.push_back({l.loteUnico, QString(), signo * resta.ToDouble()});
+    // Beyond the lists no entry names a lot (a single lot alone for the whole line returned above).
+    if (resta > Currency()) entradas.push_back({QString(), QString(), signo * resta.ToDouble()});
     return entradas;
 }
 
@@ -181,7 +196,7 @@ bool ListasCubren(const QString& Lotes, const QString& Series, double Cantidad) 
     using ado::Currency;
     const ListasDeLinea l = LeeListas(Lotes, Series);
     if (l.entradas == 0) return false;
-    if (!l.conSeries && !l.variosLotes && !l.loteUnico.isEmpty()) return true;
+    if (!l.conSeries && !l.variosLotes && !l.loteUnico.isEmpty() && l.hastaElLote == l.entradas) return true;
     const Currency total = Currency::FromDouble(Cantidad);
     return Currency::FromEntero(l.entradas) >= total && Currency::FromEntero(l.entradas - 1) < total;
 }

@@ -102,13 +102,15 @@ struct EntradaDeLista {
 // The entries a line of Cantidad stands for, with these lot and serial lists (the lot dialog's,
 // one entry per unit, or what a note names) and none of the lot, serial, size or expiry flags set:
 // what the incoming posting writes for a reception's line. Lots named alone and all alike (blanks
-// and repeats aside) take every unit in one entry. Otherwise each entry of the lists is one unit,
-// the n-th lot beside the n-th serial (a single lot beside every serial); a blank entry ("-") is a
-// unit without either, and a serial met before on the line a unit without a serial (a serial is one
-// unit). The units beyond the lists go as one entry without them (with the single lot, when there
-// is one). The entries always add up to Cantidad; none for 0. Either list may come in the marked
-// form (`ClsCmnCptes::LeeEntradaMarcada`): an entry's end mark is dropped, and an entry joined to
-// its serial by Chr(255) gives both. No handler.
+// and repeats aside) take every unit in one entry; given one entry a unit with blank entries last
+// (as many entries as units), only the units before the blanks, the others going without a lot.
+// Otherwise each entry of the lists is one unit, the n-th lot beside the n-th serial: each unit
+// takes only the lot its own entry names (the lot before Chr(255) in a joined entry), so a serial
+// whose entry names none goes without one; a blank entry ("-") is a unit without either, and a
+// serial met before on the line a unit without a serial (a serial is one unit). The units beyond
+// the lists go as one entry without them. The entries always add up to Cantidad; none for 0.
+// Either list may come in the marked form (`ClsCmnCptes::LeeEntradaMarcada`): an entry's end mark
+// is dropped, and an entry joined to its serial by Chr(255) gives both. No handler.
 //
 // An article with sizes (`Talles`) travels with each size's quantity in the second list (sizes
 // |M-AZUL-U|L-ROJO-H| with |2|1|): each size then takes, in order, as many units as it names in

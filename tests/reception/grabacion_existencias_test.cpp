@@ -178,6 +178,7 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "2",
          {{1, 1, "H1"}, {1, 2, "X1"}, {2, 2, "X2"}},
          {"1|H1|X1|1", "1|H1|X2|1", "2|H1||1"}},
+        // The note's one lot stands beside its first serial only: the others came without one.
         {"lote y series del remito",
          "103",
          4,
@@ -185,7 +186,7 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "|X1|X2|X3|X4|",
          "2",
          {{1, 1, "H9"}, {1, 2, "X1"}, {2, 2, "X2"}},
-         {"1|H9|X1|1", "1|H9|X2|1", "2|H9|X3|1", "2|H9|X4|1"},
+         {"1|H9|X1|1", "1|H9|X2|1", "2||X3|1", "2||X4|1"},
          "X3, X4"},
     };
     for (const CasoFaltantes& c : casos) {

@@ -93,10 +93,17 @@ void PrintTo(const CasoMarcada& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class ListaMarcada : public GrabacionListas, public ::testing::WithParamInterface<CasoMarcada> {};
+class ListaMarcada : public GrabacionListas, public ::testing::WithParamInterface<CasoMarcada> {
+  protected:
+    // The note's line received as the case says, saved; its rows checked.
+    void Recibe(const CasoMarcada& c);
+};
 
 TEST_P(ListaMarcada, SeTomaComoVinoYNadaGuardaLaMarca) {
-    const CasoMarcada& c = GetParam();
+    Recibe(GetParam());
+}
+
+void ListaMarcada::Recibe(const CasoMarcada& c) {
     NotaDeOtroPrograma(c.articulo, c.enviada, c.lotes, c.series);
     Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
     const long r = FilaDe(kNota, c.articulo);
@@ -203,6 +210,96 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"1|H1||2", "2|H2||1"},
                     "H2"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// Each serial takes the lot its own entry names (the n-th lot beside the n-th serial, the lot
+// before Chr(255) in a joined entry) and no other: a serial whose entry names none (a serial typed
+// over another, one beyond the lot list) goes without one, whichever way the line is taken. The
+// units in excess go out of the differences deposit as they came.
+class SerieConSuLote : public ListaMarcada {};
+
+TEST_P(SerieConSuLote, CadaSerieTomaElLoteDeSuEntrada) {
+    Recibe(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SerieConSuLote,
+    ::testing::Values(CasoMarcada{"una_serie_sin_lote_sin_tocar",
+                                  "102",
+                                  2,
+                                  "",
+                                  "|L1~TV-91|TV-92|",
+                                  nullptr,
+                                  {},
+                                  {"1|L1|TV-91|1", "1||TV-92|1"}},
+                      CasoMarcada{"una_serie_sin_lote_tal_como_vino",
+                                  "102",
+                                  2,
+                                  "",
+                                  "|L1~TV-91|TV-92|",
+                                  "2",
+                                  {},
+                                  {"1|L1|TV-91|1", "1||TV-92|1"}},
+                      // Another serial typed over the second: the dialog gives the lots |L1|-|.
+                      CasoMarcada{"serie_tecleada_sobre_otra",
+                                  "102",
+                                  2,
+                                  "|L1~TV-91|L2~TV-92|",
+                                  "",
+                                  "2",
+                                  {{2, 1, "TV-99"}},
+                                  {"1|L1|TV-91|1", "1||TV-99|1"}},
+                      CasoMarcada{"serie_nueva_de_mas",
+                                  "102",
+                                  2,
+                                  "|L1~TV-91|L1~TV-92|",
+                                  "",
+                                  "3",
+                                  {{3, 1, "TV-93"}},
+                                  {"1|L1|TV-91|1", "1|L1|TV-92|1", "1||TV-93|1", "2||TV-93|-1"}},
+                      CasoMarcada{"listas_paralelas_con_serie_tecleada",
+                                  "102",
+                                  2,
+                                  "|L1|L2|",
+                                  "|TV-91|TV-92|",
+                                  "2",
+                                  {{2, 1, "TV-99"}},
+                                  {"1|L1|TV-91|1", "1||TV-99|1"}},
+                      CasoMarcada{"listas_paralelas_sin_tocar",
+                                  "102",
+                                  2,
+                                  "|L1|L2|",
+                                  "|TV-91|TV-92|",
+                                  nullptr,
+                                  {},
+                                  {"1|L1|TV-91|1", "1|L2|TV-92|1"}},
+                      // More serials than lots: those beyond the lot list go without one.
+                      CasoMarcada{"mas_series_que_lotes",
+                                  "102",
+                                  3,
+                                  "|L1|",
+                                  "|TV-91|TV-92|TV-93|",
+                                  nullptr,
+                                  {},
+                                  {"1|L1|TV-91|1", "1||TV-92|1", "1||TV-93|1"}},
+                      // An article with lots and serials: a lot typed for each serial, or one lot typed in
+                      // the first row (the dialog copies it down) for every serial.
+                      CasoMarcada{"heladeras_con_un_lote_cada_una",
+                                  "103",
+                                  2,
+                                  "",
+                                  "",
+                                  "2",
+                                  {{1, 1, "H1"}, {1, 2, "S1"}, {2, 1, "H2"}, {2, 2, "S2"}},
+                                  {"1|H1|S1|1", "1|H2|S2|1"}},
+                      CasoMarcada{"heladeras_con_un_lote_para_todas",
+                                  "103",
+                                  3,
+                                  "",
+                                  "",
+                                  "3",
+                                  {{1, 1, "H1"}, {1, 2, "S1"}, {2, 2, "S2"}, {3, 2, "S3"}},
+                                  {"1|H1|S1|1", "1|H1|S2|1", "1|H1|S3|1"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // A note another program wrote with a serial list on a line of an article that takes no serials
@@ -559,6 +656,18 @@ INSTANTIATE_TEST_SUITE_P(
                            {},
                            nullptr,
                            {"2|L1||1", "2|L5X||1"}},
+        // Cleaned of the character, the second serial is the first met again: the first keeps its
+        // unit, the repeat's goes without a serial.
+        CasoNotaConControl{"televisores_con_nulo_que_no_llegaron",
+                           "102",
+                           2,
+                           "",
+                           "|TV-91|TV-9^1|",
+                           "",
+                           "0",
+                           {},
+                           nullptr,
+                           {"2||TV-91|1", "2|||1"}},
         // What no dialog gives: a size, the lot beside a serial, a lot of an article that asks none.
         CasoNotaConControl{"remeras_con_nulo_en_el_talle",
                            "120",

@@ -98,27 +98,76 @@ const Tecleo kL1L1L2{"3", {{1, 1, "L1"}, {3, 1, "L2"}}};
 INSTANTIATE_TEST_SUITE_P(
     Casos, GrabacionLotes,
     ::testing::Values(
-        // Lots for 3, then 10 received and the dialog cancelled: three lots are no lots of ten, and
-        // the line goes without them.
-        CasoLotes{
-            "lotes_de_otra_cantidad_tras_cancelar", "101", 10, {kL1L1L2, {"10", {}, true}}, "", "", {"||10"}},
+        // Lots for 3, then 10 received and the dialog cancelled: each lot covers the unit it was
+        // given for, and the seven others go without one.
+        CasoLotes{"lotes_de_otra_cantidad_tras_cancelar",
+                  "101",
+                  10,
+                  {kL1L1L2, {"10", {}, true}},
+                  "|L1|L1|L2|",
+                  "",
+                  {"L1||1", "L1||1", "L2||1", "||7"}},
         CasoLotes{"lotes_justos", "101", 3, {kL1L1L2}, "|L1|L1|L2|", "", {"L1||1", "L1||1", "L2||1"}},
         // One lot typed for 3 (the dialog copies it down its rows), then 10 received and the
-        // dialog cancelled: the lot was given for three units, not for the seven others, and the
-        // line goes without it.
-        CasoLotes{
-            "un_lote_tras_cancelar", "101", 10, {{"3", {{1, 1, "L1"}}}, {"10", {}, true}}, "", "", {"||10"}},
-        // The note's one lot accepted as shown for 1 received, then 4 and the dialog cancelled:
-        // the lot was given for one unit, and goes (the note's own list, never asked, stays: below).
+        // dialog cancelled: the lot covers the three units it was given for, not the seven others.
+        CasoLotes{"un_lote_tras_cancelar",
+                  "101",
+                  10,
+                  {{"3", {{1, 1, "L1"}}}, {"10", {}, true}},
+                  "|L1|L1|L1|-|-|-|-|-|-|-|",
+                  "",
+                  {"L1||3", "||7"}},
+        // The note's one lot covers the units the note sent, whatever the dialog saw: accepted as
+        // shown for 1 or for all the note sent, or never, the same cancel above the note leaves
+        // the note's units under it and those beyond without it, which go out of the differences
+        // deposit without it.
         CasoLotes{"lote_del_remito_dado_para_uno_y_cancelar",
                   "101",
                   3,
                   {{"1", {}}, {"4", {}, true}},
+                  "|L1|L1|L1|-|",
                   "",
-                  "",
-                  {"||4", "||-1"},
+                  {"L1||3", "||1", "||-1"},
                   true,
                   "|L1|"},
+        CasoLotes{"vino_aceptado_como_vino_y_cancelado_de_mas",
+                  "101",
+                  12,
+                  {{"12", {}}, {"14", {}, true}},
+                  "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|-|-|",
+                  "",
+                  {"L2411||12", "||2", "||-2"},
+                  true,
+                  "|L2411|"},
+        CasoLotes{"vino_nunca_aceptado_y_cancelado_de_mas",
+                  "101",
+                  12,
+                  {{"14", {}, true}},
+                  "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|-|-|",
+                  "",
+                  {"L2411||12", "||2", "||-2"},
+                  true,
+                  "|L2411|"},
+        // Raised again and cancelled: still the note's units under its lot.
+        CasoLotes{"vino_aceptado_cancelado_dos_veces",
+                  "101",
+                  12,
+                  {{"12", {}}, {"13", {}, true}, {"14", {}, true}},
+                  "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|-|-|",
+                  "",
+                  {"L2411||12", "||2", "||-2"},
+                  true,
+                  "|L2411|"},
+        // Cancelled below the note: its lot covers them all.
+        CasoLotes{"vino_cancelado_de_menos",
+                  "101",
+                  12,
+                  {{"10", {}, true}},
+                  "|L2411|",
+                  "",
+                  {"L2411||10", "L2411||2"},
+                  true,
+                  "|L2411|"},
         // The same lot given for 3, then 2 received and cancelled: a lot over fewer units than it
         // was given for covers none it did not come with, and stays (the eight missing go with it,
         // the one lot the line received).
@@ -206,15 +255,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"L1||1", "L1||1", "L2||1", "L2||-1"},
                   true,
                   "|L1|"},
-        // The dialog of a line raised past the note cancelled: the note's one lot still makes up
-        // any quantity, and stays.
+        // The dialog of a line raised past the note cancelled: the note's one lot covers the two
+        // units the note sent, the third goes without it.
         CasoLotes{"lote_del_remito_de_mas_y_cancelar",
                   "101",
                   2,
                   {{"3", {}, true}},
-                  "|L1|",
+                  "|L1|L1|-|",
                   "",
-                  {"L1||3", "L1||-1"},
+                  {"L1||2", "||1", "||-1"},
                   true,
                   "|L1|"},
         // Three serials given, then 1 received: the dialog shows S1, and Cancelar or Escape leaves
@@ -258,14 +307,26 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   nullptr,
                   "|S1|S2|S3|"},
-        // Its one lot would fall on the units without a serial: the serial stays without it.
+        // The serial keeps its own lot; the units without a serial go without it too. The note
+        // sent no unit under H1: its unit is one of the two beyond the note.
         CasoLotes{"serie_y_lote_y_cancelar_de_mas",
                   "103",
                   3,
                   {{"1", {{1, 1, "H1"}, {1, 2, "S1"}}}, {"5", {}, true}},
-                  "",
+                  "|H1|",
                   "|S1|",
-                  {"|S1|1", "||4", "||-2"},
+                  {"H1|S1|1", "||4", "H1||-1", "||-1"},
+                  true},
+        // Lots and serials given, then fewer received and accepted: the dialog keeps the rows it
+        // has room for; the serial that did not arrive goes to the differences.
+        CasoLotes{"lotes_y_series_de_menos",
+                  "103",
+                  3,
+                  {{"3", {{1, 1, "H1"}, {1, 2, "S1"}, {2, 2, "S2"}, {3, 2, "S3"}}},
+                   {"2", {}, false, false, false, "H1, S3"}},
+                  "|H1|H1|",
+                  "|S1|S2|",
+                  {"H1|S1|1", "H1|S2|1", "H1||1"},
                   true},
         // Each serial beside its own lot: the lots fall on no other unit, and stay.
         CasoLotes{"series_con_sus_lotes_y_cancelar_de_mas",

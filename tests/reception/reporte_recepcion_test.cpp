@@ -595,7 +595,8 @@ struct CasoMarcado {
     const char* entradas;     // what both reports say of the line's lots and serials
     QStringList filas;        // the reception's rows: "deposit|lot|serial|quantity"
     bool conSeries = false;   // the reports name serials
-    const char* series = "";  // the note's serial list
+    const char* series = "";  // the note's serial list; "~" is Chr(255)
+    const char* ausente = "";  // what neither report says
 };
 
 void PrintTo(const CasoMarcado& c, std::ostream* os) {
@@ -610,7 +611,8 @@ TEST_P(ReporteDeListasMarcadas, LaNotaPendienteSeLeeComoLaRecepcion) {
     constexpr int kNota = 141;
     plataforma::FijaAjuste("Reportes/CarpetaPdf", Carpeta() + "/pdf");
     AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
-    ListasDelRemito(kNota, QString(c.lotes).replace('~', QChar(0xFF)), c.series);
+    ListasDelRemito(kNota, QString(c.lotes).replace('~', QChar(0xFF)),
+                    QString(c.series).replace('~', QChar(0xFF)));
     Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
     const QString linea =
         QString("%1 LINEA 1 UN %2")
@@ -631,6 +633,7 @@ TEST_P(ReporteDeListasMarcadas, LaNotaPendienteSeLeeComoLaRecepcion) {
     const QString enviado = deLaLinea(pendiente);
     EXPECT_TRUE(enviado.contains(c.entradas)) << enviado.toStdString();
     EXPECT_EQ(enviado.contains("Series"), c.conSeries) << enviado.toStdString();
+    EXPECT_FALSE(*c.ausente && enviado.contains(c.ausente)) << enviado.toStdString();
 
     // Received as sent, nothing typed: the rows, and the reception's report.
     const QString numero = Numero();
@@ -643,6 +646,7 @@ TEST_P(ReporteDeListasMarcadas, LaNotaPendienteSeLeeComoLaRecepcion) {
     const QString recibido = deLaLinea(prueba::TextoDePdf(gReportes->UltimoArchivo()).simplified());
     EXPECT_TRUE(recibido.contains(c.entradas)) << recibido.toStdString();
     EXPECT_EQ(recibido.contains("Series"), c.conSeries) << recibido.toStdString();
+    EXPECT_FALSE(*c.ausente && recibido.contains(c.ausente)) << recibido.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -674,6 +678,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Series: TV-91 (lote L1), TV-92 (lote L1)",
                     {"1|L1|TV-91|1", "1|L1|TV-92|1"},
                     true},
+        // A serial whose entry names no lot goes without one.
+        CasoMarcado{"televisores_uno_sin_lote",
+                    "102",
+                    2,
+                    "",
+                    "Series: TV-91 (lote L1), TV-92",
+                    {"1|L1|TV-91|1", "1||TV-92|1"},
+                    true,
+                    "|L1~TV-91|TV-92|",
+                    "TV-92 (lote"},
         CasoMarcado{"heladeras_unidas",
                     "103",
                     2,

@@ -180,7 +180,17 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
         {"series_cortas", "", "|S1|S2|", "3", {"|S1|1", "|S2|1", "||1"}},
         {"una_serie_para_varias", "", "|S1|", "5", {"|S1|1", "||4"}},
         {"serie_repetida", "", "|S1|S1|", "2", {"|S1|1", "||1"}},
-        {"un_lote_junto_a_cada_serie", "|H1|", "|X1|X2|", "3", {"H1|X1|1", "H1|X2|1", "H1||1"}},
+        // Each unit takes only the lot its own entry names.
+        {"un_lote_y_mas_series", "|H1|", "|X1|X2|", "3", {"H1|X1|1", "|X2|1", "||1"}},
+        {"serie_unida_a_su_lote_y_otra_sin",
+         "",
+         "|L1" + kMarca + "TV-91|TV-92|",
+         "2",
+         {"L1|TV-91|1", "|TV-92|1"}},
+        {"serie_con_entrada_de_lote_en_blanco", "|L1|-|", "|TV-91|TV-99|", "2", {"L1|TV-91|1", "|TV-99|1"}},
+        // One lot given one entry a unit, blank last: only the units before the blanks.
+        {"un_lote_dado_para_las_primeras", "|L1|L1|-|", "", "3", {"L1||2", "||1"}},
+        {"un_lote_con_blanco_de_otra_cantidad", "|L1|L1|-|", "", "5", {"L1||5"}},
         {"lotes_y_series_a_la_par", "|H1|H2|H1|", "|X1|X2|X3|", "3", {"H1|X1|1", "H2|X2|1", "H1|X3|1"}},
         {"entrada_en_blanco", "|L1|-|L2|", "", "3", {"L1||1", "||1", "L2||1"}},
         {"lotes_marcados", "|L1" + kMarca + "|L2" + kMarca + "|", "", "2", {"L1||1", "L2||1"}},
