@@ -630,10 +630,9 @@ QString ArmadoTransferencia::MensajeDeOrden(const QString& Orden) {
 QStringList ArmadoTransferencia::Comprobaciones() const {
     const ViajeContinuado viaje{cab_.Viaje, cab_.TransferenciaDelViaje};
     QStringList l;
-    std::vector<NecesidadesDeOrden> disponibles;
-    for (const Grupo& g : Grupos()) disponibles.push_back({g.orden, g.necesidades, MensajeDeOrden(g.orden)});
-    if (!disponibles.empty())
-        l << CompruebaDisponibles(disponibles, cab_.Origen, cab_.ViajeAbierto ? &viaje : nullptr);
+    for (const Grupo& g : Grupos())
+        l << CompruebaDisponible(g.orden, cab_.Origen, g.necesidades, cab_.ViajeAbierto ? &viaje : nullptr,
+                                 MensajeDeOrden(g.orden));
     // Each way of writing a group the lines take apart, per order: still held so. A group of a
     // lot or serial the save found written only as the program writes it is still held so too:
     // another program may have written it again without its blanks while the question was open,

@@ -178,55 +178,26 @@ QString QuedanCajasSinUnidades(bool Viaje) {
         .arg(Viaje ? QString() : QStringLiteral("R.LINEASUD > 0 AND "));
 }
 
-// The groups orders must still cover, numbered, against what their goods hold there group by
-// group (the one reading of what the origin holds), in quantity and, where it is known, in base
-// units. The orders' rows are read once, grouped.
-QString Faltantes(const std::vector<NecesidadesDeOrden>& Ordenes, const QString& Deposito,
-                  const ViajeContinuado* Viaje, const QString& Bloqueo) {
-    // A few hundred selects at most to a compound: more are joined as compounds of their own.
-    constexpr int kPorCompuesta = 200;
-    QStringList partes;
-    QString requeridos;
-    QStringList ordenes;
-    int k = 0;
-    for (const NecesidadesDeOrden& o : Ordenes) {
-        if (!ordenes.contains(o.Orden)) ordenes << o.Orden;
-        for (const Necesidad& n : o.Necesidades) {
-            if (k % kPorCompuesta == 0 && k) {
-                partes << requeridos;
-                requeridos.clear();
-            }
-            if (!requeridos.isEmpty()) requeridos += QLatin1String(" UNION ALL ");
-            requeridos += "SELECT " + QString::number(k++) + " AS N, " + Texto(o.Orden) +
-                          " AS IDCOMPROBANTE_ORIGEN, " + Codigo(n.Articulo, 25) + " AS IDARTICULO, " +
-                          Codigo(n.Unidad) + " AS IDUNIDAD, " + Texto(n.Lote.trimmed()) + " AS NROLOTE, " +
-                          Texto(n.Serie.trimmed()) + " AS NROSERIE, " + n.Cantidad + " AS CANTIDAD, " +
-                          CeroSiVacio(n.CantidadUd) + " AS CANTIDADUD, " + CeroSiVacio(n.Lineas) +
-                          " AS LINEAS, " + CeroSiVacio(n.LineasUd) + " AS LINEASUD";
-        }
-    }
-    if (!partes.isEmpty()) {
-        partes << requeridos;
-        for (qsizetype p = 0; p < partes.size(); ++p)
-            partes[p] = "SELECT * FROM (" + partes[p] + ") R" + QString::number(p);
-        requeridos = partes.join(QLatin1String(" UNION ALL "));
-    }
-    return "FROM (" + requeridos + ") R LEFT JOIN (" + SelectExistencias(ordenes, Deposito, Viaje, Bloqueo) +
-           ") S ON S.IDCOMPROBANTE_ORIGEN = R.IDCOMPROBANTE_ORIGEN AND S.IDARTICULO = R.IDARTICULO AND "
-           "S.IDUNIDAD = R.IDUNIDAD AND S.NROLOTE = R.NROLOTE AND S.NROSERIE = R.NROSERIE WHERE " +
-           kFalta + " OR " + QuedanCajasSinUnidades(Viaje != nullptr);
-}
-
+// The groups an order must still cover, numbered, against what its goods hold there group by group
+// (the one reading of what the origin holds), in quantity and, where it is known, in base units.
+// The order's rows are read once, grouped.
 QString FaltantesDeOrden(const QString& Orden, const QString& Deposito,
                          const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                          const QString& Bloqueo) {
-    return Faltantes({{Orden, Necesidades}}, Deposito, Viaje, Bloqueo);
-}
-
-QString SinPorcientos(const QString& Mensaje) {
-    // The server reads the message as a format: a percent sign must be doubled to stand for itself.
-    QString mensaje = Mensaje;
-    return mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
+    QString requeridos;
+    for (size_t k = 0; k < Necesidades.size(); ++k) {
+        const Necesidad& n = Necesidades[k];
+        if (k) requeridos += QLatin1String(" UNION ALL ");
+        requeridos += "SELECT " + QString::number(k) + " AS N, " + Codigo(n.Articulo, 25) +
+                      " AS IDARTICULO, " + Codigo(n.Unidad) + " AS IDUNIDAD, " + Texto(n.Lote.trimmed()) +
+                      " AS NROLOTE, " + Texto(n.Serie.trimmed()) + " AS NROSERIE, " + n.Cantidad +
+                      " AS CANTIDAD, " + CeroSiVacio(n.CantidadUd) + " AS CANTIDADUD, " +
+                      CeroSiVacio(n.Lineas) + " AS LINEAS, " + CeroSiVacio(n.LineasUd) + " AS LINEASUD";
+    }
+    return "FROM (" + requeridos + ") R LEFT JOIN (" + SelectExistencias({Orden}, Deposito, Viaje, Bloqueo) +
+           ") S ON S.IDARTICULO = R.IDARTICULO AND S.IDUNIDAD = R.IDUNIDAD AND S.NROLOTE = R.NROLOTE AND "
+           "S.NROSERIE = R.NROSERIE WHERE " +
+           kFalta + " OR " + QuedanCajasSinUnidades(Viaje != nullptr);
 }
 
 }  // namespace
@@ -234,26 +205,13 @@ QString SinPorcientos(const QString& Mensaje) {
 QString CompruebaDisponible(const QString& Orden, const QString& Deposito,
                             const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                             const QString& Mensaje) {
+    // The server reads the message as a format: a percent sign must be doubled to stand for itself.
+    QString mensaje = Mensaje;
+    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
     return "IF EXISTS (SELECT 1 " +
            FaltantesDeOrden(Orden, Deposito, Necesidades, Viaje,
                             QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) +
-           ") RAISERROR (" + Texto(SinPorcientos(Mensaje)) + ", 16, 1)";
-}
-
-QString CompruebaDisponibles(const std::vector<NecesidadesDeOrden>& Ordenes, const QString& Deposito,
-                             const ViajeContinuado* Viaje) {
-    if (Ordenes.size() == 1) {
-        const NecesidadesDeOrden& o = Ordenes.front();
-        return CompruebaDisponible(o.Orden, Deposito, o.Necesidades, Viaje, o.Mensaje);
-    }
-    // All of them read at once, the rows locked; only where some order falls short is each read
-    // again to stop the batch with that order's message, the first that falls short.
-    QString cada;
-    for (const NecesidadesDeOrden& o : Ordenes)
-        cada += "\r\n" + CompruebaDisponible(o.Orden, Deposito, o.Necesidades, Viaje, o.Mensaje);
-    return "IF EXISTS (SELECT 1 " +
-           Faltantes(Ordenes, Deposito, Viaje, QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) + ")\r\nBEGIN" +
-           cada + "\r\nEND";
+           ") RAISERROR (" + Texto(mensaje) + ", 16, 1)";
 }
 
 QString ConsultaPrimerFaltante(const QString& Orden, const QString& Deposito,

@@ -91,15 +91,6 @@ struct ViajeContinuado;
 QString CompruebaDisponible(const QString& Orden, const QString& Deposito,
                             const std::vector<Necesidad>& Necesidades, const ViajeContinuado* Viaje,
                             const QString& Mensaje);
-// The same for several orders' groups (an order may come in more than one), each order's refusal
-// with its own message: the first order that falls short, in their order, stops the batch.
-struct NecesidadesDeOrden {
-    QString Orden;
-    std::vector<Necesidad> Necesidades;
-    QString Mensaje{};
-};
-QString CompruebaDisponibles(const std::vector<NecesidadesDeOrden>& Ordenes, const QString& Deposito,
-                             const ViajeContinuado* Viaje);
 // The same reading, outside a transaction: the first one no longer covered, or whose boxes left
 // would keep no unit (no row: none). N, its index in `Necesidades`; CAJAS, 1 for boxes left without
 // units (QUEDA of them, their base unit UNIDADUD), 0 for goods missing.
