@@ -67,6 +67,17 @@ const Caso kCasos[] = {
     {"left_right_charindex",
      "SELECT LEFT(Texto, 3), RIGHT(Texto, 2), CHARINDEX('DÚ', Texto) FROM MV_PRUEBA WHERE Id = 3", "", "",
      "Ñan|dú|4"},
+    // CHARINDEX without regard to case, by characters; UPPER and LOWER of codes and of other letters.
+    {"charindex_sin_mayusculas",
+     "SELECT CHARINDEX('b', 'ABCB'), CHARINDEX('CB', 'abcb'), CHARINDEX('b', 'ABCB', 3), "
+     "CHARINDEX('b', 'ABC', 9), CHARINDEX('', 'ABC'), CHARINDEX('x', 'ABC'), CHARINDEX('1', 12341)",
+     "", "", "2|3|4|0|0|0|1"},
+    {"charindex_de_letras_que_pliegan",
+     "SELECT CHARINDEX('\u212A', 'OK'), CHARINDEX('\u00FF', 'L1'), CHARINDEX('\u00FF', 'L1\u0178S'), "
+     "CHARINDEX('\u0178', 'L\u00FFS'), CHARINDEX('S', 'Ñ\u00FFs')",
+     "", "", "2|0|3|2|3"},
+    {"upper_lower_de_codigos", "SELECT UPPER(' un'), LOWER('KG '), UPPER('UN'), UPPER(12), LOWER('Año')", "",
+     "", " UN|kg |UN|12|año"},
     {"getdate_del_reloj", "SELECT GETDATE()", "", "", "10/12/2026 15:04:09"},
     {"ltrim_rtrim_sin_mayusculas", "SELECT Id FROM MV_PRUEBA WHERE LTRIM(RTRIM(Codigo)) ='c' ", "", "", "3"},
     // Owner and brackets.

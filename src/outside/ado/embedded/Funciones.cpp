@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <new>
+#include <string>
 #include <string_view>
 
 namespace ado::embebido {
@@ -59,16 +62,35 @@ void FnGetDate(sqlite3_context* ctx, int, sqlite3_value**) {
     ResultadoTexto(ctx, plataforma::Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
 }
 
+bool EsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<Byte>(c) < 0x80; });
+}
+
+// UPPER and LOWER: a text of ASCII letters alone (codes, units) changes byte by byte, as Unicode
+// changes those letters, without going through UTF-16.
+void CambiaLetras(sqlite3_context* ctx, sqlite3_value* v, bool mayusculas) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    std::string_view s = Texto(v);
+    if (!EsAscii(s)) {
+        const QString texto = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+        return ResultadoTexto(ctx, (mayusculas ? texto.toUpper() : texto.toLower()).toUtf8());
+    }
+    const char desde = mayusculas ? 'a' : 'A';
+    const auto cambia = [&](char c) { return c >= desde && c <= desde + 25; };
+    if (sqlite3_value_type(v) == SQLITE_TEXT && std::none_of(s.begin(), s.end(), cambia))
+        return sqlite3_result_value(ctx, v);
+    QByteArray r(s.data(), static_cast<qsizetype>(s.size()));
+    for (char& c : r)
+        if (cambia(c)) c = static_cast<char>(mayusculas ? c - 32 : c + 32);
+    ResultadoTexto(ctx, r);
+}
+
 void FnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string_view s = Texto(argv[0]);
-    ResultadoTexto(ctx, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toUpper().toUtf8());
+    CambiaLetras(ctx, argv[0], true);
 }
 
 void FnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string_view s = Texto(argv[0]);
-    ResultadoTexto(ctx, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toLower().toUtf8());
+    CambiaLetras(ctx, argv[0], false);
 }
 
 void FnScopeIdentity(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -117,11 +139,78 @@ void FnDerecha(sqlite3_context* ctx, int, sqlite3_value** argv) {
     FnIzquierdaDerecha(ctx, argv, false);
 }
 
+// The characters of `s` folded as a case-insensitive search folds them, in lower case, when all
+// fold to ASCII; false when one folds to another character, which no ASCII text holds. Empty (no
+// answer) for a text that is not well-formed UTF-8.
+bool PlegadoAscii(std::string_view s, std::u32string* plegado) {
+    auto p = reinterpret_cast<const Byte*>(s.data());
+    const auto fin = p + s.size();
+    while (p < fin) {
+        char32_t c = *p++;
+        if (c >= 0x80) {
+            int extra = 0;
+            char32_t minimo = 0;
+            if ((c & 0xE0) == 0xC0) {
+                extra = 1;
+                minimo = 0x80;
+                c &= 0x1F;
+            } else if ((c & 0xF0) == 0xE0) {
+                extra = 2;
+                minimo = 0x800;
+                c &= 0x0F;
+            } else if ((c & 0xF8) == 0xF0) {
+                extra = 3;
+                minimo = 0x10000;
+                c &= 0x07;
+            } else {
+                plegado->clear();
+                return true;
+            }
+            for (int k = 0; k < extra; ++k) {
+                if (p >= fin || (*p & 0xC0) != 0x80) {
+                    plegado->clear();
+                    return true;
+                }
+                c = (c << 6) | (*p++ & 0x3F);
+            }
+            if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+                plegado->clear();
+                return true;
+            }
+            c = QChar::toCaseFolded(c);
+            if (c >= 0x80) return false;
+        }
+        plegado->push_back(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    return true;
+}
+
 void FnCharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     std::string_view a = Texto(argv[0]);
     std::string_view b = Texto(argv[1]);
+    if (a.empty()) return sqlite3_result_int(ctx, 0);
+    // In a text of ASCII characters alone (most codes, lots and serials) a character's position is
+    // its byte's, and only what folds to an ASCII letter or sign can be found: compared byte by
+    // byte, without going through UTF-16.
+    if (EsAscii(b)) {
+        std::u32string plegado;
+        if (!PlegadoAscii(a, &plegado)) return sqlite3_result_int(ctx, 0);
+        if (!plegado.empty()) {
+            const size_t inicio =
+                argc == 3 ? static_cast<size_t>(std::max<long long>(1, sqlite3_value_int64(argv[2])) - 1) : 0;
+            const auto igual = [](char c, char32_t f) {
+                return static_cast<char32_t>(c >= 'A' && c <= 'Z' ? c + 32 : c) == f;
+            };
+            for (size_t k = inicio; k < b.size() && plegado.size() <= b.size() - k; ++k) {
+                size_t j = 0;
+                while (j < plegado.size() && igual(b[k + j], plegado[j])) ++j;
+                if (j == plegado.size()) return sqlite3_result_int64(ctx, static_cast<long long>(k) + 1);
+            }
+            return sqlite3_result_int(ctx, 0);
+        }
+    }
     const QString buscado = QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()));
     const QString texto = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
     qsizetype desde = argc == 3 ? std::max<qsizetype>(1, sqlite3_value_int64(argv[2])) - 1 : 0;
@@ -429,19 +518,17 @@ struct Acumulado {
     bool desborde;
 };
 
-// SQLite's aggregate memory is aligned to 8 bytes, and a 128-bit integer wants 16: the state is
-// read into an aligned copy and written back, never used in place. False when there is none yet
-// (no value that is not NULL) and `crea` is false.
-bool LeeAcumulado(sqlite3_context* ctx, bool crea, Acumulado* a) {
-    void* m = sqlite3_aggregate_context(ctx, crea ? static_cast<int>(sizeof(Acumulado)) : 0);
-    if (!m) return false;
-    std::memcpy(static_cast<void*>(a), m, sizeof(Acumulado));
-    return true;
-}
-
-void GuardaAcumulado(sqlite3_context* ctx, const Acumulado& a) {
-    if (void* m = sqlite3_aggregate_context(ctx, static_cast<int>(sizeof(Acumulado))))
-        std::memcpy(m, static_cast<const void*>(&a), sizeof(Acumulado));
+// SQLite's aggregate memory is aligned to 8 bytes, and a 128-bit integer wants 16: the state
+// lies at the first address so aligned in a block 15 bytes larger, the same on every call, and is
+// used in place. SQLite gives the block zeroed, which is the empty state. Null when there is none
+// yet (no value that is not NULL) and `crea` is false.
+Acumulado* Estado(sqlite3_context* ctx, bool crea) {
+    constexpr size_t kAlineacion = alignof(Acumulado);
+    void* m =
+        sqlite3_aggregate_context(ctx, crea ? static_cast<int>(sizeof(Acumulado) + kAlineacion - 1) : 0);
+    if (!m) return nullptr;
+    const auto direccion = (reinterpret_cast<std::uintptr_t>(m) + kAlineacion - 1) & ~(kAlineacion - 1);
+    return std::launder(reinterpret_cast<Acumulado*>(direccion));
 }
 
 // `tipo`: the value's numeric type.
@@ -472,11 +559,10 @@ void Acumula(int tipo, sqlite3_value* v, bool quita, Acumulado& a) {
 void Paso(sqlite3_context* ctx, sqlite3_value* v, bool quita, long long tipo = -1) {
     const int numerico = sqlite3_value_numeric_type(v);
     if (numerico == SQLITE_NULL) return;
-    Acumulado a;
-    if (!LeeAcumulado(ctx, true, &a)) return sqlite3_result_error_nomem(ctx);
-    Acumula(numerico, v, quita, a);
-    if (tipo >= 0) a.tipo = tipo;
-    GuardaAcumulado(ctx, a);
+    Acumulado* a = Estado(ctx, true);
+    if (!a) return sqlite3_result_error_nomem(ctx);
+    Acumula(numerico, v, quita, *a);
+    if (tipo >= 0) a->tipo = tipo;
 }
 
 void SumaPaso(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -488,8 +574,9 @@ void SumaQuita(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void SumaValor(sqlite3_context* ctx) {
-    Acumulado a;
-    if (!LeeAcumulado(ctx, false, &a) || a.cuenta <= 0) return sqlite3_result_null(ctx);
+    const Acumulado* estado = Estado(ctx, false);
+    if (!estado || estado->cuenta <= 0) return sqlite3_result_null(ctx);
+    const Acumulado& a = *estado;
     if (a.desborde) return sqlite3_result_error(ctx, "integer overflow", -1);
     switch (a.modo) {
         case Acumulado::Modo::Enteros:
@@ -514,8 +601,9 @@ void PromedioQuita(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void PromedioValor(sqlite3_context* ctx) {
-    Acumulado a;
-    if (!LeeAcumulado(ctx, false, &a) || a.cuenta <= 0) return sqlite3_result_null(ctx);
+    const Acumulado* estado = Estado(ctx, false);
+    if (!estado || estado->cuenta <= 0) return sqlite3_result_null(ctx);
+    const Acumulado& a = *estado;
     if (a.desborde) return sqlite3_result_error(ctx, "integer overflow", -1);
     using M = Acumulado::Modo;
     using C = TipoSql::Clase;
