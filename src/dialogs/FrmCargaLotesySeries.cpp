@@ -28,6 +28,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
+#include <vector>
 
 using controles::FlexGrid;
 using controles::TextBox;
@@ -43,27 +44,42 @@ bool CeldaVacia(const QString& texto) {
 
 const QString kTituloAviso = QStringLiteral("Aviso al Operador");
 
+// "la fila 3", or "las filas 1 a 12" / "las filas 2, 5 y 7 a 9" for rows in ascending order.
+QString NombraFilas(const std::vector<long>& Filas) {
+    if (Filas.size() == 1) return QStringLiteral("la fila %1").arg(Filas.front());
+    QStringList tramos;
+    for (size_t i = 0; i < Filas.size();) {
+        size_t j = i;
+        while (j + 1 < Filas.size() && Filas[j + 1] == Filas[j] + 1) ++j;
+        tramos << (j == i ? QString::number(Filas[i])
+                          : QStringLiteral("%1 a %2").arg(Filas[i]).arg(Filas[j]));
+        i = j + 1;
+    }
+    const QString ultimo = tramos.takeLast();
+    return QStringLiteral("las filas ") +
+           (tramos.isEmpty() ? ultimo : tramos.join(QStringLiteral(", ")) + QStringLiteral(" y ") + ultimo);
+}
+
 // The refusal of an entry that holds a character of the stored lists, which would split it into
 // other entries or give a lot a serial, or a control character, which no one could type again to
 // find it: empty when it holds none. An entry the line came with (`Traida`: another program may
-// have written it so) is taken as it came.
-QString RechazoDeEntrada(const QString& Columna, long Fila, const QString& Texto, bool Traida) {
+// have written it so) is taken as it came where the opener admits it. `Filas` names the rows that
+// hold it.
+QString RechazoDeEntrada(const QString& Columna, const std::vector<long>& Filas, const QString& Texto,
+                         bool Traida) {
     const QChar separador = ClsCmnCptes::SeparadorEnEntrada(Texto);
     if (!separador.isNull())
         return QStringLiteral(
-                   "El %1 de la fila %2 (%3) contiene el carácter %4, con el que el sistema separa "
+                   "El %1 de %2 (%3) contiene el carácter %4, con el que el sistema separa "
                    "los números que guarda: no puede formar parte de un número.")
-            .arg(Columna)
-            .arg(Fila)
-            .arg(Texto.trimmed(), ClsCmnCptes::NombreDeSeparador(separador));
+            .arg(Columna, NombraFilas(Filas), Texto.trimmed(), ClsCmnCptes::NombreDeSeparador(separador));
     const std::optional<QChar> control = ClsCmnCptes::ControlEnEntrada(Texto);
     if (!control || Traida) return QString();
     return QStringLiteral(
-               "El %1 de la fila %2 (%3) contiene un carácter de control (%4), que no se ve al "
+               "El %1 de %2 (%3) contiene un carácter de control (%4), que no se ve al "
                "imprimirlo ni se puede volver a teclear: no puede formar parte de un número.")
-        .arg(Columna)
-        .arg(Fila)
-        .arg(ClsCmnCptes::MuestraControles(Texto.trimmed()), ClsCmnCptes::NombreDeControl(*control));
+        .arg(Columna, NombraFilas(Filas), ClsCmnCptes::MuestraControles(Texto.trimmed()),
+             ClsCmnCptes::NombreDeControl(*control));
 }
 
 }  // namespace
@@ -436,7 +452,7 @@ void FrmCargaLotesySeries::CampoValida(TextBox& Texto) {
     const long fila = MSFlexGrid1->Row();
     const long col = MSFlexGrid1->Col();
     const QString rechazo =
-        RechazoDeEntrada(MSFlexGrid1->TextMatrix(0, col), fila, Texto.text(), Traida(col, Texto.text()));
+        RechazoDeEntrada(MSFlexGrid1->TextMatrix(0, col), {fila}, Texto.text(), Traida(col, Texto.text()));
     if (!rechazo.isEmpty()) {
         HuboError = true;
         operador::MsgBox(rechazo, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
@@ -460,7 +476,7 @@ void FrmCargaLotesySeries::Toolbar1_ButtonClick(int Indice) {
 // ---------------------------------------------------------------- accept and cancel
 
 bool FrmCargaLotesySeries::Traida(long Columna, const QString& Texto) const {
-    return traidas_.value(Columna).contains(Texto.trimmed());
+    return AdmiteControlesTraidos && traidas_.value(Columna).contains(Texto.trimmed());
 }
 
 QString FrmCargaLotesySeries::FallaDeEntradas() {
@@ -468,9 +484,14 @@ QString FrmCargaLotesySeries::FallaDeEntradas() {
         if (col < 0 || col >= MSFlexGrid1->Cols()) continue;
         for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
             const QString texto = MSFlexGrid1->TextMatrix(f, col);
+            if (RechazoDeEntrada(QString(), {f}, texto, Traida(col, texto)).isEmpty()) continue;
+            // Every row holding the same entry (a copy filled down) is named at once, so that the
+            // operator mends them all after one message.
+            std::vector<long> filas;
+            for (long o = f; o < MSFlexGrid1->Rows(); ++o)
+                if (MSFlexGrid1->TextMatrix(o, col).trimmed() == texto.trimmed()) filas.push_back(o);
             const QString falla =
-                RechazoDeEntrada(MSFlexGrid1->TextMatrix(0, col), f, texto, Traida(col, texto));
-            if (falla.isEmpty()) continue;
+                RechazoDeEntrada(MSFlexGrid1->TextMatrix(0, col), filas, texto, Traida(col, texto));
             // The operator is taken to the cell to mend.
             MSFlexGrid1->SetRow(f);
             MSFlexGrid1->SetCol(col);

@@ -101,7 +101,8 @@ class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
     // The serial column's refusal on accept: a blank row or a repeated serial. Empty when none.
     QString FallaDeSeries() const;
     // The refusal on accept of a row that holds a character of the stored lists ("|", Chr(255)) or
-    // a control character typed, the current cell moved to it. Empty when none does.
+    // a control character (typed, or brought where the opener does not admit it), naming every row
+    // that holds the same entry; the current cell moved to the first. Empty when none does.
     QString FallaDeEntradas();
     bool CompruebaFormatoAsterisco();
     void ReparteCantidad();

@@ -254,8 +254,10 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
             QString lotes;
             const QString seriesAntes = Celda(g, fila, col::NroSerie);
             const QString lotesAntes = Celda(g, fila, col::NroLote);
+            // An entry holding a control character is refused in the dialog wherever it came
+            // from: the save would refuse it, copies too.
             CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(), seriesAntes,
-                                     lotesAntes, series, lotes, serie, lote, false);
+                                     lotesAntes, series, lotes, serie, lote, false, 0, false);
             // What the dialog answers is the line's; lists it gives back as they were (a cancelled
             // dialog: those of an earlier quantity) stay while they make up its quantity, and
             // otherwise only as far as they give no unit a lot or serial it did not come with. The

@@ -165,8 +165,10 @@ ListasFaltantes ListasDelExceso(const Currency& Exceso, const std::vector<Entrad
 }  // namespace
 
 ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, const QString& SeriesRemito) {
-    if (Series) return {Lotes, SeriesRemito};
-    return {ClsCmnCptes::LotesSinSeries(Lotes), Talles ? SeriesRemito : QString()};
+    const QString lotes = ClsCmnCptes::QuitaControles(Lotes);
+    const QString series = ClsCmnCptes::QuitaControles(SeriesRemito);
+    if (Series) return {lotes, series};
+    return {ClsCmnCptes::LotesSinSeries(lotes), Talles ? series : QString()};
 }
 
 ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,

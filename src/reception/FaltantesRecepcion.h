@@ -22,7 +22,8 @@ struct ListasDeFila {
 // A note line's lists as the reception reads them, for an article that takes serials (`Series`) or
 // sizes (`Talles`) or neither. An article without serials holds none: what follows a lot's Chr(255)
 // is no serial of it, nor is its serial list, which another program may have filled (a size
-// article's is its sizes' quantities, and stays).
+// article's is its sizes' quantities, and stays). No entry keeps a control character
+// (`ClsCmnCptes::QuitaControles`): the reception takes none in.
 ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, const QString& SeriesRemito);
 
 // What a reception's row posts with, from its own lists (`Lotes`, `Series`: the note's lots it

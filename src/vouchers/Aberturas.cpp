@@ -47,7 +47,7 @@ void Abre(const QString& Rutina, std::unique_ptr<T> (*Nuevo)(), std::initializer
 
 void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
                                 const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie,
-                                bool Lote, bool Talle, long SinSerie) {
+                                bool Lote, bool Talle, long SinSerie, bool AdmiteControlesTraidos) {
     if (Cantidad == 0) {
         SerieNvo.clear();
         LoteNvo.clear();
@@ -64,6 +64,7 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
                  f.SeriesAnteriores = SerieAnt;
                  f.LotesAnteriores = LoteAnt;
                  f.SinSerie = SinSerie;
+                 f.AdmiteControlesTraidos = AdmiteControlesTraidos;
              },
              // The label after CargaDatos, which fills it from the description no opener sets.
              [](F& f) { f.CargaDatos(); }, [&](F& f) { f.PoneArticulo(Articulo); },

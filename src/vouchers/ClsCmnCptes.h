@@ -306,7 +306,8 @@ class ClsCmnCptes {
     // two empty lists, as does a cancelled dialog. Results trimmed. Operator's error dialog.
     void PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
                        const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie = false,
-                       bool Lote = false, bool Talle = false, long SinSerie = 0);
+                       bool Lote = false, bool Talle = false, long SinSerie = 0,
+                       bool AdmiteControlesTraidos = true);
     // The same dialog consulting the lots and serials in stock in the deposit (DepositoDefault when
     // empty, written back); without MostrarForm the dialog's own proposal is taken unseen. Cantidad
     // may come back adjusted. Results untrimmed. Operator's error dialog.

@@ -25,6 +25,10 @@ class IFrmCargaLotesySeries {
     QString SeriesAnteriores;
     QString LotesAnteriores;
     long SinSerie = 0;  // rows that may be left without a serial: units held without one
+    // An entry the line came with that holds a control character is taken as it came (the transfer
+    // moves what the origin holds under it); off, it is refused as a typed one is, in whatever row
+    // it stands (a reception takes none in).
+    bool AdmiteControlesTraidos = true;
     bool EsConsultaDeSerieLote = false;
     QString Deposito;  // right-aligned to 4, shown in the caption
     QString IdDeposito;

@@ -264,4 +264,76 @@ TEST_F(TallePrueba, ConComaDecimalLasCantidadesTecleadasConservanSusDecimales) {
     }
 }
 
+// What the dialog chooses on opening and what its accept refuses, one table: the article's default
+// size, colour and sex (an article that takes sizes; letter case aside; one not enabled, or none,
+// leaves the first entry), "SIN DEFINIR" for a setting left empty, and a total above the quantity
+// asked refused with the dialog left open, a total within it accepted.
+TEST_F(TallePrueba, DefectosDelArticuloListasVaciasYTotalPedido) {
+    const struct {
+        const char* nombre;
+        const char* talles;  // the enabled sizes and colours, as the setting holds them
+        const char* colores;
+        const char* articulo;  // UsaTalle, TalleDefault, ColorDefault, SexoDefault as SQL values
+        const char* talle;     // chosen on opening
+        const char* color;
+        int sexo;
+        const char* combinaciones;  // the line's lists and the quantity asked
+        const char* cantidades;
+        double pedida;
+        const char* aviso;  // what the accept says; "" it is accepted
+    } casos[] = {
+        {"defectos", "S,M,L", "ROJO,AZUL", "1, 'M', 'AZUL', 'U'", "M", "AZUL", 2, "", "", 0, ""},
+        {"defectos_en_minusculas", "S,M,L", "ROJO,AZUL", "1, 'l', 'azul', 'm'", "L", "AZUL", 1, "", "", 0,
+         ""},
+        {"defectos_no_habilitados", "S,M,L", "ROJO,AZUL", "1, 'XL', 'VERDE', 'X'", "S", "ROJO", 0, "", "", 0,
+         ""},
+        {"sin_defectos", "S,M,L", "ROJO,AZUL", "1, NULL, NULL, NULL", "S", "ROJO", 0, "", "", 0, ""},
+        {"articulo_sin_talles", "S,M,L", "ROJO,AZUL", "0, 'M', 'AZUL', 'U'", "S", "ROJO", 0, "", "", 0, ""},
+        {"listas_vacias", "", "", "1, 'M', 'AZUL', 'U'", "SIN DEFINIR", "SIN DEFINIR", 2, "", "", 0, ""},
+        {"total_dentro_de_lo_pedido", "S,M,L", "ROJO,AZUL", "0, NULL, NULL, NULL", "S", "ROJO", 0,
+         "|M-AZUL-U|S-ROJO-H|", "|2|3|", 5, ""},
+        {"total_mayor_que_lo_pedido", "S,M,L", "ROJO,AZUL", "0, NULL, NULL, NULL", "S", "ROJO", 0,
+         "|M-AZUL-U|S-ROJO-H|", "|4|3|", 5,
+         "Las Cantidades informadas superan a las pedidas en el formulario.\r\nAjuste la Cantidades "
+         "Informadas !\r\nCantidad Pedida= 5\r\nCantidad Informada= 7"},
+        {"decimas_de_mas", "S,M,L", "ROJO,AZUL", "0, NULL, NULL, NULL", "S", "ROJO", 0, "|M-AZUL-U|", "|0.4|",
+         0.3,
+         "Las Cantidades informadas superan a las pedidas en el formulario.\r\nAjuste la Cantidades "
+         "Informadas !\r\nCantidad Pedida= 0.3\r\nCantidad Informada= 0.4"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PoneCfg("TallesHabilitados", c.talles);
+        PoneCfg("ColoresHabilitados", c.colores);
+        // The article the dialog is opened for, as the master stores it (code right-aligned).
+        Ejecuta("DELETE FROM V_MA_ARTICULOS WHERE LTRIM(IDARTICULO) = 'ART1'");
+        Ejecuta(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, UsaTalle, "
+                               "TalleDefault, ColorDefault, SexoDefault) VALUES ('%1', 'REMERA', 'UN', %2)")
+                    .arg(QStringLiteral("ART1").rightJustified(25), c.articulo));
+        FrmTalle f;
+        Abre(f, c.combinaciones, c.cantidades, c.pedida, [&](FrmTalle& v) {
+            if (QString(c.talles).isEmpty()) {
+                EXPECT_EQ(v.dpdTalle->count(), 1);
+                EXPECT_EQ(v.dpdColor->count(), 1);
+            }
+            EXPECT_EQ(v.dpdTalle->currentText(), QString(c.talle));
+            EXPECT_EQ(v.dpdColor->currentText(), QString(c.color));
+            EXPECT_EQ(v.dpdSexo->currentIndex(), c.sexo);
+            if (*c.aviso) {
+                Operador().EsperaMensaje(c.aviso, operador::vbOK);
+                Pulsa(Qt::Key_F2);
+                EXPECT_FALSE(Operador().Pendientes())
+                    << Operador().DescribePendientes().join(", ").toStdString();
+                EXPECT_TRUE(v.isVisible());
+                v.CmdCancelar->click();
+                return;
+            }
+            Pulsa(Qt::Key_F2);
+        });
+        EXPECT_EQ(f.result(), *c.aviso ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(f.TalleColorSexo, QString(c.combinaciones).isEmpty() ? QString() : c.combinaciones);
+        EXPECT_EQ(f.Cantidades, QString(c.cantidades).isEmpty() ? QString() : c.cantidades);
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QToolBar>
 #include <vector>
 
 namespace {
@@ -695,5 +696,72 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNotaConControl{
             "vino_con_fin_de_linea", "101", 2, "| L1\t|\r\nL1 |", "", "", nullptr, {}, nullptr, {"1|L1||2"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A note whose lot holds a tab, bottles of wine: the line's dialog refuses the entry wherever
+// it stands, filled down from row 1 too, naming every row that holds it in one message. Typed once
+// and filled down, the line saves under the typed lot; following the message once is enough,
+// GRABAR's too when the note brought the entry on every row.
+struct CasoCopias {
+    const char* nombre;
+    int enviada;
+    const char* lotes;    // the note's lot list
+    bool grabarPrimero;   // GRABAR first, the line left as sent
+    bool rellenaPrimero;  // the bad entry filled down before the first F2
+};
+
+void PrintTo(const CasoCopias& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class NotaConControlCopiado : public GrabacionListas, public ::testing::WithParamInterface<CasoCopias> {};
+
+TEST_P(NotaConControlCopiado, UnMensajeNombraTodasLasFilas) {
+    const CasoCopias& c = GetParam();
+    NotaDeOtroPrograma("101", c.enviada, QString::fromUtf8(c.lotes), "");
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    const long r = FilaDe(kNota, "101");
+    ASSERT_GT(r, 0);
+    if (c.grabarPrimero) {
+        Operador().EsperaMensajeQueContiene(QStringLiteral("el lote de la fila 1 (L1␉X)"), operador::vbOK,
+                                            "Aviso al operador");
+        prueba::Pulsa(Qt::Key_F5);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_TRUE(f.Estado.HuboError);
+    }
+    const auto rellena = [](FrmCargaLotesySeries& v) {
+        v.MSFlexGrid1->SetRow(1);
+        v.MSFlexGrid1->SetCol(1);
+        QTest::mouseClick(v.Toolbar1->widgetForAction(v.BotonLlenar), Qt::LeftButton);
+    };
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+        if (c.rellenaPrimero) rellena(v);
+        Operador().EsperaMensaje(
+            QStringLiteral("El Número de Lote de las filas 1 a %1 (L1␉X) contiene un carácter de "
+                           "control (tabulación, código 9), que no se ve al imprimirlo "
+                           "ni se puede volver a teclear: no puede formar parte de un "
+                           "número.")
+                .arg(c.enviada),
+            operador::vbOK, "Aviso al Operador");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_TRUE(v.isVisible());
+        prueba::GuardaCaptura(v, QStringLiteral("recepcion_control_copiado_") + c.nombre);
+        Escribe(v, {1, 1, "L1"});
+        rellena(v);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    TecleaRecibida(r, QString::number(c.enviada));
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_EQ(Graba(f, "101", false), QStringList{QStringLiteral("1|L1||%1").arg(c.enviada)});
+    NadaGuardadoLlevaMarcas();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NotaConControlCopiado,
+                         ::testing::Values(CasoCopias{"rellenado_en_el_dialogo", 12, "|L1\tX|", false, true},
+                                           // As many entries as the lot list's column holds.
+                                           CasoCopias{"en_cada_fila_del_remito", 4,
+                                                      "|L1\tX|L1\tX|L1\tX|L1\tX|", true, false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

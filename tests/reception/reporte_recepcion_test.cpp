@@ -694,6 +694,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "|H1~S1|H1~S2|",
                     "Series: S1 (lote H1), S2 (lote H1)",
                     {"1|H1|S1|1", "1|H1|S2|1"},
+                    true},
+        // A control character inside an entry no one gives again (the lot of an article that asks
+        // none, the lot beside a serial-only article's serial) is no part of what is taken in.
+        CasoMarcado{
+            "aceite_con_tabulacion_en_su_lote", "100", 24, "|A\t1|", "Lotes: A1 (24.00)", {"1|A1||24"}},
+        CasoMarcado{"televisores_con_tabulacion_en_su_lote",
+                    "102",
+                    2,
+                    "|L\t1~TV-91|L\t1~TV-92|",
+                    "Series: TV-91 (lote L1), TV-92 (lote L1)",
+                    {"1|L1|TV-91|1", "1|L1|TV-92|1"},
                     true}),
     [](const ::testing::TestParamInfo<CasoMarcado>& i) { return std::string(i.param.nombre); });
 
