@@ -480,6 +480,7 @@ Accion RecibeRemitos(Dia& d) {
     a.Elegidos = d.operador.Elegidos;
     a.Elecciones = d.operador.Elecciones;
     OlvidaListasPedidasAlGrabar(a, lotes, entregas);
+    RegistraExcesos(a);
     return a;
 }
 

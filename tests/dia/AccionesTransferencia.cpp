@@ -263,14 +263,13 @@ double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QS
         return -1;
     double base = 0;
     for (auto it = porLote.cbegin(); it != porLote.cend(); ++it) {
-        const Filas f = Lee(
-            "SELECT SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) "
-            "FROM " +
-            transferencia::FilasConBase(
-                QString(), "S.Anulado = 0 AND S.IdDeposito = '" + origen.rightJustified(4) +
-                               "' AND S.IdComprobante_Origen = '" + orden + "' AND LTRIM(S.IdArticulo) = '" +
-                               articulo.trimmed() + "' AND LTRIM(S.IdUnidad) = '" + unidad.trimmed() +
-                               "' AND UPPER(LTRIM(RTRIM(ISNULL(S.NroLote, '')))) = '" + it.key() + "'"));
+        const Filas f =
+            Lee("SELECT SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) "
+                "FROM " +
+                ConBase("S.Anulado = 0 AND S.IdDeposito = '" + origen.rightJustified(4) +
+                        "' AND S.IdComprobante_Origen = '" + orden + "' AND LTRIM(S.IdArticulo) = '" +
+                        articulo.trimmed() + "' AND LTRIM(S.IdUnidad) = '" + unidad.trimmed() +
+                        "' AND UPPER(LTRIM(RTRIM(ISNULL(S.NroLote, '')))) = '" + it.key() + "'"));
         if (f.empty() || !(f[0][0].ToDouble() > 0) || f[0][2].ToDouble() > 0) return -1;
         base += f[0][1].ToDouble() * it.value() / f[0][0].ToDouble();
     }
@@ -800,6 +799,10 @@ Accion RondaColectora(Dia& d) {
                        "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = UPPER(LTRIM(RTRIM(IdUnidadBase)))") > 0;
             if (ventaContada.toDouble() > 0 && !mismaUnidad)
                 a.Lineas.back().Unidades = ventaContada.toDouble();
+            a.Lineas.back().Colectora = true;
+            a.Lineas.back().Contadas = contada;
+            a.Lineas.back().EnVenta = ventaContada.toDouble();
+            a.Lineas.back().MismaUnidad = mismaUnidad;
         } else if (contada > 0)
             ciegas = true;
         contadas << QStringLiteral("%1 %2 %3 of %4%5")

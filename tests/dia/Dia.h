@@ -24,6 +24,10 @@ Filas Lee(const QString& sql);
 void Ejecuta(const QStringList& sentencias);
 double Numero(const QString& sql);
 QString Texto(const ado::Variant& v);
+// The stock rows `condicion` (on alias S of V_MV_STOCK) picks, as derived table B, with each row's
+// base units (BASEUD, NULL where unknown) and their unit (UNIDADUD), worked out by the day itself
+// from the row and the article's equivalences.
+QString ConBase(const QString& condicion);
 
 // A picture of what the stock holds and of everything a save writes, taken before an action.
 struct Foto {
@@ -68,6 +72,12 @@ struct LineaDada {
     bool PidioListas = false;
     bool PidioFecha = false;
     double Unidades = -1;  // the units in sales units the collector counted (-1: none given)
+    // A collector's line: what it counted in the line's unit and in sales units as its file says
+    // them (0 sales units: the boxes alone), and whether the line is in its own sales unit.
+    bool Colectora = false;
+    double Contadas = 0;
+    double EnVenta = 0;
+    bool MismaUnidad = false;
     // The expiry date (yyyymmdd) or size the operator answered for the line, where certain.
     QString FechaOTalle;
     // The operator typed the units a bundle otherwise than the window showed them.
@@ -170,6 +180,11 @@ struct Dia {
     // Ends an earlier step: `a` is judged against the stock from `antes` to now, with the messages
     // shown since `desde`; the next step starts now.
     void TerminaPaso(const Accion& a, const Foto& antes, qsizetype desde);
+
+    // What the day recorded of every voucher of both programs and every trip after its last action:
+    // "TC|number" -> the voucher's stock rows and links as its save wrote them (its trip column
+    // too), "VJ|number" -> the trip's row.
+    QMap<QString, QStringList> Registro;
 };
 
 // A quantity with decimals near `cerca` (a quarter, a half, three quarters, an eighth, a third to
@@ -229,6 +244,13 @@ void OlvidaListasPedidasAlGrabar(Accion& a, const ListasDelDia& lotes, size_t de
 
 // ---- the rules
 Foto TomaFoto();
+// How often each narrowing of a rule excused what would otherwise break it (and how often a new
+// check could judge), over the days this process played.
+QMap<QString, int>& Excusas();
+// The over-receipts the day saw saved, whose rows into the differences deposit the operator chose
+// rule 3 excuses: a saved reception's, recorded before its stock is pictured; none at a day's start.
+void RegistraExcesos(const Accion& a);
+void OlvidaExcesos();
 
 // 1. A refused action wrote nothing and told the operator why (`mensajes`: what it was shown).
 QStringList Regla1(const Accion& a, const Foto& antes, const Foto& despues, const QStringList& mensajes);
@@ -273,11 +295,21 @@ QStringList Regla11(const Accion& a);
 // nothing on it; a refusal has a reason in the rows: the transaction's re-read another program's or
 // workstation's writing, an annulment's history, a line refused as more than held what the origin
 // holds, boxes refused as left without units their having had some; a proposed number is never
-// refused.
-QStringList Regla12(const Accion& a, const QStringList& mensajes);
+// refused. A collector's line moves what it counted, in both units: the units counted, or, counted in
+// boxes alone, what those boxes held in the origin before the save (`antes`).
+QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensajes);
 // 13. No group holds a residue below the database's decimals: the sums of the stock's rows and of
 // the database's views are exact, as on SQL Server.
 QStringList Regla13();
+// The vouchers and trips as they stand now, read as the day records them.
+QMap<QString, QStringList> Registro();
+// 14. An action changes only what it saved or undid: every voucher and trip it did not save, annul
+// or continue has exactly the rows, marks and links the day recorded (an annulment leaves each
+// other voucher's rows and trip links as they were); a transfer annulled is gone whole, the trip it
+// opened with it, the trip it continued open again and holding what its other transfers' recorded
+// rows hold.
+QStringList Regla14(const std::vector<Paso>& pasos, const QMap<QString, QStringList>& antes,
+                    const QMap<QString, QStringList>& despues);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.
 QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,

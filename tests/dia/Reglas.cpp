@@ -47,25 +47,54 @@ QString Cruda(const QString& columna) {
 const QString kLoteCrudo = Cruda(QStringLiteral("B.NroLote"));
 const QString kSerieCruda = Cruda(QStringLiteral("B.NroSerie"));
 
-// The rows of this program's over-receipts: a reception's row below zero of a note's article in the
-// deposit its differences went to, where the same reception took the article of that note in
-// elsewhere. They balance the received goods, as the reception's differences must, and may leave
-// that deposit below zero. Another program's rows below zero (a balancing row, the out-row of
-// interleaved vouchers) are none of them.
-const QString kCompensacion = QStringLiteral(
-    "(S.TC = '  IR' AND S.Cantidad < 0 AND EXISTS (SELECT 1 FROM V_MV_STOCK R WHERE R.TC = S.TC AND "
-    "R.IdComprobante = S.IdComprobante AND R.IdComprobante_Origen = S.IdComprobante_Origen AND "
-    "R.IdArticulo = S.IdArticulo AND R.IdDeposito <> S.IdDeposito AND R.Cantidad > 0 AND R.Anulado = 0))");
+// The over-receipts the day saw saved: "reception|note|differences deposit|receiving deposit" for
+// each deposit the operator chose for a note's differences (where the day cannot tell which
+// dialog was the note's, each deposit chosen in that save).
+QStringList excesos;
+
+// A list of texts as SQL literals.
+QString EnLista(const QStringList& l) {
+    QStringList t;
+    for (const QString& x : l) t << "'" + QString(x).replace('\'', QStringLiteral("''")) + "'";
+    return t.isEmpty() ? QStringLiteral("('')") : "(" + t.join(", ") + ")";
+}
+
+// The rows of this program's over-receipts: a reception's row below zero in the deposit the
+// operator chose for a note's differences, of a note's line whose units that reception took into
+// its receiving deposit beyond what the line sent. They balance the received goods, as the
+// reception's differences must, and may leave that deposit below zero. Another program's rows
+// below zero (a balancing row, the out-row of interleaved vouchers) are none of them, nor rows of
+// another line, deposit or reception.
+QString Compensacion() {
+    return "(S.TC = '  IR' AND S.Cantidad < 0 AND EXISTS (SELECT 1 FROM V_MV_STOCK R WHERE R.TC = S.TC AND "
+           "R.IdComprobante = S.IdComprobante AND R.IdComprobante_Origen = S.IdComprobante_Origen AND "
+           "R.IdArticulo = S.IdArticulo AND UPPER(RTRIM(R.IdUnidad)) = UPPER(RTRIM(S.IdUnidad)) AND "
+           "R.IdDeposito <> S.IdDeposito AND R.Cantidad > 0 AND R.Anulado = 0 AND R.IdComprobante + '|' + "
+           "R.IdComprobante_Origen + '|' + LTRIM(S.IdDeposito) + '|' + LTRIM(R.IdDeposito) IN " +
+           EnLista(excesos) +
+           " AND (SELECT SUM(T.Cantidad) FROM V_MV_STOCK T WHERE T.TC = R.TC AND T.IdComprobante = "
+           "R.IdComprobante AND T.IdComprobante_Origen = R.IdComprobante_Origen AND T.IdArticulo = "
+           "R.IdArticulo AND UPPER(RTRIM(T.IdUnidad)) = UPPER(RTRIM(R.IdUnidad)) AND T.IdDeposito = "
+           "R.IdDeposito AND T.Anulado = 0) > (SELECT ISNULL(SUM(L.Cantidad), 0) FROM V_MV_CPTEINSUMOS L "
+           "WHERE L.TC = '  RM' AND L.IDCOMPROBANTE = R.IdComprobante_Origen AND L.IdArticulo = "
+           "R.IdArticulo AND UPPER(RTRIM(L.IdUnidad)) = UPPER(RTRIM(R.IdUnidad)))))";
+}
 
 // The row of a weighed line's over-receipt of weight: fewer pieces received than the note sent but
 // more weight (2 of 4 cheeses sent at 18 kg, received weighing 18.5 kg) sends the differences the
 // pieces missing and the weight less (2 pieces, -0.5 kg), so that what was sent is what was received
 // plus the differences in pieces and in kilos alike. It balances the weight received, as an
 // over-receipt's rows balance the units received, and may leave the differences deposit below zero
-// in base units (only there: its pieces are what the note sent and were not received).
-const QString kCompensacionDePeso = QStringLiteral(
-    "(B.TC = '  IR' AND B.IdDeposito <> '   1' AND B.Cantidad >= 0 AND B.BASEUD < 0 AND B.IdArticulo IN "
-    "(SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ISNULL(PESABLE, 0) <> 0))");
+// in base units (only there, the deposit chosen for the note's differences, not the one received
+// into: its pieces are what the note sent and were not received).
+QString CompensacionDePeso() {
+    QStringList donde;
+    for (const QString& x : excesos) donde << x.section('|', 0, 2);
+    return "(B.TC = '  IR' AND B.Cantidad >= 0 AND B.BASEUD < 0 AND B.IdComprobante + '|' + "
+           "B.IdComprobante_Origen + '|' + LTRIM(B.IdDeposito) IN " +
+           EnLista(donde) +
+           " AND B.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ISNULL(PESABLE, 0) <> 0))";
+}
 
 // A transfer's row of differences, told apart from its own rows.
 const QString kFilaDiferencia = QStringLiteral("ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA'");
@@ -92,7 +121,7 @@ QMap<QString, Foto::Grupo> Grupos(const QString& condicion, bool crudo = false,
         for (const auto& f :
              Lee("SELECT " + clave + ", SUM(B.Cantidad), SUM(CASE WHEN " + sinBase +
                  " THEN 0 ELSE B.BASEUD END), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) FROM " +
-                 transferencia::FilasConBase(QString(), condicion) + " GROUP BY " + clave))
+                 ConBase(condicion) + " GROUP BY " + clave))
             m[f[0].ToText()] = {f[1].ToDouble(), f[2].ToDouble(), f[3].ToDouble() > 0};
     return m;
 }
@@ -112,6 +141,47 @@ double Numero(const QString& sql) {
 QString Texto(const ado::Variant& v) {
     return v.IsNull() ? QStringLiteral("NULL") : v.ToText().trimmed();
 }
+QMap<QString, int>& Excusas() {
+    static QMap<QString, int> veces;
+    return veces;
+}
+
+QString ConBase(const QString& condicion) {
+    // A row that records its base units (CantidadUD neither 0 nor Null), or moves nothing, says
+    // them. Otherwise they are its quantity converted by the article's equivalence into the unit
+    // the row names as its base or, naming none, the one an equivalence of its own unit pairs it
+    // with (its unit as IDUNIDAD first); no equivalence, no base known. One IDUNIDAD_EQUIV holds
+    // Coeficiente IDUNIDAD.
+    const QString equivalencia = QStringLiteral(
+        "(SELECT MIN(E.Coeficiente) FROM S_TA_EQUIV E WHERE E.IdArticulo = %1.IdArticulo AND "
+        "UPPER(RTRIM(E.IDUNIDAD)) = %2 AND UPPER(RTRIM(E.IDUNIDAD_EQUIV)) = %3 AND ISNULL(E.Coeficiente, 0) "
+        "<> 0)");
+    const QString pareja = QStringLiteral(
+        "(SELECT MIN(UPPER(RTRIM(E.%1))) FROM S_TA_EQUIV E WHERE E.IdArticulo = S.IdArticulo AND "
+        "UPPER(RTRIM(E.%2)) = UPPER(RTRIM(S.IdUnidad)) AND UPPER(RTRIM(E.IDUNIDAD)) <> "
+        "UPPER(RTRIM(E.IDUNIDAD_EQUIV)) AND ISNULL(E.Coeficiente, 0) <> 0)");
+    const QString dice = QStringLiteral("(ISNULL(S.CantidadUD, 0) <> 0 OR S.Cantidad = 0)");
+    const QString destino =
+        "CASE WHEN " + dice +
+        " THEN ISNULL(NULLIF(UPPER(LTRIM(RTRIM(ISNULL(S.IdUnidadBase, '')))), ''), "
+        "UPPER(LTRIM(RTRIM(S.IdUnidad)))) WHEN LTRIM(RTRIM(ISNULL(S.IdUnidadBase, ''))) <> '' "
+        "THEN UPPER(RTRIM(S.IdUnidadBase)) ELSE COALESCE(" +
+        pareja.arg(QStringLiteral("IDUNIDAD_EQUIV"), QStringLiteral("IDUNIDAD")) + ", " +
+        pareja.arg(QStringLiteral("IDUNIDAD"), QStringLiteral("IDUNIDAD_EQUIV")) + ") END";
+    const QString divide = equivalencia.arg(QStringLiteral("D"), QStringLiteral("UPPER(RTRIM(D.IdUnidad))"),
+                                            QStringLiteral("D.DESTINO"));
+    const QString multiplica = equivalencia.arg(QStringLiteral("D"), QStringLiteral("D.DESTINO"),
+                                                QStringLiteral("UPPER(RTRIM(D.IdUnidad))"));
+    const QString base =
+        "CASE WHEN D.DICE = 1 THEN ISNULL(D.CantidadUD, 0) WHEN D.DESTINO IS NULL THEN NULL "
+        "WHEN D.DESTINO = UPPER(RTRIM(D.IdUnidad)) THEN D.Cantidad WHEN " +
+        divide + " IS NOT NULL THEN CAST(ROUND(D.Cantidad / " + divide +
+        ", 4) AS decimal(18,4)) ELSE CAST(ROUND(D.Cantidad * " + multiplica + ", 4) AS decimal(18,4)) END";
+    return "(SELECT D.*, " + base + " AS BASEUD, LTRIM(D.DESTINO) AS UNIDADUD FROM (SELECT S.*, CASE WHEN " +
+           dice + " THEN 1 ELSE 0 END AS DICE, " + destino + " AS DESTINO FROM V_MV_STOCK S WHERE " +
+           condicion + ") D) B";
+}
+
 // Each row a query reads, its fields as text joined by `separador`.
 QStringList FilasEnTexto(const QString& sql, QChar separador = u' ') {
     QStringList filas;
@@ -140,9 +210,9 @@ Foto TomaFoto() {
     for (const QString& sql : lecturas) foto.Escrito << FilasEnTexto(sql, u'|');
     foto.Escrito.sort();
     foto.Grupos = Grupos(QStringLiteral("S.Anulado = 0"));
-    foto.SinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, false, kCompensacionDePeso);
+    foto.SinCompensar = Grupos("S.Anulado = 0 AND NOT " + Compensacion(), false, CompensacionDePeso());
     foto.Vistas = Grupos(QStringLiteral("S.Anulado = 0"), true);
-    foto.VistasSinCompensar = Grupos("S.Anulado = 0 AND NOT " + kCompensacion, true, kCompensacionDePeso);
+    foto.VistasSinCompensar = Grupos("S.Anulado = 0 AND NOT " + Compensacion(), true, CompensacionDePeso());
     return foto;
 }
 
@@ -437,8 +507,7 @@ QStringList Regla2(const Accion& a) {
             "ISNULL(B.IdComprobante_Origen, '') + '|' + LTRIM(B.IdArticulo) + '|' + "
             "LTRIM(B.IdUnidad) + '|' + " +
             kSerie;
-        const QString filas = transferencia::FilasConBase(
-            QString(), "S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante + "'");
+        const QString filas = ConBase("S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante + "'");
         QSet<QString> conLoteNuevo;
         for (const auto& f :
              Lee("SELECT " + grupo + ", SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN " + kLote +
@@ -548,7 +617,10 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
             const Foto::Grupo s = sin.value(it.key());
             const bool sinCantidad = s.Cantidad < -kCero;
             const bool sinBaseBajo = !s.SinBase && s.Base < -kCero;
-            if (!sinCantidad && !sinBaseBajo) continue;
+            if (!sinCantidad && !sinBaseBajo) {
+                ++Excusas()[QStringLiteral("rule 3: a group below zero by an over-receipt's own rows")];
+                continue;
+            }
             // An annulment that took out of the group exactly what its voucher's rows had brought:
             // where that leaves it below zero, rule 8 judges the group's history without them (it
             // may stand where it stood before the voucher, another program's rows below zero).
@@ -556,16 +628,20 @@ QStringList Regla3(const Accion& a, const Foto& antes, const Foto& despues) {
                 const Foto::Grupo v = previo.value(it.key());
                 const Foto::Grupo m = suyos.value(it.key());
                 if (std::abs(g.Cantidad - v.Cantidad + m.Cantidad) <= kCero &&
-                    (g.SinBase || v.SinBase || std::abs(g.Base - v.Base + m.Base) <= kCero))
+                    (g.SinBase || v.SinBase || std::abs(g.Base - v.Base + m.Base) <= kCero)) {
+                    ++Excusas()[QStringLiteral("rule 3: an annulment's group below zero left to rule 8")];
                     continue;
+                }
             }
             // The rest standing there before, and no lower now: only what is below zero is judged.
             // Boxes taken from a way whose units another program sent below zero leave those
             // units where they stood, and the boxes it still holds are not below zero.
             const Foto::Grupo v = previoSin.value(it.key());
             if ((!sinCantidad || s.Cantidad >= v.Cantidad - kCero) &&
-                (!sinBaseBajo || v.SinBase || s.Base >= v.Base - kCero))
+                (!sinBaseBajo || v.SinBase || s.Base >= v.Base - kCero)) {
+                ++Excusas()[QStringLiteral("rule 3: a group below zero before, no lower now")];
                 continue;
+            }
             rotas << QStringLiteral("%1%2: quantity %3, base %4")
                          .arg(it.key(), como, N(g.Cantidad),
                               g.SinBase ? QStringLiteral("unknown") : N(g.Base));
@@ -689,8 +765,7 @@ QStringList Regla6() {
     const QString conocidas = "SELECT " + ud +
                               ", CASE WHEN SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) = 0 AND "
                               "MIN(B.UNIDADUD) = MAX(B.UNIDADUD) THEN SUM(B.BASEUD) END FROM " +
-                              transferencia::FilasConBase(QString(), QStringLiteral("S.Anulado = 0")) +
-                              " GROUP BY " + ud;
+                              ConBase(QStringLiteral("S.Anulado = 0")) + " GROUP BY " + ud;
     QSet<QString> sinBase;
     for (const auto& r : Lee(conocidas))
         if (r[1].IsNull()) sinBase.insert(r[0].ToText());
@@ -887,10 +962,9 @@ static QStringList Historia(const Accion& a, bool todas) {
             QMap<QString, QMap<QString, Movido>> grupos;  // key -> voucher -> what it moved
             for (const auto& f :
                  Lee("SELECT B.Id, B.TC + B.IdComprobante, " + clave + ", B.Cantidad, B.BASEUD FROM " +
-                     transferencia::FilasConBase(
-                         QString(), "S.Anulado = 0 AND S.IdDeposito = '" + dep.key().rightJustified(4) +
-                                        "' AND NOT (S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante +
-                                        "')" + (todas ? QString() : " AND NOT " + kCompensacion)) +
+                     ConBase("S.Anulado = 0 AND S.IdDeposito = '" + dep.key().rightJustified(4) +
+                             "' AND NOT (S.TC = '  TR' AND S.IdComprobante = '" + a.Comprobante + "')" +
+                             (todas ? QString() : " AND NOT " + Compensacion())) +
                      " ORDER BY B.Id")) {
                 if (!dep.value().contains(f[2].ToText())) continue;
                 Movido& m = grupos[f[2].ToText()][f[1].ToText()];
@@ -1044,11 +1118,9 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
             const QStringList filas = FilasEnTexto(
                 "SELECT B.TC, B.IdComprobante, B.Cantidad, B.CantidadUD, B.IdUnidadBase, B.BASEUD, "
                 "B.UNIDADUD FROM " +
-                transferencia::FilasConBase(QString(), "S.Anulado = 0 AND S.IdDeposito = '" +
-                                                           it.key().section('|', 0, 0).rightJustified(4) +
-                                                           "' AND S.IdComprobante_Origen = '" + orden +
-                                                           "' AND LTRIM(S.IdArticulo) = '" +
-                                                           it.key().section('|', 2, 2) + "'") +
+                ConBase("S.Anulado = 0 AND S.IdDeposito = '" + it.key().section('|', 0, 0).rightJustified(4) +
+                        "' AND S.IdComprobante_Origen = '" + orden + "' AND LTRIM(S.IdArticulo) = '" +
+                        it.key().section('|', 2, 2) + "'") +
                 " ORDER BY B.Id");
             rotas << QStringLiteral(
                          "%1 holds %2 without the units they stand for (base %3), which it held with them "
@@ -1491,7 +1563,33 @@ static std::map<QString, const OperadorDelDia::Eleccion*> EleccionesPorComproban
     return m;
 }
 
-QStringList Regla12(const Accion& a, const QStringList& mensajes) {
+void OlvidaExcesos() {
+    excesos.clear();
+}
+
+void RegistraExcesos(const Accion& a) {
+    if (a.Como != Accion::Grabada || a.Tc != QLatin1String("  IR") || a.Comprobante.isEmpty()) return;
+    const std::map<QString, const OperadorDelDia::Eleccion*> eleccion = EleccionesPorComprobante(a);
+    for (const auto& f : Lee("SELECT DISTINCT IdComprobante_Origen FROM V_MV_STOCK WHERE TC = '  IR' AND "
+                             "IdComprobante = '" +
+                             a.Comprobante + "'")) {
+        const QString nota = f[0].ToText().trimmed();
+        QStringList depositos;
+        const auto e = eleccion.find(nota);
+        if (e != eleccion.end()) {
+            if (e->second != nullptr && !e->second->Deposito.isEmpty()) depositos << e->second->Deposito;
+        } else {
+            for (const QString& x : a.Elegidos) depositos << x.section('|', 0, 0);
+        }
+        for (const QString& dep : depositos)
+            if (dep.trimmed() != a.DepositoRecepcion.trimmed())
+                excesos << a.Comprobante + "|" + nota + "|" + dep.trimmed() + "|" +
+                               a.DepositoRecepcion.trimmed();
+    }
+    excesos.removeDuplicates();
+}
+
+QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensajes) {
     QStringList rotas;
     if (a.Como == Accion::Rechazada) {
         // Refused inside the transaction, after the checks before saving had accepted: the re-read
@@ -1614,6 +1712,90 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes) {
                          "line %1: the collector counted %2 in sales units, deposit %3 took %4 (%5)")
                          .arg(it.key(), N(it.value()), recibe, N(tomado.value(it.key()).second),
                               a.Comprobante);
+    // A collector's line counted in boxes alone moves what the boxes it takes hold: by the day's own
+    // conversion of the origin's rows of the order's line before the save, each group's base units a
+    // box (lots held at another bundle each theirs, a share rounded at the fourth decimal); a line in
+    // its own sales unit moves its count. Judged where every line of the order's article is the
+    // collector's and one of them is such.
+    {
+        const QString origen = (a.Origen.isEmpty() ? a.DepositoViaje : a.Origen).trimmed();
+        struct Esperado {
+            double desde = 0, hasta = 0, holgura = 0;
+            bool juzga = false, cierto = true;
+        };
+        QMap<QString, Esperado> esperado;
+        for (const LineaDada& l : a.Lineas) {
+            const QString k = l.Orden + "|" + l.Articulo;
+            Esperado& e = esperado[k];
+            if (!l.Colectora || a.CarrerasDe.contains(k) || a.CarrerasAntes.contains(k)) {
+                e.cierto = false;
+                continue;
+            }
+            if (l.MismaUnidad) {
+                e.desde += l.Contadas;
+                e.hasta += l.Contadas;
+                e.juzga = true;
+                continue;
+            }
+            if (l.EnVenta > 0) {
+                e.desde += l.EnVenta;
+                e.hasta += l.EnVenta;
+                e.holgura += 0.0005;
+                continue;
+            }
+            // The boxes alone: what a box of each of the origin's groups of the order's line holds.
+            const QString unidad =
+                Texto(Lee("SELECT MIN(LTRIM(RTRIM(IdUnidad))) FROM C_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" +
+                          l.Orden + "' AND LTRIM(IdArticulo) = '" + l.Articulo + "'")
+                          .at(0)
+                          .at(0));
+            double menor = 0, mayor = 0;
+            int grupos = 0;
+            for (auto g = antes.Grupos.cbegin(); g != antes.Grupos.cend(); ++g) {
+                const QStringList c = g.key().split('|');
+                if (c.value(0) != origen || c.value(1) != l.Orden || c.value(2) != l.Articulo ||
+                    c.value(3).compare(unidad, Qt::CaseInsensitive) != 0 || g.value().Cantidad <= kCero)
+                    continue;
+                if (g.value().SinBase) {
+                    e.cierto = false;
+                    break;
+                }
+                const double r = g.value().Base / g.value().Cantidad;
+                menor = grupos == 0 ? r : std::min(menor, r);
+                mayor = grupos == 0 ? r : std::max(mayor, r);
+                ++grupos;
+            }
+            if (grupos == 0) {
+                e.cierto = false;
+                continue;
+            }
+            e.desde += l.Contadas * menor;
+            e.hasta += l.Contadas * mayor;
+            e.holgura += 0.0001 * (grupos + 1);
+            e.juzga = true;
+        }
+        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
+            if (it.value().juzga && !it.value().cierto)
+                ++Excusas()[QStringLiteral(
+                    "rule 12: a collector's line in boxes alone not judged (another program took its goods, "
+                    "or the origin's base unknown)")];
+            if (!it.value().juzga || !it.value().cierto) continue;
+            if (it.value().hasta - it.value().desde > kCero)
+                ++Excusas()[QStringLiteral("rule 12: boxes alone judged between the lots' bundles")];
+            else
+                ++Excusas()[QStringLiteral(
+                    "rule 12: boxes alone (or a line in its sales unit) judged exactly")];
+            const double tomo = tomado.value(it.key()).second;
+            const Esperado& e = it.value();
+            if (tomo < e.desde - e.holgura - kCero / 100 || tomo > e.hasta + e.holgura + kCero / 100)
+                rotas << QStringLiteral(
+                             "line %1: the collector's count (in boxes alone or in its own sales unit) holds "
+                             "%2 base units%3 in deposit %4, deposit %5 took %6 (%7)")
+                             .arg(it.key(), N(e.desde),
+                                  e.hasta - e.desde > kCero ? " to " + N(e.hasta) : QString(), origen, recibe,
+                                  N(tomo), a.Comprobante);
+        }
+    }
     // The base units a line must move: the weight typed on a weighed line, what the boxes hold where
     // the units a bundle were typed as the window shows them.
     // (Another program that took units of the line's goods while a save's question of the action
@@ -1782,6 +1964,125 @@ QStringList Regla13() {
                          .arg(v.nombre, f[0].ToText())
                          .arg(f[1].ToDouble(), 0, 'g', 17)
                          .arg(f[2].ToDouble(), 0, 'g', 17);
+    return rotas;
+}
+
+QMap<QString, QStringList> Registro() {
+    QMap<QString, QStringList> r;
+    // Every stock row of every voucher, its trip column and the row's place aside from its id; every
+    // link a voucher makes; every trip's row.
+    for (const auto& f :
+         Lee("SELECT TC + '|' + IdComprobante, 'stock', IDVIAJE, IdComplemento, Secuencia, IdDeposito, "
+             "IdArticulo, IdUnidad, NroLote, NroSerie, Cantidad, CantidadUD, IdUnidadBase, Anulado, "
+             "Tc_Origen, IdComprobante_Origen, IdMotivoStock, ISNULL(CONTROLADOPOR, '') FROM V_MV_STOCK")) {
+        QStringList t;
+        for (size_t i = 1; i < f.size(); ++i) t << Texto(f[i]);
+        r[f[0].ToText()] << t.join('|');
+    }
+    // (The sender's trips' links to its notes come with the notes, between actions.)
+    for (const auto& f : Lee("SELECT TC + '|' + IDCOMPROBANTE, 'link', TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM "
+                             "MV_APLICACION WHERE TCO_ORIGEN <> '  RM'"))
+        r[f[0].ToText()] << "link|" + Texto(f[2]) + "|" + Texto(f[3]);
+    for (const auto& f : Lee("SELECT TC + '|' + IDCOMPROBANTE, FECHA_FINALIZACION FROM MV_VIAJES"))
+        r[f[0].ToText()] << "trip|" + (f[1].IsNull() ? QStringLiteral("open") : "finished " + Texto(f[1]));
+    for (auto it = r.begin(); it != r.end(); ++it) it.value().sort();
+    return r;
+}
+
+QStringList Regla14(const std::vector<Paso>& pasos, const QMap<QString, QStringList>& antes,
+                    const QMap<QString, QStringList>& despues) {
+    QStringList rotas;
+    const QString tr = QStringLiteral("  TR|");
+    const QString vj = QStringLiteral("  VJ|");
+    // What the action's steps may have written: the vouchers saved, those annulled, the trips
+    // continued (the save may finish them) and those a save opened.
+    QSet<QString> grabados;
+    QSet<QString> anulados;
+    QSet<QString> continuados;
+    bool otro = false;
+    bool abreViajes = false;
+    for (const Paso& p : pasos) {
+        otro = otro || p.a.OtroPrograma;
+        if (p.a.Como != Accion::Grabada || p.a.Comprobante.isEmpty()) continue;
+        (p.a.Anulacion ? anulados : grabados).insert(p.a.Tc + "|" + p.a.Comprobante);
+        if (!p.a.Anulacion && !p.a.Viaje.isEmpty()) continuados.insert(vj + p.a.Viaje);
+        abreViajes = abreViajes || (!p.a.Anulacion && p.a.Tc == QLatin1String("  TR"));
+    }
+    // The trips the annulled transfers opened and continued, as the day recorded their rows and
+    // links at their save, not as the database now says.
+    QSet<QString> abiertosPorAnulado;
+    QSet<QString> reabiertos;
+    for (const QString& c : anulados)
+        for (const QString& x : antes.value(c)) {
+            const QStringList campos = x.split('|');
+            if (campos.value(0) == QLatin1String("link") && campos.value(1) == QLatin1String("VJ"))
+                abiertosPorAnulado.insert(vj + campos.value(2));
+            else if (campos.value(0) == QLatin1String("stock") && campos.value(1) != QLatin1String("NULL") &&
+                     !campos.value(1).isEmpty())
+                reabiertos.insert(vj + campos.value(1));
+        }
+    reabiertos -= abiertosPorAnulado;
+    QSet<QString> claves(antes.keyBegin(), antes.keyEnd());
+    for (auto it = despues.cbegin(); it != despues.cend(); ++it) claves.insert(it.key());
+    QStringList ordenadas(claves.begin(), claves.end());
+    ordenadas.sort();
+    const auto difiere = [](const QStringList& x, const QStringList& y) {
+        QStringList d;
+        for (const QString& f : x)
+            if (x.count(f) != y.count(f) && !d.contains("was " + f)) d << "was " + f;
+        for (const QString& f : y)
+            if (x.count(f) != y.count(f) && !d.contains("now " + f)) d << "now " + f;
+        return d.join("; ");
+    };
+    // A trip's own row apart from the links it makes.
+    const auto fila = [](const QStringList& l) {
+        for (const QString& x : l)
+            if (x.startsWith(QLatin1String("trip|"))) return x;
+        return QString();
+    };
+    const auto resto = [](QStringList l) {
+        l.removeIf([](const QString& x) { return x.startsWith(QLatin1String("trip|")); });
+        return l;
+    };
+    for (const QString& k : ordenadas) {
+        const bool estaba = antes.contains(k);
+        const bool esta = despues.contains(k);
+        const QStringList previo = antes.value(k);
+        const QStringList ahora = despues.value(k);
+        if (anulados.contains(k)) {
+            if (esta) rotas << QStringLiteral("%1, annulled, still has %2").arg(k, ahora.join("; "));
+            continue;
+        }
+        if (abiertosPorAnulado.contains(k)) {
+            if (!fila(ahora).isEmpty())
+                rotas << QStringLiteral("trip %1, opened by the annulled transfer, still there").arg(k);
+            if (resto(previo) != resto(ahora))
+                rotas << QStringLiteral("trip %1, opened by the annulled transfer: its links %2")
+                             .arg(k, difiere(resto(previo), resto(ahora)));
+            continue;
+        }
+        if (reabiertos.contains(k) && !continuados.contains(k) && fila(ahora) != QLatin1String("trip|open"))
+            rotas << QStringLiteral("trip %1, continued by the annulled transfer: %2")
+                         .arg(k, fila(ahora).isEmpty() ? QStringLiteral("gone") : fila(ahora));
+        if (previo == ahora) continue;
+        if (!estaba && grabados.contains(k)) continue;
+        if (!estaba && k.startsWith(vj) && abreViajes) continue;
+        if (k.startsWith(vj) && estaba && resto(previo) == resto(ahora)) {
+            // Continued again, the save may finish it; reopened, it is open (above).
+            if (reabiertos.contains(k) || (continuados.contains(k) && !fila(ahora).isEmpty())) continue;
+        }
+        // Another program writes vouchers of its own kinds at any time, this program's only in
+        // its own action.
+        if (!estaba &&
+            (otro || !(k.startsWith(tr) || k.startsWith(QLatin1String("  IR|")) || k.startsWith(vj))))
+            continue;
+        rotas << QStringLiteral("%1%2, which the action did not save or annul: %3")
+                     .arg(k,
+                          !estaba ? QStringLiteral(" appeared")
+                          : !esta ? QStringLiteral(" went")
+                                  : QString(),
+                          difiere(previo, ahora));
+    }
     return rotas;
 }
 

@@ -100,7 +100,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                               Regla9(p.a, *antesDeLaAccion, p.despues, d)});
         reglas.push_back({"10 (a saved voucher read back says what its rows hold)", Regla10(p.a, d)});
         reglas.push_back({"11 (nothing invented or lost by a dialog)", Regla11(p.a)});
-        reglas.push_back({"12 (a voucher does what the operator did)", Regla12(p.a, trasLaOrden)});
+        reglas.push_back({"12 (a voucher does what the operator did)", Regla12(p.a, p.antes, trasLaOrden)});
         reglas.push_back({"13 (no residue below the database's decimals)", Regla13()});
         QStringList rotas;
         for (const auto& [regla, filas] : reglas)
@@ -119,6 +119,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         const auto fin = [&] { operador::Instala(&Operador()); };
         const bool sigue = qEnvironmentVariableIsSet("DEPOSITO_DIA_SIGUE");
         bool ok = true;
+        d.Registro = Registro();
+        OlvidaExcesos();
         for (int n = 1; n <= acciones; ++n) {
             Reinicia();
             LlegaUnRemito(d);
@@ -152,6 +154,15 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                                  .arg(i + 1)
                                  .arg(pasos[i].a.Que, pasos[i].a.Comprobante);
                 rotas << r;
+            }
+            // Rule 14 judges the action whole, against what the day recorded after the last one.
+            {
+                const QMap<QString, QStringList> ahora = Registro();
+                const QStringList r = Regla14(pasos, d.Registro, ahora);
+                if (!r.isEmpty())
+                    rotas << QStringLiteral("rule 14 (only what the action saved or undid changed):\n    %1")
+                                 .arg(r.join("\n    "));
+                d.Registro = ahora;
             }
             const QString como = a.Como == Accion::Grabada     ? QStringLiteral("saved")
                                  : a.Como == Accion::Rechazada ? QStringLiteral("refused")
@@ -224,6 +235,8 @@ TEST_F(DiaDeTrabajoLargo, Semillas) {
         }
         if (!Juega(semillas[i], acciones)) ++rotas;
     }
+    for (auto it = Excusas().cbegin(); it != Excusas().cend(); ++it)
+        Escribe(QStringLiteral("narrowing %1: %2 times").arg(it.key()).arg(it.value()));
     Escribe(QStringLiteral("%1 days of %2 actions, %3 broke a rule")
                 .arg(semillas.size())
                 .arg(acciones)
