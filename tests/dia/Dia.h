@@ -137,6 +137,11 @@ struct Accion {
     QSet<QString> Intactas;
     // The report asked after the save, as the PDF file's text ("" not asked).
     QString Reporte;
+    // The collector's lines counted 0 in their unit and some in their sales unit ("order|article"
+    // -> the sales units counted): the save moves those goods or refuses.
+    QMap<QString, double> VentaSinCantidad;
+    // The groups of a voucher another workstation annulled in an earlier step of the action.
+    Foto AnuladoAntes;
 };
 
 // A step judged on its own: what it did, the stock before and after it and the messages shown.
@@ -207,7 +212,7 @@ Accion RecibeRemitos(Dia& d);
 Accion TransfiereEnViajeNuevo(Dia& d);
 Accion ContinuaViaje(Dia& d);
 // `otraEstacion`: a second workstation's, as the day's unit and without a race of its own.
-Accion AnulaTransferencia(Dia& d, bool otraEstacion = false);
+Accion AnulaTransferencia(Dia& d, bool otraEstacion = false, const QString& elViaje = QString());
 // Two workstations at once: both start a new trip (now and then of the same goods), or one annuls
 // while the other's question whether to save is open. Each save or annulment is a step of its own;
 // a refused save loses nothing typed, and the operator presses GRABAR again.
@@ -278,6 +283,9 @@ QStringList Regla12(const Accion& a, const QStringList& mensajes);
 // 13. No group holds a residue below the database's decimals: the sums of the stock's rows and of
 // the database's views are exact, as on SQL Server.
 QStringList Regla13();
+// A collector count in the sales unit on a line counted 0 in its unit moves those goods: a saved
+// transfer's destination takes the units counted.
+QStringList ReglaVentaContada(const Accion& a);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.
 QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,

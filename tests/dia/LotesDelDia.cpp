@@ -55,8 +55,9 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
             Llenado();
         const QString dados = dadas_ ? dadas_->second : Lotes;
-        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series,
-                               EsSerie && !EsLote && !EsTalle ? UnLoteEnTodas(dados) : dados, cancelada_});
+        // Each serial takes the lot of its own entry: one lot the line came with covers no serial
+        // beside another entry.
+        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series, dados, cancelada_});
     }
 
   private:
@@ -96,25 +97,6 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             lista += (l != suyo.cend() ? *l : QStringLiteral("-")) + u'|';
         }
         return alguno ? lista : QString();
-    }
-
-    // A line of an article of serials alone whose serials came with one lot (however spelled): the
-    // posting gives it to every unit of the line, the new serials beside none too, as the lot
-    // dialog copies a lot typed in its first row down to every row it shows.
-    static QString UnLoteEnTodas(const QString& lista) {
-        QStringList e = Entradas(lista);
-        QString uno;
-        for (const QString& x : e) {
-            const QString t = x.trimmed();
-            if (t.isEmpty() || t == QLatin1String("-")) continue;
-            if (uno.isEmpty())
-                uno = t;
-            else if (uno.compare(t, Qt::CaseInsensitive) != 0)
-                return lista;
-        }
-        if (uno.isEmpty()) return lista;
-        for (QString& x : e) x = uno;
-        return "|" + e.join('|') + "|";
     }
 
     // The real dialog hands back a row for every unit (a blank one as "-"); a list of another
