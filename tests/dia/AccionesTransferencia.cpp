@@ -676,12 +676,9 @@ std::vector<int> ConLotesAOtroBulto(Sesion& s, const std::vector<int>& Viajes) {
 // A trip that carries nothing any more is finished by a save that writes no transfer: that save is
 // the trip's closing (rule 7 holds it to having left nothing), not a refusal.
 void CierreDelViaje(Accion& a, const QString& viaje) {
-    if (a.Como == Accion::Rechazada &&
-        !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")
-             .at(0)
-             .at(0)
-             .IsNull())
-        a.Como = Accion::Grabada;
+    if (a.Como != Accion::Rechazada) return;
+    const Filas fin = Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'");
+    if (!fin.empty() && !fin.at(0).at(0).IsNull()) a.Como = Accion::Grabada;
 }
 
 }  // namespace
@@ -941,8 +938,9 @@ Accion ContinuaViaje(Dia& d) {
                                    ", annulled by another workstation, picked from the list " +
                                    (s.D().ModoViaje() ? QStringLiteral("is taken")
                                                       : QStringLiteral("without a word"));
-    if (!s.D().ModoViaje()) {
-        a.Que = "continue trip " + a.Viaje + (anulado ? ", annulled meanwhile" : QString()) + ": not chosen";
+    if (!s.D().ModoViaje() || anulado) {
+        a.Que = "continue trip " + a.Viaje + (anulado ? ", annulled meanwhile" : QString()) +
+                (s.D().ModoViaje() ? QStringLiteral(": taken") : QStringLiteral(": not chosen"));
         return a;
     }
     const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();

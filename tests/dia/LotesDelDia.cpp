@@ -46,7 +46,11 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         Lotes = l_.lotes;
         // An article of serials alone shows no lot: each serial goes back beside the lot it came
         // with in the line's lists, a new one beside none.
-        if (EsSerie && !EsLote && !EsTalle) Lotes = LotesDeSusSeries();
+        // (A transfer's line brings no earlier lists: a serial goes with the lot the origin holds it
+        // under, as the day chose them.)
+        if (EsSerie && !EsLote && !EsTalle &&
+            !(LotesAnteriores.trimmed().isEmpty() && SeriesAnteriores.trimmed().isEmpty()))
+            Lotes = LotesDeSusSeries();
         // The real dialog now and then, for a line of few units; always for lists that come in
         // the marked form, which the operator accepts as they come where they say what is meant.
         const bool marcadas = (LotesAnteriores + SeriesAnteriores).contains(QChar(0xFF));

@@ -658,6 +658,14 @@ QStringList Regla5(const Accion& a, const Foto& antes, const Foto& despues, cons
     return rotas;
 }
 
+// The view's lot as the program reads it: a lot another program joined to a serial by the
+// character 255 is what precedes the mark.
+static QString LoteSinSerie() {
+    return Pliega(QStringLiteral(
+        "CASE WHEN CHARINDEX(CHAR(255), NROLOTE) > 0 THEN LEFT(NROLOTE, CHARINDEX(CHAR(255), NROLOTE) - 1) "
+        "ELSE NROLOTE END"));
+}
+
 QStringList Regla6() {
     QStringList rotas;
     // The balance views against the rows they sum (annulled rows are out of the stock).
@@ -728,10 +736,10 @@ QStringList Regla6() {
     for (const auto& r :
          Lee("SELECT LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + "
              "'|' + LTRIM(IDUNIDAD) + '|' + " +
-             Pliega("NROLOTE") +
+             LoteSinSerie() +
              ", SUM(CANTIDAD), SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
              "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, " +
-             Pliega("NROLOTE"))) {
+             LoteSinSerie())) {
         vista[r[0].ToText()] += r[1].ToDouble();
         vistaUd[r[0].ToText()] += r[2].ToDouble();
     }
