@@ -103,6 +103,13 @@ void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QStr
     } else {
         lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
         lotes.series = s.isEmpty() ? QString() : adapta(s, nuevas);
+        // Now and then a serial typed over one the note sent (joined to its lot or not): the new
+        // serial comes with no lot of the note's.
+        QStringList dadas = Partes(lotes.series);
+        if (conSerie && !dadas.isEmpty() && d.Moneda(0.3)) {
+            dadas[d.Entre(0, static_cast<int>(dadas.size()) - 1)] = nuevas + QStringLiteral("T");
+            lotes.series = "|" + dadas.join('|') + "|";
+        }
         if (!conSerie) lotes.lotes = dosLotes(lotes.lotes);
     }
 }
@@ -129,6 +136,57 @@ struct SesionRecepcion {
     std::unique_ptr<recepcion::DocumentoRecepcion> doc;
 };
 
+// A serial short enough for a note's list, held and sent by no one yet.
+QString SerieNueva(Dia& d) {
+    QString serial;
+    do serial = QStringLiteral("Q%1-").arg(d.Entre(0, 99999), 5, 10, QLatin1Char('0'));
+    while (Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE NroSerie LIKE '%" + serial + "%'") +
+               Numero("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE Nro_Lote LIKE '%" + serial +
+                      "%' OR Nro_Serie LIKE '%" + serial + "%'") >
+           0);
+    return serial;
+}
+
+// Most notes of an article of serials that came without lists get them: the serials alone, each
+// beside a lot of its own in the lot list, or a list mixing entries joined to their lot by the
+// character 255 with plain ones (a plain serial names no lot).
+void SeriesDelRemito(Dia& d, const QString& numero) {
+    const QChar marca(0xFF);
+    QStringList listas;
+    for (const auto& f :
+         Lee("SELECT L.SECUENCIA, L.Cantidad FROM V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO = "
+             "L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE = '" +
+             numero +
+             "' AND ISNULL(A.USASERIE, 0) <> 0 AND ISNULL(A.USATALLE, 0) = 0 AND L.Nro_Lote IS NULL AND "
+             "L.Nro_Serie IS NULL")) {
+        if (!d.Moneda(0.8)) continue;
+        const int unidades = std::min(static_cast<int>(f[1].ToDouble()), 4);
+        const QString serial = SerieNueva(d);
+        const int forma = d.Entre(0, 2);
+        QStringList lotes;
+        QStringList series;
+        for (int u = 1; u <= unidades; ++u) {
+            const QString s = serial + QString::number(u);
+            if (forma == 1) {
+                lotes << QStringLiteral("H%1").arg(u);
+                series << s;
+            } else if (forma == 2 && (u == 1 || d.Moneda())) {
+                series << QStringLiteral("H%1").arg(u) + marca + s;
+            } else {
+                series << s;
+            }
+        }
+        const QString serie = "|" + series.join('|') + "|";
+        const QString lote = lotes.isEmpty() ? QString() : "|" + lotes.join('|') + "|";
+        if (serie.size() > 25 || lote.size() > 25) continue;
+        listas << "UPDATE V_MV_CPTEINSUMOS SET Nro_Serie = '" + serie + "'" +
+                      (lote.isEmpty() ? QString() : ", Nro_Lote = '" + lote + "'") +
+                      " WHERE TC = '  RM' AND IDCOMPROBANTE = '" + numero +
+                      "' AND SECUENCIA = " + f[0].ToText();
+    }
+    if (!listas.isEmpty()) Ejecuta(listas);
+}
+
 }  // namespace
 
 // The sender's notes keep coming: when fewer than three notes with goods are pending, a copy of one
@@ -145,9 +203,12 @@ void LlegaUnRemito(Dia& d) {
                "S.IdComprobante_Origen = "
                "P.IDCOMPROBANTE)") >= 3)
         return;
+    // The television's note (serials) often: a serial kept or dropped wrong is met on most days.
     const QString modelo =
-        d.Uno(std::vector<QString>{"000100000101R", "000100000102R", "000100000105R", "000100000106R",
-                                   "000100000107R", "000100000108R", "000100000080R"});
+        d.Moneda(0.35)
+            ? QStringLiteral("000100000102R")
+            : d.Uno(std::vector<QString>{"000100000101R", "000100000102R", "000100000105R", "000100000106R",
+                                         "000100000107R", "000100000108R", "000100000080R"});
     const QString numero = QStringLiteral("0003%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
     const QString cabecera =
         "FECHA, CUENTA, Nombre, Importe, COMENTARIOS, TCORIGEN, COMPROBANTEORIGEN, UNEGOCIO, "
@@ -170,8 +231,11 @@ void LlegaUnRemito(Dia& d) {
     // lots and serials, on one of serials alone (the lot then rides with the serial; now and then in
     // the serial list), and on one of lots alone (what follows the mark is no serial of it: the whole
     // line's lot joined to one, or each unit's).
-    if (!d.Moneda(0.35)) return;
     const QChar marca(0xFF);
+    if (!d.Moneda(0.35)) {
+        SeriesDelRemito(d, numero);
+        return;
+    }
     QStringList marcas;
     for (const auto& f :
          Lee("SELECT L.SECUENCIA, L.Nro_Lote, L.Cantidad, ISNULL(A.USALOTE, 0), ISNULL(A.USASERIE, 0), "
@@ -184,12 +248,7 @@ void LlegaUnRemito(Dia& d) {
         if (f[5].ToDouble() != 0) continue;
         const int unidades = std::min(static_cast<int>(f[2].ToDouble()), 50);
         // Serials short enough for the column (25 characters), and held by no one yet.
-        QString serial;
-        do serial = QStringLiteral("Q%1-").arg(d.Entre(0, 99999), 5, 10, QLatin1Char('0'));
-        while (Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE NroSerie LIKE '%" + serial + "%'") +
-                   Numero("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE Nro_Lote LIKE '%" + serial +
-                          "%' OR Nro_Serie LIKE '%" + serial + "%'") >
-               0);
+        const QString serial = SerieNueva(d);
         QString lista;
         QString columna = QStringLiteral("Nro_Lote");
         if (serie && Texto(f[1]) == "NULL") {

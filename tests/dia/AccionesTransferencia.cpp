@@ -418,12 +418,17 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
             // Now and then the units a bundle typed again as the window shows them (8.33 of boxes
             // that hold 25 cans in 3): the line then moves what its boxes hold.
             const QString uds = g.TextMatrix(r, col::Coeficiente).trimmed();
-            if (!s.D().ModoViaje() && !otrasUds && valor.toDouble() > 0 && coeficiente > 1 &&
-                !uds.isEmpty() && d.Moneda(0.3)) {
+            // On a continued trip too, a weighed line's most of all (its boxes are the trip's
+            // share: what they hold is the trip's to say).
+            const bool pesada = Numero("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE LTRIM(IDARTICULO) = '" +
+                                       articulo.trimmed() + "' AND ISNULL(PESABLE, 0) <> 0") > 0;
+            if (!otrasUds && valor.toDouble() > 0 && !uds.isEmpty() &&
+                (s.D().ModoViaje() ? (pesada || coeficiente > 1) && d.Moneda(pesada ? 0.5 : 0.2)
+                                   : coeficiente > 1 && d.Moneda(0.3))) {
                 const bool tal = Edita(s, r, col::Coeficiente, QStringLiteral("AuxCoeficiente"), uds);
                 hecho << QStringLiteral("%1 %2 units a bundle typed as shown, %3%4")
                              .arg(orden, articulo, uds, tal ? "" : " (refused)");
-                if (tal)
+                if (tal && !s.D().ModoViaje())
                     a.Lineas.back().Base =
                         LoQueTienenLasCajas(s.puerto.Origen, orden, articulo, g.TextMatrix(r, col::Unidad),
                                             l.Lotes, valor.toDouble(), &a.Lineas.back().BaseEnMitad);
@@ -670,12 +675,9 @@ std::vector<int> ConLotesAOtroBulto(Sesion& s, const std::vector<int>& Viajes) {
 // A trip that carries nothing any more is finished by a save that writes no transfer: that save is
 // the trip's closing (rule 7 holds it to having left nothing), not a refusal.
 void CierreDelViaje(Accion& a, const QString& viaje) {
-    if (a.Como == Accion::Rechazada &&
-        !Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'")
-             .at(0)
-             .at(0)
-             .IsNull())
-        a.Como = Accion::Grabada;
+    if (a.Como != Accion::Rechazada) return;
+    const Filas fin = Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'");
+    if (!fin.empty() && !fin.at(0).at(0).IsNull()) a.Como = Accion::Grabada;
 }
 
 }  // namespace
@@ -774,6 +776,11 @@ Accion RondaColectora(Dia& d) {
             !exacta && contada > 0 && venta > disponible &&
             d.Moneda(conLote.contains(QString::fromLatin1(l.mid(36, 6)).trimmed()) ? 0.5 : 0.25);
         if (soloCajas) enVenta = 0;
+        // Now and then a line counted 0 in its unit and some in its sales unit (packets of loose
+        // noodles counted, their kilograms not): the save moves those goods or refuses naming it.
+        const bool soloVenta =
+            !exacta && contada == 0 && venta > 0 && std::abs(venta - disponible) > 0.0001 && d.Moneda(0.3);
+        if (soloVenta) enVenta = d.Entre(1, std::max(1, static_cast<int>(venta)));
         l.replace(56, 6, QByteArray::number(contada).rightJustified(6, '0'));
         // The units as the collector writes them, with the decimals its field takes (a cheese's
         // kilograms), else whole.
@@ -805,11 +812,21 @@ Accion RondaColectora(Dia& d) {
             a.Lineas.back().MismaUnidad = mismaUnidad;
         } else if (contada > 0)
             ciegas = true;
+        if (soloVenta && de.size() == 1 &&
+            Numero("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" + de.first() +
+                   "' AND LTRIM(IdArticulo) = '" + QString::fromLatin1(l.mid(36, 6)).trimmed() +
+                   "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = UPPER(LTRIM(RTRIM(IdUnidadBase)))") == 0)
+            a.VentaSinCantidad[de.first() + "|" + QString::fromLatin1(l.mid(36, 6)).trimmed()] +=
+                ventaContada.toDouble();
+        else if (soloVenta)
+            ciegas = true;
         contadas << QStringLiteral("%1 %2 %3 of %4%5")
                         .arg(QString::fromLatin1(l.left(6)), QString::fromLatin1(l.mid(36, 6)).trimmed())
                         .arg(contada)
                         .arg(disponible)
-                        .arg(soloCajas ? QStringLiteral(" (boxes alone)") : QString());
+                        .arg(soloCajas   ? QStringLiteral(" (boxes alone)")
+                             : soloVenta ? " (" + QString::fromLatin1(ventaContada) + " in sales units alone)"
+                                         : QString());
     }
     QFile escrito(carpeta + "OCDETA.DAT");
     if (escrito.open(QIODevice::WriteOnly | QIODevice::Truncate)) escrito.write(lineas.join("\r\n"));
@@ -860,7 +877,8 @@ Accion RondaColectora(Dia& d) {
         if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     }
     // A counted line whose order the reference cannot tell: the lines are not known whole, nor
-    // whose lists the save asked.
+    // whose lists the save asked. (A line counted in its sales unit alone is its own rule's.)
+    if (!a.VentaSinCantidad.isEmpty()) a.ConLineas = false;
     if (ciegas) {
         a.ConLineas = false;
         for (LineaDada& l : a.Lineas) l.DioListas = false;
@@ -898,9 +916,34 @@ Accion ContinuaViaje(Dia& d) {
     }
     const int item = d.Uno(viajes);
     a.Viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
+    // Now and then another workstation annuls the transfer that opened the trip while this list is
+    // open: picked from it, the trip is refused with a word.
+    bool anulado = false;
+    if (d.Moneda(0.12)) {
+        const Foto antes = TomaFoto();
+        const qsizetype desde = d.operador.Mensajes.size();
+        Accion b = AnulaTransferencia(d, true, a.Viaje);
+        b.Que = "workstation 2, while workstation 1's trip list is open: " + b.Que;
+        d.TerminaPaso(b, antes, desde);
+        if (b.Como == Accion::Grabada) {
+            a.OtraEstacion = "annulled " + b.Comprobante;
+            a.AnuladoAntes = b.Previo;
+            anulado = Numero(
+                          "SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = '  VJ' "
+                          "AND IDCOMPROBANTE_ORIGEN = '" +
+                          a.Viaje + "'") == 0;
+        }
+    }
+    const qsizetype antesDeElegir = d.operador.Mensajes.size();
     s.D().CmbLista_Click(item);
-    if (!s.D().ModoViaje()) {
-        a.Que = "continue trip " + a.Viaje + ": not chosen";
+    if (anulado && (s.D().ModoViaje() || d.operador.Mensajes.size() == antesDeElegir))
+        d.operador.Mensajes << "unexpected: trip " + a.Viaje +
+                                   ", annulled by another workstation, picked from the list " +
+                                   (s.D().ModoViaje() ? QStringLiteral("is taken")
+                                                      : QStringLiteral("without a word"));
+    if (!s.D().ModoViaje() || anulado) {
+        a.Que = "continue trip " + a.Viaje + (anulado ? ", annulled meanwhile" : QString()) +
+                (s.D().ModoViaje() ? QStringLiteral(": taken") : QStringLiteral(": not chosen"));
         return a;
     }
     const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
@@ -920,7 +963,7 @@ Accion ContinuaViaje(Dia& d) {
     return a;
 }
 
-Accion AnulaTransferencia(Dia& d, bool otraEstacion) {
+Accion AnulaTransferencia(Dia& d, bool otraEstacion, const QString& elViaje) {
     Accion a;
     a.Anulacion = true;
     a.Tc = QStringLiteral("  TR");
@@ -937,8 +980,10 @@ Accion AnulaTransferencia(Dia& d, bool otraEstacion) {
     Ejecuta({"UPDATE TA_USUARIOS SET UNegocio = '" + unidad.rightJustified(4) + "' WHERE Nombre = 'sa'"});
     {
         Sesion s(d);
-        const bool porViaje = d.Moneda(0.3);
-        const std::vector<int> viajes = ViajesAbiertos(s);
+        const bool porViaje = !elViaje.isEmpty() || d.Moneda(0.3);
+        std::vector<int> viajes = ViajesAbiertos(s);
+        if (!elViaje.isEmpty())
+            std::erase_if(viajes, [&](int i) { return s.D().Ctl.CmbLista[i].mid(3, 13) != elViaje; });
         if (porViaje && !viajes.empty()) {
             const int item = d.Uno(viajes);
             const QString viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
@@ -950,6 +995,8 @@ Accion AnulaTransferencia(Dia& d, bool otraEstacion) {
             a.Que =
                 "annul as unit " + unidad + " by the trip list: trip " + viaje + " (" + a.Comprobante + ")";
             s.D().CmbLista_Click(item);
+        } else if (!elViaje.isEmpty()) {
+            a.Que = "annul trip " + elViaje + ": no longer listed";
         } else {
             // The newest, the oldest, or any: annulments in every order.
             const int cual = d.Entre(0, 2);
@@ -1087,7 +1134,10 @@ Accion DosEstaciones(Dia& d) {
             Accion b = AnulaTransferencia(d, true);
             b.Que = "workstation 2, while workstation 1's question is open: " + b.Que;
             d.TerminaPaso(b, antes, desde);
-            if (b.Como == Accion::Grabada) a.OtraEstacion = "annulled " + b.Comprobante;
+            if (b.Como == Accion::Grabada) {
+                a.OtraEstacion = "annulled " + b.Comprobante;
+                a.AnuladoAntes = b.Previo;
+            }
         };
         Graba(d, s, a);
         d.operador.MientrasPregunta = nullptr;

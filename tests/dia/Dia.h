@@ -147,6 +147,11 @@ struct Accion {
     QSet<QString> Intactas;
     // The report asked after the save, as the PDF file's text ("" not asked).
     QString Reporte;
+    // The collector's lines counted 0 in their unit and some in their sales unit ("order|article"
+    // -> the sales units counted): the save moves those goods or refuses.
+    QMap<QString, double> VentaSinCantidad;
+    // The groups of a voucher another workstation annulled in an earlier step of the action.
+    Foto AnuladoAntes;
 };
 
 // A step judged on its own: what it did, the stock before and after it and the messages shown.
@@ -222,7 +227,7 @@ Accion RecibeRemitos(Dia& d);
 Accion TransfiereEnViajeNuevo(Dia& d);
 Accion ContinuaViaje(Dia& d);
 // `otraEstacion`: a second workstation's, as the day's unit and without a race of its own.
-Accion AnulaTransferencia(Dia& d, bool otraEstacion = false);
+Accion AnulaTransferencia(Dia& d, bool otraEstacion = false, const QString& elViaje = QString());
 // Two workstations at once: both start a new trip (now and then of the same goods), or one annuls
 // while the other's question whether to save is open. Each save or annulment is a step of its own;
 // a refused save loses nothing typed, and the operator presses GRABAR again.
@@ -310,6 +315,9 @@ QMap<QString, QStringList> Registro();
 // rows hold.
 QStringList Regla14(const std::vector<Paso>& pasos, const QMap<QString, QStringList>& antes,
                     const QMap<QString, QStringList>& despues);
+// A collector count in the sales unit on a line counted 0 in its unit moves those goods: a saved
+// transfer's destination takes the units counted.
+QStringList ReglaVentaContada(const Accion& a);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.
 QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,

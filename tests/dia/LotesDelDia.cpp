@@ -46,7 +46,11 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         Lotes = l_.lotes;
         // An article of serials alone shows no lot: each serial goes back beside the lot it came
         // with in the line's lists, a new one beside none.
-        if (EsSerie && !EsLote && !EsTalle) Lotes = LotesDeSusSeries();
+        // (A transfer's line brings no earlier lists: a serial goes with the lot the origin holds it
+        // under, as the day chose them.)
+        if (EsSerie && !EsLote && !EsTalle &&
+            !(LotesAnteriores.trimmed().isEmpty() && SeriesAnteriores.trimmed().isEmpty()))
+            Lotes = LotesDeSusSeries();
         // The real dialog now and then, for a line of few units; always for lists that come in
         // the marked form, which the operator accepts as they come where they say what is meant.
         const bool marcadas = (LotesAnteriores + SeriesAnteriores).contains(QChar(0xFF));
@@ -55,8 +59,9 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
             Llenado();
         const QString dados = dadas_ ? dadas_->second : Lotes;
-        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series,
-                               EsSerie && !EsLote && !EsTalle ? UnLoteEnTodas(dados) : dados, cancelada_});
+        // Each serial takes the lot of its own entry: one lot the line came with covers no serial
+        // beside another entry.
+        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series, dados, cancelada_});
     }
 
   private:
@@ -96,25 +101,6 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             lista += (l != suyo.cend() ? *l : QStringLiteral("-")) + u'|';
         }
         return alguno ? lista : QString();
-    }
-
-    // A line of an article of serials alone whose serials came with one lot (however spelled): the
-    // posting gives it to every unit of the line, the new serials beside none too, as the lot
-    // dialog copies a lot typed in its first row down to every row it shows.
-    static QString UnLoteEnTodas(const QString& lista) {
-        QStringList e = Entradas(lista);
-        QString uno;
-        for (const QString& x : e) {
-            const QString t = x.trimmed();
-            if (t.isEmpty() || t == QLatin1String("-")) continue;
-            if (uno.isEmpty())
-                uno = t;
-            else if (uno.compare(t, Qt::CaseInsensitive) != 0)
-                return lista;
-        }
-        if (uno.isEmpty()) return lista;
-        for (QString& x : e) x = uno;
-        return "|" + e.join('|') + "|";
     }
 
     // The real dialog hands back a row for every unit (a blank one as "-"); a list of another

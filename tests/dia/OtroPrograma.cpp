@@ -3,7 +3,8 @@
 // differences deposit, a serial moved out to another deposit (with its lot or size), a held lot in
 // another spelling or without this program's leading blanks, goods at another bundle (a lot of a
 // line at two bundles, a bundle that is no whole number), a recount, two vouchers whose rows come
-// interleaved, and boxes whose units were taken without them.
+// interleaved, boxes whose units were taken without them, and goods stored with a lot joined to a
+// serial by the character 255 or with a serial beside the lot, on articles with and without serials.
 #include "Dia.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ Accion EscribeComoOtroPrograma(Dia& d) {
         Lee("SELECT L.IDCOMPROBANTE, L.IdArticulo, L.IdUnidad, L.IdUnidadBase FROM C_MV_CPTEINSUMOS L WHERE "
             "L.IdArticulo IN (SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ISNULL(USASERIE, 0) = 0) ORDER BY "
             "L.IDCOMPROBANTE, L.SECUENCIA");
-    switch (d.Entre(0, 7)) {
+    switch (d.Entre(0, 8)) {
         case 0: {
             // Another program's reception of an order's goods into deposit 1, its base 0 or Null;
             // now and then its base recorded as its quantity in its own unit, beside the line's
@@ -273,6 +274,64 @@ Accion EscribeComoOtroPrograma(Dia& d) {
                         .arg(abiertas)
                         .arg(tiene)
                         .arg(h[2].ToText().trimmed(), h[1].ToText(), h[0].ToText().trimmed());
+            break;
+        }
+        case 8: {
+            // An order's goods of lots or serials taken in with a serial stored beside the lot: the
+            // lot joined to it by the character 255 (the serial column blank), or the serial in its
+            // column. On an article without serials what follows the lot is no serial of it; on
+            // one with serials it is the unit's serial, one unit a row.
+            const Filas conLotes = Lee(
+                "SELECT L.IDCOMPROBANTE, L.IdArticulo, L.IdUnidad, L.IdUnidadBase, L.Equiv_UDBase, "
+                "ISNULL(A.USASERIE, 0) FROM C_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO = "
+                "L.IdArticulo WHERE (ISNULL(A.USALOTE, 0) <> 0 OR ISNULL(A.USASERIE, 0) <> 0) AND "
+                "ISNULL(A.USATALLE, 0) = 0 AND ISNULL(A.PERECEDERO, 0) = 0 AND ISNULL(A.PESABLE, 0) = 0 AND "
+                "(L.Equiv_UDBase > 0 OR UPPER(LTRIM(RTRIM(L.IdUnidad))) = "
+                "UPPER(LTRIM(RTRIM(L.IdUnidadBase)))) "
+                "ORDER BY L.IDCOMPROBANTE, L.SECUENCIA");
+            if (conLotes.empty()) {
+                a.Que = "another program: no order line of lots or serials";
+                return a;
+            }
+            const auto& l = d.Uno(conLotes);
+            const bool conSerie = l[5].ToDouble() != 0;
+            const QString deposito = d.Moneda(0.7) ? QStringLiteral("   1") : QStringLiteral("   3");
+            // A lot the deposit holds of the line now and then, else one of its own.
+            std::vector<QString> tenidos;
+            for (const auto& f :
+                 Lee("SELECT DISTINCT LTRIM(RTRIM(NroLote)) FROM V_MV_STOCK WHERE Anulado = 0 "
+                     "AND IdDeposito = '" +
+                     deposito + "' AND IdComprobante_Origen = '" + l[0].ToText() + "' AND IdArticulo = '" +
+                     l[1].ToText() +
+                     "' AND LTRIM(RTRIM(ISNULL(NroLote, ''))) <> '' AND CHARINDEX(CHAR(255), "
+                     "NroLote) = 0 ORDER BY 1"))
+                tenidos.push_back(f[0].ToText());
+            const QString lote = !tenidos.empty() && d.Moneda()
+                                     ? d.Uno(tenidos)
+                                     : QStringLiteral("L25%1").arg(d.Entre(1, 9), 2, 10, QLatin1Char('0'));
+            const bool unida = d.Moneda(0.6);
+            const double porUnidad = l[4].ToDouble() > 0 ? l[4].ToDouble() : 1;
+            // A serial in its column is one unit; joined to the lot of an article without serials
+            // it may stand for several.
+            const int cantidad = conSerie || !unida ? 1 : d.Entre(1, 3);
+            QStringList filas;
+            QStringList series;
+            // One row a serial, now and then two.
+            for (int i = 0; i < (d.Moneda(0.3) ? 2 : 1); ++i) {
+                const QString serie = QStringLiteral("Z%1-%2").arg(numero.mid(4, 8)).arg(i + 1);
+                series << serie;
+                filas << FilaDeOtroPrograma(
+                    "  RC", numero, deposito, l[1].ToText(), l[2].ToText(), cantidad,
+                    QString::number(cantidad * porUnidad), Texto(l[3]) == "NULL" ? QString() : l[3].ToText(),
+                    l[0].ToText(), unida ? QString() : serie, unida ? lote + QChar(0xFF) + serie : lote);
+            }
+            Ejecuta(filas);
+            a.Que = QStringLiteral("another program took %1 %2 of %3 into deposit %4 under lot %5 %6 %7")
+                        .arg(cantidad * series.size())
+                        .arg(l[1].ToText().trimmed(), l[0].ToText(), deposito.trimmed(), lote,
+                             unida ? QStringLiteral("joined by the character 255 to")
+                                   : QStringLiteral("with, in the serial column,"),
+                             series.join(", "));
             break;
         }
         default: {

@@ -734,6 +734,14 @@ QStringList Regla5(const Accion& a, const Foto& antes, const Foto& despues, cons
     return rotas;
 }
 
+// The view's lot as the program reads it: a lot another program joined to a serial by the
+// character 255 is what precedes the mark.
+static QString LoteSinSerie() {
+    return Pliega(QStringLiteral(
+        "CASE WHEN CHARINDEX(CHAR(255), NROLOTE) > 0 THEN LEFT(NROLOTE, CHARINDEX(CHAR(255), NROLOTE) - 1) "
+        "ELSE NROLOTE END"));
+}
+
 QStringList Regla6() {
     QStringList rotas;
     // The balance views against the rows they sum (annulled rows are out of the stock).
@@ -803,10 +811,10 @@ QStringList Regla6() {
     for (const auto& r :
          Lee("SELECT LTRIM(IDDEPOSITO) + '|' + IDCOMPROBANTE_ORIGEN + '|' + LTRIM(IDARTICULO) + "
              "'|' + LTRIM(IDUNIDAD) + '|' + " +
-             Pliega("NROLOTE") +
+             LoteSinSerie() +
              ", SUM(CANTIDAD), SUM(CANTIDADUD) FROM STK_ARTICULOS_DEPOSITOS_OC GROUP BY IDDEPOSITO, "
              "IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, " +
-             Pliega("NROLOTE"))) {
+             LoteSinSerie())) {
         vista[r[0].ToText()] += r[1].ToDouble();
         vistaUd[r[0].ToText()] += r[2].ToDouble();
     }
@@ -1077,10 +1085,18 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
         g.Base -= c.Base;
         return g;
     };
+    // What the stock held before the save: an annulment another workstation made in an earlier
+    // step of the action took its voucher's rows out first.
+    QMap<QString, Foto::Grupo> antesDelPaso = antes.Grupos;
+    for (auto it = a.AnuladoAntes.Grupos.cbegin(); it != a.AnuladoAntes.Grupos.cend(); ++it) {
+        Foto::Grupo& g = antesDelPaso[it.key()];
+        g.Cantidad -= it.value().Cantidad;
+        g.Base -= it.value().Base;
+    }
     // The boxes without units of each order's goods (article, unit, lot, serial), wherever they are.
     QMap<QString, double> vaciasAntes;
     QMap<QString, double> vaciasDespues;
-    for (auto it = antes.Grupos.cbegin(); it != antes.Grupos.cend(); ++it)
+    for (auto it = antesDelPaso.cbegin(); it != antesDelPaso.cend(); ++it)
         if (vacias(it.value())) vaciasAntes[it.key().section('|', 1)] += it.value().Cantidad;
     // A continued trip may carry boxes without units among the deposit's boxes that have them (it
     // brought them so, another program having taken their units where they came from): the group
@@ -1103,7 +1119,7 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
         const QString orden = it.key().section('|', 1, 1);
         if (orden == QLatin1String("-") || orden == QLatin1String("*") || a.OtroPrograma) continue;
         const Foto::Grupo g = sinCarrera(it.key(), it.value());
-        const Foto::Grupo v = antes.Grupos.value(it.key());
+        const Foto::Grupo v = antesDelPaso.value(it.key());
         const bool cambio = std::abs(g.Cantidad - v.Cantidad) > kCero || std::abs(g.Base - v.Base) > kCero;
         // An annulment that took out of the group exactly what its voucher's rows had brought leaves
         // what the other vouchers' rows make of it: boxes whose units another program took after
@@ -1303,6 +1319,16 @@ QMap<QString, std::pair<double, double>> Tomado(const Accion& a, const QString& 
 
 }  // namespace
 
+// A stock row (as S) whose lot and serial, as they stand, no other program stored for its article:
+// goods another program stored with a lot joined to a serial, or a serial on an article without
+// serials, are moved and written back as they stand.
+static QString NoEsDeOtroPrograma() {
+    return QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM V_MV_STOCK O WHERE O.TC NOT IN ('  IR', '  TR') AND O.IdArticulo = "
+        "S.IdArticulo AND ISNULL(O.NroLote, '') = ISNULL(S.NroLote, '') AND ISNULL(O.NroSerie, '') = "
+        "ISNULL(S.NroSerie, ''))");
+}
+
 QStringList Regla11(const Accion& a) {
     QStringList rotas;
     // No stored lot or serial carries a separator of the stored lists.
@@ -1310,8 +1336,8 @@ QStringList Regla11(const Accion& a) {
     for (const auto& f :
          Lee("SELECT DISTINCT TC, IdComprobante, LTRIM(IdArticulo), ISNULL(NroLote, ''), ISNULL(NroSerie, "
              "'') "
-             "FROM V_MV_STOCK WHERE NroLote LIKE '%|%' OR NroSerie LIKE '%|%' OR NroLote LIKE '%" +
-             ff + "%' OR NroSerie LIKE '%" + ff + "%'"))
+             "FROM V_MV_STOCK S WHERE (NroLote LIKE '%|%' OR NroSerie LIKE '%|%' OR NroLote LIKE '%" +
+             ff + "%' OR NroSerie LIKE '%" + ff + "%') AND " + NoEsDeOtroPrograma()))
         rotas << QStringLiteral("%1 %2 stores article %3 with lot \"%4\" and serial \"%5\"")
                      .arg(f[0].ToText().trimmed(), f[1].ToText(), f[2].ToText(), f[3].ToText(),
                           f[4].ToText());
@@ -1320,7 +1346,9 @@ QStringList Regla11(const Accion& a) {
          Lee("SELECT S.TC, S.IdComprobante, LTRIM(S.IdArticulo), LTRIM(RTRIM(S.NroSerie)), SUM(S.Cantidad) "
              "FROM "
              "V_MV_STOCK S JOIN V_MA_ARTICULOS A ON A.IDARTICULO = S.IdArticulo WHERE S.Anulado = 0 AND "
-             "ISNULL(A.USASERIE, 0) = 0 AND LTRIM(RTRIM(ISNULL(S.NroSerie, ''))) <> '' GROUP BY S.TC, "
+             "ISNULL(A.USASERIE, 0) = 0 AND LTRIM(RTRIM(ISNULL(S.NroSerie, ''))) <> '' AND " +
+             NoEsDeOtroPrograma() +
+             " GROUP BY S.TC, "
              "S.IdComprobante, S.IdArticulo, LTRIM(RTRIM(S.NroSerie))"))
         rotas << QStringLiteral("%1 %2 gives article %3, which takes no serials, serial \"%4\" (%5)")
                      .arg(f[0].ToText().trimmed(), f[1].ToText(), f[2].ToText(), f[3].ToText(),

@@ -102,6 +102,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         reglas.push_back({"11 (nothing invented or lost by a dialog)", Regla11(p.a)});
         reglas.push_back({"12 (a voucher does what the operator did)", Regla12(p.a, p.antes, trasLaOrden)});
         reglas.push_back({"13 (no residue below the database's decimals)", Regla13()});
+        reglas.push_back({"S (a count in the sales unit alone moves those goods)", ReglaVentaContada(p.a)});
         QStringList rotas;
         for (const auto& [regla, filas] : reglas)
             if (!filas.isEmpty())
