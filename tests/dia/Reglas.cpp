@@ -36,8 +36,19 @@ QString N(double v) {
 QString Pliega(const QString& columna) {
     return "UPPER(LTRIM(RTRIM(ISNULL(" + columna + ", ''))))";
 }
-const QString kLote = Pliega(QStringLiteral("B.NroLote"));
-const QString kSerie = Pliega(QStringLiteral("B.NroSerie"));
+// A lot another program joined to its serial by the character 255 (or left with the mark after it)
+// is the lot before the mark and, on an article that takes serials with its serial column blank, the
+// serial after it; an article without serials holds none, wherever a serial was written.
+const QString kMarca = QStringLiteral("CHARINDEX(CHAR(255), B.NroLote)");
+const QString kTrasLaMarca =
+    "LTRIM(RTRIM(REPLACE(SUBSTRING(B.NroLote, " + kMarca + " + 1, 25), CHAR(255), '')))";
+const QString kLote =
+    Pliega("CASE WHEN " + kMarca + " > 0 THEN LEFT(B.NroLote, " + kMarca + " - 1) ELSE B.NroLote END");
+const QString kSerie =
+    "CASE WHEN ISNULL((SELECT MAX(ISNULL(MSD.USASERIE, 0)) FROM V_MA_ARTICULOS MSD WHERE MSD.IDARTICULO = "
+    "B.IdArticulo), 0) <> 1 THEN '' WHEN " +
+    kMarca + " > 0 AND " + kTrasLaMarca + " <> '' AND LTRIM(RTRIM(ISNULL(B.NroSerie, ''))) = '' THEN UPPER(" +
+    kTrasLaMarca + ") ELSE " + Pliega(QStringLiteral("B.NroSerie")) + " END";
 // The same as the database's own views group it: its raw text (letter case and trailing blanks,
 // which the collation ignores, aside; leading blanks counting), Null a group of its own apart from a
 // blank.
@@ -269,8 +280,9 @@ QStringList Regla1(const Accion& a, const Foto& antes, const Foto& despues, cons
 // one; another program's marked form ends an entry with the character 255, or joins a lot to its
 // serial with it (in either list): the lot to its column, the serial to its own. An article that
 // takes no serials holds none: what follows the mark is no serial of it. A list that names one lot
-// and no serial is the whole line's lot; otherwise each entry is one unit (a serial met again goes
-// without it), and the units beyond the entries take the one lot, if there is one, and no serial. A
+// and no serial is the whole line's lot (one entry a unit with blank entries last: the units before
+// them); otherwise each entry is one unit with its own entry's lot (a serial met again goes without
+// it), and the units beyond the entries take no lot and no serial. A
 // size line's second list is its sizes' quantities (one size alone is the whole line's).
 static QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QString& series, double cantidad,
                                               bool talles, bool conSerie) {
@@ -351,9 +363,20 @@ static QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QStrin
     }
     const QString unico = distintos.size() == 1 ? *distintos.begin() : QString();
     if (!conSeries && distintos.size() <= 1) {
-        m[unico + "|"] += cantidad;
+        // One lot for the line; given one entry a unit with the blank entries last, it covers only
+        // the units before them.
+        qsizetype hasta = 0;
+        for (qsizetype i = 0; i < lote.size(); ++i)
+            if (!lote[i].isEmpty()) hasta = i + 1;
+        if (!unico.isEmpty() && hasta < lote.size() && std::abs(lote.size() - cantidad) < kCero) {
+            m[unico + "|"] += hasta;
+            m[QStringLiteral("|")] += cantidad - hasta;
+        } else {
+            m[unico + "|"] += cantidad;
+        }
         return m;
     }
+    // Each unit takes its own entry's lot; beyond the lists no entry names one.
     double resta = cantidad;
     QSet<QString> tomadas;
     for (qsizetype i = 0; i < lote.size() && resta > kCero; ++i) {
@@ -361,10 +384,10 @@ static QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QStrin
         QString y = serie[i];
         if (tomadas.contains(y)) y.clear();
         if (!y.isEmpty()) tomadas.insert(y);
-        m[(distintos.size() > 1 ? lote[i] : unico) + "|" + y] += u;
+        m[lote[i] + "|" + y] += u;
         resta -= u;
     }
-    if (resta > kCero) m[unico + "|"] += resta;
+    if (resta > kCero) m[QStringLiteral("|")] += resta;
     return m;
 }
 
