@@ -170,12 +170,28 @@ bool Existe(const QString& tc, const QString& numero) {
                   "'") > 0;
 }
 
+// A lot and serial held as the operator sees them: a lot another program joined to its serial by the
+// character 255 is the lot before the mark, and the serial after it where the serial column is blank;
+// an article without serials has none.
+static std::pair<QString, QString> ComoSeMuestra(QString lote, QString serie, bool conSeries) {
+    const qsizetype marca = lote.indexOf(QChar(0xFF));
+    if (marca >= 0) {
+        const QString tras = lote.mid(marca + 1).remove(QChar(0xFF)).trimmed();
+        lote = lote.left(marca).trimmed();
+        if (serie.trimmed().isEmpty()) serie = tras;
+    }
+    return {lote, conSeries ? serie.trimmed() : QString()};
+}
+
 // The lots or serials a line of `cantidad` takes: picked at random among what the origin holds of
 // the order's article, now and then one it does not hold.
 void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo, int cantidad) {
     // One group a lot and serial as the database's collation reads them, typed as held (the first
     // spelling held) or, now and then, in another letter case.
     std::vector<std::pair<QString, QString>> grupos;  // lot, serial, one per unit held
+    const bool conSeries = !Lee("SELECT 1 FROM V_MA_ARTICULOS WHERE USASERIE = 1 AND IDARTICULO = '" +
+                                articulo.rightJustified(25) + "'")
+                                .empty();
     for (const auto& f :
          Lee("SELECT MIN(LTRIM(RTRIM(ISNULL(NroLote, '')))), MIN(LTRIM(RTRIM(ISNULL(NroSerie, '')))), "
              "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
@@ -184,7 +200,7 @@ void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo
              "' GROUP BY UPPER(LTRIM(RTRIM(ISNULL(NroLote, '')))), UPPER(LTRIM(RTRIM(ISNULL(NroSerie, "
              "''))))"))
         for (int u = 0; u < static_cast<int>(f[2].ToDouble()) && u < 50; ++u)
-            grupos.push_back({f[0].ToText(), f[1].ToText()});
+            grupos.push_back(ComoSeMuestra(f[0].ToText(), f[1].ToText(), conSeries));
     std::shuffle(grupos.begin(), grupos.end(), d.azar);
     const bool otraGrafia = d.Moneda(0.15);
     QStringList lotes;
