@@ -1617,9 +1617,9 @@ void RegistraExcesos(const Accion& a) {
     excesos.removeDuplicates();
 }
 
-// The one lot a reception line's note line names for all it sent, as the day reads the note, with
-// the units sent: nothing where the note names no lot, several, or serials, or where the note has
-// more than one line of the article and unit (which of them the line is cannot be told).
+// The one lot a reception line's note line names, as the day reads the note, with the units the
+// note sent: nothing where the note names no lot, several, or serials, or where the note has more
+// than one line of the article and unit (which of them the line is cannot be told).
 static std::pair<QString, double> LoteSoloDeLaNota(const LineaDada& l) {
     const auto filas =
         Lee("SELECT L.Nro_Lote, L.Nro_Serie, L.Cantidad, ISNULL(A.USASERIE, 0) FROM "
@@ -1632,8 +1632,14 @@ static std::pair<QString, double> LoteSoloDeLaNota(const LineaDada& l) {
     const QMap<QString, double> enviado =
         EnviadoPorLaNota(f[0].IsNull() ? QString() : f[0].ToText(), f[1].IsNull() ? QString() : f[1].ToText(),
                          f[2].ToDouble(), false, f[3].ToDouble() != 0);
-    if (enviado.size() != 1 || !enviado.firstKey().endsWith('|')) return {};
-    return {enviado.firstKey().chopped(1), enviado.first()};
+    QString lote;
+    for (auto e = enviado.cbegin(); e != enviado.cend(); ++e) {
+        const QString suyo = e.key().section('|', 0, 0);
+        if (!e.key().section('|', 1).isEmpty() || (!suyo.isEmpty() && !lote.isEmpty() && suyo != lote))
+            return {};
+        if (!suyo.isEmpty()) lote = suyo;
+    }
+    return {lote, f[2].ToDouble()};
 }
 
 QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensajes) {
