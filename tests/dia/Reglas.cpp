@@ -1640,6 +1640,31 @@ void RegistraExcesos(const Accion& a) {
     excesos.removeDuplicates();
 }
 
+// The one lot a reception line's note line names, as the day reads the note, with the units the
+// note sent: nothing where the note names no lot, several, or serials, or where the note has more
+// than one line of the article and unit (which of them the line is cannot be told).
+static std::pair<QString, double> LoteSoloDeLaNota(const LineaDada& l) {
+    const auto filas =
+        Lee("SELECT L.Nro_Lote, L.Nro_Serie, L.Cantidad, ISNULL(A.USASERIE, 0) FROM "
+            "V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO = L.IdArticulo WHERE "
+            "L.TC = '  RM' AND L.IDCOMPROBANTE = '" +
+            l.Orden + "' AND LTRIM(RTRIM(L.IdArticulo)) = '" + l.Articulo +
+            "' AND LTRIM(RTRIM(L.IdUnidad)) = '" + l.Unidad + "'");
+    if (filas.size() != 1) return {};
+    const auto& f = filas.front();
+    const QMap<QString, double> enviado =
+        EnviadoPorLaNota(f[0].IsNull() ? QString() : f[0].ToText(), f[1].IsNull() ? QString() : f[1].ToText(),
+                         f[2].ToDouble(), false, f[3].ToDouble() != 0);
+    QString lote;
+    for (auto e = enviado.cbegin(); e != enviado.cend(); ++e) {
+        const QString suyo = e.key().section('|', 0, 0);
+        if (!e.key().section('|', 1).isEmpty() || (!suyo.isEmpty() && !lote.isEmpty() && suyo != lote))
+            return {};
+        if (!suyo.isEmpty()) lote = suyo;
+    }
+    return {lote, f[2].ToDouble()};
+}
+
 QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensajes) {
     QStringList rotas;
     if (a.Como == Accion::Rechazada) {
@@ -1908,9 +1933,10 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
     rotas << DiceLoQueTiene(dadoPorEntrada, tomadoPorEntrada,
                             "entry %1 (order|article|lot|serial): the operator's dialog gave %2, deposit " +
                                 recibe + " took %3 (" + a.Tc.trimmed() + " " + a.Comprobante + ")");
-    // A lot never covers units it was not given for: what a line's last answered dialog gave it
+    // A lot never covers units it did not come with: what a line's last answered dialog gave it
     // (the operator may have typed another quantity since and cancelled the dialog then), entry by
-    // entry, bounds what each lot takes in.
+    // entry, bounds what each lot takes in. Raised past that dialog and cancelled, a line given one
+    // lot alone, the note's own, has it cover the units the note sent too.
     QMap<QString, double> dadoPorLote;  // order|article|lot -> units given
     QSet<QString> conLote;              // order|article whose every line gave its lots
     QSet<QString> sinLote;
@@ -1925,8 +1951,19 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
             continue;
         }
         conLote.insert(k);
+        QMap<QString, double> dados;
         for (const QString& x : lotes)
-            if (!SinGuion(x).isEmpty()) dadoPorLote[k + "|" + SinGuion(x)] += 1;
+            if (!SinGuion(x).isEmpty()) dados[SinGuion(x)] += 1;
+        const QStringList series = Entradas(l.Series);
+        const bool sinSeries = std::none_of(series.cbegin(), series.cend(),
+                                            [](const QString& x) { return !SinGuion(x).isEmpty(); });
+        if (!transferencia && dados.size() == 1 && sinSeries && l.CantidadListas >= 0 &&
+            l.Cantidad > l.CantidadListas) {
+            const auto [lote, enviadas] = LoteSoloDeLaNota(l);
+            if (!lote.isEmpty() && lote == dados.firstKey())
+                dados[lote] = std::max(dados.value(lote), enviadas);
+        }
+        for (auto d = dados.cbegin(); d != dados.cend(); ++d) dadoPorLote[k + "|" + d.key()] += d.value();
     }
     QMap<QString, double> tomadoPorLote;
     for (auto it = entradas.cbegin(); it != entradas.cend(); ++it) {
