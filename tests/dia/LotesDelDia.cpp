@@ -262,6 +262,11 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
+        // A transfer's serials typed without their lot (an article of serials alone shows none) go
+        // with the lot the origin holds each under, as the day chose them.
+        if (!cancelada_ && EsSerie && !EsLote && !EsTalle && LotesAnteriores.trimmed().isEmpty() &&
+            SeriesAnteriores.trimmed().isEmpty())
+            dadas_ = {v.Series, l_.lotes};
     }
 
     // Pasted into the cell's editor, as an operator pastes what was copied elsewhere, over what the
