@@ -340,12 +340,16 @@ std::optional<Currency> DocumentoTransferencia::VentaTenida(long Fila, const Cur
                                                             const std::vector<Entrada>* Grupos) {
     const std::optional<Currency> enVenta = VentaQueTienen(Fila, Cantidad, Grupos);
     if (!enVenta) return std::nullopt;
-    // Read only where the groups say: against the article's equivalence.
+    // Read only where the groups say: against the article's equivalence, a box at a time (a
+    // hundredth of a unit a box, as "Uds x Bl" shows it), so that a fraction of a box held at
+    // another bundle still takes its own share.
     const auto celda = [&](long c) { return MSFlexGrid1.TextMatrix(Fila, c); };
     const std::optional<double> porEquivalencia = ConvierteSiHayEquivalencia(
         Utilidades::AlineaDerecha(celda(col::Codigo).trimmed(), 25), celda(col::Unidad).trimmed(),
         Cantidad.ToDouble(), celda(col::UnidadVenta).trimmed());
-    if (!porEquivalencia || std::abs(enVenta->ToDouble() - *porEquivalencia) < 0.005) return std::nullopt;
+    if (!porEquivalencia ||
+        std::abs(enVenta->ToDouble() - *porEquivalencia) < 0.005 * std::min(1.0, Cantidad.ToDouble()))
+        return std::nullopt;
     return enVenta;
 }
 

@@ -313,4 +313,43 @@ TEST_F(TecleoDeCantidades, HuevosPorBultoYFideosPesadosSeGrabanComoSeTeclearon) 
     EXPECT_EQ(Saldo("3", "106"), "102.5 205");
 }
 
+// Another program left deposit 1 one box of order 206's eggs holding 10 (the order's bundle is 12).
+// A fraction of that box takes its share of the 10, however small: "Uds x Bl" shows 10 and the
+// eggs moved are what the box holds for it, typed as shown or not.
+TEST_F(TecleoDeCantidades, UnaFraccionDeCajaLlevaLoQueLaCajaTiene) {
+    struct Caso {
+        const char* nombre;
+        QString cajas;
+        bool comoSeMuestra;  // "Uds x Bl" typed again as the window shows it
+        QString huevos;      // base units moved
+        QString queda;       // deposit 1's boxes and eggs after
+    };
+    const Caso casos[] = {
+        {"media caja", "0.5", false, "5", "0.5 5"},
+        {"una diezmilesima", "0.0001", false, "0.001", "0.9999 9.999"},
+        {"una diezmilesima con Uds x Bl como se muestra", "0.0001", true, "0.001", "0.9999 9.999"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        OtroMovimiento("FC", "122", "CJ", "-5", "-60", "UN");
+        OtroMovimiento("RC", "122", "CJ", "1", "10", "UN");
+        Carga({prueba::kOC206});
+        const long huevos = FilaDe("122");
+        Teclea(huevos, col::Cantidad, c.cajas);
+        EXPECT_EQ(C(huevos, col::Coeficiente).toDouble(), 10);
+        if (c.comoSeMuestra) Teclea(huevos, col::Coeficiente, C(huevos, col::Coeficiente));
+        EXPECT_EQ(C(huevos, col::CantidadVenta).toDouble(), c.huevos.toDouble());
+        SoloMueve({"122"});
+        Graba(0);
+        const auto movido =
+            LeeFilas("SELECT SUM(CantidadUD) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr +
+                     "' AND IdDeposito = '   3'");
+        ASSERT_EQ(movido.size(), 1u);
+        EXPECT_EQ(movido[0][0].ToDouble(), c.huevos.toDouble());
+        EXPECT_EQ(Saldo("1", "122"), c.queda);
+    }
+}
+
 }  // namespace
