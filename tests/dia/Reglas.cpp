@@ -1800,6 +1800,27 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
             bool juzga = false, cierto = true;
         };
         QMap<QString, Esperado> esperado;
+        // A continued trip's boxes hold what the trip brought, not the deposit's whole group (other
+        // trips' boxes of the same order at another bundle): its rows before this save, as far as the
+        // deposit held them (the trip's share by boxes where it held fewer units), as the transfer
+        // reads a trip.
+        QMap<QString, Foto::Grupo> cajasDe = antes.Grupos;
+        if (!a.Viaje.isEmpty() && !a.Anulacion) {
+            cajasDe.clear();
+            const QMap<QString, Foto::Grupo> llevaba =
+                Grupos(FilasDelViaje(a) + " AND S.IdComprobante <> '" + a.Comprobante + "'");
+            for (auto it = llevaba.cbegin(); it != llevaba.cend(); ++it) {
+                if (it.key().contains(QLatin1String("|*|"))) continue;
+                const Foto::Grupo t = antes.Grupos.value(it.key());
+                const Foto::Grupo& v = it.value();
+                const double cantidad = std::min(v.Cantidad, t.Cantidad);
+                const double base = v.Base < t.Base ? v.Base
+                                    : t.Cantidad > v.Cantidad && v.Cantidad >= 0
+                                        ? std::round(t.Base * v.Cantidad / t.Cantidad * 1e4) / 1e4
+                                        : t.Base;
+                cajasDe[it.key()] = {cantidad, base, v.SinBase || t.SinBase};
+            }
+        }
         for (const LineaDada& l : a.Lineas) {
             const QString k = l.Orden + "|" + l.Articulo;
             Esperado& e = esperado[k];
@@ -1827,7 +1848,7 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
                           .at(0));
             double menor = 0, mayor = 0;
             int grupos = 0;
-            for (auto g = antes.Grupos.cbegin(); g != antes.Grupos.cend(); ++g) {
+            for (auto g = cajasDe.cbegin(); g != cajasDe.cend(); ++g) {
                 const QStringList c = g.key().split('|');
                 if (c.value(0) != origen || c.value(1) != l.Orden || c.value(2) != l.Articulo ||
                     c.value(3).compare(unidad, Qt::CaseInsensitive) != 0 || g.value().Cantidad <= kCero)
