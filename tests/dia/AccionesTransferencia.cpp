@@ -144,6 +144,7 @@ struct Sesion {
     // its lot dialogs through the first one's.
     explicit Sesion(Dia& d, Sesion* primera = nullptr)
         : puerto(d), lotes(primera != nullptr ? primera->lotes : propias) {
+        propias.transferencia = true;
         if (primera == nullptr) registro.emplace(d, propias);
         QString oracle;
         transferencia::RegistraReportesTransferencia();

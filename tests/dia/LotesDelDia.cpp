@@ -46,9 +46,9 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         Lotes = l_.lotes;
         // An article of serials alone shows no lot: each serial goes back beside the lot it came
         // with in the line's lists, a new one beside none.
-        // (A transfer's line brings no earlier lists: a serial goes with the lot the origin holds it
-        // under, as the day chose them.)
-        if (EsSerie && !EsLote && !EsTalle &&
+        // (A transfer's line brings no earlier lists, its cells the origin's lots and quantities: a
+        // serial goes with the lot the origin holds it under, as the day chose them.)
+        if (EsSerie && !EsLote && !EsTalle && !l_.transferencia &&
             !(LotesAnteriores.trimmed().isEmpty() && SeriesAnteriores.trimmed().isEmpty()))
             Lotes = LotesDeSusSeries();
         // The real dialog now and then, for a line of few units; always for lists that come in
@@ -182,6 +182,16 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
+        SeriesConSuLote(v);
+    }
+
+    // A transfer's serials given in the real dialog without their lot (an article of serials alone
+    // shows none) go with the lot the origin holds each under, as the day chose them.
+    void SeriesConSuLote(const FrmCargaLotesySeries& v) {
+        if (!cancelada_ && EsSerie && !EsLote && !EsTalle &&
+            (l_.transferencia ||
+             (LotesAnteriores.trimmed().isEmpty() && SeriesAnteriores.trimmed().isEmpty())))
+            dadas_ = {v.Series, l_.lotes};
     }
 
     // The real dialog, its cells typed as the day chose them, one entry with a separator inside.
@@ -262,11 +272,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
-        // A transfer's serials typed without their lot (an article of serials alone shows none) go
-        // with the lot the origin holds each under, as the day chose them.
-        if (!cancelada_ && EsSerie && !EsLote && !EsTalle && LotesAnteriores.trimmed().isEmpty() &&
-            SeriesAnteriores.trimmed().isEmpty())
-            dadas_ = {v.Series, l_.lotes};
+        SeriesConSuLote(v);
     }
 
     // Pasted into the cell's editor, as an operator pastes what was copied elsewhere, over what the

@@ -33,6 +33,9 @@ struct ListasDelDia {
     // Where set, chooses what the next opening gives from the article and the units it asks (a
     // save's dialog on a line whose lots the operator has not given yet: the collector's).
     std::function<void(const QString& articulo, double cantidad)> alAbrir;
+    // The transfer's openings: a line's cells hold the origin's lots and their quantities, not
+    // earlier lists, and a serial goes with the lot the origin holds it under.
+    bool transferencia = false;
 };
 
 // Registers the day's dialog for as long as it lives.
