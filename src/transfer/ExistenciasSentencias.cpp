@@ -15,7 +15,7 @@ using literales::Texto;
 // none says nothing of its base: its quantity is converted by the article's equivalence into the
 // base unit it names or, naming none, the unit the equivalence of its own unit leads to (one
 // IDUNIDAD_EQUIV is Coeficiente IDUNIDAD); without an equivalence its base stays NULL, unknown.
-QString FilasConBase(const QString& Bloqueo, const QString& Condicion) {
+QString FilasConBase(const QString& Bloqueo, const QString& Condicion, const QString& Alias) {
     const QString registrada = QStringLiteral("(ISNULL(F.CantidadUD, 0) <> 0 OR F.Cantidad = 0)");
     // The unit a row that records no base quantity is counted in: the one its equivalence from its
     // own unit leads to, else the one its equivalence into its own unit comes from.
@@ -46,7 +46,7 @@ QString FilasConBase(const QString& Bloqueo, const QString& Condicion) {
            "ELSE LTRIM(RTRIM(F.HACIA)) END AS UNIDADUD FROM (SELECT S.Id, S.TC, S.IdComprobante, S.IdViaje, "
            "S.IdDeposito, S.Tc_Origen, S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, S.NroLote, "
            "S.NroSerie, S.Cantidad, S.CantidadUD, S.IdUnidadBase, " +
-           hacia + " AS HACIA FROM V_MV_STOCK S" + Bloqueo + " WHERE " + Condicion + ") F) B";
+           hacia + " AS HACIA FROM V_MV_STOCK S" + Bloqueo + " WHERE " + Condicion + ") F) " + Alias;
 }
 
 namespace {
@@ -114,23 +114,25 @@ QString UnidadDelGrupo(const QString& Unidad, const QString& Propia, const QStri
 // What an order's article in a unit holds is kept in one base unit, by that preference over the
 // rows of all its groups: a group only another program wrote, naming its base in its own unit
 // (boxes balanced in CJ, no lot, beside lots of cans), says only its quantity there too, and read
-// first it would have every lot's cans taken for boxes. Each group's units as named (UNIDADUD0,
-// 1 ...), then the one preferred over the groups of its order, article and unit.
-const QStringList kUnidadesDelGrupo = UnidadesNombradas(
-    QStringLiteral("B.UNIDADUD"), QStringLiteral("B.IdUnidad"), QStringLiteral("MA.IDUNIDAD"));
-QString UnidadesDelGrupo() {
-    QStringList columnas;
-    for (qsizetype i = 0; i < kUnidadesDelGrupo.size(); ++i)
-        columnas << "MAX(" + kUnidadesDelGrupo[i] + ") AS UNIDADUD" + QString::number(i);
-    return columnas.join(", ");
+// first it would have every lot's cans taken for boxes. The rows that meet `Condicion`, one per
+// order, article and unit with the one preferred over all its rows (which is the one preferred
+// over its groups), as a derived table U to be joined to each row. Joined rather than read over a
+// window of the groups: a window keeps the reading from being merged into the query that joins
+// it, which then goes through all its groups for every line it looks up.
+QString UnidadesDeLasLineas(const QString& Bloqueo, const QString& Condicion) {
+    return "(SELECT L.IdComprobante_Origen AS IDCOMPROBANTE_ORIGEN, L.IdArticulo AS IDARTICULO, L.IdUnidad "
+           "AS "
+           "IDUNIDAD, " +
+           UnidadDelGrupo(QStringLiteral("L.UNIDADUD"), QStringLiteral("L.IdUnidad"),
+                          QStringLiteral("MU.IDUNIDAD")) +
+           " AS UNIDADUD FROM " + FilasConBase(Bloqueo, Condicion, QStringLiteral("L")) +
+           " LEFT JOIN V_MA_ARTICULOS MU ON MU.IDARTICULO = L.IdArticulo GROUP BY L.IdComprobante_Origen, "
+           "L.IdArticulo, L.IdUnidad) U";
 }
-QString UnidadDeLaLinea() {
-    QStringList unidades;
-    for (qsizetype i = 0; i < kUnidadesDelGrupo.size(); ++i)
-        unidades << "MAX(E.UNIDADUD" + QString::number(i) +
-                        ") OVER (PARTITION BY E.IDCOMPROBANTE_ORIGEN, E.IDARTICULO, E.IDUNIDAD)";
-    return "COALESCE(" + unidades.join(", ") + ")";
-}
+// A row's line in U (a unit NULL apart, as the groups keep it).
+const QString kSuLinea = QStringLiteral(
+    "B.IdComprobante_Origen = U.IDCOMPROBANTE_ORIGEN AND B.IdArticulo = U.IDARTICULO AND (B.IdUnidad = "
+    "U.IDUNIDAD OR (B.IdUnidad IS NULL AND U.IDUNIDAD IS NULL))");
 
 }  // namespace
 
@@ -160,19 +162,18 @@ QString SelectExistenciasDe(const QString& DeOrdenes, const QString& Deposito, c
             "E.VIAJEUD WHEN E.CANTIDAD > E.VIAJE AND E.VIAJE >= 0 THEN ROUND(E.CANTIDADUD * E.VIAJE / "
             "E.CANTIDAD, 4) ELSE E.CANTIDADUD END");
     }
+    const QString condicion = "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC + " AND " +
+                              DeOrdenes + " AND S.Anulado = 0";
     return "SELECT E.IDCOMPROBANTE_ORIGEN, E.IDARTICULO, E.IDUNIDAD, E.NROLOTE, E.NROSERIE, " + disponible +
-           " AS DISPONIBLE, " + disponibleUd + " AS DISPONIBLEUD, " + UnidadDeLaLinea() +
-           " AS UNIDADUD FROM (SELECT B.IdComprobante_Origen AS IDCOMPROBANTE_ORIGEN, "
+           " AS DISPONIBLE, " + disponibleUd +
+           " AS DISPONIBLEUD, E.UNIDADUD FROM (SELECT B.IdComprobante_Origen AS IDCOMPROBANTE_ORIGEN, "
            "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
            kLote + " AS NROLOTE, " + kSerie +
            " AS NROSERIE, SUM(B.Cantidad) AS CANTIDAD, SUM(B.BASEUD) AS CANTIDADUD, SUM(CASE WHEN B.BASEUD "
-           "IS NULL THEN 1 ELSE 0 END) AS SINBASE, " +
-           UnidadesDelGrupo() + delViaje + " FROM " +
-           FilasConBase(Bloqueo, "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC +
-                                     " AND " + DeOrdenes + " AND S.Anulado = 0") +
-           " LEFT JOIN V_MA_ARTICULOS MA ON MA.IDARTICULO = B.IdArticulo GROUP BY B.IdComprobante_Origen, "
-           "B.IdArticulo, B.IdUnidad, " +
-           kLote + ", " + kSerie + ") E";
+           "IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(U.UNIDADUD) AS UNIDADUD" +
+           delViaje + " FROM " + FilasConBase(Bloqueo, condicion) + " LEFT JOIN " +
+           UnidadesDeLasLineas(Bloqueo, condicion) + " ON " + kSuLinea +
+           " GROUP BY B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, " + kLote + ", " + kSerie + ") E";
 }
 
 }  // namespace
