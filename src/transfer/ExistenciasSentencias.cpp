@@ -64,10 +64,16 @@ QString SerieDelLote(const QString& A) {
 QString SerieEnLote(const QString& A) {
     return "(" + MarcaEn(A) + " > 0 AND LTRIM(RTRIM(" + SerieDelLote(A) + ")) <> '')";
 }
-// Whether the row's article takes serials, as its master says (no flag: none, as the grids read it).
+// The master of the row's article where it takes serials (alias A + "S"; no flag: none, as the grids
+// read it), joined once to the rows of alias `A` (at most one: the master is keyed by article), so
+// that each expression that asks reads a column instead of looking the master up again.
+QString ConSeries(const QString& A) {
+    return " LEFT JOIN V_MA_ARTICULOS " + A + "S ON " + A + "S.IDARTICULO = " + A + ".IdArticulo AND " + A +
+           "S.USASERIE = 1";
+}
+// Whether the row's article takes no serials.
 QString SinSeries(const QString& A) {
-    return "NOT EXISTS (SELECT 1 FROM V_MA_ARTICULOS MS WHERE MS.IDARTICULO = " + A +
-           ".IdArticulo AND MS.USASERIE = 1)";
+    return "(" + A + "S.IDARTICULO IS NULL)";
 }
 // A text in the serial column of an article without serials: no serial of it, but part of how the
 // row is written.
@@ -78,13 +84,14 @@ QString SerieAjena(const QString& A) {
 // a lot joined to its serial by it, lot and serial), without the blanks that align them; none is ''.
 // An article without serials has none: what follows the mark, or stands in the serial column, is
 // read as the reception reads a note's list, no part of its group.
+// Each written so that the mark is looked for as few times as can be: they are read for every row.
 QString LoteLeido(const QString& A) {
-    return "LTRIM(RTRIM(CASE WHEN " + MarcaEn(A) + " > 0 THEN SUBSTRING(" + A + ".NroLote, 1, " + MarcaEn(A) +
-           " - 1) ELSE ISNULL(" + A + ".NroLote, '') END))";
+    return "LTRIM(RTRIM(ISNULL(LEFT(" + A + ".NroLote, NULLIF(" + MarcaEn(A) + ", 0) - 1), ISNULL(" + A +
+           ".NroLote, ''))))";
 }
 QString SerieLeida(const QString& A) {
-    return "LTRIM(RTRIM(CASE WHEN " + SinSeries(A) + " THEN '' WHEN " + SerieEnLote(A) + " THEN " +
-           SerieDelLote(A) + " ELSE ISNULL(" + A + ".NroSerie, '') END))";
+    return "CASE WHEN " + SinSeries(A) + " THEN '' ELSE COALESCE(NULLIF(LTRIM(RTRIM(CASE WHEN " + MarcaEn(A) +
+           " > 0 THEN " + SerieDelLote(A) + " END)), ''), LTRIM(RTRIM(ISNULL(" + A + ".NroSerie, '')))) END";
 }
 const QString kLote = LoteLeido(QStringLiteral("B"));
 const QString kSerie = SerieLeida(QStringLiteral("B"));
@@ -171,8 +178,8 @@ QString SelectExistenciasDe(const QString& DeOrdenes, const QString& Deposito, c
            kLote + " AS NROLOTE, " + kSerie +
            " AS NROSERIE, SUM(B.Cantidad) AS CANTIDAD, SUM(B.BASEUD) AS CANTIDADUD, SUM(CASE WHEN B.BASEUD "
            "IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(U.UNIDADUD) AS UNIDADUD" +
-           delViaje + " FROM " + FilasConBase(Bloqueo, condicion) + " LEFT JOIN " +
-           UnidadesDeLasLineas(Bloqueo, condicion) + " ON " + kSuLinea +
+           delViaje + " FROM " + FilasConBase(Bloqueo, condicion) + ConSeries(QStringLiteral("B")) +
+           " LEFT JOIN " + UnidadesDeLasLineas(Bloqueo, condicion) + " ON " + kSuLinea +
            " GROUP BY B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, " + kLote + ", " + kSerie + ") E";
 }
 
@@ -200,8 +207,8 @@ QString DeOrdenesEn(const QStringList& Ordenes, const QString& Deposito) {
 
 QString SelectOtrasEscrituras(const QStringList& Ordenes, const QString& Deposito) {
     // The program writes a lot or serial right-aligned to the column's 25 characters, none as NULL.
-    return "SELECT DISTINCT S.IdArticulo AS IDARTICULO FROM V_MV_STOCK S WHERE " +
-           DeOrdenesEn(Ordenes, Deposito) +
+    return "SELECT DISTINCT S.IdArticulo AS IDARTICULO FROM V_MV_STOCK S" + ConSeries(QStringLiteral("S")) +
+           " WHERE " + DeOrdenesEn(Ordenes, Deposito) +
            " AND ((S.NroLote IS NOT NULL AND LEN(S.NroLote) <> 25) OR (S.NroSerie IS NOT NULL AND "
            "LEN(S.NroSerie) <> 25) OR " +
            MarcaEn(QStringLiteral("S")) + " > 0 OR " + SerieAjena(QStringLiteral("S")) + ")";
@@ -241,7 +248,7 @@ QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, cons
            " AS LOTEESCRITO, " + escrita("NroSerie", serieEnLote) + " AS SERIEESCRITA, " +
            grafia("NroLote", loteMarcado) + " AS LOTEGRAFIA, " + grafia("NroSerie", serieEnLote) +
            " AS SERIEGRAFIA, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD FROM " +
-           FilasConBase(Bloqueo, condicion) +
+           FilasConBase(Bloqueo, condicion) + ConSeries(QStringLiteral("B")) +
            ") W GROUP BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
            "W.LOTEESCRITO, W.SERIEESCRITA, W.LOTEGRAFIA, W.SERIEGRAFIA";
 }
@@ -261,8 +268,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         return Alias + ".TC = " + Codigo(Tc) + " AND " + Alias + ".IdComprobante = " + Texto(Comprobante);
     };
     // The articles and deposits its rows touch, read through their indexes.
-    const QString suyas =
-        "FROM V_MV_STOCK T WHERE T.TC = " + Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante);
+    const QString suyasDonde = " WHERE T.TC = " + Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante);
+    const QString suyas = "FROM V_MV_STOCK T" + suyasDonde;
     const QString tocadas = "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
                             ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")";
     const QStringList grupo{"IDDEPOSITO", "TCO", "CPO", "IDARTICULO", "IDUNIDAD", "NROLOTE", "NROSERIE"};
@@ -276,8 +283,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         "(SELECT G.*, ROW_NUMBER() OVER (ORDER BY " + columnas("G") +
         ") AS NG FROM (SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
         "ISNULL(T.IdComprobante_Origen, '') AS CPO, T.IdArticulo AS IDARTICULO, T.IdUnidad AS IDUNIDAD, " +
-        LoteLeido(QStringLiteral("T")) + " AS NROLOTE, " + SerieLeida(QStringLiteral("T")) + " AS NROSERIE " +
-        suyas + ") G) K";
+        LoteLeido(QStringLiteral("T")) + " AS NROLOTE, " + SerieLeida(QStringLiteral("T")) +
+        " AS NROSERIE FROM V_MV_STOCK T" + ConSeries(QStringLiteral("T")) + suyasDonde + ") G) K";
     QStringList mismo;
     for (const QString& c : grupo) mismo << "K." + c + " = R." + c;
     // How a row writes its lot and its serial, as the database's own balances keep them apart (NULL,
@@ -303,8 +310,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         grafia("NroSerie", " OR " + SerieAjena(QStringLiteral("B"))) +
         " AS GRAFIAS, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
         suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " + FilasConBase(Bloqueo, tocadas) +
-        ") R INNER JOIN " + susGrupos + " ON " + mismo.join(QStringLiteral(" AND ")) +
-        " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas + ") P";
+        ConSeries(QStringLiteral("B")) + ") R INNER JOIN " + susGrupos + " ON " +
+        mismo.join(QStringLiteral(" AND ")) + " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas + ") P";
     // A voucher is posted whole in one transaction, its rows wherever they fall among another's
     // (two workstations write side by side): it counts whole where it ends, at its last row of the
     // group (ULTIMA), never in part.
