@@ -137,6 +137,11 @@ void MotorSqlite::AbreArchivo(const QString& archivo, bool crea) {
     if (motivo.isEmpty() && crea) CreaArchivoDeBase(archivo, &motivo);
     if (!motivo.isEmpty()) throw EngineFailure(ErrorBaseInexistente(base_, motivo, esArchivo_));
     AjustaPermisos(archivo);
+    // SQLite counts every allocation it makes for statistics nothing here reads, each count behind a
+    // lock: a reading allocates for most values it copies. Told once, before SQLite starts (a process
+    // that started it already keeps counting).
+    static const bool sinEstadisticas = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(sinEstadisticas);
     sqlite3* db = nullptr;
     // The file was checked to be no link; SQLite makes sure of it again as it opens it.
     const int banderas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
