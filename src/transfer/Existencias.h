@@ -97,8 +97,9 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
 // Every stock row that meets `Condicion` (on V_MV_STOCK S, read with `Bloqueo`) as the readings
 // above count it, as a derived table B: the row's own columns with BASEUD, its quantity in the
 // base unit (a row that records none converted by the article's equivalence; NULL when unknown),
-// and UNIDADUD, that unit.
-QString FilasConBase(const QString& Bloqueo, const QString& Condicion);
+// and UNIDADUD, that unit. `Alias` names the derived table, B unless told.
+QString FilasConBase(const QString& Bloqueo, const QString& Condicion,
+                     const QString& Alias = QStringLiteral("B"));
 
 // What the deposit (a code as typed) holds of the orders' goods as each group is written: one row
 // per order, article, unit, lot and serial (as SelectExistencias names them) and way of writing

@@ -15,7 +15,7 @@ using literales::Texto;
 // none says nothing of its base: its quantity is converted by the article's equivalence into the
 // base unit it names or, naming none, the unit the equivalence of its own unit leads to (one
 // IDUNIDAD_EQUIV is Coeficiente IDUNIDAD); without an equivalence its base stays NULL, unknown.
-QString FilasConBase(const QString& Bloqueo, const QString& Condicion) {
+QString FilasConBase(const QString& Bloqueo, const QString& Condicion, const QString& Alias) {
     const QString registrada = QStringLiteral("(ISNULL(F.CantidadUD, 0) <> 0 OR F.Cantidad = 0)");
     // The unit a row that records no base quantity is counted in: the one its equivalence from its
     // own unit leads to, else the one its equivalence into its own unit comes from.
@@ -46,7 +46,7 @@ QString FilasConBase(const QString& Bloqueo, const QString& Condicion) {
            "ELSE LTRIM(RTRIM(F.HACIA)) END AS UNIDADUD FROM (SELECT S.Id, S.TC, S.IdComprobante, S.IdViaje, "
            "S.IdDeposito, S.Tc_Origen, S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, S.NroLote, "
            "S.NroSerie, S.Cantidad, S.CantidadUD, S.IdUnidadBase, " +
-           hacia + " AS HACIA FROM V_MV_STOCK S" + Bloqueo + " WHERE " + Condicion + ") F) B";
+           hacia + " AS HACIA FROM V_MV_STOCK S" + Bloqueo + " WHERE " + Condicion + ") F) " + Alias;
 }
 
 namespace {
@@ -64,10 +64,16 @@ QString SerieDelLote(const QString& A) {
 QString SerieEnLote(const QString& A) {
     return "(" + MarcaEn(A) + " > 0 AND LTRIM(RTRIM(" + SerieDelLote(A) + ")) <> '')";
 }
-// Whether the row's article takes serials, as its master says (no flag: none, as the grids read it).
+// The master of the row's article where it takes serials (alias A + "S"; no flag: none, as the grids
+// read it), joined once to the rows of alias `A` (at most one: the master is keyed by article), so
+// that each expression that asks reads a column instead of looking the master up again.
+QString ConSeries(const QString& A) {
+    return " LEFT JOIN V_MA_ARTICULOS " + A + "S ON " + A + "S.IDARTICULO = " + A + ".IdArticulo AND " + A +
+           "S.USASERIE = 1";
+}
+// Whether the row's article takes no serials.
 QString SinSeries(const QString& A) {
-    return "NOT EXISTS (SELECT 1 FROM V_MA_ARTICULOS MS WHERE MS.IDARTICULO = " + A +
-           ".IdArticulo AND MS.USASERIE = 1)";
+    return "(" + A + "S.IDARTICULO IS NULL)";
 }
 // A text in the serial column of an article without serials: no serial of it, but part of how the
 // row is written.
@@ -78,13 +84,14 @@ QString SerieAjena(const QString& A) {
 // a lot joined to its serial by it, lot and serial), without the blanks that align them; none is ''.
 // An article without serials has none: what follows the mark, or stands in the serial column, is
 // read as the reception reads a note's list, no part of its group.
+// Each written so that the mark is looked for as few times as can be: they are read for every row.
 QString LoteLeido(const QString& A) {
-    return "LTRIM(RTRIM(CASE WHEN " + MarcaEn(A) + " > 0 THEN SUBSTRING(" + A + ".NroLote, 1, " + MarcaEn(A) +
-           " - 1) ELSE ISNULL(" + A + ".NroLote, '') END))";
+    return "LTRIM(RTRIM(ISNULL(LEFT(" + A + ".NroLote, NULLIF(" + MarcaEn(A) + ", 0) - 1), ISNULL(" + A +
+           ".NroLote, ''))))";
 }
 QString SerieLeida(const QString& A) {
-    return "LTRIM(RTRIM(CASE WHEN " + SinSeries(A) + " THEN '' WHEN " + SerieEnLote(A) + " THEN " +
-           SerieDelLote(A) + " ELSE ISNULL(" + A + ".NroSerie, '') END))";
+    return "CASE WHEN " + SinSeries(A) + " THEN '' ELSE COALESCE(NULLIF(LTRIM(RTRIM(CASE WHEN " + MarcaEn(A) +
+           " > 0 THEN " + SerieDelLote(A) + " END)), ''), LTRIM(RTRIM(ISNULL(" + A + ".NroSerie, '')))) END";
 }
 const QString kLote = LoteLeido(QStringLiteral("B"));
 const QString kSerie = SerieLeida(QStringLiteral("B"));
@@ -114,23 +121,25 @@ QString UnidadDelGrupo(const QString& Unidad, const QString& Propia, const QStri
 // What an order's article in a unit holds is kept in one base unit, by that preference over the
 // rows of all its groups: a group only another program wrote, naming its base in its own unit
 // (boxes balanced in CJ, no lot, beside lots of cans), says only its quantity there too, and read
-// first it would have every lot's cans taken for boxes. Each group's units as named (UNIDADUD0,
-// 1 ...), then the one preferred over the groups of its order, article and unit.
-const QStringList kUnidadesDelGrupo = UnidadesNombradas(
-    QStringLiteral("B.UNIDADUD"), QStringLiteral("B.IdUnidad"), QStringLiteral("MA.IDUNIDAD"));
-QString UnidadesDelGrupo() {
-    QStringList columnas;
-    for (qsizetype i = 0; i < kUnidadesDelGrupo.size(); ++i)
-        columnas << "MAX(" + kUnidadesDelGrupo[i] + ") AS UNIDADUD" + QString::number(i);
-    return columnas.join(", ");
+// first it would have every lot's cans taken for boxes. The rows that meet `Condicion`, one per
+// order, article and unit with the one preferred over all its rows (which is the one preferred
+// over its groups), as a derived table U to be joined to each row. Joined rather than read over a
+// window of the groups: a window keeps the reading from being merged into the query that joins
+// it, which then goes through all its groups for every line it looks up.
+QString UnidadesDeLasLineas(const QString& Bloqueo, const QString& Condicion) {
+    return "(SELECT L.IdComprobante_Origen AS IDCOMPROBANTE_ORIGEN, L.IdArticulo AS IDARTICULO, L.IdUnidad "
+           "AS "
+           "IDUNIDAD, " +
+           UnidadDelGrupo(QStringLiteral("L.UNIDADUD"), QStringLiteral("L.IdUnidad"),
+                          QStringLiteral("MU.IDUNIDAD")) +
+           " AS UNIDADUD FROM " + FilasConBase(Bloqueo, Condicion, QStringLiteral("L")) +
+           " LEFT JOIN V_MA_ARTICULOS MU ON MU.IDARTICULO = L.IdArticulo GROUP BY L.IdComprobante_Origen, "
+           "L.IdArticulo, L.IdUnidad) U";
 }
-QString UnidadDeLaLinea() {
-    QStringList unidades;
-    for (qsizetype i = 0; i < kUnidadesDelGrupo.size(); ++i)
-        unidades << "MAX(E.UNIDADUD" + QString::number(i) +
-                        ") OVER (PARTITION BY E.IDCOMPROBANTE_ORIGEN, E.IDARTICULO, E.IDUNIDAD)";
-    return "COALESCE(" + unidades.join(", ") + ")";
-}
+// A row's line in U (a unit NULL apart, as the groups keep it).
+const QString kSuLinea = QStringLiteral(
+    "B.IdComprobante_Origen = U.IDCOMPROBANTE_ORIGEN AND B.IdArticulo = U.IDARTICULO AND (B.IdUnidad = "
+    "U.IDUNIDAD OR (B.IdUnidad IS NULL AND U.IDUNIDAD IS NULL))");
 
 }  // namespace
 
@@ -160,19 +169,18 @@ QString SelectExistenciasDe(const QString& DeOrdenes, const QString& Deposito, c
             "E.VIAJEUD WHEN E.CANTIDAD > E.VIAJE AND E.VIAJE >= 0 THEN ROUND(E.CANTIDADUD * E.VIAJE / "
             "E.CANTIDAD, 4) ELSE E.CANTIDADUD END");
     }
+    const QString condicion = "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC + " AND " +
+                              DeOrdenes + " AND S.Anulado = 0";
     return "SELECT E.IDCOMPROBANTE_ORIGEN, E.IDARTICULO, E.IDUNIDAD, E.NROLOTE, E.NROSERIE, " + disponible +
-           " AS DISPONIBLE, " + disponibleUd + " AS DISPONIBLEUD, " + UnidadDeLaLinea() +
-           " AS UNIDADUD FROM (SELECT B.IdComprobante_Origen AS IDCOMPROBANTE_ORIGEN, "
+           " AS DISPONIBLE, " + disponibleUd +
+           " AS DISPONIBLEUD, E.UNIDADUD FROM (SELECT B.IdComprobante_Origen AS IDCOMPROBANTE_ORIGEN, "
            "B.IdArticulo AS IDARTICULO, B.IdUnidad AS IDUNIDAD, " +
            kLote + " AS NROLOTE, " + kSerie +
            " AS NROSERIE, SUM(B.Cantidad) AS CANTIDAD, SUM(B.BASEUD) AS CANTIDADUD, SUM(CASE WHEN B.BASEUD "
-           "IS NULL THEN 1 ELSE 0 END) AS SINBASE, " +
-           UnidadesDelGrupo() + delViaje + " FROM " +
-           FilasConBase(Bloqueo, "S.IdDeposito = " + Codigo(Deposito) + " AND S.Tc_Origen = " + kOC +
-                                     " AND " + DeOrdenes + " AND S.Anulado = 0") +
-           " LEFT JOIN V_MA_ARTICULOS MA ON MA.IDARTICULO = B.IdArticulo GROUP BY B.IdComprobante_Origen, "
-           "B.IdArticulo, B.IdUnidad, " +
-           kLote + ", " + kSerie + ") E";
+           "IS NULL THEN 1 ELSE 0 END) AS SINBASE, MAX(U.UNIDADUD) AS UNIDADUD" +
+           delViaje + " FROM " + FilasConBase(Bloqueo, condicion) + ConSeries(QStringLiteral("B")) +
+           " LEFT JOIN " + UnidadesDeLasLineas(Bloqueo, condicion) + " ON " + kSuLinea +
+           " GROUP BY B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, " + kLote + ", " + kSerie + ") E";
 }
 
 }  // namespace
@@ -199,8 +207,8 @@ QString DeOrdenesEn(const QStringList& Ordenes, const QString& Deposito) {
 
 QString SelectOtrasEscrituras(const QStringList& Ordenes, const QString& Deposito) {
     // The program writes a lot or serial right-aligned to the column's 25 characters, none as NULL.
-    return "SELECT DISTINCT S.IdArticulo AS IDARTICULO FROM V_MV_STOCK S WHERE " +
-           DeOrdenesEn(Ordenes, Deposito) +
+    return "SELECT DISTINCT S.IdArticulo AS IDARTICULO FROM V_MV_STOCK S" + ConSeries(QStringLiteral("S")) +
+           " WHERE " + DeOrdenesEn(Ordenes, Deposito) +
            " AND ((S.NroLote IS NOT NULL AND LEN(S.NroLote) <> 25) OR (S.NroSerie IS NOT NULL AND "
            "LEN(S.NroSerie) <> 25) OR " +
            MarcaEn(QStringLiteral("S")) + " > 0 OR " + SerieAjena(QStringLiteral("S")) + ")";
@@ -240,7 +248,7 @@ QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, cons
            " AS LOTEESCRITO, " + escrita("NroSerie", serieEnLote) + " AS SERIEESCRITA, " +
            grafia("NroLote", loteMarcado) + " AS LOTEGRAFIA, " + grafia("NroSerie", serieEnLote) +
            " AS SERIEGRAFIA, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD FROM " +
-           FilasConBase(Bloqueo, condicion) +
+           FilasConBase(Bloqueo, condicion) + ConSeries(QStringLiteral("B")) +
            ") W GROUP BY W.IDCOMPROBANTE_ORIGEN, W.IDARTICULO, W.IDUNIDAD, W.NROLOTE, W.NROSERIE, "
            "W.LOTEESCRITO, W.SERIEESCRITA, W.LOTEGRAFIA, W.SERIEGRAFIA";
 }
@@ -260,8 +268,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         return Alias + ".TC = " + Codigo(Tc) + " AND " + Alias + ".IdComprobante = " + Texto(Comprobante);
     };
     // The articles and deposits its rows touch, read through their indexes.
-    const QString suyas =
-        "FROM V_MV_STOCK T WHERE T.TC = " + Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante);
+    const QString suyasDonde = " WHERE T.TC = " + Codigo(Tc) + " AND T.IdComprobante = " + Texto(Comprobante);
+    const QString suyas = "FROM V_MV_STOCK T" + suyasDonde;
     const QString tocadas = "S.Anulado = 0 AND S.IdArticulo IN (SELECT T.IdArticulo " + suyas +
                             ") AND S.IdDeposito IN (SELECT T.IdDeposito " + suyas + ")";
     const QStringList grupo{"IDDEPOSITO", "TCO", "CPO", "IDARTICULO", "IDUNIDAD", "NROLOTE", "NROSERIE"};
@@ -275,8 +283,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         "(SELECT G.*, ROW_NUMBER() OVER (ORDER BY " + columnas("G") +
         ") AS NG FROM (SELECT DISTINCT T.IdDeposito AS IDDEPOSITO, ISNULL(T.Tc_Origen, '') AS TCO, "
         "ISNULL(T.IdComprobante_Origen, '') AS CPO, T.IdArticulo AS IDARTICULO, T.IdUnidad AS IDUNIDAD, " +
-        LoteLeido(QStringLiteral("T")) + " AS NROLOTE, " + SerieLeida(QStringLiteral("T")) + " AS NROSERIE " +
-        suyas + ") G) K";
+        LoteLeido(QStringLiteral("T")) + " AS NROLOTE, " + SerieLeida(QStringLiteral("T")) +
+        " AS NROSERIE FROM V_MV_STOCK T" + ConSeries(QStringLiteral("T")) + suyasDonde + ") G) K";
     QStringList mismo;
     for (const QString& c : grupo) mismo << "K." + c + " = R." + c;
     // How a row writes its lot and its serial, as the database's own balances keep them apart (NULL,
@@ -302,8 +310,8 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
         grafia("NroSerie", " OR " + SerieAjena(QStringLiteral("B"))) +
         " AS GRAFIAS, B.Cantidad AS CANTIDAD, B.BASEUD AS BASEUD, B.UNIDADUD AS UNIDADUD, CASE WHEN " +
         suya(QStringLiteral("B")) + " THEN 1 ELSE 0 END AS SUYA FROM " + FilasConBase(Bloqueo, tocadas) +
-        ") R INNER JOIN " + susGrupos + " ON " + mismo.join(QStringLiteral(" AND ")) +
-        " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas + ") P";
+        ConSeries(QStringLiteral("B")) + ") R INNER JOIN " + susGrupos + " ON " +
+        mismo.join(QStringLiteral(" AND ")) + " CROSS JOIN (SELECT MIN(T.Id) AS PRIMERA " + suyas + ") P";
     // A voucher is posted whole in one transaction, its rows wherever they fall among another's
     // (two workstations write side by side): it counts whole where it ends, at its last row of the
     // group (ULTIMA), never in part.

@@ -33,6 +33,29 @@ TEST(EmbebidoIntercalacion, ComparaComoElServidor) {
     }
 }
 
+// Texts alike for a long stretch from the start (codes right-aligned with blanks, a lot's prefix):
+// what follows decides, and a letter the stretch ends inside is read whole, in both.
+TEST(EmbebidoIntercalacion, ComparaTrasUnComienzoIgual) {
+    struct Caso {
+        const char* a;
+        const char* b;
+        int signo;
+    };
+    const Caso casos[] = {
+        {"                    L2501", "                    l2501  ", 0},
+        {"                    L2501", "                    L2502", -1},
+        {"12345678é", "12345678É", 0},
+        {"12345678éa", "12345678ÉB", -1},
+        {"12345678é", "12345678è", 1},
+        {"1234567890ab", "1234567890abc", -1},
+        {"12345678ÿ", "12345678Ÿ", 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Signo(ComparaTextos(c.a, c.b)), c.signo) << c.a << " / " << c.b;
+        EXPECT_EQ(Signo(ComparaTextos(c.b, c.a)), -c.signo) << c.b << " / " << c.a;
+    }
+}
+
 TEST(EmbebidoIntercalacion, LikeComoElServidor) {
     struct Caso {
         const char* patron;

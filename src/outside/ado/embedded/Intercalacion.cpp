@@ -3,6 +3,9 @@
 #include "outside/ado/embedded/Traductor.h"
 
 #include <sqlite3.h>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace ado::embebido {
@@ -153,10 +156,26 @@ int Intercala(void*, int na, const void* a, int nb, const void* b) {
 int ComparaTextos(std::string_view a, std::string_view b) {
     a = SinBlancosFinales(a);
     b = SinBlancosFinales(b);
-    auto pa = reinterpret_cast<const Byte*>(a.data());
-    auto pb = reinterpret_cast<const Byte*>(b.data());
-    const Byte* fa = pa + a.size();
-    const Byte* fb = pb + b.size();
+    // The bytes both share from the start (codes right-aligned with blanks, a lot's prefix) compare
+    // equal whatever the case: skipped eight at a time, back to the end of the last ASCII byte, where
+    // a character always starts, so that no character is read from its middle.
+    const size_t n = std::min(a.size(), b.size());
+    size_t k = 0;
+    while (k + 8 <= n) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a.data() + k, 8);
+        std::memcpy(&y, b.data() + k, 8);
+        if (x != y) break;
+        k += 8;
+    }
+    while (k < n && a[k] == b[k]) ++k;
+    if (k == a.size() && k == b.size()) return 0;
+    while (k > 0 && static_cast<Byte>(a[k - 1]) >= 0x80) --k;
+    auto pa = reinterpret_cast<const Byte*>(a.data()) + k;
+    auto pb = reinterpret_cast<const Byte*>(b.data()) + k;
+    const Byte* fa = reinterpret_cast<const Byte*>(a.data()) + a.size();
+    const Byte* fb = reinterpret_cast<const Byte*>(b.data()) + b.size();
     int acento = 0;
     while (pa < fa && pb < fb) {
         if (*pa < 0x80 && *pb < 0x80) {

@@ -137,9 +137,16 @@ void MotorSqlite::AbreArchivo(const QString& archivo, bool crea) {
     if (motivo.isEmpty() && crea) CreaArchivoDeBase(archivo, &motivo);
     if (!motivo.isEmpty()) throw EngineFailure(ErrorBaseInexistente(base_, motivo, esArchivo_));
     AjustaPermisos(archivo);
+    // SQLite counts every allocation it makes for statistics nothing here reads, each count behind a
+    // lock: a reading allocates for most values it copies. Told once, before SQLite starts (a process
+    // that started it already keeps counting).
+    static const bool sinEstadisticas = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(sinEstadisticas);
     sqlite3* db = nullptr;
-    // The file was checked to be no link; SQLite makes sure of it again as it opens it.
-    const int banderas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
+    // The file was checked to be no link; SQLite makes sure of it again as it opens it. A connection
+    // is used by the thread that opened it alone: SQLite need not lock it around every call (each
+    // step, each value read).
+    const int banderas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, banderas, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
