@@ -385,7 +385,15 @@ Accion RecibeRemitos(Dia& d) {
                 qsizetype nombradas = 0;
                 for (const QString& x : Partes(l.Series))
                     if (!x.trimmed().isEmpty() && x.trimmed() != QLatin1String("-")) ++nombradas;
-                if (nombradas > 0 && static_cast<double>(nombradas) > l.Cantidad) {
+                // Lots alone, two or more: an entry a unit, and more entries than units leave it
+                // unknown which units arrived (one lot alone covers what it came with instead).
+                QSet<QString> distintos;
+                for (const QString& x : Partes(l.Lotes))
+                    if (!x.trimmed().isEmpty() && x.trimmed() != QLatin1String("-"))
+                        distintos.insert(x.trimmed().toCaseFolded());
+                const bool variosLotes = nombradas == 0 && distintos.size() > 1 &&
+                                         static_cast<double>(Partes(l.Lotes).size()) > l.Cantidad;
+                if ((nombradas > 0 && static_cast<double>(nombradas) > l.Cantidad) || variosLotes) {
                     l.DioListas = false;
                     l.Lotes.clear();
                     l.Series.clear();

@@ -1798,6 +1798,9 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
         struct Esperado {
             double desde = 0, hasta = 0, holgura = 0;
             bool juzga = false, cierto = true;
+            // A line in its own sales unit: its count is the quantity it moves (rows of another
+            // program's may record no base of it).
+            bool enCantidad = false;
         };
         QMap<QString, Esperado> esperado;
         // A continued trip's boxes hold what the trip brought, not the deposit's whole group (other
@@ -1832,6 +1835,7 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
                 e.desde += l.Contadas;
                 e.hasta += l.Contadas;
                 e.juzga = true;
+                e.enCantidad = true;
                 continue;
             }
             if (l.EnVenta > 0) {
@@ -1882,8 +1886,8 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
             else
                 ++Excusas()[QStringLiteral(
                     "rule 12: boxes alone (or a line in its sales unit) judged exactly")];
-            const double tomo = tomado.value(it.key()).second;
             const Esperado& e = it.value();
+            const double tomo = e.enCantidad ? tomado.value(it.key()).first : tomado.value(it.key()).second;
             if (tomo < e.desde - e.holgura - kCero / 100 || tomo > e.hasta + e.holgura + kCero / 100)
                 rotas << QStringLiteral(
                              "line %1: the collector's count (in boxes alone or in its own sales unit) holds "

@@ -6,7 +6,9 @@
 // (a list "1,5,9" or a range "1-500"; DEPOSITO_DIA_ACCIONES says how many actions a day has,
 // DEPOSITO_DIA_SIGUE=1 goes on after a broken rule, DEPOSITO_DIA_VERBOSO=1 lists every action,
 // DEPOSITO_DIA_SALIDA=file appends the day's own lines there too, apart from what the program and
-// the toolkit print, so that no warning splits them).
+// the toolkit print, so that no warning splits them; DEPOSITO_DIA_COPIA=folder keeps there a copy of
+// the database before action DEPOSITO_DIA_ANTES_DE and after an action that broke a rule, to read
+// with sqlite3).
 #include "Dia.h"
 #include "SesionPrueba.h"
 #include "outside/platform/Ajustes.h"
@@ -113,6 +115,19 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         return rotas;
     }
 
+    // A copy of the day's database as it stands, `nombre` in DEPOSITO_DIA_COPIA, where given.
+    void Copia(const QString& nombre) {
+        const QString carpeta = qEnvironmentVariable("DEPOSITO_DIA_COPIA");
+        if (carpeta.isEmpty()) return;
+        QDir().mkpath(carpeta);
+        for (const char* cola : {"", "-wal", "-shm"}) {
+            const QString desde = Carpeta() + "/PRUEBA.db" + cola;
+            const QString hasta = carpeta + "/" + nombre + ".db" + cola;
+            QFile::remove(hasta);
+            if (QFile::exists(desde)) QFile::copy(desde, hasta);
+        }
+    }
+
     // Plays the day of `semilla`; true when every rule held after every action.
     bool Juega(unsigned semilla, int acciones) {
         Dia d(semilla);
@@ -122,9 +137,11 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         bool ok = true;
         d.Registro = Registro();
         OlvidaExcesos();
+        const int copiaAntes = qEnvironmentVariableIntValue("DEPOSITO_DIA_ANTES_DE");
         for (int n = 1; n <= acciones; ++n) {
             Reinicia();
             LlegaUnRemito(d);
+            if (n == copiaAntes) Copia(QStringLiteral("%1-%2-antes").arg(semilla).arg(n));
             const Foto antes = TomaFoto();
             const qsizetype desde = d.operador.Mensajes.size();
             d.Pasos.clear();
@@ -176,6 +193,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                         .arg(a.Que, como, a.Comprobante, mensajes.join("\n         "), rotas.join("\n  "));
                 ADD_FAILURE() << falla.toStdString();
                 Escribe(falla, false);
+                Copia(QStringLiteral("%1-%2-despues").arg(semilla).arg(n));
                 // The rules it broke, for the script's counts.
                 QStringList numeros;
                 for (const QString& r : rotas)
