@@ -285,8 +285,8 @@ double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QS
                 "FROM " +
                 ConBase("S.Anulado = 0 AND S.IdDeposito = '" + origen.rightJustified(4) +
                         "' AND S.IdComprobante_Origen = '" + orden + "' AND LTRIM(S.IdArticulo) = '" +
-                        articulo.trimmed() + "' AND LTRIM(S.IdUnidad) = '" + unidad.trimmed() +
-                        "' AND UPPER(LTRIM(RTRIM(ISNULL(S.NroLote, '')))) = '" + it.key() + "'"));
+                        articulo.trimmed() + "' AND LTRIM(S.IdUnidad) = '" + unidad.trimmed() + "'") +
+                " WHERE " + LoteLeido() + " = '" + it.key() + "'");
         if (f.empty() || !(f[0][0].ToDouble() > 0) || f[0][2].ToDouble() > 0) return -1;
         base += f[0][1].ToDouble() * it.value() / f[0][0].ToDouble();
     }

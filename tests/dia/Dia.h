@@ -28,6 +28,9 @@ QString Texto(const ado::Variant& v);
 // base units (BASEUD, NULL where unknown) and their unit (UNIDADUD), worked out by the day itself
 // from the row and the article's equivalences.
 QString ConBase(const QString& condicion);
+// A row of `ConBase`'s (alias B): its lot as the program reads it (the lot before a mark joining it to
+// a serial), without regard to letter case and blanks.
+QString LoteLeido();
 
 // A picture of what the stock holds and of everything a save writes, taken before an action.
 struct Foto {

@@ -157,6 +157,10 @@ QMap<QString, int>& Excusas() {
     return veces;
 }
 
+QString LoteLeido() {
+    return kLote;
+}
+
 QString ConBase(const QString& condicion) {
     // A row that records its base units (CantidadUD neither 0 nor Null), or moves nothing, says
     // them. Otherwise they are its quantity converted by the article's equivalence into the unit
@@ -1184,6 +1188,20 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
             porOrden[it.key().section('|', 0, 0)] += std::max(0.0, it.value());
         for (const QString& orden : listadas)
             if (ordenes.contains(orden) && !enViaje.contains(orden) && porOrden.value(orden) < kCero) {
+                // The list reads the view's groups by their raw text: another program's rows below
+                // zero in one spelling of a lot leave another spelling above it, though the lot
+                // read whole holds nothing.
+                if (Numero(
+                        "SELECT COUNT(*) FROM (SELECT IdArticulo, IdUnidad, NroLote, SUM(Cantidad) AS Q, "
+                        "SUM(CASE WHEN TC IN ('  IR', '  TR') THEN 0 ELSE 1 END) AS AJENAS FROM V_MV_STOCK "
+                        "WHERE Anulado = 0 AND IdDeposito = '" +
+                        deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
+                        "' GROUP BY IdArticulo, IdUnidad, NroLote) G WHERE G.Q < 0 AND G.AJENAS > 0") > 0) {
+                    ++Excusas()[QStringLiteral(
+                        "rule 9: an order listed for a spelling of a lot beside another program's below "
+                        "zero")];
+                    continue;
+                }
                 QStringList tiene;
                 for (auto g = despues.Grupos.cbegin(); g != despues.Grupos.cend(); ++g)
                     if (g.key().startsWith(deposito + "|" + orden + "|"))
