@@ -103,6 +103,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         reglas.push_back({"12 (a voucher does what the operator did)", Regla12(p.a, p.antes, trasLaOrden)});
         reglas.push_back({"13 (no residue below the database's decimals)", Regla13()});
         reglas.push_back({"S (a count in the sales unit alone moves those goods)", ReglaVentaContada(p.a)});
+        reglas.push_back({"T (a trip another workstation finished takes no transfer)",
+                          ReglaViajeCerrado(p.a, trasLaOrden)});
         QStringList rotas;
         for (const auto& [regla, filas] : reglas)
             if (!filas.isEmpty())
@@ -238,6 +240,8 @@ TEST_F(DiaDeTrabajoLargo, Semillas) {
     }
     for (auto it = Excusas().cbegin(); it != Excusas().cend(); ++it)
         Escribe(QStringLiteral("narrowing %1: %2 times").arg(it.key()).arg(it.value()));
+    for (auto it = Estados().cbegin(); it != Estados().cend(); ++it)
+        Escribe(QStringLiteral("state %1: %2 times").arg(it.key()).arg(it.value()));
     Escribe(QStringLiteral("%1 days of %2 actions, %3 broke a rule")
                 .arg(semillas.size())
                 .arg(acciones)
