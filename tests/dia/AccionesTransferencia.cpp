@@ -966,7 +966,7 @@ Accion ContinuaViaje(Dia& d, bool otraEstacion, const QString& elViaje) {
     // finished is refused with a word.
     bool anulado = false;
     bool finalizado = false;
-    const int otra = otraEstacion ? 2 : d.Entre(0, 99) < 12 ? 0 : d.Entre(0, 99) < 14 ? 1 : 2;
+    const int otra = otraEstacion ? 2 : d.Entre(0, 99) < 12 ? 0 : d.Entre(0, 99) < 20 ? 1 : 2;
     if (otra < 2) {
         const Foto antes = TomaFoto();
         const qsizetype desde = d.operador.Mensajes.size();
@@ -1253,7 +1253,7 @@ Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
 Accion DosEstaciones(Dia& d) {
     const Foto antes = TomaFoto();
     const qsizetype desde = d.operador.Mensajes.size();
-    if (d.Moneda(0.25)) return MismoViaje(d, antes, desde);
+    if (d.Moneda(0.35)) return MismoViaje(d, antes, desde);
     if (d.Moneda(0.35)) {
         // One workstation annuls a transfer while the other's question whether to save is open.
         Accion a;

@@ -63,9 +63,12 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         const bool marcadas = (LotesAnteriores + SeriesAnteriores).contains(QChar(0xFF));
         // An entry of the line's lists (another program's note) holding a control character: the
         // real dialog refuses it, and the operator mends it.
-        if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 16 &&
-            ConControl(LotesAnteriores + SeriesAnteriores + l_.lotes + l_.series) && UnaEntradaPorFila())
+        // (Lists of another length are given row by row: refused, the operator gives up.)
+        const bool control = ConControl(LotesAnteriores + SeriesAnteriores + l_.lotes + l_.series);
+        if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 16 && control && UnaEntradaPorFila())
             Corregido();
+        else if (!EsConsultaDeSerieLote && Cantidad >= 1 && control)
+            Llenado();
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 12 && (marcadas || d_.Moneda(0.15)))
             Tecleado(marcadas);
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
