@@ -608,7 +608,8 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     QSet<QString> nuevas = Transferencias() - previas;
     for (const Paso& p : d.Pasos)
         if (p.a.Como == Accion::Grabada && !p.a.Anulacion) nuevas.remove(p.a.Comprobante);
-    a.Comprobante = nuevas.size() == 1 ? *nuevas.begin() : numero;
+    // A save that wrote nothing has no voucher: the number it showed may be another workstation's.
+    a.Comprobante = nuevas.size() == 1 ? *nuevas.begin() : previas.contains(numero) ? QString() : numero;
     a.Como = !nuevas.isEmpty()          ? Accion::Grabada
              : d.operador.DijoNoAGrabar ? Accion::Nada
                                         : Accion::Rechazada;
@@ -1228,6 +1229,7 @@ Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
         a2.Que = "while workstation 1's question is open, " + a2.Que;
         d.operador.MientrasPregunta = [&] {
             guarda(a2, s2, a1);
+            a1.CerradoAlPreguntar = a1.ViajeCerradoAntes;
             d.TerminaPaso(a2, antes, desde);
         };
     } else {

@@ -154,6 +154,7 @@ struct Accion {
     Foto AnuladoAntes;
     // A continued trip another workstation finished before this save or while its question was open.
     bool ViajeCerradoAntes = false;
+    bool CerradoAlPreguntar = false;  // while the question was open
 };
 
 // A step judged on its own: what it did, the stock before and after it and the messages shown.
@@ -324,8 +325,8 @@ QStringList Regla14(const std::vector<Paso>& pasos, const QMap<QString, QStringL
 // A collector count in the sales unit on a line counted 0 in its unit moves those goods: a saved
 // transfer's destination takes the units counted.
 QStringList ReglaVentaContada(const Accion& a);
-// A continued trip another workstation finished takes no transfer: the save is refused saying the trip
-// was finished, and a refusal says so only of a finished trip.
+// A continued trip another workstation finished takes no transfer: the save is refused, saying the
+// trip was finished where it was so before GRABAR, and a refusal says so only of a finished trip.
 QStringList ReglaViajeCerrado(const Accion& a, const QStringList& mensajes);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.

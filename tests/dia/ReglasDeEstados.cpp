@@ -39,18 +39,15 @@ QStringList ReglaVentaContada(const Accion& a) {
 QStringList ReglaViajeCerrado(const Accion& a, const QStringList& mensajes) {
     QStringList rotas;
     if (a.Viaje.isEmpty() || a.Anulacion) return rotas;
-    // (A save left with nothing to write says so: it kept its differences on the trip, and the
-    // trip the other workstation finished meanwhile is no longer asked.)
     QString aviso;
-    bool nada = false;
-    for (const QString& m : mensajes) {
+    for (const QString& m : mensajes)
         if (m.contains(QStringLiteral("ya fue finalizado"))) aviso = m;
-        nada = nada || m.contains(QStringLiteral("No se detectaron movimientos"));
-    }
     if (a.ViajeCerradoAntes && a.Como == Accion::Grabada)
         rotas << QStringLiteral("transfer %1 saved on trip %2, which another workstation had finished")
                      .arg(a.Comprobante, a.Viaje);
-    if (a.ViajeCerradoAntes && a.Como == Accion::Rechazada && aviso.isEmpty() && !nada)
+    // Finished while the question was open, the save's later checks may refuse it first for what
+    // the other workstation took, or find nothing left to write: a refusal is then rule 1's.
+    if (a.ViajeCerradoAntes && !a.CerradoAlPreguntar && a.Como == Accion::Rechazada && aviso.isEmpty())
         rotas << "trip " + a.Viaje + " another workstation finished: the save was refused without saying so";
     const Filas fin = Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'");
     if (!aviso.isEmpty() && !fin.empty() && fin.at(0).at(0).IsNull())
