@@ -228,6 +228,19 @@ bool ConControl(const QString& t) {
     return false;
 }
 
+// A list naming an entry twice once its control characters are taken out.
+bool Repite(const QString& lista) {
+    QSet<QString> vistas;
+    for (QString x : Partes(lista)) {
+        x.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+        x = x.trimmed().toUpper();
+        if (x.isEmpty() || x == QLatin1String("-")) continue;
+        if (vistas.contains(x)) return true;
+        vistas.insert(x);
+    }
+    return false;
+}
+
 }  // namespace
 
 // The sender's notes keep coming: when fewer than three notes with goods are pending, a copy of one
@@ -484,9 +497,10 @@ Accion RecibeRemitos(Dia& d) {
             valor = ConDecimales(d, valor.toDouble());
         // A line whose note's lists hold a control character is mostly typed: left as sent, the save
         // refuses it; received 0 or fewer, its missing units take the note's entries cleaned.
+        // (A serial repeating another once cleaned matters where its units go missing: 0 more often.)
         if (ConControl(g.TextMatrix(r, col::NroLote) + g.TextMatrix(r, col::NroSerie)) && d.Moneda(0.85)) {
-            const int cual = d.Entre(0, 3);
-            valor = cual == 0            ? QStringLiteral("0")
+            const int cual = d.Entre(0, 3) - (Repite(g.TextMatrix(r, col::NroSerie)) && d.Moneda() ? 1 : 0);
+            valor = cual <= 0            ? QStringLiteral("0")
                     : cual == 1 && e > 1 ? QString::number(d.Entre(1, e - 1))
                                          : QString::number(e);
         }
@@ -623,13 +637,7 @@ Accion RecibeRemitos(Dia& d) {
                  "IdComprobante = '" +
                  a.Comprobante + "') AND Nro_Serie IS NOT NULL")) {
             if (!ConControl(f[0].ToText())) continue;
-            QStringList limpias;
-            for (QString x : Partes(f[0].ToText())) {
-                x.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-                limpias << x.trimmed().toUpper();
-            }
-            const QSet<QString> distintas(limpias.cbegin(), limpias.cend());
-            ++Estados()[distintas.size() < limpias.size()
+            ++Estados()[Repite(f[0].ToText())
                             ? QStringLiteral("a note's serial repeating another once cleaned, received")
                             : QStringLiteral("a note's entry with a control character, received")];
         }
