@@ -187,6 +187,60 @@ void SeriesDelRemito(Dia& d, const QString& numero) {
     if (!listas.isEmpty()) Ejecuta(listas);
 }
 
+// Now and then another program leaves a control character inside an entry of a note's plain list
+// (a tab, a carriage return, the character 1): a lot of an article that takes lots, or a serial; and
+// now and then a serial that, once cleaned, repeats another of the line ("TV-91" and "TV-9", 1, "1").
+void ControlEnElRemito(Dia& d, const QString& numero) {
+    QStringList sentencias;
+    for (const auto& f :
+         Lee("SELECT L.SECUENCIA, L.Nro_Lote, L.Nro_Serie, ISNULL(A.USALOTE, 0), ISNULL(A.USASERIE, 0) FROM "
+             "V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' "
+             "AND "
+             "L.IDCOMPROBANTE = '" +
+             numero + "' AND ISNULL(A.USATALLE, 0) = 0")) {
+        const QChar marca(0xFF);
+        const auto poner = [&](const QString& columna, const QString& lista, bool repite) {
+            QStringList e = Partes(lista);
+            if (e.isEmpty() || lista.contains(marca)) return;
+            const qsizetype i = repite ? e.size() - 1 : d.Entre(0, static_cast<int>(e.size()) - 1);
+            const QString base = repite ? e.first().trimmed() : e[i].trimmed();
+            if (base.size() < 2 || (repite && i == 0)) return;
+            static const char controles[] = {9, 13, 1};
+            const qsizetype donde = d.Entre(1, static_cast<int>(base.size()) - 1);
+            e[i] = base.left(donde) + QChar(controles[d.Entre(0, 2)]) + base.mid(donde);
+            const QString nueva = "|" + e.join('|') + "|";
+            if (nueva.size() > 25) return;
+            sentencias << "UPDATE V_MV_CPTEINSUMOS SET " + columna + " = '" + nueva +
+                              "' WHERE TC = '  RM' AND IDCOMPROBANTE = '" + numero +
+                              "' AND SECUENCIA = " + f[0].ToText();
+        };
+        if (f[3].ToDouble() != 0 && !f[1].IsNull() && d.Moneda(0.8))
+            poner(QStringLiteral("Nro_Lote"), f[1].ToText(), false);
+        else if (f[4].ToDouble() != 0 && !f[2].IsNull() && d.Moneda(0.7))
+            poner(QStringLiteral("Nro_Serie"), f[2].ToText(), d.Moneda(0.6));
+    }
+    if (!sentencias.isEmpty()) Ejecuta(sentencias);
+}
+
+bool ConControl(const QString& t) {
+    for (const QChar c : t)
+        if (c.category() == QChar::Other_Control) return true;
+    return false;
+}
+
+// A list naming an entry twice once its control characters are taken out.
+bool Repite(const QString& lista) {
+    QSet<QString> vistas;
+    for (QString x : Partes(lista)) {
+        x.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+        x = x.trimmed().toUpper();
+        if (x.isEmpty() || x == QLatin1String("-")) continue;
+        if (vistas.contains(x)) return true;
+        vistas.insert(x);
+    }
+    return false;
+}
+
 }  // namespace
 
 // The sender's notes keep coming: when fewer than three notes with goods are pending, a copy of one
@@ -205,8 +259,9 @@ void LlegaUnRemito(Dia& d) {
         return;
     // The television's note (serials) often: a serial kept or dropped wrong is met on most days.
     const QString modelo =
-        d.Moneda(0.35)
-            ? QStringLiteral("000100000102R")
+        d.Moneda(0.35) ? QStringLiteral("000100000102R")
+        : d.Moneda(0.15)
+            ? QStringLiteral("000100000101R")
             : d.Uno(std::vector<QString>{"000100000101R", "000100000102R", "000100000105R", "000100000106R",
                                          "000100000107R", "000100000108R", "000100000080R"});
     const QString numero = QStringLiteral("0003%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
@@ -234,6 +289,7 @@ void LlegaUnRemito(Dia& d) {
     const QChar marca(0xFF);
     if (!d.Moneda(0.35)) {
         SeriesDelRemito(d, numero);
+        if (d.Moneda(0.5)) ControlEnElRemito(d, numero);
         return;
     }
     QStringList marcas;
@@ -447,12 +503,46 @@ Accion RecibeRemitos(Dia& d) {
             Bandera(g.TextMatrix(r, col::PideLote)) || Bandera(g.TextMatrix(r, col::PideSerie));
         if (!valor.isEmpty() && valor != QLatin1String("0") && d.Moneda(enteras ? 0.04 : 0.25))
             valor = ConDecimales(d, valor.toDouble());
+        // A line whose note's lists hold a control character is mostly typed: left as sent, the save
+        // refuses it; received 0 or fewer, its missing units take the note's entries cleaned.
+        // (A serial repeating another once cleaned matters where its units go missing: 0 more often.)
+        if (ConControl(g.TextMatrix(r, col::NroLote) + g.TextMatrix(r, col::NroSerie)) && d.Moneda(0.85)) {
+            const int cual = d.Entre(0, 3) - (Repite(g.TextMatrix(r, col::NroSerie)) && d.Moneda() ? 1 : 0);
+            valor = cual <= 0            ? QStringLiteral("0")
+                    : cual == 1 && e > 1 ? QString::number(d.Entre(1, e - 1))
+                                         : QString::number(e);
+        }
         const QString linea = nota + "|" + articulo.trimmed() + "|" + g.TextMatrix(r, col::Unidad).trimmed();
         if (valor.isEmpty())
             intactas.insert(linea);
         else
             tocadas.insert(linea);
-        if (!valor.isEmpty()) {
+        // Now and then a line whose note names one lot: its dialog accepted as it shows that lot,
+        // then the quantity raised and the dialog that opens cancelled.
+        const QStringList suLote = Partes(g.TextMatrix(r, col::NroLote));
+        if (e >= 1 && suLote.size() == 1 && g.TextMatrix(r, col::NroSerie).trimmed().isEmpty() &&
+            Bandera(g.TextMatrix(r, col::PideLote)) && !Bandera(g.TextMatrix(r, col::PideSerie)) &&
+            g.TextMatrix(r, col::PideTalle) != QLatin1String("1") && !ConControl(suLote.first()) &&
+            !suLote.first().contains(QChar(0xFF)) && d.Moneda(0.4)) {
+            tocadas.insert(linea);
+            intactas.remove(linea);
+            valor = QString::number(d.Entre(1, e));
+            lotes.comoSeMuestra = true;
+            const bool paso = teclea(r, valor, false);
+            lotes.comoSeMuestra = false;
+            const QString mas = QString::number(valor.toInt() + d.Entre(1, 3));
+            const bool tomo = paso && teclea(r, mas, true);
+            hecho << QStringLiteral(
+                         "%1 %2 %3 of %4, its one lot accepted as shown, then %5, its dialogs "
+                         "cancelled%6")
+                         .arg(nota, articulo, valor)
+                         .arg(enviada)
+                         .arg(mas, paso && tomo ? "" : " (refused)");
+            if (paso && tomo && a.Lineas[static_cast<size_t>(lineaDe[r])].DioListas)
+                ++Estados()[QStringLiteral(
+                    "a note's one lot accepted as shown, the quantity raised, its dialog "
+                    "cancelled")];
+        } else if (!valor.isEmpty()) {
             const bool paso = teclea(r, valor, false);
             hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
                          .arg(nota, articulo, valor)
@@ -548,6 +638,17 @@ Accion RecibeRemitos(Dia& d) {
     a.Elecciones = d.operador.Elecciones;
     OlvidaListasPedidasAlGrabar(a, lotes, entregas);
     RegistraExcesos(a);
+    if (a.Como == Accion::Grabada)
+        for (const auto& f :
+             Lee("SELECT Nro_Serie FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND IDCOMPROBANTE IN "
+                 "(SELECT IdComprobante_Origen FROM V_MV_STOCK WHERE TC = '  IR' AND "
+                 "IdComprobante = '" +
+                 a.Comprobante + "') AND Nro_Serie IS NOT NULL")) {
+            if (!ConControl(f[0].ToText())) continue;
+            ++Estados()[Repite(f[0].ToText())
+                            ? QStringLiteral("a note's serial repeating another once cleaned, received")
+                            : QStringLiteral("a note's entry with a control character, received")];
+        }
     return a;
 }
 

@@ -605,8 +605,12 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
         a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
     OlvidaListasPedidasAlGrabar(a, s.lotes, entregas);
     a.Tc = QStringLiteral("  TR");
-    const QSet<QString> nuevas = Transferencias() - previas;
-    a.Comprobante = nuevas.size() == 1 ? *nuevas.begin() : numero;
+    // (Another workstation's save while the question was open is a step of its own.)
+    QSet<QString> nuevas = Transferencias() - previas;
+    for (const Paso& p : d.Pasos)
+        if (p.a.Como == Accion::Grabada && !p.a.Anulacion) nuevas.remove(p.a.Comprobante);
+    // A save that wrote nothing has no voucher: the number it showed may be another workstation's.
+    a.Comprobante = nuevas.size() == 1 ? *nuevas.begin() : previas.contains(numero) ? QString() : numero;
     a.Como = !nuevas.isEmpty()          ? Accion::Grabada
              : d.operador.DijoNoAGrabar ? Accion::Nada
                                         : Accion::Rechazada;
@@ -923,26 +927,57 @@ Accion RondaColectora(Dia& d) {
     return a;
 }
 
-Accion ContinuaViaje(Dia& d) {
+namespace {
+
+// The trip chosen in the combo, its detail loaded towards a random destination: false where the
+// detail did not load.
+bool CargaViaje(Dia& d, Sesion& s, Accion& a) {
+    const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
+    a.DepositoViaje = origen;
+    s.puerto.Origen = origen;
+    const QString destino = Destino(d, origen);
+    s.D().C("IdDepositoDestino").Texto = destino;
+    a.Que = QStringLiteral("continue trip %1 from %2 to %3").arg(a.Viaje, origen, destino);
+    if (s.D().SSTab1_Click(1)) return true;
+    a.Que += ": the detail did not load";
+    return false;
+}
+
+bool Finalizado(const QString& viaje) {
+    const Filas fin = Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje + "'");
+    return !fin.empty() && !fin.at(0).at(0).IsNull();
+}
+
+}  // namespace
+
+Accion ContinuaViaje(Dia& d, bool otraEstacion, const QString& elViaje) {
     Accion a;
     Sesion s(d);
-    const std::vector<int> viajes = ViajesAbiertos(s);
+    std::vector<int> viajes = ViajesAbiertos(s);
+    if (!elViaje.isEmpty())
+        std::erase_if(viajes, [&](int i) { return s.D().Ctl.CmbLista[i].mid(3, 13) != elViaje; });
     if (viajes.empty()) {
-        a.Que = "continue a trip: none open";
+        a.Que =
+            elViaje.isEmpty() ? "continue a trip: none open" : "continue trip " + elViaje + ": not listed";
         return a;
     }
     const int item = d.Uno(viajes);
     a.Viaje = s.D().Ctl.CmbLista[item].mid(3, 13);
     // Now and then another workstation annuls the transfer that opened the trip while this list is
-    // open: picked from it, the trip is refused with a word.
+    // open, or continues the trip itself (finishing it or not): picked from the list, a trip gone or
+    // finished is refused with a word.
     bool anulado = false;
-    if (d.Moneda(0.12)) {
+    bool finalizado = false;
+    const int otra = otraEstacion ? 2 : d.Entre(0, 99) < 12 ? 0 : d.Entre(0, 99) < 20 ? 1 : 2;
+    if (otra < 2) {
         const Foto antes = TomaFoto();
         const qsizetype desde = d.operador.Mensajes.size();
-        Accion b = AnulaTransferencia(d, true, a.Viaje);
+        Accion b = otra == 0 ? AnulaTransferencia(d, true, a.Viaje) : ContinuaViaje(d, true, a.Viaje);
         b.Que = "workstation 2, while workstation 1's trip list is open: " + b.Que;
         d.TerminaPaso(b, antes, desde);
-        if (b.Como == Accion::Grabada) {
+        // The other workstation's document let go of the day's lot dialog.
+        s.registro.emplace(d, s.propias);
+        if (b.Como == Accion::Grabada && otra == 0) {
             a.OtraEstacion = "annulled " + b.Comprobante;
             a.AnuladoAntes = b.Previo;
             anulado = Numero(
@@ -950,29 +985,33 @@ Accion ContinuaViaje(Dia& d) {
                           "AND IDCOMPROBANTE_ORIGEN = '" +
                           a.Viaje + "'") == 0;
         }
+        finalizado = otra == 1 && Finalizado(a.Viaje);
+        if (finalizado)
+            ++Estados()[QStringLiteral("a trip another workstation finished, picked from the list")];
     }
     const qsizetype antesDeElegir = d.operador.Mensajes.size();
     s.D().CmbLista_Click(item);
-    if (anulado && (s.D().ModoViaje() || d.operador.Mensajes.size() == antesDeElegir))
-        d.operador.Mensajes << "unexpected: trip " + a.Viaje +
-                                   ", annulled by another workstation, picked from the list " +
+    const auto dijo = [&](const QString& palabra) {
+        for (const QString& m : d.operador.Desde(antesDeElegir))
+            if (m.contains(palabra)) return true;
+        return false;
+    };
+    if ((anulado || finalizado) &&
+        (s.D().ModoViaje() ||
+         !dijo(anulado ? QStringLiteral("ya no existe") : QStringLiteral("ya fue finalizado"))))
+        d.operador.Mensajes << "unexpected: trip " + a.Viaje + ", " + (anulado ? "annulled" : "finished") +
+                                   " by another workstation, picked from the list " +
                                    (s.D().ModoViaje() ? QStringLiteral("is taken")
-                                                      : QStringLiteral("without a word"));
-    if (!s.D().ModoViaje() || anulado) {
-        a.Que = "continue trip " + a.Viaje + (anulado ? ", annulled meanwhile" : QString()) +
+                                                      : QStringLiteral("without saying so"));
+    if (!s.D().ModoViaje() || anulado || finalizado) {
+        a.Que = "continue trip " + a.Viaje +
+                (anulado      ? ", annulled meanwhile"
+                 : finalizado ? ", finished meanwhile"
+                              : QString()) +
                 (s.D().ModoViaje() ? QStringLiteral(": taken") : QStringLiteral(": not chosen"));
         return a;
     }
-    const QString origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
-    a.DepositoViaje = origen;
-    s.puerto.Origen = origen;
-    const QString destino = Destino(d, origen);
-    s.D().C("IdDepositoDestino").Texto = destino;
-    a.Que = QStringLiteral("continue trip %1 from %2 to %3").arg(a.Viaje, origen, destino);
-    if (!s.D().SSTab1_Click(1)) {
-        a.Que += ": the detail did not load";
-        return a;
-    }
+    if (!CargaViaje(d, s, a)) return a;
     a.Que += ": " + Cantidades(d, s, a).join("; ");
     Graba(d, s, a);
     CierreDelViaje(a, a.Viaje);
@@ -1138,9 +1177,86 @@ QString Textos(const std::vector<LineaTecleada>& l) {
 
 }  // namespace
 
+namespace {
+
+// Both workstations continue the same open trip, each its detail loaded before either saves: one
+// saves first, or while the other's question whether to save is open. Where the first finished the
+// trip, the other's save is refused saying so (before its question, or inside its transaction) and
+// writes nothing; otherwise it saves what the trip still holds or is refused for what it no longer
+// does.
+Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
+    Accion a1;
+    Sesion s1(d);
+    const std::vector<int> viajes = ViajesAbiertos(s1);
+    if (viajes.empty()) {
+        a1.Que = "two workstations continue a trip: none open";
+        return a1;
+    }
+    const int item = d.Uno(viajes);
+    const QString viaje = s1.D().Ctl.CmbLista[item].mid(3, 13);
+    Sesion s2(d, &s1);
+    const std::vector<int> suyos = ViajesAbiertos(s2);
+    const auto igual = std::find_if(suyos.cbegin(), suyos.cend(),
+                                    [&](int i) { return s2.D().Ctl.CmbLista[i].mid(3, 13) == viaje; });
+    Accion a2;
+    a1.Viaje = a2.Viaje = viaje;
+    s1.D().CmbLista_Click(item);
+    if (igual != suyos.cend()) s2.D().CmbLista_Click(*igual);
+    if (!s1.D().ModoViaje() || !s2.D().ModoViaje()) {
+        a1.Que = "two workstations continue trip " + viaje + ": not chosen";
+        return a1;
+    }
+    if (!CargaViaje(d, s1, a1) || !CargaViaje(d, s2, a2)) {
+        a1.Que = "two workstations: " + a1.Que + "; " + a2.Que;
+        return a1;
+    }
+    a1.Que = "workstation 1: " + a1.Que + ": " + Cantidades(d, s1, a1).join("; ");
+    a2.Que = "workstation 2: " + a2.Que + ": " + Cantidades(d, s2, a2).join("; ");
+    // Workstation 2 saves (the step judged first) and workstation 1 afterwards, its lines loaded
+    // before.
+    const auto guarda = [&](Accion& primera, Sesion& sp, Accion& segunda) {
+        Graba(d, sp, primera);
+        CierreDelViaje(primera, viaje);
+        if (!sp.puerto.UltimoDeposito.isEmpty()) primera.DepositoDiferencias = sp.puerto.UltimoDeposito;
+        if (primera.Como == Accion::Grabada) {
+            segunda.OtraEstacion = "continued trip " + viaje + " (" + primera.Comprobante + ")";
+            segunda.ViajeCerradoAntes = Finalizado(viaje);
+        }
+        if (!primera.Carrera.isEmpty()) segunda.CarrerasAntes << primera.Carrera;
+        segunda.CarrerasDe += primera.CarrerasDe;
+    };
+    const bool enLaPregunta = d.Moneda();
+    if (enLaPregunta) {
+        a2.Que = "while workstation 1's question is open, " + a2.Que;
+        d.operador.MientrasPregunta = [&] {
+            guarda(a2, s2, a1);
+            a1.CerradoAlPreguntar = a1.ViajeCerradoAntes;
+            d.TerminaPaso(a2, antes, desde);
+        };
+    } else {
+        guarda(a2, s2, a1);
+        d.TerminaPaso(a2, antes, desde);
+    }
+    Graba(d, s1, a1);
+    d.operador.MientrasPregunta = nullptr;
+    if (a1.ViajeCerradoAntes)
+        ++Estados()[enLaPregunta
+                        ? QStringLiteral("a trip finished by another workstation during the question")
+                        : QStringLiteral("a trip finished by another workstation before the save")];
+    else if (!a1.OtraEstacion.isEmpty())
+        ++Estados()[QStringLiteral("a trip both workstations continued, left open by the first")];
+    // A save refused for the trip another workstation finished is no closing of the trip.
+    if (!a1.ViajeCerradoAntes) CierreDelViaje(a1, viaje);
+    if (!s1.puerto.UltimoDeposito.isEmpty()) a1.DepositoDiferencias = s1.puerto.UltimoDeposito;
+    return a1;
+}
+
+}  // namespace
+
 Accion DosEstaciones(Dia& d) {
     const Foto antes = TomaFoto();
     const qsizetype desde = d.operador.Mensajes.size();
+    if (d.Moneda(0.35)) return MismoViaje(d, antes, desde);
     if (d.Moneda(0.35)) {
         // One workstation annuls a transfer while the other's question whether to save is open.
         Accion a;

@@ -155,6 +155,9 @@ struct Accion {
     QMap<QString, double> VentaSinCantidad;
     // The groups of a voucher another workstation annulled in an earlier step of the action.
     Foto AnuladoAntes;
+    // A continued trip another workstation finished before this save or while its question was open.
+    bool ViajeCerradoAntes = false;
+    bool CerradoAlPreguntar = false;  // while the question was open
 };
 
 // A step judged on its own: what it did, the stock before and after it and the messages shown.
@@ -228,11 +231,13 @@ inline bool Bandera(const QString& celda) {
 // ---- the actions (each starts its own document on the session)
 Accion RecibeRemitos(Dia& d);
 Accion TransfiereEnViajeNuevo(Dia& d);
-Accion ContinuaViaje(Dia& d);
+// `otraEstacion`: a second workstation's, continuing `elViaje`, without another workstation of its own.
+Accion ContinuaViaje(Dia& d, bool otraEstacion = false, const QString& elViaje = QString());
 // `otraEstacion`: a second workstation's, as the day's unit and without a race of its own.
 Accion AnulaTransferencia(Dia& d, bool otraEstacion = false, const QString& elViaje = QString());
-// Two workstations at once: both start a new trip (now and then of the same goods), or one annuls
-// while the other's question whether to save is open. Each save or annulment is a step of its own;
+// Two workstations at once: both start a new trip (now and then of the same goods), or both continue
+// one open trip (one saving first, or while the other's question is open), or one annuls while the
+// other's question whether to save is open. Each save or annulment is a step of its own;
 // a refused save loses nothing typed, and the operator presses GRABAR again.
 Accion DosEstaciones(Dia& d);
 // A new trip's orders exported to the collector, counted at random, imported into a new transfer.
@@ -255,6 +260,8 @@ Foto TomaFoto();
 // How often each narrowing of a rule excused what would otherwise break it (and how often a new
 // check could judge), over the days this process played.
 QMap<QString, int>& Excusas();
+// How often each state the day writes on purpose was met, over the days this process played.
+QMap<QString, int>& Estados();
 // The over-receipts the day saw saved, whose rows into the differences deposit the operator chose
 // rule 3 excuses: a saved reception's, recorded before its stock is pictured; none at a day's start.
 void RegistraExcesos(const Accion& a);
@@ -321,6 +328,9 @@ QStringList Regla14(const std::vector<Paso>& pasos, const QMap<QString, QStringL
 // A collector count in the sales unit on a line counted 0 in its unit moves those goods: a saved
 // transfer's destination takes the units counted.
 QStringList ReglaVentaContada(const Accion& a);
+// A continued trip another workstation finished takes no transfer: the save is refused, saying the
+// trip was finished where it was so before GRABAR, and a refusal says so only of a finished trip.
+QStringList ReglaViajeCerrado(const Accion& a, const QStringList& mensajes);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.
 QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,

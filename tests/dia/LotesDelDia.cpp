@@ -41,6 +41,13 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             l_.entregas.push_back({Articulo, Series, Lotes, true});
             return;
         }
+        if (l_.comoSeMuestra && !EsConsultaDeSerieLote) {
+            l_.comoSeMuestra = false;
+            ComoSeMuestra();
+            l_.entregas.push_back(
+                {Articulo, dadas_ ? dadas_->first : Series, dadas_ ? dadas_->second : Lotes, cancelada_});
+            return;
+        }
         if (l_.alAbrir && !EsConsultaDeSerieLote) l_.alAbrir(Articulo.trimmed(), Cantidad);
         Series = l_.series;
         Lotes = l_.lotes;
@@ -54,7 +61,15 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         // The real dialog now and then, for a line of few units; always for lists that come in
         // the marked form, which the operator accepts as they come where they say what is meant.
         const bool marcadas = (LotesAnteriores + SeriesAnteriores).contains(QChar(0xFF));
-        if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 12 && (marcadas || d_.Moneda(0.15)))
+        // An entry of the line's lists (another program's note) holding a control character: the
+        // real dialog refuses it, and the operator mends it.
+        // (Lists of another length are given row by row: refused, the operator gives up.)
+        const bool control = ConControl(LotesAnteriores + SeriesAnteriores + l_.lotes + l_.series);
+        if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 16 && control && UnaEntradaPorFila())
+            Corregido();
+        else if (!EsConsultaDeSerieLote && Cantidad >= 1 && control)
+            Llenado();
+        else if (!EsConsultaDeSerieLote && Cantidad >= 1 && Cantidad <= 12 && (marcadas || d_.Moneda(0.15)))
             Tecleado(marcadas);
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
             Llenado();
@@ -123,6 +138,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         v.SeriesAnteriores = SeriesAnteriores;
         v.LotesAnteriores = LotesAnteriores;
         v.SinSerie = SinSerie;
+        v.AdmiteControlesTraidos = AdmiteControlesTraidos;
         v.Deposito = Deposito;
         v.IdDeposito = IdDeposito;
         v.ArticuloDescripcion = ArticuloDescripcion;
@@ -177,6 +193,9 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         for (const Celda& c : Celdas(v)) v.MSFlexGrid1->SetTextMatrix(c.fila, c.columna, c.texto);
         v.show();
         QApplication::processEvents();
+        Llenado(v);
+    }
+    void Llenado(FrmCargaLotesySeries& v) {
         v.CmdAceptar->click();
         if (v.isVisible()) v.CmdCancelar->click();
         cancelada_ = v.result() != QDialog::Accepted;
@@ -273,6 +292,164 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         Series = v.Series;
         Lotes = v.Lotes;
         SeriesConSuLote(v);
+    }
+
+    // The real dialog accepted as it opens on a line whose lists name one lot: every unit is given
+    // that lot.
+    void ComoSeMuestra() {
+        FrmCargaLotesySeries v;
+        Abre(v);
+        v.show();
+        QApplication::processEvents();
+        const qsizetype desde = d_.operador.Mensajes.size();
+        v.CmdAceptar->click();
+        if (v.isVisible()) {
+            d_.operador.Mensajes << "unexpected: the lot dialog of article " + Articulo.trimmed() +
+                                        " refused the line's one lot as shown (" + LotesAnteriores +
+                                        "): " + d_.operador.Desde(desde).join(" / ");
+            v.CmdCancelar->click();
+        }
+        cancelada_ = v.result() != QDialog::Accepted;
+        Series = v.Series;
+        Lotes = v.Lotes;
+        const QStringList lotes = Entradas(LotesAnteriores.trimmed());
+        if (cancelada_ || lotes.size() != 1) return;
+        QString dados = QStringLiteral("|");
+        for (long f = 0; f < FrmCargaLotesySeries::FilasParaCantidad(Cantidad); ++f)
+            dados += lotes.first().trimmed() + u'|';
+        dadas_ = {QString(), dados};
+    }
+
+    static bool ConControl(const QString& t) {
+        for (const QChar c : t)
+            if (c.category() == QChar::Other_Control) return true;
+        return false;
+    }
+    static QString SinControles(QString t) {
+        t.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+        return t;
+    }
+
+    // The real dialog on a line whose lists hold an entry with a control character (as the note
+    // came, or as the day chose the line's lists from it): the cells given the day's lists, the
+    // dialog accepted and refusing with its message, which names the rows holding that entry; then
+    // mended, either each such entry typed again without it, or (a lot) row 1 typed and copied down
+    // with the dialog's button, the bad entry having been copied down first. What the operator gave
+    // is what the cells hold when the dialog takes them.
+    void Corregido() {
+        FrmCargaLotesySeries v;
+        Abre(v);
+        const std::vector<Celda> celdas = Celdas(v);
+        const long colLote = v.EsSerieYLote ? 1 : v.EsLote ? 1 : -1;
+        const long colSerie = v.EsSerieYLote ? 2 : v.EsLote ? -1 : 1;
+        for (const Celda& c : celdas)
+            if (v.MSFlexGrid1->TextMatrix(c.fila, c.columna)
+                    .trimmed()
+                    .compare(c.texto, Qt::CaseInsensitive) != 0)
+                v.MSFlexGrid1->SetTextMatrix(c.fila, c.columna, c.texto);
+        v.show();
+        QApplication::setActiveWindow(&v);
+        QApplication::processEvents();
+        const auto malas = [&] {
+            std::vector<std::pair<long, long>> m;
+            for (long col : {colLote, colSerie})
+                if (col >= 0)
+                    for (long f = 1; f < v.MSFlexGrid1->Rows(); ++f)
+                        if (ConControl(v.MSFlexGrid1->TextMatrix(f, col).trimmed())) m.push_back({f, col});
+            return m;
+        };
+        if (malas().empty()) {
+            // Nothing to mend after all (the control character was at an entry's edge, trimmed).
+            Llenado(v);
+            return;
+        }
+        const bool rellena = colLote >= 0 && v.MSFlexGrid1->Rows() > 2 &&
+                             ConControl(v.MSFlexGrid1->TextMatrix(1, colLote).trimmed()) && d_.Moneda();
+        if (rellena) {
+            // Row 1's entry copied down first, as it came.
+            v.MSFlexGrid1->SetRow(1);
+            v.MSFlexGrid1->SetCol(colLote);
+            v.BotonLlenar->trigger();
+        }
+        const auto primera = malas().front();
+        std::vector<long> filas;
+        for (long f = primera.first; f < v.MSFlexGrid1->Rows(); ++f)
+            if (v.MSFlexGrid1->TextMatrix(f, primera.second).trimmed() ==
+                v.MSFlexGrid1->TextMatrix(primera.first, primera.second).trimmed())
+                filas.push_back(f);
+        const qsizetype desde = d_.operador.Mensajes.size();
+        v.CmdAceptar->click();
+        const QString dicho = d_.operador.Desde(desde).join(" / ");
+        // The message names the rows that hold the entry: the first and the last of them.
+        if (!v.isVisible() || !dicho.contains(QStringLiteral("carácter de control")) ||
+            !dicho.contains(QString::number(filas.front())) || !dicho.contains(QString::number(filas.back())))
+            d_.operador.Mensajes << QStringLiteral(
+                                        "unexpected: the lot dialog of article %1, an entry with a control "
+                                        "character in rows %2 to %3, %4: %5")
+                                        .arg(Articulo.trimmed())
+                                        .arg(filas.front())
+                                        .arg(filas.back())
+                                        .arg(v.isVisible() ? QStringLiteral("refused it saying")
+                                                           : QStringLiteral("took it"),
+                                             dicho);
+        if (!v.isVisible()) {
+            cancelada_ = v.result() != QDialog::Accepted;
+            Series = v.Series;
+            Lotes = v.Lotes;
+            return;
+        }
+        if (rellena) {
+            const QString limpio = SinControles(v.MSFlexGrid1->TextMatrix(1, colLote)).trimmed();
+            v.MSFlexGrid1->SetTextMatrix(1, colLote, QString());
+            prueba::TecleaLote(v, 1, colLote, limpio);
+            v.MSFlexGrid1->SetRow(1);
+            v.MSFlexGrid1->SetCol(colLote);
+            v.BotonLlenar->trigger();
+            ++Estados()[QStringLiteral(
+                "a note's entry with a control character mended in row 1 and filled down")];
+        }
+        // Each entry still holding one typed again as meant: without it, or, where that repeats
+        // another serial of the line, a serial of the operator's own.
+        for (const auto& [f, col] : malas()) {
+            QString limpio = SinControles(v.MSFlexGrid1->TextMatrix(f, col)).trimmed();
+            if (col == colSerie)
+                for (long o = 1; o < v.MSFlexGrid1->Rows(); ++o)
+                    if (o != f &&
+                        v.MSFlexGrid1->TextMatrix(o, col).trimmed().compare(limpio, Qt::CaseInsensitive) == 0)
+                        limpio = QStringLiteral("RC-%1-%2").arg(d_.Semilla).arg(d_.Entre(0, 999999));
+            v.MSFlexGrid1->SetTextMatrix(f, col, QString());
+            prueba::TecleaLote(v, f, col, limpio);
+        }
+        if (!rellena)
+            ++Estados()[QStringLiteral("a note's entry with a control character typed again in the dialog")];
+        // What the cells hold as the dialog takes them: one entry a row.
+        const auto lista = [&](long col) {
+            if (col < 0) return QString();
+            QString l = QStringLiteral("|");
+            for (long f = 1; f < v.MSFlexGrid1->Rows(); ++f) {
+                const QString t = v.MSFlexGrid1->TextMatrix(f, col).trimmed();
+                l += (t.isEmpty() ? QStringLiteral("-") : t) + u'|';
+            }
+            return l;
+        };
+        const QString tecleadas = lista(colSerie);
+        const QString lotes = lista(colLote);
+        v.CmdAceptar->click();
+        if (v.isVisible()) v.CmdCancelar->click();
+        cancelada_ = v.result() != QDialog::Accepted;
+        Series = v.Series;
+        Lotes = v.Lotes;
+        if (cancelada_) return;
+        // An article of serials alone shows no lot: a serial typed again is a new one, with no lot
+        // of the note's; the others keep the lot they came with.
+        if (colLote < 0) {
+            const QString dadas = Series;
+            Series = tecleadas;
+            dadas_ = {tecleadas, LotesDeSusSeries()};
+            Series = dadas;
+        } else {
+            dadas_ = {tecleadas, lotes};
+        }
     }
 
     // Pasted into the cell's editor, as an operator pastes what was copied elsewhere, over what the

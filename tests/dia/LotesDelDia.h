@@ -30,6 +30,9 @@ struct ListasDelDia {
     std::vector<Entrega> entregas;
     // The next opening is cancelled (the operator changed its mind about the line's quantity).
     bool cancela = false;
+    // The next opening is the real dialog accepted untouched, as it shows the line's lists: the
+    // note's one lot, which the operator then gave every unit.
+    bool comoSeMuestra = false;
     // Where set, chooses what the next opening gives from the article and the units it asks (a
     // save's dialog on a line whose lots the operator has not given yet: the collector's).
     std::function<void(const QString& articulo, double cantidad)> alAbrir;

@@ -297,7 +297,10 @@ static QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QStrin
         if (!l.isEmpty() && l.last().trimmed().isEmpty()) l.removeLast();
         return lista.trimmed().isEmpty() ? QStringList() : l;
     };
-    const auto limpia = [](const QString& t) {
+    // A control character another program left inside an entry is no part of it: the save writes
+    // the entry without it where nobody gives it.
+    const auto limpia = [](QString t) {
+        t.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
         const QString x = t.trimmed().toUpper();
         return x == QLatin1String("-") ? QString() : x;
     };
@@ -1382,6 +1385,19 @@ QStringList Regla11(const Accion& a) {
         rotas << QStringLiteral("%1 %2 stores article %3 with lot \"%4\" and serial \"%5\"")
                      .arg(f[0].ToText().trimmed(), f[1].ToText(), f[2].ToText(), f[3].ToText(),
                           f[4].ToText());
+    // Nor a control character a note's entry held: a reception takes none in.
+    for (const auto& f :
+         Lee("SELECT DISTINCT IdComprobante, LTRIM(IdArticulo), ISNULL(NroLote, ''), "
+             "ISNULL(NroSerie, '') FROM V_MV_STOCK WHERE TC = '  IR' AND (NroLote IS NOT NULL "
+             "OR NroSerie IS NOT NULL)"))
+        for (const QChar c : f[2].ToText() + f[3].ToText())
+            if (c.category() == QChar::Other_Control) {
+                rotas << QStringLiteral(
+                             "IR %1 stores article %2 with lot \"%3\" and serial \"%4\" (code %5 inside)")
+                             .arg(f[0].ToText(), f[1].ToText(), f[2].ToText(), f[3].ToText())
+                             .arg(c.unicode());
+                break;
+            }
     // No article holds a serial it does not take.
     for (const auto& f :
          Lee("SELECT S.TC, S.IdComprobante, LTRIM(S.IdArticulo), LTRIM(RTRIM(S.NroSerie)), SUM(S.Cantidad) "

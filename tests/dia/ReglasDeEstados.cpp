@@ -3,6 +3,11 @@
 
 namespace dia {
 
+QMap<QString, int>& Estados() {
+    static QMap<QString, int> veces;
+    return veces;
+}
+
 QStringList ReglaVentaContada(const Accion& a) {
     QStringList rotas;
     // A refusal is rule 1's: it said why and wrote nothing.
@@ -28,6 +33,25 @@ QStringList ReglaVentaContada(const Accion& a) {
                          .arg(it.key(), QString::number(it.value()), a.Comprobante, a.Destino,
                               QString::number(tomado));
     }
+    return rotas;
+}
+
+QStringList ReglaViajeCerrado(const Accion& a, const QStringList& mensajes) {
+    QStringList rotas;
+    if (a.Viaje.isEmpty() || a.Anulacion) return rotas;
+    QString aviso;
+    for (const QString& m : mensajes)
+        if (m.contains(QStringLiteral("ya fue finalizado"))) aviso = m;
+    if (a.ViajeCerradoAntes && a.Como == Accion::Grabada)
+        rotas << QStringLiteral("transfer %1 saved on trip %2, which another workstation had finished")
+                     .arg(a.Comprobante, a.Viaje);
+    // Finished while the question was open, the save's later checks may refuse it first for what
+    // the other workstation took, or find nothing left to write: a refusal is then rule 1's.
+    if (a.ViajeCerradoAntes && !a.CerradoAlPreguntar && a.Como == Accion::Rechazada && aviso.isEmpty())
+        rotas << "trip " + a.Viaje + " another workstation finished: the save was refused without saying so";
+    const Filas fin = Lee("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'");
+    if (!aviso.isEmpty() && !fin.empty() && fin.at(0).at(0).IsNull())
+        rotas << "trip " + a.Viaje + " is open, and the save said it was finished: " + aviso;
     return rotas;
 }
 

@@ -105,6 +105,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         reglas.push_back({"12 (a voucher does what the operator did)", Regla12(p.a, p.antes, trasLaOrden)});
         reglas.push_back({"13 (no residue below the database's decimals)", Regla13()});
         reglas.push_back({"S (a count in the sales unit alone moves those goods)", ReglaVentaContada(p.a)});
+        reglas.push_back({"T (a trip another workstation finished takes no transfer)",
+                          ReglaViajeCerrado(p.a, trasLaOrden)});
         QStringList rotas;
         for (const auto& [regla, filas] : reglas)
             if (!filas.isEmpty())
@@ -246,16 +248,26 @@ TEST_F(DiaDeTrabajoLargo, Semillas) {
         for (unsigned s = desde; s <= hasta; ++s) semillas.push_back(s);
     }
     int rotas = 0;
+    QMap<QString, int> dias;
     for (size_t i = 0; i < semillas.size(); ++i) {
         if (i > 0) {
             // Each day on a fresh copy of the demo data.
             Reinicia();
             Datos();
         }
+        const QMap<QString, int> antes = Estados();
         if (!Juega(semillas[i], acciones)) ++rotas;
+        // The days each state the day writes on purpose was met on.
+        for (auto it = Estados().cbegin(); it != Estados().cend(); ++it)
+            if (it.value() > antes.value(it.key())) ++dias[it.key()];
     }
     for (auto it = Excusas().cbegin(); it != Excusas().cend(); ++it)
         Escribe(QStringLiteral("narrowing %1: %2 times").arg(it.key()).arg(it.value()));
+    for (auto it = Estados().cbegin(); it != Estados().cend(); ++it)
+        Escribe(QStringLiteral("state %1: %2 times on %3 days")
+                    .arg(it.key())
+                    .arg(it.value())
+                    .arg(dias[it.key()]));
     Escribe(QStringLiteral("%1 days of %2 actions, %3 broke a rule")
                 .arg(semillas.size())
                 .arg(acciones)
