@@ -1703,10 +1703,11 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
     QStringList rotas;
     if (a.Como == Accion::Rechazada) {
         // Refused inside the transaction, after the checks before saving had accepted: the re-read
-        // sees another workstation's movement only where one was written.
+        // sees another workstation's movement only where one was written (in this step, or in an
+        // earlier one of the action after the lines were loaded).
         for (const QString& m : mensajes)
-            if (!a.Anulacion && a.Carrera.isEmpty() && a.OtraEstacion.isEmpty() &&
-                m.contains(QStringLiteral("otra estación de trabajo")))
+            if (!a.Anulacion && a.Carrera.isEmpty() && a.CarrerasAntes.isEmpty() &&
+                a.OtraEstacion.isEmpty() && m.contains(QStringLiteral("otra estación de trabajo")))
                 rotas << "refused by the save's re-read, though no other program wrote while it ran: " + m;
         // The operator never types a new transfer's numbers: a number the program proposed that
         // another workstation took meanwhile is renumbered, not refused.
