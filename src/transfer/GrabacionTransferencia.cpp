@@ -259,7 +259,10 @@ bool DocumentoTransferencia::Grabacion::AgregaViaje() {
         // The chosen trip, for both the closing and the link of the rows.
         // The rows on the trip first: the closing reads what the trip is left with.
         if (escribe_) sentencias_ << PoneViaje(cab_.Viaje, cab_.SucNroLetra());
-        if (armado_->FinalizaViaje())
+        // Differences kept on the trip keep it open only while it still holds them: another
+        // workstation may have taken meanwhile what this one's lines left, and a trip left open
+        // with nothing no window could finish. The closing itself reads what the trip is left with.
+        if (armado_->FinalizaViaje() || escribe_)
             sentencias_ << CierraViaje(cab_.Fecha, cab_.Viaje, cab_.Origen, cab_.TransferenciaDelViaje);
         return true;
     }

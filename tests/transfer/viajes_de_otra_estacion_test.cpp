@@ -315,4 +315,59 @@ TEST_F(ViajeDeOtraEstacion, UnViajeQueOtraReabrioSeOfreceYSeContinua) {
     EXPECT_EQ(Transferencias(), (QStringList{kTR1, kTR2, tr + " " + kVJ602}));
 }
 
+// B chose trip 602 (its 10 oils in the annex), typed 4 and pressed GRABAR; while B confirms, A
+// continues the trip into deposit 1 with 6, keeping the other 4 on it. B saves its 4, keeping on
+// the trip what its line left (6, as B's grid still reads it): the trip holds nothing more and is
+// finished, not left open with nothing for any window to move.
+TEST_F(ViajeDeOtraEstacion, UnViajeQueDosContinuanSeFinalizaCuandoNoQuedaNada) {
+    Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+    DocumentoTransferencia& b = f.Documento();
+    ASSERT_NO_FATAL_FAILURE(EligeEnLaLista(f));
+    TecleaCelda(b.MSFlexGrid1, *f.txtEdit1, FilaDe("100"), col::Cantidad, "4");
+    ASSERT_FALSE(b.Estado.HuboError);
+
+    const QString diferencias = "Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC203 +
+                                ".\r\n¿Desea enviarlas a otro depósito?";
+    const QString reporte = "¿Desea visualizar un reporte con la información Almacenada?";
+    // A: 6 of the 10, the other 4 kept on the trip.
+    const auto otra = [&] {
+        DocumentoTransferencia& a = A();
+        a.CmbLista_Click(static_cast<int>(a.Ctl.CmbLista.indexOf(kItem602)));
+        a.C("IdDepositoDestino").Texto = "1";
+        ASSERT_TRUE(a.SSTab1_Click(1));
+        for (long fila = 1; fila < a.MSFlexGrid1.Rows(); ++fila) {
+            if (a.MSFlexGrid1.TextMatrix(fila, col::Tipo) != "A") continue;
+            a.MSFlexGrid1.SetRow(fila);
+            a.MSFlexGrid1.SetCol(col::Cantidad);
+            a.CampoValidaCelda("txtEdit1", "Cantidad", "6");
+            a.MSFlexGrid1.SetTextMatrix(fila, col::Cantidad, "6");
+        }
+        a.Pendrix1_click("GRABAR");
+        EXPECT_FALSE(a.Estado.HuboError);
+        EXPECT_TRUE(Abierto());
+        EXPECT_EQ(Aceites(), "1:6 3:4");
+    };
+    Operador()
+        .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN")
+        .Haciendo(otra);
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje(diferencias, operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje(reporte, operador::vbNo, "ATENCIÓN");
+    // B: its 4, what its grid reads as 6 more kept on the trip, under the next number (A took the
+    // one both were proposed).
+    Operador().EsperaMensaje(diferencias, operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensajeQueContiene("0001-00000004-X", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje(diferencias, operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje(reporte, operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje("El numero asignado a la transferencia es: 0001-00000004-X", operador::vbOK,
+                             "Aviso al Operador");
+    b.MSFlexGrid1.Vista()->setFocus();
+    Pulsa(Qt::Key_F5);
+    Termina();
+    ASSERT_FALSE(b.Estado.HuboError);
+    EXPECT_EQ(Aceites(), "1:10 3:0");
+    EXPECT_FALSE(Abierto());
+    GuardaCaptura(f, "transferencia_viaje_que_dos_continuan");
+}
+
 }  // namespace
