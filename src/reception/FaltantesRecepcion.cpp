@@ -256,6 +256,9 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
     // others, when they are as many as those rows miss together. Otherwise which of them went
     // missing is not known: none.
     std::vector<std::vector<const EnPozo*>> asignadas(n);
+    // A line whose missing units its own note accounts for (its serials, or units it sent without
+    // one) takes none of the article's others, even where none of them is a serial.
+    std::vector<bool> cuadrada(n, false);
     std::vector<long> faltan(n, 0);
     for (size_t i = 0; i < n; ++i) faltan[i] = Unidades(Filas[i].Enviada - Filas[i].Recibida);
     for (size_t i = 0; i < n; ++i) {
@@ -270,6 +273,7 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
             if (e.Serie.isEmpty()) sinSerie -= Currency::FromDouble(e.Cantidad);
         const long otras = sinSerie > Currency() ? Unidades(sinSerie) : 0;
         if (otras < 0 || static_cast<long>(propias.size()) + otras != faltan[i]) continue;
+        cuadrada[i] = true;
         for (EnPozo* p : propias) {
             p->tomada = true;
             asignadas[i].push_back(p);
@@ -282,7 +286,7 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
         std::vector<size_t> filas;
         long total = 0;
         for (size_t i = 0; i < n; ++i)
-            if (faltan[i] > 0 && asignadas[i].empty() && Llave(Filas[i].Articulo) == it.key()) {
+            if (faltan[i] > 0 && !cuadrada[i] && Llave(Filas[i].Articulo) == it.key()) {
                 filas.push_back(i);
                 total += faltan[i];
             }

@@ -271,6 +271,36 @@ TEST_F(GrabacionExistencias, LasSeriesQueNoLleganSeCuentanEnTodaLaRecepcion) {
     }
 }
 
+// Two notes of televisions, one received each: the first sent TV-1 and TV-2 and one arrived as
+// TV-5; the second sent TV-3 and TV-3 again once its control character is taken out, and TV-3
+// arrived. The second's missing unit is its repeat, which goes without a serial: it takes none of
+// the first note's, and the first's missing unit, which of its two is not known, goes without one
+// too.
+TEST_F(GrabacionExistencias, UnaSerieRepetidaNoTomaLaSerieDeOtroRemito) {
+    AgregaRemito(kNota, {{"102", "UN", 2, 100}});
+    AgregaRemito(kNota + 1, {{"102", "UN", 2, 100}});
+    Ejecuta("UPDATE V_MV_CPTEINSUMOS SET Nro_Serie = CASE WHEN IDCOMPROBANTE = '" + Remito(kNota) +
+            "' THEN '|TV-1|TV-2|' ELSE '|TV-3|TV-' + CHAR(1) + '3|' END WHERE IDCOMPROBANTE IN ('" +
+            Remito(kNota) + "', '" + Remito(kNota + 1) + "')");
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota, kNota + 1}, true);
+    Recibe(FilaDe(kNota, "102", 0), "1", {{1, 1, "TV-5"}}, "TV-2");
+    Recibe(FilaDe(kNota + 1, "102", 0), "1", {{1, 1, "TV-3"}}, "TV-" + QString(QChar(1)) + "3");
+    const QString numero = Numero();
+    // Each note's differences in dialogs of their own.
+    EsperaConfirmacion();
+    EsperaDiferencias();
+    EsperaDiferencias();
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero, "IdComprobante_Origen, IdDeposito, NroSerie, Cantidad"),
+              (QStringList{Remito(kNota) + "|1|TV-5|1", Remito(kNota) + "|2||1",
+                           Remito(kNota + 1) + "|1|TV-3|1", Remito(kNota + 1) + "|2||1"}));
+    CadaSerieUnaVezEnUnDeposito();
+}
+
 // A serial any deposit holds is not taken in again, by whichever deposit: RM 102's televisions
 // received into deposit 3 as TV-0003 (deposit 1's since the demo's RC 306) and TV-7777 are refused,
 // naming the article, the serial and the deposit that holds it; nothing is written.
