@@ -146,8 +146,13 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     };
     // What the whole line takes in the base unit (as the checks count it); a part of the line, and
     // each of its groups, its share.
-    const Currency baseLinea =
-        porUnidadDeStock ? enStock(cantidad) : CantidadDeCelda(celda(col::CantidadVenta));
+    // At one unit a box the posting writes the quantity itself as the base (exact to the column,
+    // not the two decimals "Cant.Ud.Vta" shows): what the line leaves is worked out from the same.
+    const bool unoPorCaja = !porUnidadDeStock && Dovrant2::Utilidades::TextoAMoneda(
+                                                     celda(col::Coeficiente)) == Currency::FromEntero(1);
+    const Currency baseLinea = porUnidadDeStock ? enStock(cantidad)
+                               : unoPorCaja     ? cantidad
+                                                : CantidadDeCelda(celda(col::CantidadVenta));
     const QString unidadLinea = porUnidadDeStock ? unidadStock.trimmed() : celda(col::UnidadVenta).trimmed();
     const QString unidadOrigen = Leidas ? Leidas->UnidadBase(Orden(), articulo, unidad) : QString();
     // Every row's base is in the unit the origin keeps the goods' base in: the line's, converted by

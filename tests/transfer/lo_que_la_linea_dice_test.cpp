@@ -2378,6 +2378,27 @@ TEST_F(CajasComoEstan, LaColectoraCuentaCajasSinLatasDeUnArticuloConLotes) {
     }
 }
 
+// Trip of order 206's 5 boxes of eggs (60) continued back into deposit 1 with "Uds x Bl" 1 and
+// 4.125 boxes: "Cant.Ud.Vta" shows 4.12, the rows move 4.125 eggs, and the differences deposit 2
+// takes the 0.875 boxes with the 55.875 left, not 55.88: the annex keeps nothing, below zero
+// neither.
+TEST_F(CajasDeDiez, UnaCajaDeUnoLlevaSuCantidadExactaYLasDiferenciasElResto) {
+    f = &AbreYMuestra();
+    Nueva({"122"});
+    const QString viaje = ViajeDe(Graba());
+    EXPECT_EQ(Grupos("3", "122"), QStringList{"||5|60"});
+    D().Inicializa();
+    Continua(viaje);
+    Teclea("122", col::Coeficiente, "1");
+    Teclea("122", col::Cantidad, "4.125");
+    EXPECT_EQ(C("122", col::CantidadVenta), "4.12");
+    GrabaConDiferencias();
+    EXPECT_EQ(Grupos("3", "122"), QStringList{});
+    EXPECT_EQ(Grupos("1", "122"), QStringList{"||4.125|4.125"});
+    EXPECT_EQ(Grupos("2", "122"), QStringList{"||0.875|55.875"});
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
 // Deposit 1 holds C1 2 boxes / 24 cans (the order's 12) and C2 1 box / 10 cans (another
 // program's): the line proposes the 3 boxes at "Uds x Bl" 11.33, 34 cans. As proposed, or with
 // 11.33 typed as shown, it saves in one transfer, each lot moving its own boxes' cans; two boxes of
