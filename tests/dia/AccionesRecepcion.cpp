@@ -339,7 +339,7 @@ void LlegaUnRemito(Dia& d) {
 void OlvidaListasPedidasAlGrabar(Accion& a, const ListasDelDia& lotes, size_t desde) {
     QMap<QString, std::vector<size_t>> pedidas;
     for (size_t i = desde; i < lotes.entregas.size(); ++i)
-        pedidas[lotes.entregas[i].Articulo.trimmed()].push_back(i);
+        if (!lotes.entregas[i].DeOtraEstacion) pedidas[lotes.entregas[i].Articulo.trimmed()].push_back(i);
     for (auto it = pedidas.cbegin(); it != pedidas.cend(); ++it) {
         const auto deArticulo = [&](const LineaDada& l) { return l.Articulo == it.key(); };
         const bool suya = it.value().size() == 1 &&

@@ -1215,7 +1215,10 @@ Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
     // Workstation 2 saves (the step judged first) and workstation 1 afterwards, its lines loaded
     // before.
     const auto guarda = [&](Accion& primera, Sesion& sp, Accion& segunda) {
+        const size_t abiertas = sp.lotes.entregas.size();
         Graba(d, sp, primera);
+        for (size_t i = abiertas; i < sp.lotes.entregas.size(); ++i)
+            sp.lotes.entregas[i].DeOtraEstacion = true;
         CierreDelViaje(primera, viaje);
         if (!sp.puerto.UltimoDeposito.isEmpty()) primera.DepositoDiferencias = sp.puerto.UltimoDeposito;
         if (primera.Como == Accion::Grabada) {

@@ -26,6 +26,8 @@ struct ListasDelDia {
         QString Series;
         QString Lotes;
         bool Cancelada = false;
+        // Opened by another workstation's save while this one's question was open: none of its lines'.
+        bool DeOtraEstacion = false;
     };
     std::vector<Entrega> entregas;
     // The next opening is cancelled (the operator changed its mind about the line's quantity).
