@@ -1699,6 +1699,27 @@ static std::pair<QString, double> LoteSoloDeLaNota(const LineaDada& l) {
     return {lote, f[2].ToDouble()};
 }
 
+// A reception's lot-only list naming one lot with a blank entry before another of it means that lot
+// for the whole line, as the posting reads it (blanks only at the end leave those units without).
+static QStringList ComoLosPosteaLaRecepcion(const QStringList& lotes, const QStringList& series) {
+    if (std::any_of(series.cbegin(), series.cend(), [](const QString& x) { return !SinGuion(x).isEmpty(); }))
+        return lotes;
+    QSet<QString> distintos;
+    qsizetype ultimo = -1;
+    for (qsizetype i = 0; i < lotes.size(); ++i)
+        if (!SinGuion(lotes[i]).isEmpty()) {
+            distintos.insert(SinGuion(lotes[i]).toUpper());
+            ultimo = i;
+        }
+    if (distintos.size() != 1) return lotes;
+    bool enMedio = false;
+    for (qsizetype i = 0; i < ultimo; ++i) enMedio = enMedio || SinGuion(lotes[i]).isEmpty();
+    if (!enMedio) return lotes;
+    QStringList todos;
+    for (qsizetype i = 0; i < lotes.size(); ++i) todos << SinGuion(lotes[ultimo]);
+    return todos;
+}
+
 QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensajes) {
     QStringList rotas;
     if (a.Como == Accion::Rechazada) {
@@ -1964,8 +1985,9 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
     for (const LineaDada& l : a.Lineas) {
         const Clase c = clases.value(l.Articulo);
         const QString k = l.Orden + "|" + l.Articulo;
-        const QStringList lotes = Entradas(l.Lotes);
         const QStringList series = Entradas(l.Series);
+        const QStringList lotes =
+            transferencia ? Entradas(l.Lotes) : ComoLosPosteaLaRecepcion(Entradas(l.Lotes), series);
         const int n = static_cast<int>(l.Cantidad);
         // A lot given beside a serial counts on an article of serials alone too (it rode joined
         // to the serial).
@@ -2003,7 +2025,9 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
     for (const LineaDada& l : a.Lineas) {
         const Clase c = clases.value(l.Articulo);
         const QString k = l.Orden + "|" + l.Articulo;
-        const QStringList lotes = Entradas(l.Lotes);
+        const QStringList lotes = transferencia
+                                      ? Entradas(l.Lotes)
+                                      : ComoLosPosteaLaRecepcion(Entradas(l.Lotes), Entradas(l.Series));
         if (!l.DioListas || c.perecedero || c.talle ||
             std::none_of(lotes.cbegin(), lotes.cend(),
                          [](const QString& x) { return !SinGuion(x).isEmpty(); })) {
