@@ -570,6 +570,12 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     // Another workstation may already be waiting on the question.
     if (!d.operador.MientrasPregunta) Carrera(d, a);
     a.DesdeLaOrden = d.operador.Mensajes.size();
+    // A save made while another workstation's question is open keeps that one's answers apart: they
+    // are given back to it afterwards.
+    const bool dijoAntes = d.operador.DijoNoAGrabar;
+    const QString motivoAntes = d.operador.UltimoMotivoDiferencias;
+    const QStringList elegidosAntes = d.operador.Elegidos;
+    const auto eleccionesAntes = d.operador.Elecciones;
     d.operador.DijoNoAGrabar = false;
     d.operador.UltimoMotivoDiferencias.clear();
     d.operador.Elegidos.clear();
@@ -617,6 +623,10 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     if (!s.puerto.UltimoDeposito.isEmpty()) a.MotivoDiferencias = d.operador.UltimoMotivoDiferencias;
     a.Elegidos = d.operador.Elegidos;
     a.Elecciones = d.operador.Elecciones;
+    d.operador.DijoNoAGrabar = dijoAntes;
+    d.operador.UltimoMotivoDiferencias = motivoAntes;
+    d.operador.Elegidos = elegidosAntes;
+    d.operador.Elecciones = eleccionesAntes;
     // A race that never ran (the question answered No, or never asked) wrote nothing.
     if (!a.Carrera.isEmpty() &&
         Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + a.Carrera + "'") == 0) {

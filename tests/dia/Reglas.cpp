@@ -1969,6 +1969,12 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
             sinBase.insert(k);
         }
     }
+    // (Another workstation's save of the same goods between the typing and this save leaves the
+    // boxes holding what that one left them: the save takes what they hold then.)
+    if (!a.OtraEstacion.isEmpty() && !base.isEmpty()) {
+        ++Excusas()[QStringLiteral("rule 12: a line's base after another workstation's save not judged")];
+        base.clear();
+    }
     for (auto it = base.cbegin(); it != base.cend(); ++it)
         if (!sinBase.contains(it.key()) &&
             std::abs(it.value() - tomado.value(it.key()).second) > mitades.value(it.key()) + kCero)
