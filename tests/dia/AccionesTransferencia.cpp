@@ -559,7 +559,12 @@ QSet<QString> Transferencias() {
     return t;
 }
 
+// The report file the last save made while another's question was open ended with: that one's.
+static QString gReporteDeDentro;
+static int gGrabando = 0;
+
 void Graba(Dia& d, Sesion& s, Accion& a) {
+    ++gGrabando;
     const QString numero = s.Numero();
     // The voucher the save wrote is the one new after it: a number another workstation took
     // meanwhile is renumbered.
@@ -607,8 +612,11 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
         }
         if (!cierta) l.FechaOTalle.clear();
     }
-    if (gReportes->UltimoArchivo() != reporteAntes && !gReportes->UltimoArchivo().isEmpty())
+    // A report another workstation's save asked while this one's question was open is not this one's.
+    if (gReportes->UltimoArchivo() != reporteAntes && !gReportes->UltimoArchivo().isEmpty() &&
+        gReportes->UltimoArchivo() != gReporteDeDentro)
         a.Reporte = prueba::TextoDePdf(gReportes->UltimoArchivo());
+    if (--gGrabando > 0) gReporteDeDentro = gReportes->UltimoArchivo();
     OlvidaListasPedidasAlGrabar(a, s.lotes, entregas);
     a.Tc = QStringLiteral("  TR");
     // (Another workstation's save while the question was open is a step of its own.)
