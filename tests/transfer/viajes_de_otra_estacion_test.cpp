@@ -32,9 +32,10 @@ class ViajeDeOtraEstacion : public TransferenciaPrueba {
         if (!otra_) otra_ = DocumentoCargado(puertoOtra_);
         return *otra_;
     }
-    // A's save of trip 602 continued into deposit 1 with its 10 oils: the trip keeps nothing and is
-    // finished. Its questions are announced by `EsperaGrabacionDeA`.
-    QString GrabaA() {
+    // A's save of trip 602 continued into deposit 1 with its 10 oils (or `cantidad` of them): with all
+    // ten the trip keeps nothing and is finished. Its questions are announced by the caller
+    // (`EsperaGrabacionDeA` for the ten).
+    QString GrabaA(const QString& cantidad = QStringLiteral("10")) {
         DocumentoTransferencia& a = A();
         const int item = static_cast<int>(a.Ctl.CmbLista.indexOf(kItem602));
         EXPECT_GT(item, 0);
@@ -46,9 +47,9 @@ class ViajeDeOtraEstacion : public TransferenciaPrueba {
             if (g.TextMatrix(r, col::Tipo) != "A") continue;
             g.SetRow(r);
             g.SetCol(col::Cantidad);
-            a.CampoValidaCelda("txtEdit1", "Cantidad", "10");
+            a.CampoValidaCelda("txtEdit1", "Cantidad", cantidad);
             EXPECT_FALSE(a.Estado.HuboError);
-            g.SetTextMatrix(r, col::Cantidad, "10");
+            g.SetTextMatrix(r, col::Cantidad, cantidad);
         }
         const QString tr = a.C("SUCURSAL").Texto + a.C("NUMERO").Texto + a.C("LETRA").Texto;
         a.Pendrix1_click("GRABAR");
@@ -331,19 +332,7 @@ TEST_F(ViajeDeOtraEstacion, UnViajeQueDosContinuanSeFinalizaCuandoNoQuedaNada) {
     const QString reporte = "¿Desea visualizar un reporte con la información Almacenada?";
     // A: 6 of the 10, the other 4 kept on the trip.
     const auto otra = [&] {
-        DocumentoTransferencia& a = A();
-        a.CmbLista_Click(static_cast<int>(a.Ctl.CmbLista.indexOf(kItem602)));
-        a.C("IdDepositoDestino").Texto = "1";
-        ASSERT_TRUE(a.SSTab1_Click(1));
-        for (long fila = 1; fila < a.MSFlexGrid1.Rows(); ++fila) {
-            if (a.MSFlexGrid1.TextMatrix(fila, col::Tipo) != "A") continue;
-            a.MSFlexGrid1.SetRow(fila);
-            a.MSFlexGrid1.SetCol(col::Cantidad);
-            a.CampoValidaCelda("txtEdit1", "Cantidad", "6");
-            a.MSFlexGrid1.SetTextMatrix(fila, col::Cantidad, "6");
-        }
-        a.Pendrix1_click("GRABAR");
-        EXPECT_FALSE(a.Estado.HuboError);
+        GrabaA("6");
         EXPECT_TRUE(Abierto());
         EXPECT_EQ(Aceites(), "1:6 3:4");
     };
