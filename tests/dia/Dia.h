@@ -293,7 +293,10 @@ QStringList Regla8(const Accion& a);
 // the transfer's order list of that deposit, offered by its lines, and offered whole, group by group
 // (lot, serial, expiry date, size), by the reading its lines take from (nothing stranded); an order
 // the list lists offers something; a save leaves no boxes without the units they had.
-QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia& d);
+// `previas`: the actions of the action's earlier steps (another workstation's), whose saves the
+// stock before it does not hold.
+QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Foto& antes, const Foto& despues,
+                   Dia& d);
 // 10. A saved voucher read back as the operator reads it says what its rows hold: a reception typed
 // by its number (its header deposit, each note's received lines, its report's received column), a
 // transfer typed by its number (its lines, the deposit its differences went to in its report and its

@@ -1077,7 +1077,8 @@ QStringList Regla8(const Accion& a) {
     return rotas;
 }
 
-QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia& d) {
+QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Foto& antes, const Foto& despues,
+                   Dia& d) {
     QStringList rotas;
     // The deposits whose orders' goods the action changed, each read once.
     QMap<QString, QStringList> tenidos;  // deposit -> keys held above zero
@@ -1131,10 +1132,14 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
     // A continued trip may carry boxes without units among the deposit's boxes that have them (it
     // brought them so, another program having taken their units where they came from): the group
     // shows none without units, yet the trip's boxes hold none, and they leave as they are. They
-    // count as boxes without units before the save, as many as the deposit still held.
-    if (a.Como == Accion::Grabada && !a.Anulacion && !a.Viaje.isEmpty()) {
+    // count as boxes without units before the save, as many as the deposit still held. So do those
+    // of a trip another workstation continued in an earlier step of the action.
+    std::vector<const Accion*> continuadas{&a};
+    for (const Accion& p : previas) continuadas.push_back(&p);
+    for (const Accion* c : continuadas) {
+        if (c->Como != Accion::Grabada || c->Anulacion || c->Viaje.isEmpty()) continue;
         const QMap<QString, Foto::Grupo> llevaba =
-            Grupos(FilasDelViaje(a) + " AND S.IdComprobante <> '" + a.Comprobante + "'");
+            Grupos(FilasDelViaje(*c) + " AND S.IdComprobante <> '" + c->Comprobante + "'");
         for (auto it = llevaba.cbegin(); it != llevaba.cend(); ++it)
             if (!it.key().contains(QLatin1String("|*|")) && vacias(it.value()) &&
                 !vacias(antes.Grupos.value(it.key())))
@@ -1159,8 +1164,20 @@ QStringList Regla9(const Accion& a, const Foto& antes, const Foto& despues, Dia&
                                    std::abs(g.Cantidad - v.Cantidad + suyo.Cantidad) <= kCero &&
                                    std::abs(g.Base - v.Base + suyo.Base) <= kCero;
         const QString bienes = it.key().section('|', 1);
+        // Goods whose unit is their base unit: the quantity is their units. Another program's rows
+        // may record fewer base units beside them; a line takes its count as its units, and what
+        // is left of such a group is that program's record, not boxes the save emptied.
+        const auto enSuUnidad = [&] {
+            const bool es =
+                Numero("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" + orden +
+                       "' AND LTRIM(IdArticulo) = '" + it.key().section('|', 2, 2) +
+                       "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = '" + it.key().section('|', 3, 3).toUpper() +
+                       "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = UPPER(LTRIM(RTRIM(IdUnidadBase)))") > 0;
+            if (es) ++Excusas()[QStringLiteral("rule 9: goods in their own base unit left with fewer units")];
+            return es;
+        };
         if (cambio && !deshaceLoSuyo && vacias(g) && !vacias(v) &&
-            vaciasDespues.value(bienes) > vaciasAntes.value(bienes) + kCero) {
+            vaciasDespues.value(bienes) > vaciasAntes.value(bienes) + kCero && !enSuUnidad()) {
             const QStringList filas = FilasEnTexto(
                 "SELECT B.TC, B.IdComprobante, B.Cantidad, B.CantidadUD, B.IdUnidadBase, B.BASEUD, "
                 "B.UNIDADUD FROM " +
@@ -1752,6 +1769,15 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
                                m;
                     break;
                 }
+        // An annulment refused when its transaction ran gives one of its own reasons (what its
+        // voucher brought already left, a serial that would stand twice); anything else (an error
+        // of the database) is no reason.
+        if (a.Anulacion)
+            for (const QString& m : mensajes)
+                if (m.contains(QStringLiteral("El Comprobante no se pudo anular")) &&
+                    !m.contains(QStringLiteral("El comprobante no se puede anular: ")) &&
+                    !m.contains(QStringLiteral("La serie ")))
+                    rotas << "annulment refused for no reason of its own: " + m;
         if (!a.Anulacion && a.Tc == QLatin1String("  TR")) rotas << RechazoSinRazon(a, mensajes);
         return rotas;
     }

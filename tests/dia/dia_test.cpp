@@ -83,7 +83,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
 
     // The rules of one step: each that broke, with the rows that show it. Rule 9 reads what the
     // transfer's lists offer now: it judges the whole action, once, from the stock before it.
-    static QStringList Juzga(Dia& d, const Paso& p, const Foto* antesDeLaAccion) {
+    static QStringList Juzga(Dia& d, const Paso& p, const Foto* antesDeLaAccion,
+                             const std::vector<Accion>& previas = {}) {
         const QStringList trasLaOrden =
             p.a.DesdeLaOrden >= p.desde ? p.mensajes.mid(p.a.DesdeLaOrden - p.desde) : p.mensajes;
         std::vector<std::pair<const char*, QStringList>> reglas = {
@@ -99,7 +100,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         };
         if (antesDeLaAccion != nullptr)
             reglas.push_back({"9 (nothing stranded: every group held is listed and offered)",
-                              Regla9(p.a, *antesDeLaAccion, p.despues, d)});
+                              Regla9(p.a, previas, *antesDeLaAccion, p.despues, d)});
         reglas.push_back({"10 (a saved voucher read back says what its rows hold)", Regla10(p.a, d)});
         reglas.push_back({"11 (nothing invented or lost by a dialog)", Regla11(p.a)});
         reglas.push_back({"12 (a voucher does what the operator did)", Regla12(p.a, p.antes, trasLaOrden)});
@@ -167,7 +168,11 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             const QStringList mensajes = d.operador.Desde(desde);
             QStringList rotas;
             for (size_t i = 0; i < pasos.size(); ++i) {
-                const QStringList r = Juzga(d, pasos[i], i + 1 == pasos.size() ? &antes : nullptr);
+                std::vector<Accion> previas;
+                if (i + 1 == pasos.size())
+                    for (size_t j = 0; j < i; ++j) previas.push_back(pasos[j].a);
+                const QStringList r =
+                    Juzga(d, pasos[i], i + 1 == pasos.size() ? &antes : nullptr, previas);
                 if (r.isEmpty()) continue;
                 if (pasos.size() > 1)
                     rotas << QStringLiteral("step %1 (%2 %3):")
