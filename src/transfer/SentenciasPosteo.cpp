@@ -162,11 +162,11 @@ QString CeroSiVacio(const QString& n) {
     return n.isEmpty() ? QStringLiteral("0") : n;
 }
 
-// A group no longer holds what the lines (and the differences) take of it. Units another program
-// left below zero fail only the lines that take some.
+// A group no longer holds what the lines (and the differences) take of it. Boxes or units another
+// program left below zero fail only the lines that take some: units taken alone take no box.
 const QString kFalta = QStringLiteral(
-    "(ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD OR (S.IDARTICULO IS NULL AND R.CANTIDADUD > 0) OR "
-    "(S.DISPONIBLEUD < R.CANTIDADUD AND R.CANTIDADUD > 0))");
+    "((ISNULL(S.DISPONIBLE, 0) < R.CANTIDAD AND R.CANTIDAD > 0) OR (S.IDARTICULO IS NULL AND R.CANTIDADUD > "
+    "0) OR (S.DISPONIBLEUD < R.CANTIDADUD AND R.CANTIDADUD > 0))");
 // What the lines leave of a group (its base known, in another unit than its boxes) would be boxes
 // without a unit: in the origin, of a group the lines take units of; on an open trip, of any. Only
 // where the group holds units: boxes already without them are no doing of the lines.

@@ -2399,6 +2399,50 @@ TEST_F(CajasDeDiez, UnaCajaDeUnoLlevaSuCantidadExactaYLasDiferenciasElResto) {
     EXPECT_EQ(GruposNegativos(), 0);
 }
 
+// Another program took 6 of the annex's egg boxes with rows whose base unit is the box itself (−3 CJ
+// of CJ, twice): the annex's boxes stand below zero, its units read 54. The trip continued with its
+// eggs at 0 sends those units alone to the differences: the transaction's re-read must not refuse
+// them for the boxes the other program left below zero, as if another workstation had moved them.
+TEST_F(CajasDeDiez, UnasUnidadesSolasNoSeRechazanPorCajasAjenasBajoCero) {
+    f = &AbreYMuestra();
+    Nueva({"122"});
+    const QString viaje = ViajeDe(Graba());
+    EXPECT_EQ(Grupos("3", "122"), QStringList{"||5|60"});
+    for (const char* ajuste : {"000100000601X", "000100000602X"})
+        Ejecuta({QStringLiteral("INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, "
+                                "IdDeposito, IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+                                "CuentaProveedor, Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  AJ', "
+                                "'%1', 1, 1, '09/12/2026', '   3', '                      122', '  CJ', -3, -3, "
+                                "'  CJ', '2001', '  OC', '%2', 0)")
+                     .arg(QLatin1String(ajuste), kOC206)});
+    D().Inicializa();
+    Continua(viaje);
+    Teclea("122", col::Cantidad, "0");
+    const int filas = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK");
+    // Nothing reaches deposit 1: the report is not offered.
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?",
+                             operador::vbYes, "ATENCIÓN");
+    EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+    f->Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_FALSE(D().Estado.HuboError);
+    // The 54 units went to the differences deposit as units alone; the trip holds nothing more.
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK"), filas + 2);
+    const Filas movidas = LeeFilas(
+        "SELECT LTRIM(IdDeposito), Cantidad, CantidadUD FROM V_MV_STOCK WHERE TC = '  TR' AND "
+        "LTRIM(IdArticulo) = '122' AND IdViaje = '" +
+        viaje + "' ORDER BY Cantidad, CantidadUD");
+    ASSERT_EQ(movidas.size(), 2u);
+    EXPECT_EQ(movidas[0][0].ToText(), "3");
+    EXPECT_EQ(movidas[0][2].ToDouble(), -54);
+    EXPECT_EQ(movidas[1][0].ToText(), "2");
+    EXPECT_EQ(movidas[1][2].ToDouble(), 54);
+    EXPECT_EQ(movidas[0][1].ToDouble() + movidas[1][1].ToDouble(), 0);
+    EXPECT_TRUE(Finalizado(viaje));
+}
+
 // Deposit 1 holds C1 2 boxes / 24 cans (the order's 12) and C2 1 box / 10 cans (another
 // program's): the line proposes the 3 boxes at "Uds x Bl" 11.33, 34 cans. As proposed, or with
 // 11.33 typed as shown, it saves in one transfer, each lot moving its own boxes' cans; two boxes of
