@@ -983,7 +983,8 @@ class CajasDeDiez : public LoQueLaLineaDice {
         });
     }
     // GRABAR, order 206's differences sent to the deposit the dialog proposes; the transfer's number.
-    QString GrabaConDiferencias() {
+    // The report is offered when something reaches the destination.
+    QString GrabaConDiferencias(bool reporte = true) {
         const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
         Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
                                             "ATENCIÓN");
@@ -991,7 +992,7 @@ class CajasDeDiez : public LoQueLaLineaDice {
                                      ".\r\n¿Desea enviarlas a otro depósito?",
                                  operador::vbYes, "ATENCIÓN");
         EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
-        Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        if (reporte) Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
         f->Pendrix1_click("GRABAR");
         EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
         EXPECT_FALSE(D().Estado.HuboError);
@@ -2420,14 +2421,7 @@ TEST_F(CajasDeDiez, UnasUnidadesSolasNoSeRechazanPorCajasAjenasBajoCero) {
     Teclea("122", col::Cantidad, "0");
     const int filas = Cuenta("SELECT COUNT(*) FROM V_MV_STOCK");
     // Nothing reaches deposit 1: the report is not offered.
-    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
-    Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
-                                 ".\r\n¿Desea enviarlas a otro depósito?",
-                             operador::vbYes, "ATENCIÓN");
-    EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
-    f->Pendrix1_click("GRABAR");
-    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
-    EXPECT_FALSE(D().Estado.HuboError);
+    GrabaConDiferencias(false);
     // The 54 units went to the differences deposit as units alone; the trip holds nothing more.
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK"), filas + 2);
     const Filas movidas = LeeFilas(
