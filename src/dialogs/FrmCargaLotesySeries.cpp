@@ -19,6 +19,7 @@
 #include "session/ManejoErrores.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/ManejoErroresCptes.h"
+#include "vouchers/Stock.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -204,8 +205,7 @@ void FrmCargaLotesySeries::PoneArticulo(const QString& Caption) {
 }
 
 long FrmCargaLotesySeries::FilasParaCantidad(double Cantidad) {
-    const double filas = std::nearbyint(Cantidad + 1) - 1;  // the default rounding is half to even
-    return filas > 0 ? static_cast<long>(filas) : 0;
+    return FilasDeCantidad(Cantidad);
 }
 
 long FrmCargaLotesySeries::ColumnaLotes() const {
@@ -241,7 +241,8 @@ void FrmCargaLotesySeries::InicializaGrid() {
         return;
     }
     MSFlexGrid1->SetCols(EsSerieYLote ? 3 : 2);
-    MSFlexGrid1->SetRows(FilasParaCantidad(Cantidad) + 1);
+    const long filas = FilasParaCantidad(Cantidad);
+    MSFlexGrid1->SetRows(filas + 1);
     if (EsSerieYLote) {
         MSFlexGrid1->SetTextMatrix(0, 1, QStringLiteral("Número de Lote"));
         MSFlexGrid1->SetTextMatrix(0, 2, QStringLiteral("Número de Serie"));
@@ -250,6 +251,15 @@ void FrmCargaLotesySeries::InicializaGrid() {
             0, 1, EsSerie ? QStringLiteral("Número de Serie") : QStringLiteral("Número de Lote"));
     }
     MSFlexGrid1->SetColWidth(0, 0);
+    // A quantity with a fraction (a weight under a lot): the fixed column shows what each row
+    // takes, so that the operator sees which row is the fraction.
+    const ado::Currency q = ado::Currency::FromDouble(Cantidad);
+    if (filas > 0 && q.Raw() % ado::Currency::kEscala != 0) {
+        MSFlexGrid1->SetTextMatrix(0, 0, QStringLiteral("Cantidad"));
+        for (long f = 1; f < filas; ++f) MSFlexGrid1->SetTextMatrix(f, 0, QStringLiteral("1"));
+        MSFlexGrid1->SetTextMatrix(filas, 0, (q - ado::Currency::FromEntero(filas - 1)).ToString());
+        MSFlexGrid1->SetColWidth(0, 1);
+    }
 }
 
 void FrmCargaLotesySeries::AjustaAnchosGrilla() {
@@ -323,7 +333,10 @@ void FrmCargaLotesySeries::VerificaAnteriores() {
             !CeldaVacia(suSerie))
             lotesDeSeries_.try_emplace(suSerie.trimmed().toCaseFolded(), suLote.trimmed());
     }
-    const QStringList todos = sobrantes[0] + sobrantes[1];
+    // Only entries that name something are told: a blank one ("-") drops nothing.
+    QStringList todos;
+    for (const QString& e : sobrantes[0] + sobrantes[1])
+        if (!CeldaVacia(e)) todos << e;
     if (!todos.isEmpty())
         operador::MsgBox(QStringLiteral("La línea tenía más números que unidades; no se cargaron: ") +
                              todos.join(QStringLiteral(", ")),

@@ -72,8 +72,9 @@ class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
     // 1 fills the cells below the current one with its value, 2 empties them.
     void Toolbar1_ButtonClick(int Indice);
 
-    // The value rows of the entry grid for a quantity: the quantity plus one rounded half to even,
-    // less the header row.
+    // The value rows of the entry grid for a quantity: one a unit, the last of a quantity with a
+    // fraction (a weight received under a lot) taking that fraction, so that every part of it has
+    // its row.
     static long FilasParaCantidad(double Cantidad);
     // A column's cells from row 1 as a pipe list ("-" for a blank cell); empty when the grid has
     // no value rows.

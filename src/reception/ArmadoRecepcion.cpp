@@ -97,6 +97,7 @@ bool ArmadoRecepcion::CalculaFaltantes() {
                            Listas(g.TextMatrix(r, col::NroSerie)),
                            {},
                            {},
+                           {},
                            EsTalle(g, r)};
             difieren = difieren || f.Enviada != f.Recibida;
             filas.push_back(r);
@@ -142,9 +143,11 @@ bool ArmadoRecepcion::CalculaFaltantes() {
         }
         // What the row's stock row takes.
         const ListasDeFila propias =
-            ListasRecibidas(f.Talles, f.Lotes, f.Series, f.LotesRemito, f.SeriesRemito, f.Recibida);
+            ListasRecibidas(f.Talles, f.Lotes, f.Series, f.LotesRemito, f.SeriesRemito, f.Recibida, f.Enviada,
+                            FilasDelDialogo.count(filas[i]) == 0);
         f.Lotes = propias.Lotes;
         f.Series = propias.Series;
+        f.Cantidades = propias.Cantidades;
         for (const EntradaDeLista& e :
              EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles))
             if (!e.Serie.isEmpty()) nombradas.emplace_back(f.Articulo, e.Serie);
@@ -264,9 +267,10 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
     const ListasDeFila remito = linea ? DelRemito(Detalle(), r, linea->lotes, linea->series) : ListasDeFila{};
     const ListasDeFila listas =
         ListasRecibidas(EsTalle(Detalle(), r), Listas(celda(col::NroLote)), Listas(celda(col::NroSerie)),
-                        remito.Lotes, remito.Series, recibida);
+                        remito.Lotes, remito.Series, recibida, enviada, FilasDelDialogo.count(r) == 0);
     Stock.Pon(GrillaArticulos::NroLote, listas.Lotes);
     Stock.Pon(GrillaArticulos::NroSerie, listas.Series);
+    if (!listas.Cantidades.isEmpty()) Stock.Pon(GrillaArticulos::CantidadesEntradas, listas.Cantidades);
     Stock.Pon(GrillaArticulos::Pesable, celda(col::Pesable));
     Stock.Pon(GrillaArticulos::UnidadBase, unidadBase);
     Stock.Pon(GrillaArticulos::CantidadBase, Numero(enBase(recibida)));

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <set>
 #include <vector>
 
 class ClsCmnCptes;
@@ -50,6 +51,9 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     // Asks the operator where the differences of the grid go (deposit, motive, observation per
     // row). False when the operator closed the dialogs instead of going on.
     std::function<bool(controles::FlexGrid&)> PideDiferencias;
+    // The detail rows whose lists an accepted lot dialog gave: the others that still hold their
+    // note's lists take the note's entries for what it sent, and the units beyond go without them.
+    std::set<long> FilasDelDialogo;
 
     // Before the walk: the lots and serials of the units the rows did not receive, worked out for
     // the whole reception (a serial one note names may have arrived on another's line). False when

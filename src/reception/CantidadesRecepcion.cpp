@@ -62,20 +62,17 @@ std::optional<LoteSolo> UnLoteSolo(const QString& Lotes, const QString& Series, 
 
 // A line's earlier lists, handed back by a cancelled dialog, kept for a quantity they do not make
 // up as far as they still say what each unit came with: each lot covers the units it came with and
-// the units beyond go without one. One lot alone covers the units it was given for, and, when it
-// is the note's own lot, those the note sent (`DelRemito`); for more units, the list a unit each,
-// blank after them. Lots given one entry a unit, or serials (a serial is one unit), stay while
-// they name no more units than the quantity (each serial on its unit with its own entry's lot);
-// otherwise which units arrived is not known and nothing stays.
-ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const Currency& Cantidad,
-                             long DelRemito) {
+// the units beyond go without one. One lot alone covers the units it was given for, never more
+// than arrived: the list a unit each, blank after them. Lots given one entry a unit, or serials (a
+// serial is one unit), stay while they name no more units than the quantity (each serial on its
+// unit with its own entry's lot); otherwise which units arrived is not known and nothing stays.
+ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const Currency& Cantidad) {
     std::vector<QString> lotes;
     std::vector<QString> series;
     const long entradas = std::max(ClsCmnCptes::DescomponeSerieLote(Lotes, lotes),
                                    ClsCmnCptes::DescomponeSerieLote(Series, series));
     if (const std::optional<LoteSolo> uno = UnLoteSolo(Lotes, Series, entradas)) {
-        const long cubiertas = std::max(uno->unidades, DelRemito);
-        if (!(Currency::FromEntero(cubiertas) < Cantidad)) return {Lotes, Series};
+        const long cubiertas = uno->unidades;
         QString lista = QStringLiteral("|");
         for (long u = 0; Currency::FromEntero(u) < Cantidad; ++u)
             lista += (u < cubiertas ? uno->lote : QStringLiteral("-")) + u'|';
@@ -106,12 +103,11 @@ bool EntradasCubren(const QString& Lotes, const QString& Series, const Currency&
            ListasCubren(Lotes, Series, Cantidad.ToDouble());
 }
 
-// Whether the lists have the one entry a row the dialog shows for the quantity (its rows: the
-// quantity rounded half to even), as every list it gives back accepted has.
+// Whether the lists have the one entry a row the dialog shows for the quantity, as every list it
+// gives back accepted has.
 bool UnaEntradaPorFila(const QString& Lotes, const QString& Series, const Currency& Cantidad) {
-    const double filas = std::nearbyint(Cantidad.ToDouble() + 1) - 1;
     const long entradas = EntradasDe(Lotes, Series);
-    return entradas > 0 && static_cast<double>(entradas) == filas;
+    return entradas > 0 && entradas == FilasDeCantidad(Cantidad.ToDouble());
 }
 
 }  // namespace
@@ -258,29 +254,23 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
             // from: the save would refuse it, copies too.
             CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(), seriesAntes,
                                      lotesAntes, series, lotes, serie, lote, false, 0, false);
-            // What the dialog answers is the line's; lists it gives back as they were (a cancelled
-            // dialog: those of an earlier quantity) stay while they make up its quantity, and
-            // otherwise only as far as they give no unit a lot or serial it did not come with. The
-            // note's one lot covers its whole line; what a dialog gave, one entry a unit (a list
-            // given back as it was with a row a unit may have been accepted as shown), covers only
-            // as many units as it has entries, one lot repeated too.
+            // What the dialog answers is the line's. Lists it gives back as they were (a cancelled
+            // dialog: those of an earlier quantity) stay while they make up its quantity. Otherwise,
+            // where a dialog of the line was accepted, only as far as what it gave says of each unit:
+            // a lot never covers more units than that dialog gave it, nor more than arrived (a list
+            // given back as it was with a row a unit may have been accepted as shown). Where none
+            // was, the lists are still the note's: its entries cover what it sent (the save gives
+            // the units beyond none), and fewer units than they name are told apart only by one
+            // lot for the whole line.
             std::set<long>& delDialogo = detalle_.ListasDelDialogo();
+            const bool aceptada = delDialogo.count(fila) != 0;
             const bool devueltas = series == seriesAntes.trimmed() && lotes == lotesAntes.trimmed();
-            const bool cubren = delDialogo.count(fila) != 0
-                                    ? EntradasCubren(lotes, series, Cantidad)
-                                    : ListasCubren(lotes, series, Cantidad.ToDouble());
             if (!devueltas || UnaEntradaPorFila(lotes, series, Cantidad)) delDialogo.insert(fila);
-            // The note's own one lot covers the units the note sent, and no more.
-            long delRemito = 0;
-            const QString loteRemito = detalle_.LotesDelRemito(fila);
-            const std::optional<LoteSolo> remito =
-                UnLoteSolo(loteRemito, QString(), EntradasDe(loteRemito, QString()));
-            const std::optional<LoteSolo> suyo = UnLoteSolo(lotes, series, EntradasDe(lotes, series));
-            if (remito && suyo && IgualesRecortados(remito->lote, suyo->lote))
-                delRemito = static_cast<long>(CantidadDeCelda(Celda(g, fila, col::CantidadCpte)).ToDouble());
-            const bool deMas = suyo && Currency::FromEntero(std::max(suyo->unidades, delRemito)) < Cantidad;
-            if (devueltas && (!cubren || deMas)) {
-                const ListasDeFila quedan = ListasQueQuedan(lotes, series, Cantidad, delRemito);
+            const bool cubren = aceptada ? EntradasCubren(lotes, series, Cantidad)
+                                         : ListasCubren(lotes, series, Cantidad.ToDouble()) ||
+                                               CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < Cantidad;
+            if (devueltas && !cubren) {
+                const ListasDeFila quedan = ListasQueQuedan(lotes, series, Cantidad);
                 series = quedan.Series;
                 lotes = quedan.Lotes;
             }

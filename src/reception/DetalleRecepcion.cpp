@@ -55,7 +55,6 @@ void DetalleRecepcion::EncolumnarGrillas() {
     articulos_.clear();
     ventasTecleadas_.clear();
     listasDelDialogo_.clear();
-    lotesDelRemito_.clear();
     consolidadas_.Olvida();
     const long oculta = estado_.Visualizando ? 0 : 1000;
     using detalle::ColumnaGrilla;
@@ -159,7 +158,6 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     const bool conSeries = ConvierteBooleano(articulo->usaSerie.trimmed(), false);
     const QString lotes = Texto(Lineas, "Nro_Lote").trimmed();
     pon(col::NroLote, conSeries ? lotes : ClsCmnCptes::LotesSinSeries(lotes));
-    lotesDelRemito_[r] = g.TextMatrix(r, col::NroLote);
     if (conSeries && !EsTalleDeFila(articulo->usaTalle))
         pon(col::NroSerie, Texto(Lineas, "Nro_Serie").trimmed());
     pon(col::InsumosPorPorcentaje, articulo->insumosPorPorcentaje);

@@ -104,14 +104,10 @@ class DetalleRecepcion {
     // The rows of the per-voucher grid whose quantity in sales units the operator typed after
     // their last change of received quantity: that weight stands; any other follows the quantity.
     std::set<long>& VentasTecleadas() { return ventasTecleadas_; }
-    // The rows whose lists the operator's lot and serial dialog gave: one entry a unit, never the
-    // note's one lot for the whole line.
+    // The rows whose lists the operator's lot and serial dialog gave (accepted, one entry a unit):
+    // their lots cover no more than it gave them. The others still hold their note's lists, whose
+    // entries cover what the note sent.
     std::set<long>& ListasDelDialogo() { return listasDelDialogo_; }
-    // The lot list each row's note line came with, as the row loaded it.
-    QString LotesDelRemito(long Fila) const {
-        const auto it = lotesDelRemito_.find(Fila);
-        return it == lotesDelRemito_.end() ? QString() : it->second;
-    }
 
   private:
     // The header row of a note: the layout's empty row for the first, a new row after that.
@@ -143,7 +139,6 @@ class DetalleRecepcion {
     detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
     std::set<long> ventasTecleadas_;
     std::set<long> listasDelDialogo_;
-    std::map<long, QString> lotesDelRemito_;
 };
 
 }  // namespace recepcion

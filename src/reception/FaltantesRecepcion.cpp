@@ -86,10 +86,11 @@ ListasFaltantes Listas(const std::vector<Unidad>& unidades) {
 }
 
 // The lots of the missing units that take no serial (`Resto`): the note's entries left, when they
-// are what is missing, or their one lot when they name only one; else, when the note cannot tell,
-// the row's own lots when they make it up. Empty: without lots.
+// are what is missing, or their one lot when they name only one. Otherwise which of them went
+// missing is not known: none (never the lot a received row came with, which the note did not send
+// those units with). Empty: without lots.
 std::vector<std::pair<QString, Currency>> LotesDelResto(const std::vector<EntradaRemito>& Entradas,
-                                                        const QString& Propios, const Currency& Resto) {
+                                                        const Currency& Resto) {
     if (!(Resto > Currency())) return {};
     std::vector<std::pair<QString, Currency>> lotes;
     Currency quedan;
@@ -103,12 +104,7 @@ std::vector<std::pair<QString, Currency>> LotesDelResto(const std::vector<Entrad
     if (quedan == Resto) return lotes;
     if (distintos.size() == 1 && !lotes.front().first.isEmpty() && quedan > Resto)
         return {{lotes.front().first, Resto}};
-    lotes.clear();
-    for (const EntradaDeLista& e : EntradasDeListas(Propios, QString(), Resto.ToDouble())) {
-        if (e.Lote.isEmpty()) return {};
-        lotes.emplace_back(e.Lote, Currency::FromDouble(e.Cantidad));
-    }
-    return lotes;
+    return {};
 }
 
 // The units of the entries, one each; none when an entry takes a part of a unit.
@@ -173,8 +169,27 @@ ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, con
 
 ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
                              const QString& LotesRemito, const QString& SeriesRemito,
-                             const Currency& Recibida) {
-    if (!Talles) return {Lotes, Series};
+                             const Currency& Recibida, const Currency& Enviada, bool DelRemito) {
+    if (!Talles) {
+        const bool suyas = DelRemito && !(Lotes.trimmed().isEmpty() && Series.trimmed().isEmpty()) &&
+                           Lotes.trimmed() == LotesRemito.trimmed() &&
+                           Series.trimmed() == SeriesRemito.trimmed();
+        if (!suyas || !(Enviada > Currency()) || !(Recibida > Enviada)) return {Lotes, Series};
+        // The note's entries for what it sent, each with its quantity; the rest came beyond them.
+        ListasDeFila l{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")};
+        bool conSeries = false;
+        for (const EntradaDeLista& e : EntradasDeListas(LotesRemito, SeriesRemito, Enviada.ToDouble())) {
+            l.Lotes += (e.Lote.isEmpty() ? QStringLiteral("-") : e.Lote) + u'|';
+            l.Series += (e.Serie.isEmpty() ? QStringLiteral("-") : e.Serie) + u'|';
+            l.Cantidades += Currency::FromDouble(e.Cantidad).ToString() + u'|';
+            conSeries = conSeries || !e.Serie.isEmpty();
+        }
+        l.Lotes += QStringLiteral("-|");
+        l.Series += QStringLiteral("-|");
+        l.Cantidades += (Recibida - Enviada).ToString() + u'|';
+        if (!conSeries) l.Series.clear();
+        return l;
+    }
     const bool delRemito = !Lotes.trimmed().isEmpty() &&
                            Lotes.trimmed().compare(LotesRemito.trimmed(), Qt::CaseInsensitive) == 0;
     const QString cantidades = delRemito ? SeriesRemito : QString();
@@ -217,7 +232,7 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
             if (!e.Serie.isEmpty()) nombradas[Llave(f.Articulo)].insert(Llave(e.Serie));
         }
         if (f.Recibida > Currency())
-            recibidas[i] = EntradasDeListas(f.Lotes, f.Series, f.Recibida.ToDouble(), f.Talles);
+            recibidas[i] = EntradasDeListas(f.Lotes, f.Series, f.Recibida.ToDouble(), f.Talles, f.Cantidades);
         for (const EntradaDeLista& e : recibidas[i])
             if (!e.Serie.isEmpty()) tomadas[Llave(f.Articulo)].insert(Llave(e.Serie));
     }
@@ -234,41 +249,64 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
         for (const auto& [deposito, unidades] : depositos)
             if (unidades > Currency()) tenidas.insert(serie);
 
-    // Per article, the serials its notes name that the reception does not take in, each once, in
-    // the order of the rows.
+    std::vector<long> faltan(n, 0);
+    for (size_t i = 0; i < n; ++i) faltan[i] = Unidades(Filas[i].Enviada - Filas[i].Recibida);
+    // The rows whose note names each serial ("article\nserial").
+    QHash<QString, QSet<size_t>> nombradaEn;
+    for (size_t i = 0; i < n; ++i)
+        for (const EntradaRemito& e : remito[i])
+            if (!e.serie.isEmpty()) nombradaEn[Llave(Filas[i].Articulo) + u'\n' + Llave(e.serie)].insert(i);
+
+    // Per article, the serials its notes name that the reception does not take in, each once: a
+    // serial named by two notes is one serial, the first row that misses units naming it its own
+    // (else the first naming it), in the order of the rows.
     QHash<QString, std::vector<EnPozo>> pozo;
-    for (size_t i = 0; i < n; ++i) {
-        const QString articulo = Llave(Filas[i].Articulo);
-        std::vector<EnPozo>& suyas = pozo[articulo];
-        for (size_t j = 0; j < remito[i].size(); ++j) {
-            const EntradaRemito& e = remito[i][j];
-            if (e.serie.isEmpty() || tomadas.value(articulo).contains(Llave(e.serie))) continue;
-            if (std::any_of(suyas.begin(), suyas.end(),
-                            [&](const EnPozo& p) { return Llave(p.serie) == Llave(e.serie); }))
-                continue;
-            suyas.push_back({e.serie, e.lote, i, j});
+    for (const bool conFaltante : {true, false})
+        for (size_t i = 0; i < n; ++i) {
+            if (conFaltante && faltan[i] <= 0) continue;
+            const QString articulo = Llave(Filas[i].Articulo);
+            std::vector<EnPozo>& suyas = pozo[articulo];
+            for (size_t j = 0; j < remito[i].size(); ++j) {
+                const EntradaRemito& e = remito[i][j];
+                if (e.serie.isEmpty() || tomadas.value(articulo).contains(Llave(e.serie))) continue;
+                if (std::any_of(suyas.begin(), suyas.end(),
+                                [&](const EnPozo& p) { return Llave(p.serie) == Llave(e.serie); }))
+                    continue;
+                suyas.push_back({e.serie, e.lote, i, j});
+            }
         }
-    }
 
     // The serials of each row's missing units: its own note's, when they are as many as it misses
-    // beside the units its note sent without a serial (a serial met again on the line is one) that
-    // no unit received without a serial took; then, for the rows still without, the article's
-    // others, when they are as many as those rows miss together. Otherwise which of them went
-    // missing is not known: none.
+    // beside the units its note sent without a serial that no unit received without a serial took:
+    // a serial met again on the line, one another line took in, or one another note names and
+    // takes for its own missing unit, is such a unit (a serial is one unit: the other note's unit
+    // goes without it). Then, for the rows still without, the article's others, when they are as
+    // many as those rows miss together. Otherwise which of them went missing is not known: none.
     std::vector<std::vector<const EnPozo*>> asignadas(n);
     // A line whose missing units its own note accounts for (its serials, or units it sent without
     // one) takes none of the article's others, even where none of them is a serial.
     std::vector<bool> cuadrada(n, false);
-    std::vector<long> faltan(n, 0);
-    for (size_t i = 0; i < n; ++i) faltan[i] = Unidades(Filas[i].Enviada - Filas[i].Recibida);
     for (size_t i = 0; i < n; ++i) {
         if (faltan[i] <= 0) continue;
+        const QString articulo = Llave(Filas[i].Articulo);
         std::vector<EnPozo*> propias;
-        for (EnPozo& p : pozo[Llave(Filas[i].Articulo)])
+        for (EnPozo& p : pozo[articulo])
             if (p.fila == i && !p.tomada) propias.push_back(&p);
+        QSet<QString> suyas;  // the serials this row received
+        for (const EntradaDeLista& e : recibidas[i])
+            if (!e.Serie.isEmpty()) suyas.insert(Llave(e.Serie));
+        // An entry whose serial another note names too, and whose line took it in or takes it for
+        // its own missing unit: the one serial goes with that unit.
+        const auto deOtra = [&](const EntradaRemito& e) {
+            const QSet<size_t>& filas = nombradaEn.value(articulo + u'\n' + Llave(e.serie));
+            if (filas.size() < 2) return false;
+            if (tomadas.value(articulo).contains(Llave(e.serie))) return !suyas.contains(Llave(e.serie));
+            return std::none_of(propias.begin(), propias.end(),
+                                [&](const EnPozo* p) { return Llave(p->serie) == Llave(e.serie); });
+        };
         Currency sinSerie;
         for (const EntradaRemito& e : remito[i])
-            if (e.serie.isEmpty()) sinSerie += e.resta;
+            if (e.serie.isEmpty() || deOtra(e)) sinSerie += e.resta;
         for (const EntradaDeLista& e : recibidas[i])
             if (e.Serie.isEmpty()) sinSerie -= Currency::FromDouble(e.Cantidad);
         const long otras = sinSerie > Currency() ? Unidades(sinSerie) : 0;
@@ -333,7 +371,7 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
             unidades.push_back({p->lote, tenida ? QString() : p->serie});
         }
         const Currency resto = falta - Currency::FromEntero(static_cast<long>(asignadas[i].size()));
-        const std::vector<std::pair<QString, Currency>> lotes = LotesDelResto(entradas, f.Lotes, resto);
+        const std::vector<std::pair<QString, Currency>> lotes = LotesDelResto(entradas, resto);
         if (Unidades(resto) < 0) {
             // A part of a unit: in one entry, only when one lot takes it all.
             if (unidades.empty() && lotes.size() == 1) r[i].Lotes = u'|' + lotes.front().first + u'|';

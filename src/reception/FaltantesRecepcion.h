@@ -13,10 +13,12 @@
 
 namespace recepcion {
 
-// The lists a reception's row posts with.
+// The lists a reception's row posts with, and, where its entries do not take one unit each, the
+// quantity of each (`EntradasDeListas` reads them so).
 struct ListasDeFila {
     QString Lotes;
     QString Series;
+    QString Cantidades = QString();
 };
 
 // A note line's lists as the reception reads them, for an article that takes serials (`Series`) or
@@ -27,15 +29,18 @@ struct ListasDeFila {
 ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, const QString& SeriesRemito);
 
 // What a reception's row posts with, from its own lists (`Lotes`, `Series`: the note's lots it
-// kept, or the lot dialog's) and its note line's. Any row but a size line: its own. A line of an
-// article with sizes keeps its sizes; when they are the note's it takes the note's quantities of
-// them (the grid never carries them), and its second list, the serial dialog's, is serials, never
-// quantities: each received unit then takes, in order, its size (as the note's sizes and
-// quantities give them) joined by Chr(255) to the serial typed in the same place, one unit an
-// entry (`EntradasDeListas` reads them so).
+// kept, or the lot dialog's) and its note line's. Any row but a size line: its own; where they are
+// still the note's (`DelRemito`: no lot dialog of the row was accepted) and more arrived than the
+// note sent (`Enviada`), the note's entries take what it sent, fraction included, and the units
+// beyond go without them. A line of an article with sizes keeps its sizes; when they are the note's
+// it takes the note's quantities of them (the grid never carries them), and its second list, the
+// serial dialog's, is serials, never quantities: each received unit then takes, in order, its size
+// (as the note's sizes and quantities give them) joined by Chr(255) to the serial typed in the same
+// place, one unit an entry (`EntradasDeListas` reads them so).
 ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
                              const QString& LotesRemito, const QString& SeriesRemito,
-                             const ado::Currency& Recibida);
+                             const ado::Currency& Recibida, const ado::Currency& Enviada = ado::Currency(),
+                             bool DelRemito = false);
 
 // An article row of the reception, with its note line's entries.
 struct FilaFaltante {
@@ -45,6 +50,7 @@ struct FilaFaltante {
     // What the row received, as its stock row posts it (`ListasRecibidas`).
     QString Lotes;
     QString Series;
+    QString Cantidades;
     // What its note line names; both empty when the row has no line of its own.
     QString LotesRemito;
     QString SeriesRemito;

@@ -12,6 +12,7 @@
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/DetalleCptes.h"
 #include "vouchers/GrillasDetalle.h"
+#include "vouchers/Stock.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -222,7 +223,9 @@ bool DocumentoTransferencia::Datosvalidos() {
             // The sizes beside the serials stay theirs.
             if (!(talles && series && !lotes)) MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);
         };
-        if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != unidades) {
+        // One lot entry a row of the lot dialog: a unit each, the last taking a fraction.
+        const long filas = FilasDeCantidad(unidades);
+        if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas) {
             pide(talles);
             // The lots given say what their boxes hold (the collector brings none): the units
             // follow them, as in the cell.
@@ -236,7 +239,7 @@ bool DocumentoTransferencia::Datosvalidos() {
             if (Estado.HuboError) return false;
         }
         // Never posted with fewer or more lots or serials than units: the operator is told which line.
-        if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != unidades)
+        if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas)
             return rechaza(
                 QStringLiteral("Los lotes cargados no coinciden con la cantidad a transferir del artículo ") +
                 linea + ".");

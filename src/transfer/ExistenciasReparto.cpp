@@ -6,6 +6,7 @@
 #include "transfer/ExistenciasInterno.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/DetalleCptes.h"
+#include "vouchers/Stock.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -66,8 +67,15 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
     } else if (lotes.size() == 1) {
         agrega(lotes[0], QString(), Cantidad);
     } else {
-        // One entry per unit (the lot dialog's): each lot with the units that name it.
-        for (const QString& l : lotes) agrega(propio(l), QString(), Currency::FromEntero(1));
+        // One entry per unit (the lot dialog's): each lot with the units that name it; of a
+        // quantity with a fraction (a weight under a lot) the last row takes that fraction.
+        const long filas = FilasDeCantidad(Cantidad.ToDouble());
+        Currency resta = Cantidad;
+        for (size_t i = 0; i < lotes.size(); ++i) {
+            const bool fraccion = static_cast<long>(lotes.size()) == filas && i + 1 == lotes.size();
+            agrega(propio(lotes[i]), QString(), fraccion ? resta : Currency::FromEntero(1));
+            resta -= Currency::FromEntero(1);
+        }
     }
     return entradas;
 }

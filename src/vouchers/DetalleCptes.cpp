@@ -126,15 +126,12 @@ std::optional<Currency> CantidadCalculada(double Valor) {
 }
 
 QString RechazoDeFraccion(const FlexGrid& Detalle, long Fila, const Currency& Cantidad) {
-    const auto bandera = [&](long c) {
-        return ConvierteBooleano(Detalle.TextMatrix(Fila, c).trimmed(), false);
-    };
-    if (Cantidad.Raw() % Currency::kEscala == 0 || !(bandera(col::PideLote) || bandera(col::PideSerie)))
+    if (Cantidad.Raw() % Currency::kEscala == 0 ||
+        !ConvierteBooleano(Detalle.TextMatrix(Fila, col::PideSerie).trimmed(), false))
         return QString();
-    // The lot dialog takes one entry per unit: a fraction could never be made up by them.
+    // A serial is one unit; a weight under a lot takes its fraction in the lot dialog's last row.
     return QStringLiteral(
-        "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar "
-        "decimales.");
+        "Una línea con series mueve unidades enteras: la cantidad no puede llevar decimales.");
 }
 
 std::optional<double> CoeficienteDeUnidades(const QString& Operador, const Currency& Cantidad,

@@ -77,8 +77,8 @@ const QString& RechazoDeCantidad(const QString& Texto);
 // A quantity the lines compute (a weight from a quantity and a coefficient), when it is below the
 // largest; nothing otherwise.
 std::optional<ado::Currency> CantidadCalculada(double Valor);
-// A line with lots or serials (columns 9 and 10) moves whole units: the refusal of a fraction on
-// such a line, or nothing.
+// A line with serials (column 10) moves whole units: the refusal of a fraction on such a line, or
+// nothing. A line of lots alone takes one (a weight received under a lot).
 QString RechazoDeFraccion(const controles::FlexGrid& Detalle, long Fila, const ado::Currency& Cantidad);
 // The coefficient of a line whose `Cantidad` line units are `Unidades` sales units, as the sales
 // columns read it: a line unit is `coefficient` sales units ("*": one sales unit is `coefficient`

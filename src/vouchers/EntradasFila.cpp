@@ -10,6 +10,7 @@
 #include "vouchers/PosteoStock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using Dovrant2::Utilidades;
@@ -55,9 +56,9 @@ struct ListasDeLinea {
     std::vector<QString> series;
     long entradas = 0;
     QString loteUnico;  // the one lot named, when every lot named is alike
-    long hastaElLote = 0;  // the entries up to the last one naming a lot
     bool variosLotes = false;
     bool conSeries = false;
+    bool conBlancos = false;  // an entry names no lot: a unit that came without one
 };
 
 ListasDeLinea LeeListas(const QString& Lotes, const QString& Series) {
@@ -84,8 +85,8 @@ ListasDeLinea LeeListas(const QString& Lotes, const QString& Series) {
         serie = limpia(serie);
         if (lote.isEmpty()) lote = limpia(suyo);
         if (serie.isEmpty()) serie = limpia(suya);
+        l.conBlancos = l.conBlancos || lote.isEmpty();
         if (!lote.isEmpty()) {
-            l.hastaElLote = i + 1;
             if (l.loteUnico.isEmpty())
                 l.loteUnico = lote;
             else if (l.loteUnico.compare(lote, Qt::CaseInsensitive) != 0)
@@ -99,16 +100,14 @@ ListasDeLinea LeeListas(const QString& Lotes, const QString& Series) {
     return l;
 }
 
-// The quantities of a size line's second list, one per size; none when the list does not fit the
-// sizes: another count of entries, or an entry that is no quantity (a serial, a blank).
-std::optional<std::vector<ado::Currency>> CantidadesDeTalles(const QString& Talles,
-                                                             const QString& Cantidades) {
-    std::vector<QString> talles;
+// A list of quantities, one for each of `Entradas` entries; none when it does not fit them: another
+// count of entries, or an entry that is no quantity (a serial, a blank).
+std::optional<std::vector<ado::Currency>> CantidadesDeLista(const QString& Cantidades, long Entradas) {
     std::vector<QString> cantidades;
-    const long n = ClsCmnCptes::DescomponeSerieLote(Talles, talles);
-    if (n == 0 || ClsCmnCptes::DescomponeSerieLote(Cantidades, cantidades) != n) return std::nullopt;
+    if (Entradas == 0 || ClsCmnCptes::DescomponeSerieLote(Cantidades, cantidades) != Entradas)
+        return std::nullopt;
     std::vector<ado::Currency> r;
-    for (long i = 0; i < n; ++i) {
+    for (long i = 0; i < Entradas; ++i) {
         bool numero = false;
         const double q = cantidades[static_cast<size_t>(i)].trimmed().toDouble(&numero);
         if (!numero || !(q >= 0)) return std::nullopt;
@@ -117,10 +116,50 @@ std::optional<std::vector<ado::Currency>> CantidadesDeTalles(const QString& Tall
     return r;
 }
 
+// The quantities of a size line's second list, one per size.
+std::optional<std::vector<ado::Currency>> CantidadesDeTalles(const QString& Talles,
+                                                             const QString& Cantidades) {
+    std::vector<QString> talles;
+    return CantidadesDeLista(Cantidades, ClsCmnCptes::DescomponeSerieLote(Talles, talles));
+}
+
+// Each entry with its own quantity, in order, while the line has units left; a serial is one unit,
+// the rest of its entry going without it, and a serial met again goes without it. The units beyond
+// go without a lot or serial.
+std::vector<EntradaDeLista> EntradasConCantidades(const std::vector<QString>& Lotes,
+                                                  const std::vector<QString>& Series,
+                                                  const std::vector<ado::Currency>& Cantidades,
+                                                  const ado::Currency& Total) {
+    using ado::Currency;
+    const double signo = Total < Currency() ? -1 : 1;
+    const Currency uno = Currency::FromEntero(1);
+    Currency resta = Total < Currency() ? Currency() - Total : Total;
+    std::vector<EntradaDeLista> entradas;
+    QStringList tomadas;
+    for (size_t i = 0; i < Lotes.size() && i < Cantidades.size() && resta > Currency(); ++i) {
+        const Currency q = Cantidades[i] < resta ? Cantidades[i] : resta;
+        if (!(q > Currency())) continue;
+        QString serie = i < Series.size() ? Series[i] : QString();
+        if (tomadas.contains(serie, Qt::CaseInsensitive))
+            serie.clear();
+        else if (!serie.isEmpty())
+            tomadas << serie;
+        if (!serie.isEmpty() && q > uno) {
+            entradas.push_back({Lotes[i], serie, signo});
+            entradas.push_back({Lotes[i], QString(), signo * (q - uno).ToDouble()});
+        } else {
+            entradas.push_back({Lotes[i], serie, signo * q.ToDouble()});
+        }
+        resta -= q;
+    }
+    if (resta > Currency()) entradas.push_back({QString(), QString(), signo * resta.ToDouble()});
+    return entradas;
+}
+
 }  // namespace
 
 std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad,
-                                             bool Talles) {
+                                             bool Talles, const QString& Cantidades) {
     using ado::Currency;
     const Currency total = Currency::FromDouble(Cantidad);
     if (total == Currency()) return {};
@@ -130,51 +169,22 @@ std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString
         const std::optional<std::vector<Currency>> cantidades = CantidadesDeTalles(Lotes, Series);
         const ListasDeLinea l = LeeListas(Lotes, QString());
         if (!cantidades || !l.variosLotes) return EntradasDeListas(Lotes, QString(), Cantidad);
-        const double signo = total < Currency() ? -1 : 1;
-        const Currency uno = Currency::FromEntero(1);
-        Currency resta = total < Currency() ? Currency() - total : total;
-        std::vector<EntradaDeLista> entradas;
-        QStringList tomadas;
-        for (size_t i = 0; i < l.lotes.size() && resta > Currency(); ++i) {
-            const Currency q = (*cantidades)[i] < resta ? (*cantidades)[i] : resta;
-            if (!(q > Currency())) continue;
-            // A size joined to a serial is one unit of that size with its serial (a serial met
-            // again goes without it); the size's units beyond the first go without one.
-            QString serie = l.series[i];
-            if (tomadas.contains(serie, Qt::CaseInsensitive))
-                serie.clear();
-            else if (!serie.isEmpty())
-                tomadas << serie;
-            if (!serie.isEmpty() && q > uno) {
-                entradas.push_back({l.lotes[i], serie, signo});
-                entradas.push_back({l.lotes[i], QString(), signo * (q - uno).ToDouble()});
-            } else {
-                entradas.push_back({l.lotes[i], serie, signo * q.ToDouble()});
-            }
-            resta -= q;
-        }
-        if (resta > Currency()) entradas.push_back({QString(), QString(), signo * resta.ToDouble()});
-        return entradas;
+        return EntradasConCantidades(l.lotes, l.series, *cantidades, total);
     }
     const ListasDeLinea l = LeeListas(Lotes, Series);
-    if (!l.conSeries && !l.variosLotes) {
-        // One lot for the whole line, however many times it was typed; given one entry a unit
-        // with blank entries last, only for the units before them: those after came without it.
-        const Currency dadas = Currency::FromEntero(l.hastaElLote);
-        const Currency unidades = total < Currency() ? Currency() - total : total;
-        if (l.loteUnico.isEmpty() || l.hastaElLote == l.entradas ||
-            Currency::FromEntero(l.entradas) != unidades)
-            return {{l.loteUnico, QString(), total.ToDouble()}};
-        const double signo = total < Currency() ? -1 : 1;
-        return {{l.loteUnico, QString(), signo * dadas.ToDouble()},
-                {QString(), QString(), signo * (unidades - dadas).ToDouble()}};
-    }
+    if (const std::optional<std::vector<Currency>> cantidades = CantidadesDeLista(Cantidades, l.entradas))
+        return EntradasConCantidades(l.lotes, l.series, *cantidades, total);
+    // One lot for the whole line, however many times it was typed: a list of one entry, or every
+    // entry naming it. An entry naming none is a unit that came without it, wherever it stands.
+    if (!l.conSeries && !l.variosLotes && (l.loteUnico.isEmpty() || l.entradas <= 1 || !l.conBlancos))
+        return {{l.loteUnico, QString(), total.ToDouble()}};
     const double signo = total < Currency() ? -1 : 1;
     const Currency uno = Currency::FromEntero(1);
     Currency resta = total < Currency() ? Currency() - total : total;
     std::vector<EntradaDeLista> entradas;
     QStringList tomadas;
     for (size_t i = 0; i < l.lotes.size() && resta > Currency(); ++i) {
+        // One unit an entry; the last of a quantity with a fraction takes that fraction.
         const Currency q = resta < uno ? resta : uno;
         QString serie = l.series[i];
         // A serial is one unit: met again, the unit goes without it.
@@ -189,16 +199,31 @@ std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString
     }
     // Beyond the lists no entry names a lot (a single lot alone for the whole line returned above).
     if (resta > Currency()) entradas.push_back({QString(), QString(), signo * resta.ToDouble()});
-    return entradas;
+    if (l.conSeries || l.variosLotes) return entradas;
+    // One lot with units that came without it: the units of each run in one entry.
+    std::vector<EntradaDeLista> tramos;
+    for (const EntradaDeLista& e : entradas)
+        if (!tramos.empty() && tramos.back().Lote.compare(e.Lote, Qt::CaseInsensitive) == 0)
+            tramos.back().Cantidad =
+                (Currency::FromDouble(tramos.back().Cantidad) + Currency::FromDouble(e.Cantidad)).ToDouble();
+        else
+            tramos.push_back(e);
+    return tramos;
+}
+
+long FilasDeCantidad(double Cantidad) {
+    if (!(Cantidad > 0)) return 0;
+    const ado::Currency q = ado::Currency::FromDouble(Cantidad);
+    const long enteras = static_cast<long>(q.Raw() / ado::Currency::kEscala);
+    return q.Raw() % ado::Currency::kEscala == 0 ? enteras : enteras + 1;
 }
 
 bool ListasCubren(const QString& Lotes, const QString& Series, double Cantidad) {
-    using ado::Currency;
     const ListasDeLinea l = LeeListas(Lotes, Series);
     if (l.entradas == 0) return false;
-    if (!l.conSeries && !l.variosLotes && !l.loteUnico.isEmpty() && l.hastaElLote == l.entradas) return true;
-    const Currency total = Currency::FromDouble(Cantidad);
-    return Currency::FromEntero(l.entradas) >= total && Currency::FromEntero(l.entradas - 1) < total;
+    if (!l.conSeries && !l.variosLotes && !l.loteUnico.isEmpty() && (l.entradas == 1 || !l.conBlancos))
+        return true;
+    return l.entradas == FilasDeCantidad(std::abs(Cantidad));
 }
 
 QString PosteoStock::Entrada(long columna) const {
@@ -292,7 +317,8 @@ void PosteoStock::IniciaFila(long fila) {
     entradasLinea_.clear();
     if (porEntradas_)
         entradasLinea_ =
-            EntradasDeListas(lotes, series, cantidadGrilla_, Articulo(Celda(GrillaArticulos::Codigo)).talle);
+            EntradasDeListas(lotes, series, cantidadGrilla_, Articulo(Celda(GrillaArticulos::Codigo)).talle,
+                             Celda(GrillaArticulos::CantidadesEntradas));
 }
 
 bool PosteoStock::CalculaEntrada() {

@@ -59,6 +59,10 @@ constexpr long Perecedero = 46;  // the lot is an expiry date
 // quantities. Blank: the line's own entries leave the origin.
 constexpr long LotesOrigen = 47;
 constexpr long CantidadesOrigen = 48;
+// A reception's incoming row whose entries do not take one unit each: the quantity of each entry of
+// its lot and serial lists (the note's entries taking what the note sent, the units received beyond
+// it in an entry of their own). Blank: the lists as they read.
+constexpr long CantidadesEntradas = 48;
 // How the origin deposit writes each entry that leaves it, where it is not as the program writes
 // (another program's lot without the blanks that right-align it, '' for none): per entry of the
 // origin's pass, its lot and its serial each as "N" (NULL), the count of its leading blanks, or

@@ -101,16 +101,20 @@ struct EntradaDeLista {
 
 // The entries a line of Cantidad stands for, with these lot and serial lists (the lot dialog's,
 // one entry per unit, or what a note names) and none of the lot, serial, size or expiry flags set:
-// what the incoming posting writes for a reception's line. Lots named alone and all alike (blanks
-// and repeats aside) take every unit in one entry; given one entry a unit with blank entries last
-// (as many entries as units), only the units before the blanks, the others going without a lot.
-// Otherwise each entry of the lists is one unit, the n-th lot beside the n-th serial: each unit
-// takes only the lot its own entry names (the lot before Chr(255) in a joined entry), so a serial
-// whose entry names none goes without one; a blank entry ("-") is a unit without either, and a
-// serial met before on the line a unit without a serial (a serial is one unit). The units beyond
-// the lists go as one entry without them. The entries always add up to Cantidad; none for 0.
-// Either list may come in the marked form (`ClsCmnCptes::LeeEntradaMarcada`): an entry's end mark
-// is dropped, and an entry joined to its serial by Chr(255) gives both. No handler.
+// what the incoming posting writes for a reception's line. A lot named alone for the whole line (a
+// list of one entry, or every entry naming that lot) takes every unit in one entry. Otherwise each
+// entry of the lists is one unit (the last entry of a quantity with a fraction takes that
+// fraction), the n-th lot beside the n-th serial: each unit takes only the lot its own entry names
+// (the lot before Chr(255) in a joined entry), so a blank entry ("-") is a unit without a lot
+// wherever it stands, and a serial whose entry names none goes without one; a serial met before on
+// the line is a unit without a serial (a serial is one unit). The units beyond the lists go as one
+// entry without them. The entries always add up to Cantidad; none for 0. Either list may come in
+// the marked form (`ClsCmnCptes::LeeEntradaMarcada`): an entry's end mark is dropped, and an entry
+// joined to its serial by Chr(255) gives both. No handler.
+//
+// `Cantidades`, when it has one quantity for each entry of the lists, gives each entry its own
+// quantity (a serial still one unit, the rest of its entry without it): the note's entries taking
+// what the note sent, with the units received beyond it in an entry of their own.
 //
 // An article with sizes (`Talles`) travels with each size's quantity in the second list (sizes
 // |M-AZUL-U|L-ROJO-H| with |2|1|): each size then takes, in order, as many units as it names in
@@ -120,8 +124,13 @@ struct EntradaDeLista {
 // reception's rows of an article with sizes and serials: |M-AZUL-U<255>S1|L-ROJO-H<255>S2| with
 // |1|1|): such an entry is one unit of its size with that serial; its second list never is one.
 std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString& Series, double Cantidad,
-                                             bool Talles = false);
+                                             bool Talles = false, const QString& Cantidades = QString());
 
-// Whether the lists make up the quantity: an entry for every unit and none beyond, or lots named
-// alone and all alike, which take any quantity. Empty lists make up none.
+// The rows the lot dialog shows for a quantity, one entry a row: one a unit, the last of a
+// quantity with a fraction taking that fraction.
+long FilasDeCantidad(double Cantidad);
+
+// Whether the lists make up the quantity: an entry for every unit and none beyond (the rows the
+// lot dialog shows for it), or a lot named alone for the whole line, which takes any quantity.
+// Empty lists make up none.
 bool ListasCubren(const QString& Lotes, const QString& Series, double Cantidad);

@@ -63,10 +63,34 @@ class DialogoLotesySeries : public prueba::LotesySeriesPrueba {
     }
 };
 
-TEST_F(DialogoLotesySeries, FilasPorCantidadRedondeanAlPar) {
-    const std::pair<double, long> casos[] = {{3, 3}, {2.4, 2}, {2.5, 3}, {1.5, 1}, {0.4, 0}, {-2, 0}};
+// A row a unit, and one more for a fraction: every part of the quantity has its row.
+TEST_F(DialogoLotesySeries, FilasPorCantidadUnaPorUnidadYLaFraccion) {
+    const std::pair<double, long> casos[] = {{3, 3},   {2.4, 3},      {2.5, 3}, {1.5, 2},
+                                             {0.4, 1}, {10.0001, 11}, {-2, 0}};
     for (auto [cantidad, filas] : casos)
         EXPECT_EQ(FrmCargaLotesySeries::FilasParaCantidad(cantidad), filas) << cantidad;
+}
+
+// A weight under a lot: a row a unit and the last for the fraction, the fixed column showing what
+// each row takes; one lot typed in the first row covers them all.
+TEST_F(DialogoLotesySeries, UnaFraccionTieneSuFila) {
+    const auto f = Abre({2.5, false, true}, [&](FrmCargaLotesySeries& v) {
+        ASSERT_EQ(v.MSFlexGrid1->Rows(), 4);
+        EXPECT_EQ(v.MSFlexGrid1->TextMatrix(0, 0), "Cantidad");
+        EXPECT_EQ((QStringList{Celda(v, 1, 0), Celda(v, 2, 0), Celda(v, 3, 0)}),
+                  (QStringList{"1", "1", "0.5"}));
+        EXPECT_GT(v.MSFlexGrid1->ColWidth(0), 0);
+        prueba::GuardaCaptura(v, "dialogo_lotes_fraccion");
+        Escribe(v, 1, 1, "J1");
+        Pulsa(Qt::Key_F2);
+    });
+    EXPECT_EQ(f->Lotes, "|J1|J1|J1|");
+    // A whole quantity shows no such column.
+    Abre({3, false, true}, [&](FrmCargaLotesySeries& v) {
+        EXPECT_EQ(v.MSFlexGrid1->ColWidth(0), 0);
+        EXPECT_EQ(Celda(v, 1, 0), "");
+        v.CmdCancelar->click();
+    });
 }
 
 struct CasoLista {
@@ -99,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLista{"serie_tres", {3, true}, {{1, 1, "S1"}, {2, 1, "S2"}, {3, 1, " S3 "}}, "|S1|S2|S3|", ""},
         CasoLista{"lote_primera_en_blanco", {2, false, true}, {{2, 1, "L2"}}, "", "|-|L2|"},
         CasoLista{"lote_todo_en_blanco", {2, false, true}, {}, "", "|-|-|"},
-        CasoLista{"sin_filas", {0.4, false, true}, {}, "", ""},
+        CasoLista{"una_fraccion", {0.4, false, true}, {}, "", "|-|"},
+        CasoLista{"sin_filas", {-1, false, true}, {}, "", ""},
         CasoLista{
             "lote_se_copia_hacia_abajo", {3, false, true}, {{1, 1, "A7"}, {3, 1, "B1"}}, "", "|A7|A7|B1|"},
         CasoLista{"ambos_dos_columnas",
@@ -305,6 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ListasAnteriores,
     ::testing::Values(
         CasoAnterior{"sobrantes_se_avisan", {1, true, false, false, "|S1|S2|"}, {"S1"}, true},
+        // Only entries that name something are told: a blank one drops nothing.
+        CasoAnterior{"solo_se_avisa_lo_que_nombra", {1, true, false, false, "|S1|-|S2|"}, {"S1"}, true},
+        CasoAnterior{
+            "blancos_que_sobran_no_se_avisan", {2, false, true, false, "", "|L1|-|-||"}, {"L1", "-"}, false},
         CasoAnterior{"sin_barra_inicial", {2, true, false, false, "S1|S2|"}, {"S1", "S2"}, false},
         CasoAnterior{"sin_barra_final", {2, true, false, false, "|S1|S2"}, {"S1", "S2"}, false},
         CasoAnterior{"guion_se_muestra", {2, false, true, false, "", "|-|L2|"}, {"-", "L2"}, false},

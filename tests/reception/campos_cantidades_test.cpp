@@ -314,20 +314,20 @@ TEST_F(CantidadesPrueba, ElPesoQueLlenoElProgramaSigueALaCantidad) {
     EXPECT_FALSE(Operador().Pendientes());
 }
 
-// A line with lots or serials moves whole units: a fraction is refused in the cell, before any
-// dialog opens, and the line keeps what it had.
-TEST_F(CantidadesPrueba, UnaLineaConLotesOSeriesNoTomaFracciones) {
+// A line with serials moves whole units: a fraction is refused in the cell, before any dialog
+// opens, and the line keeps what it had. A line of lots alone takes one (its lot dialog gives the
+// fraction its own row).
+TEST_F(CantidadesPrueba, UnaLineaConSeriesNoTomaFracciones) {
     const std::tuple<int, const char*, const char*> casos[] = {
-        {101, "101", "1.5"},   // lots
         {102, "102", "0.5"},   // serials
-        {103, "103", "2.25"},  // both
+        {103, "103", "2.25"},  // lots and serials
     };
     for (const auto& [nota, codigo, texto] : casos) {
         SCOPED_TRACE(codigo);
         const long r = FilaDe(nota, codigo);
         const QStringList antes = {Celda(r, col::Cantidad), Celda(r, col::NroLote), Celda(r, col::NroSerie)};
         Operador().EsperaMensaje(
-            "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.",
+            "Una línea con series mueve unidades enteras: la cantidad no puede llevar decimales.",
             operador::vbOK, kTitulo);
         Escribe(r, col::Cantidad, texto);
         EXPECT_TRUE(HuboError());

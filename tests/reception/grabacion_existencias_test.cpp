@@ -170,6 +170,8 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          {{1, 1, "TV-9001"}},
          {"1||TV-9001|1", "2|||1"},
          "TV-2"},
+        // The note named no lot: what did not arrive goes without one, whatever the received
+        // units came under.
         {"lotes y series sin series del remito",
          "103",
          3,
@@ -177,7 +179,29 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "",
          "2",
          {{1, 1, "H1"}, {1, 2, "X1"}, {2, 2, "X2"}},
-         {"1|H1|X1|1", "1|H1|X2|1", "2|H1||1"}},
+         {"1|H1|X1|1", "1|H1|X2|1", "2|||1"}},
+        // A lot joined to the note's first serial, the other entries naming none (a plain entry of
+        // the lot list is a lot, the second): TV-91 arrives as sent, TV-99 and TV-93 are typed over
+        // the other rows. The unit that did not arrive is one of three that named no lot or
+        // another: it goes without one, never under the received TV-91's L1.
+        {"lote_unido_a_una_serie_y_entradas_sin_el",
+         "102",
+         4,
+         "|L1\u00FFTV-91|TV-92|-||",
+         "",
+         "3",
+         {{2, 1, "TV-99"}, {3, 1, "TV-93"}},
+         {"1|L1|TV-91|1", "1||TV-99|1", "1||TV-93|1", "2|||1"}},
+        // The same list as the note's serials: TV-92, the one serial named and not received, is
+        // the missing unit's, without a lot (its entry names none).
+        {"serie_unida_a_su_lote_y_series_sin_el",
+         "102",
+         4,
+         "",
+         "|L1\u00FFTV-91|TV-92|-||",
+         "3",
+         {{2, 1, "TV-99"}, {3, 1, "TV-93"}},
+         {"1|L1|TV-91|1", "1||TV-99|1", "1||TV-93|1", "2||TV-92|1"}},
         // The note's one lot stands beside its first serial only: the others came without one.
         {"lote y series del remito",
          "103",
@@ -299,6 +323,72 @@ TEST_F(GrabacionExistencias, UnaSerieRepetidaNoTomaLaSerieDeOtroRemito) {
               (QStringList{Remito(kNota) + "|1|TV-5|1", Remito(kNota) + "|2||1",
                            Remito(kNota + 1) + "|1|TV-3|1", Remito(kNota + 1) + "|2||1"}));
     CadaSerieUnaVezEnUnDeposito();
+}
+
+// A serial two notes name is one serial: it goes with one unit, and the other note's unit goes
+// without it; every other serial stays with its own note's missing unit. Two notes of televisions,
+// each received as the case says (0: nothing; else the dialog accepted as it shows the note's
+// serials, the first retyped).
+TEST_F(GrabacionExistencias, UnaSerieQueDosRemitosNombranEsUnaSola) {
+    struct Recepcion {
+        const char* series;    // the note's list
+        const char* recibida;  // typed
+        const char* sobran = "";
+    };
+    const struct {
+        const char* nombre;
+        Recepcion primera, segunda;
+        QStringList filas;  // "note|deposit|serial|quantity", by complement
+        int diferencias;    // the notes whose differences are asked
+    } casos[] = {
+        {"nada_de_ninguno",
+         {"|RS-1|RS-2|", "0"},
+         {"|RS-2|RS-3|", "0"},
+         {"1|2|RS-1|1", "1|2|RS-2|1", "2|2|RS-3|1", "2|2||1"},
+         2},
+        {"la_repetida_llego_en_el_otro",
+         {"|RS-1|RS-2|", "0"},
+         {"|RS-1|RS-3|", "2"},
+         {"1|2|RS-2|1", "1|2||1", "2|1|RS-1|1", "2|1|RS-3|1"},
+         1},
+        {"la_repetida_falta_en_el_primero",
+         {"|RS-1|RS-2|", "1", "RS-2"},
+         {"|RS-2|RS-3|", "0"},
+         {"1|1|RS-1|1", "1|2|RS-2|1", "2|2|RS-3|1", "2|2||1"},
+         2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        AgregaRemito(kNota, {{"102", "UN", 2, 100}});
+        AgregaRemito(kNota + 1, {{"102", "UN", 2, 100}});
+        for (const auto& [nota, r] : {std::pair{kNota, c.primera}, std::pair{kNota + 1, c.segunda}})
+            Ejecuta("UPDATE V_MV_CPTEINSUMOS SET Nro_Serie = '" + QString(r.series) +
+                    "' WHERE IDCOMPROBANTE = '" + Remito(nota) + "'");
+        Frm_Mv_Ingresorio& f = PreparaVentana({kNota, kNota + 1}, true);
+        for (const auto& [nota, r] : {std::pair{kNota, c.primera}, std::pair{kNota + 1, c.segunda}}) {
+            const QString primera = QString(r.series).section('|', 1, 1);
+            Recibe(FilaDe(nota, "102"), r.recibida,
+                   QString(r.recibida) == "0" ? std::vector<std::tuple<long, long, QString>>{}
+                                              : std::vector<std::tuple<long, long, QString>>{{1, 1, primera}},
+                   r.sobran);
+        }
+        const QString numero = Numero();
+        EsperaConfirmacion();
+        for (int i = 0; i < c.diferencias; ++i) EsperaDiferencias();
+        Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
+                                 operador::vbNo, "ATENCIÓN");
+        f.Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_FALSE(f.Estado.HuboError);
+        QStringList filas;
+        for (const QString& fila :
+             Movimientos(numero, "IdComprobante_Origen, IdDeposito, NroSerie, Cantidad"))
+            filas << QString(fila).replace(Remito(kNota) + "|", "1|").replace(Remito(kNota + 1) + "|", "2|");
+        EXPECT_EQ(filas, c.filas);
+        CadaSerieUnaVezEnUnDeposito();
+    }
 }
 
 // A serial any deposit holds is not taken in again, by whichever deposit: RM 102's televisions

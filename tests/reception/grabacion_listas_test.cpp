@@ -159,8 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
             "televisores_sin_tocar", "102", 2, "", "|TV-1~|TV-2~|", nullptr, {}, {"1||TV-1|1", "1||TV-2|1"}},
         CasoMarcada{
             "heladeras_sin_tocar", "103", 2, "|H1~S1|H1~S2|", "", nullptr, {}, {"1|H1|S1|1", "1|H1|S2|1"}},
-        // Plain lists, "-" alone and inside an entry, as before.
-        CasoMarcada{"lista_simple_con_guiones", "101", 3, "|L-24|-|L-24|", "", "3", {}, {"1|L-24||3"}},
+        // Plain lists, "-" alone and inside an entry: the unit of the "-" came without the lot.
+        CasoMarcada{"lista_simple_con_guiones",
+                    "101",
+                    3,
+                    "|L-24|-|L-24|",
+                    "",
+                    "3",
+                    {},
+                    {"1|L-24||1", "1|||1", "1|L-24||1"}},
         // A lot joined to each serial of a serial-only article: kept beside its serial whichever
         // way the line is taken; one that did not arrive goes to the differences with it.
         CasoMarcada{"televisores_con_lote_sin_tocar",

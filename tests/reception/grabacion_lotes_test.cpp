@@ -94,6 +94,9 @@ TEST_P(GrabacionLotes, CadaUnidadTomaLoQueSuLineaDice) {
 }
 
 const Tecleo kL1L1L2{"3", {{1, 1, "L1"}, {3, 1, "L2"}}};
+// Rows 6 to 12 of a dialog of twelve typed "-".
+const std::vector<std::tuple<long, long, QString>> kGuiones612 = {
+    {6, 1, "-"}, {7, 1, "-"}, {8, 1, "-"}, {9, 1, "-"}, {10, 1, "-"}, {11, 1, "-"}, {12, 1, "-"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, GrabacionLotes,
@@ -117,17 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "|L1|L1|L1|-|-|-|-|-|-|-|",
                   "",
                   {"L1||3", "||7"}},
-        // The note's one lot covers the units the note sent, whatever the dialog saw: accepted as
-        // shown for 1 or for all the note sent, or never, the same cancel above the note leaves
-        // the note's units under it and those beyond without it, which go out of the differences
-        // deposit without it.
+        // What the operator last accepted stands: the note's one lot accepted as shown for 1 unit
+        // covers that one when the line is raised and the dialog cancelled, not the note's three;
+        // accepted for all the note sent, those. Never accepted, the line keeps the note's list,
+        // whose lot covers what the note sent; the units beyond go without it, and out of the
+        // differences deposit without it.
         CasoLotes{"lote_del_remito_dado_para_uno_y_cancelar",
                   "101",
                   3,
                   {{"1", {}}, {"4", {}, true}},
-                  "|L1|L1|L1|-|",
+                  "|L1|-|-|-|",
                   "",
-                  {"L1||3", "||1", "||-1"},
+                  {"L1||1", "||3", "||-1"},
                   true,
                   "|L1|"},
         CasoLotes{"vino_aceptado_como_vino_y_cancelado_de_mas",
@@ -143,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "101",
                   12,
                   {{"14", {}, true}},
-                  "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|-|-|",
+                  "|L2411|",
                   "",
                   {"L2411||12", "||2", "||-2"},
                   true,
@@ -169,15 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   "|L2411|"},
         // The same lot given for 3, then 2 received and cancelled: a lot over fewer units than it
-        // was given for covers none it did not come with, and stays (the eight missing go with it,
-        // the one lot the line received).
+        // was given for covers none it did not come with, and stays. The eight missing go without
+        // it: the note sent them with none.
         CasoLotes{"un_lote_de_menos_tras_cancelar",
                   "101",
                   10,
                   {{"3", {{1, 1, "L1"}}}, {"2", {}, true, false, false, "L1"}},
                   "|L1|L1|L1|",
                   "",
-                  {"L1||2", "L1||8"},
+                  {"L1||2", "||8"},
                   true},
         // Serials for 2, then 3 received: the third unit's serial is asked too; which unit came
         // beyond a note that named no serials is not known, so the differences deposit's negative
@@ -261,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "101",
                   2,
                   {{"3", {}, true}},
-                  "|L1|L1|-|",
+                  "|L1|",
                   "",
                   {"L1||2", "||1", "||-1"},
                   true,
@@ -318,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"H1|S1|1", "||4", "H1||-1", "||-1"},
                   true},
         // Lots and serials given, then fewer received and accepted: the dialog keeps the rows it
-        // has room for; the serial that did not arrive goes to the differences.
+        // has room for. The unit that did not arrive goes without a lot or serial: the note sent it
+        // with none (S3 was the operator's, and was not received).
         CasoLotes{"lotes_y_series_de_menos",
                   "103",
                   3,
@@ -326,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2", {}, false, false, false, "H1, S3"}},
                   "|H1|H1|",
                   "|S1|S2|",
-                  {"H1|S1|1", "H1|S2|1", "H1||1"},
+                  {"H1|S1|1", "H1|S2|1", "||1"},
                   true},
         // Each serial beside its own lot: the lots fall on no other unit, and stay.
         CasoLotes{"series_con_sus_lotes_y_cancelar_de_mas",
@@ -347,8 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             {"||1", "||2"},
             true},
-        // What went missing takes the lots only when they make it up: nine units short of three
-        // lots go without any, three short of the same three repeat them.
+        // What went missing takes the lots the note sent it with: a note that named none sends none
+        // to the differences, whatever lots the received units came under.
         CasoLotes{"diferencia_mayor_que_sus_lotes",
                   "101",
                   12,
@@ -357,15 +362,84 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {"L1||1", "L1||1", "L2||1", "||9"},
                   true},
-        CasoLotes{"diferencia_que_sus_lotes_cubren",
+        CasoLotes{"diferencia_sin_lotes_del_remito",
                   "101",
                   6,
                   {kL1L1L2},
                   "|L1|L1|L2|",
                   "",
-                  {"L1||1", "L1||1", "L2||1", "L1||1", "L1||1", "L2||1"},
+                  {"L1||1", "L1||1", "L2||1", "||3"},
                   true},
-        CasoLotes{"sin_lotes", "100", 5, {{"5", {}, false, true}}, "", "", {"||5"}}));
+        CasoLotes{"sin_lotes", "100", 5, {{"5", {}, false, true}}, "", "", {"||5"}},
+        // A row left blank, or "-", is a unit that came without a lot, wherever it stands: the
+        // lot typed covers only its own rows.
+        CasoLotes{"blanco_antes_del_lote", "101", 2, {{"2", {{2, 1, "L2"}}}}, "|-|L2|", "", {"||1", "L2||1"}},
+        CasoLotes{"blancos_alrededor_del_lote",
+                  "101",
+                  3,
+                  {{"3", {{2, 1, "L5"}}}},
+                  "|-|L5|-|",
+                  "",
+                  {"||1", "L5||1", "||1"}},
+        CasoLotes{
+            "blancos_antes_del_lote", "101", 3, {{"3", {{3, 1, "L5"}}}}, "|-|-|L5|", "", {"||2", "L5||1"}},
+        CasoLotes{"lote_guion_lote",
+                  "101",
+                  3,
+                  {{"3", {{1, 1, "L5"}, {2, 1, "-"}}}},
+                  "|L5|-|L5|",
+                  "",
+                  {"L5||1", "||1", "L5||1"}},
+        // The note's own list with a unit without its lot: left as sent, or accepted as shown.
+        CasoLotes{"remito_con_guion_sin_tocar",
+                  "101",
+                  3,
+                  {},
+                  "|L1|-|L1|",
+                  "",
+                  {"L1||1", "||1", "L1||1"},
+                  false,
+                  "|L1|-|L1|"},
+        CasoLotes{"remito_con_guion_aceptado",
+                  "101",
+                  3,
+                  {{"3", {}}},
+                  "|L1|-|L1|",
+                  "",
+                  {"L1||1", "||1", "L1||1"},
+                  false,
+                  "|L1|-|L1|"},
+        // The note's one lot, the last seven rows given as "-": five under it and seven without.
+        // Raised to 13 and cancelled, the lot still covers the five; lowered to 10 and cancelled,
+        // no more than five (the rows beyond ten are no entries the operator loses: nothing is
+        // told), and the two missing go under the note's lot.
+        CasoLotes{"vino_con_guiones_y_cancelado_de_mas",
+                  "101",
+                  12,
+                  {{"12", kGuiones612}, {"13", {}, true}},
+                  "|L2411|L2411|L2411|L2411|L2411|-|-|-|-|-|-|-|-|",
+                  "",
+                  {"L2411||5", "||8", "||-1"},
+                  true,
+                  "|L2411|"},
+        CasoLotes{"vino_con_guiones_y_cancelado_de_menos",
+                  "101",
+                  12,
+                  {{"12", kGuiones612}, {"10", {}, true}},
+                  "|L2411|L2411|L2411|L2411|L2411|-|-|-|-|-|",
+                  "",
+                  {"L2411||5", "||5", "L2411||2"},
+                  true,
+                  "|L2411|"},
+        CasoLotes{"vino_con_guiones",
+                  "101",
+                  12,
+                  {{"12", kGuiones612}},
+                  "|L2411|L2411|L2411|L2411|L2411|-|-|-|-|-|-|-|",
+                  "",
+                  {"L2411||5", "||7"},
+                  false,
+                  "|L2411|"}));
 
 // A dated line asks its expiry date for whatever is received, beyond what the note sent too, and the
 // units in excess go out of the differences deposit under it; a sized line (whose sizes the window
@@ -412,16 +486,12 @@ TEST_P(FechasYTalles, CadaUnidadLlevaLoQueSuLineaDice) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, FechasYTalles,
     ::testing::Values(
-        CasoFechaTalle{"fecha_de_menos",
-                       "104",
-                       4,
-                       nullptr,
-                       nullptr,
-                       "3",
-                       "31122026",
-                       {"1|20261231||3", "2|20261231||1"}},
+        // What did not arrive goes as the note sent it, without a date: the date typed is the
+        // received units'.
+        CasoFechaTalle{
+            "fecha_de_menos", "104", 4, nullptr, nullptr, "3", "31122026", {"1|20261231||3", "2|||1"}},
         CasoFechaTalle{"fecha_justa", "104", 4, nullptr, nullptr, "4", "31122026", {"1|20261231||4"}},
-        // A serial list on its note is none of its serials: what did not arrive goes under the date.
+        // A serial list on its note is none of its serials.
         CasoFechaTalle{"fecha_de_menos_con_serie_en_el_remito",
                        "104",
                        4,
@@ -429,7 +499,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "|S1|",
                        "3",
                        "31122026",
-                       {"1|20261231||3", "2|20261231||1"}},
+                       {"1|20261231||3", "2|||1"}},
+        CasoFechaTalle{"fecha_de_menos_con_la_del_remito",
+                       "104",
+                       4,
+                       "20261130",
+                       nullptr,
+                       "3",
+                       "31122026",
+                       {"1|20261231||3", "2|20261130||1"}},
         CasoFechaTalle{
             "fecha_de_mas", "104", 4, nullptr, nullptr, "5", "31122026", {"1|20261231||5", "2|20261231||-1"}},
         CasoFechaTalle{"talles_de_menos",
@@ -456,6 +534,81 @@ INSTANTIATE_TEST_SUITE_P(
                        "7",
                        nullptr,
                        {"1|M-AZUL-U||4", "1|L-ROJO-H||2", "1|||1", "2|||-1"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// Goods received by weight under a lot (the loose noodles, here taking lots): a note sending
+// 10.5 kg under J1. A fraction is typed like any weight; the lot dialog gives it a row of its own,
+// the last, which shows what it takes. Every kilogram goes under the lot given, none lost: the
+// note's own lot, never accepted, covers all it sent, fraction included.
+struct CasoPeso {
+    const char* nombre;
+    const char* recibida;
+    std::vector<std::tuple<long, long, QString>> celdas;  // typed in the dialog before Aceptar
+    bool cancela;
+    const char* lotes;  // the line's lots before the save
+    QStringList filas;  // "lot|serial|quantity", the differences' last
+};
+
+void PrintTo(const CasoPeso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class PesoBajoUnLote : public prueba::GrabacionTecleadaPrueba,
+                       public ::testing::WithParamInterface<CasoPeso> {};
+
+TEST_P(PesoBajoUnLote, CadaKiloVaConSuLote) {
+    const CasoPeso& c = GetParam();
+    Ejecuta("UPDATE V_MA_ARTICULOS SET USALOTE = 1 WHERE IDARTICULO = '" + QString("106").rightJustified(25) +
+            "'");
+    AgregaRemito(kNota, {{"106", "KG", 10.5, 100, "KG", 1, 10.5}});
+    ListasDelRemito(kNota, "|J1|", "");
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    const long r = FilaDe(kNota, "106");
+    ASSERT_GT(r, 0);
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [&](FrmCargaLotesySeries& v) {
+        // A row a kilogram, the last the fraction, shown beside it.
+        const long filas = QString(c.recibida).contains('.') ? 11 : QString(c.recibida).toLong();
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), filas + 1);
+        if (filas == 11 && QString(c.recibida) == "10.5") {
+            EXPECT_EQ(v.MSFlexGrid1->TextMatrix(11, 0), "0.5");
+            EXPECT_EQ(v.MSFlexGrid1->TextMatrix(10, 0), "1");
+            prueba::GuardaCaptura(v, "recepcion_lote_de_un_peso");
+        }
+        for (const auto& [fila, columna, texto] : c.celdas) prueba::TecleaLote(v, fila, columna, texto);
+        if (c.cancela)
+            v.CmdCancelar->click();
+        else
+            v.CmdAceptar->click();
+    });
+    TecleaRecibida(r, c.recibida);
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(f.MSFlexGrid1->TextMatrix(r, col::NroLote), c.lotes);
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    if (QString(c.recibida) != "10.5") EsperaDiferencias();
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero, "NroLote, NroSerie, Cantidad"), c.filas);
+}
+
+const char* const kJ1Por11 = "|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PesoBajoUnLote,
+    ::testing::Values(CasoPeso{"de_mas_y_cancelar", "11", {}, true, "|J1|", {"J1||10.5", "||0.5", "||-0.5"}},
+                      CasoPeso{"de_menos_y_cancelar", "10", {}, true, "|J1|", {"J1||10", "J1||0.5"}},
+                      CasoPeso{"la_fraccion_aceptada", "10.5", {}, false, kJ1Por11, {"J1||10.5"}},
+                      CasoPeso{"la_fraccion_sin_lote",
+                               "10.5",
+                               {{11, 1, "-"}},
+                               false,
+                               "|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|-|",
+                               {"J1||10", "||0.5"}},
+                      CasoPeso{"de_mas_aceptado", "11", {}, false, kJ1Por11, {"J1||11", "J1||-0.5"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // A "|" or Chr(255) typed inside an entry of the lot dialog, on the demo's notes 101 (wine with its

@@ -67,14 +67,14 @@ TEST_F(TecleoCantidades, UnValorRechazadoQuedaEnSuCajaHastaQueSeCorrige) {
     EXPECT_EQ(Celda(r, col::CantidadVenta), "22");
 }
 
-// A fraction typed with a comma is a fraction too; refused on a line with lots and serials, it is
-// given up with Escape: the cell as it was.
+// A fraction typed with a comma is a fraction too; refused on a line with serials, it is given up
+// with Escape: the cell as it was.
 TEST_F(TecleoCantidades, UnaFraccionRechazadaSeAbandonaConEscape) {
     const long r = FilaDe(103, "103");
     const QString antes = Celda(r, col::Cantidad);
     Operador().EsperaMensaje(
-        "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.",
-        operador::vbOK, kTitulo);
+        "Una línea con series mueve unidades enteras: la cantidad no puede llevar decimales.", operador::vbOK,
+        kTitulo);
     Escribe(r, col::Cantidad, "2,25");
     EXPECT_TRUE(editor->isVisible());
     QTest::keyClick(editor, Qt::Key_Escape);

@@ -53,19 +53,21 @@ TEST_F(ChequeosPrueba, UnaCantidadQueNoSePuedeGrabarSeRechazaConSuMensaje) {
 }
 
 // The cell's rules hold for a line that never went through the cell (a collector's count): whole
-// units on a line with lots, and the kilogram unit no further than what the origin holds of the
+// units on a line with serials, and the kilogram unit no further than what the origin holds of the
 // order's goods (the demo's order 201 holds no oil in kilograms).
 TEST_F(ChequeosPrueba, LoQueLaCeldaRechazaTambienSeRechazaAlGrabar) {
-    LineaGrilla vino = Linea("101", "VINO TINTO MALBEC 750 CC", "UN", "12", "1.5", "480", "2001");
-    vino.pideLote = "1";
-    vino.lotes = "|L2501|L2501|";
+    LineaGrilla tele = Linea("102", "TELEVISOR LED 32 PULGADAS", "UN", "4", "1.5", "480", "2001");
+    tele.pideSerie = "1";
+    tele.series = "|TV-0001|TV-0002|";
     LineaGrilla kilos = Aceite("30");
     kilos.unidad = "KG";
     const std::pair<LineaGrilla, QString> casos[] = {
-        {vino, "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.\r\n"
-               "Artículo: 101 - VINO TINTO MALBEC 750 CC."},
-        {kilos, "La cantidad definida del artículo 100 - ACEITE DE GIRASOL 1.5 L no puede superar lo que el "
-                "depósito de origen tiene de la Orden de Compra (0)."},
+        {tele,
+         "Una línea con series mueve unidades enteras: la cantidad no puede llevar decimales.\r\n"
+         "Artículo: 102 - TELEVISOR LED 32 PULGADAS."},
+        {kilos,
+         "La cantidad definida del artículo 100 - ACEITE DE GIRASOL 1.5 L no puede superar lo que el "
+         "depósito de origen tiene de la Orden de Compra (0)."},
     };
     for (const auto& [linea, mensaje] : casos) {
         SCOPED_TRACE(linea.codigo.toStdString());

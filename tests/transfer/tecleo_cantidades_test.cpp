@@ -5,11 +5,15 @@
 // large for the arithmetic is refused as such. The saves read back the stock rows.
 #include "ConsultasPrueba.h"
 #include "TecleoCelda.h"
+#include "TecleoLotes.h"
 #include "TransferenciaPrueba.h"
+#include "dialogs/FrmCargaLotesySeries.h"
 #include "dialogs/FrmPerecedero.h"
+#include "vouchers/FormulariosCptes.h"
 #include "vouchers/GrillasDetalle.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace {
@@ -107,15 +111,14 @@ class TecleoDeCantidades : public TransferenciaPrueba {
     QString tr;
 };
 
-// Lots and serials are whole units: a fraction is refused in the cell before any dialog opens.
-TEST_F(TecleoDeCantidades, UnaLineaConLotesOSeriesNoTomaFracciones) {
+// Serials are whole units: a fraction is refused in the cell before any dialog opens.
+TEST_F(TecleoDeCantidades, UnaLineaConSeriesNoTomaFracciones) {
     Carga({prueba::kOC201});
-    for (const auto& [codigo, texto] : {std::pair{"101", "1.5"}, std::pair{"102", "0,5"}}) {
-        SCOPED_TRACE(codigo);
+    for (const auto& [codigo, texto] : {std::pair{"102", "0,5"}, std::pair{"102", "1.5"}}) {
+        SCOPED_TRACE(texto);
         const long r = FilaDe(codigo);
         const QStringList antes = {C(r, col::Cantidad), C(r, col::NroLote), C(r, col::NroSerie)};
-        Rechazo(
-            "Una línea con lotes o series mueve unidades enteras: la cantidad no puede llevar decimales.");
+        Rechazo("Una línea con series mueve unidades enteras: la cantidad no puede llevar decimales.");
         Teclea(r, col::Cantidad, texto);
         EXPECT_TRUE(D().Estado.HuboError);
         EXPECT_TRUE(f->txtEdit1->isVisible());
@@ -128,6 +131,38 @@ TEST_F(TecleoDeCantidades, UnaLineaConLotesOSeriesNoTomaFracciones) {
     Teclea(FilaDe("100"), col::Cantidad, "2.5");
     EXPECT_FALSE(D().Estado.HuboError);
     EXPECT_EQ(C(FilaDe("100"), col::Cantidad), "2.5");
+}
+
+// A line of lots alone takes a fraction (a weight under a lot): the lot dialog gives it a row of
+// its own, the last, and the save moves that fraction of the lot given, out of the origin and into
+// the destination, none lost. Wine of order 201, L2501 (8) and L2502 (4) in deposit 1.
+TEST_F(TecleoDeCantidades, UnaLineaDeLotesTomaUnaFraccion) {
+    RegistraFrmCargaLotesySeries();
+    const auto olvida = qScopeGuard([] { formularios::RegistraCargaLotesySeries({}); });
+    Carga({prueba::kOC201});
+    SoloMueve({"101"});
+    const long r = FilaDe("101");
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        ASSERT_EQ(v.MSFlexGrid1->Rows(), 4);
+        EXPECT_EQ(v.MSFlexGrid1->TextMatrix(3, 0), "0.5");
+        for (long fila = 1; fila <= 3; ++fila) {
+            v.MSFlexGrid1->SetTextMatrix(fila, 1, QString());
+            prueba::TecleaLote(v, fila, 1, fila == 1 ? "L2501" : "L2502");
+        }
+        v.CmdAceptar->click();
+    });
+    Teclea(r, col::Cantidad, "2.5");
+    ASSERT_FALSE(D().Estado.HuboError);
+    EXPECT_FALSE(Operador().Pendientes());
+    Graba(0);
+    QStringList movidas;
+    for (const auto& v :
+         LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), Cantidad FROM V_MV_STOCK WHERE TC = "
+                  "'  TR' AND IdComprobante = '" +
+                  tr + "' AND IdArticulo = '" + QString("101").rightJustified(25) +
+                  "' ORDER BY IdDeposito, NroLote"))
+        movidas << v[0].ToText() + " " + v[1].ToText() + " " + v[2].ToText();
+    EXPECT_EQ(movidas, (QStringList{"1 L2501 -1", "1 L2502 -1.5", "3 L2501 1", "3 L2502 1.5"}));
 }
 
 // The cheese: bought by the unit, kept and weighed by the kilogram (4.5 kg a unit); deposit 1 holds

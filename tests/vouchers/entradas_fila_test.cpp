@@ -2,6 +2,7 @@
 // and quantity, in both directions.
 #include "StockPrueba.h"
 #include "outside/controls/FlexGrid.h"
+#include "vouchers/GrillaArticulos.h"
 #include "vouchers/Stock.h"
 
 #include <functional>
@@ -169,6 +170,7 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
         QStringList filas;  // "lot|serial|quantity"
         // An article with sizes: its second list holds their quantities, never serials.
         bool talles = false;
+        QString cantidades = QString();  // each entry's quantity, where the line gives them
     } casos[] = {
         {"sin_listas", "", "", "7", {"||7"}},
         {"un_lote", "|L1|", "", "10", {"L1||10"}},
@@ -188,9 +190,29 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
          "2",
          {"L1|TV-91|1", "|TV-92|1"}},
         {"serie_con_entrada_de_lote_en_blanco", "|L1|-|", "|TV-91|TV-99|", "2", {"L1|TV-91|1", "|TV-99|1"}},
-        // One lot given one entry a unit, blank last: only the units before the blanks.
+        // One lot given one entry a unit: each unit its own entry's, a blank ("-") one without it
+        // wherever it stands; the units beyond the list without it too.
         {"un_lote_dado_para_las_primeras", "|L1|L1|-|", "", "3", {"L1||2", "||1"}},
-        {"un_lote_con_blanco_de_otra_cantidad", "|L1|L1|-|", "", "5", {"L1||5"}},
+        {"un_lote_con_blanco_de_otra_cantidad", "|L1|L1|-|", "", "5", {"L1||2", "||3"}},
+        {"blanco_antes_del_lote", "|-|L2|", "", "2", {"||1", "L2||1"}},
+        {"blancos_alrededor_del_lote", "|-|L5|-|", "", "3", {"||1", "L5||1", "||1"}},
+        {"blancos_antes_del_lote", "|-|-|L5|", "", "3", {"||2", "L5||1"}},
+        {"lote_blanco_lote", "|L5|-|L5|", "", "3", {"L5||1", "||1", "L5||1"}},
+        {"entrada_vacia", "|L1||L1|", "", "3", {"L1||1", "||1", "L1||1"}},
+        // A weight under a lot: the last row takes the fraction.
+        {"peso_bajo_un_lote", "|J1|", "", "10.5", {"J1||10.5"}},
+        {"peso_con_la_fraccion_sin_lote", "|J1|J1|-|", "", "2.5", {"J1||2", "||0.5"}},
+        // Each entry its quantity, where the line gives them: what the note sent under its lot,
+        // fraction included, and the rest beyond it without.
+        {"cantidades_de_las_entradas", "|J1|-|", "", "11", {"J1||10.5", "||0.5"}, false, "|10.5|0.5|"},
+        {"cantidades_con_series",
+         "|-|H1|-|",
+         "|S1|S2|-|",
+         "4",
+         {"|S1|1", "H1|S2|1", "||2"},
+         false,
+         "|1|1|2|"},
+        {"cantidades_que_no_cuadran", "|L1|-|", "", "3", {"L1||1", "||2"}, false, "|1|"},
         {"lotes_y_series_a_la_par", "|H1|H2|H1|", "|X1|X2|X3|", "3", {"H1|X1|1", "H2|X2|1", "H1|X3|1"}},
         {"entrada_en_blanco", "|L1|-|L2|", "", "3", {"L1||1", "||1", "L2||1"}},
         {"lotes_marcados", "|L1" + kMarca + "|L2" + kMarca + "|", "", "2", {"L1||1", "L2||1"}},
@@ -247,9 +269,14 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         controles::FlexGrid g("MsFlexGridStock");
-        const Posteo p = PostaLinea(
-            g, {{0, c.talles ? "T1" : "A1"}, {5, "UN"}, {7, c.cantidad}, {21, c.lotes}, {22, c.series}}, "IR",
-            {});
+        const Posteo p = PostaLinea(g,
+                                    {{0, c.talles ? "T1" : "A1"},
+                                     {5, "UN"},
+                                     {7, c.cantidad},
+                                     {21, c.lotes},
+                                     {22, c.series},
+                                     {GrillaArticulos::CantidadesEntradas, c.cantidades}},
+                                    "IR", {});
         ASSERT_FALSE(p.HayError);
         const auto limpio = [](const QString& literal) {
             return literal == "NULL" ? QString() : QString(literal).remove('\'').trimmed();
@@ -258,7 +285,8 @@ TEST_F(StockPrueba, LasEntradasDeUnaLineaSonLasFilasQuePostaYSumanSuCantidad) {
         for (const prueba::Sentencia& fila : prueba::FilasStock(p.SQLTemp))
             posteadas << limpio(fila["NroLote"]) + "|" + limpio(fila["NroSerie"]) + "|" + fila["Cantidad"];
         QStringList entradas;
-        for (const EntradaDeLista& e : EntradasDeListas(c.lotes, c.series, c.cantidad.toDouble(), c.talles))
+        for (const EntradaDeLista& e :
+             EntradasDeListas(c.lotes, c.series, c.cantidad.toDouble(), c.talles, c.cantidades))
             entradas << e.Lote + "|" + e.Serie + "|" + QString::number(e.Cantidad);
         EXPECT_EQ(entradas, c.filas);
         EXPECT_EQ(posteadas, c.filas);
