@@ -254,22 +254,29 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
             // from: the save would refuse it, copies too.
             CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(), seriesAntes,
                                      lotesAntes, series, lotes, serie, lote, false, 0, false);
-            // What the dialog answers is the line's. Lists it gives back as they were (a cancelled
-            // dialog: those of an earlier quantity) stay while they make up its quantity. Otherwise,
-            // where a dialog of the line was accepted, only as far as what it gave says of each unit:
-            // a lot never covers more units than that dialog gave it, nor more than arrived (a list
-            // given back as it was with a row a unit may have been accepted as shown). Where none
-            // was, the lists are still the note's: its entries cover what it sent (the save gives
-            // the units beyond none), and fewer units than they name are told apart only by one
-            // lot for the whole line.
-            std::set<long>& delDialogo = detalle_.ListasDelDialogo();
-            const bool aceptada = delDialogo.count(fila) != 0;
+            // What the dialog answers is the line's, and what the operator last accepted stands (a
+            // list given back as it was with a row a unit may have been accepted as shown). A
+            // cancelled dialog gives back the line's earlier lists: where a dialog of the line was
+            // accepted, what it gave stays while it makes up the quantity, and otherwise as far as it
+            // says what each unit came with: a lot never covers more units than that dialog gave it,
+            // nor more than arrived. Where none was, the lists are still the note's: they stay while
+            // they make up the quantity or more arrived than the note sent (its entries cover what it
+            // sent, and the save gives the units beyond none); fewer units than they name are told
+            // apart only by one lot for the whole line.
+            std::map<long, ListasDeFila>& aceptadas = detalle_.ListasAceptadas();
+            const auto dadas = aceptadas.find(fila);
             const bool devueltas = series == seriesAntes.trimmed() && lotes == lotesAntes.trimmed();
-            if (!devueltas || UnaEntradaPorFila(lotes, series, Cantidad)) delDialogo.insert(fila);
-            const bool cubren = aceptada ? EntradasCubren(lotes, series, Cantidad)
-                                         : ListasCubren(lotes, series, Cantidad.ToDouble()) ||
-                                               CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < Cantidad;
-            if (devueltas && !cubren) {
+            if (!devueltas || UnaEntradaPorFila(lotes, series, Cantidad)) {
+                aceptadas[fila] = {lotes, series};
+            } else if (dadas != aceptadas.end()) {
+                const ListasDeFila quedan =
+                    EntradasCubren(dadas->second.Lotes, dadas->second.Series, Cantidad)
+                        ? dadas->second
+                        : ListasQueQuedan(dadas->second.Lotes, dadas->second.Series, Cantidad);
+                series = quedan.Series;
+                lotes = quedan.Lotes;
+            } else if (!ListasCubren(lotes, series, Cantidad.ToDouble()) &&
+                       !(CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < Cantidad)) {
                 const ListasDeFila quedan = ListasQueQuedan(lotes, series, Cantidad);
                 series = quedan.Series;
                 lotes = quedan.Lotes;

@@ -54,7 +54,7 @@ Currency EnUnidadDeVenta(const Currency& Cantidad, const QString& Operador, doub
 void DetalleRecepcion::EncolumnarGrillas() {
     articulos_.clear();
     ventasTecleadas_.clear();
-    listasDelDialogo_.clear();
+    listasAceptadas_.clear();
     consolidadas_.Olvida();
     const long oculta = estado_.Visualizando ? 0 : 1000;
     using detalle::ColumnaGrilla;

@@ -7,6 +7,7 @@
 //
 // The loaders run their steps under the caller's handler (retry, go on, leave): each returns
 // false when the handler said to leave.
+#include "reception/FaltantesRecepcion.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/DetalleCptes.h"
 #include "vouchers/GrillasDetalle.h"
@@ -104,10 +105,10 @@ class DetalleRecepcion {
     // The rows of the per-voucher grid whose quantity in sales units the operator typed after
     // their last change of received quantity: that weight stands; any other follows the quantity.
     std::set<long>& VentasTecleadas() { return ventasTecleadas_; }
-    // The rows whose lists the operator's lot and serial dialog gave (accepted, one entry a unit):
-    // their lots cover no more than it gave them. The others still hold their note's lists, whose
-    // entries cover what the note sent.
-    std::set<long>& ListasDelDialogo() { return listasDelDialogo_; }
+    // The lists the operator's lot and serial dialog last gave each row (accepted, one entry a
+    // unit): its lots cover no more units than that dialog gave them, whatever was cancelled since.
+    // The rows without still hold their note's lists, whose entries cover what the note sent.
+    std::map<long, ListasDeFila>& ListasAceptadas() { return listasAceptadas_; }
 
   private:
     // The header row of a note: the layout's empty row for the first, a new row after that.
@@ -138,7 +139,7 @@ class DetalleRecepcion {
     // The consolidated rows by kind and key: a line finds its row without going through the grid.
     detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
     std::set<long> ventasTecleadas_;
-    std::set<long> listasDelDialogo_;
+    std::map<long, ListasDeFila> listasAceptadas_;
 };
 
 }  // namespace recepcion

@@ -431,6 +431,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"L2411||5", "||5", "L2411||2"},
                   true,
                   "|L2411|"},
+        // Lowered to 3 and cancelled, then raised to 13 and cancelled: what the accepted dialog gave
+        // stands, not what the cancel at 3 left.
+        CasoLotes{"vino_con_guiones_bajado_y_subido",
+                  "101",
+                  12,
+                  {{"12", kGuiones612}, {"3", {}, true, false, false, "L2411, L2411"}, {"13", {}, true}},
+                  "|L2411|L2411|L2411|L2411|L2411|-|-|-|-|-|-|-|-|",
+                  "",
+                  {"L2411||5", "||8", "||-1"},
+                  true,
+                  "|L2411|"},
         CasoLotes{"vino_con_guiones",
                   "101",
                   12,
