@@ -353,7 +353,7 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
         if (!(falta > Currency())) continue;
         std::vector<EntradaRemito>& entradas = remito[i];
         // What the received rows took of the note's entries: a serial its own entry, a lot
-        // entries of that lot.
+        // entries of that lot, a unit without either an entry without either.
         for (const EntradaDeLista& e : recibidas[i]) {
             const auto propia = std::find_if(entradas.begin(), entradas.end(), [&](const EntradaRemito& x) {
                 return !e.Serie.isEmpty() && x.resta > Currency() && Llave(x.serie) == Llave(e.Serie);
@@ -363,6 +363,9 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
             else if (!e.Lote.isEmpty())
                 Consume(entradas, Currency::FromDouble(e.Cantidad),
                         [&](const EntradaRemito& x) { return Llave(x.lote) == Llave(e.Lote); });
+            else if (e.Serie.isEmpty())
+                Consume(entradas, Currency::FromDouble(e.Cantidad),
+                        [](const EntradaRemito& x) { return x.lote.isEmpty() && x.serie.isEmpty(); });
         }
 
         std::vector<Unidad> unidades;

@@ -275,6 +275,8 @@ long PosteoStock::ColumnaDeEntradas(long columna) const {
 
 void PosteoStock::IniciaFila(long fila) {
     fila_ = fila;
+    cantidadPartes_ = ado::Currency();
+    partes_ = ado::Currency();
     loteActual_.clear();
     serieActual_.clear();
     entradaSinGrupo_ = false;

@@ -146,7 +146,14 @@ bool PosteoStock::EsParteDeLaLinea() const {
 
 ado::Currency PosteoStock::Parte(const ado::Currency& DeLaLinea, double q) const {
     if (!EsParteDeLaLinea() || cantidadGrilla_ == 0) return DeLaLinea * ado::Currency::FromEntero(signoPaso_);
-    return ado::Currency::FromDouble(DeLaLinea.ToDouble() * q / cantidadGrilla_);
+    // What the entries up to this one take, less what those before it took: each part rounded to
+    // the column, and the parts of the row's entries adding up to the line's whole.
+    cantidadPartes_ += ado::Currency::FromDouble(q);
+    const ado::Currency hasta =
+        ado::Currency::FromDouble(DeLaLinea.ToDouble() * cantidadPartes_.ToDouble() / cantidadGrilla_);
+    const ado::Currency parte = hasta - partes_;
+    partes_ = hasta;
+    return parte;
 }
 
 void PosteoStock::AgregaUnidades(std::vector<CampoValor>& pares, double q) {

@@ -144,8 +144,9 @@ class PosteoStock {
     double CantidadDeEntrada();
     void AgregaUnidades(std::vector<CampoValor>& pares, double q);
     // What an entry of q line units (signed) takes of a quantity the line holds as a whole (its
-    // base or equivalent quantity): an entry of a lot or serial its share, converted once; the
-    // line's one entry all of it, with the pass's sign.
+    // base or equivalent quantity): an entry of a lot or serial its share, converted once, the
+    // shares of the row's entries adding up to the line's; the line's one entry all of it, with the
+    // pass's sign.
     ado::Currency Parte(const ado::Currency& DeLaLinea, double q) const;
     QString LiteralDeLoteOSerie(const QString& valor, bool automatico, const char* que) const;
     // The entry is a part of its line (a lot, a serial, or a listed entry without either).
@@ -234,6 +235,10 @@ class PosteoStock {
     std::optional<QString> serieEscrita_;
     double cantidadEntrada_ = 0;
     double cantidadGrilla_ = 0;
+    // The row's entries so far and the parts of its whole quantities they took: each entry's part
+    // rounded so that the parts add up to the line's.
+    mutable ado::Currency cantidadPartes_;
+    mutable ado::Currency partes_;
     double cantidadEscrita_ = 0;  // the signed Cantidad of the last row built
 
     // A transfer's destination rows repeat the origin's entries with the opposite sign.

@@ -431,6 +431,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"L2411||5", "||5", "L2411||2"},
                   true,
                   "|L2411|"},
+        // The unit that arrived came without a lot: it is the note's unit without one, and the two
+        // that did not arrive are the note's two under L5.
+        CasoLotes{"llego_la_unidad_sin_lote",
+                  "101",
+                  3,
+                  {{"1", {{1, 1, "-"}}, false, false, false, "L5"}},
+                  "|-|",
+                  "",
+                  {"||1", "L5||2"},
+                  true,
+                  "|L5|-|L5|"},
         // Lowered to 3 and cancelled, then raised to 13 and cancelled: what the accepted dialog gave
         // stands, not what the cancel at 3 left.
         CasoLotes{"vino_con_guiones_bajado_y_subido",
@@ -607,6 +618,40 @@ TEST_P(PesoBajoUnLote, CadaKiloVaConSuLote) {
 }
 
 const char* const kJ1Por11 = "|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|";
+
+// Pieces weighed by the kilogram under lots: three pieces of three lots weighing one kilogram. Each
+// lot's row takes its share of the weight, and the shares add up to the weight typed, to the
+// column's last decimal.
+TEST_F(PesoBajoUnLote, ElPesoSeRepartePorLotesSinPerderDecimales) {
+    Ejecuta("UPDATE V_MA_ARTICULOS SET USALOTE = 1 WHERE IDARTICULO = '" + QString("106").rightJustified(25) +
+            "'");
+    AgregaRemito(kNota, {{"106", "UN", 3, 100, "KG", 1.5, 4.5}});
+    Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
+    const long r = FilaDe(kNota, "106");
+    ASSERT_GT(r, 0);
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        for (long fila = 1; fila <= 3; ++fila) {
+            v.MSFlexGrid1->SetTextMatrix(fila, 1, QString());
+            prueba::TecleaLote(v, fila, 1, QStringLiteral("P%1").arg(fila));
+        }
+        v.CmdAceptar->click();
+    });
+    TecleaRecibida(r, "3");
+    prueba::TecleaCelda(*f.MSFlexGrid1, *f.txtEdit1, r, col::CantidadVenta, "1");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    const QString numero = Numero();
+    EsperaConfirmacion();
+    Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?", operador::vbNo,
+                             "ATENCIÓN");
+    f.Pendrix1_click("GRABAR");
+    ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    ASSERT_FALSE(f.Estado.HuboError);
+    EXPECT_EQ(Movimientos(numero, "NroLote, Cantidad, CantidadUD"),
+              (QStringList{"P1|1|0.3333", "P2|1|0.3334", "P3|1|0.3333"}));
+    EXPECT_EQ(Valor("SELECT SUM(CantidadUD) FROM V_MV_STOCK WHERE TC = '  IR' AND IdComprobante = '" +
+                    numero + "'"),
+              "1");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PesoBajoUnLote,
