@@ -147,7 +147,8 @@ bool ArmadoRecepcion::CalculaFaltantes() {
                             FilasDelDialogo.count(filas[i]) == 0);
         f.Lotes = propias.Lotes;
         f.Series = propias.Series;
-        f.Cantidades = propias.Cantidades;
+        f.Cantidades =
+            propias.Cantidades.isEmpty() ? CantidadesDe(filas[i], f.Lotes, f.Series) : propias.Cantidades;
         for (const EntradaDeLista& e :
              EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles))
             if (!e.Serie.isEmpty()) nombradas.emplace_back(f.Articulo, e.Serie);
@@ -158,6 +159,14 @@ bool ArmadoRecepcion::CalculaFaltantes() {
     const std::vector<ListasFaltantes> faltantes = Faltantes(datos, tenencias);
     for (size_t i = 0; i < filas.size(); ++i) faltantes_.insert(filas[i], faltantes[i]);
     return true;
+}
+
+QString ArmadoRecepcion::CantidadesDe(long Fila, const QString& Lotes, const QString& Series) const {
+    const auto it = CantidadesDeFilas.find(Fila);
+    if (it == CantidadesDeFilas.end() || Listas(it->second.Lotes).trimmed() != Lotes.trimmed() ||
+        Listas(it->second.Series).trimmed() != Series.trimmed())
+        return QString();
+    return it->second.Cantidades;
 }
 
 bool ArmadoRecepcion::LeeLineas() {
@@ -270,7 +279,9 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
                         remito.Lotes, remito.Series, recibida, enviada, FilasDelDialogo.count(r) == 0);
     Stock.Pon(GrillaArticulos::NroLote, listas.Lotes);
     Stock.Pon(GrillaArticulos::NroSerie, listas.Series);
-    if (!listas.Cantidades.isEmpty()) Stock.Pon(GrillaArticulos::CantidadesEntradas, listas.Cantidades);
+    const QString cantidades =
+        listas.Cantidades.isEmpty() ? CantidadesDe(r, listas.Lotes, listas.Series) : listas.Cantidades;
+    if (!cantidades.isEmpty()) Stock.Pon(GrillaArticulos::CantidadesEntradas, cantidades);
     Stock.Pon(GrillaArticulos::Pesable, celda(col::Pesable));
     Stock.Pon(GrillaArticulos::UnidadBase, unidadBase);
     Stock.Pon(GrillaArticulos::CantidadBase, Numero(enBase(recibida)));

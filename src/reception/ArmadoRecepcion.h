@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -54,6 +55,8 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     // The detail rows whose lists an accepted lot dialog gave: the others that still hold their
     // note's lists take the note's entries for what it sent, and the units beyond go without them.
     std::set<long> FilasDelDialogo;
+    // The detail rows whose lists do not take a unit each: those lists and each entry's quantity.
+    std::map<long, ListasDeFila> CantidadesDeFilas;
 
     // Before the walk: the lots and serials of the units the rows did not receive, worked out for
     // the whole reception (a serial one note names may have arrived on another's line). False when
@@ -115,6 +118,8 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
                                   const ado::Currency& Diferencia,
                                   const std::function<ado::Currency(const ado::Currency&)>& EnBase);
     ado::Currency EnUnidadBase(long Fila, const ado::Currency& Cantidad, const QString& UnidadBase);
+    // The quantity of each entry of a row's lists, where the document keeps them for these lists.
+    QString CantidadesDe(long Fila, const QString& Lotes, const QString& Series) const;
 
     CabeceraRecepcion cab_;
     std::vector<QString> sentencias_{QString()};

@@ -41,52 +41,70 @@ bool MismaUnidad(const FlexGrid& g, long fila) {
     return IgualesRecortados(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
 }
 
-// A line's lots alone, naming one lot: that lot and the units the lists give it.
-struct LoteSolo {
+// A line's earlier lists, handed back by a cancelled dialog, for the quantity they were given for
+// (`Dadas`: a dialog's last row of a quantity with a fraction takes the fraction), kept for another
+// quantity as far as they still say what each unit came with: each lot covers the units it came
+// with, never more than arrived, and the units beyond go without one. One lot alone covers the units
+// it was given for: the list a unit each, blank after them, or, where a fraction of a unit falls
+// under it, each entry with its quantity. Lots given one entry a unit, or serials (a serial is one
+// unit), stay while they name no more units than the quantity (each serial on its unit with its own
+// entry's lot); otherwise which units arrived is not known and nothing stays.
+ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const Currency& Dadas,
+                             const Currency& Cantidad) {
+    const std::vector<EntradaDeLista> entradas = EntradasDeListas(Lotes, Series, Dadas.ToDouble());
     QString lote;
-    long unidades = 0;
-};
-
-std::optional<LoteSolo> UnLoteSolo(const QString& Lotes, const QString& Series, long Entradas) {
-    LoteSolo uno;
-    for (const EntradaDeLista& e : EntradasDeListas(Lotes, Series, static_cast<double>(Entradas))) {
-        if (!e.Serie.isEmpty()) return std::nullopt;
-        if (e.Lote.isEmpty()) continue;
-        if (!uno.lote.isEmpty() && !IgualesRecortados(uno.lote, e.Lote)) return std::nullopt;
-        uno.lote = e.Lote;
-        uno.unidades += static_cast<long>(e.Cantidad);
+    Currency delLote;
+    long series = 0;
+    long nombradas = 0;
+    bool unLote = true;
+    for (const EntradaDeLista& e : entradas) {
+        if (!e.Serie.isEmpty()) ++series;
+        if (!e.Lote.isEmpty()) {
+            nombradas += FilasDeCantidad(e.Cantidad);
+            if (!lote.isEmpty() && !IgualesRecortados(lote, e.Lote)) unLote = false;
+            lote = e.Lote;
+            delLote += Currency::FromDouble(e.Cantidad);
+        }
     }
-    if (uno.lote.isEmpty()) return std::nullopt;
-    return uno;
-}
-
-// A line's earlier lists, handed back by a cancelled dialog, kept for a quantity they do not make
-// up as far as they still say what each unit came with: each lot covers the units it came with and
-// the units beyond go without one. One lot alone covers the units it was given for, never more
-// than arrived: the list a unit each, blank after them. Lots given one entry a unit, or serials (a
-// serial is one unit), stay while they name no more units than the quantity (each serial on its
-// unit with its own entry's lot); otherwise which units arrived is not known and nothing stays.
-ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const Currency& Cantidad) {
-    std::vector<QString> lotes;
-    std::vector<QString> series;
-    const long entradas = std::max(ClsCmnCptes::DescomponeSerieLote(Lotes, lotes),
-                                   ClsCmnCptes::DescomponeSerieLote(Series, series));
-    if (const std::optional<LoteSolo> uno = UnLoteSolo(Lotes, Series, entradas)) {
-        const long cubiertas = uno->unidades;
-        QString lista = QStringLiteral("|");
-        for (long u = 0; Currency::FromEntero(u) < Cantidad; ++u)
-            lista += (u < cubiertas ? uno->lote : QStringLiteral("-")) + u'|';
-        return {lista, QString()};
+    const auto entero = [](const Currency& c) { return c.Raw() % Currency::kEscala == 0; };
+    if (series == 0 && unLote && !lote.isEmpty()) {
+        const Currency cubre = delLote < Cantidad ? delLote : Cantidad;
+        if (entero(cubre)) {
+            QString lista = QStringLiteral("|");
+            for (long u = 0; Currency::FromEntero(u) < Cantidad; ++u)
+                lista += (Currency::FromEntero(u) < cubre ? lote : QStringLiteral("-")) + u'|';
+            return {lista, QString()};
+        }
+        ListasDeFila l{u'|' + lote + u'|', QString(), u'|' + cubre.ToString() + u'|'};
+        if (cubre < Cantidad) {
+            l.Lotes += QStringLiteral("-|");
+            l.Cantidades += (Cantidad - cubre).ToString() + u'|';
+        }
+        return l;
     }
-    long cuantas = 0;
-    long conLote = 0;
-    for (const EntradaDeLista& e : EntradasDeListas(Lotes, Series, static_cast<double>(entradas))) {
-        if (!e.Serie.isEmpty()) ++cuantas;
-        if (!e.Lote.isEmpty()) ++conLote;
+    // Serials, or several lots: each entry as it was given, while they name no more units than arrived.
+    const long cuantas = series > 0 ? series : nombradas;
+    if (cuantas == 0 || Currency::FromEntero(cuantas) > Cantidad) return {};
+    Currency suma;
+    bool enteras = true;
+    for (const EntradaDeLista& e : entradas) {
+        suma += Currency::FromDouble(e.Cantidad);
+        enteras = enteras && entero(Currency::FromDouble(e.Cantidad));
     }
-    const long nombradas = cuantas > 0 ? cuantas : (conLote > 0 ? entradas : 0);
-    if (nombradas == 0 || Currency::FromEntero(nombradas) > Cantidad) return {};
-    return {Lotes, Series};
+    if (enteras) return {Lotes, Series};
+    ListasDeFila l{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")};
+    for (const EntradaDeLista& e : entradas) {
+        l.Lotes += (e.Lote.isEmpty() ? QStringLiteral("-") : e.Lote) + u'|';
+        l.Series += (e.Serie.isEmpty() ? QStringLiteral("-") : e.Serie) + u'|';
+        l.Cantidades += Currency::FromDouble(e.Cantidad).ToString() + u'|';
+    }
+    if (suma < Cantidad) {
+        l.Lotes += QStringLiteral("-|");
+        l.Series += QStringLiteral("-|");
+        l.Cantidades += (Cantidad - suma).ToString() + u'|';
+    }
+    if (series == 0) l.Series.clear();
+    return l;
 }
 
 long EntradasDe(const QString& Lotes, const QString& Series) {
@@ -94,13 +112,6 @@ long EntradasDe(const QString& Lotes, const QString& Series) {
     std::vector<QString> series;
     return std::max(ClsCmnCptes::DescomponeSerieLote(Lotes, lotes),
                     ClsCmnCptes::DescomponeSerieLote(Series, series));
-}
-
-// Whether a list given one entry a unit has an entry for every unit: its one lot then covers
-// no unit it was not given for.
-bool EntradasCubren(const QString& Lotes, const QString& Series, const Currency& Cantidad) {
-    return !(Currency::FromEntero(EntradasDe(Lotes, Series)) < Cantidad) &&
-           ListasCubren(Lotes, Series, Cantidad.ToDouble());
 }
 
 // Whether the lists have the one entry a row the dialog shows for the quantity, as every list it
@@ -263,24 +274,33 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
             // they make up the quantity or more arrived than the note sent (its entries cover what it
             // sent, and the save gives the units beyond none); fewer units than they name are told
             // apart only by one lot for the whole line.
-            std::map<long, ListasDeFila>& aceptadas = detalle_.ListasAceptadas();
+            std::map<long, ListasDadas>& aceptadas = detalle_.ListasAceptadas();
             const auto dadas = aceptadas.find(fila);
             const bool devueltas = series == seriesAntes.trimmed() && lotes == lotesAntes.trimmed();
+            const Currency enviada = CantidadDeCelda(Celda(g, fila, col::CantidadCpte));
+            // Entries that do not take a unit each (a fraction of one under a lot) keep their
+            // quantities beside the cell, for the save.
+            QString cantidades;
             if (!devueltas || UnaEntradaPorFila(lotes, series, Cantidad)) {
-                aceptadas[fila] = {lotes, series};
+                aceptadas[fila] = {lotes, series, Cantidad};
             } else if (dadas != aceptadas.end()) {
-                const ListasDeFila quedan =
-                    EntradasCubren(dadas->second.Lotes, dadas->second.Series, Cantidad)
-                        ? dadas->second
-                        : ListasQueQuedan(dadas->second.Lotes, dadas->second.Series, Cantidad);
+                const ListasDadas& d = dadas->second;
+                const ListasDeFila quedan = d.Cantidad == Cantidad
+                                                ? ListasDeFila{d.Lotes, d.Series}
+                                                : ListasQueQuedan(d.Lotes, d.Series, d.Cantidad, Cantidad);
                 series = quedan.Series;
                 lotes = quedan.Lotes;
-            } else if (!ListasCubren(lotes, series, Cantidad.ToDouble()) &&
-                       !(CantidadDeCelda(Celda(g, fila, col::CantidadCpte)) < Cantidad)) {
-                const ListasDeFila quedan = ListasQueQuedan(lotes, series, Cantidad);
+                cantidades = quedan.Cantidades;
+            } else if (!ListasCubren(lotes, series, Cantidad.ToDouble()) && !(enviada < Cantidad)) {
+                const ListasDeFila quedan = ListasQueQuedan(lotes, series, enviada, Cantidad);
                 series = quedan.Series;
                 lotes = quedan.Lotes;
+                cantidades = quedan.Cantidades;
             }
+            if (cantidades.isEmpty())
+                detalle_.CantidadesDeListas().erase(fila);
+            else
+                detalle_.CantidadesDeListas()[fila] = {lotes, series, cantidades};
             g.SetTextMatrix(fila, col::NroSerie, series);
             // A size line's lot column holds the note's sizes, which the serial dialog does not
             // give back: its units keep them beside their serials.

@@ -55,6 +55,7 @@ void DetalleRecepcion::EncolumnarGrillas() {
     articulos_.clear();
     ventasTecleadas_.clear();
     listasAceptadas_.clear();
+    cantidadesDeListas_.clear();
     consolidadas_.Olvida();
     const long oculta = estado_.Visualizando ? 0 : 1000;
     using detalle::ColumnaGrilla;

@@ -106,9 +106,13 @@ class DetalleRecepcion {
     // their last change of received quantity: that weight stands; any other follows the quantity.
     std::set<long>& VentasTecleadas() { return ventasTecleadas_; }
     // The lists the operator's lot and serial dialog last gave each row (accepted, one entry a
-    // unit): its lots cover no more units than that dialog gave them, whatever was cancelled since.
-    // The rows without still hold their note's lists, whose entries cover what the note sent.
-    std::map<long, ListasDeFila>& ListasAceptadas() { return listasAceptadas_; }
+    // row) and the quantity they were given for: its lots cover no more units than that dialog gave
+    // them, whatever was cancelled since. The rows without still hold their note's lists, whose
+    // entries cover what the note sent.
+    std::map<long, ListasDadas>& ListasAceptadas() { return listasAceptadas_; }
+    // The rows whose lists, kept from a dialog given for another quantity, do not take a unit each
+    // (a fraction of a unit under a lot): those lists and the quantity of each entry.
+    std::map<long, ListasDeFila>& CantidadesDeListas() { return cantidadesDeListas_; }
 
   private:
     // The header row of a note: the layout's empty row for the first, a new row after that.
@@ -139,7 +143,8 @@ class DetalleRecepcion {
     // The consolidated rows by kind and key: a line finds its row without going through the grid.
     detalle::IndiceConsolidado consolidadas_{MSFlexGrid2};
     std::set<long> ventasTecleadas_;
-    std::map<long, ListasDeFila> listasAceptadas_;
+    std::map<long, ListasDadas> listasAceptadas_;
+    std::map<long, ListasDeFila> cantidadesDeListas_;
 };
 
 }  // namespace recepcion

@@ -21,6 +21,13 @@ struct ListasDeFila {
     QString Cantidades = QString();
 };
 
+// The lists a lot dialog gave a line, and the quantity they were given for.
+struct ListasDadas {
+    QString Lotes;
+    QString Series;
+    ado::Currency Cantidad;
+};
+
 // A note line's lists as the reception reads them, for an article that takes serials (`Series`) or
 // sizes (`Talles`) or neither. An article without serials holds none: what follows a lot's Chr(255)
 // is no serial of it, nor is its serial list, which another program may have filled (a size

@@ -325,6 +325,7 @@ void DocumentoRecepcion::ActualizarDatos() {
     // The notes of the per-voucher grid into the statement list.
     ArmadoRecepcion armado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, CmnCptes(), cab, p);
     for (const auto& [fila, listas] : detalle_.ListasAceptadas()) armado.FilasDelDialogo.insert(fila);
+    armado.CantidadesDeFilas = detalle_.CantidadesDeListas();
     armado.Manejo = p.ManejoDeGrabacion([&p] { p.CartelCerrar(); });
     armado.Dispone = [&](controles::FlexGrid& g) {
         CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, p.Medidor(),

@@ -185,9 +185,20 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             QString lotes;
             AvisaAhora();
             const QString antes = celda(col::NroSerie);
+            const QString lotesAntes = conSeries ? QString() : celda(col::NroLote);
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
-                                     conSeries ? QString() : celda(col::NroLote), series, lotes, serie, lote,
-                                     false, UnidadesSinSerie(Fila));
+                                     lotesAntes, series, lotes, serie, lote, false, UnidadesSinSerie(Fila));
+            // Lots given for another quantity with a fraction (either) say nothing of the units
+            // now: a row of them took a fraction, or takes one now. The dialog cancelled, the line
+            // keeps none, and the save asks them again.
+            const bool devueltas = series == antes.trimmed() && lotes == lotesAntes.trimmed();
+            const auto dadas = cantidadDeLotes_.find(Fila);
+            const auto entera = [](const Currency& c) { return c.Raw() % Currency::kEscala == 0; };
+            if (!devueltas)
+                cantidadDeLotes_[Fila] = Cantidad;
+            else if (lote && dadas != cantidadDeLotes_.end() && dadas->second != Cantidad &&
+                     !(entera(dadas->second) && entera(Cantidad)))
+                lotes.clear();
             g.SetTextMatrix(Fila, col::NroSerie, series);
             // Each serial kept keeps its size; a new one has none yet.
             if (conSeries)

@@ -219,13 +219,22 @@ bool DocumentoTransferencia::Datosvalidos() {
             listas.PideSerieLote(articulo, unidades, celda(col::NroSerie),
                                  talles && series && !lotes ? QString() : celda(col::NroLote), serie, lote,
                                  series, lotes || perecedero, conTalle, UnidadesSinSerie(r));
+            const bool dio = serie != celda(col::NroSerie).trimmed() || lote != celda(col::NroLote).trimmed();
             MSFlexGrid1.SetTextMatrix(r, col::NroSerie, serie);
             // The sizes beside the serials stay theirs.
             if (!(talles && series && !lotes)) MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);
+            if (dio) cantidadDeLotes_[r] = *cantidad;
         };
-        // One lot entry a row of the lot dialog: a unit each, the last taking a fraction.
+        // One lot entry a row of the lot dialog: a unit each, the last taking a fraction; lots
+        // given for another quantity with a fraction (either) say nothing of these units.
         const long filas = FilasDeCantidad(unidades);
-        if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas) {
+        const auto otraCantidad = [&] {
+            const auto dadas = cantidadDeLotes_.find(r);
+            const auto entera = [](const Currency& c) { return c.Raw() % Currency::kEscala == 0; };
+            return dadas != cantidadDeLotes_.end() && dadas->second != *cantidad &&
+                   !(entera(dadas->second) && entera(*cantidad));
+        };
+        if (lotes && (listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas || otraCantidad())) {
             pide(talles);
             // The lots given say what their boxes hold (the collector brings none): the units
             // follow them, as in the cell.
@@ -239,7 +248,7 @@ bool DocumentoTransferencia::Datosvalidos() {
             if (Estado.HuboError) return false;
         }
         // Never posted with fewer or more lots or serials than units: the operator is told which line.
-        if (lotes && listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas)
+        if (lotes && (listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas || otraCantidad()))
             return rechaza(
                 QStringLiteral("Los lotes cargados no coinciden con la cantidad a transferir del artículo ") +
                 linea + ".");

@@ -77,6 +77,7 @@ void DocumentoTransferencia::EncolumnarGrillas() {
     ventasTecleadas_.clear();
     coeficientesTecleados_.clear();
     contadasColectora_.clear();
+    cantidadDeLotes_.clear();
     const bool v = Estado.Visualizando;
     using detalle::ColumnaGrilla;
     const ColumnaGrilla detalle[col::Columnas] = {

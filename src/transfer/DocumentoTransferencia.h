@@ -467,6 +467,9 @@ class DocumentoTransferencia : public QObject {
     std::set<long> coeficientesTecleados_;
     // Of those, the rows whose weight the collector counted: its count, as its file carries it.
     std::map<long, ado::Currency> contadasColectora_;
+    // The quantity each row's lots were last given for in the lot dialog: a row a unit, the last of
+    // a quantity with a fraction taking the fraction.
+    std::map<long, ado::Currency> cantidadDeLotes_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
     // What the origin holds of the grid's orders' goods, as the load (or the checks before saving)
     // last read it: the lots, dates and sizes a line is offered.

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "101",
                   10,
                   {{"3", {{1, 1, "L1"}}}, {"2", {}, true, false, false, "L1"}},
-                  "|L1|L1|L1|",
+                  "|L1|L1|",
                   "",
                   {"L1||2", "||8"},
                   true},
@@ -442,6 +442,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {"||1", "L5||2"},
                   true,
                   "|L5|-|L5|"},
+        // A dialog given for a quantity with a fraction, then another quantity and the dialog
+        // cancelled: the last row's lot covers that fraction and no more.
+        CasoLotes{"lote_con_fraccion_y_cancelar",
+                  "101",
+                  3,
+                  {{"5.25", {{1, 1, "L5"}, {2, 1, "-"}, {4, 1, "-"}}}, {"5", {}, true, false, false, "L5"}},
+                  "|L5|-|",
+                  "",
+                  {"L5||3.25", "||1.75", "||-2"},
+                  true},
+        CasoLotes{"lotes_con_fraccion_y_cancelar",
+                  "101",
+                  3,
+                  {{"2.75", {{1, 1, "L5"}, {2, 1, "LN"}, {3, 1, "LN"}}}, {"5", {}, true}},
+                  "|L5|LN|LN|-|",
+                  "",
+                  {"L5||1", "LN||1", "LN||0.75", "||2.25", "||-2"},
+                  true},
         // Lowered to 3 and cancelled, then raised to 13 and cancelled: what the accepted dialog gave
         // stands, not what the cancel at 3 left.
         CasoLotes{"vino_con_guiones_bajado_y_subido",

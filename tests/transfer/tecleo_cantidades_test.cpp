@@ -165,6 +165,43 @@ TEST_F(TecleoDeCantidades, UnaLineaDeLotesTomaUnaFraccion) {
     EXPECT_EQ(movidas, (QStringList{"1 L2501 -1", "1 L2502 -1.5", "3 L2501 1", "3 L2502 1.5"}));
 }
 
+// Lots given for 2.5 (the last row half a unit), then 3 typed and the dialog cancelled: what a row
+// of them took no longer says what each unit came with. The line keeps none, and the save asks them
+// again; the operator gives them, and they move.
+TEST_F(TecleoDeCantidades, LotesDadosParaUnaFraccionNoSirvenParaOtraCantidad) {
+    RegistraFrmCargaLotesySeries();
+    const auto olvida = qScopeGuard([] { formularios::RegistraCargaLotesySeries({}); });
+    Carga({prueba::kOC201});
+    SoloMueve({"101"});
+    const long r = FilaDe("101");
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        for (long fila = 1; fila <= 3; ++fila) {
+            v.MSFlexGrid1->SetTextMatrix(fila, 1, QString());
+            prueba::TecleaLote(v, fila, 1, fila == 1 ? "L2501" : "L2502");
+        }
+        v.CmdAceptar->click();
+    });
+    Teclea(r, col::Cantidad, "2.5");
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                            [](FrmCargaLotesySeries& v) { v.CmdCancelar->click(); });
+    Teclea(r, col::Cantidad, "3");
+    ASSERT_FALSE(Operador().Pendientes());
+    EXPECT_EQ(C(r, col::NroLote), "");
+    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        prueba::TecleaLote(v, 1, 1, "L2502");
+        v.CmdAceptar->click();
+    });
+    Graba(0);
+    QStringList movidas;
+    for (const auto& v :
+         LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), SUM(Cantidad) FROM V_MV_STOCK WHERE "
+                  "TC = '  TR' AND IdComprobante = '" +
+                  tr + "' AND IdArticulo = '" + QString("101").rightJustified(25) +
+                  "' GROUP BY IdDeposito, NroLote ORDER BY IdDeposito, NroLote"))
+        movidas << v[0].ToText() + " " + v[1].ToText() + " " + v[2].ToText();
+    EXPECT_EQ(movidas, (QStringList{"1 L2502 -3", "3 L2502 3"}));
+}
+
 // The cheese: bought by the unit, kept and weighed by the kilogram (4.5 kg a unit); deposit 1 holds
 // 10 of them, 45 kg. A weight typed for 10 wheels does not go with 5 of them.
 TEST_F(TecleoDeCantidades, ElPesoTecleadoNoSobreviveAUnCambioDeCantidad) {
