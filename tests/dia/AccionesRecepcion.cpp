@@ -66,10 +66,12 @@ std::pair<QStringList, QStringList> Leidas(const QString& lotes, const QString& 
     return {l, s};
 }
 
-// The lots and serials of a line of `cantidad`, from what the note sent: as many as it takes, the
-// missing ones new, now and then one fewer than it takes.
+// The lots and serials of a line of `cantidad` rows, from what the note sent: as many as it takes,
+// the missing ones new, now and then one fewer than it takes. A line of lots alone now and then
+// leaves rows without a lot ("-"), before, between or after those that name one; and where the
+// note names no lot, the operator now and then gives lots of its own.
 void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QString& series, int cantidad,
-                bool talles, bool conSerie) {
+                bool talles, bool conSerie, bool conLote) {
     // Now and then typed in another letter case than the note sends them.
     const bool otraGrafia = d.Moneda(0.1);
     const auto adapta = [&](const QStringList& de, const QString& nuevo) {
@@ -101,7 +103,10 @@ void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QStr
         lotes.lotes = conSerie ? QString() : adapta(l, QString());
         lotes.series = conSerie ? adapta(QStringList(), nuevas) : QString();
     } else {
-        lotes.lotes = l.isEmpty() ? QString() : adapta(l, QString());
+        const QString propios = QStringLiteral("LP%1-%2-").arg(d.Semilla).arg(d.Entre(0, 999));
+        lotes.lotes = !l.isEmpty()                            ? adapta(l, QString())
+                      : conLote && !conSerie && d.Moneda(0.4) ? adapta(QStringList(), propios)
+                                                              : QString();
         lotes.series = s.isEmpty() ? QString() : adapta(s, nuevas);
         // Now and then a serial typed over one the note sent (joined to its lot or not): the new
         // serial comes with no lot of the note's.
@@ -111,6 +116,15 @@ void EligeLotes(Dia& d, ListasDelDia& lotes, const QString& enviados, const QStr
             lotes.series = "|" + dadas.join('|') + "|";
         }
         if (!conSerie) lotes.lotes = dosLotes(lotes.lotes);
+        // Rows left without a lot: a unit that came without it.
+        QStringList e = Partes(lotes.lotes);
+        if (!conSerie && e.size() >= 2 && d.Moneda(0.3)) {
+            const int blancos = d.Entre(1, static_cast<int>(e.size()) - 1);
+            for (int i = 0; i < blancos; ++i)
+                e[d.Entre(0, static_cast<int>(e.size()) - 1)] = QStringLiteral("-");
+            lotes.lotes = "|" + e.join('|') + "|";
+            ++Estados()[QStringLiteral("rows given without a lot beside the lot of others")];
+        }
     }
 }
 
@@ -136,6 +150,12 @@ struct SesionRecepcion {
     std::unique_ptr<recepcion::DocumentoRecepcion> doc;
 };
 
+bool ConControl(const QString& t) {
+    for (const QChar c : t)
+        if (c.category() == QChar::Other_Control) return true;
+    return false;
+}
+
 // A serial short enough for a note's list, held and sent by no one yet.
 QString SerieNueva(Dia& d) {
     QString serial;
@@ -154,8 +174,8 @@ void SeriesDelRemito(Dia& d, const QString& numero) {
     const QChar marca(0xFF);
     QStringList listas;
     for (const auto& f :
-         Lee("SELECT L.SECUENCIA, L.Cantidad FROM V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO = "
-             "L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE = '" +
+         Lee("SELECT L.SECUENCIA, L.Cantidad, L.IdArticulo FROM V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON "
+             "A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE = '" +
              numero +
              "' AND ISNULL(A.USASERIE, 0) <> 0 AND ISNULL(A.USATALLE, 0) = 0 AND L.Nro_Lote IS NULL AND "
              "L.Nro_Serie IS NULL")) {
@@ -163,10 +183,26 @@ void SeriesDelRemito(Dia& d, const QString& numero) {
         const int unidades = std::min(static_cast<int>(f[1].ToDouble()), 4);
         const QString serial = SerieNueva(d);
         const int forma = d.Entre(0, 2);
+        // Now and then one serial another pending note of the article names too: another program
+        // sent it twice.
+        QStringList ajenas;
+        if (d.Moneda(0.35))
+            for (const auto& o :
+                 Lee("SELECT L.Nro_Serie FROM V_MV_CPTEINSUMOS L WHERE L.TC = '  RM' AND "
+                     "L.IDCOMPROBANTE <> '" +
+                     numero + "' AND L.IdArticulo = '" + f[2].ToText() +
+                     "' AND L.Nro_Serie IS NOT NULL AND NOT EXISTS (SELECT 1 FROM V_MV_STOCK S "
+                     "WHERE S.TC = '  IR' AND S.Anulado = 0 AND S.IdComprobante_Origen = "
+                     "L.IDCOMPROBANTE)"))
+                for (const QString& x : Partes(o[0].ToText()))
+                    if (!x.contains(marca) && !ConControl(x) && x.trimmed() != QLatin1String("-"))
+                        ajenas << x.trimmed();
+        const int repetida = ajenas.isEmpty() ? 0 : d.Entre(1, unidades);
         QStringList lotes;
         QStringList series;
         for (int u = 1; u <= unidades; ++u) {
-            const QString s = serial + QString::number(u);
+            const QString s = u == repetida ? d.Uno(std::vector<QString>(ajenas.cbegin(), ajenas.cend()))
+                                            : serial + QString::number(u);
             if (forma == 1) {
                 lotes << QStringLiteral("H%1").arg(u);
                 series << s;
@@ -222,12 +258,6 @@ void ControlEnElRemito(Dia& d, const QString& numero) {
     if (!sentencias.isEmpty()) Ejecuta(sentencias);
 }
 
-bool ConControl(const QString& t) {
-    for (const QChar c : t)
-        if (c.category() == QChar::Other_Control) return true;
-    return false;
-}
-
 // A list naming an entry twice once its control characters are taken out.
 bool Repite(const QString& lista) {
     QSet<QString> vistas;
@@ -263,7 +293,7 @@ void LlegaUnRemito(Dia& d) {
         : d.Moneda(0.15)
             ? QStringLiteral("000100000101R")
             : d.Uno(std::vector<QString>{"000100000101R", "000100000102R", "000100000105R", "000100000106R",
-                                         "000100000107R", "000100000108R", "000100000080R"});
+                                         "000100000107R", "000100000108R", "000100000109R", "000100000080R"});
     const QString numero = QStringLiteral("0003%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
     const QString cabecera =
         "FECHA, CUENTA, Nombre, Importe, COMENTARIOS, TCORIGEN, COMPROBANTEORIGEN, UNEGOCIO, "
@@ -384,6 +414,26 @@ Accion RecibeRemitos(Dia& d) {
             D.LvwOC.PoneMarca(i, true);
             notas << D.LvwOC.At(i).Textos.at(2);
         }
+    // A note naming a serial another pending note names too: now and then both are received.
+    const auto seriesDe = [](const QString& nota) {
+        QSet<QString> r;
+        for (const auto& f :
+             Lee("SELECT L.Nro_Serie FROM V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO "
+                 "= L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE = '" +
+                 nota + "' AND ISNULL(A.USASERIE, 0) <> 0 AND L.Nro_Serie IS NOT NULL"))
+            for (const QString& x : Partes(f[0].ToText()))
+                if (x.trimmed() != QLatin1String("-")) r.insert(x.trimmed().toUpper());
+        return r;
+    };
+    QSet<QString> nombradas;
+    for (const QString& n : notas) nombradas += seriesDe(n);
+    if (!nombradas.isEmpty() && d.Moneda(0.7))
+        for (int i = 0; i < filas; ++i) {
+            const QString n = D.LvwOC.At(i).Textos.at(2);
+            if (notas.contains(n) || !seriesDe(n).intersects(nombradas)) continue;
+            D.LvwOC.PoneMarca(i, true);
+            notas << n;
+        }
     a.Que = "reception of " + notas.join(", ");
     if (!D.SSTab1_Click(1)) {
         a.Que += ": the detail did not load";
@@ -399,11 +449,17 @@ Accion RecibeRemitos(Dia& d) {
     // The operator types the quantity of row `r`: the cell's check asks its lots and serials (the
     // day's choice for that many units, or the dialog cancelled) and its expiry date (cancelled too);
     // true when the cell took it. What the line last took is kept: a cancelled dialog gave nothing.
-    const auto teclea = [&](long r, const QString& valor, bool cancela) {
-        if (!cancela)
-            EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie), valor.toInt(),
+    // `dadasAntes`: the lots the operator gives the dialog, where the day chose them already.
+    const auto teclea = [&](long r, const QString& valor, bool cancela, const QString* dadasAntes = nullptr) {
+        if (dadasAntes) {
+            lotes.lotes = *dadasAntes;
+            lotes.series.clear();
+        } else if (!cancela) {
+            EligeLotes(d, lotes, g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie),
+                       FilasDelDialogo(valor.toDouble()),
                        g.TextMatrix(r, col::PideTalle) == QLatin1String("1"),
-                       Bandera(g.TextMatrix(r, col::PideSerie)));
+                       Bandera(g.TextMatrix(r, col::PideSerie)), Bandera(g.TextMatrix(r, col::PideLote)));
+        }
         g.SetRow(r);
         g.SetCol(col::Cantidad);
         const size_t entregas = lotes.entregas.size();
@@ -430,8 +486,19 @@ Accion RecibeRemitos(Dia& d) {
         if (lotes.entregas.size() > entregas) {
             l.PidioListas = true;
             const ListasDelDia::Entrega& e = lotes.entregas.back();
-            if (!e.Cancelada) {
+            // Cancelled, a dialog that showed the line's lists a row a unit handed them back as
+            // shown: they are the line's, as if accepted.
+            const auto filas = [](const QString& lista) {
+                QStringList x = lista.trimmed().split('|');
+                if (!x.isEmpty() && x.first().isEmpty()) x.removeFirst();
+                if (!x.isEmpty() && x.last().isEmpty()) x.removeLast();
+                return lista.trimmed().isEmpty() ? 0 : static_cast<int>(x.size());
+            };
+            const int n = std::max(filas(e.Lotes), filas(e.Series));
+            const bool comoSeMostro = e.Cancelada && n > 0 && n == FilasDelDialogo(l.Cantidad);
+            if (!e.Cancelada || comoSeMostro) {
                 l.DioListas = true;
+                l.Aceptada = true;
                 l.Lotes = e.Lotes;
                 l.Series = e.Series;
                 l.CantidadListas = l.Cantidad;
@@ -458,6 +525,7 @@ Accion RecibeRemitos(Dia& d) {
         }
         // A line that takes nothing in keeps no lists: the cell empties them.
         if (!(l.Cantidad > 0)) {
+            l.Aceptada = true;
             l.DioListas = false;
             l.Lotes.clear();
             l.Series.clear();
@@ -497,10 +565,9 @@ Accion RecibeRemitos(Dia& d) {
                 valor.clear();
                 break;
         }
-        // Now and then with decimals: taken on a line that takes them, refused on one of lots or
-        // serials (whole units).
-        const bool enteras =
-            Bandera(g.TextMatrix(r, col::PideLote)) || Bandera(g.TextMatrix(r, col::PideSerie));
+        // Now and then with decimals: taken on a line that takes them (of lots alone too, the last
+        // row of its lot dialog the fraction), refused on one of serials (whole units).
+        const bool enteras = Bandera(g.TextMatrix(r, col::PideSerie));
         if (!valor.isEmpty() && valor != QLatin1String("0") && d.Moneda(enteras ? 0.04 : 0.25))
             valor = ConDecimales(d, valor.toDouble());
         // A line whose note's lists hold a control character is mostly typed: left as sent, the save
@@ -542,6 +609,40 @@ Accion RecibeRemitos(Dia& d) {
                 ++Estados()[QStringLiteral(
                     "a note's one lot accepted as shown, the quantity raised, its dialog "
                     "cancelled")];
+        } else if (e >= 2 && Bandera(g.TextMatrix(r, col::PideLote)) &&
+                   !Bandera(g.TextMatrix(r, col::PideSerie)) &&
+                   g.TextMatrix(r, col::PideTalle) != QLatin1String("1") && suLote.size() <= 1 &&
+                   !ConControl(g.TextMatrix(r, col::NroLote)) &&
+                   !g.TextMatrix(r, col::NroLote).contains(QChar(0xFF)) && d.Moneda(0.3)) {
+            // Now and then a line of one lot whose dialog is given that lot on some rows and "-" on
+            // the others (the last ones, or anywhere), then typed again (more or fewer) and the
+            // dialog that opens cancelled.
+            tocadas.insert(linea);
+            intactas.remove(linea);
+            valor = QString::number(d.Entre(2, e));
+            const QString suyo =
+                suLote.isEmpty() ? QStringLiteral("LG%1").arg(d.Semilla) : suLote.first().trimmed();
+            const int filas = valor.toInt();
+            const int conLote = d.Entre(1, filas - 1);
+            QStringList dadas;
+            const bool alFinal = d.Moneda();
+            for (int u = 0; u < filas; ++u) dadas << (alFinal ? (u < conLote ? suyo : "-") : "-");
+            if (!alFinal)
+                for (int k = 0; k < conLote; ++k) dadas[d.Entre(0, filas - 1)] = suyo;
+            const QString lista = "|" + dadas.join('|') + "|";
+            const bool paso = teclea(r, valor, false, &lista);
+            QString otra;
+            do otra = d.Moneda() ? QString::number(d.Entre(1, e + 3)) : ConDecimales(d, d.Entre(1, e + 2));
+            while (otra == valor);
+            const bool tomo = paso && teclea(r, otra, true);
+            hecho << QStringLiteral("%1 %2 %3 of %4 given %5, then %6, its dialog cancelled%7")
+                         .arg(nota, articulo, valor)
+                         .arg(enviada)
+                         .arg(lista, otra, paso && tomo ? "" : " (refused)");
+            if (paso && tomo)
+                ++Estados()[QStringLiteral(
+                    "rows given \"-\" beside a lot, the quantity typed again and "
+                    "its dialog cancelled")];
         } else if (!valor.isEmpty()) {
             const bool paso = teclea(r, valor, false);
             hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
@@ -560,10 +661,14 @@ Accion RecibeRemitos(Dia& d) {
                 }
             }
         }
-        // A weighed line (its flag as the master gives it: "1", "-1", "True"): now and then its
+        // A weighed line (its flag as the master gives it: "1", "-1", "True") in another unit than
+        // its sales unit (the weight cell the window lets the operator type): now and then its
         // weight typed, which its received rows then carry.
         const QString pesable = g.TextMatrix(r, col::Pesable).trimmed();
         if (!pesable.isEmpty() && pesable != QLatin1String("0") &&
+            g.TextMatrix(r, col::UnidadVenta)
+                    .trimmed()
+                    .compare(g.TextMatrix(r, col::Unidad).trimmed(), Qt::CaseInsensitive) != 0 &&
             pesable.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0 && d.Moneda(0.4)) {
             const QString peso = QString::number(d.Entre(1, 80) * 0.25);
             g.SetRow(r);
@@ -638,6 +743,20 @@ Accion RecibeRemitos(Dia& d) {
     a.Elecciones = d.operador.Elecciones;
     OlvidaListasPedidasAlGrabar(a, lotes, entregas);
     RegistraExcesos(a);
+    if (a.Como == Accion::Grabada) {
+        QSet<QString> vistas;
+        bool repetida = false;
+        for (const QString& n : notas) {
+            const QSet<QString> suyas = seriesDe(n);
+            repetida = repetida || suyas.intersects(vistas);
+            vistas += suyas;
+        }
+        if (repetida) ++Estados()[QStringLiteral("two notes of a reception naming one serial")];
+        for (const LineaDada& l : a.Lineas)
+            if (l.Cantidad != std::floor(l.Cantidad) && l.PidioListas)
+                ++Estados()[QStringLiteral(
+                    "a weight received under a lot (a fraction in its dialog's last row)")];
+    }
     if (a.Como == Accion::Grabada)
         for (const auto& f :
              Lee("SELECT Nro_Serie FROM V_MV_CPTEINSUMOS WHERE TC = '  RM' AND IDCOMPROBANTE IN "

@@ -312,7 +312,8 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
     const auto reteclea = [&](size_t i, const QString& nuevo, bool cancela) {
         const long r = a.Lineas[i].Fila;
         s.puerto.Orden = a.Lineas[i].Orden;
-        if (!cancela) EligeLotes(d, s, a.Lineas[i].Orden, a.Lineas[i].Articulo, nuevo.toInt());
+        if (!cancela)
+            EligeLotes(d, s, a.Lineas[i].Orden, a.Lineas[i].Articulo, FilasDelDialogo(nuevo.toDouble()));
         const size_t entregas = s.lotes.entregas.size();
         s.lotes.cancela = cancela;
         s.puerto.Cancela = cancela;
@@ -376,10 +377,9 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                                                                   : QString();
                 break;
         }
-        // Now and then with decimals: taken on a line that takes them, refused on one of lots or
-        // serials (whole units).
-        const bool enteras =
-            Bandera(g.TextMatrix(r, col::PideLote)) || Bandera(g.TextMatrix(r, col::PideSerie));
+        // Now and then with decimals: taken on a line that takes them (of lots alone too, the last
+        // row of its lot dialog the fraction), refused on one of serials (whole units).
+        const bool enteras = Bandera(g.TextMatrix(r, col::PideSerie));
         if (!valor.isEmpty() && valor.toDouble() > 0 && d.Moneda(enteras ? 0.04 : 0.2))
             valor = ConDecimales(d, valor.toDouble());
         // The units a bundle typed lower or higher than the article's.
@@ -393,7 +393,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                          .arg(orden, articulo, uds, paso ? "" : " (refused)");
         }
         s.puerto.Orden = orden;
-        if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, valor.toInt());
+        if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, FilasDelDialogo(valor.toDouble()));
         const size_t entregas = s.lotes.entregas.size();
         const size_t respuestas = s.puerto.Respuestas.size();
         const qsizetype dichos = d.operador.Mensajes.size();
@@ -596,7 +596,7 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
             std::vector<QString> de;
             for (const LineaDada& l : a.Lineas)
                 if (l.Articulo == articulo && l.Cantidad == cantidad) de.push_back(l.Orden);
-            if (!de.empty()) EligeLotes(d, s, d.Uno(de), articulo, static_cast<int>(cantidad));
+            if (!de.empty()) EligeLotes(d, s, d.Uno(de), articulo, FilasDelDialogo(cantidad));
         };
     s.D().Pendrix1_click(QStringLiteral("GRABAR"));
     if (propio) s.lotes.alAbrir = nullptr;
@@ -907,7 +907,7 @@ Accion RondaColectora(Dia& d) {
             if (l.Articulo == articulo) de << l.Orden;
         if (de.isEmpty()) return;
         EligeLotes(d, s, d.Uno(std::vector<QString>(de.cbegin(), de.cend())), articulo,
-                   static_cast<int>(cantidad));
+                   FilasDelDialogo(cantidad));
     };
     Graba(d, s, a);
     s.lotes.alAbrir = nullptr;

@@ -65,6 +65,9 @@ struct LineaDada {
     QString Lotes;
     QString Series;
     bool DioListas = false;  // the dialog was answered for this line
+    // A dialog of the line was accepted (or, cancelled, handed back lists of a row a unit for the
+    // quantity, as it showed them), or the line was emptied: it no longer holds its note's lists.
+    bool Aceptada = false;
     // The quantity those lists were given for: the operator may have typed another since and
     // cancelled the dialog that opened then (their lists then no longer make up the line).
     double CantidadListas = -1;
@@ -221,6 +224,10 @@ inline QString OtraCantidad(Dia& d, double actual, double tope, bool volviendo) 
             return QString::number(static_cast<int>(tope) + d.Entre(1, 3));
     }
 }
+// The rows the lot dialog shows for a quantity: one a unit, and one more for a fraction.
+inline int FilasDelDialogo(double cantidad) {
+    return cantidad > 0 ? static_cast<int>(std::ceil(cantidad - 0.00005)) : 0;
+}
 // A flag of a grid cell as the program reads it ("1", "-1", "True").
 inline bool Bandera(const QString& celda) {
     const QString t = celda.trimmed();
@@ -295,8 +302,8 @@ QStringList Regla8(const Accion& a);
 // the list lists offers something; a save leaves no boxes without the units they had.
 // `previas`: the actions of the action's earlier steps (another workstation's), whose saves the
 // stock before it does not hold.
-QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Foto& antes, const Foto& despues,
-                   Dia& d);
+QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Foto& antes,
+                   const Foto& despues, Dia& d);
 // 10. A saved voucher read back as the operator reads it says what its rows hold: a reception typed
 // by its number (its header deposit, each note's received lines, its report's received column), a
 // transfer typed by its number (its lines, the deposit its differences went to in its report and its
@@ -321,6 +328,18 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
 QStringList Regla13();
 // The vouchers and trips as they stand now, read as the day records them.
 QMap<QString, QStringList> Registro();
+// What a note's line sends, entry by entry ("LOT|SERIAL" in capitals, blanks aside -> units), read
+// by the day on its own; the same reading serves what the operator gave the lot dialog.
+QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QString& series, double cantidad,
+                                       bool talles, bool conSerie);
+// 15. Each lot and serial a saved reception's rows carry covers the units it should: received beyond
+// what a note line sent with no lot dialog accepted, the note's entries for what it sent and the rest
+// without; one lot given alone, the line typed again and the dialog cancelled, what it was given for
+// and no more than arrived; what did not arrive, the lots of the note's entries left (none where
+// they name none, never a received row's lot); what came beyond the note, no lot further than the
+// units received beyond the note's of it and no serial a note names; a serial the notes name that
+// nothing took in, once.
+QStringList Regla15(const Accion& a);
 // 14. An action changes only what it saved or undid: every voucher and trip it did not save, annul
 // or continue has exactly the rows, marks and links the day recorded (an annulment leaves each
 // other voucher's rows and trip links as they were); a transfer annulled is gone whole, the trip it

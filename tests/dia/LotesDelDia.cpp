@@ -148,7 +148,8 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         v.CargaDatos();
     }
 
-    // The cells to type over what the dialog shows: (row, column, text), "-" left as shown.
+    // The cells to type over what the dialog shows: (row, column, text). A serial's "-" is left as
+    // shown (blank); a lot's is typed, so that the dialog does not fill the row with row 1's lot.
     struct Celda {
         long fila, columna;
         QString texto;
@@ -161,7 +162,8 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             if (columna < 0) return;
             for (long f = 1; f < v.MSFlexGrid1->Rows() && f - 1 < entradas.size(); ++f) {
                 const QString t = entradas.at(f - 1).trimmed();
-                if (!t.isEmpty() && t != QLatin1String("-")) celdas.push_back({f, columna, t});
+                if (!t.isEmpty() && (t != QLatin1String("-") || columna == colLote))
+                    celdas.push_back({f, columna, t});
             }
         };
         pone(colLote, Entradas(l_.lotes));

@@ -284,12 +284,14 @@ QStringList Regla1(const Accion& a, const Foto& antes, const Foto& despues, cons
 // one; another program's marked form ends an entry with the character 255, or joins a lot to its
 // serial with it (in either list): the lot to its column, the serial to its own. An article that
 // takes no serials holds none: what follows the mark is no serial of it. A list that names one lot
-// and no serial is the whole line's lot (one entry a unit with blank entries last: the units before
-// them); otherwise each entry is one unit with its own entry's lot (a serial met again goes without
-// it), and the units beyond the entries take no lot and no serial. A
-// size line's second list is its sizes' quantities (one size alone is the whole line's).
-static QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QString& series, double cantidad,
-                                              bool talles, bool conSerie) {
+// and no serial, in one entry or in every entry, is the whole line's lot; otherwise each entry is
+// one unit with its own entry's lot (a blank one, "-", a unit without it wherever it stands; the
+// last entry of a quantity with a fraction the fraction; a serial met again goes without it), and
+// the units beyond the entries take no lot and no serial. A size line's second list is its sizes'
+// quantities (one size alone is the whole line's). The same reading serves what the operator gave
+// the lot dialog, one entry a row.
+QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QString& series, double cantidad,
+                                       bool talles, bool conSerie) {
     const QChar marca(0xFF);
     const auto entradas = [](const QString& lista) {
         QStringList l = lista.split('|');
@@ -369,18 +371,11 @@ static QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QStrin
         conSeries = conSeries || !serie[i].isEmpty();
     }
     const QString unico = distintos.size() == 1 ? *distintos.begin() : QString();
-    if (!conSeries && distintos.size() <= 1) {
-        // One lot for the line; given one entry a unit with the blank entries last, it covers only
-        // the units before them.
-        qsizetype hasta = 0;
-        for (qsizetype i = 0; i < lote.size(); ++i)
-            if (!lote[i].isEmpty()) hasta = i + 1;
-        if (!unico.isEmpty() && hasta < lote.size() && std::abs(lote.size() - cantidad) < kCero) {
-            m[unico + "|"] += hasta;
-            m[QStringLiteral("|")] += cantidad - hasta;
-        } else {
-            m[unico + "|"] += cantidad;
-        }
+    const bool blancos =
+        std::any_of(lote.cbegin(), lote.cend(), [](const QString& x) { return x.isEmpty(); });
+    if (!conSeries && distintos.size() <= 1 && (unico.isEmpty() || lote.size() <= 1 || !blancos)) {
+        // One lot for the whole line.
+        m[unico + "|"] += cantidad;
         return m;
     }
     // Each unit takes its own entry's lot; beyond the lists no entry names one.
@@ -453,6 +448,12 @@ static QStringList Regla2Entradas(const Accion& a) {
             if (std::abs(it.value()) > kCero) t << it.key() + " x" + N(it.value());
         return t.join(", ");
     };
+    // The note lines that name each serial ("article|SERIAL").
+    QMap<QString, QSet<QString>> nombradaPor;
+    for (auto it = lineas.cbegin(); it != lineas.cend(); ++it)
+        for (auto x = it->enviado.cbegin(); x != it->enviado.cend(); ++x)
+            if (!x.key().section('|', 1).isEmpty())
+                nombradaPor[it.key().section('|', 1, 1) + "|" + x.key().section('|', 1)].insert(it.key());
     for (auto it = lineas.cbegin(); it != lineas.cend(); ++it) {
         const Linea& l = it.value();
         // A perishable's date typed by the operator where the note sent none: compared without it.
@@ -482,9 +483,18 @@ static QStringList Regla2Entradas(const Accion& a) {
             if (x.value() > kCero && seriesEnviadas.contains(x.key().section('|', 1))) ninguna = false;
         const QString unLote =
             lotesEnviados.size() == 1 && ninguna ? *lotesEnviados.begin() + "|" : QStringLiteral("|");
+        // A serial another note of the reception names too is one serial: where it went with the
+        // other note's unit, this note's unit of it goes without it, under the lot its entry names.
+        QMap<QString, double> repetidas;
+        for (auto x = enviado.cbegin(); x != enviado.cend(); ++x) {
+            const QString serie = x.key().section('|', 1);
+            if (!serie.isEmpty() && nombradaPor.value(it.key().section('|', 1, 1) + "|" + serie).size() > 1)
+                repetidas[x.key().section('|', 0, 0) + "|"] += x.value();
+        }
         for (auto e = diferencias.cbegin(); e != diferencias.cend(); ++e) {
             if (e.value() < kCero || e.key() == QLatin1String("|") || e.key() == unLote) continue;
-            const double queda = enviado.value(e.key()) - std::max(0.0, recibido.value(e.key()));
+            const double queda =
+                enviado.value(e.key()) + repetidas.value(e.key()) - std::max(0.0, recibido.value(e.key()));
             if (e.value() > queda + kCero)
                 rotas << QStringLiteral(
                              "note line %1: %2 x%3 to the differences, the note sent %4 of it and %5 "
@@ -979,9 +989,11 @@ static QStringList Historia(const Accion& a, bool todas) {
         for (auto it = suyos.cbegin(); it != suyos.cend(); ++it) {
             const QString orden = it.key().section('|', 1, 1);
             if (orden == QLatin1String("-") || orden == QLatin1String("*")) continue;
-            // As the views group it, only where it brought something: another program may leave a
-            // spelling below zero that the transfer never put anything into.
-            if (crudo && it.value().Cantidad <= kCero && it.value().Base <= kCero) continue;
+            // Only where it brought something: taking its rows back out of a group it took goods from
+            // only raises that group's history (another program may leave it below zero on its own
+            // account), and, as the views group it, another program may leave a spelling below zero
+            // that the transfer never put anything into.
+            if (it.value().Cantidad <= kCero && it.value().Base <= kCero) continue;
             porDeposito[it.key().section('|', 0, 0)].insert(it.key());
         }
         const QString resto = "LTRIM(B.IdArticulo) + '|' + LTRIM(B.IdUnidad) + '|' + " +
@@ -1077,8 +1089,8 @@ QStringList Regla8(const Accion& a) {
     return rotas;
 }
 
-QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Foto& antes, const Foto& despues,
-                   Dia& d) {
+QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Foto& antes,
+                   const Foto& despues, Dia& d) {
     QStringList rotas;
     // The deposits whose orders' goods the action changed, each read once.
     QMap<QString, QStringList> tenidos;  // deposit -> keys held above zero
@@ -1691,52 +1703,6 @@ void RegistraExcesos(const Accion& a) {
     excesos.removeDuplicates();
 }
 
-// The one lot a reception line's note line names, as the day reads the note, with the units the
-// note sent: nothing where the note names no lot, several, or serials, or where the note has more
-// than one line of the article and unit (which of them the line is cannot be told).
-static std::pair<QString, double> LoteSoloDeLaNota(const LineaDada& l) {
-    const auto filas =
-        Lee("SELECT L.Nro_Lote, L.Nro_Serie, L.Cantidad, ISNULL(A.USASERIE, 0) FROM "
-            "V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON A.IDARTICULO = L.IdArticulo WHERE "
-            "L.TC = '  RM' AND L.IDCOMPROBANTE = '" +
-            l.Orden + "' AND LTRIM(RTRIM(L.IdArticulo)) = '" + l.Articulo +
-            "' AND LTRIM(RTRIM(L.IdUnidad)) = '" + l.Unidad + "'");
-    if (filas.size() != 1) return {};
-    const auto& f = filas.front();
-    const QMap<QString, double> enviado =
-        EnviadoPorLaNota(f[0].IsNull() ? QString() : f[0].ToText(), f[1].IsNull() ? QString() : f[1].ToText(),
-                         f[2].ToDouble(), false, f[3].ToDouble() != 0);
-    QString lote;
-    for (auto e = enviado.cbegin(); e != enviado.cend(); ++e) {
-        const QString suyo = e.key().section('|', 0, 0);
-        if (!e.key().section('|', 1).isEmpty() || (!suyo.isEmpty() && !lote.isEmpty() && suyo != lote))
-            return {};
-        if (!suyo.isEmpty()) lote = suyo;
-    }
-    return {lote, f[2].ToDouble()};
-}
-
-// A reception's lot-only list naming one lot with a blank entry before another of it means that lot
-// for the whole line, as the posting reads it (blanks only at the end leave those units without).
-static QStringList ComoLosPosteaLaRecepcion(const QStringList& lotes, const QStringList& series) {
-    if (std::any_of(series.cbegin(), series.cend(), [](const QString& x) { return !SinGuion(x).isEmpty(); }))
-        return lotes;
-    QSet<QString> distintos;
-    qsizetype ultimo = -1;
-    for (qsizetype i = 0; i < lotes.size(); ++i)
-        if (!SinGuion(lotes[i]).isEmpty()) {
-            distintos.insert(SinGuion(lotes[i]).toUpper());
-            ultimo = i;
-        }
-    if (distintos.size() != 1) return lotes;
-    bool enMedio = false;
-    for (qsizetype i = 0; i < ultimo; ++i) enMedio = enMedio || SinGuion(lotes[i]).isEmpty();
-    if (!enMedio) return lotes;
-    QStringList todos;
-    for (qsizetype i = 0; i < lotes.size(); ++i) todos << SinGuion(lotes[ultimo]);
-    return todos;
-}
-
 QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensajes) {
     QStringList rotas;
     if (a.Como == Accion::Rechazada) {
@@ -2008,8 +1974,11 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
                          "line %1: the operator's line moves %2 in base units, deposit %3 took %4 (%5 %6)")
                          .arg(it.key(), N(it.value()), recibe, N(tomado.value(it.key()).second),
                               a.Tc.trimmed(), a.Comprobante);
-    // Lots and serials as the line's dialog handed them, one entry a unit, where the line's unit
-    // count and its entries agree (an expiry date or a size is asked apart).
+    // Lots and serials as the line's dialog handed them, one entry a row (a unit each, the last
+    // row of a quantity with a fraction the fraction), where the line's rows and its entries agree
+    // (an expiry date or a size is asked apart): a reception's lots read as its notes' lists are
+    // (one lot in every entry the whole line's, a blank entry a unit without it), a transfer's
+    // entry by entry.
     const QMap<QString, Clase> clases = Clases();
     QMap<QString, double> porEntrada;
     QSet<QString> lineas;
@@ -2018,23 +1987,31 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
         const Clase c = clases.value(l.Articulo);
         const QString k = l.Orden + "|" + l.Articulo;
         const QStringList series = Entradas(l.Series);
-        const QStringList lotes =
-            transferencia ? Entradas(l.Lotes) : ComoLosPosteaLaRecepcion(Entradas(l.Lotes), series);
-        const int n = static_cast<int>(l.Cantidad);
+        const QStringList lotes = Entradas(l.Lotes);
+        const int n = static_cast<int>(std::ceil(l.Cantidad - kCero));
         // A lot given beside a serial counts on an article of serials alone too (it rode joined
         // to the serial).
         const bool conLotes = c.lote || std::any_of(lotes.cbegin(), lotes.cend(),
                                                     [](const QString& x) { return !SinGuion(x).isEmpty(); });
         const bool cuenta = (!conLotes || lotes.size() == n) && (!c.serie || series.size() == n);
-        if (!l.DioListas || !(c.lote || c.serie) || c.perecedero || c.talle || !cuenta || n != l.Cantidad ||
-            inciertas.contains(k)) {
+        if (!l.DioListas || !(c.lote || c.serie) || c.perecedero || c.talle || !cuenta ||
+            l.CantidadListas != l.Cantidad || inciertas.contains(k)) {
             inciertas.insert(k);
             continue;
         }
         lineas.insert(k);
-        for (int u = 0; u < n; ++u)
+        if (!transferencia) {
+            const QMap<QString, double> dadas = EnviadoPorLaNota(
+                conLotes ? l.Lotes : QString(), c.serie ? l.Series : QString(), l.Cantidad, false, c.serie);
+            for (auto e = dadas.cbegin(); e != dadas.cend(); ++e) porEntrada[k + "|" + e.key()] += e.value();
+            continue;
+        }
+        double resta = l.Cantidad;
+        for (int u = 0; u < n; ++u) {
             porEntrada[k + "|" + (conLotes ? SinGuion(lotes[u]) : QString()) + "|" +
-                       (c.serie ? SinGuion(series[u]) : QString())] += 1;
+                       (c.serie ? SinGuion(series[u]) : QString())] += std::min(1.0, resta);
+            resta -= 1;
+        }
     }
     QMap<QString, double> tomadoPorEntrada;
     const QMap<QString, std::pair<double, double>> entradas = Tomado(a, recibe, true);
@@ -2049,17 +2026,14 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
                                 recibe + " took %3 (" + a.Tc.trimmed() + " " + a.Comprobante + ")");
     // A lot never covers units it did not come with: what a line's last answered dialog gave it
     // (the operator may have typed another quantity since and cancelled the dialog then), entry by
-    // entry, bounds what each lot takes in. Raised past that dialog and cancelled, a line given one
-    // lot alone, the note's own, has it cover the units the note sent too.
+    // entry, bounds what each lot takes in, whether or not it is the note's own.
     QMap<QString, double> dadoPorLote;  // order|article|lot -> units given
     QSet<QString> conLote;              // order|article whose every line gave its lots
     QSet<QString> sinLote;
     for (const LineaDada& l : a.Lineas) {
         const Clase c = clases.value(l.Articulo);
         const QString k = l.Orden + "|" + l.Articulo;
-        const QStringList lotes = transferencia
-                                      ? Entradas(l.Lotes)
-                                      : ComoLosPosteaLaRecepcion(Entradas(l.Lotes), Entradas(l.Series));
+        const QStringList lotes = Entradas(l.Lotes);
         if (!l.DioListas || c.perecedero || c.talle ||
             std::none_of(lotes.cbegin(), lotes.cend(),
                          [](const QString& x) { return !SinGuion(x).isEmpty(); })) {
@@ -2068,16 +2042,11 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
         }
         conLote.insert(k);
         QMap<QString, double> dados;
-        for (const QString& x : lotes)
-            if (!SinGuion(x).isEmpty()) dados[SinGuion(x)] += 1;
-        const QStringList series = Entradas(l.Series);
-        const bool sinSeries = std::none_of(series.cbegin(), series.cend(),
-                                            [](const QString& x) { return !SinGuion(x).isEmpty(); });
-        if (!transferencia && dados.size() == 1 && sinSeries && l.CantidadListas >= 0 &&
-            l.Cantidad > l.CantidadListas) {
-            const auto [lote, enviadas] = LoteSoloDeLaNota(l);
-            if (!lote.isEmpty() && lote == dados.firstKey())
-                dados[lote] = std::max(dados.value(lote), enviadas);
+        double resta = l.CantidadListas >= 0 ? l.CantidadListas : l.Cantidad;
+        for (const QString& x : lotes) {
+            // A row a unit, the last of a fraction the fraction.
+            if (!SinGuion(x).isEmpty()) dados[SinGuion(x)] += std::clamp(resta, 0.0, 1.0);
+            resta -= 1;
         }
         for (auto d = dados.cbegin(); d != dados.cend(); ++d) dadoPorLote[k + "|" + d.key()] += d.value();
     }

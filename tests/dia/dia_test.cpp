@@ -50,8 +50,9 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
     }
 
     // A fresh copy of the demo data (its notes include RM 104, which has no article lines), a third
-    // stock motive for the differences, and a jacket that takes sizes and serials with a pending note sending
-    // two of it, one a size, on the trip of RM 107.
+    // stock motive for the differences, a jacket that takes sizes and serials with a pending note sending
+    // two of it, one a size, on the trip of RM 107, and a note of ham weighed under a lot beside wine
+    // one of whose bottles came without the others' lot.
     void Datos() {
         CreaBase("PRUEBA", prueba::Esquema::Principal, true);
         CreaBase("KT_ESTADISTICAS", prueba::Esquema::Estadisticas, true);
@@ -78,6 +79,26 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             "'000100000108R', 1, '                      130', 'CAMPERA CON SERIE', '  UN', 2, 10000, "
             "'|M-NEGRO-U|L-NEGRO-U|', "
             "'|1|1|', '  UN', 0, 0, '1001')",
+            // Ham received by weight under its lot, and wine whose note sent one of three bottles
+            // without the lot of the others.
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
+            "USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      131', 'JAMON COCIDO', "
+            "'  KG', 1, 0, 0, 0, 0, 1)",
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, COMENTARIOS, "
+            "TCORIGEN, "
+            "COMPROBANTEORIGEN, UNEGOCIO, UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) "
+            "VALUES ('  RM', '000100000109R', '11/12/2026', '1001', 'SUCURSAL NORTE', 2250, 'FIAMBRES', "
+            "'  PE', '000100004509X', '   2', '   1', '  10', '   1', '   1')",
+            "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  VJ', "
+            "'000100000503X', '  RM', '000100000109R')",
+            "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, Importe, Nro_Lote, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
+            "'000100000109R', 1, '                      131', 'JAMON COCIDO', '  KG', 10.5, 150, '|J1|', "
+            "'  KG', 1, 10.5, '1001')",
+            "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, Importe, Nro_Lote, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
+            "'000100000109R', 2, '                      101', 'VINO TINTO MALBEC 750 CC', '  UN', 3, 225, "
+            "'|L5|-|L5|', '  UN', 0, 0, '1001')",
         });
     }
 
@@ -105,6 +126,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         reglas.push_back({"11 (nothing invented or lost by a dialog)", Regla11(p.a)});
         reglas.push_back({"12 (a voucher does what the operator did)", Regla12(p.a, p.antes, trasLaOrden)});
         reglas.push_back({"13 (no residue below the database's decimals)", Regla13()});
+        reglas.push_back(
+            {"15 (each lot and serial of a reception's rows covers the units it should)", Regla15(p.a)});
         reglas.push_back({"S (a count in the sales unit alone moves those goods)", ReglaVentaContada(p.a)});
         reglas.push_back({"T (a trip another workstation finished takes no transfer)",
                           ReglaViajeCerrado(p.a, trasLaOrden)});
@@ -171,8 +194,7 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
                 std::vector<Accion> previas;
                 if (i + 1 == pasos.size())
                     for (size_t j = 0; j < i; ++j) previas.push_back(pasos[j].a);
-                const QStringList r =
-                    Juzga(d, pasos[i], i + 1 == pasos.size() ? &antes : nullptr, previas);
+                const QStringList r = Juzga(d, pasos[i], i + 1 == pasos.size() ? &antes : nullptr, previas);
                 if (r.isEmpty()) continue;
                 if (pasos.size() > 1)
                     rotas << QStringLiteral("step %1 (%2 %3):")
