@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <optional>
 
 using controles::TextBox;
 using Dovrant2::Utilidades;
@@ -244,15 +245,35 @@ void frmDifStock::MuestraLineas() {
             linea +=
                 QStringLiteral(" y %1 %2").arg(base, g.TextMatrix(r, GrillaArticulos::UnidadBase).trimmed());
         }
+        // The row's entries, a lot (or a lot joined to its serial) and, from a reception (whose second
+        // list is serials, a transfer's the entries' quantities), the serial beside it: a row all of
+        // whose units share one lot names it, a row of one serial names it.
         const QStringList grupos = g.TextMatrix(r, GrillaArticulos::NroLote).split(u'|', Qt::SkipEmptyParts);
-        if (grupos.size() == 1) {
-            const QString lote = grupos.front().section(QChar(0xFF), 0, 0).trimmed();
-            const QString serie = grupos.front().section(QChar(0xFF), 1).trimmed();
-            if (!serie.isEmpty())
-                linea += QStringLiteral(" de la serie %1").arg(serie);
-            else if (!lote.isEmpty())
-                linea += QStringLiteral(" del lote %1").arg(lote);
+        const QStringList series =
+            !DepositoOrigen.trimmed().isEmpty()
+                ? QStringList()
+                : g.TextMatrix(r, GrillaArticulos::NroSerie).split(u'|', Qt::SkipEmptyParts);
+        const auto propio = [](const QString& t) {
+            return t.trimmed() == QLatin1String("-") ? QString() : t.trimmed();
+        };
+        std::optional<std::pair<QString, QString>> unico;
+        bool iguales = true;
+        for (qsizetype i = 0; i < std::max(grupos.size(), series.size()); ++i) {
+            const QString e = i < grupos.size() ? grupos[i] : QString();
+            const QString lote = propio(e.section(QChar(0xFF), 0, 0));
+            QString serie = i < series.size() ? propio(series[i]) : QString();
+            if (serie.isEmpty()) serie = propio(e.section(QChar(0xFF), 1));
+            if (!unico)
+                unico = {lote, serie};
+            else if (unico->first.compare(lote, Qt::CaseInsensitive) != 0 ||
+                     unico->second.compare(serie, Qt::CaseInsensitive) != 0)
+                iguales = false;
         }
+        const qsizetype entradas = std::max(grupos.size(), series.size());
+        if (unico && iguales && !unico->second.isEmpty() && entradas == 1)
+            linea += QStringLiteral(" de la serie %1").arg(unico->second);
+        else if (unico && iguales && unico->second.isEmpty() && !unico->first.isEmpty())
+            linea += QStringLiteral(" del lote %1").arg(unico->first);
         lineas << linea;
         if (par) ++r;
     }

@@ -484,11 +484,19 @@ static QStringList Regla2Entradas(const Accion& a) {
         const QString unLote =
             lotesEnviados.size() == 1 && ninguna ? *lotesEnviados.begin() + "|" : QStringLiteral("|");
         // A serial another note of the reception names too is one serial: where it went with the
-        // other note's unit, this note's unit of it goes without it, under the lot its entry names.
+        // other note's unit, this note's unit of it goes without it, under the lot its entry names;
+        // so does one a deposit holds (it goes nowhere else).
         QMap<QString, double> repetidas;
         for (auto x = enviado.cbegin(); x != enviado.cend(); ++x) {
             const QString serie = x.key().section('|', 1);
-            if (!serie.isEmpty() && nombradaPor.value(it.key().section('|', 1, 1) + "|" + serie).size() > 1)
+            const QString articulo = it.key().section('|', 1, 1);
+            if (!serie.isEmpty() &&
+                (nombradaPor.value(articulo + "|" + serie).size() > 1 ||
+                 Numero("SELECT COUNT(*) FROM (SELECT IdDeposito FROM V_MV_STOCK WHERE (TC <> '  IR' OR "
+                        "IdComprobante <> '" +
+                        a.Comprobante + "') AND ISNULL(Anulado, 0) = 0 AND LTRIM(IdArticulo) = '" + articulo +
+                        "' AND " + Pliega("NroSerie") + " = '" + QString(serie).replace('\'', "''") +
+                        "' GROUP BY IdDeposito HAVING SUM(Cantidad) > 0) T") > 0))
                 repetidas[x.key().section('|', 0, 0) + "|"] += x.value();
         }
         for (auto e = diferencias.cbegin(); e != diferencias.cend(); ++e) {

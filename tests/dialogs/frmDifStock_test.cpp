@@ -233,7 +233,8 @@ TEST_F(DifStockPrueba, ConsultaCanceladaOSinTablaDejaElCampo) {
 TEST_F(DifStockPrueba, TabNombraElCodigoTecleadoOLoRechaza) {
     UnidadConDiferencias(true);
     Ejecuta(
-        "INSERT INTO V_TA_DEPOSITO (IdDeposito, Descripcion, UnidadNegocio) VALUES ('   3', 'Anexo', '   1')");
+        "INSERT INTO V_TA_DEPOSITO (IdDeposito, Descripcion, UnidadNegocio) VALUES ('   3', 'Anexo', '   "
+        "1')");
     const auto tab = [](controles::TextBox& caja, const QString& texto) {
         caja.setFocus();
         caja.selectAll();
@@ -400,6 +401,40 @@ TEST_F(DifStockGrillaPrueba, NombraElGrupoYLasUnidadesBaseDeCadaLinea) {
         v.cmdAceptar->click();
     });
     EXPECT_FALSE(f.Cancelado);
+}
+
+// A reception's rows, a unit an entry: a row all of whose units share one lot names it, and a row of
+// one unit names the serial its second list gives; a row of units of several lots names none.
+TEST_F(DifStockGrillaPrueba, UnaRecepcionNombraElLoteDeTodasSusUnidadesYLaSerieDeUna) {
+    UnidadConDiferencias(true);
+    dif.SetTextMatrix(1, 7, "10");
+    dif.SetTextMatrix(1, 21, "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|");
+    dif.SetTextMatrix(2, 5, "UN");
+    dif.SetTextMatrix(2, 7, "-1");
+    dif.SetTextMatrix(2, 22, "|WK-5|");
+    dif.SetTextMatrix(3, 7, "2");
+    dif.SetTextMatrix(3, 21, "|L1|-|");
+    frmDifStock f;
+    f.MSFlexGridDif = &dif;
+    f.DepositoRecibe = "   1";
+    Abre(f, [](frmDifStock& v) {
+        EXPECT_EQ(v.lblLineas->text(),
+                  "ART1 - Articulo 1: 10 del lote L2411\nART2 - Articulo 2: -1 UN de la serie "
+                  "WK-5\nART3 - Articulo 3: 2");
+        v.cmdAceptar->click();
+    });
+    EXPECT_FALSE(f.Cancelado);
+    // A transfer's second list is its entries' quantities: no serial.
+    dif.SetTextMatrix(2, 21, "|C1|");
+    dif.SetTextMatrix(2, 22, "|1|");
+    frmDifStock t;
+    t.MSFlexGridDif = &dif;
+    t.DepositoOrigen = "   2";
+    Abre(t, [](frmDifStock& v) {
+        EXPECT_TRUE(v.lblLineas->text().contains("ART2 - Articulo 2: -1 UN del lote C1\n"))
+            << v.lblLineas->text().toStdString();
+        v.cmdAceptar->click();
+    });
 }
 
 TEST_F(DifStockGrillaPrueba, BloqueadosSoloLaObservacionSeEscribe) {
