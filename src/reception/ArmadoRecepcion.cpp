@@ -307,6 +307,7 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
     const ListasFaltantes faltantes = faltantes_.value(r);
     Dif.Pon(GrillaArticulos::NroLote, faltantes.Lotes);
     Dif.Pon(GrillaArticulos::NroSerie, faltantes.Series);
+    if (!faltantes.Cantidades.isEmpty()) Dif.Pon(GrillaArticulos::CantidadesEntradas, faltantes.Cantidades);
     Dif.Pon(GrillaArticulos::Precio, Numero(Utilidades::TextoAMoneda(Stock.De(GrillaArticulos::Precio))));
     Dif.Pon(GrillaArticulos::Impuestos,
             Numero(Utilidades::TextoAMoneda(Stock.De(GrillaArticulos::Impuestos))));

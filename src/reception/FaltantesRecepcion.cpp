@@ -375,14 +375,35 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
         }
         const Currency resto = falta - Currency::FromEntero(static_cast<long>(asignadas[i].size()));
         const std::vector<std::pair<QString, Currency>> lotes = LotesDelResto(entradas, resto);
-        if (Unidades(resto) < 0) {
-            // A part of a unit: in one entry, only when one lot takes it all.
-            if (unidades.empty() && lotes.size() == 1) r[i].Lotes = u'|' + lotes.front().first + u'|';
+        const bool partes =
+            std::any_of(lotes.begin(), lotes.end(), [](const auto& l) { return Unidades(l.second) < 0; });
+        if (!partes) {
+            for (const auto& [lote, q] : lotes)
+                for (long u = 0; u < Unidades(q); ++u) unidades.push_back({lote, QString()});
+            r[i] = Listas(unidades);
             continue;
         }
-        for (const auto& [lote, q] : lotes)
-            for (long u = 0; u < Unidades(q); ++u) unidades.push_back({lote, QString()});
-        r[i] = Listas(unidades);
+        // A part of a unit left under a lot: each entry with its quantity, the serials' units one each.
+        if (unidades.empty() && lotes.size() == 1) {
+            r[i].Lotes = u'|' + lotes.front().first + u'|';
+            continue;
+        }
+        ListasFaltantes l{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")};
+        const auto entrada = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
+        for (const Unidad& u : unidades) {
+            l.Lotes += entrada(u.lote) + u'|';
+            l.Series += entrada(u.serie) + u'|';
+            l.Cantidades += QStringLiteral("1|");
+        }
+        for (const auto& [lote, q] : lotes) {
+            l.Lotes += entrada(lote) + u'|';
+            l.Series += QStringLiteral("-|");
+            l.Cantidades += q.ToString() + u'|';
+        }
+        if (std::none_of(unidades.begin(), unidades.end(),
+                         [](const Unidad& u) { return !u.serie.isEmpty(); }))
+            l.Series.clear();
+        r[i] = l;
     }
     return r;
 }

@@ -65,10 +65,13 @@ struct FilaFaltante {
     bool Talles = false;
 };
 
-// The lists a differences row takes: one entry per missing unit (a blank entry "-"), or empty.
+// The lists a differences row takes: one entry per missing unit (a blank entry "-"), or empty; where
+// a part of a unit falls under a lot, each entry with its quantity.
 struct ListasFaltantes {
     QString Lotes;
     QString Series;
+    // Where a part of a unit falls under a lot: the quantity of each entry.
+    QString Cantidades = QString();
 };
 
 // For each row, in order, the lists of what went missing. A row received beyond what was sent gives

@@ -442,6 +442,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"||1", "L5||2"},
                   true,
                   "|L5|-|L5|"},
+        // What did not arrive is the note's L5 and half of its unit without a lot: each goes as it
+        // is, none losing its lot for the half.
+        CasoLotes{"falta_media_unidad_sin_lote",
+                  "101",
+                  3,
+                  {{"1.5", {{1, 1, "L5"}, {2, 1, "-"}}, false, false, false, "L5"}},
+                  "|L5|-|",
+                  "",
+                  {"L5||1", "||0.5", "||0.5", "L5||1"},
+                  true,
+                  "|L5|-|L5|"},
         // A dialog given for a quantity with a fraction, then another quantity and the dialog
         // cancelled: the last row's lot covers that fraction and no more.
         CasoLotes{"lote_con_fraccion_y_cancelar",
