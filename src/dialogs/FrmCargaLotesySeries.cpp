@@ -323,8 +323,9 @@ void FrmCargaLotesySeries::VerificaAnteriores() {
             !CeldaVacia(suSerie))
             lotesDeSeries_.try_emplace(suSerie.trimmed().toCaseFolded(), suLote.trimmed());
     }
+    // Only entries the operator gave are worth a word: a proposal's surplus is no loss.
     const QStringList todos = sobrantes[0] + sobrantes[1];
-    if (!todos.isEmpty())
+    if (!todos.isEmpty() && AnterioresDelOperador)
         operador::MsgBox(QStringLiteral("La línea tenía más números que unidades; no se cargaron: ") +
                              todos.join(QStringLiteral(", ")),
                          operador::vbOKOnly | operador::vbExclamation, kTituloAviso);

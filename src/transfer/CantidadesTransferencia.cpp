@@ -187,7 +187,9 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             const QString antes = celda(col::NroSerie);
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
                                      conSeries ? QString() : celda(col::NroLote), series, lotes, serie, lote,
-                                     false, UnidadesSinSerie(Fila));
+                                     false, UnidadesSinSerie(Fila), true, listasPropuestas_.count(Fila) == 0);
+            // From now on the line's lists are what the dialog handed back.
+            listasPropuestas_.erase(Fila);
             g.SetTextMatrix(Fila, col::NroSerie, series);
             // Each serial kept keeps its size; a new one has none yet.
             if (conSeries)

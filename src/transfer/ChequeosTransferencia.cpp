@@ -217,7 +217,9 @@ bool DocumentoTransferencia::Datosvalidos() {
             AvisaAhora();
             listas.PideSerieLote(articulo, unidades, celda(col::NroSerie),
                                  talles && series && !lotes ? QString() : celda(col::NroLote), serie, lote,
-                                 series, lotes || perecedero, conTalle, UnidadesSinSerie(r));
+                                 series, lotes || perecedero, conTalle, UnidadesSinSerie(r), true,
+                                 listasPropuestas_.count(r) == 0);
+            listasPropuestas_.erase(r);
             MSFlexGrid1.SetTextMatrix(r, col::NroSerie, serie);
             // The sizes beside the serials stay theirs.
             if (!(talles && series && !lotes)) MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);

@@ -74,6 +74,8 @@ bool DocumentoTransferencia::SSTab1_Click(int Pestana) {
 void DocumentoTransferencia::EncolumnarGrillas() {
     consolidadas_.Olvida();
     existencias_.Limpia();
+    // The lists a load proposed go with the grids.
+    listasPropuestas_.clear();
     ventasTecleadas_.clear();
     coeficientesTecleados_.clear();
     contadasColectora_.clear();

@@ -468,6 +468,10 @@ class DocumentoTransferencia : public QObject {
     // Of those, the rows whose weight the collector counted: its count, as its file carries it.
     std::map<long, ado::Currency> contadasColectora_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
+    // The rows of the per-order grid whose lots or serials are still those the load proposed (what
+    // the origin holds), not any the operator gave: the lot dialog drops what the quantity does
+    // not take of them without a word.
+    std::set<long> listasPropuestas_;
     // What the origin holds of the grid's orders' goods, as the load (or the checks before saving)
     // last read it: the lots, dates and sizes a line is offered.
     Existencias existencias_;
