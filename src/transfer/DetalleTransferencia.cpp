@@ -74,7 +74,8 @@ bool DocumentoTransferencia::SSTab1_Click(int Pestana) {
 void DocumentoTransferencia::EncolumnarGrillas() {
     consolidadas_.Olvida();
     existencias_.Limpia();
-    // The lists a load proposed go with the grids.
+    // No trip's lines, nor the lists a load proposed, are left in the grids.
+    cargaDeViaje_.reset();
     listasPropuestas_.clear();
     ventasTecleadas_.clear();
     coeficientesTecleados_.clear();
@@ -198,6 +199,7 @@ void DocumentoTransferencia::CargarDetalleComprobantes() {
         if (!cuenta.trimmed().isEmpty()) carga.Cuenta = cuenta;
         if (carga.Viaje) carga.Continuado = ViajeElegido();
     });
+    if (carga.Viaje) AnotaCargaDeViaje(carga.Continuado, paso);
     {
         // The grids are shown once they are full.
         const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
