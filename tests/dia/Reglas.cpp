@@ -1166,13 +1166,23 @@ QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Fo
         const QString bienes = it.key().section('|', 1);
         // Goods whose unit is their base unit: the quantity is their units. Another program's rows
         // may record fewer base units beside them; a line takes its count as its units, and what
-        // is left of such a group is that program's record, not boxes the save emptied.
+        // is left of such a group is that program's record, not boxes the save emptied. Only where
+        // such rows stand beside them (of the group's deposit, order, article and unit, recording
+        // a base other than their quantity): without them, this program's rows alone left the
+        // units short.
         const auto enSuUnidad = [&] {
             const bool es =
                 Numero("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" + orden +
                        "' AND LTRIM(IdArticulo) = '" + it.key().section('|', 2, 2) +
                        "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = '" + it.key().section('|', 3, 3).toUpper() +
-                       "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = UPPER(LTRIM(RTRIM(IdUnidadBase)))") > 0;
+                       "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = UPPER(LTRIM(RTRIM(IdUnidadBase)))") > 0 &&
+                Numero(
+                    "SELECT COUNT(*) FROM V_MV_STOCK WHERE Anulado = 0 AND TC NOT IN ('  IR', '  TR') AND "
+                    "IdDeposito = '" +
+                    it.key().section('|', 0, 0).rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
+                    "' AND LTRIM(IdArticulo) = '" + it.key().section('|', 2, 2) +
+                    "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = '" + it.key().section('|', 3, 3).toUpper() +
+                    "' AND ISNULL(CantidadUD, Cantidad) <> Cantidad") > 0;
             if (es) ++Excusas()[QStringLiteral("rule 9: goods in their own base unit left with fewer units")];
             return es;
         };
@@ -1995,12 +2005,17 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
             sinBase.insert(k);
         }
     }
-    // (Another workstation's save of the same goods between the typing and this save leaves the
-    // boxes holding what that one left them: the save takes what they hold then.)
-    if (!a.OtraEstacion.isEmpty() && !base.isEmpty()) {
-        ++Excusas()[QStringLiteral("rule 12: a line's base after another workstation's save not judged")];
-        base.clear();
-    }
+    // (Another workstation's save or annulment of the same goods between the typing and this save
+    // leaves the boxes holding what that one left them: the save takes what they hold then. Only
+    // those lines: the others' boxes hold what they held.)
+    for (auto it = base.begin(); it != base.end();)
+        if (a.BienesDeOtraEstacion.contains(it.key())) {
+            ++Excusas()[QStringLiteral(
+                "rule 12: a line's base after another workstation's save of the same goods not judged")];
+            it = base.erase(it);
+        } else {
+            ++it;
+        }
     for (auto it = base.cbegin(); it != base.cend(); ++it)
         if (!sinBase.contains(it.key()) &&
             std::abs(it.value() - tomado.value(it.key()).second) > mitades.value(it.key()) + kCero)
