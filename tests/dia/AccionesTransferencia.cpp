@@ -970,12 +970,13 @@ bool Finalizado(const QString& viaje) {
 // kept on `a` for the rules: the trip gone (its transfer annulled), finished, or moved (a save that
 // wrote on it and left it open); and the goods it moved.
 void LoQueHizoLaOtra(const Accion& b, Accion& a, bool alPreguntar) {
+    // Another program's rows written while its question was open stand whatever its save did.
+    if (!b.Carrera.isEmpty()) a.CarrerasAntes << b.Carrera;
+    a.CarrerasDe += b.CarrerasDe;
     if (b.Como != Accion::Grabada) return;
     a.OtraEstacion =
         b.Anulacion ? "annulled " + b.Comprobante : "continued trip " + a.Viaje + " (" + b.Comprobante + ")";
     a.BienesDeOtraEstacion += BienesMovidos(b);
-    if (!b.Carrera.isEmpty()) a.CarrerasAntes << b.Carrera;
-    a.CarrerasDe += b.CarrerasDe;
     a.TrasCargarAlPreguntar = alPreguntar;
     const QString cuando =
         alPreguntar ? QStringLiteral(", during its question") : QStringLiteral(", before its save");
@@ -1354,12 +1355,7 @@ Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
             sp.lotes.entregas[i].DeOtraEstacion = true;
         CierreDelViaje(primera, viaje);
         if (!sp.puerto.UltimoDeposito.isEmpty()) primera.DepositoDiferencias = sp.puerto.UltimoDeposito;
-        if (primera.Como == Accion::Grabada) {
-            LoQueHizoLaOtra(primera, segunda, enLaPregunta);
-        } else {
-            if (!primera.Carrera.isEmpty()) segunda.CarrerasAntes << primera.Carrera;
-            segunda.CarrerasDe += primera.CarrerasDe;
-        }
+        LoQueHizoLaOtra(primera, segunda, enLaPregunta);
     };
     if (enLaPregunta) {
         a2.Que = "while workstation 1's question is open, " + a2.Que;
