@@ -1243,6 +1243,9 @@ Accion AnulaTransferencia(Dia& d, bool otraEstacion, const QString& elViaje) {
             };
         }
         a.DesdeLaOrden = d.operador.Mensajes.size();
+        // An annulment made while another workstation's question whether to save is open keeps
+        // that one's answer apart: it is given back to it afterwards.
+        const bool dijoAntes = d.operador.DijoNoAGrabar;
         d.operador.DijoNoAGrabar = false;
         s.D().Pendrix1_click(QStringLiteral("borrar"));
         d.operador.MientrasPregunta = nullptr;
@@ -1252,6 +1255,7 @@ Accion AnulaTransferencia(Dia& d, bool otraEstacion, const QString& elViaje) {
         a.Como = estaba && !Existe(a.Tc, a.Comprobante) ? Accion::Grabada
                  : d.operador.DijoNoAGrabar             ? Accion::Nada
                                                         : Accion::Rechazada;
+        d.operador.DijoNoAGrabar = dijoAntes;
     }
     Ejecuta({QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '   1' WHERE Nombre = 'sa'")});
     return a;
