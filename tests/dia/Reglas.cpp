@@ -966,7 +966,8 @@ QStringList Regla7(const Accion& a, const Foto& antes, const Foto& despues) {
 }
 
 // The history of each group an annulled (or refused) transfer moved, without it: the balance after
-// every later voucher never below zero and below where it stood before the voucher. A voucher counts
+// every later voucher never below zero and below where it stood before the voucher, where the
+// voucher brought something into the group (its going lowers it). A voucher counts
 // whole where it ends (its last row of the group), wherever its rows fall among another's. Read as
 // the program reads a lot, and as the database's views group it (there only the groups it brought
 // something into). The rows that balance an over-receipt are left out (as rule 3 has them) unless
@@ -1019,6 +1020,7 @@ static QStringList Historia(const Accion& a, bool todas) {
                           [](const auto& x, const auto& y) { return x.second.ultima < y.second.ultima; });
                 double cantidad = 0, base = 0, antesCantidad = 0, antesBase = 0;
                 bool sinBase = false;
+                bool excusado = false;
                 for (const auto& [cpte, m] : enOrden) {
                     cantidad += m.cantidad;
                     base += m.base;
@@ -1031,6 +1033,18 @@ static QStringList Historia(const Accion& a, bool todas) {
                     const bool enCantidad = cantidad < std::min(0.0, antesCantidad) - kCero;
                     const bool enBase = !sinBase && base < std::min(0.0, antesBase) - kCero;
                     if (!enCantidad && !enBase) continue;
+                    // Taking back what the voucher took out of a group raises the group at every
+                    // point since: only where it brought something in does its going lower it
+                    // (below zero by others' rows, the group stood lower still with it).
+                    const Foto::Grupo suyo = suyos.value(g.key());
+                    if (!(enCantidad && suyo.Cantidad > kCero) && !(enBase && suyo.Base > kCero)) {
+                        if (!excusado)
+                            ++Excusas()[QStringLiteral(
+                                "rule 8: a group the annulled voucher took out of, below zero by others' "
+                                "rows, not judged")];
+                        excusado = true;
+                        continue;
+                    }
                     rotas << QStringLiteral(
                                  "%1%2: without %3 it stood at %4 (base %5) after %6, before it %7 (base %8)")
                                  .arg(crudo ? QStringLiteral("as the views group it, ") : QString(), g.key(),
