@@ -133,10 +133,40 @@ class ViajeDeOtraEstacion : public TransferenciaPrueba {
     void Termina() {
         ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
     }
+    // B's window opened anew, trip 602 chosen in its list by keys and its oils typed `cantidad`.
+    Frm_Mv_TransfDepxOC& EligeYTeclea(const QString& cantidad) {
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        EligeEnLaLista(f);
+        if (HasFatalFailure()) return f;
+        TecleaCelda(f.Documento().MSFlexGrid1, *f.txtEdit1, FilaDe("100"), col::Cantidad, cantidad);
+        EXPECT_FALSE(f.Documento().Estado.HuboError);
+        return f;
+    }
     // B presses GRABAR (F5) from its grid.
     static void GrabaB(Frm_Mv_TransfDepxOC& f) {
         f.Documento().MSFlexGrid1.Vista()->setFocus();
         Pulsa(Qt::Key_F5);
+    }
+    // What workstation A does (`otra`, its messages announced by `esperaOtra`) before B presses
+    // GRABAR (F5), or while B's save asks whether to save (where B's line, at the question, keeps
+    // its `diferencias` on the trip); B's save is then refused with `rechazo`, before its checks or
+    // inside its transaction.
+    void RechazaTrasOtra(Frm_Mv_TransfDepxOC& f, bool alConfirmar, const std::function<void()>& otra,
+                         const std::function<void()>& esperaOtra, bool diferencias, const QString& rechazo) {
+        if (alConfirmar) {
+            Operador().EsperaMensajeQueContiene(kConfirma, operador::vbYes, "ATENCIÓN").Haciendo(otra);
+            esperaOtra();
+            if (diferencias) Operador().EsperaMensaje(kDiferencias, operador::vbNo, "ATENCIÓN");
+            Operador().EsperaMensaje(rechazo, operador::vbOK, "Aviso al operador");
+        } else {
+            esperaOtra();
+            otra();
+            Termina();
+            Operador().EsperaMensaje(rechazo, operador::vbOK, "Aviso al operador...");
+        }
+        GrabaB(f);
+        Termina();
+        EXPECT_TRUE(f.Documento().Estado.HuboError);
     }
     // B's trip let go and loaded again: CANCELAR (F6), Yes, and trip 602 chosen again by keys.
     void CargaDeNuevo(Frm_Mv_TransfDepxOC& f) {
@@ -147,8 +177,8 @@ class ViajeDeOtraEstacion : public TransferenciaPrueba {
         ASSERT_FALSE(f.Documento().ModoViaje());
         ASSERT_NO_FATAL_FAILURE(EligeEnLaLista(f));
     }
-    // B's form as a trip found gone leaves it: emptied for a new transfer, its list read again and
-    // no longer offering the trip.
+    // B's form as a trip found gone or finished leaves it: nothing of the trip held, its list read
+    // again and no longer offering the trip.
     void SinElViaje(Frm_Mv_TransfDepxOC& f) {
         const DocumentoTransferencia& b = f.Documento();
         EXPECT_FALSE(b.ModoViaje());
@@ -207,14 +237,7 @@ TEST_F(ViajeDeOtraEstacion, UnViajeQueOtraFinalizoNoSeOfreceNiSeElige) {
                              "Aviso al Usuario");
     QTest::keyClick(f.CmbLista, Qt::Key_Down);
     Termina();
-    const DocumentoTransferencia& b = f.Documento();
-    EXPECT_FALSE(b.ModoViaje());
-    EXPECT_EQ(f.CmbLista->currentIndex(), 0);
-    EXPECT_TRUE(f.CmbLista->isEnabled());
-    EXPECT_EQ(f.CmbLista->findText(kItem602), -1);
-    EXPECT_TRUE(Texto("IdDepositoOrigen").isEmpty());
-    EXPECT_NE(Texto("NUMERO_REP"), "00000602");
-    EXPECT_EQ(b.LvwOC.Filas(), 0);
+    SinElViaje(f);
 
     // Opened with the mouse: nothing but the transfer item.
     EXPECT_EQ(AbreLista(f), QStringList{"TR-Tranferencia Entre Depósitos"});
@@ -278,13 +301,11 @@ TEST_F(ViajeDeOtraEstacion, UnViajeQueOtraFinalizaAntesDeGrabarNoSeGraba) {
         SCOPED_TRACE(c.nombre);
         TearDown();
         SetUp();
-        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-        DocumentoTransferencia& b = f.Documento();
-        ASSERT_NO_FATAL_FAILURE(EligeEnLaLista(f));
-        const long r = FilaDe("100");
         const QString cantidad = c.cuando == Cuando::AlPreguntarDiferencias ? "4" : "10";
-        TecleaCelda(b.MSFlexGrid1, *f.txtEdit1, r, col::Cantidad, cantidad);
-        ASSERT_FALSE(b.Estado.HuboError);
+        Frm_Mv_TransfDepxOC& f = EligeYTeclea(cantidad);
+        ASSERT_FALSE(HasFatalFailure());
+        DocumentoTransferencia& b = f.Documento();
+        const long r = FilaDe("100");
         QString tr;
         const auto otra = [&] { tr = GrabaA(); };
         const QString rechazo = kFinalizado + "\r\nNo se grabó la transferencia.";
@@ -372,28 +393,12 @@ TEST_F(ViajeDeOtraEstacion, UnViajeQueOtraAnulaDespuesDeCargarloNoSeGraba) {
         SCOPED_TRACE(c.nombre);
         TearDown();
         SetUp();
-        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
-        DocumentoTransferencia& b = f.Documento();
-        ASSERT_NO_FATAL_FAILURE(EligeEnLaLista(f));
-        TecleaCelda(b.MSFlexGrid1, *f.txtEdit1, FilaDe("100"), col::Cantidad, c.cantidad);
-        ASSERT_FALSE(b.Estado.HuboError);
-        if (c.alConfirmar) {
-            Operador().EsperaMensajeQueContiene(kConfirma, operador::vbYes, "ATENCIÓN").Haciendo([&] {
-                AnulaElQueLoGenero();
-            });
-            EsperaAnulacionDeA();
-            // The trip's line left 6 oils: they stay on the trip.
-            Operador().EsperaMensaje(kDiferencias, operador::vbNo, "ATENCIÓN");
-            Operador().EsperaMensaje(kAnulado + kNoSeGrabo, operador::vbOK, "Aviso al operador");
-        } else {
-            EsperaAnulacionDeA();
-            AnulaElQueLoGenero();
-            Termina();
-            Operador().EsperaMensaje(kAnulado + kNoSeGrabo, operador::vbOK, "Aviso al operador...");
-        }
-        GrabaB(f);
-        Termina();
-        EXPECT_TRUE(b.Estado.HuboError);
+        Frm_Mv_TransfDepxOC& f = EligeYTeclea(c.cantidad);
+        ASSERT_FALSE(HasFatalFailure());
+        // The trip's line left 6 oils, at the question: they stay on the trip.
+        ASSERT_NO_FATAL_FAILURE(RechazaTrasOtra(
+            f, c.alConfirmar, [&] { AnulaElQueLoGenero(); }, [&] { EsperaAnulacionDeA(); }, c.alConfirmar,
+            kAnulado + kNoSeGrabo));
         EXPECT_EQ(Aceites(), "1:10 3:0");
         EXPECT_EQ(Transferencias(), QStringList{kTR1});
         SinElViaje(f);
@@ -422,12 +427,10 @@ TEST_F(ViajeDeOtraEstacion, UnViajeQueOtraContinuoDespuesDeCargarloSeCargaDeNuev
         SCOPED_TRACE(c.nombre);
         TearDown();
         SetUp();
-        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Frm_Mv_TransfDepxOC& f = EligeYTeclea(c.cantidad);
+        ASSERT_FALSE(HasFatalFailure());
         DocumentoTransferencia& b = f.Documento();
-        ASSERT_NO_FATAL_FAILURE(EligeEnLaLista(f));
         const long r = FilaDe("100");
-        TecleaCelda(b.MSFlexGrid1, *f.txtEdit1, r, col::Cantidad, c.cantidad);
-        ASSERT_FALSE(b.Estado.HuboError);
 
         // A: 6 of the 10, the other 4 kept on the trip.
         QString deA;
@@ -441,20 +444,8 @@ TEST_F(ViajeDeOtraEstacion, UnViajeQueOtraContinuoDespuesDeCargarloSeCargaDeNuev
             Operador().EsperaMensaje(kDiferencias, operador::vbNo, "ATENCIÓN");
             Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
         };
-        if (c.alConfirmar) {
-            Operador().EsperaMensajeQueContiene(kConfirma, operador::vbYes, "ATENCIÓN").Haciendo(otra);
-            esperaA();
-            Operador().EsperaMensaje(kDiferencias, operador::vbNo, "ATENCIÓN");
-            Operador().EsperaMensaje(kCambiado + kNoSeGrabo, operador::vbOK, "Aviso al operador");
-        } else {
-            esperaA();
-            otra();
-            Termina();
-            Operador().EsperaMensaje(kCambiado + kNoSeGrabo, operador::vbOK, "Aviso al operador...");
-        }
-        GrabaB(f);
-        Termina();
-        EXPECT_TRUE(b.Estado.HuboError);
+        ASSERT_NO_FATAL_FAILURE(
+            RechazaTrasOtra(f, c.alConfirmar, otra, esperaA, c.alConfirmar, kCambiado + kNoSeGrabo));
         EXPECT_EQ(Aceites(), "1:6 3:4");
         EXPECT_EQ(Transferencias(), (QStringList{kTR1, kTR2, deA + " " + kVJ602}));
         EXPECT_TRUE(Abierto());
