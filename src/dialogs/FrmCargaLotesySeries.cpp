@@ -333,11 +333,12 @@ void FrmCargaLotesySeries::VerificaAnteriores() {
             !CeldaVacia(suSerie))
             lotesDeSeries_.try_emplace(suSerie.trimmed().toCaseFolded(), suLote.trimmed());
     }
-    // Only entries that name something are told: a blank one ("-") drops nothing.
+    // Only entries the operator gave that name something are worth a word: a blank one ("-") drops
+    // nothing, and a proposal's surplus is no loss.
     QStringList todos;
     for (const QString& e : sobrantes[0] + sobrantes[1])
         if (!CeldaVacia(e)) todos << e;
-    if (!todos.isEmpty())
+    if (!todos.isEmpty() && AnterioresDelOperador)
         operador::MsgBox(QStringLiteral("La línea tenía más números que unidades; no se cargaron: ") +
                              todos.join(QStringLiteral(", ")),
                          operador::vbOKOnly | operador::vbExclamation, kTituloAviso);

@@ -202,9 +202,11 @@ void DocumentoTransferencia::AgregaArticulo(CargaOrden& Carga, size_t Linea) {
     if (conLote && !perecedero) {
         pon(col::NroSerie, cantidades);
         pon(col::NroLote, lotes);
+        listasPropuestas_.insert(r);
     } else if (conSerie && Carga.Viaje) {
         pon(col::NroSerie, series);
         pon(col::NroLote, lotesDeSerie ? lotesDeSeries : QString());
+        listasPropuestas_.insert(r);
     }
     // What it holds in base units, in the line's sales unit; where the origin does not say (a row
     // that records none, of an article without the equivalence), none: the posting then converts

@@ -187,7 +187,10 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             const QString antes = celda(col::NroSerie);
             const QString lotesAntes = conSeries ? QString() : celda(col::NroLote);
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
-                                     lotesAntes, series, lotes, serie, lote, false, UnidadesSinSerie(Fila));
+                                     lotesAntes, series, lotes, serie, lote, false, UnidadesSinSerie(Fila), true,
+                                     listasPropuestas_.count(Fila) == 0);
+            // From now on the line's lists are what the dialog handed back.
+            listasPropuestas_.erase(Fila);
             // Lots given for another quantity with a fraction (either) say nothing of the units
             // now: a row of them took a fraction, or takes one now. The dialog cancelled, the line
             // keeps none, and the save asks them again.

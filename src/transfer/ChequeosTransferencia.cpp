@@ -67,12 +67,27 @@ bool DocumentoTransferencia::Datosvalidos() {
         return false;
     };
 
-    // A continued trip another workstation finished since it was chosen takes no further transfer.
+    // A continued trip another workstation annulled (the transfer that made it) or finished since it
+    // was chosen takes no further transfer; one it moved goods of since its lines were loaded is
+    // loaded again first: its lines no longer say what it holds. Said once, before any line is
+    // looked at: no figure typed on such a line could be saved.
     if (ModoViaje()) {
         const QString viaje = TextoCmbLista().mid(3, 13);
+        const QString noSeGrabo = QStringLiteral("\r\nNo se grabó la transferencia.");
+        if (!HayFilas("SELECT IDCOMPROBANTE FROM MV_VIAJES  with(nolock) WHERE" + CondicionViaje(viaje))) {
+            viajeAnulado_ = true;
+            return rechaza(ViajeAnulado(viaje) + noSeGrabo);
+        }
         if (HayFilas("SELECT IDCOMPROBANTE FROM MV_VIAJES  with(nolock) WHERE" +
                      CondicionViajeFinalizado(viaje)))
-            return rechaza(ViajeFinalizado(viaje) + QStringLiteral("\r\nNo se grabó la transferencia."));
+            return rechaza(ViajeFinalizado(viaje) + noSeGrabo);
+        if (cargaDeViaje_) {
+            std::vector<TransferenciaEnViaje> ahora;
+            PasosConManejo paso(puerto_.Manejo());
+            if (!LeeTransferenciasEnViaje(cargaDeViaje_->Viaje, paso, ahora))
+                return rechaza(QStringLiteral("No se pudo leer lo que lleva el viaje."));
+            if (ahora != cargaDeViaje_->Transferencias) return rechaza(ViajeCambiado(viaje) + noSeGrabo);
+        }
     }
     // Nothing the save would write may be cut or changed on the way.
     if (const auto mensaje = CampoQueNoEntra(campos_)) return rechaza(*mensaje);
@@ -218,7 +233,9 @@ bool DocumentoTransferencia::Datosvalidos() {
             AvisaAhora();
             listas.PideSerieLote(articulo, unidades, celda(col::NroSerie),
                                  talles && series && !lotes ? QString() : celda(col::NroLote), serie, lote,
-                                 series, lotes || perecedero, conTalle, UnidadesSinSerie(r));
+                                 series, lotes || perecedero, conTalle, UnidadesSinSerie(r), true,
+                                 listasPropuestas_.count(r) == 0);
+            listasPropuestas_.erase(r);
             const bool dio = serie != celda(col::NroSerie).trimmed() || lote != celda(col::NroLote).trimmed();
             MSFlexGrid1.SetTextMatrix(r, col::NroSerie, serie);
             // The sizes beside the serials stay theirs.

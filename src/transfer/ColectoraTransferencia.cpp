@@ -539,6 +539,12 @@ void DocumentoTransferencia::cmdImportar_Click() {
         Ctl.SSTab1Habilitada[0] = false;
     });
     llena([&] { EncolumnarGrillas(); });
+    // The counted lines of a continued trip are its lines: what it carries now is what they are
+    // compared with.
+    if (ModoViaje()) {
+        ViajeContinuado viaje;
+        if (llena([&] { viaje = ViajeElegido(); })) AnotaCargaDeViaje(viaje, llena);
+    }
 
     QString anterior;
     std::vector<std::pair<long, Currency>> convertidas;

@@ -74,6 +74,9 @@ bool DocumentoTransferencia::SSTab1_Click(int Pestana) {
 void DocumentoTransferencia::EncolumnarGrillas() {
     consolidadas_.Olvida();
     existencias_.Limpia();
+    // No trip's lines, nor the lists a load proposed, are left in the grids.
+    cargaDeViaje_.reset();
+    listasPropuestas_.clear();
     ventasTecleadas_.clear();
     coeficientesTecleados_.clear();
     contadasColectora_.clear();
@@ -197,6 +200,7 @@ void DocumentoTransferencia::CargarDetalleComprobantes() {
         if (!cuenta.trimmed().isEmpty()) carga.Cuenta = cuenta;
         if (carga.Viaje) carga.Continuado = ViajeElegido();
     });
+    if (carga.Viaje) AnotaCargaDeViaje(carga.Continuado, paso);
     {
         // The grids are shown once they are full.
         const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};

@@ -17,6 +17,7 @@
 #include "transfer/Existencias.h"
 #include "transfer/ListaOrdenes.h"
 #include "transfer/PuertoTransferencia.h"
+#include "transfer/SentenciasTransferencia.h"
 #include "vouchers/DetalleCptes.h"
 
 #include <QDate>
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -321,8 +323,21 @@ class DocumentoTransferencia : public QObject {
     void CargarCmbLista();
     // The combo's items: the transfer item, then each link of an open trip as it stands now.
     void LeeViajesAbiertos();
-    // What the operator is told of a continued trip finished since the list offered it.
+    // What the operator is told of a continued trip finished since the list offered it, of one gone
+    // (another workstation annulled the transfer that made it), and of one another workstation
+    // moved goods of since its lines were loaded.
     static QString ViajeFinalizado(const QString& Viaje);
+    static QString ViajeAnulado(const QString& Viaje);
+    static QString ViajeCambiado(const QString& Viaje);
+    // The transfers the chosen trip carries now, into `Transferencias`; false when the read failed.
+    bool LeeTransferenciasEnViaje(const ViajeContinuado& Viaje, PasosConManejo& paso,
+                                  std::vector<TransferenciaEnViaje>& Transferencias);
+    // What the continued trip carries, read as its lines are loaded (the detail, the collector's
+    // count): nothing when no trip's lines are in the grids.
+    void AnotaCargaDeViaje(const ViajeContinuado& Viaje, PasosConManejo& paso);
+    // The save found the continued trip gone: the form is emptied for a new transfer, the trip list
+    // read again without it.
+    void OlvidaViajeAnulado();
     void AplicaPermisosDeNumeracion();
     // Each half of the proposal: the transfer's number, and the trip's (given the point of sale
     // and number the transfer's left, as its book's choice is asked).
@@ -471,6 +486,19 @@ class DocumentoTransferencia : public QObject {
     // a quantity with a fraction taking the fraction.
     std::map<long, ado::Currency> cantidadDeLotes_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
+    // What a continued trip carried when its lines were loaded: a save refuses, once, a trip
+    // another workstation has changed since (its lines no longer say what the trip holds).
+    struct CargaDeViaje {
+        ViajeContinuado Viaje;
+        std::vector<TransferenciaEnViaje> Transferencias;
+    };
+    std::optional<CargaDeViaje> cargaDeViaje_;
+    // The save being made found its continued trip gone.
+    bool viajeAnulado_ = false;
+    // The rows of the per-order grid whose lots or serials are still those the load proposed (what
+    // the origin holds), not any the operator gave: the lot dialog drops what the quantity does
+    // not take of them without a word.
+    std::set<long> listasPropuestas_;
     // What the origin holds of the grid's orders' goods, as the load (or the checks before saving)
     // last read it: the lots, dates and sizes a line is offered.
     Existencias existencias_;

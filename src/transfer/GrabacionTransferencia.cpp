@@ -21,6 +21,8 @@
 #include "vouchers/SeriesUnicas.h"
 #include "vouchers/ast.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <optional>
 
@@ -345,11 +347,17 @@ void DocumentoTransferencia::Grabacion::CierraPendientes() {
 bool DocumentoTransferencia::Grabacion::Corre() {
     // What each line takes, and the serials the transfer puts into a deposit, are read again
     // inside the transaction, before anything is written; a continued trip first, which another
-    // workstation may have finished since the questions.
-    const QStringList abierto =
-        cab_.ViajeAbierto
-            ? QStringList{CompruebaViajeSinFinalizar(cab_.Viaje, ViajeFinalizado(cab_.Viaje) + kNoSeGrabo)}
-            : QStringList();
+    // workstation may have annulled, finished or moved goods of since the questions (each told as
+    // before the checks, in that order).
+    QStringList abierto;
+    if (cab_.ViajeAbierto) {
+        abierto << CompruebaViajeExistente(cab_.Viaje, ViajeAnulado(cab_.Viaje) + kNoSeGrabo)
+                << CompruebaViajeSinFinalizar(cab_.Viaje, ViajeFinalizado(cab_.Viaje) + kNoSeGrabo);
+        if (d_.cargaDeViaje_)
+            abierto << CompruebaViajeSinCambios(
+                d_.cargaDeViaje_->Viaje.Viaje, d_.cargaDeViaje_->Viaje.Transferencia,
+                d_.cargaDeViaje_->Transferencias, ViajeCambiado(cab_.Viaje) + kNoSeGrabo);
+    }
     const QStringList lote = abierto + armado_->Comprobaciones() +
                              series::CompruebaSeriesEnLote(armado_->SeriesMovidas(),
                                                            QStringLiteral("No se grabó la transferencia.")) +
@@ -365,6 +373,8 @@ bool DocumentoTransferencia::Grabacion::Corre() {
     }
     d_.Estado.HuboError = true;
     d_.Ctl.FrmEncHabilitado = true;
+    // A continued trip gone meanwhile: the form is not left holding it.
+    if (cab_.ViajeAbierto && r.Descripcion.contains(ViajeAnulado(cab_.Viaje))) d_.viajeAnulado_ = true;
     // The new trip's number taken by another workstation since the checks is a number taken.
     if (r.NroError == ado::nativo::ClaveDuplicada ||
         (!cab_.ViajeAbierto && !viaje_.Numero.isEmpty() &&
@@ -407,6 +417,13 @@ void DocumentoTransferencia::Grabar() {
     const QString viaje = NumeroEnCampos(true);
     // The save's own steps fail as the save does: an error that leaves them is no transfer saved.
     PasosConManejo paso(puerto_.ManejoDeGrabacion([this] { puerto_.CartelCerrar(); }));
+    viajeAnulado_ = false;
+    // A continued trip found gone, before the checks or inside the transaction: nothing of it can be
+    // saved, and the trip list is read again without it.
+    const auto anulado = qScopeGuard([this] {
+        if (viajeAnulado_) OlvidaViajeAnulado();
+        viajeAnulado_ = false;
+    });
     bool validos = false;
     if (!paso([&] { validos = Datosvalidos(); })) {
         Estado.HuboError = true;

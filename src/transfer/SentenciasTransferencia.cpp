@@ -128,6 +128,51 @@ QString CompruebaViajeSinFinalizar(const QString& Viaje, const QString& Mensaje)
            CondicionViajeFinalizado(Viaje) + ") RAISERROR (" + Texto(mensaje) + ", 16, 1)";
 }
 
+QString CompruebaViajeExistente(const QString& Viaje, const QString& Mensaje) {
+    QString mensaje = Mensaje;
+    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
+    return "IF NOT EXISTS (SELECT 1 FROM MV_VIAJES WITH (UPDLOCK, HOLDLOCK) WHERE" + CondicionViaje(Viaje) +
+           ") RAISERROR (" + Texto(mensaje) + ", 16, 1)";
+}
+
+namespace {
+
+// The transfers on a trip, grouped by number, read with `Bloqueo`.
+QString TransferenciasEnViaje(const QString& Viaje, const QString& Transferencia, const QString& Bloqueo) {
+    return "SELECT IDCOMPROBANTE, COUNT(*) AS FILAS, MIN(ID) AS PRIMERA, MAX(ID) AS ULTIMA FROM V_MV_STOCK" +
+           Bloqueo + " WHERE TC = " + kTR + " AND ANULADO = 0 AND (IDCOMPROBANTE = " + Texto(Transferencia) +
+           " OR IDVIAJE = " + Texto(Viaje) + ") GROUP BY IDCOMPROBANTE";
+}
+
+}  // namespace
+
+QString ConsultaTransferenciasEnViaje(const QString& Viaje, const QString& Transferencia) {
+    return TransferenciasEnViaje(Viaje, Transferencia, QStringLiteral(" with(nolock)")) +
+           " ORDER BY IDCOMPROBANTE";
+}
+
+QString CompruebaViajeSinCambios(const QString& Viaje, const QString& Transferencia,
+                                 const std::vector<TransferenciaEnViaje>& Cargadas, const QString& Mensaje) {
+    QString mensaje = Mensaje;
+    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
+    // Every transfer on the trip now is one it carried, row for row, and as many as it carried.
+    QStringList iguales;
+    for (const TransferenciaEnViaje& t : Cargadas)
+        iguales << QStringLiteral(
+                       "(T.IDCOMPROBANTE = %1 AND T.FILAS = %2 AND T.PRIMERA = %3 AND T.ULTIMA = %4)")
+                       .arg(Texto(t.Comprobante))
+                       .arg(t.Filas)
+                       .arg(t.Primera)
+                       .arg(t.Ultima);
+    const QString cuantas = QString::number(Cargadas.size());
+    return "IF EXISTS (SELECT 1 FROM (SELECT COUNT(*) AS TODAS, ISNULL(SUM(CASE WHEN " +
+           (iguales.isEmpty() ? QStringLiteral("1 = 0") : iguales.join(QStringLiteral(" OR "))) +
+           " THEN 1 ELSE 0 END), 0) AS IGUALES FROM (" +
+           TransferenciasEnViaje(Viaje, Transferencia, QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) +
+           ") T) X WHERE X.TODAS <> " + cuantas + " OR X.IGUALES <> " + cuantas + ") RAISERROR (" +
+           Texto(mensaje) + ", 16, 1)";
+}
+
 QString CompruebaViajeLibre(const QString& IdComprobante, const QString& Mensaje) {
     // The server reads the message as a format: a percent sign must be doubled to stand for itself.
     QString mensaje = Mensaje;

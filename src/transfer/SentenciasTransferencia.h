@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace transferencia {
 
@@ -50,6 +51,26 @@ QString CondicionViaje(const QString& IdComprobante);
 // finished it since it was chosen).
 QString CondicionViajeFinalizado(const QString& Viaje);
 QString CompruebaViajeSinFinalizar(const QString& Viaje, const QString& Mensaje);
+// Inside the save's transaction, the continued trip's row read with its lock: the batch stops with
+// `Mensaje` when it is gone (another workstation annulled the transfer that made it).
+QString CompruebaViajeExistente(const QString& Viaje, const QString& Mensaje);
+
+// What a continued trip carries: each transfer on it (`Transferencia`, the one that opened it, and
+// those made on it since, `IDVIAJE`), with how many rows it has and its first and last row.
+struct TransferenciaEnViaje {
+    QString Comprobante;
+    qlonglong Filas = 0;
+    qlonglong Primera = 0;
+    qlonglong Ultima = 0;
+    bool operator==(const TransferenciaEnViaje&) const = default;
+};
+// Those transfers as they stand (IDCOMPROBANTE, FILAS, PRIMERA, ULTIMA), by number.
+QString ConsultaTransferenciasEnViaje(const QString& Viaje, const QString& Transferencia);
+// Inside the save's transaction, the same read with the rows locked: the batch stops with `Mensaje`
+// when the trip no longer carries exactly `Cargadas` (another workstation saved or annulled a
+// transfer on it since its lines were loaded).
+QString CompruebaViajeSinCambios(const QString& Viaje, const QString& Transferencia,
+                                 const std::vector<TransferenciaEnViaje>& Cargadas, const QString& Mensaje);
 // Inside the save's transaction, before its trip is written: the new trip's number, read with
 // the rows locked, is stored already (another workstation took it since the checks): the batch
 // stops with `Mensaje`.

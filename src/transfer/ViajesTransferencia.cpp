@@ -32,13 +32,6 @@ QString Descripcion(const QString& Tabla, const QString& Codigo, const QString& 
         .ToText();
 }
 
-// What the operator is told of a trip whose transfer another workstation annulled since the list
-// offered it.
-QString ViajeAnulado(const QString& Viaje) {
-    return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
-           " ya no existe: se anuló la transferencia que lo generó.";
-}
-
 }  // namespace
 
 void DocumentoTransferencia::LlenaViaje(const ado::Recordset& Viaje, const QString& NumeroViaje) {
@@ -166,6 +159,46 @@ void DocumentoTransferencia::CmbLista_DropDown() {
 QString DocumentoTransferencia::ViajeFinalizado(const QString& Viaje) {
     return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
            " ya fue finalizado.";
+}
+
+QString DocumentoTransferencia::ViajeAnulado(const QString& Viaje) {
+    return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
+           " ya no existe: se anuló la transferencia que lo generó.";
+}
+
+QString DocumentoTransferencia::ViajeCambiado(const QString& Viaje) {
+    return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
+           " cambió desde que se cargó: otra estación de trabajo movió mercadería de este viaje.\r\n"
+           "Cancele y vuelva a elegir el viaje para cargar lo que lleva ahora.";
+}
+
+bool DocumentoTransferencia::LeeTransferenciasEnViaje(const ViajeContinuado& Viaje, PasosConManejo& paso,
+                                                      std::vector<TransferenciaEnViaje>& Transferencias) {
+    return paso([&] {
+        Transferencias.clear();
+        ado::Recordset rs;
+        Abre(ConsultaTransferenciasEnViaje(Viaje.Viaje, Viaje.Transferencia), rs);
+        for (; !rs.BOF() && !rs.EOF(); rs.MoveNext())
+            Transferencias.push_back({Valor(rs, "IDCOMPROBANTE"), Valor(rs, "FILAS").toLongLong(),
+                                      Valor(rs, "PRIMERA").toLongLong(), Valor(rs, "ULTIMA").toLongLong()});
+        gDB->CierraRecordset(rs);
+    });
+}
+
+void DocumentoTransferencia::AnotaCargaDeViaje(const ViajeContinuado& Viaje, PasosConManejo& paso) {
+    cargaDeViaje_.reset();
+    // Read before the lines are: what the lines say is never newer than what the save compares with.
+    CargaDeViaje carga{Viaje, {}};
+    if (LeeTransferenciasEnViaje(Viaje, paso, carga.Transferencias)) cargaDeViaje_ = std::move(carga);
+}
+
+void DocumentoTransferencia::OlvidaViajeAnulado() {
+    Aviso aviso(*this);
+    PasosConManejo paso(puerto_.ManejoDeFoco(QStringLiteral("Pendrix1_click")));
+    paso([&] { Inicializa(); });
+    // The emptied form first, then the focus where every command that empties it leaves it.
+    AvisaAhora();
+    paso([&] { puerto_.EnfocaCampo(campo::IdDepositoOrigen); });
 }
 
 void DocumentoTransferencia::CargarEncabezadoGrabado() {

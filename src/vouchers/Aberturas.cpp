@@ -47,7 +47,8 @@ void Abre(const QString& Rutina, std::unique_ptr<T> (*Nuevo)(), std::initializer
 
 void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
                                 const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie,
-                                bool Lote, bool Talle, long SinSerie, bool AdmiteControlesTraidos) {
+                                bool Lote, bool Talle, long SinSerie, bool AdmiteControlesTraidos,
+                                bool AnterioresDelOperador) {
     if (Cantidad == 0) {
         SerieNvo.clear();
         LoteNvo.clear();
@@ -65,6 +66,7 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
                  f.LotesAnteriores = LoteAnt;
                  f.SinSerie = SinSerie;
                  f.AdmiteControlesTraidos = AdmiteControlesTraidos;
+                 f.AnterioresDelOperador = AnterioresDelOperador;
              },
              // The label after CargaDatos, which fills it from the description no opener sets.
              [](F& f) { f.CargaDatos(); }, [&](F& f) { f.PoneArticulo(Articulo); },

@@ -29,6 +29,10 @@ class IFrmCargaLotesySeries {
     // moves what the origin holds under it); off, it is refused as a typed one is, in whatever row
     // it stands (a reception takes none in).
     bool AdmiteControlesTraidos = true;
+    // The previous lists are entries the operator gave: one the quantity's rows do not take is told
+    // as dropped. Off, they are what the line was proposed (what the origin holds), and what the
+    // rows do not take goes without a word.
+    bool AnterioresDelOperador = true;
     bool EsConsultaDeSerieLote = false;
     QString Deposito;  // right-aligned to 4, shown in the caption
     QString IdDeposito;

@@ -966,6 +966,87 @@ bool Finalizado(const QString& viaje) {
     return !fin.empty() && !fin.at(0).at(0).IsNull();
 }
 
+// What another workstation's step (`b`) did to the trip `a` continues, once `a`'s lines were loaded,
+// kept on `a` for the rules: the trip gone (its transfer annulled), finished, or moved (a save that
+// wrote on it and left it open); and the goods it moved.
+void LoQueHizoLaOtra(const Accion& b, Accion& a, bool alPreguntar) {
+    // Another program's rows written while its question was open stand whatever its save did.
+    if (!b.Carrera.isEmpty()) a.CarrerasAntes << b.Carrera;
+    a.CarrerasDe += b.CarrerasDe;
+    if (b.Como != Accion::Grabada) return;
+    a.OtraEstacion =
+        b.Anulacion ? "annulled " + b.Comprobante : "continued trip " + a.Viaje + " (" + b.Comprobante + ")";
+    a.BienesDeOtraEstacion += BienesMovidos(b);
+    a.TrasCargarAlPreguntar = alPreguntar;
+    const QString cuando =
+        alPreguntar ? QStringLiteral(", during its question") : QStringLiteral(", before its save");
+    if (b.Anulacion) {
+        a.AnuladoAntes = b.Previo;
+        a.ViajeAnuladoTrasCargar =
+            Numero("SELECT COUNT(*) FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'") == 0;
+        if (a.ViajeAnuladoTrasCargar)
+            ++Estados()[QStringLiteral("a trip another workstation annulled after this one loaded it") +
+                        cuando];
+    } else if (Finalizado(a.Viaje)) {
+        a.ViajeCerradoAntes = true;
+        a.CerradoAlPreguntar = alPreguntar;
+    } else {
+        a.ViajeMovidoTrasCargar = true;
+        ++Estados()[QStringLiteral("a trip another workstation continued after this one loaded it") + cuando];
+    }
+}
+
+// Once this workstation (`s`) loaded the lines of the trip `a` continues, another one annuls the
+// transfer that opened it (`anula`) or continues the trip itself: a step of its own.
+void OtraTrasCargar(Dia& d, Sesion& s, Accion& a, bool anula, bool alPreguntar) {
+    const Foto antes = TomaFoto();
+    const qsizetype desde = d.operador.Mensajes.size();
+    Accion b = anula ? AnulaTransferencia(d, true, a.Viaje) : ContinuaViaje(d, true, a.Viaje);
+    b.Que = QStringLiteral("workstation 2, once workstation 1 loaded the trip%1: ")
+                .arg(alPreguntar ? QStringLiteral(" and while its question is open") : QString()) +
+            b.Que;
+    d.TerminaPaso(b, antes, desde);
+    // The other workstation's document let go of the day's lot dialog.
+    s.registro.emplace(d, s.propias);
+    LoQueHizoLaOtra(b, a, alPreguntar);
+}
+
+// A save refused for a trip another workstation moved goods of since its lines were loaded: the
+// operator does as told, a step of its own. The refused save ends; the form is cancelled, the trip
+// chosen again while the list offers it, its lines loaded and typed afresh, and saved.
+Accion CargaDeNuevo(Dia& d, Sesion& s, const Accion& rechazada) {
+    d.TerminaPaso(rechazada, *d.AntesDelUltimo, d.DesdeElUltimo);
+    Accion a;
+    a.Viaje = rechazada.Viaje;
+    a.CarrerasAntes = rechazada.CarrerasAntes;
+    if (!rechazada.Carrera.isEmpty()) a.CarrerasAntes << rechazada.Carrera;
+    a.CarrerasDe = rechazada.CarrerasDe;
+    s.D().Inicializa();
+    s.puerto.UltimoDeposito.clear();
+    s.puerto.Respuestas.clear();
+    const std::vector<int> viajes = ViajesAbiertos(s);
+    const auto item = std::find_if(viajes.cbegin(), viajes.cend(),
+                                   [&](int i) { return s.D().Ctl.CmbLista[i].mid(3, 13) == a.Viaje; });
+    if (item == viajes.cend()) {
+        a.Que = "load trip " + a.Viaje + " again: no longer listed";
+        return a;
+    }
+    s.D().CmbLista_Click(*item);
+    if (!s.D().ModoViaje()) {
+        a.Que = "load trip " + a.Viaje + " again: not chosen";
+        return a;
+    }
+    if (!CargaViaje(d, s, a)) return a;
+    a.Que = "loaded again after the refusal: " + a.Que + ": " + Cantidades(d, s, a).join("; ");
+    Graba(d, s, a);
+    CierreDelViaje(a, a.Viaje);
+    if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
+    if (a.Como == Accion::Grabada)
+        ++Estados()[QStringLiteral(
+            "a trip loaded again after another workstation moved goods of it, then saved")];
+    return a;
+}
+
 }  // namespace
 
 Accion ContinuaViaje(Dia& d, bool otraEstacion, const QString& elViaje) {
@@ -997,6 +1078,7 @@ Accion ContinuaViaje(Dia& d, bool otraEstacion, const QString& elViaje) {
         s.registro.emplace(d, s.propias);
         if (b.Como == Accion::Grabada && otra == 0) {
             a.OtraEstacion = "annulled " + b.Comprobante;
+            a.BienesDeOtraEstacion = BienesMovidos(b);
             a.AnuladoAntes = b.Previo;
             anulado = Numero(
                           "SELECT COUNT(*) FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = '  VJ' "
@@ -1031,9 +1113,41 @@ Accion ContinuaViaje(Dia& d, bool otraEstacion, const QString& elViaje) {
     }
     if (!CargaViaje(d, s, a)) return a;
     a.Que += ": " + Cantidades(d, s, a).join("; ");
+    // Now and then, once the lines are loaded, another workstation annuls the transfer that opened
+    // the trip, or continues the trip itself, before GRABAR or while the question whether to save
+    // is open: the save must say the trip is gone, or that it must be loaded again (the operator
+    // then does so, and saves).
+    const int tras = otraEstacion || otra < 2 ? 2 : d.Entre(0, 99) < 10 ? 0 : d.Entre(0, 99) < 10 ? 1 : 2;
+    if (tras < 2) {
+        const bool alPreguntar = d.Moneda();
+        const auto otraEstacionTrasCargar = [&d, &s, &a, tras, alPreguntar] {
+            OtraTrasCargar(d, s, a, tras == 0, alPreguntar);
+        };
+        if (alPreguntar)
+            d.operador.MientrasPregunta = otraEstacionTrasCargar;
+        else
+            otraEstacionTrasCargar();
+    }
     Graba(d, s, a);
-    CierreDelViaje(a, a.Viaje);
+    d.operador.MientrasPregunta = nullptr;
+    // A save refused for the trip another workstation finished is no closing of the trip.
+    if (!a.ViajeCerradoAntes) CierreDelViaje(a, a.Viaje);
     if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
+    // Refused for the trip gone, the form lets go of it: not continued any more, nor offered.
+    if (a.ViajeAnuladoTrasCargar && a.Como == Accion::Rechazada && a.DesdeLaOrden >= 0) {
+        bool dijo = false;
+        for (const QString& m : d.operador.Desde(a.DesdeLaOrden))
+            dijo = dijo || m.contains(QStringLiteral("se anuló la transferencia que lo generó"));
+        if (dijo &&
+            (s.D().ModoViaje() || std::any_of(s.D().Ctl.CmbLista.cbegin(), s.D().Ctl.CmbLista.cend(),
+                                              [&](const QString& i) { return i.mid(3, 13) == a.Viaje; })))
+            d.operador.Mensajes
+                << "unexpected: trip " + a.Viaje +
+                       ", annulled by another workstation after it was loaded: the refused save "
+                       "left the form " +
+                       (s.D().ModoViaje() ? QStringLiteral("continuing it") : QStringLiteral("offering it"));
+    }
+    if (a.ViajeMovidoTrasCargar && a.Como == Accion::Rechazada) return CargaDeNuevo(d, s, a);
     return a;
 }
 
@@ -1129,6 +1243,9 @@ Accion AnulaTransferencia(Dia& d, bool otraEstacion, const QString& elViaje) {
             };
         }
         a.DesdeLaOrden = d.operador.Mensajes.size();
+        // An annulment made while another workstation's question whether to save is open keeps
+        // that one's answer apart: it is given back to it afterwards.
+        const bool dijoAntes = d.operador.DijoNoAGrabar;
         d.operador.DijoNoAGrabar = false;
         s.D().Pendrix1_click(QStringLiteral("borrar"));
         d.operador.MientrasPregunta = nullptr;
@@ -1138,6 +1255,7 @@ Accion AnulaTransferencia(Dia& d, bool otraEstacion, const QString& elViaje) {
         a.Como = estaba && !Existe(a.Tc, a.Comprobante) ? Accion::Grabada
                  : d.operador.DijoNoAGrabar             ? Accion::Nada
                                                         : Accion::Rechazada;
+        d.operador.DijoNoAGrabar = dijoAntes;
     }
     Ejecuta({QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '   1' WHERE Nombre = 'sa'")});
     return a;
@@ -1231,7 +1349,9 @@ Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
     a1.Que = "workstation 1: " + a1.Que + ": " + Cantidades(d, s1, a1).join("; ");
     a2.Que = "workstation 2: " + a2.Que + ": " + Cantidades(d, s2, a2).join("; ");
     // Workstation 2 saves (the step judged first) and workstation 1 afterwards, its lines loaded
-    // before.
+    // before: where workstation 2 wrote on the trip and left it open, workstation 1's save must say
+    // so, and workstation 1 loads the trip again.
+    const bool enLaPregunta = d.Moneda();
     const auto guarda = [&](Accion& primera, Sesion& sp, Accion& segunda) {
         const size_t abiertas = sp.lotes.entregas.size();
         Graba(d, sp, primera);
@@ -1239,19 +1359,12 @@ Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
             sp.lotes.entregas[i].DeOtraEstacion = true;
         CierreDelViaje(primera, viaje);
         if (!sp.puerto.UltimoDeposito.isEmpty()) primera.DepositoDiferencias = sp.puerto.UltimoDeposito;
-        if (primera.Como == Accion::Grabada) {
-            segunda.OtraEstacion = "continued trip " + viaje + " (" + primera.Comprobante + ")";
-            segunda.ViajeCerradoAntes = Finalizado(viaje);
-        }
-        if (!primera.Carrera.isEmpty()) segunda.CarrerasAntes << primera.Carrera;
-        segunda.CarrerasDe += primera.CarrerasDe;
+        LoQueHizoLaOtra(primera, segunda, enLaPregunta);
     };
-    const bool enLaPregunta = d.Moneda();
     if (enLaPregunta) {
         a2.Que = "while workstation 1's question is open, " + a2.Que;
         d.operador.MientrasPregunta = [&] {
             guarda(a2, s2, a1);
-            a1.CerradoAlPreguntar = a1.ViajeCerradoAntes;
             d.TerminaPaso(a2, antes, desde);
         };
     } else {
@@ -1269,6 +1382,7 @@ Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
     // A save refused for the trip another workstation finished is no closing of the trip.
     if (!a1.ViajeCerradoAntes) CierreDelViaje(a1, viaje);
     if (!s1.puerto.UltimoDeposito.isEmpty()) a1.DepositoDiferencias = s1.puerto.UltimoDeposito;
+    if (a1.ViajeMovidoTrasCargar && a1.Como == Accion::Rechazada) return CargaDeNuevo(d, s1, a1);
     return a1;
 }
 
@@ -1290,6 +1404,7 @@ Accion DosEstaciones(Dia& d) {
             d.TerminaPaso(b, antes, desde);
             if (b.Como == Accion::Grabada) {
                 a.OtraEstacion = "annulled " + b.Comprobante;
+                a.BienesDeOtraEstacion = BienesMovidos(b);
                 a.AnuladoAntes = b.Previo;
             }
         };
@@ -1313,7 +1428,10 @@ Accion DosEstaciones(Dia& d) {
     Graba(d, s1, a1);
     if (!segunda) return a1;
     d.TerminaPaso(a1, antes, desde);
-    if (a1.Como == Accion::Grabada) a2.OtraEstacion = "saved " + a1.Comprobante;
+    if (a1.Como == Accion::Grabada) {
+        a2.OtraEstacion = "saved " + a1.Comprobante;
+        a2.BienesDeOtraEstacion = BienesMovidos(a1);
+    }
     if (!a1.Carrera.isEmpty()) a2.CarrerasAntes << a1.Carrera;
     a2.CarrerasDe += a1.CarrerasDe;
     const std::vector<LineaTecleada> tecleadas = LineasTecleadas(s2);
@@ -1342,6 +1460,7 @@ Accion DosEstaciones(Dia& d) {
     a3.Elegidos.clear();
     a3.Elecciones.clear();
     a3.OtraEstacion.clear();
+    a3.BienesDeOtraEstacion.clear();
     Graba(d, s2, a3);
     return a3;
 }

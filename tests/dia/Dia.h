@@ -126,8 +126,10 @@ struct Accion {
     QStringList CarrerasDe;
     // Those of the action's earlier steps (two workstations), which the action as a whole saw too.
     QStringList CarrerasAntes;
-    // Another workstation saved or annulled while this one's question was open (what it did).
+    // Another workstation saved or annulled while this one's question was open (what it did), and
+    // the goods its voucher moved ("order|article").
     QString OtraEstacion;
+    QSet<QString> BienesDeOtraEstacion;
     // The origin's deposit of a transfer (new trip or continued).
     QString Origen;
     QString Destino;
@@ -161,6 +163,12 @@ struct Accion {
     // A continued trip another workstation finished before this save or while its question was open.
     bool ViajeCerradoAntes = false;
     bool CerradoAlPreguntar = false;  // while the question was open
+    // A continued trip another workstation annulled (the transfer that opened it: the trip is gone),
+    // or moved goods of (a save that wrote on it and left it open), after this one loaded its lines;
+    // while this one's question whether to save was open.
+    bool ViajeAnuladoTrasCargar = false;
+    bool ViajeMovidoTrasCargar = false;
+    bool TrasCargarAlPreguntar = false;
 };
 
 // A step judged on its own: what it did, the stock before and after it and the messages shown.
@@ -353,6 +361,14 @@ QStringList ReglaVentaContada(const Accion& a);
 // A continued trip another workstation finished takes no transfer: the save is refused, saying the
 // trip was finished where it was so before GRABAR, and a refusal says so only of a finished trip.
 QStringList ReglaViajeCerrado(const Accion& a, const QStringList& mensajes);
+// A continued trip another workstation annulled, or moved goods of, after this one loaded its lines
+// takes no transfer: the save is refused saying the trip is gone, or that it must be loaded again
+// (at the question, a reason of the save's own may come first); and a refusal says so only of such
+// a trip.
+QStringList ReglaViajeCambiado(const Accion& a, const QStringList& mensajes);
+// The goods ("order|article") a step of another workstation moved: its saved voucher's rows, or
+// those an annulment took back.
+QSet<QString> BienesMovidos(const Accion& b);
 // What a reading says of each key against what the rows hold: `formato` with %1 the key, %2 what
 // was read, %3 what the rows hold, for each that differs.
 QStringList DiceLoQueTiene(const QMap<QString, double>& dice, const QMap<QString, double>& tiene,

@@ -984,7 +984,8 @@ QStringList Regla7(const Accion& a, const Foto& antes, const Foto& despues) {
 }
 
 // The history of each group an annulled (or refused) transfer moved, without it: the balance after
-// every later voucher never below zero and below where it stood before the voucher. A voucher counts
+// every later voucher never below zero and below where it stood before the voucher, where the
+// voucher brought something into the group (its going lowers it). A voucher counts
 // whole where it ends (its last row of the group), wherever its rows fall among another's. Read as
 // the program reads a lot, and as the database's views group it (there only the groups it brought
 // something into). The rows that balance an over-receipt are left out (as rule 3 has them) unless
@@ -1039,6 +1040,7 @@ static QStringList Historia(const Accion& a, bool todas) {
                           [](const auto& x, const auto& y) { return x.second.ultima < y.second.ultima; });
                 double cantidad = 0, base = 0, antesCantidad = 0, antesBase = 0;
                 bool sinBase = false;
+                bool excusado = false;
                 for (const auto& [cpte, m] : enOrden) {
                     cantidad += m.cantidad;
                     base += m.base;
@@ -1051,6 +1053,18 @@ static QStringList Historia(const Accion& a, bool todas) {
                     const bool enCantidad = cantidad < std::min(0.0, antesCantidad) - kCero;
                     const bool enBase = !sinBase && base < std::min(0.0, antesBase) - kCero;
                     if (!enCantidad && !enBase) continue;
+                    // Taking back what the voucher took out of a group raises the group at every
+                    // point since: only where it brought something in does its going lower it
+                    // (below zero by others' rows, the group stood lower still with it).
+                    const Foto::Grupo suyo = suyos.value(g.key());
+                    if (!(enCantidad && suyo.Cantidad > kCero) && !(enBase && suyo.Base > kCero)) {
+                        if (!excusado)
+                            ++Excusas()[QStringLiteral(
+                                "rule 8: a group the annulled voucher took out of, below zero by others' "
+                                "rows, not judged")];
+                        excusado = true;
+                        continue;
+                    }
                     rotas << QStringLiteral(
                                  "%1%2: without %3 it stood at %4 (base %5) after %6, before it %7 (base %8)")
                                  .arg(crudo ? QStringLiteral("as the views group it, ") : QString(), g.key(),
@@ -1186,13 +1200,23 @@ QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Fo
         const QString bienes = it.key().section('|', 1);
         // Goods whose unit is their base unit: the quantity is their units. Another program's rows
         // may record fewer base units beside them; a line takes its count as its units, and what
-        // is left of such a group is that program's record, not boxes the save emptied.
+        // is left of such a group is that program's record, not boxes the save emptied. Only where
+        // such rows stand beside them (of the group's deposit, order, article and unit, recording
+        // a base other than their quantity): without them, this program's rows alone left the
+        // units short.
         const auto enSuUnidad = [&] {
             const bool es =
                 Numero("SELECT COUNT(*) FROM C_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '" + orden +
                        "' AND LTRIM(IdArticulo) = '" + it.key().section('|', 2, 2) +
                        "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = '" + it.key().section('|', 3, 3).toUpper() +
-                       "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = UPPER(LTRIM(RTRIM(IdUnidadBase)))") > 0;
+                       "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = UPPER(LTRIM(RTRIM(IdUnidadBase)))") > 0 &&
+                Numero(
+                    "SELECT COUNT(*) FROM V_MV_STOCK WHERE Anulado = 0 AND TC NOT IN ('  IR', '  TR') AND "
+                    "IdDeposito = '" +
+                    it.key().section('|', 0, 0).rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
+                    "' AND LTRIM(IdArticulo) = '" + it.key().section('|', 2, 2) +
+                    "' AND UPPER(LTRIM(RTRIM(IdUnidad))) = '" + it.key().section('|', 3, 3).toUpper() +
+                    "' AND ISNULL(CantidadUD, Cantidad) <> Cantidad") > 0;
             if (es) ++Excusas()[QStringLiteral("rule 9: goods in their own base unit left with fewer units")];
             return es;
         };
@@ -1969,12 +1993,17 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
             sinBase.insert(k);
         }
     }
-    // (Another workstation's save of the same goods between the typing and this save leaves the
-    // boxes holding what that one left them: the save takes what they hold then.)
-    if (!a.OtraEstacion.isEmpty() && !base.isEmpty()) {
-        ++Excusas()[QStringLiteral("rule 12: a line's base after another workstation's save not judged")];
-        base.clear();
-    }
+    // (Another workstation's save or annulment of the same goods between the typing and this save
+    // leaves the boxes holding what that one left them: the save takes what they hold then. Only
+    // those lines: the others' boxes hold what they held.)
+    for (auto it = base.begin(); it != base.end();)
+        if (a.BienesDeOtraEstacion.contains(it.key())) {
+            ++Excusas()[QStringLiteral(
+                "rule 12: a line's base after another workstation's save of the same goods not judged")];
+            it = base.erase(it);
+        } else {
+            ++it;
+        }
     for (auto it = base.cbegin(); it != base.cend(); ++it)
         if (!sinBase.contains(it.key()) &&
             std::abs(it.value() - tomado.value(it.key()).second) > mitades.value(it.key()) + kCero)

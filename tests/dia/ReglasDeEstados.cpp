@@ -1,6 +1,8 @@
 // Rules for states the day writes on purpose, each judging what the program must do there.
 #include "Dia.h"
 
+#include <tuple>
+
 namespace dia {
 
 QMap<QString, int>& Estados() {
@@ -53,6 +55,80 @@ QStringList ReglaViajeCerrado(const Accion& a, const QStringList& mensajes) {
     if (!aviso.isEmpty() && !fin.empty() && fin.at(0).at(0).IsNull())
         rotas << "trip " + a.Viaje + " is open, and the save said it was finished: " + aviso;
     return rotas;
+}
+
+QStringList ReglaViajeCambiado(const Accion& a, const QStringList& mensajes) {
+    QStringList rotas;
+    if (a.Viaje.isEmpty() || a.Anulacion) return rotas;
+    // The save's refusals (the choice's own say "No puede utilizar dicho viaje").
+    const auto dijo = [&](const QString& texto) {
+        for (const QString& m : mensajes)
+            if (m.contains(texto) && m.contains(QStringLiteral("No se grabó la transferencia"))) return m;
+        return QString();
+    };
+    const QString anulado = dijo(QStringLiteral("ya no existe: se anuló la transferencia que lo generó"));
+    const QString cambiado = dijo(QStringLiteral("cambió desde que se cargó"));
+    // At the question, the save's own reasons may stop it before the transaction reads the trip: a
+    // serial the other workstation's voucher already put where this one would, or nothing to write.
+    const auto porSuRazon = [&] {
+        if (!a.TrasCargarAlPreguntar) return false;
+        for (const QString& m : mensajes)
+            for (const auto& [texto, razon] :
+                 {std::pair{QStringLiteral("La serie "), QStringLiteral("a serial")},
+                  std::pair{QStringLiteral("No se detectaron movimientos"),
+                            QStringLiteral("nothing to write")}})
+                if (m.contains(texto)) {
+                    ++Excusas()[QStringLiteral("rule V: a save whose trip another workstation changed at its "
+                                               "question refused first for a reason of its own (%1)")
+                                    .arg(razon)];
+                    return true;
+                }
+        return false;
+    };
+    for (const auto& [cambio, dicho, que] :
+         {std::tuple{a.ViajeAnuladoTrasCargar, anulado, QStringLiteral("annulled")},
+          std::tuple{a.ViajeMovidoTrasCargar, cambiado, QStringLiteral("moved goods of")}}) {
+        if (cambio && a.Como == Accion::Grabada)
+            rotas
+                << QStringLiteral(
+                       "transfer %1 saved on trip %2, which another workstation %3 after this one loaded it")
+                       .arg(a.Comprobante, a.Viaje, que);
+        if (cambio && a.Como == Accion::Rechazada && dicho.isEmpty() && !porSuRazon())
+            rotas << QStringLiteral(
+                         "trip %1, which another workstation %2 after this one loaded it: the save was "
+                         "refused without saying so")
+                         .arg(a.Viaje, que);
+        if (!cambio && !dicho.isEmpty())
+            rotas << QStringLiteral(
+                         "the save said trip %1 was %2 since it was loaded, and no other workstation "
+                         "did so: %3")
+                         .arg(a.Viaje,
+                              que == QLatin1String("annulled") ? QStringLiteral("annulled")
+                                                               : QStringLiteral("changed"),
+                              dicho);
+    }
+    // Said gone, the trip is gone.
+    if (!anulado.isEmpty() &&
+        Numero("SELECT COUNT(*) FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'") > 0)
+        rotas << "trip " + a.Viaje + " stands, and the save said it was gone: " + anulado;
+    return rotas;
+}
+
+QSet<QString> BienesMovidos(const Accion& b) {
+    QSet<QString> bienes;
+    if (b.Como != Accion::Grabada) return bienes;
+    if (b.Anulacion) {
+        for (auto it = b.Previo.Grupos.cbegin(); it != b.Previo.Grupos.cend(); ++it)
+            if (const QString orden = it.key().section('|', 1, 1); orden != "*" && orden != "-")
+                bienes.insert(orden + "|" + it.key().section('|', 2, 2));
+        return bienes;
+    }
+    if (b.Comprobante.isEmpty()) return bienes;
+    for (const auto& f : Lee("SELECT DISTINCT IdComprobante_Origen, LTRIM(RTRIM(IdArticulo)) FROM V_MV_STOCK "
+                             "WHERE TC = '" +
+                             b.Tc + "' AND IdComprobante = '" + b.Comprobante + "'"))
+        bienes.insert(Texto(f[0]).trimmed() + "|" + Texto(f[1]));
+    return bienes;
 }
 
 }  // namespace dia

@@ -131,6 +131,9 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         reglas.push_back({"S (a count in the sales unit alone moves those goods)", ReglaVentaContada(p.a)});
         reglas.push_back({"T (a trip another workstation finished takes no transfer)",
                           ReglaViajeCerrado(p.a, trasLaOrden)});
+        reglas.push_back(
+            {"V (a trip another workstation annulled or moved since it was loaded takes no transfer)",
+             ReglaViajeCambiado(p.a, trasLaOrden)});
         QStringList rotas;
         for (const auto& [regla, filas] : reglas)
             if (!filas.isEmpty())

@@ -755,12 +755,9 @@ TEST_F(LoQueLaLineaDice, NingunaLineaDejaCajasSinSusUnidades) {
         SetUp();
         f = &AbreYMuestra();
         Nueva({c.articulo});
-        // The lot dialog gets the two lots the load listed for one box: it keeps C1, says so, and
-        // F2 takes it.
-        if (c.articulo == "121") {
-            Operador().EsperaMensajeQueContiene("no se cargaron: C2", operador::vbOK, kTituloLotes);
-            LotesConF2();
-        }
+        // The lot dialog gets the two lots the load listed for one box: it keeps C1, says nothing
+        // of C2 (the operator gave no lot), and F2 takes it.
+        if (c.articulo == "121") LotesConF2();
         Teclea(c.articulo, col::Cantidad, c.cantidad);
         if (c.articulo == "121") {
             EXPECT_EQ(C("121", col::NroLote), "|C1|");
@@ -774,6 +771,54 @@ TEST_F(LoQueLaLineaDice, NingunaLineaDejaCajasSinSusUnidades) {
         EXPECT_EQ(Grupos("1", c.articulo), c.en1);
         EXPECT_EQ(Grupos("3", c.articulo), c.en3);
         EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
+// ---- the lot dialog speaks only of lots the operator gave
+
+// A new trip from deposit 1, the beer (C1: 2 boxes, C2: 1 box) typed 1 box by keys. The load lists
+// both lots the origin holds; the dialog keeps the first one for the one box and says nothing of the
+// other: the operator gave none. Once the operator gave the line its lots (2 boxes, C2 and C1 typed
+// in the dialog), 1 box drops one of them, and that is said. F2 takes what the dialog keeps; the
+// annex receives that box with its cans, read back with SQL.
+TEST_F(LoQueLaLineaDice, ElDialogoDeLotesSoloAvisaLosLotesQueElOperadorDio) {
+    struct Caso {
+        const char* nombre;
+        QStringList dados;  // the lots typed for 2 boxes first (none: 1 box typed at once)
+        QString aviso;      // what 1 box then says was dropped ("": nothing said)
+        QStringList en3;
+    };
+    const Caso casos[] = {
+        {"sin lotes dados", {}, "", {"C1||1|12"}},
+        {"lotes dados y luego una caja", {"C2", "C1"}, "C1", {"C2||1|12"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        Nueva({"121"});
+        if (!c.dados.isEmpty()) {
+            EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                            [&c](FrmCargaLotesySeries& v) {
+                                                for (int i = 0; i < c.dados.size(); ++i)
+                                                    TecleaLote(v, i + 1, 1, c.dados[i]);
+                                                QTest::keyClick(&v, Qt::Key_F2);
+                                            });
+            Teclea("121", col::Cantidad, "2");
+            EXPECT_EQ(C("121", col::NroLote), "|" + c.dados.join('|') + "|");
+        }
+        if (!c.aviso.isEmpty())
+            Operador().EsperaMensaje(
+                QStringLiteral("La línea tenía más números que unidades; no se cargaron: ") + c.aviso,
+                operador::vbOK, kTituloLotes);
+        LotesConF2();
+        Teclea("121", col::Cantidad, "1");
+        EXPECT_EQ(C("121", col::NroLote), "|" + c.en3.at(0).section('|', 0, 0) + "|");
+        Graba();
+        EXPECT_EQ(Grupos("3", "121"), c.en3);
+        GuardaCaptura(*f, QStringLiteral("transferencia_dialogo_de_lotes_") +
+                              QString::fromUtf8(c.nombre).replace(u' ', u'_'));
     }
 }
 
@@ -2165,7 +2210,8 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
          {},
          {"C1||2|0", "C2||1|12"},
          cerveza + "2 CJ y 0 UN del lote C1\n" + cerveza + "1 CJ del lote C2"},
-        // The dialog keeps the first lot the line proposed: C1, typed over.
+        // The dialog keeps the first lot the line proposed, without a word of the other: C1,
+        // typed over.
         {"la caja de C2 sola",
          "1",
          {"C2"},
@@ -2192,9 +2238,6 @@ TEST_F(CajasComoEstan, UnViajeCuyasCajasOtroProgramaVacioSeTermina) {
             if (c.lotes.isEmpty()) {
                 LotesConF2();
             } else {
-                Operador().EsperaMensaje(
-                    QStringLiteral("La línea tenía más números que unidades; no se cargaron: C2"),
-                    operador::vbOK, kTituloLotes);
                 LotesTecleados(c.lotes);
             }
         }

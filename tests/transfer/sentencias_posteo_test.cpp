@@ -3,6 +3,7 @@
 #include "SesionPrueba.h"
 #include "transfer/Existencias.h"
 #include "transfer/SentenciasPosteo.h"
+#include "transfer/SentenciasTransferencia.h"
 #include "transfer/TransaccionTransferencia.h"
 
 namespace {
@@ -179,6 +180,92 @@ TEST_F(SentenciasPosteoPrueba, LaAnulacionNoDejaUnDepositoDebajoDeCero) {
     EXPECT_TRUE(LeeFilas(transferencia::ConsultaPrimerBajoCero(tr)).empty());
     EXPECT_FALSE(transferencia::CorreTransaccion(lote, false).HayError);
     EXPECT_EQ(filas(), "0");
+}
+
+// A continued trip's checks inside the save's transaction, against what the trip carried when its
+// lines were loaded (its transfers read then): the batch goes on while the trip stands as it was,
+// and stops with its message once its row is gone, or another transfer came onto it, or one went
+// from it, or one of its transfers lost a row. A trip that carried no transfer (another program's,
+// without a link) goes on until one comes.
+TEST_F(SentenciasPosteoPrueba, ElViajeContinuadoSeLeeComoSeCargo) {
+    const QString viaje = QStringLiteral("000100000700X");
+    const QString abrio = QStringLiteral("000100000030X");
+    // A transfer made on the trip: a row of it, carrying the trip.
+    const auto enViaje = [&](const QString& tr) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, IdDeposito, "
+                   "IdArticulo, "
+                   "IdUnidad, Cantidad, CantidadUD, Tc_Origen, IdComprobante_Origen, IDVIAJE) VALUES ('  "
+                   "TR', "
+                   "'%1', 1, 1, '   1', '                      121', '  CJ', 1, 12, '  OC', '000100000900X', "
+                   "'%2')")
+            .arg(tr, viaje);
+    };
+    const QString fila = QStringLiteral(
+        "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA) VALUES ('  VJ', '000100000700X', '10/12/2026')");
+    const auto leidas = [&](const QString& transferencia) {
+        std::vector<transferencia::TransferenciaEnViaje> t;
+        for (const auto& f : LeeFilas(transferencia::ConsultaTransferenciasEnViaje(viaje, transferencia)))
+            t.push_back({f[0].ToText(), f[1].ToText().toLongLong(), f[2].ToText().toLongLong(),
+                         f[3].ToText().toLongLong()});
+        return t;
+    };
+    struct Caso {
+        const char* nombre;
+        QString abrio;        // the transfer that opened the trip ("" none)
+        QStringList cargo;    // the rows when the lines were loaded, after the trip's row
+        QStringList despues;  // what another workstation wrote since
+        QString para;         // the message the batch stops with ("" it goes on)
+    };
+    const QString existe = QStringLiteral("Ya no existe: 100%");
+    const QString cambio = QStringLiteral("Cambió: 100%");
+    const Caso casos[] = {
+        {"como se cargo",
+         abrio,
+         {Cerveza("TR", abrio, "3", "2", "24", "'  UN'"), enViaje("000100000031X")},
+         {},
+         ""},
+        {"sin su fila de viaje",
+         abrio,
+         {Cerveza("TR", abrio, "3", "2", "24", "'  UN'")},
+         {"DELETE FROM MV_VIAJES"},
+         existe},
+        {"otra transferencia en el viaje",
+         abrio,
+         {Cerveza("TR", abrio, "3", "2", "24", "'  UN'")},
+         {enViaje("000100000032X")},
+         cambio},
+        {"una transferencia anulada",
+         abrio,
+         {Cerveza("TR", abrio, "3", "2", "24", "'  UN'"), enViaje("000100000031X")},
+         {"DELETE FROM V_MV_STOCK WHERE IdComprobante = '000100000031X'"},
+         cambio},
+        {"una fila menos",
+         abrio,
+         {Cerveza("TR", abrio, "3", "2", "24", "'  UN'"), Cerveza("TR", abrio, "1", "-2", "-24", "'  UN'")},
+         {"DELETE FROM V_MV_STOCK WHERE Cantidad < 0"},
+         cambio},
+        {"sin transferencias", "", {}, {}, ""},
+        {"sin transferencias y luego una", "", {}, {enViaje("000100000032X")}, cambio},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta(QStringList{QStringLiteral("DELETE FROM V_MV_STOCK"), QStringLiteral("DELETE FROM MV_VIAJES"),
+                            fila} +
+                c.cargo);
+        const auto cargadas = leidas(c.abrio);
+        if (!c.despues.isEmpty()) Ejecuta(c.despues);
+        const QStringList lote{transferencia::CompruebaViajeExistente(viaje, existe),
+                               transferencia::CompruebaViajeSinCambios(viaje, c.abrio, cargadas, cambio),
+                               QStringLiteral("UPDATE MV_VIAJES SET OBSERVACIONES = 'SIGUE'")};
+        const transferencia::ResultadoTransaccion r = transferencia::CorreTransaccion(lote, false);
+        EXPECT_EQ(r.HayError, !c.para.isEmpty()) << r.Descripcion.toStdString();
+        if (!c.para.isEmpty()) {
+            EXPECT_TRUE(r.Descripcion.contains(c.para)) << r.Descripcion.toStdString();
+        }
+        EXPECT_EQ(LeeFilas("SELECT COUNT(*) FROM MV_VIAJES WHERE OBSERVACIONES = 'SIGUE'")[0][0].ToText(),
+                  c.para.isEmpty() ? "1" : "0");
+    }
 }
 
 }  // namespace

@@ -214,9 +214,8 @@ TEST_F(TallesYSeries, CadaUnidadViajaConSuTalleYSuSerie) {
     // It proposes the units the trip holds, each by its size and serial.
     EXPECT_EQ(C(col::NroLote), "|M-AZUL-H|S-ROJO-H|");
     EXPECT_EQ(C(col::NroSerie), "|CN-3|CN-1|");
-    // 1 typed: the serial dialog keeps CN-3; the size dialog shows its size, F2.
-    Operador().EsperaMensaje(QStringLiteral("La línea tenía más números que unidades; no se cargaron: CN-1"),
-                             operador::vbOK, QStringLiteral("Aviso al Operador"));
+    // 1 typed: the serial dialog keeps CN-3, without a word of CN-1 (the trip's, not one the
+    // operator gave); the size dialog shows its size, F2.
     EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
         EXPECT_EQ(v.MSFlexGrid1->TextMatrix(1, 1), "CN-3");
         QTest::keyClick(&v, Qt::Key_F2);
