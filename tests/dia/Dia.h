@@ -340,6 +340,9 @@ QMap<QString, QStringList> Registro();
 // by the day on its own; the same reading serves what the operator gave the lot dialog.
 QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QString& series, double cantidad,
                                        bool talles, bool conSerie);
+// Whether some deposit holds the article's serial (letter case and blanks aside), reception
+// `recepcion`'s own rows apart.
+bool SerieTenida(const QString& articulo, const QString& serie, const QString& recepcion);
 // 15. Each lot and serial a saved reception's rows carry covers the units it should: received beyond
 // what a note line sent with no lot dialog accepted, the note's entries for what it sent and the rest
 // without; one lot given alone, the line typed again and the dialog cancelled, what it was given for

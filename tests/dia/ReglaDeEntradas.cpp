@@ -293,12 +293,7 @@ QStringList Regla15(const Accion& a) {
             }
             if (!nada) continue;
             // Held by some deposit apart from this reception: it goes nowhere else.
-            if (Numero("SELECT COUNT(*) FROM (SELECT IdDeposito FROM V_MV_STOCK WHERE (TC <> '  IR' OR "
-                       "IdComprobante <> '" +
-                       a.Comprobante + "') AND ISNULL(Anulado, 0) = 0 AND LTRIM(IdArticulo) = '" + art.key() +
-                       "' AND " + Pliega("NroSerie") + " = '" + QString(s.key()).replace('\'', "''") +
-                       "' GROUP BY IdDeposito HAVING SUM(Cantidad) > 0) T") > 0)
-                continue;
+            if (SerieTenida(art.key(), s.key(), a.Comprobante)) continue;
             double veces = 0;
             for (const QString& k : s.value())
                 for (auto e = lineas[k].faltante.cbegin(); e != lineas[k].faltante.cend(); ++e)
@@ -312,6 +307,15 @@ QStringList Regla15(const Accion& a) {
         }
     }
     return rotas;
+}
+
+bool SerieTenida(const QString& articulo, const QString& serie, const QString& recepcion) {
+    return Numero(
+               "SELECT COUNT(*) FROM (SELECT IdDeposito FROM V_MV_STOCK WHERE (TC <> '  IR' OR "
+               "IdComprobante <> '" +
+               recepcion + "') AND ISNULL(Anulado, 0) = 0 AND LTRIM(IdArticulo) = '" + articulo + "' AND " +
+               Pliega("NroSerie") + " = '" + QString(serie).replace('\'', "''") +
+               "' GROUP BY IdDeposito HAVING SUM(Cantidad) > 0) T") > 0;
 }
 
 }  // namespace dia

@@ -490,13 +490,8 @@ static QStringList Regla2Entradas(const Accion& a) {
         for (auto x = enviado.cbegin(); x != enviado.cend(); ++x) {
             const QString serie = x.key().section('|', 1);
             const QString articulo = it.key().section('|', 1, 1);
-            if (!serie.isEmpty() &&
-                (nombradaPor.value(articulo + "|" + serie).size() > 1 ||
-                 Numero("SELECT COUNT(*) FROM (SELECT IdDeposito FROM V_MV_STOCK WHERE (TC <> '  IR' OR "
-                        "IdComprobante <> '" +
-                        a.Comprobante + "') AND ISNULL(Anulado, 0) = 0 AND LTRIM(IdArticulo) = '" + articulo +
-                        "' AND " + Pliega("NroSerie") + " = '" + QString(serie).replace('\'', "''") +
-                        "' GROUP BY IdDeposito HAVING SUM(Cantidad) > 0) T") > 0))
+            if (!serie.isEmpty() && (nombradaPor.value(articulo + "|" + serie).size() > 1 ||
+                                     SerieTenida(articulo, serie, a.Comprobante)))
                 repetidas[x.key().section('|', 0, 0) + "|"] += x.value();
         }
         for (auto e = diferencias.cbegin(); e != diferencias.cend(); ++e) {

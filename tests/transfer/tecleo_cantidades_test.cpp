@@ -133,15 +133,54 @@ TEST_F(TecleoDeCantidades, UnaLineaConSeriesNoTomaFracciones) {
     EXPECT_EQ(C(FilaDe("100"), col::Cantidad), "2.5");
 }
 
+// The wine of order 201 on the real lot dialog: L2501 (8) and L2502 (4) in deposit 1.
+class LotesDelVino : public TecleoDeCantidades {
+  protected:
+    void SetUp() override {
+        TecleoDeCantidades::SetUp();
+        RegistraFrmCargaLotesySeries();
+        Carga({prueba::kOC201});
+        SoloMueve({"101"});
+        r = FilaDe("101");
+    }
+    void TearDown() override {
+        formularios::RegistraCargaLotesySeries({});
+        TecleoDeCantidades::TearDown();
+    }
+    // The next lot dialog: these lots typed in its rows from the first (the first of them copied
+    // down by the dialog where fewer are typed), then Aceptar; none: Cancelar.
+    void Lotes(const QStringList& lotes) {
+        prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                                [lotes](FrmCargaLotesySeries& v) {
+                                                    if (lotes.isEmpty()) {
+                                                        v.CmdCancelar->click();
+                                                        return;
+                                                    }
+                                                    for (long fila = 1; fila <= lotes.size(); ++fila) {
+                                                        v.MSFlexGrid1->SetTextMatrix(fila, 1, QString());
+                                                        prueba::TecleaLote(v, fila, 1, lotes.at(fila - 1));
+                                                    }
+                                                    v.CmdAceptar->click();
+                                                });
+    }
+    // What the saved transfer moved of the wine: "deposit lot quantity".
+    QStringList Movidas() {
+        QStringList l;
+        for (const auto& v : LeeFilas(
+                 "SELECT LTRIM(IdDeposito), LTRIM(NroLote), SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' "
+                 "AND IdComprobante = '" +
+                 tr + "' AND IdArticulo = '" + QString("101").rightJustified(25) +
+                 "' GROUP BY IdDeposito, NroLote ORDER BY IdDeposito, NroLote"))
+            l << v[0].ToText() + " " + v[1].ToText() + " " + v[2].ToText();
+        return l;
+    }
+    long r = 0;
+};
+
 // A line of lots alone takes a fraction (a weight under a lot): the lot dialog gives it a row of
 // its own, the last, and the save moves that fraction of the lot given, out of the origin and into
-// the destination, none lost. Wine of order 201, L2501 (8) and L2502 (4) in deposit 1.
-TEST_F(TecleoDeCantidades, UnaLineaDeLotesTomaUnaFraccion) {
-    RegistraFrmCargaLotesySeries();
-    const auto olvida = qScopeGuard([] { formularios::RegistraCargaLotesySeries({}); });
-    Carga({prueba::kOC201});
-    SoloMueve({"101"});
-    const long r = FilaDe("101");
+// the destination, none lost.
+TEST_F(LotesDelVino, UnaLineaDeLotesTomaUnaFraccion) {
     prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
         ASSERT_EQ(v.MSFlexGrid1->Rows(), 4);
         EXPECT_EQ(v.MSFlexGrid1->TextMatrix(3, 0), "0.5");
@@ -155,51 +194,22 @@ TEST_F(TecleoDeCantidades, UnaLineaDeLotesTomaUnaFraccion) {
     ASSERT_FALSE(D().Estado.HuboError);
     EXPECT_FALSE(Operador().Pendientes());
     Graba(0);
-    QStringList movidas;
-    for (const auto& v :
-         LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), Cantidad FROM V_MV_STOCK WHERE TC = "
-                  "'  TR' AND IdComprobante = '" +
-                  tr + "' AND IdArticulo = '" + QString("101").rightJustified(25) +
-                  "' ORDER BY IdDeposito, NroLote"))
-        movidas << v[0].ToText() + " " + v[1].ToText() + " " + v[2].ToText();
-    EXPECT_EQ(movidas, (QStringList{"1 L2501 -1", "1 L2502 -1.5", "3 L2501 1", "3 L2502 1.5"}));
+    EXPECT_EQ(Movidas(), (QStringList{"1 L2501 -1", "1 L2502 -1.5", "3 L2501 1", "3 L2502 1.5"}));
 }
 
 // Lots given for 2.5 (the last row half a unit), then 3 typed and the dialog cancelled: what a row
 // of them took no longer says what each unit came with. The line keeps none, and the save asks them
 // again; the operator gives them, and they move.
-TEST_F(TecleoDeCantidades, LotesDadosParaUnaFraccionNoSirvenParaOtraCantidad) {
-    RegistraFrmCargaLotesySeries();
-    const auto olvida = qScopeGuard([] { formularios::RegistraCargaLotesySeries({}); });
-    Carga({prueba::kOC201});
-    SoloMueve({"101"});
-    const long r = FilaDe("101");
-    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
-        for (long fila = 1; fila <= 3; ++fila) {
-            v.MSFlexGrid1->SetTextMatrix(fila, 1, QString());
-            prueba::TecleaLote(v, fila, 1, fila == 1 ? "L2501" : "L2502");
-        }
-        v.CmdAceptar->click();
-    });
+TEST_F(LotesDelVino, LotesDadosParaUnaFraccionNoSirvenParaOtraCantidad) {
+    Lotes({"L2501", "L2502", "L2502"});
     Teclea(r, col::Cantidad, "2.5");
-    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
-                                            [](FrmCargaLotesySeries& v) { v.CmdCancelar->click(); });
+    Lotes({});
     Teclea(r, col::Cantidad, "3");
     ASSERT_FALSE(Operador().Pendientes());
     EXPECT_EQ(C(r, col::NroLote), "");
-    prueba::EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
-        prueba::TecleaLote(v, 1, 1, "L2502");
-        v.CmdAceptar->click();
-    });
+    Lotes({"L2502"});
     Graba(0);
-    QStringList movidas;
-    for (const auto& v :
-         LeeFilas("SELECT LTRIM(IdDeposito), LTRIM(NroLote), SUM(Cantidad) FROM V_MV_STOCK WHERE "
-                  "TC = '  TR' AND IdComprobante = '" +
-                  tr + "' AND IdArticulo = '" + QString("101").rightJustified(25) +
-                  "' GROUP BY IdDeposito, NroLote ORDER BY IdDeposito, NroLote"))
-        movidas << v[0].ToText() + " " + v[1].ToText() + " " + v[2].ToText();
-    EXPECT_EQ(movidas, (QStringList{"1 L2502 -3", "3 L2502 3"}));
+    EXPECT_EQ(Movidas(), (QStringList{"1 L2502 -3", "3 L2502 3"}));
 }
 
 // The cheese: bought by the unit, kept and weighed by the kilogram (4.5 kg a unit); deposit 1 holds
