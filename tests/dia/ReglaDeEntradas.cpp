@@ -191,8 +191,9 @@ QStringList Regla15(const Accion& a) {
         }
 
         // The units that did not arrive: the lots of the note's entries the received rows did not
-        // take; the entries left when they are exactly what is missing, their one lot when they
-        // name only one, and none otherwise (never a lot the received rows came with).
+        // take; the entries left when they are exactly what is missing (a part of a unit under its
+        // entry's lot too), their one lot when they name only one, and none otherwise (never a lot
+        // the received rows came with).
         const double falta = l.enviada - recibida;
         if (una && falta > kCero && !ConSeries(l.enviado) && !ConSeries(l.recibido)) {
             QMap<QString, double> quedan;
@@ -205,8 +206,7 @@ QStringList Regla15(const Accion& a) {
             }
             QMap<QString, double> esperado;
             const double suma = Suma(quedan);
-            const bool entera = std::abs(falta - std::round(falta)) < kCero;
-            if (std::abs(suma - falta) < kCero && (entera || quedan.size() == 1))
+            if (std::abs(suma - falta) < kCero)
                 esperado = quedan;
             else if (quedan.size() == 1 && !quedan.firstKey().startsWith('|') && suma > falta)
                 esperado[quedan.firstKey()] = falta;
