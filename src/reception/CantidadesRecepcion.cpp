@@ -215,7 +215,15 @@ QString DocumentoRecepcion::ChequeaCantidad(bool EnDetalle, const QString& Valor
     }
     if (!EnDetalle) return QString();
     const long fila = g.Row();
-    if (!Valor.isEmpty()) {
+    if (Valor.isEmpty()) {
+        // An emptied cell is nothing received, as a 0 typed: a weight left in it would reach the
+        // differences row as the base of what went missing.
+        paso([&] {
+            detalle_.VentasTecleadas().erase(fila);
+            if (const auto venta = UnidadVentaPorCantidad(g, fila, Currency(), false))
+                EscribeColumnasDeVenta(g, fila, *venta);
+        });
+    } else {
         QString rechazo;
         bool otra = false;
         std::optional<ColumnasDeVenta> venta;

@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1|1|9|45|KG|5", "2|2|1|0|KG|5"}},
         // 12 kg of noodles for 10 sent, half a kilogram a packet: 24 packets, 2 kg over.
         CasoPeso{
-            "FideosDeMas", 102, "106", {{col::Cantidad, "12"}}, {"1|1|12|24|PQ|0.5", "2|2|-2|-4|PQ|0.5"}}),
+            "FideosDeMas", 102, "106", {{col::Cantidad, "12"}}, {"1|1|12|24|PQ|0.5", "2|2|-2|-4|PQ|0.5"}},
+        // Received, then set back to nothing (0 typed, or the cell emptied): nothing arrived, the
+        // note's 10 kg go to the differences as 10 kg, none lost to the 24 packets left over.
+        CasoPeso{"FideosEnCero", 102, "106", {{col::Cantidad, "12"}, {col::Cantidad, "0"}}, {"2|2|10|10|KG|0.5"}},
+        CasoPeso{"FideosVaciados", 102, "106", {{col::Cantidad, "12"}, {col::Cantidad, ""}}, {"2|2|10|10|KG|0.5"}}),
     [](const ::testing::TestParamInfo<CasoPeso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
