@@ -189,12 +189,13 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
                                      lotesAntes, series, lotes, serie, lote, false, UnidadesSinSerie(Fila), true,
                                      listasPropuestas_.count(Fila) == 0);
-            // From now on the line's lists are what the dialog handed back.
-            listasPropuestas_.erase(Fila);
             // Lots given for another quantity with a fraction (either) say nothing of the units
             // now: a row of them took a fraction, or takes one now. The dialog cancelled, the line
             // keeps none, and the save asks them again.
             const bool devueltas = series == antes.trimmed() && lotes == lotesAntes.trimmed();
+            // From now on the line's lists are what the dialog handed back; a cancel hands back the
+            // proposal, which stays one.
+            if (!devueltas) listasPropuestas_.erase(Fila);
             const auto dadas = cantidadDeLotes_.find(Fila);
             const auto entera = [](const Currency& c) { return c.Raw() % Currency::kEscala == 0; };
             if (!devueltas)

@@ -235,8 +235,8 @@ bool DocumentoTransferencia::Datosvalidos() {
                                  talles && series && !lotes ? QString() : celda(col::NroLote), serie, lote,
                                  series, lotes || perecedero, conTalle, UnidadesSinSerie(r), true,
                                  listasPropuestas_.count(r) == 0);
-            listasPropuestas_.erase(r);
             const bool dio = serie != celda(col::NroSerie).trimmed() || lote != celda(col::NroLote).trimmed();
+            if (dio) listasPropuestas_.erase(r);
             MSFlexGrid1.SetTextMatrix(r, col::NroSerie, serie);
             // The sizes beside the serials stay theirs.
             if (!(talles && series && !lotes)) MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);

@@ -779,18 +779,21 @@ TEST_F(LoQueLaLineaDice, NingunaLineaDejaCajasSinSusUnidades) {
 // A new trip from deposit 1, the beer (C1: 2 boxes, C2: 1 box) typed 1 box by keys. The load lists
 // both lots the origin holds; the dialog keeps the first one for the one box and says nothing of the
 // other: the operator gave none. Once the operator gave the line its lots (2 boxes, C2 and C1 typed
-// in the dialog), 1 box drops one of them, and that is said. F2 takes what the dialog keeps; the
-// annex receives that box with its cans, read back with SQL.
+// in the dialog), 1 box drops one of them, and that is said. A dialog cancelled gives nothing: the
+// lots stay the load's, and 1 box typed again says nothing either. F2 takes what the dialog keeps;
+// the annex receives that box with its cans, read back with SQL.
 TEST_F(LoQueLaLineaDice, ElDialogoDeLotesSoloAvisaLosLotesQueElOperadorDio) {
     struct Caso {
         const char* nombre;
         QStringList dados;  // the lots typed for 2 boxes first (none: 1 box typed at once)
+        bool cancelado;     // 1 box typed first and its dialog cancelled
         QString aviso;      // what 1 box then says was dropped ("": nothing said)
         QStringList en3;
     };
     const Caso casos[] = {
-        {"sin lotes dados", {}, "", {"C1||1|12"}},
-        {"lotes dados y luego una caja", {"C2", "C1"}, "C1", {"C2||1|12"}},
+        {"sin lotes dados", {}, false, "", {"C1||1|12"}},
+        {"dialogo cancelado", {}, true, "", {"C1||1|12"}},
+        {"lotes dados y luego una caja", {"C2", "C1"}, false, "C1", {"C2||1|12"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -807,6 +810,12 @@ TEST_F(LoQueLaLineaDice, ElDialogoDeLotesSoloAvisaLosLotesQueElOperadorDio) {
                                             });
             Teclea("121", col::Cantidad, "2");
             EXPECT_EQ(C("121", col::NroLote), "|" + c.dados.join('|') + "|");
+        }
+        if (c.cancelado) {
+            EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries",
+                                            [](FrmCargaLotesySeries& v) { v.CmdCancelar->click(); });
+            Teclea("121", col::Cantidad, "1");
+            ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
         }
         if (!c.aviso.isEmpty())
             Operador().EsperaMensaje(
