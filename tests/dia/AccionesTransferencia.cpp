@@ -1074,6 +1074,9 @@ Accion ContinuaViaje(Dia& d, bool otraEstacion, const QString& elViaje) {
         Accion b = otra == 0 ? AnulaTransferencia(d, true, a.Viaje) : ContinuaViaje(d, true, a.Viaje);
         b.Que = "workstation 2, while workstation 1's trip list is open: " + b.Que;
         d.TerminaPaso(b, antes, desde);
+        // Another program's rows written while its question was open stand whatever its save did.
+        if (!b.Carrera.isEmpty()) a.CarrerasAntes << b.Carrera;
+        a.CarrerasDe += b.CarrerasDe;
         // The other workstation's document let go of the day's lot dialog.
         s.registro.emplace(d, s.propias);
         if (b.Como == Accion::Grabada && otra == 0) {
@@ -1402,6 +1405,8 @@ Accion DosEstaciones(Dia& d) {
             Accion b = AnulaTransferencia(d, true);
             b.Que = "workstation 2, while workstation 1's question is open: " + b.Que;
             d.TerminaPaso(b, antes, desde);
+            if (!b.Carrera.isEmpty()) a.CarrerasAntes << b.Carrera;
+            a.CarrerasDe += b.CarrerasDe;
             if (b.Como == Accion::Grabada) {
                 a.OtraEstacion = "annulled " + b.Comprobante;
                 a.BienesDeOtraEstacion = BienesMovidos(b);

@@ -1158,6 +1158,18 @@ QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Fo
     QMap<QString, double> vaciasDespues;
     for (auto it = antesDelPaso.cbegin(); it != antesDelPaso.cend(); ++it)
         if (vacias(it.value())) vaciasAntes[it.key().section('|', 1)] += it.value().Cantidad;
+    // Boxes another program emptied while the question was open are boxes without units the save
+    // met: moved on as they are (a refused save pressed again), they arrive so where they go.
+    for (auto it = carrera.Grupos.cbegin(); it != carrera.Grupos.cend(); ++it) {
+        const Foto::Grupo v = antesDelPaso.value(it.key());
+        Foto::Grupo con = v;
+        con.Cantidad += it.value().Cantidad;
+        con.Base += it.value().Base;
+        if (!vacias(v) && vacias(con)) {
+            ++Excusas()[QStringLiteral("rule 9: boxes another program emptied at the question, moved as they are")];
+            vaciasAntes[it.key().section('|', 1)] += con.Cantidad;
+        }
+    }
     // A continued trip may carry boxes without units among the deposit's boxes that have them (it
     // brought them so, another program having taken their units where they came from): the group
     // shows none without units, yet the trip's boxes hold none, and they leave as they are. They
