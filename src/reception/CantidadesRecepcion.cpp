@@ -75,12 +75,9 @@ ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const 
                 lista += (Currency::FromEntero(u) < cubre ? lote : QStringLiteral("-")) + u'|';
             return {lista, QString()};
         }
-        ListasDeFila l{u'|' + lote + u'|', QString(), u'|' + cubre.ToString() + u'|'};
-        if (cubre < Cantidad) {
-            l.Lotes += QStringLiteral("-|");
-            l.Cantidades += (Cantidad - cubre).ToString() + u'|';
-        }
-        return l;
+        std::vector<EntradaDeLista> partes{{lote, QString(), cubre.ToDouble()}};
+        if (cubre < Cantidad) partes.push_back({QString(), QString(), (Cantidad - cubre).ToDouble()});
+        return ListasConCantidades(partes);
     }
     // Serials, or several lots: each entry as it was given, while they name no more units than arrived.
     const long cuantas = series > 0 ? series : nombradas;
@@ -92,19 +89,9 @@ ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const 
         enteras = enteras && entero(Currency::FromDouble(e.Cantidad));
     }
     if (enteras) return {Lotes, Series};
-    ListasDeFila l{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")};
-    for (const EntradaDeLista& e : entradas) {
-        l.Lotes += (e.Lote.isEmpty() ? QStringLiteral("-") : e.Lote) + u'|';
-        l.Series += (e.Serie.isEmpty() ? QStringLiteral("-") : e.Serie) + u'|';
-        l.Cantidades += Currency::FromDouble(e.Cantidad).ToString() + u'|';
-    }
-    if (suma < Cantidad) {
-        l.Lotes += QStringLiteral("-|");
-        l.Series += QStringLiteral("-|");
-        l.Cantidades += (Cantidad - suma).ToString() + u'|';
-    }
-    if (series == 0) l.Series.clear();
-    return l;
+    std::vector<EntradaDeLista> partes = entradas;
+    if (suma < Cantidad) partes.push_back({QString(), QString(), (Cantidad - suma).ToDouble()});
+    return ListasConCantidades(partes);
 }
 
 long EntradasDe(const QString& Lotes, const QString& Series) {

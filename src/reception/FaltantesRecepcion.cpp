@@ -167,6 +167,19 @@ ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, con
     return {ClsCmnCptes::LotesSinSeries(lotes), Talles ? series : QString()};
 }
 
+ListasDeFila ListasConCantidades(const std::vector<EntradaDeLista>& Entradas) {
+    ListasDeFila l{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")};
+    bool conSeries = false;
+    for (const EntradaDeLista& e : Entradas) {
+        l.Lotes += (e.Lote.isEmpty() ? QStringLiteral("-") : e.Lote) + u'|';
+        l.Series += (e.Serie.isEmpty() ? QStringLiteral("-") : e.Serie) + u'|';
+        l.Cantidades += Currency::FromDouble(e.Cantidad).ToString() + u'|';
+        conSeries = conSeries || !e.Serie.isEmpty();
+    }
+    if (!conSeries) l.Series.clear();
+    return l;
+}
+
 ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
                              const QString& LotesRemito, const QString& SeriesRemito,
                              const Currency& Recibida, const Currency& Enviada, bool DelRemito) {
@@ -176,19 +189,10 @@ ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& S
                            Series.trimmed() == SeriesRemito.trimmed();
         if (!suyas || !(Enviada > Currency()) || !(Recibida > Enviada)) return {Lotes, Series};
         // The note's entries for what it sent, each with its quantity; the rest came beyond them.
-        ListasDeFila l{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")};
-        bool conSeries = false;
-        for (const EntradaDeLista& e : EntradasDeListas(LotesRemito, SeriesRemito, Enviada.ToDouble())) {
-            l.Lotes += (e.Lote.isEmpty() ? QStringLiteral("-") : e.Lote) + u'|';
-            l.Series += (e.Serie.isEmpty() ? QStringLiteral("-") : e.Serie) + u'|';
-            l.Cantidades += Currency::FromDouble(e.Cantidad).ToString() + u'|';
-            conSeries = conSeries || !e.Serie.isEmpty();
-        }
-        l.Lotes += QStringLiteral("-|");
-        l.Series += QStringLiteral("-|");
-        l.Cantidades += (Recibida - Enviada).ToString() + u'|';
-        if (!conSeries) l.Series.clear();
-        return l;
+        std::vector<EntradaDeLista> entradas =
+            EntradasDeListas(LotesRemito, SeriesRemito, Enviada.ToDouble());
+        entradas.push_back({QString(), QString(), (Recibida - Enviada).ToDouble()});
+        return ListasConCantidades(entradas);
     }
     const bool delRemito = !Lotes.trimmed().isEmpty() &&
                            Lotes.trimmed().compare(LotesRemito.trimmed(), Qt::CaseInsensitive) == 0;
@@ -388,22 +392,11 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
             r[i].Lotes = u'|' + lotes.front().first + u'|';
             continue;
         }
-        ListasFaltantes l{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")};
-        const auto entrada = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
-        for (const Unidad& u : unidades) {
-            l.Lotes += entrada(u.lote) + u'|';
-            l.Series += entrada(u.serie) + u'|';
-            l.Cantidades += QStringLiteral("1|");
-        }
-        for (const auto& [lote, q] : lotes) {
-            l.Lotes += entrada(lote) + u'|';
-            l.Series += QStringLiteral("-|");
-            l.Cantidades += q.ToString() + u'|';
-        }
-        if (std::none_of(unidades.begin(), unidades.end(),
-                         [](const Unidad& u) { return !u.serie.isEmpty(); }))
-            l.Series.clear();
-        r[i] = l;
+        std::vector<EntradaDeLista> entradasFaltantes;
+        for (const Unidad& u : unidades) entradasFaltantes.push_back({u.lote, u.serie, 1});
+        for (const auto& [lote, q] : lotes) entradasFaltantes.push_back({lote, QString(), q.ToDouble()});
+        const ListasDeFila l = ListasConCantidades(entradasFaltantes);
+        r[i] = {l.Lotes, l.Series, l.Cantidades};
     }
     return r;
 }

@@ -7,6 +7,7 @@
 // Widget-free; the lists are read as the stock posting reads them (`EntradasDeListas`).
 #include "outside/ado/Variant.h"
 #include "vouchers/SeriesUnicas.h"
+#include "vouchers/Stock.h"
 
 #include <QString>
 #include <vector>
@@ -20,6 +21,10 @@ struct ListasDeFila {
     QString Series;
     QString Cantidades = QString();
 };
+
+// Lists of entries that do not take one unit each: every entry with its quantity, a lot or serial
+// it lacks written "-", and no serial list where no entry names one.
+ListasDeFila ListasConCantidades(const std::vector<EntradaDeLista>& Entradas);
 
 // The lists a lot dialog gave a line, and the quantity they were given for.
 struct ListasDadas {

@@ -178,27 +178,11 @@ std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString
     // entry naming it. An entry naming none is a unit that came without it, wherever it stands.
     if (!l.conSeries && !l.variosLotes && (l.loteUnico.isEmpty() || l.entradas <= 1 || !l.conBlancos))
         return {{l.loteUnico, QString(), total.ToDouble()}};
-    const double signo = total < Currency() ? -1 : 1;
-    const Currency uno = Currency::FromEntero(1);
-    Currency resta = total < Currency() ? Currency() - total : total;
-    std::vector<EntradaDeLista> entradas;
-    QStringList tomadas;
-    for (size_t i = 0; i < l.lotes.size() && resta > Currency(); ++i) {
-        // One unit an entry; the last of a quantity with a fraction takes that fraction.
-        const Currency q = resta < uno ? resta : uno;
-        QString serie = l.series[i];
-        // A serial is one unit: met again, the unit goes without it.
-        if (tomadas.contains(serie, Qt::CaseInsensitive))
-            serie.clear();
-        else if (!serie.isEmpty())
-            tomadas << serie;
-        // Each unit takes the lot of its own entry, never another entry's: a serial named without
-        // a lot goes without one.
-        entradas.push_back({l.lotes[i], serie, signo * q.ToDouble()});
-        resta -= q;
-    }
-    // Beyond the lists no entry names a lot (a single lot alone for the whole line returned above).
-    if (resta > Currency()) entradas.push_back({QString(), QString(), signo * resta.ToDouble()});
+    // One unit an entry (the last of a quantity with a fraction taking that fraction), each with
+    // the lot of its own entry, never another entry's: a serial named without a lot goes without
+    // one. Beyond the lists no entry names a lot.
+    const std::vector<EntradaDeLista> entradas = EntradasConCantidades(
+        l.lotes, l.series, std::vector<Currency>(l.lotes.size(), Currency::FromEntero(1)), total);
     if (l.conSeries || l.variosLotes) return entradas;
     // One lot with units that came without it: the units of each run in one entry.
     std::vector<EntradaDeLista> tramos;
