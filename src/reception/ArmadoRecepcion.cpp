@@ -142,13 +142,11 @@ bool ArmadoRecepcion::CalculaFaltantes() {
             f.SeriesRemito = remito.Series;
         }
         // What the row's stock row takes.
-        const ListasDeFila propias =
-            ListasRecibidas(f.Talles, f.Lotes, f.Series, f.LotesRemito, f.SeriesRemito, f.Recibida, f.Enviada,
-                            FilasDelDialogo.count(filas[i]) == 0);
+        const ListasDeFila propias = Recibidas(filas[i], f.Talles, f.Lotes, f.Series, f.LotesRemito,
+                                               f.SeriesRemito, f.Recibida, f.Enviada);
         f.Lotes = propias.Lotes;
         f.Series = propias.Series;
-        f.Cantidades =
-            propias.Cantidades.isEmpty() ? CantidadesDe(filas[i], f.Lotes, f.Series) : propias.Cantidades;
+        f.Cantidades = propias.Cantidades;
         for (const EntradaDeLista& e :
              EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles))
             if (!e.Serie.isEmpty()) nombradas.emplace_back(f.Articulo, e.Serie);
@@ -161,12 +159,18 @@ bool ArmadoRecepcion::CalculaFaltantes() {
     return true;
 }
 
-QString ArmadoRecepcion::CantidadesDe(long Fila, const QString& Lotes, const QString& Series) const {
+ListasDeFila ArmadoRecepcion::Recibidas(long Fila, bool Talles, const QString& Lotes, const QString& Series,
+                                        const QString& LotesRemito, const QString& SeriesRemito,
+                                        const Currency& Recibida, const Currency& Enviada) const {
+    ListasDeFila l = ListasRecibidas(Talles, Lotes, Series, LotesRemito, SeriesRemito, Recibida, Enviada,
+                                     FilasDelDialogo.count(Fila) == 0);
+    // The quantities the document kept beside these very lists.
     const auto it = CantidadesDeFilas.find(Fila);
-    if (it == CantidadesDeFilas.end() || Listas(it->second.Lotes).trimmed() != Lotes.trimmed() ||
-        Listas(it->second.Series).trimmed() != Series.trimmed())
-        return QString();
-    return it->second.Cantidades;
+    if (l.Cantidades.isEmpty() && it != CantidadesDeFilas.end() &&
+        Listas(it->second.Lotes).trimmed() == l.Lotes.trimmed() &&
+        Listas(it->second.Series).trimmed() == l.Series.trimmed())
+        l.Cantidades = it->second.Cantidades;
+    return l;
 }
 
 bool ArmadoRecepcion::LeeLineas() {
@@ -275,13 +279,11 @@ bool ArmadoRecepcion::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos::Fil
     Stock.Pon(GrillaArticulos::Cantidad, Numero(recibida));
     const ListasDeFila remito = linea ? DelRemito(Detalle(), r, linea->lotes, linea->series) : ListasDeFila{};
     const ListasDeFila listas =
-        ListasRecibidas(EsTalle(Detalle(), r), Listas(celda(col::NroLote)), Listas(celda(col::NroSerie)),
-                        remito.Lotes, remito.Series, recibida, enviada, FilasDelDialogo.count(r) == 0);
+        Recibidas(r, EsTalle(Detalle(), r), Listas(celda(col::NroLote)), Listas(celda(col::NroSerie)),
+                  remito.Lotes, remito.Series, recibida, enviada);
     Stock.Pon(GrillaArticulos::NroLote, listas.Lotes);
     Stock.Pon(GrillaArticulos::NroSerie, listas.Series);
-    const QString cantidades =
-        listas.Cantidades.isEmpty() ? CantidadesDe(r, listas.Lotes, listas.Series) : listas.Cantidades;
-    if (!cantidades.isEmpty()) Stock.Pon(GrillaArticulos::CantidadesEntradas, cantidades);
+    if (!listas.Cantidades.isEmpty()) Stock.Pon(GrillaArticulos::CantidadesEntradas, listas.Cantidades);
     Stock.Pon(GrillaArticulos::Pesable, celda(col::Pesable));
     Stock.Pon(GrillaArticulos::UnidadBase, unidadBase);
     Stock.Pon(GrillaArticulos::CantidadBase, Numero(enBase(recibida)));

@@ -118,8 +118,11 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
                                   const ado::Currency& Diferencia,
                                   const std::function<ado::Currency(const ado::Currency&)>& EnBase);
     ado::Currency EnUnidadBase(long Fila, const ado::Currency& Cantidad, const QString& UnidadBase);
-    // The quantity of each entry of a row's lists, where the document keeps them for these lists.
-    QString CantidadesDe(long Fila, const QString& Lotes, const QString& Series) const;
+    // What a detail row's stock row takes (`ListasRecibidas`), with the quantity of each entry where
+    // its lists do not take a unit each.
+    ListasDeFila Recibidas(long Fila, bool Talles, const QString& Lotes, const QString& Series,
+                           const QString& LotesRemito, const QString& SeriesRemito,
+                           const ado::Currency& Recibida, const ado::Currency& Enviada) const;
 
     CabeceraRecepcion cab_;
     std::vector<QString> sentencias_{QString()};
