@@ -163,6 +163,13 @@ long DocumentoTransferencia::UnidadesSinSerie(long Fila) const {
                : 0;
 }
 
+bool DocumentoTransferencia::LotesDeOtraCantidad(long Fila, const Currency& Cantidad) const {
+    const auto dadas = cantidadDeLotes_.find(Fila);
+    const auto entera = [](const Currency& c) { return c.Raw() % Currency::kEscala == 0; };
+    return dadas != cantidadDeLotes_.end() && dadas->second != Cantidad &&
+           !(entera(dadas->second) && entera(Cantidad));
+}
+
 void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantidad, PasosConManejo& paso) {
     FlexGrid& g = MSFlexGrid1;
     const auto celda = [&](long c) { return g.TextMatrix(Fila, c); };
@@ -187,8 +194,8 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             const QString antes = celda(col::NroSerie);
             const QString lotesAntes = conSeries ? QString() : celda(col::NroLote);
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
-                                     lotesAntes, series, lotes, serie, lote, false, UnidadesSinSerie(Fila), true,
-                                     listasPropuestas_.count(Fila) == 0);
+                                     lotesAntes, series, lotes, serie, lote, false, UnidadesSinSerie(Fila),
+                                     true, listasPropuestas_.count(Fila) == 0);
             // Lots given for another quantity with a fraction (either) say nothing of the units
             // now: a row of them took a fraction, or takes one now. The dialog cancelled, the line
             // keeps none, and the save asks them again.
@@ -196,12 +203,9 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             // From now on the line's lists are what the dialog handed back; a cancel hands back the
             // proposal, which stays one.
             if (!devueltas) listasPropuestas_.erase(Fila);
-            const auto dadas = cantidadDeLotes_.find(Fila);
-            const auto entera = [](const Currency& c) { return c.Raw() % Currency::kEscala == 0; };
             if (!devueltas)
                 cantidadDeLotes_[Fila] = Cantidad;
-            else if (lote && dadas != cantidadDeLotes_.end() && dadas->second != Cantidad &&
-                     !(entera(dadas->second) && entera(Cantidad)))
+            else if (lote && LotesDeOtraCantidad(Fila, Cantidad))
                 lotes.clear();
             g.SetTextMatrix(Fila, col::NroSerie, series);
             // Each serial kept keeps its size; a new one has none yet.

@@ -245,12 +245,7 @@ bool DocumentoTransferencia::Datosvalidos() {
         // One lot entry a row of the lot dialog: a unit each, the last taking a fraction; lots
         // given for another quantity with a fraction (either) say nothing of these units.
         const long filas = FilasDeCantidad(unidades);
-        const auto otraCantidad = [&] {
-            const auto dadas = cantidadDeLotes_.find(r);
-            const auto entera = [](const Currency& c) { return c.Raw() % Currency::kEscala == 0; };
-            return dadas != cantidadDeLotes_.end() && dadas->second != *cantidad &&
-                   !(entera(dadas->second) && entera(*cantidad));
-        };
+        const auto otraCantidad = [&] { return LotesDeOtraCantidad(r, *cantidad); };
         if (lotes && (listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas || otraCantidad())) {
             pide(talles);
             // The lots given say what their boxes hold (the collector brings none): the units

@@ -389,6 +389,9 @@ class DocumentoTransferencia : public QObject {
     QString FechaPropuesta(long Fila, const ado::Currency& Cantidad) const;
     // A size line of an article with serials (and no lots): one size a unit, beside its serial.
     bool TallesConSeries(long Fila) const;
+    // Whether the lots a row was last given in the lot dialog were given for another quantity where
+    // either has a fraction: they then say nothing of the row's units now.
+    bool LotesDeOtraCantidad(long Fila, const ado::Currency& Cantidad) const;
     // Lots and serials, expiry date and sizes of the line `Fila` for `Cantidad`.
     void PideDatosDeLinea(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
     // The units of a serial line's article the origin holds of its order without a serial (written

@@ -121,18 +121,26 @@ QString CondicionViajeFinalizado(const QString& Viaje) {
     return CondicionViaje(Viaje) + " AND NOT (FECHA_FINALIZACION='' OR FECHA_FINALIZACION IS NULL)";
 }
 
-QString CompruebaViajeSinFinalizar(const QString& Viaje, const QString& Mensaje) {
+namespace {
+
+// The batch's stop with `Mensaje`: the server reads it as a format, so a percent sign is doubled to
+// stand for itself.
+QString Detiene(const QString& Mensaje) {
     QString mensaje = Mensaje;
     mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
+    return " RAISERROR (" + Texto(mensaje) + ", 16, 1)";
+}
+
+}  // namespace
+
+QString CompruebaViajeSinFinalizar(const QString& Viaje, const QString& Mensaje) {
     return "IF EXISTS (SELECT 1 FROM MV_VIAJES WITH (UPDLOCK, HOLDLOCK) WHERE" +
-           CondicionViajeFinalizado(Viaje) + ") RAISERROR (" + Texto(mensaje) + ", 16, 1)";
+           CondicionViajeFinalizado(Viaje) + ")" + Detiene(Mensaje);
 }
 
 QString CompruebaViajeExistente(const QString& Viaje, const QString& Mensaje) {
-    QString mensaje = Mensaje;
-    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
     return "IF NOT EXISTS (SELECT 1 FROM MV_VIAJES WITH (UPDLOCK, HOLDLOCK) WHERE" + CondicionViaje(Viaje) +
-           ") RAISERROR (" + Texto(mensaje) + ", 16, 1)";
+           ")" + Detiene(Mensaje);
 }
 
 namespace {
@@ -153,8 +161,6 @@ QString ConsultaTransferenciasEnViaje(const QString& Viaje, const QString& Trans
 
 QString CompruebaViajeSinCambios(const QString& Viaje, const QString& Transferencia,
                                  const std::vector<TransferenciaEnViaje>& Cargadas, const QString& Mensaje) {
-    QString mensaje = Mensaje;
-    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
     // Every transfer on the trip now is one it carried, row for row, and as many as it carried.
     QStringList iguales;
     for (const TransferenciaEnViaje& t : Cargadas)
@@ -169,16 +175,12 @@ QString CompruebaViajeSinCambios(const QString& Viaje, const QString& Transferen
            (iguales.isEmpty() ? QStringLiteral("1 = 0") : iguales.join(QStringLiteral(" OR "))) +
            " THEN 1 ELSE 0 END), 0) AS IGUALES FROM (" +
            TransferenciasEnViaje(Viaje, Transferencia, QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) +
-           ") T) X WHERE X.TODAS <> " + cuantas + " OR X.IGUALES <> " + cuantas + ") RAISERROR (" +
-           Texto(mensaje) + ", 16, 1)";
+           ") T) X WHERE X.TODAS <> " + cuantas + " OR X.IGUALES <> " + cuantas + ")" + Detiene(Mensaje);
 }
 
 QString CompruebaViajeLibre(const QString& IdComprobante, const QString& Mensaje) {
-    // The server reads the message as a format: a percent sign must be doubled to stand for itself.
-    QString mensaje = Mensaje;
-    mensaje.replace(QLatin1String("%"), QLatin1String("%%"));
     return "IF EXISTS (SELECT 1 FROM MV_VIAJES WITH (UPDLOCK, HOLDLOCK) WHERE" +
-           CondicionViaje(IdComprobante) + ") RAISERROR (" + Texto(mensaje) + ", 16, 1)";
+           CondicionViaje(IdComprobante) + ")" + Detiene(Mensaje);
 }
 
 QString ConsultaViaje(const QString& Viaje) {
