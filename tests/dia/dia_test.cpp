@@ -99,6 +99,22 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             "Cantidad, Importe, Nro_Lote, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
             "'000100000109R', 2, '                      101', 'VINO TINTO MALBEC 750 CC', '  UN', 3, 225, "
             "'|L5|-|L5|', '  UN', 0, 0, '1001')",
+            // Salami sent by the piece, each of its own lot, and weighed: a weight typed shares out
+            // among the lots in parts that do not end at the column's last decimal.
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, Descripcion, IDUNIDAD, USALOTE, USASERIE, PERECEDERO, "
+            "USATALLE, INSUMOSPORPORCENTAJE, PESABLE) VALUES ('                      132', 'SALAME', "
+            "'  UN', 1, 0, 0, 0, 0, 1)",
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, Nombre, Importe, COMENTARIOS, "
+            "TCORIGEN, "
+            "COMPROBANTEORIGEN, UNEGOCIO, UNEGOCIO_DESTINO, IDDEPOSITO, IDDEPOSITO_DESTINO, IDMOTIVOSTOCK) "
+            "VALUES ('  RM', '000100000110R', '11/12/2026', '1001', 'SUCURSAL NORTE', 300, 'FIAMBRES', "
+            "'  PE', '000100004510X', '   2', '   1', '  10', '   1', '   1')",
+            "INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('  VJ', "
+            "'000100000503X', '  RM', '000100000110R')",
+            "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, Importe, Nro_Lote, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
+            "'000100000110R', 1, '                      132', 'SALAME', '  UN', 3, 100, '|S1|S2|S3|', "
+            "'  KG', 0.4, 1.2, '1001')",
         });
     }
 
