@@ -274,20 +274,8 @@ void FrmCargaLotesySeries::AjustaAnchosGrilla() {
 }
 
 QStringList FrmCargaLotesySeries::EntradasAnteriores(const QString& Lista) {
-    QStringList entradas;
-    QString fuente = Lista;
-    if (QString(fuente).remove(QLatin1Char('|')).trimmed().isEmpty()) return entradas;
-    fuente = fuente.trimmed();
-    for (int i = 0; i < 2 && fuente.startsWith(QLatin1Char('|')); ++i) fuente.remove(0, 1);
-    while (fuente.contains(QLatin1Char('|'))) {
-        const qsizetype barra = fuente.indexOf(QLatin1Char('|'));
-        entradas << fuente.left(barra);
-        fuente = fuente.mid(barra + 1);
-        if (fuente.trimmed().isEmpty()) break;
-    }
-    // A last entry whose closing bar is missing is still an entry.
-    if (!fuente.trimmed().isEmpty()) entradas << fuente;
-    return entradas;
+    const std::vector<QString> entradas = ClsCmnCptes::EntradasAnteriores(Lista);
+    return QStringList(entradas.cbegin(), entradas.cend());
 }
 
 void FrmCargaLotesySeries::VerificaAnteriores() {
@@ -560,7 +548,9 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
     if (EsConsultaDeSerieLote) {
         bool acepta = false;
         paso([&] { acepta = AceptaConsulta(); });
-        if (acepta) done(QDialog::Accepted);
+        if (!acepta) return;
+        Aceptado = true;
+        done(QDialog::Accepted);
         return;
     }
     bool sigue = true;
@@ -596,6 +586,7 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
         return;
     Lotes = lotes;
     Series = series;
+    Aceptado = true;
     done(QDialog::Accepted);
 }
 

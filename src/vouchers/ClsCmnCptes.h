@@ -281,6 +281,10 @@ class ClsCmnCptes {
     // Chr(255) (a serial joined to the lot, or the marked form's end mark) dropped. Any other text
     // stays as it is.
     static QString LotesSinSeries(const QString& Lista);
+    // The entries of a line's previous list as the lot dialog puts them into its rows, each as it
+    // stands (untrimmed): up to two opening bars dropped, the text between two bars an entry (an
+    // empty one too), a last entry without its closing bar still one; none for a list of bars.
+    static std::vector<QString> EntradasAnteriores(const QString& Lista);
     // Entries "position*quantity" split at their first "*"; the lots beside them. Returns the count.
     long DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString& PIPELotes,
                                         std::vector<QString>& ArrPosiciones,
@@ -305,10 +309,12 @@ class ClsCmnCptes {
     // The lot and serial dialog for one line (entry mode); a quantity of 0 opens nothing and gives
     // two empty lists, as does a cancelled dialog. Results trimmed. Operator's error dialog.
     // `AnterioresDelOperador` off: the previous lists are a proposal, not the operator's entries.
+    // `Aceptado`, where given: whether the operator accepted the dialog (off for a quantity of 0).
     void PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
                        const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie = false,
                        bool Lote = false, bool Talle = false, long SinSerie = 0,
-                       bool AdmiteControlesTraidos = true, bool AnterioresDelOperador = true);
+                       bool AdmiteControlesTraidos = true, bool AnterioresDelOperador = true,
+                       bool* Aceptado = nullptr);
     // The same dialog consulting the lots and serials in stock in the deposit (DepositoDefault when
     // empty, written back); without MostrarForm the dialog's own proposal is taken unseen. Cantidad
     // may come back adjusted. Results untrimmed. Operator's error dialog.

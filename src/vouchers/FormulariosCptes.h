@@ -44,6 +44,9 @@ class IFrmCargaLotesySeries {
     // ---- input in the consultation mode, results always
     QString Lotes;
     QString Series;
+    // The operator accepted the dialog (its Aceptar or F2, past its checks); a cancel, Escape or a
+    // closed window leaves it off, whatever the lists hold then.
+    bool Aceptado = false;
 
     virtual void CargaDatos() = 0;
     // Runs the dialog modally; it returns once the dialog is hidden (accepted or cancelled).

@@ -100,6 +100,21 @@ QString ClsCmnCptes::QuitaControles(const QString& Lista) {
     return r;
 }
 
+std::vector<QString> ClsCmnCptes::EntradasAnteriores(const QString& Lista) {
+    std::vector<QString> entradas;
+    if (QString(Lista).remove(kBarra).trimmed().isEmpty()) return entradas;
+    QString fuente = Lista.trimmed();
+    for (int i = 0; i < 2 && fuente.startsWith(kBarra); ++i) fuente.remove(0, 1);
+    while (fuente.contains(kBarra)) {
+        const qsizetype barra = fuente.indexOf(kBarra);
+        entradas.push_back(fuente.left(barra));
+        fuente = fuente.mid(barra + 1);
+        if (fuente.trimmed().isEmpty()) break;
+    }
+    if (!fuente.trimmed().isEmpty()) entradas.push_back(fuente);
+    return entradas;
+}
+
 QString ClsCmnCptes::LotesSinSeries(const QString& Lista) {
     if (!Lista.contains(kMarca)) return Lista;
     QString r;

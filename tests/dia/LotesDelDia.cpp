@@ -38,12 +38,14 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         if (l_.cancela && !EsConsultaDeSerieLote) {
             l_.cancela = false;
             Cancelado();
+            Aceptado = false;
             l_.entregas.push_back({Articulo, Series, Lotes, true});
             return;
         }
         if (l_.comoSeMuestra && !EsConsultaDeSerieLote) {
             l_.comoSeMuestra = false;
             ComoSeMuestra();
+            Aceptado = !cancelada_;
             l_.entregas.push_back(
                 {Articulo, dadas_ ? dadas_->first : Series, dadas_ ? dadas_->second : Lotes, cancelada_});
             return;
@@ -74,6 +76,8 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         else if (!EsConsultaDeSerieLote && Cantidad >= 1 && !UnaEntradaPorFila())
             Llenado();
         const QString dados = dadas_ ? dadas_->second : Lotes;
+        // The operator pressed the button it pressed: the day knows whether it accepted.
+        Aceptado = !cancelada_;
         // Each serial takes the lot of its own entry: one lot the line came with covers no serial
         // beside another entry.
         l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series, dados, cancelada_});

@@ -115,6 +115,7 @@ TEST_P(ListasDevueltas, AlAceptar) {
     });
     EXPECT_EQ(f->Series, c.series);
     EXPECT_EQ(f->Lotes, c.lotes);
+    EXPECT_TRUE(f->Aceptado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -596,6 +597,8 @@ TEST_F(DialogoLotesySeries, CancelarDejaLaLineaComoEstaba) {
     });
     EXPECT_EQ(f->Series, "|S1|S2|");
     EXPECT_EQ(f->Lotes, "|L1|L1|");
+    // Lists handed back as they came are no accept: the opener tells by the flag.
+    EXPECT_FALSE(f->Aceptado);
 }
 
 TEST_F(DialogoLotesySeries, CerrarLaVentanaEsCancelar) {
@@ -604,6 +607,7 @@ TEST_F(DialogoLotesySeries, CerrarLaVentanaEsCancelar) {
         v.close();
     });
     EXPECT_EQ(f->Lotes, "|L9|");
+    EXPECT_FALSE(f->Aceptado);
 }
 
 TEST_F(DialogoLotesySeries, FormatoConAsteriscoSegunConfiguracion) {

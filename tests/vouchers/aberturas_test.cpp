@@ -98,12 +98,15 @@ TEST_F(Aberturas, PideSerieLoteCargaElDialogoMuestraYDevuelveRecortado) {
     guion.alMostrar = [](IFrmCargaLotesySeries& f) {
         f.Series = "  |S1|S2|  ";
         f.Lotes = " |L1|L1| ";
+        f.Aceptado = true;
     };
     ClsCmnCptes cls;
     QString series = "x", lotes = "y";
-    cls.PideSerieLote("A1", -1, "|S0|", "|L0|", series, lotes, true, true, false);
+    bool aceptado = false;
+    cls.PideSerieLote("A1", -1, "|S0|", "|L0|", series, lotes, true, true, false, 0, true, true, &aceptado);
     EXPECT_EQ(series, "|S1|S2|");
     EXPECT_EQ(lotes, "|L1|L1|");
+    EXPECT_TRUE(aceptado);
     EXPECT_EQ(guion.pasos, (QStringList{"CargaDatos", "lblArticulo=A1", "MuestraModal"}));
     EXPECT_EQ(guion.vistoLotes.Cantidad, -1);
     EXPECT_TRUE(guion.vistoLotes.EsSerie);
@@ -119,14 +122,19 @@ TEST_F(Aberturas, PideSerieLoteCargaElDialogoMuestraYDevuelveRecortado) {
 TEST_F(Aberturas, SinCantidadNoHayDialogoYCanceladoNoHayListas) {
     ClsCmnCptes cls;
     QString series = "x", lotes = "y";
-    cls.PideSerieLote("A1", 0, "|S0|", "|L0|", series, lotes, true);
+    bool aceptado = true;
+    cls.PideSerieLote("A1", 0, "|S0|", "|L0|", series, lotes, true, false, false, 0, true, true, &aceptado);
     EXPECT_EQ(guion.creados, 0);
     EXPECT_EQ(series, "");
     EXPECT_EQ(lotes, "");
+    EXPECT_FALSE(aceptado);
     series = "x";
-    cls.PideSerieLote("A1", 2, "|S0|", "|L0|", series, lotes, true);  // the dialog is cancelled
+    aceptado = true;
+    // The dialog is cancelled.
+    cls.PideSerieLote("A1", 2, "|S0|", "|L0|", series, lotes, true, false, false, 0, true, true, &aceptado);
     EXPECT_EQ(series, "");
     EXPECT_EQ(lotes, "");
+    EXPECT_FALSE(aceptado);
     EXPECT_EQ(guion.creados, 1);
     EXPECT_EQ(guion.liberados, 1);
 }
