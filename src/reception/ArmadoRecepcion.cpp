@@ -7,6 +7,7 @@
 #include "outside/operator/Operador.h"
 #include "outside/platform/Textos.h"
 #include "reception/DetalleRecepcion.h"
+#include "reception/ListasDelDialogo.h"
 #include "reception/SentenciasGrabacion.h"
 #include "reception/SentenciasRecepcion.h"
 #include "session/Formatos.h"
@@ -56,11 +57,17 @@ QString Listas(const QString& Lista) {
     return ClsCmnCptes::QuitaControles(Lista);
 }
 
+bool PideLote(const FlexGrid& g, long r) {
+    return ConvierteBooleano(g.TextMatrix(r, col::PideLote).trimmed(), false);
+}
+bool PideSerie(const FlexGrid& g, long r) {
+    return ConvierteBooleano(g.TextMatrix(r, col::PideSerie).trimmed(), false);
+}
+
 // The note line's lists as the row reads them (as the loading put them into the grid): an article
 // that takes no serials holds none of the note's, a size article keeps its sizes' quantities.
 ListasDeFila DelRemito(const FlexGrid& g, long r, const QString& Lotes, const QString& Series) {
-    return ListasDelRemito(ConvierteBooleano(g.TextMatrix(r, col::PideSerie).trimmed(), false), EsTalle(g, r),
-                           Lotes, Series);
+    return ListasDelRemito(PideSerie(g, r), EsTalle(g, r), Lotes, Series);
 }
 
 }  // namespace
@@ -147,6 +154,18 @@ bool ArmadoRecepcion::CalculaFaltantes() {
         f.Lotes = propias.Lotes;
         f.Series = propias.Series;
         f.Cantidades = propias.Cantidades;
+        // The note's entries as the lot dialog shows them for what it sent (as a line left as sent
+        // takes them in), and the lists the row's last accepted dialog gave.
+        const bool lote = PideLote(g, filas[i]);
+        const bool serie = PideSerie(g, filas[i]);
+        if ((lote || serie) && !f.Talles) {
+            const ListasDeFila enviadas = ListasMostradas(
+                FilasAceptadas(f.LotesRemito, f.SeriesRemito, f.Enviada, lote, serie), f.Enviada);
+            f.LotesRemito = enviadas.Lotes;
+            f.SeriesRemito = enviadas.Series;
+        }
+        if (const auto dadas = ListasAceptadas.find(filas[i]); dadas != ListasAceptadas.end())
+            f.Dadas = dadas->second;
         for (const EntradaDeLista& e :
              EntradasDeListas(f.LotesRemito, f.SeriesRemito, f.Enviada.ToDouble(), f.Talles))
             if (!e.Serie.isEmpty()) nombradas.emplace_back(f.Articulo, e.Serie);
@@ -163,7 +182,8 @@ ListasDeFila ArmadoRecepcion::Recibidas(long Fila, bool Talles, const QString& L
                                         const QString& LotesRemito, const QString& SeriesRemito,
                                         const Currency& Recibida, const Currency& Enviada) const {
     ListasDeFila l = ListasRecibidas(Talles, Lotes, Series, LotesRemito, SeriesRemito, Recibida, Enviada,
-                                     FilasDelDialogo.count(Fila) == 0);
+                                     ListasAceptadas.count(Fila) == 0, PideLote(Detalle(), Fila),
+                                     PideSerie(Detalle(), Fila));
     // The quantities the document kept beside these very lists.
     const auto it = CantidadesDeFilas.find(Fila);
     if (l.Cantidades.isEmpty() && it != CantidadesDeFilas.end() &&

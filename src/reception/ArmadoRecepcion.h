@@ -52,9 +52,11 @@ class ArmadoRecepcion : public dialogos::RecorridoGrabacion {
     // Asks the operator where the differences of the grid go (deposit, motive, observation per
     // row). False when the operator closed the dialogs instead of going on.
     std::function<bool(controles::FlexGrid&)> PideDiferencias;
-    // The detail rows whose lists an accepted lot dialog gave: the others that still hold their
-    // note's lists take the note's entries for what it sent, and the units beyond go without them.
-    std::set<long> FilasDelDialogo;
+    // The detail rows whose lists an accepted lot dialog gave, with those lists and the quantity
+    // they were given for: the others that still hold their note's lists take them as the dialog
+    // shows them at the quantity received (the note's entries for what it sent, the units beyond
+    // without them).
+    std::map<long, ListasDadas> ListasAceptadas;
     // The detail rows whose lists do not take a unit each: those lists and each entry's quantity.
     std::map<long, ListasDeFila> CantidadesDeFilas;
 

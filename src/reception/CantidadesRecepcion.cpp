@@ -9,6 +9,7 @@
 #include "reception/DetalleRecepcion.h"
 #include "reception/DocumentoRecepcion.h"
 #include "reception/FaltantesRecepcion.h"
+#include "reception/ListasDelDialogo.h"
 #include "session/Formatos.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/NumerosCptes.h"
@@ -39,73 +40,6 @@ double Coeficiente(const QString& Texto) {
 
 bool MismaUnidad(const FlexGrid& g, long fila) {
     return IgualesRecortados(Celda(g, fila, col::UnidadVenta), Celda(g, fila, col::Unidad));
-}
-
-// A line's earlier lists, handed back by a cancelled dialog, for the quantity they were given for
-// (`Dadas`: a dialog's last row of a quantity with a fraction takes the fraction), kept for another
-// quantity as far as they still say what each unit came with: each lot covers the units it came
-// with, never more than arrived, and the units beyond go without one. One lot alone covers the units
-// it was given for: the list a unit each, blank after them, or, where a fraction of a unit falls
-// under it, each entry with its quantity. Lots given one entry a unit, or serials (a serial is one
-// unit), stay while they name no more units than the quantity (each serial on its unit with its own
-// entry's lot); otherwise which units arrived is not known and nothing stays.
-ListasDeFila ListasQueQuedan(const QString& Lotes, const QString& Series, const Currency& Dadas,
-                             const Currency& Cantidad) {
-    const std::vector<EntradaDeLista> entradas = EntradasDeListas(Lotes, Series, Dadas.ToDouble());
-    QString lote;
-    Currency delLote;
-    long series = 0;
-    long nombradas = 0;
-    bool unLote = true;
-    for (const EntradaDeLista& e : entradas) {
-        if (!e.Serie.isEmpty()) ++series;
-        if (!e.Lote.isEmpty()) {
-            nombradas += FilasDeCantidad(e.Cantidad);
-            if (!lote.isEmpty() && !IgualesRecortados(lote, e.Lote)) unLote = false;
-            lote = e.Lote;
-            delLote += Currency::FromDouble(e.Cantidad);
-        }
-    }
-    const auto entero = [](const Currency& c) { return c.Raw() % Currency::kEscala == 0; };
-    if (series == 0 && unLote && !lote.isEmpty()) {
-        const Currency cubre = delLote < Cantidad ? delLote : Cantidad;
-        if (entero(cubre)) {
-            QString lista = QStringLiteral("|");
-            for (long u = 0; Currency::FromEntero(u) < Cantidad; ++u)
-                lista += (Currency::FromEntero(u) < cubre ? lote : QStringLiteral("-")) + u'|';
-            return {lista, QString()};
-        }
-        std::vector<EntradaDeLista> partes{{lote, QString(), cubre.ToDouble()}};
-        if (cubre < Cantidad) partes.push_back({QString(), QString(), (Cantidad - cubre).ToDouble()});
-        return ListasConCantidades(partes);
-    }
-    // Serials, or several lots: each entry as it was given, while they name no more units than arrived.
-    const long cuantas = series > 0 ? series : nombradas;
-    if (cuantas == 0 || Currency::FromEntero(cuantas) > Cantidad) return {};
-    Currency suma;
-    bool enteras = true;
-    for (const EntradaDeLista& e : entradas) {
-        suma += Currency::FromDouble(e.Cantidad);
-        enteras = enteras && entero(Currency::FromDouble(e.Cantidad));
-    }
-    if (enteras) return {Lotes, Series};
-    std::vector<EntradaDeLista> partes = entradas;
-    if (suma < Cantidad) partes.push_back({QString(), QString(), (Cantidad - suma).ToDouble()});
-    return ListasConCantidades(partes);
-}
-
-long EntradasDe(const QString& Lotes, const QString& Series) {
-    std::vector<QString> lotes;
-    std::vector<QString> series;
-    return std::max(ClsCmnCptes::DescomponeSerieLote(Lotes, lotes),
-                    ClsCmnCptes::DescomponeSerieLote(Series, series));
-}
-
-// Whether the lists have the one entry a row the dialog shows for the quantity, as every list it
-// gives back accepted has.
-bool UnaEntradaPorFila(const QString& Lotes, const QString& Series, const Currency& Cantidad) {
-    const long entradas = EntradasDe(Lotes, Series);
-    return entradas > 0 && entradas == FilasDeCantidad(Cantidad.ToDouble());
 }
 
 }  // namespace
@@ -252,42 +186,41 @@ void DocumentoRecepcion::PideLotesSeriesYVencimiento(long fila, const Currency& 
     if (lote || serie) {
         AvisaAhora();
         paso([&] {
-            QString series;
-            QString lotes;
-            const QString seriesAntes = Celda(g, fila, col::NroSerie);
-            const QString lotesAntes = Celda(g, fila, col::NroLote);
-            // An entry holding a control character is refused in the dialog wherever it came
-            // from: the save would refuse it, copies too.
-            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(), seriesAntes,
-                                     lotesAntes, series, lotes, serie, lote, false, 0, false);
-            // What the dialog answers is the line's, and what the operator last accepted stands (a
-            // list given back as it was with a row a unit may have been accepted as shown). A
-            // cancelled dialog gives back the line's earlier lists: where a dialog of the line was
-            // accepted, what it gave stays while it makes up the quantity, and otherwise as far as it
-            // says what each unit came with: a lot never covers more units than that dialog gave it,
-            // nor more than arrived. Where none was, the lists are still the note's: they stay while
-            // they make up the quantity or more arrived than the note sent (its entries cover what it
-            // sent, and the save gives the units beyond none); fewer units than they name are told
-            // apart only by one lot for the whole line.
+            // What the line stands on: the lists its last accepted dialog gave, for the quantity
+            // they were given for; else its note's, as they loaded, for what the note sent (never
+            // what a cancel or a 0 left in its cells). The dialog shows them at the new quantity.
             std::map<long, ListasDadas>& aceptadas = detalle_.ListasAceptadas();
             const auto dadas = aceptadas.find(fila);
-            const bool devueltas = series == seriesAntes.trimmed() && lotes == lotesAntes.trimmed();
-            const Currency enviada = CantidadDeCelda(Celda(g, fila, col::CantidadCpte));
+            const bool delOperador = dadas != aceptadas.end();
+            ListasDadas base;
+            if (delOperador) {
+                base = dadas->second;
+            } else {
+                const ListasDeFila remito = detalle_.ListasDelRemito(fila);
+                base = {remito.Lotes, remito.Series, CantidadDeCelda(Celda(g, fila, col::CantidadCpte))};
+            }
+            // A size line's lot column holds the note's sizes, which the serial dialog neither
+            // shows as lots nor gives back.
+            if (talles && !lote) base.Lotes = Celda(g, fila, col::NroLote);
+            QString series;
+            QString lotes;
+            bool aceptado = false;
+            // An entry holding a control character is refused in the dialog wherever it came
+            // from: the save would refuse it, copies too. Only entries the operator gave are told
+            // as left out for want of rows.
+            CmnCptes().PideSerieLote(Celda(g, fila, col::Codigo), Cantidad.ToDouble(), base.Series,
+                                     base.Lotes, series, lotes, serie, lote, false, 0, false, delOperador,
+                                     &aceptado);
             // Entries that do not take a unit each (a fraction of one under a lot) keep their
             // quantities beside the cell, for the save.
             QString cantidades;
-            if (!devueltas || UnaEntradaPorFila(lotes, series, Cantidad)) {
+            if (aceptado) {
                 aceptadas[fila] = {lotes, series, Cantidad};
-            } else if (dadas != aceptadas.end()) {
-                const ListasDadas& d = dadas->second;
-                const ListasDeFila quedan = d.Cantidad == Cantidad
-                                                ? ListasDeFila{d.Lotes, d.Series}
-                                                : ListasQueQuedan(d.Lotes, d.Series, d.Cantidad, Cantidad);
-                series = quedan.Series;
-                lotes = quedan.Lotes;
-                cantidades = quedan.Cantidades;
-            } else if (!ListasCubren(lotes, series, Cantidad.ToDouble()) && !(enviada < Cantidad)) {
-                const ListasDeFila quedan = ListasQueQuedan(lotes, series, enviada, Cantidad);
+            } else {
+                // Only Aceptar accepts: the line keeps what it stands on, as the dialog showed it
+                // at this quantity; no lot covers more of a row than that row was given for.
+                const ListasDeFila quedan = ListasMostradas(
+                    FilasAceptadas(base.Lotes, base.Series, base.Cantidad, lote, serie), Cantidad);
                 series = quedan.Series;
                 lotes = quedan.Lotes;
                 cantidades = quedan.Cantidades;

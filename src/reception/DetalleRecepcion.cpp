@@ -56,6 +56,7 @@ void DetalleRecepcion::EncolumnarGrillas() {
     ventasTecleadas_.clear();
     listasAceptadas_.clear();
     cantidadesDeListas_.clear();
+    listasDelRemito_.clear();
     consolidadas_.Olvida();
     const long oculta = estado_.Visualizando ? 0 : 1000;
     using detalle::ColumnaGrilla;
@@ -161,6 +162,7 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     pon(col::NroLote, conSeries ? lotes : ClsCmnCptes::LotesSinSeries(lotes));
     if (conSeries && !EsTalleDeFila(articulo->usaTalle))
         pon(col::NroSerie, Texto(Lineas, "Nro_Serie").trimmed());
+    listasDelRemito_[r] = {g.TextMatrix(r, col::NroLote), g.TextMatrix(r, col::NroSerie)};
     pon(col::InsumosPorPorcentaje, articulo->insumosPorPorcentaje);
 
     const QString unidadVenta = Texto(Lineas, "IdUnidadBase");
@@ -175,6 +177,11 @@ void DetalleRecepcion::AgregaArticulo(const ado::Recordset& Lineas) {
     pon(col::Pesable, articulo->pesable);
     const bool mismaUnidad = Iguales(unidadVenta.trimmed(), g.TextMatrix(r, col::Unidad).trimmed());
     if (!mismaUnidad && articulo->esPesable) Pinta(g, r, col::CantidadVenta, colores::Editables);
+}
+
+ListasDeFila DetalleRecepcion::ListasDelRemito(long Fila) const {
+    const auto l = listasDelRemito_.find(Fila);
+    return l != listasDelRemito_.end() ? l->second : ListasDeFila{};
 }
 
 bool EsTalleDeFila(const QString& PideTalle) {

@@ -113,6 +113,9 @@ class DetalleRecepcion {
     // The rows whose lists, kept from a dialog given for another quantity, do not take a unit each
     // (a fraction of a unit under a lot): those lists and the quantity of each entry.
     std::map<long, ListasDeFila>& CantidadesDeListas() { return cantidadesDeListas_; }
+    // Each article row's lists as its note line loaded them: what the line stands on until a dialog
+    // of it is accepted, whatever a cancel or a 0 has left in its cells since.
+    ListasDeFila ListasDelRemito(long Fila) const;
 
   private:
     // The header row of a note: the layout's empty row for the first, a new row after that.
@@ -145,6 +148,7 @@ class DetalleRecepcion {
     std::set<long> ventasTecleadas_;
     std::map<long, ListasDadas> listasAceptadas_;
     std::map<long, ListasDeFila> cantidadesDeListas_;
+    std::map<long, ListasDeFila> listasDelRemito_;
 };
 
 }  // namespace recepcion

@@ -1,5 +1,6 @@
 #include "reception/FaltantesRecepcion.h"
 
+#include "reception/ListasDelDialogo.h"
 #include "vouchers/ClsCmnCptes.h"
 #include "vouchers/Stock.h"
 
@@ -158,6 +159,103 @@ ListasFaltantes ListasDelExceso(const Currency& Exceso, const std::vector<Entrad
     return l;
 }
 
+// Quantities by lot (the key folded, the text as first met; "" for none), in the order first met.
+struct PorLote {
+    std::vector<std::pair<QString, Currency>> q;  // the lot as first met, its quantity
+    QHash<QString, size_t> indice;                // by key
+    void Suma(const QString& lote, const Currency& c) {
+        const auto i = indice.constFind(Llave(lote));
+        if (i != indice.cend()) {
+            q[*i].second += c;
+            return;
+        }
+        indice.insert(Llave(lote), q.size());
+        q.emplace_back(lote, c);
+    }
+    Currency De(const QString& llave) const {
+        const auto i = indice.constFind(llave);
+        return i != indice.cend() ? q[*i].second : Currency();
+    }
+};
+
+// The missing units of a line of lots alone whose last accepted dialog (`Dadas`, given for
+// `Dada`) named units that did not arrive: first what that dialog's rows beyond the received ones
+// said, where they are what is missing (or name one lot), and none otherwise; then, where it was
+// given for fewer than the note sent, the note's entries it and the received rows left; no lot on
+// more units than the note sent the line under it and the received rows did not take.
+ListasFaltantes FaltantesDeLoDado(const std::vector<EntradaRemito>& Remito,
+                                  const std::vector<EntradaDeLista>& Recibidas,
+                                  const std::vector<FilaDelDialogo>& Dadas, const Currency& Dada,
+                                  const Currency& Recibida, const Currency& Falta) {
+    PorLote enviado;
+    PorLote recibido;
+    PorLote dado;
+    for (const EntradaRemito& e : Remito) enviado.Suma(e.lote, e.resta);
+    for (const EntradaDeLista& e : Recibidas) recibido.Suma(e.Lote, Currency::FromDouble(e.Cantidad));
+    for (const FilaDelDialogo& f : Dadas) dado.Suma(f.Lote, f.Cantidad);
+    std::vector<std::pair<QString, Currency>> partes;
+    // The dialog's other rows: what it gave less what arrived, lot by lot.
+    const Currency noLlegaron = Dada > Recibida ? Dada - Recibida : Currency();
+    const Currency deLasFilas = noLlegaron < Falta ? noLlegaron : Falta;
+    if (deLasFilas > Currency()) {
+        std::vector<std::pair<QString, Currency>> otras;
+        Currency suma;
+        for (const auto& [lote, q] : dado.q) {
+            const Currency resta = q - recibido.De(Llave(lote));
+            if (resta > Currency()) otras.emplace_back(lote, resta), suma += resta;
+        }
+        if (suma == deLasFilas)
+            partes = otras;
+        else if (otras.size() == 1 && !otras.front().first.isEmpty())
+            partes = {{otras.front().first, deLasFilas}};
+        else
+            partes = {{QString(), deLasFilas}};
+    }
+    // The units the dialog did not name: the note's entries neither it nor the received rows took.
+    const Currency resto = Falta - deLasFilas;
+    if (resto > Currency()) {
+        std::vector<EntradaRemito> quedan;
+        for (const auto& [lote, q] : enviado.q) {
+            const Currency tomado = std::max(dado.De(Llave(lote)), recibido.De(Llave(lote)));
+            if (q > tomado) quedan.push_back({lote, QString(), q - tomado});
+        }
+        const std::vector<std::pair<QString, Currency>> lotes = LotesDelResto(quedan, resto);
+        if (lotes.empty())
+            partes.emplace_back(QString(), resto);
+        else
+            partes.insert(partes.end(), lotes.begin(), lotes.end());
+    }
+    // No lot beyond what the note sent under it that the received rows did not take.
+    QHash<QString, Currency> cabe;
+    for (const auto& [lote, q] : enviado.q)
+        if (!lote.isEmpty() && q > recibido.De(Llave(lote))) cabe[Llave(lote)] = q - recibido.De(Llave(lote));
+    std::vector<EntradaDeLista> entradas;
+    Currency sinLote;
+    bool enteras = true;
+    for (const auto& [lote, q] : partes) {
+        Currency con = lote.isEmpty() ? Currency() : std::min(q, cabe.value(Llave(lote)));
+        if (con > Currency()) {
+            cabe[Llave(lote)] -= con;
+            entradas.push_back({lote, QString(), con.ToDouble()});
+            enteras = enteras && Unidades(con) >= 0;
+        }
+        sinLote += q - con;
+    }
+    if (sinLote > Currency()) {
+        entradas.push_back({QString(), QString(), sinLote.ToDouble()});
+        enteras = enteras && Unidades(sinLote) >= 0;
+    }
+    if (!enteras) {
+        const ListasDeFila l = ListasConCantidades(entradas);
+        return {l.Lotes, l.Series, l.Cantidades};
+    }
+    std::vector<Unidad> unidades;
+    for (const EntradaDeLista& e : entradas)
+        for (long u = 0; u < Unidades(Currency::FromDouble(e.Cantidad)); ++u)
+            unidades.push_back({e.Lote, QString()});
+    return Listas(unidades);
+}
+
 }  // namespace
 
 ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, const QString& SeriesRemito) {
@@ -182,11 +280,14 @@ ListasDeFila ListasConCantidades(const std::vector<EntradaDeLista>& Entradas) {
 
 ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
                              const QString& LotesRemito, const QString& SeriesRemito,
-                             const Currency& Recibida, const Currency& Enviada, bool DelRemito) {
+                             const Currency& Recibida, const Currency& Enviada, bool DelRemito, bool Lote,
+                             bool Serie) {
     if (!Talles) {
         const bool suyas = DelRemito && !(Lotes.trimmed().isEmpty() && Series.trimmed().isEmpty()) &&
                            Lotes.trimmed() == LotesRemito.trimmed() &&
                            Series.trimmed() == SeriesRemito.trimmed();
+        if (suyas && (Lote || Serie))
+            return ListasMostradas(FilasAceptadas(LotesRemito, SeriesRemito, Enviada, Lote, Serie), Recibida);
         if (!suyas || !(Enviada > Currency()) || !(Recibida > Enviada)) return {Lotes, Series};
         // The note's entries for what it sent, each with its quantity; the rest came beyond them.
         std::vector<EntradaDeLista> entradas =
@@ -340,9 +441,13 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
                 asignadas[i].push_back(libres[k++]);
             }
     }
-    // The note entry of each serial taken is accounted for.
+    // The note entry of each serial taken is accounted for; the row each goes missing with.
+    QHash<QString, size_t> faltaCon;  // "article\nserial" -> row
     for (size_t i = 0; i < n; ++i)
-        for (const EnPozo* p : asignadas[i]) remito[p->fila][p->entrada].resta = Currency();
+        for (const EnPozo* p : asignadas[i]) {
+            remito[p->fila][p->entrada].resta = Currency();
+            faltaCon.insert(Llave(Filas[i].Articulo) + u'\n' + Llave(p->serie), i);
+        }
 
     for (size_t i = 0; i < n; ++i) {
         const FilaFaltante& f = Filas[i];
@@ -355,6 +460,18 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
             continue;
         }
         if (!(falta > Currency())) continue;
+        const auto conSerie = [](const auto& v, auto serie) {
+            return std::any_of(v.begin(), v.end(), [&](const auto& e) { return !serie(e).isEmpty(); });
+        };
+        if (f.Dadas && !f.Talles && !conSerie(enviadas[i], [](const EntradaRemito& e) { return e.serie; }) &&
+            !conSerie(recibidas[i], [](const EntradaDeLista& e) { return e.Serie; }) &&
+            f.Dadas->Series.trimmed().isEmpty()) {
+            r[i] =
+                FaltantesDeLoDado(enviadas[i], recibidas[i],
+                                  FilasAceptadas(f.Dadas->Lotes, QString(), f.Dadas->Cantidad, true, false),
+                                  f.Dadas->Cantidad, f.Recibida, falta);
+            continue;
+        }
         std::vector<EntradaRemito>& entradas = remito[i];
         // What the received rows took of the note's entries: a serial its own entry, a lot
         // entries of that lot, a unit without either an entry without either.
@@ -370,6 +487,15 @@ std::vector<ListasFaltantes> Faltantes(const std::vector<FilaFaltante>& Filas,
             else if (e.Serie.isEmpty())
                 Consume(entradas, Currency::FromDouble(e.Cantidad),
                         [](const EntradaRemito& x) { return x.lote.isEmpty() && x.serie.isEmpty(); });
+        }
+        // An entry whose serial went with another line's unit (taken in there, or missing with it)
+        // is that one unit: its lot went with it.
+        for (EntradaRemito& e : entradas) {
+            if (e.serie.isEmpty() || !(e.resta > Currency())) continue;
+            const auto con = faltaCon.constFind(Llave(f.Articulo) + u'\n' + Llave(e.serie));
+            if (tomadas.value(Llave(f.Articulo)).contains(Llave(e.serie)) ||
+                (con != faltaCon.cend() && *con != i))
+                e.lote.clear();
         }
 
         std::vector<Unidad> unidades;

@@ -10,6 +10,7 @@
 #include "vouchers/Stock.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace recepcion {
@@ -49,10 +50,14 @@ ListasDeFila ListasDelRemito(bool Series, bool Talles, const QString& Lotes, con
 // serial dialog's, is serials, never quantities: each received unit then takes, in order, its size
 // (as the note's sizes and quantities give them) joined by Chr(255) to the serial typed in the same
 // place, one unit an entry (`EntradasDeListas` reads them so).
+// A line of an article that takes lots or serials (`Lote`, `Serie`) still on its note's lists takes
+// them as the lot dialog shows them at the quantity received and as its Aceptar reads them (the same
+// reading whether the operator opened it or not, `FilasAceptadas`): the note's entries for what it
+// sent, the units beyond without them.
 ListasDeFila ListasRecibidas(bool Talles, const QString& Lotes, const QString& Series,
                              const QString& LotesRemito, const QString& SeriesRemito,
                              const ado::Currency& Recibida, const ado::Currency& Enviada = ado::Currency(),
-                             bool DelRemito = false);
+                             bool DelRemito = false, bool Lote = false, bool Serie = false);
 
 // An article row of the reception, with its note line's entries.
 struct FilaFaltante {
@@ -68,6 +73,9 @@ struct FilaFaltante {
     QString SeriesRemito;
     // An article with sizes: the second lists are their quantities.
     bool Talles = false;
+    // The lists the row's last accepted lot dialog gave, one entry a row, and the quantity they
+    // were given for; none where no dialog of the row was accepted.
+    std::optional<ListasDadas> Dadas = std::nullopt;
 };
 
 // The lists a differences row takes: one entry per missing unit (a blank entry "-"), or empty; where
@@ -79,7 +87,13 @@ struct ListasFaltantes {
     QString Cantidades = QString();
 };
 
-// For each row, in order, the lists of what went missing. A row received beyond what was sent gives
+// For each row, in order, the lists of what went missing. A row whose last accepted dialog named
+// units that did not arrive (lots alone) gives them what that dialog's other rows said: those rows
+// where they are what is missing, their one lot where they name one, none otherwise; the units it
+// did not name (it was given for fewer than the note sent) the note's entries left; and no lot more
+// than the note sent the line under it. An entry whose serial goes with another line's unit (taken
+// in there, or missing with it) goes without its lot too: the lot rides with its serial. A row
+// received beyond what was sent gives
 // the lists of the units in excess, as far as what it received tells them apart: the serials no note
 // of the reception names, when they are the excess, each with its lot; else the lots received beyond
 // the note's entries of them, when they are the excess; else the one lot all its units came under;

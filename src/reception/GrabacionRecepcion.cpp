@@ -324,7 +324,7 @@ void DocumentoRecepcion::ActualizarDatos() {
 
     // The notes of the per-voucher grid into the statement list.
     ArmadoRecepcion armado(MSFlexGrid1, MsFlexGridStock, MSFlexGridDif, CmnCptes(), cab, p);
-    for (const auto& [fila, listas] : detalle_.ListasAceptadas()) armado.FilasDelDialogo.insert(fila);
+    armado.ListasAceptadas = detalle_.ListasAceptadas();
     armado.CantidadesDeFilas = detalle_.CantidadesDeListas();
     armado.Manejo = p.ManejoDeGrabacion([&p] { p.CartelCerrar(); });
     armado.Dispone = [&](controles::FlexGrid& g) {

@@ -202,14 +202,6 @@ long FilasDeCantidad(double Cantidad) {
     return q.Raw() % ado::Currency::kEscala == 0 ? enteras : enteras + 1;
 }
 
-bool ListasCubren(const QString& Lotes, const QString& Series, double Cantidad) {
-    const ListasDeLinea l = LeeListas(Lotes, Series);
-    if (l.entradas == 0) return false;
-    if (!l.conSeries && !l.variosLotes && !l.loteUnico.isEmpty() && (l.entradas == 1 || !l.conBlancos))
-        return true;
-    return l.entradas == FilasDeCantidad(std::abs(Cantidad));
-}
-
 QString PosteoStock::Entrada(long columna) const {
     return cls_.ExtraeSerieLote(Celda(ColumnaDeEntradas(columna)), static_cast<int16_t>(indiceEntrada_));
 }

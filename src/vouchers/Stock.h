@@ -129,8 +129,3 @@ std::vector<EntradaDeLista> EntradasDeListas(const QString& Lotes, const QString
 // The rows the lot dialog shows for a quantity, one entry a row: one a unit, the last of a
 // quantity with a fraction taking that fraction.
 long FilasDeCantidad(double Cantidad);
-
-// Whether the lists make up the quantity: an entry for every unit and none beyond (the rows the
-// lot dialog shows for it), or a lot named alone for the whole line, which takes any quantity.
-// Empty lists make up none.
-bool ListasCubren(const QString& Lotes, const QString& Series, double Cantidad);

@@ -215,7 +215,8 @@ TEST_F(CantidadesPrueba, LotesCanceladosYCantidadCero) {
     EnLotes([](FrmCargaLotesySeries& v) { v.CmdCancelar->click(); });
     Escribe(r, col::Cantidad, "6");
     EXPECT_EQ(Celda(r, col::Cantidad), "6");
-    EXPECT_EQ(Celda(r, col::NroLote), "|L2411|");
+    // The note's lot, as the dialog showed it for the six.
+    EXPECT_EQ(Celda(r, col::NroLote), "|L2411|L2411|L2411|L2411|L2411|L2411|");
     // Nothing received: no dialog, no lots.
     Escribe(r, col::Cantidad, "0");
     EXPECT_EQ(Celda(r, col::NroLote), "");

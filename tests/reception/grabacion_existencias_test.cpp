@@ -54,10 +54,11 @@ class GrabacionExistencias : public prueba::GrabacionTecleadaPrueba {
         TecleaRecibida(fila, cantidad);
         EXPECT_FALSE(Operador().Pendientes()) << cantidad.toStdString();
     }
-    // GRABAR, the differences sent where the dialogs propose, no report: true when it saved.
-    bool GrabaConDiferencias(Frm_Mv_Ingresorio& f) {
+    // GRABAR, the differences (of `notas` notes) sent where the dialogs propose, no report: true
+    // when it saved.
+    bool GrabaConDiferencias(Frm_Mv_Ingresorio& f, int notas = 1) {
         EsperaConfirmacion();
-        EsperaDiferencias();
+        for (int i = 0; i < notas; ++i) EsperaDiferencias();
         Operador().EsperaMensaje("¿Desea visualizar un reporte con la información Almacenada?",
                                  operador::vbNo, "ATENCIÓN");
         f.Pendrix1_click("GRABAR");
@@ -158,8 +159,7 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "|TV-9001|TV-9002|",
          "1",
          {{1, 1, "TV-9001"}},
-         {"1||TV-9001|1", "2||TV-9002|1"},
-         "TV-9002"},
+         {"1||TV-9001|1", "2||TV-9002|1"}},
         // Two named and not received for one missing: which went missing is not known.
         {"la serie recibida no es del remito",
          "102",
@@ -168,8 +168,7 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "|TV-1|TV-2|",
          "1",
          {{1, 1, "TV-9001"}},
-         {"1||TV-9001|1", "2|||1"},
-         "TV-2"},
+         {"1||TV-9001|1", "2|||1"}},
         // The note named no lot: what did not arrive goes without one, whatever the received
         // units came under.
         {"lotes y series sin series del remito",
@@ -202,7 +201,8 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "3",
          {{2, 1, "TV-99"}, {3, 1, "TV-93"}},
          {"1|L1|TV-91|1", "1||TV-99|1", "1||TV-93|1", "2||TV-92|1"}},
-        // The note's one lot stands beside its first serial only: the others came without one.
+        // The note's one lot beside its first serial: as the lot dialog shows it (the lot column's
+        // row 1 copied down), the lot of every unit, the two that did not arrive too.
         {"lote y series del remito",
          "103",
          4,
@@ -210,8 +210,7 @@ TEST_F(GrabacionExistencias, LasUnidadesQueNoLleganNoLlevanUnaSerieRecibida) {
          "|X1|X2|X3|X4|",
          "2",
          {{1, 1, "H9"}, {1, 2, "X1"}, {2, 2, "X2"}},
-         {"1|H9|X1|1", "1|H9|X2|1", "2||X3|1", "2||X4|1"},
-         "X3, X4"},
+         {"1|H9|X1|1", "1|H9|X2|1", "2|H9|X3|1", "2|H9|X4|1"}},
     };
     for (const CasoFaltantes& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -234,8 +233,7 @@ TEST_F(GrabacionExistencias, LoQueNoLlegoTomaLoQueLasFilasRecibidasNoTomaron) {
          "|X1|X2|X3|",
          "1",
          {{1, 1, "H1"}, {1, 2, "X1"}},
-         {"1|H1|X1|1", "2|H2|X2|1", "2|H1|X3|1"},
-         "H2, H1, X2, X3"},
+         {"1|H1|X1|1", "2|H2|X2|1", "2|H1|X3|1"}},
         {"talles_del_remito", "120", 3, "|M|L|L|", "", "1", {}, {"1|M||1", "2|L||2"}},
         {"talles_de_mas",
          "120",
@@ -253,8 +251,7 @@ TEST_F(GrabacionExistencias, LoQueNoLlegoTomaLoQueLasFilasRecibidasNoTomaron) {
          "|TV-0003|TV-5000|",
          "1",
          {{1, 1, "TV-5000"}},
-         {"1||TV-5000|1", "2|||1"},
-         "TV-5000"},
+         {"1||TV-5000|1", "2|||1"}},
     };
     for (const CasoFaltantes& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -307,8 +304,8 @@ TEST_F(GrabacionExistencias, UnaSerieRepetidaNoTomaLaSerieDeOtroRemito) {
             "' THEN '|TV-1|TV-2|' ELSE '|TV-3|TV-' + CHAR(1) + '3|' END WHERE IDCOMPROBANTE IN ('" +
             Remito(kNota) + "', '" + Remito(kNota + 1) + "')");
     Frm_Mv_Ingresorio& f = PreparaVentana({kNota, kNota + 1}, true);
-    Recibe(FilaDe(kNota, "102", 0), "1", {{1, 1, "TV-5"}}, "TV-2");
-    Recibe(FilaDe(kNota + 1, "102", 0), "1", {{1, 1, "TV-3"}}, "TV-" + QString(QChar(1)) + "3");
+    Recibe(FilaDe(kNota, "102", 0), "1", {{1, 1, "TV-5"}});
+    Recibe(FilaDe(kNota + 1, "102", 0), "1", {{1, 1, "TV-3"}});
     const QString numero = Numero();
     // Each note's differences in dialogs of their own.
     EsperaConfirmacion();
@@ -352,7 +349,7 @@ TEST_F(GrabacionExistencias, UnaSerieQueDosRemitosNombranEsUnaSola) {
          {"1|2|RS-2|1", "1|2||1", "2|1|RS-1|1", "2|1|RS-3|1"},
          1},
         {"la_repetida_falta_en_el_primero",
-         {"|RS-1|RS-2|", "1", "RS-2"},
+         {"|RS-1|RS-2|", "1"},
          {"|RS-2|RS-3|", "0"},
          {"1|1|RS-1|1", "1|2|RS-2|1", "2|2|RS-3|1", "2|2||1"},
          2},
@@ -387,6 +384,31 @@ TEST_F(GrabacionExistencias, UnaSerieQueDosRemitosNombranEsUnaSola) {
              Movimientos(numero, "IdComprobante_Origen, IdDeposito, NroSerie, Cantidad"))
             filas << QString(fila).replace(Remito(kNota) + "|", "1|").replace(Remito(kNota + 1) + "|", "2|");
         EXPECT_EQ(filas, c.filas);
+        CadaSerieUnaVezEnUnDeposito();
+    }
+}
+
+// A lot joined to a serial two notes of televisions name (in the lot list, or in the serial list)
+// is one unit: both notes received 0, the lot goes with its serial to the first note's missing
+// unit, and the second's goes without either.
+TEST_F(GrabacionExistencias, UnLoteUnidoAUnaSerieQueDosRemitosNombranVaConElla) {
+    for (const char* columna : {"Nro_Lote", "Nro_Serie"}) {
+        SCOPED_TRACE(columna);
+        TearDown();
+        SetUp();
+        AgregaRemito(kNota, {{"102", "UN", 1, 100}});
+        AgregaRemito(kNota + 1, {{"102", "UN", 1, 100}});
+        Ejecuta("UPDATE V_MV_CPTEINSUMOS SET " + QString(columna) +
+                " = '|L2' + CHAR(255) + 'S2|' WHERE "
+                "IDCOMPROBANTE IN ('" +
+                Remito(kNota) + "', '" + Remito(kNota + 1) + "')");
+        Frm_Mv_Ingresorio& f = PreparaVentana({kNota, kNota + 1}, true);
+        TecleaRecibida(FilaDe(kNota, "102"), "0");
+        TecleaRecibida(FilaDe(kNota + 1, "102"), "0");
+        const QString numero = Numero();
+        ASSERT_TRUE(GrabaConDiferencias(f, 2));
+        EXPECT_EQ(Movimientos(numero, "IdComprobante_Origen, IdDeposito, NroLote, NroSerie, Cantidad"),
+                  (QStringList{Remito(kNota) + "|2|L2|S2|1", Remito(kNota + 1) + "|2|||1"}));
         CadaSerieUnaVezEnUnDeposito();
     }
 }

@@ -144,15 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Lots joined to their serials in the lot list, on an article that takes both.
         CasoMarcada{"heladeras_unidas", "103", 2, "|H1~S1|H1~S2|", "", "2", {}, {"1|H1|S1|1", "1|H1|S2|1"}},
         // One of two arrived: the other goes to the differences with its lot and serial.
-        CasoMarcada{"heladeras_de_menos",
-                    "103",
-                    2,
-                    "|H1~S1~|H1~S2~|",
-                    "",
-                    "1",
-                    {},
-                    {"1|H1|S1|1", "2|H1|S2|1"},
-                    "H1, S2"},
+        CasoMarcada{
+            "heladeras_de_menos", "103", 2, "|H1~S1~|H1~S2~|", "", "1", {}, {"1|H1|S1|1", "2|H1|S2|1"}},
         // Left as sent, no dialog: the posting reads the marks itself.
         CasoMarcada{"vino_sin_tocar", "101", 12, "|L2411~|", "", nullptr, {}, {"1|L2411||12"}},
         CasoMarcada{
@@ -201,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "1",
                     {},
-                    {"1|L1|TV-91|1", "2|L1|TV-92|1"},
-                    "TV-92"},
+                    {"1|L1|TV-91|1", "2|L1|TV-92|1"}},
         // The same on an article without serials: the lot alone, what follows the mark is no
         // serial of it, left as sent, accepted as shown or with units missing.
         CasoMarcada{"vino_con_serie_unida_sin_tocar", "101", 12, "|H1~S1|", "", nullptr, {}, {"1|H1||12"}},
@@ -216,8 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "2",
                     {},
-                    {"1|H1||2", "2|H2||1"},
-                    "H2"}),
+                    {"1|H1||2", "2|H2||1"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // Each serial takes the lot its own entry names (the n-th lot beside the n-th serial, the lot
@@ -652,8 +643,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "1",
                            {{1, 1, "L1"}},
                            nullptr,
-                           {"1|L1||1", "2|L5X||1"},
-                           "L5^X"},
+                           {"1|L1||1", "2|L5X||1"}},
         CasoNotaConControl{"vino_sin_tocar_con_nulo_y_de_menos",
                            "101",
                            2,

@@ -1,8 +1,8 @@
 // The rows a line's lots and serials give: one per entry, a serial never for more than one unit;
 // every unit received has its lot or serial, those beyond what the note sent too, and the units in
 // excess go out of the differences deposit with what they came with as far as it tells them apart;
-// a cancelled dialog leaves the line lists only while they make up its quantity. The real window and
-// lot dialog, typed in; the rows read back with SQL.
+// a cancelled dialog leaves the line what it showed of the lists the line stood on. The real window
+// and lot dialog, typed in; the rows read back with SQL.
 #include "GrabacionPrueba.h"
 #include "vouchers/ClsCmnCptes.h"
 
@@ -39,6 +39,7 @@ struct CasoLotes {
     bool diferencias = false;           // the quantities differ: the differences dialogs are gone through
     const char* lotesRemito = nullptr;  // what the note's line names
     const char* seriesRemito = nullptr;
+    bool pesado = false;  // the article is the loose noodles, weighed by the kilogram, taking lots
 };
 
 void PrintTo(const CasoLotes& c, std::ostream* os) {
@@ -72,7 +73,13 @@ class GrabacionLotes : public prueba::GrabacionTecleadaPrueba,
 
 TEST_P(GrabacionLotes, CadaUnidadTomaLoQueSuLineaDice) {
     const CasoLotes& c = GetParam();
-    AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
+    if (c.pesado) {
+        Ejecuta("UPDATE V_MA_ARTICULOS SET USALOTE = 1 WHERE IDARTICULO = '" +
+                QString(c.articulo).rightJustified(25) + "'");
+        AgregaRemito(kNota, {{c.articulo, "KG", c.enviada, 100, "KG", 1, c.enviada}});
+    } else {
+        AgregaRemito(kNota, {{c.articulo, "UN", c.enviada, 100}});
+    }
     ListasDelRemito(kNota, c.lotesRemito, c.seriesRemito);
     Frm_Mv_Ingresorio& f = PreparaVentana({kNota}, true);
     const long r = FilaDe(kNota, c.articulo);
@@ -147,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "101",
                   12,
                   {{"14", {}, true}},
-                  "|L2411|",
+                  "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|-|-|",
                   "",
                   {"L2411||12", "||2", "||-2"},
                   true,
@@ -167,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "101",
                   12,
                   {{"10", {}, true}},
-                  "|L2411|",
+                  "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|",
                   "",
                   {"L2411||10", "L2411||2"},
                   true,
@@ -265,21 +272,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "101",
                   2,
                   {{"3", {}, true}},
-                  "|L1|",
+                  "|L1|L1|-|",
                   "",
                   {"L1||2", "||1", "||-1"},
                   true,
                   "|L1|"},
-        // Three serials given, then 1 received: the dialog shows S1, and Cancelar or Escape leaves
-        // the line without lists (three serials are no list of one); nothing posts S1.
+        // Three serials given, then 1 received: the dialog shows S1, and Cancelar or Escape leave
+        // the line what it showed. The two that did not arrive go without serials: the note named
+        // none.
         CasoLotes{
             "series_de_mas_tras_cancelar",
             "102",
             3,
             {{"3", {{1, 1, "S1"}, {2, 1, "S2"}, {3, 1, "S3"}}}, {"1", {}, true, false, false, "S2, S3"}},
             "",
-            "",
-            {"||1", "||2"},
+            "|S1|",
+            {"|S1|1", "||2"},
             true},
         CasoLotes{
             "series_de_mas_tras_escape",
@@ -287,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
             3,
             {{"3", {{1, 1, "S1"}, {2, 1, "S2"}, {3, 1, "S3"}}}, {"1", {}, false, false, true, "S2, S3"}},
             "",
-            "",
-            {"||1", "||2"},
+            "|S1|",
+            {"|S1|1", "||2"},
             true},
         // A serial given, then the line raised above the note and the dialog cancelled: a serial
         // is one unit, so a list that names no more serials than the units stays, each serial on
@@ -342,15 +350,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "|S1|S2|",
                   {"H1|S1|1", "H2|S2|1", "||1", "||-1"},
                   true},
-        // Likewise lots: neither L1 twice nor L3 never.
+        // Likewise lots: L1 as the dialog showed it; the note sent no lot, so the two that did not
+        // arrive go without one.
         CasoLotes{
             "lotes_de_mas_tras_cancelar",
             "101",
             3,
             {{"3", {{1, 1, "L1"}, {2, 1, "L2"}, {3, 1, "L3"}}}, {"1", {}, true, false, false, "L2, L3"}},
+            "|L1|",
             "",
-            "",
-            {"||1", "||2"},
+            {"L1||1", "||2"},
             true},
         // What went missing takes the lots the note sent it with: a note that named none sends none
         // to the differences, whatever lots the received units came under.
@@ -411,8 +420,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "|L1|-|L1|"},
         // The note's one lot, the last seven rows given as "-": five under it and seven without.
         // Raised to 13 and cancelled, the lot still covers the five; lowered to 10 and cancelled,
-        // no more than five (the rows beyond ten are no entries the operator loses: nothing is
-        // told), and the two missing go under the note's lot.
+        // what the dialog showed (five under it, five without), and the two missing go as the
+        // accepted dialog's other rows said, without it: never seven under a lot given to five
+        // (the rows beyond ten are no entries the operator loses: nothing is told).
         CasoLotes{"vino_con_guiones_y_cancelado_de_mas",
                   "101",
                   12,
@@ -428,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"12", kGuiones612}, {"10", {}, true}},
                   "|L2411|L2411|L2411|L2411|L2411|-|-|-|-|-|",
                   "",
-                  {"L2411||5", "||5", "L2411||2"},
+                  {"L2411||5", "||5", "||2"},
                   true,
                   "|L2411|"},
         // The unit that arrived came without a lot: it is the note's unit without one, and the two
@@ -436,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLotes{"llego_la_unidad_sin_lote",
                   "101",
                   3,
-                  {{"1", {{1, 1, "-"}}, false, false, false, "L5"}},
+                  {{"1", {{1, 1, "-"}}}},
                   "|-|",
                   "",
                   {"||1", "L5||2"},
@@ -447,29 +457,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLotes{"falta_media_unidad_sin_lote",
                   "101",
                   3,
-                  {{"1.5", {{1, 1, "L5"}, {2, 1, "-"}}, false, false, false, "L5"}},
+                  {{"1.5", {{1, 1, "L5"}, {2, 1, "-"}}}},
                   "|L5|-|",
                   "",
-                  {"L5||1", "||0.5", "||0.5", "L5||1"},
+                  {"L5||1", "||0.5", "L5||1", "||0.5"},
                   true,
                   "|L5|-|L5|"},
         // A dialog given for a quantity with a fraction, then another quantity and the dialog
-        // cancelled: the last row's lot covers that fraction and no more.
+        // cancelled: what it showed, each row's lot covering no more than that row was given for
+        // (the last row's, its fraction).
         CasoLotes{"lote_con_fraccion_y_cancelar",
                   "101",
                   3,
                   {{"5.25", {{1, 1, "L5"}, {2, 1, "-"}, {4, 1, "-"}}}, {"5", {}, true, false, false, "L5"}},
-                  "|L5|-|",
+                  "|L5|-|L5|-|L5|",
                   "",
-                  {"L5||3.25", "||1.75", "||-2"},
+                  {"L5||1", "||1", "L5||1", "||1", "L5||1", "||-2"},
                   true},
         CasoLotes{"lotes_con_fraccion_y_cancelar",
                   "101",
                   3,
                   {{"2.75", {{1, 1, "L5"}, {2, 1, "LN"}, {3, 1, "LN"}}}, {"5", {}, true}},
-                  "|L5|LN|LN|-|",
+                  "|L5|LN|-|",
                   "",
-                  {"L5||1", "LN||1", "LN||0.75", "||2.25", "||-2"},
+                  {"L5||1", "LN||1.75", "||2.25", "||-2"},
                   true},
         // Lowered to 3 and cancelled, then raised to 13 and cancelled: what the accepted dialog gave
         // stands, not what the cancel at 3 left.
@@ -491,6 +502,171 @@ INSTANTIATE_TEST_SUITE_P(
                   {"L2411||5", "||7"},
                   false,
                   "|L2411|"}));
+
+const char* const kL2411Por12 = "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|";
+const char* const kJ1Por11 = "|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|";
+
+// Only Aceptar accepts: the line stands on its note's lists until a dialog of it is accepted, then
+// on what that dialog gave, for the quantity it was given for; a cancel or a 0 leaves the line on
+// them, and the save stores what the dialog last showed of them; the units the accepted dialog named
+// that did not arrive take what its other rows said; a note's list reads as the dialog shows it,
+// opened or not; the dialog tells of entries left out only where the operator gave them.
+INSTANTIATE_TEST_SUITE_P(
+    Cancelados, GrabacionLotes,
+    ::testing::Values(
+        // A cancel is no accept, however the lists it hands back look: the note's lot for the 12.
+        CasoLotes{"uno_y_doce_cancelados",
+                  "101",
+                  12,
+                  {{"1", {}, true}, {"12", {}, true}},
+                  kL2411Por12,
+                  "",
+                  {"L2411||12"},
+                  false,
+                  "|L2411|"},
+        CasoLotes{"jamon_medio_y_entero_cancelados",
+                  "106",
+                  10.5,
+                  {{"0.5", {}, true}, {"10.5", {}, true}},
+                  kJ1Por11,
+                  "",
+                  {"J1||10.5"},
+                  false,
+                  "|J1|",
+                  nullptr,
+                  true},
+        // J1 given for half a kilogram and accepted, then 0.75 and Cancelar: J1 on the half.
+        CasoLotes{"fideos_medio_aceptado_y_mas_cancelado",
+                  "106",
+                  10,
+                  {{"0.5", {{1, 1, "J1"}}}, {"0.75", {}, true}},
+                  "|J1|-|",
+                  "",
+                  {"J1||0.5", "||0.25", "||9.25"},
+                  true,
+                  nullptr,
+                  nullptr,
+                  true},
+        // 2.25 accepted as J1, J1 and J2 on the last quarter, then 3 and Cancelar: J2 on its quarter.
+        CasoLotes{"fideos_dos_y_cuarto_aceptados_y_tres_cancelado",
+                  "106",
+                  10,
+                  {{"2.25", {{1, 1, "J1"}, {3, 1, "J2"}}}, {"3", {}, true}},
+                  "|J1|J2|-|",
+                  "",
+                  {"J1||2", "J2||0.25", "||0.75", "||7"},
+                  true,
+                  nullptr,
+                  nullptr,
+                  true},
+        // The note's lists are the line's whatever a cancel or a 0 left in its cells.
+        CasoLotes{"televisores_uno_y_dos_cancelados",
+                  "102",
+                  2,
+                  {{"1", {}, true}, {"2", {}, true}},
+                  "",
+                  "|S1|S2|",
+                  {"|S1|1", "|S2|1"},
+                  false,
+                  nullptr,
+                  "|S1|S2|"},
+        CasoLotes{"tres_lotes_dos_y_tres_cancelados",
+                  "101",
+                  3,
+                  {{"2", {}, true}, {"3", {}, true}},
+                  "|L1|L2|L3|",
+                  "",
+                  {"L1||1", "L2||1", "L3||1"},
+                  false,
+                  "|L1|L2|L3|"},
+        CasoLotes{"lote_guion_lote_dos_y_tres_cancelados",
+                  "101",
+                  3,
+                  {{"2", {}, true}, {"3", {}, true}},
+                  "|L1|-|L1|",
+                  "",
+                  {"L1||1", "||1", "L1||1"},
+                  false,
+                  "|L1|-|L1|"},
+        CasoLotes{"cero_y_doce_cancelado",
+                  "101",
+                  12,
+                  {{"0", {}, false, true}, {"12", {}, true}},
+                  kL2411Por12,
+                  "",
+                  {"L2411||12"},
+                  false,
+                  "|L2411|"},
+        // A lowered quantity's cancel: what the dialog showed ("-", "-", after its warning on the
+        // two L9 left out), and the two that did not arrive under L9, as the accepted rows said.
+        CasoLotes{"vino_l9_de_menos_cancelado",
+                  "101",
+                  4,
+                  {{"4", {{1, 1, "-"}, {2, 1, "-"}, {3, 1, "L9"}, {4, 1, "L9"}}},
+                   {"2", {}, true, false, false, "L9, L9"}},
+                  "",
+                  "",
+                  {"||2", "L9||2"},
+                  true,
+                  "|L9|"},
+        // Accepted for 14 as 10 under L2411 and 4 "-", then 9 (7 under it and 2 "-" shown) and
+        // Cancelar: the three that did not arrive are of rows that name L2411 and "-": none under
+        // it, never more than the ten.
+        CasoLotes{"vino_catorce_aceptado_y_nueve_cancelado",
+                  "101",
+                  12,
+                  {{"14", {{1, 1, "L2411"}, {8, 1, "-"}, {9, 1, "-"}, {13, 1, "-"}, {14, 1, "-"}}},
+                   {"9", {}, true, false, false, "L2411, L2411, L2411"}},
+                  "|L2411|L2411|L2411|L2411|L2411|L2411|L2411|-|-|",
+                  "",
+                  {"L2411||7", "||2", "||3"},
+                  true,
+                  "|L2411|"},
+        // The same list, opened or not: read as the dialog shows it (a blank row takes row 1's
+        // lot, a "-" stays a unit without it).
+        CasoLotes{"lote_y_vacio_sin_tocar", "101", 12, {}, "|L2411||", "", {"L2411||12"}, false, "|L2411||"},
+        CasoLotes{"lote_y_vacio_aceptado",
+                  "101",
+                  12,
+                  {{"12", {}}},
+                  kL2411Por12,
+                  "",
+                  {"L2411||12"},
+                  false,
+                  "|L2411||"},
+        CasoLotes{"lote_y_guion_sin_tocar",
+                  "101",
+                  12,
+                  {},
+                  "|L2411|-|",
+                  "",
+                  {"L2411||1", "||1", "L2411||10"},
+                  false,
+                  "|L2411|-|"},
+        CasoLotes{"lote_y_guion_aceptado",
+                  "101",
+                  12,
+                  {{"12", {}}},
+                  "|L2411|-|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|L2411|",
+                  "",
+                  {"L2411||1", "||1", "L2411||10"},
+                  false,
+                  "|L2411|-|"},
+        // The first quantity of a line tells nothing of its note's own serials it leaves out.
+        CasoLotes{"televisores_primera_cantidad",
+                  "102",
+                  3,
+                  {{"2", {}}},
+                  "",
+                  "|S1|S2|",
+                  {"|S1|1", "|S2|1", "|S3|1"},
+                  true,
+                  nullptr,
+                  "|S1|S2|S3|"},
+        // Legitimate: the note's weighed lot left as sent, at the note's weight.
+        CasoLotes{
+            "jamon_sin_tocar", "106", 10.5, {}, "|J1|", "", {"J1||10.5"}, false, "|J1|", nullptr, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // A dated line asks its expiry date for whatever is received, beyond what the note sent too, and the
 // units in excess go out of the differences deposit under it; a sized line (whose sizes the window
@@ -646,8 +822,6 @@ TEST_P(PesoBajoUnLote, CadaKiloVaConSuLote) {
     EXPECT_EQ(Movimientos(numero, "NroLote, NroSerie, Cantidad"), c.filas);
 }
 
-const char* const kJ1Por11 = "|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|";
-
 // Pieces weighed by the kilogram under lots: three pieces of three lots weighing one kilogram. Each
 // lot's row takes its share of the weight, and the shares add up to the weight typed, to the
 // column's last decimal.
@@ -684,16 +858,18 @@ TEST_F(PesoBajoUnLote, ElPesoSeRepartePorLotesSinPerderDecimales) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PesoBajoUnLote,
-    ::testing::Values(CasoPeso{"de_mas_y_cancelar", "11", {}, true, "|J1|", {"J1||10.5", "||0.5", "||-0.5"}},
-                      CasoPeso{"de_menos_y_cancelar", "10", {}, true, "|J1|", {"J1||10", "J1||0.5"}},
-                      CasoPeso{"la_fraccion_aceptada", "10.5", {}, false, kJ1Por11, {"J1||10.5"}},
-                      CasoPeso{"la_fraccion_sin_lote",
-                               "10.5",
-                               {{11, 1, "-"}},
-                               false,
-                               "|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|-|",
-                               {"J1||10", "||0.5"}},
-                      CasoPeso{"de_mas_aceptado", "11", {}, false, kJ1Por11, {"J1||11", "J1||-0.5"}}),
+    ::testing::Values(
+        CasoPeso{"de_mas_y_cancelar", "11", {}, true, "|J1|-|", {"J1||10.5", "||0.5", "||-0.5"}},
+        CasoPeso{
+            "de_menos_y_cancelar", "10", {}, true, "|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|", {"J1||10", "J1||0.5"}},
+        CasoPeso{"la_fraccion_aceptada", "10.5", {}, false, kJ1Por11, {"J1||10.5"}},
+        CasoPeso{"la_fraccion_sin_lote",
+                 "10.5",
+                 {{11, 1, "-"}},
+                 false,
+                 "|J1|J1|J1|J1|J1|J1|J1|J1|J1|J1|-|",
+                 {"J1||10", "||0.5"}},
+        CasoPeso{"de_mas_aceptado", "11", {}, false, kJ1Por11, {"J1||11", "J1||-0.5"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // A "|" or Chr(255) typed inside an entry of the lot dialog, on the demo's notes 101 (wine with its
