@@ -377,6 +377,7 @@ void OlvidaListasPedidasAlGrabar(Accion& a, const ListasDelDia& lotes, size_t de
                           !lotes.entregas[it.value().front()].Cancelada;
         for (LineaDada& l : a.Lineas) {
             if (!deArticulo(l)) continue;
+            l.ListasInciertas = !suya;
             l.DioListas = suya;
             l.Lotes = suya ? lotes.entregas[it.value().front()].Lotes : QString();
             l.Series = suya ? lotes.entregas[it.value().front()].Series : QString();
@@ -446,6 +447,15 @@ Accion RecibeRemitos(Dia& d) {
     // Each article row's note, and its line among those the operator typed (-1: none yet).
     QMap<long, QString> notaDe;
     QMap<long, qsizetype> lineaDe;
+    // The n-th row of its article in its note.
+    const auto vezDe = [&](long r) {
+        int vez = 0;
+        for (long o = 1; o < r; ++o)
+            if (notaDe.value(o) == notaDe.value(r) &&
+                g.TextMatrix(o, col::Codigo).trimmed() == g.TextMatrix(r, col::Codigo).trimmed())
+                ++vez;
+        return vez;
+    };
     // The operator types the quantity of row `r`: the cell's check asks its lots and serials (the
     // day's choice for that many units, or the dialog cancelled) and its expiry date (cancelled too);
     // true when the cell took it. What the line last took is kept: a cancelled dialog gave nothing.
@@ -476,6 +486,7 @@ Accion RecibeRemitos(Dia& d) {
             a.Lineas.emplace_back(notaDe.value(r), g.TextMatrix(r, col::Codigo).trimmed(),
                                   g.TextMatrix(r, col::Unidad).trimmed(), valor.toDouble());
             a.Lineas.back().Fila = r;
+            a.Lineas.back().Vez = vezDe(r);
             lineaDe[r] = static_cast<qsizetype>(a.Lineas.size()) - 1;
         }
         LineaDada& l = a.Lineas[static_cast<size_t>(lineaDe[r])];
@@ -486,49 +497,16 @@ Accion RecibeRemitos(Dia& d) {
         if (lotes.entregas.size() > entregas) {
             l.PidioListas = true;
             const ListasDelDia::Entrega& e = lotes.entregas.back();
-            // Cancelled, a dialog that showed the line's lists a row a unit handed them back as
-            // shown: they are the line's, as if accepted.
-            const auto filas = [](const QString& lista) {
-                QStringList x = lista.trimmed().split('|');
-                if (!x.isEmpty() && x.first().isEmpty()) x.removeFirst();
-                if (!x.isEmpty() && x.last().isEmpty()) x.removeLast();
-                return lista.trimmed().isEmpty() ? 0 : static_cast<int>(x.size());
-            };
-            const int n = std::max(filas(e.Lotes), filas(e.Series));
-            const bool comoSeMostro = e.Cancelada && n > 0 && n == FilasDelDialogo(l.Cantidad);
-            if (!e.Cancelada || comoSeMostro) {
+            // Only Aceptar gives the line lists: a cancelled dialog (or a 0, which opens none)
+            // leaves the line on what it stood on (the last accepted lists, else its note's), which
+            // the save takes as that dialog showed them at this quantity.
+            if (!e.Cancelada) {
                 l.DioListas = true;
                 l.Aceptada = true;
                 l.Lotes = e.Lotes;
                 l.Series = e.Series;
                 l.CantidadListas = l.Cantidad;
-            } else {
-                // A cancelled dialog keeps the serials given only while the units have room for
-                // them: more serials than units, and the line keeps no list.
-                qsizetype nombradas = 0;
-                for (const QString& x : Partes(l.Series))
-                    if (!x.trimmed().isEmpty() && x.trimmed() != QLatin1String("-")) ++nombradas;
-                // Lots alone, two or more: an entry a unit, and more entries than units leave it
-                // unknown which units arrived (one lot alone covers what it came with instead).
-                QSet<QString> distintos;
-                for (const QString& x : Partes(l.Lotes))
-                    if (!x.trimmed().isEmpty() && x.trimmed() != QLatin1String("-"))
-                        distintos.insert(x.trimmed().toCaseFolded());
-                const bool variosLotes = nombradas == 0 && distintos.size() > 1 &&
-                                         static_cast<double>(Partes(l.Lotes).size()) > l.Cantidad;
-                if ((nombradas > 0 && static_cast<double>(nombradas) > l.Cantidad) || variosLotes) {
-                    l.DioListas = false;
-                    l.Lotes.clear();
-                    l.Series.clear();
-                }
             }
-        }
-        // A line that takes nothing in keeps no lists: the cell empties them.
-        if (!(l.Cantidad > 0)) {
-            l.Aceptada = true;
-            l.DioListas = false;
-            l.Lotes.clear();
-            l.Series.clear();
         }
         if (d.operador.FechasPedidas > fechas) l.PidioFecha = true;
         // The date typed for the line, where it was asked once (a cancelled date box leaves the
@@ -584,13 +562,76 @@ Accion RecibeRemitos(Dia& d) {
             intactas.insert(linea);
         else
             tocadas.insert(linea);
-        // Now and then a line whose note names one lot: its dialog accepted as it shows that lot,
-        // then the quantity raised and the dialog that opens cancelled.
+        // Now and then the operator changes its mind on a line of lots or serials (of a joined lot
+        // and serial, of a weight under a lot): a quantity typed and its dialog cancelled, then
+        // another typed and cancelled; a 0, then a quantity and its dialog cancelled; or its dialog
+        // accepted, the quantity lowered and then raised, each dialog cancelled. Only Aceptar
+        // gives the line lists.
         const QStringList suLote = Partes(g.TextMatrix(r, col::NroLote));
-        if (e >= 1 && suLote.size() == 1 && g.TextMatrix(r, col::NroSerie).trimmed().isEmpty() &&
-            Bandera(g.TextMatrix(r, col::PideLote)) && !Bandera(g.TextMatrix(r, col::PideSerie)) &&
-            g.TextMatrix(r, col::PideTalle) != QLatin1String("1") && !ConControl(suLote.first()) &&
-            !suLote.first().contains(QChar(0xFF)) && d.Moneda(0.4)) {
+        const bool conSeries = Bandera(g.TextMatrix(r, col::PideSerie));
+        if (e >= 1 && (Bandera(g.TextMatrix(r, col::PideLote)) || conSeries) &&
+            g.TextMatrix(r, col::PideTalle) != QLatin1String("1") &&
+            !ConControl(g.TextMatrix(r, col::NroLote) + g.TextMatrix(r, col::NroSerie)) && d.Moneda(0.2)) {
+            tocadas.insert(linea);
+            intactas.remove(linea);
+            // A quantity the line takes: whole units on a line of serials, now and then a fraction
+            // on one of lots.
+            const auto otra = [&](int desde, int hasta) {
+                const int q = d.Entre(desde, hasta);
+                return !conSeries && q > 0 && d.Moneda(0.3) ? ConDecimales(d, q) : QString::number(q);
+            };
+            const QString clase = g.TextMatrix(r, col::NroLote).contains(QChar(0xFF)) ||
+                                          g.TextMatrix(r, col::NroSerie).contains(QChar(0xFF))
+                                      ? QStringLiteral("joined lots")
+                                  : conSeries                      ? QStringLiteral("serials")
+                                  : enviada != std::floor(enviada) ? QStringLiteral("weighed lots")
+                                                                   : QStringLiteral("lots");
+            QStringList pasos;
+            bool tomo = true;
+            QString estado;
+            switch (d.Entre(0, 2)) {
+                case 0: {
+                    const QString uno = otra(1, e + 2);
+                    const QString dos = otra(1, e + 2);
+                    tomo = teclea(r, uno, true) && teclea(r, dos, true);
+                    pasos << uno + " cancelled" << dos + " cancelled";
+                    estado = QStringLiteral(
+                        "a quantity typed and its dialog cancelled, then another typed and "
+                        "cancelled");
+                    break;
+                }
+                case 1: {
+                    const QString q = otra(1, e + 2);
+                    tomo = teclea(r, QStringLiteral("0"), true) && teclea(r, q, true);
+                    pasos << "0" << q + " cancelled";
+                    estado = QStringLiteral("a 0 typed, then a quantity and its dialog cancelled");
+                    break;
+                }
+                default: {
+                    const int alta = std::max(2, e);
+                    const QString dada = QString::number(d.Entre(2, alta + 1));
+                    const QString baja = otra(1, dada.toInt() - 1);
+                    const QString sube = otra(static_cast<int>(baja.toDouble()) + 1, alta + 3);
+                    tomo = teclea(r, dada, false) && teclea(r, baja, true) && teclea(r, sube, true);
+                    pasos << dada + " accepted [" + lotes.lotes + " " + lotes.series + "]"
+                          << baja + " cancelled" << sube + " cancelled";
+                    estado = QStringLiteral(
+                        "a dialog accepted, the quantity lowered and raised, each dialog "
+                        "cancelled");
+                    break;
+                }
+            }
+            hecho << QStringLiteral("%1 %2 of %3: %4%5")
+                         .arg(nota, articulo)
+                         .arg(enviada)
+                         .arg(pasos.join(", "), tomo ? "" : " (refused)");
+            if (tomo) ++Estados()[estado + " (" + clase + ")"];
+        } else if (e >= 1 && suLote.size() == 1 && g.TextMatrix(r, col::NroSerie).trimmed().isEmpty() &&
+                   Bandera(g.TextMatrix(r, col::PideLote)) && !Bandera(g.TextMatrix(r, col::PideSerie)) &&
+                   g.TextMatrix(r, col::PideTalle) != QLatin1String("1") && !ConControl(suLote.first()) &&
+                   !suLote.first().contains(QChar(0xFF)) && d.Moneda(0.4)) {
+            // Now and then a line whose note names one lot: its dialog accepted as it shows that
+            // lot, then the quantity raised and the dialog that opens cancelled.
             tocadas.insert(linea);
             intactas.remove(linea);
             valor = QString::number(d.Entre(1, e));
@@ -685,6 +726,7 @@ Accion RecibeRemitos(Dia& d) {
                                           enviada);
                     a.Lineas.back().Tecleada = false;
                     a.Lineas.back().Fila = r;
+                    a.Lineas.back().Vez = vezDe(r);
                     lineaDe[r] = static_cast<qsizetype>(a.Lineas.size()) - 1;
                 }
                 if (lineaDe.contains(r)) {

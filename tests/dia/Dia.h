@@ -72,6 +72,10 @@ struct LineaDada {
     // cancelled the dialog that opened then (their lists then no longer make up the line).
     double CantidadListas = -1;
     long Fila = -1;  // the line's row in the grid
+    // A reception's line: the n-th row of its article in its note (from 0), the n-th note line of it.
+    int Vez = 0;
+    // A save asked the line's lots again: what it last stood on is no longer known.
+    bool ListasInciertas = false;
     // The line's quantity was typed (not left as sent), and then asked its lots and serials, and its
     // expiry date.
     bool Tecleada = true;
@@ -340,16 +344,26 @@ QMap<QString, QStringList> Registro();
 // by the day on its own; the same reading serves what the operator gave the lot dialog.
 QMap<QString, double> EnviadoPorLaNota(const QString& lotes, const QString& series, double cantidad,
                                        bool talles, bool conSerie);
+// What a note line of an article that takes lots or serials (`conLote`, `conSerie`; not a size)
+// sends as the reception reads it: as the lot dialog shows its lists for the quantity sent and its
+// Aceptar takes them untouched (each entry in its row, the lot column's blank rows given row 1's
+// lot), the same whether the operator opened the dialog or left the line as sent. Any other line:
+// `EnviadoPorLaNota`.
+QMap<QString, double> EnviadoComoLoMuestraElDialogo(const QString& lotes, const QString& series,
+                                                    double cantidad, bool talles, bool conSerie,
+                                                    bool conLote);
 // Whether some deposit holds the article's serial (letter case and blanks aside), reception
 // `recepcion`'s own rows apart.
 bool SerieTenida(const QString& articulo, const QString& serie, const QString& recepcion);
-// 15. Each lot and serial a saved reception's rows carry covers the units it should: received beyond
-// what a note line sent with no lot dialog accepted, the note's entries for what it sent and the rest
-// without; one lot given alone, the line typed again and the dialog cancelled, what it was given for
-// and no more than arrived; what did not arrive, the lots of the note's entries left (none where
-// they name none, never a received row's lot); what came beyond the note, no lot further than the
-// units received beyond the note's of it and no serial a note names; a serial the notes name that
-// nothing took in, once.
+// 15. Each lot and serial a saved reception's rows carry covers the units it should, judged line by
+// line with the day's own model of what each line stands on (its last accepted dialog's lists, else
+// its note's) and of what its dialog last showed: what arrived, those lists as the dialog shows them
+// at the quantity received, no row's lot or serial beyond what that row was given for; what did not
+// arrive (lots alone), the accepted dialog's other rows where they are what is missing, the note's
+// entries left for the units it did not name, no lot beyond what the note sent; a lot joined to a
+// serial that went with another line's unit, not with this line's; what came beyond the note, no
+// lot further than the units received beyond the note's of it and no serial a note names; a serial
+// the notes name that nothing took in, once.
 QStringList Regla15(const Accion& a);
 // 14. An action changes only what it saved or undid: every voucher and trip it did not save, annul
 // or continue has exactly the rows, marks and links the day recorded (an annulment leaves each

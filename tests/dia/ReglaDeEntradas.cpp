@@ -67,19 +67,196 @@ double Suma(const QMap<QString, double>& m) {
     return s;
 }
 
+// ---- the day's own model of the lot dialog, apart from the program's
+
+// A row of the lot dialog: its lot and serial (capitals, "" none) and the units it takes.
+struct Fila {
+    QString lote;
+    QString serie;
+    double q = 0;
+};
+
+// The units of each row the dialog shows for a quantity: one, the last of a fraction that fraction.
+QList<double> Unidades(double cantidad) {
+    QList<double> u;
+    const int n = FilasDelDialogo(cantidad);
+    for (int k = 0; k < n; ++k) u << std::round(std::min(1.0, cantidad - k) * 10000) / 10000;
+    return u;
+}
+
+// A previous list's entries as the dialog puts them into its rows: up to two opening bars dropped,
+// the text between two bars one entry (an empty one too), a last one without its closing bar still
+// one; none for a list of bars.
+QStringList EntradasDelDialogo(const QString& lista) {
+    QString f = lista.trimmed();
+    if (QString(f).remove('|').trimmed().isEmpty()) return {};
+    for (int i = 0; i < 2 && f.startsWith('|'); ++i) f.remove(0, 1);
+    QStringList e;
+    while (f.contains('|')) {
+        const qsizetype p = f.indexOf('|');
+        e << f.left(p);
+        f = f.mid(p + 1);
+        if (f.trimmed().isEmpty()) return e;
+    }
+    if (!f.trimmed().isEmpty()) e << f;
+    return e;
+}
+
+// An entry's lot and serial as written: an end mark (the character 255) dropped, a lot joined to
+// its serial by it split; a plain entry is the list's own kind.
+std::pair<QString, QString> Parte(QString e, bool deSeries) {
+    const QChar marca(0xFF);
+    if (e.trimmed().endsWith(marca)) e.remove(e.lastIndexOf(marca), 1);
+    const qsizetype p = e.indexOf(marca);
+    if (p < 0)
+        return deSeries ? std::pair<QString, QString>{QString(), e}
+                        : std::pair<QString, QString>{e, QString()};
+    return {e.left(p), e.mid(p + 1).remove(marca)};
+}
+
+bool Vacia(const QString& t) {
+    return t.trimmed().isEmpty() || t.trimmed() == QLatin1String("-");
+}
+
+// As grouped: without control characters, in capitals, "-" none.
+QString Limpia(QString t) {
+    t.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    t = t.trimmed().toUpper();
+    return t == QLatin1String("-") ? QString() : t;
+}
+
+// The rows the dialog shows for lists at `cantidad` and what its Aceptar takes of them untouched: a
+// lot column (lots alone, or beside serials) whose blank rows get row 1's lot; a serial column
+// otherwise or beside it; an article of serials alone keeps each serial's lot from the lists.
+QList<Fila> FilasQueMuestra(const QString& lotes, const QString& series, double cantidad, bool conLote,
+                            bool conSerie) {
+    const QList<double> u = Unidades(cantidad);
+    const qsizetype n = u.size();
+    const bool columnaSerie = conSerie || !conLote;
+    const bool deSeries = conSerie && !conLote;
+    const QStringList l = EntradasDelDialogo(lotes);
+    const QStringList s = EntradasDelDialogo(series);
+    QStringList cl(n), cs(n);
+    QMap<QString, QString> loteDe;
+    for (qsizetype i = 0; i < std::max(l.size(), s.size()) && i < n; ++i) {
+        const auto [lote, suya] = i < l.size() ? Parte(l[i], false) : std::pair<QString, QString>();
+        const auto [suyo, serie] = i < s.size() ? Parte(s[i], true) : std::pair<QString, QString>();
+        const QString suLote = Vacia(lote) && !Vacia(suyo) ? suyo : lote;
+        const QString suSerie = Vacia(serie) && !Vacia(suya) ? suya : serie;
+        if (conLote) cl[i] = suLote;
+        if (columnaSerie) cs[i] = suSerie;
+        if (deSeries && !Vacia(suLote) && !Vacia(suSerie) && !loteDe.contains(Limpia(suSerie)))
+            loteDe[Limpia(suSerie)] = Limpia(suLote);
+    }
+    if (conLote && n > 0 && !cl[0].trimmed().isEmpty())
+        for (QString& x : cl)
+            if (x.trimmed().isEmpty()) x = cl[0];
+    QList<Fila> r;
+    for (qsizetype k = 0; k < n; ++k) {
+        const QString serie = columnaSerie ? Limpia(cs[k]) : QString();
+        r << Fila{deSeries ? loteDe.value(serie) : Limpia(cl[k]), serie, u[k]};
+    }
+    return r;
+}
+
+// What the dialog shows of the rows a line stands on at `cantidad` ("LOT|SERIAL" -> units): each row
+// its own row's lot and serial for no more than that row was given for, the rest and the rows
+// beyond without; a serial met again goes without it.
+QMap<QString, double> Mostradas(const QList<Fila>& dadas, double cantidad) {
+    QMap<QString, double> m;
+    QSet<QString> vistas;
+    const QList<double> u = Unidades(cantidad);
+    for (qsizetype k = 0; k < u.size(); ++k) {
+        const bool dada = k < dadas.size() && !(dadas[k].lote.isEmpty() && dadas[k].serie.isEmpty());
+        const double toma = dada ? std::min(u[k], dadas[k].q) : 0;
+        if (toma > kCero) {
+            QString serie = dadas[k].serie;
+            if (vistas.contains(serie)) serie.clear();
+            if (!serie.isEmpty()) vistas.insert(serie);
+            m[dadas[k].lote + "|" + serie] += toma;
+        }
+        if (u[k] - toma > kCero) m[QStringLiteral("|")] += u[k] - toma;
+    }
+    return m;
+}
+
+// What a line of lots alone sends to the differences ("LOT|" -> units), `falta` of it: first the
+// rows its last accepted dialog (`dado`, lot -> units, given for `dada`) named beyond those received
+// (`recibido`), where they are what is missing, their one lot where they name one, none otherwise;
+// then the units that dialog did not name (or all, without one), the note's entries (`enviado`)
+// neither it nor the received rows took, likewise; never a lot on more units than the note sent the
+// line under it less what the received rows took of it.
+QMap<QString, double> Faltantes(const QMap<QString, double>& enviado, const QMap<QString, double>& recibido,
+                                const QMap<QString, double>* dado, double dada, double recibida,
+                                double falta) {
+    QMap<QString, double> r;
+    // Exactly what is left where it is what is missing; its one lot where it names one (the note's
+    // entries: more of it than is missing); none otherwise.
+    const auto elige = [&r](const QMap<QString, double>& quedan, double cuanto, bool deMas) {
+        if (cuanto <= kCero) return;
+        if (std::abs(Suma(quedan) - cuanto) < kCero)
+            for (auto it = quedan.cbegin(); it != quedan.cend(); ++it) r[it.key()] += it.value();
+        else if (quedan.size() == 1 && !quedan.firstKey().isEmpty() && (!deMas || Suma(quedan) > cuanto))
+            r[quedan.firstKey()] += cuanto;
+        else
+            r[QString()] += cuanto;
+    };
+    double deLasFilas = 0;
+    if (dado) {
+        deLasFilas = std::min(falta, std::max(0.0, dada - recibida));
+        QMap<QString, double> otras;
+        for (auto it = dado->cbegin(); it != dado->cend(); ++it)
+            if (it.value() - recibido.value(it.key()) > kCero)
+                otras[it.key()] = it.value() - recibido.value(it.key());
+        elige(otras, deLasFilas, false);
+    }
+    QMap<QString, double> quedan;
+    for (auto it = enviado.cbegin(); it != enviado.cend(); ++it) {
+        const double tomado = std::max(dado ? dado->value(it.key()) : 0.0, recibido.value(it.key()));
+        if (it.value() - tomado > kCero) quedan[it.key()] = it.value() - tomado;
+    }
+    elige(quedan, falta - deLasFilas, true);
+    for (auto it = r.begin(); it != r.end(); ++it) {
+        if (it.key().isEmpty()) continue;
+        const double cabe = std::max(0.0, enviado.value(it.key()) - recibido.value(it.key()));
+        if (it.value() > cabe + kCero) {
+            r[QString()] += it.value() - cabe;
+            it.value() = cabe;
+        }
+    }
+    QMap<QString, double> conSerie;
+    for (auto it = r.cbegin(); it != r.cend(); ++it) conSerie[it.key() + "|"] += it.value();
+    return conSerie;
+}
+
 }  // namespace
+
+QMap<QString, double> EnviadoComoLoMuestraElDialogo(const QString& lotes, const QString& series,
+                                                    double cantidad, bool talles, bool conSerie,
+                                                    bool conLote) {
+    if (talles || !(conLote || conSerie)) return EnviadoPorLaNota(lotes, series, cantidad, talles, conSerie);
+    return Mostradas(FilasQueMuestra(lotes, series, cantidad, conLote, conSerie), cantidad);
+}
 
 QStringList Regla15(const Accion& a) {
     QStringList rotas;
     if (a.Tc != QLatin1String("  IR") || a.Como != Accion::Grabada || a.Anulacion || a.Comprobante.isEmpty())
         return rotas;
+    // A note line: its lists and what it sent, and its place among its note's lines of the article
+    // (the grid shows them in that order).
+    struct DeLaNota {
+        QString nota, articulo, lotes, series;
+        double cantidad = 0;
+        int vez = 0;
+    };
     // The note lines the reception took: note|article|unit -> what they sent, entry by entry.
     struct Linea {
         QMap<QString, double> enviado;
         double enviada = 0;
-        int lineas = 0;
+        std::vector<DeLaNota> deLaNota;
         bool talles = false;
         bool serie = false;
+        bool lote = false;
         bool perecedero = false;
         QMap<QString, double> recibido, faltante, exceso;
     };
@@ -88,20 +265,28 @@ QStringList Regla15(const Accion& a) {
         "SELECT S.IdComprobante_Origen FROM V_MV_STOCK S WHERE S.TC = '  IR' AND "
         "S.IdComprobante = '" +
         a.Comprobante + "'";
+    QMap<QString, int> veces;  // note|article -> its lines met
     for (const auto& f : Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), L.Cantidad, "
                              "L.Nro_Lote, L.Nro_Serie, ISNULL(A.USATALLE, 0), ISNULL(A.USASERIE, 0), "
-                             "ISNULL(A.PERECEDERO, 0) FROM V_MV_CPTEINSUMOS L JOIN V_MA_ARTICULOS A ON "
-                             "A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE IN (" +
-                             notas + ")")) {
+                             "ISNULL(A.PERECEDERO, 0), ISNULL(A.USALOTE, 0) FROM V_MV_CPTEINSUMOS L JOIN "
+                             "V_MA_ARTICULOS A ON A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND "
+                             "L.IDCOMPROBANTE IN (" +
+                             notas + ") ORDER BY L.IDCOMPROBANTE, L.IdArticulo, L.SECUENCIA, L.ID")) {
         Linea& l = lineas[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()];
-        ++l.lineas;
         l.talles = f[6].ToDouble() != 0;
         l.serie = f[7].ToDouble() != 0;
         l.perecedero = f[8].ToDouble() != 0;
+        l.lote = f[9].ToDouble() != 0;
         l.enviada += f[3].ToDouble();
+        const DeLaNota n{f[0].ToText(),
+                         f[1].ToText(),
+                         f[4].IsNull() ? QString() : f[4].ToText(),
+                         f[5].IsNull() ? QString() : f[5].ToText(),
+                         f[3].ToDouble(),
+                         veces[f[0].ToText() + "|" + f[1].ToText()]++};
+        l.deLaNota.push_back(n);
         const QMap<QString, double> envia =
-            EnviadoPorLaNota(f[4].IsNull() ? QString() : f[4].ToText(),
-                             f[5].IsNull() ? QString() : f[5].ToText(), f[3].ToDouble(), l.talles, l.serie);
+            EnviadoComoLoMuestraElDialogo(n.lotes, n.series, n.cantidad, l.talles, l.serie, l.lote);
         for (auto e = envia.cbegin(); e != envia.cend(); ++e) l.enviado[e.key()] += e.value();
     }
     for (const auto& f :
@@ -123,18 +308,14 @@ QStringList Regla15(const Accion& a) {
         else
             l.faltante[entrada] += q;
     }
-    // What the operator did on each typed line.
+    // What the operator did on each typed row: note|article|its place among the note's rows of it.
     QMap<QString, const LineaDada*> dadas;
-    QSet<QString> repetidas;
-    for (const LineaDada& l : a.Lineas) {
-        const QString k = l.Orden + "|" + l.Articulo + "|" + l.Unidad;
-        if (dadas.contains(k)) repetidas.insert(k);
-        dadas[k] = &l;
-    }
+    for (const LineaDada& l : a.Lineas) dadas[l.Orden + "|" + l.Articulo + "|" + QString::number(l.Vez)] = &l;
     // Per article: which lines' notes name each serial, which lines took it in, and the serials the
     // reception's differences carry.
     QMap<QString, QMap<QString, QSet<QString>>> nombradaEn;  // article -> serial -> lines
     QMap<QString, QSet<QString>> entradas;                   // article -> serials taken in
+    QMap<QString, QMap<QString, QSet<QString>>> faltaEn;     // article -> serial -> lines missing it
     for (auto it = lineas.cbegin(); it != lineas.cend(); ++it) {
         const QString articulo = it.key().section('|', 1, 1);
         for (auto e = it->enviado.cbegin(); e != it->enviado.cend(); ++e)
@@ -143,86 +324,108 @@ QStringList Regla15(const Accion& a) {
         for (auto e = it->recibido.cbegin(); e != it->recibido.cend(); ++e)
             if (!e.key().section('|', 1).isEmpty() && e.value() > kCero)
                 entradas[articulo].insert(e.key().section('|', 1));
+        for (auto e = it->faltante.cbegin(); e != it->faltante.cend(); ++e)
+            if (!e.key().section('|', 1).isEmpty() && e.value() > kCero)
+                faltaEn[articulo][e.key().section('|', 1)].insert(it.key());
     }
 
     for (auto it = lineas.cbegin(); it != lineas.cend(); ++it) {
         const Linea& l = it.value();
         if (l.talles) continue;  // sizes are rule 2's
         const double recibida = Suma(l.recibido);
-        const LineaDada* dada = dadas.value(it.key(), nullptr);
-        const bool una = l.lineas == 1 && !repetidas.contains(it.key());
-
-        // Received beyond what a note line sent, whose lot dialog was never accepted: the line kept
-        // its note's lists, and the note's entries take what it sent, the units beyond none.
-        if (una && dada && !dada->Aceptada && !l.perecedero && recibida > l.enviada + kCero &&
-            l.enviada > kCero) {
-            QMap<QString, double> esperado = l.enviado;
-            esperado[QStringLiteral("|")] += recibida - l.enviada;
-            ++Excusas()[QStringLiteral("rule 15: a note's own entries received beyond what it sent judged")];
-            if (!Iguales(esperado, l.recibido))
-                rotas << QStringLiteral(
-                             "note line %1 received %2 beyond the %3 it sent, no lot dialog accepted: the "
-                             "note's entries [%4] and the rest without them, deposit %5 took [%6]")
-                             .arg(it.key(), N(recibida - l.enviada), N(l.enviada), Lista(l.enviado),
-                                  a.DepositoRecepcion, Lista(l.recibido));
-        }
-        // One lot given alone in the last accepted dialog, for another quantity than the line's
-        // (typed again and cancelled): it covers what it was given for, never more than arrived.
-        if (una && dada && dada->DioListas && dada->Aceptada && dada->CantidadListas >= 0 &&
-            std::abs(dada->CantidadListas - dada->Cantidad) > kCero && !l.perecedero && !l.serie) {
-            const QMap<QString, double> dados =
-                PorLote(EnviadoPorLaNota(dada->Lotes, QString(), dada->CantidadListas, false, false));
-            if (dados.size() <= 2 && !(dados.size() == 2 && !dados.contains(QString()))) {
-                QString lote;
-                for (auto d = dados.cbegin(); d != dados.cend(); ++d)
-                    if (!d.key().isEmpty()) lote = d.key();
-                if (!lote.isEmpty()) {
-                    const double cubre = std::min(dados.value(lote), dada->Cantidad);
-                    ++Excusas()[QStringLiteral("rule 15: one lot given, another quantity cancelled, judged")];
-                    if (std::abs(PorLote(l.recibido).value(lote) - cubre) > kCero)
-                        rotas << QStringLiteral(
-                                     "note line %1: lot %2 given for %3 of %4 units in the last dialog "
-                                     "accepted, the line then %5: it covers %6, deposit %7 took [%8]")
-                                     .arg(it.key(), lote, N(dados.value(lote)), N(dada->CantidadListas),
-                                          N(dada->Cantidad), N(cubre), a.DepositoRecepcion,
-                                          Lista(l.recibido));
-                }
-            }
-        }
-
-        // The units that did not arrive: the lots of the note's entries the received rows did not
-        // take; the entries left when they are exactly what is missing (a part of a unit under its
-        // entry's lot too), their one lot when they name only one, and none otherwise (never a lot
-        // the received rows came with).
         const double falta = l.enviada - recibida;
-        if (una && falta > kCero && !ConSeries(l.enviado) && !ConSeries(l.recibido)) {
-            QMap<QString, double> quedan;
-            const QMap<QString, double> recibidos = PorLote(l.recibido);
-            // (A unit received without a lot is one the note sent without one.)
-            for (auto e = l.enviado.cbegin(); e != l.enviado.cend(); ++e) {
-                const QString lote = e.key().section('|', 0, 0);
-                const double q = std::max(0.0, e.value() - recibidos.value(lote));
-                if (q > kCero) quedan[lote + "|"] += q;
+
+        // The day's own model of each note line: what it stands on (its last accepted dialog's
+        // lists, for the quantity they were given for; else its note's, for what the note sent) and
+        // what its dialog shows of them at the quantity received; the units that did not arrive of
+        // a line of lots alone. An expiry date stands where a lot does: not judged here.
+        bool cierta = !l.perecedero;
+        bool faltaCierta = cierta;
+        QMap<QString, double> esperado;
+        QMap<QString, double> esperadoFaltante;
+        QStringList como;
+        for (const DeLaNota& n : l.deLaNota) {
+            const LineaDada* dada =
+                dadas.value(n.nota + "|" + n.articulo + "|" + QString::number(n.vez), nullptr);
+            if (dada && dada->ListasInciertas) cierta = faltaCierta = false;
+            const double r = dada && dada->Tecleada ? dada->Cantidad : n.cantidad;
+            if (!(l.lote || l.serie)) {
+                // No dialog: the posting reads the note's lists, its entries for what it sent and
+                // the units beyond none.
+                QMap<QString, double> m =
+                    EnviadoPorLaNota(n.lotes, n.series, std::min(r, n.cantidad), false, false);
+                if (r > n.cantidad + kCero) m[QStringLiteral("|")] += r - n.cantidad;
+                for (auto e = m.cbegin(); e != m.cend(); ++e) esperado[e.key()] += e.value();
+                if (r + kCero < n.cantidad) {
+                    const QMap<QString, double> envia =
+                        PorLote(EnviadoPorLaNota(n.lotes, n.series, n.cantidad, false, false));
+                    const QMap<QString, double> f =
+                        Faltantes(envia, PorLote(m), nullptr, 0, r, n.cantidad - r);
+                    for (auto e = f.cbegin(); e != f.cend(); ++e) esperadoFaltante[e.key()] += e.value();
+                }
+                como << QStringLiteral("%1 of %2 as the note sent").arg(N(r), N(n.cantidad));
+                continue;
             }
-            QMap<QString, double> esperado;
-            const double suma = Suma(quedan);
-            if (std::abs(suma - falta) < kCero)
-                esperado = quedan;
-            else if (quedan.size() == 1 && !quedan.firstKey().startsWith('|') && suma > falta)
-                esperado[quedan.firstKey()] = falta;
-            else
-                esperado[QStringLiteral("|")] = falta;
+            const bool aceptada = dada && dada->Aceptada && dada->DioListas && dada->CantidadListas >= 0;
+            const QList<Fila> base =
+                aceptada ? FilasQueMuestra(dada->Lotes, dada->Series, dada->CantidadListas, l.lote, l.serie)
+                         : FilasQueMuestra(n.lotes, n.series, n.cantidad, l.lote, l.serie);
+            const QMap<QString, double> muestra = Mostradas(base, r);
+            for (auto e = muestra.cbegin(); e != muestra.cend(); ++e) esperado[e.key()] += e.value();
+            como << (aceptada ? QStringLiteral("%1 on the dialog accepted for %2 [%3 %4]")
+                                    .arg(N(r), N(dada->CantidadListas), dada->Lotes, dada->Series)
+                              : QStringLiteral("%1 on the note's [%2 %3] for %4")
+                                    .arg(N(r), n.lotes, n.series, N(n.cantidad)));
+            if (!(r + kCero < n.cantidad)) continue;
+            const QMap<QString, double> envia =
+                Mostradas(FilasQueMuestra(n.lotes, n.series, n.cantidad, l.lote, l.serie), n.cantidad);
+            const QMap<QString, double> dado =
+                aceptada ? Mostradas(base, dada->CantidadListas) : QMap<QString, double>();
+            if (ConSeries(envia) || ConSeries(muestra) || ConSeries(dado)) {
+                faltaCierta = false;
+                continue;
+            }
+            const QMap<QString, double> porLote = PorLote(dado);
+            const QMap<QString, double> f =
+                Faltantes(PorLote(envia), PorLote(muestra), aceptada ? &porLote : nullptr,
+                          aceptada ? dada->CantidadListas : 0, r, n.cantidad - r);
+            for (auto e = f.cbegin(); e != f.cend(); ++e) esperadoFaltante[e.key()] += e.value();
+        }
+        if (cierta) {
+            ++Excusas()[QStringLiteral(
+                "rule 15: a line's received lots and serials judged by the day's model")];
+            if (!Iguales(esperado, l.recibido))
+                rotas
+                    << QStringLiteral(
+                           "note line %1 (%2): the lists it stood on, as its dialog showed them, give [%3], "
+                           "deposit %4 took [%5]")
+                           .arg(it.key(), como.join("; "), Lista(esperado), a.DepositoRecepcion,
+                                Lista(l.recibido));
+        }
+        if (faltaCierta && falta > kCero) {
             ++Excusas()[QStringLiteral("rule 15: the lots of the units that did not arrive judged")];
-            if (!Iguales(esperado, l.faltante))
+            if (!Iguales(esperadoFaltante, l.faltante))
                 rotas << QStringLiteral(
-                             "note line %1 sent [%2], deposit %3 took [%4]: the %5 that did not arrive "
-                             "go as [%6], the differences carry [%7]")
-                             .arg(it.key(), Lista(l.enviado), a.DepositoRecepcion, Lista(l.recibido),
-                                  N(falta), Lista(esperado), Lista(l.faltante));
+                             "note line %1 (%2) sent [%3], deposit %4 took [%5]: the %6 that did not arrive "
+                             "go as [%7], the differences carry [%8]")
+                             .arg(it.key(), como.join("; "), Lista(l.enviado), a.DepositoRecepcion,
+                                  Lista(l.recibido), N(falta), Lista(esperadoFaltante), Lista(l.faltante));
         }
         // Any missing unit's lot or serial is one of the note's entries the line did not take in:
-        // never a lot (or a serial) the note did not send it with.
-        const QMap<QString, double> enviadosPorLote = PorLote(l.enviado);
+        // never a lot (or a serial) the note did not send it with; and a lot joined to a serial that
+        // went with another line's unit (taken in there, or missing with it) went with it.
+        const QString articulo = it.key().section('|', 1, 1);
+        QMap<QString, double> enviadosPorLote;
+        QMap<QString, double> suyosPorLote;
+        for (auto e = l.enviado.cbegin(); e != l.enviado.cend(); ++e) {
+            const QString lote = e.key().section('|', 0, 0);
+            const QString serie = e.key().section('|', 1);
+            enviadosPorLote[lote] += e.value();
+            const bool fuera = !serie.isEmpty() &&
+                               (entradas.value(articulo).contains(serie) ||
+                                !(faltaEn.value(articulo).value(serie) - QSet<QString>{it.key()}).isEmpty());
+            if (!fuera) suyosPorLote[lote] += e.value();
+        }
         const QMap<QString, double> recibidosPorLote = PorLote(l.recibido);
         const QMap<QString, double> faltantesPorLote = PorLote(l.faltante);
         for (auto e = faltantesPorLote.cbegin(); e != faltantesPorLote.cend(); ++e) {
@@ -233,6 +436,13 @@ QStringList Regla15(const Accion& a) {
                              "(sent [%5], received [%6])")
                              .arg(it.key(), N(e.value()), e.key(), N(enviadosPorLote.value(e.key())),
                                   Lista(l.enviado), Lista(l.recibido));
+            else if (e.value() > suyosPorLote.value(e.key()) + kCero)
+                rotas << QStringLiteral(
+                             "note line %1: %2 of lot %3 to the differences, of which the note joined %4 to "
+                             "serials that went with another line's units (sent [%5], differences [%6])")
+                             .arg(it.key(), N(e.value()), e.key(),
+                                  N(enviadosPorLote.value(e.key()) - suyosPorLote.value(e.key())),
+                                  Lista(l.enviado), Lista(l.faltante));
         }
         for (auto e = l.faltante.cbegin(); e != l.faltante.cend(); ++e) {
             const QString serie = e.key().section('|', 1);
@@ -253,15 +463,15 @@ QStringList Regla15(const Accion& a) {
             const QMap<QString, double> excesoPorLote = PorLote(l.exceso);
             for (auto e = excesoPorLote.cbegin(); e != excesoPorLote.cend(); ++e) {
                 if (e.key().isEmpty() || e.value() <= kCero) continue;
-                const double mas = std::max(
-                    0.0, recibidosPorLote.value(e.key()) - (una ? enviadosPorLote.value(e.key()) : 0.0));
+                const double mas =
+                    std::max(0.0, recibidosPorLote.value(e.key()) -
+                                      (l.deLaNota.size() == 1 ? enviadosPorLote.value(e.key()) : 0.0));
                 if (e.value() > mas + kCero)
                     rotas << QStringLiteral(
                                  "note line %1: %2 of lot %3 out of the differences deposit as received "
                                  "beyond the note, which sent [%4], the line took [%5]")
                                  .arg(it.key(), N(e.value()), e.key(), Lista(l.enviado), Lista(l.recibido));
             }
-            const QString articulo = it.key().section('|', 1, 1);
             for (auto e = l.exceso.cbegin(); e != l.exceso.cend(); ++e) {
                 const QString serie = e.key().section('|', 1);
                 if (serie.isEmpty() || e.value() <= kCero) continue;

@@ -413,8 +413,8 @@ static QStringList Regla2Entradas(const Accion& a) {
         a.Comprobante + "'";
     for (const auto& f : Lee("SELECT L.IDCOMPROBANTE, LTRIM(L.IdArticulo), LTRIM(L.IdUnidad), L.Cantidad, "
                              "L.Nro_Lote, L.Nro_Serie, "
-                             "ISNULL(A.USATALLE, 0), ISNULL(A.PERECEDERO, 0), ISNULL(A.USASERIE, 0) FROM "
-                             "V_MV_CPTEINSUMOS L JOIN "
+                             "ISNULL(A.USATALLE, 0), ISNULL(A.PERECEDERO, 0), ISNULL(A.USASERIE, 0), "
+                             "ISNULL(A.USALOTE, 0) FROM V_MV_CPTEINSUMOS L JOIN "
                              "V_MA_ARTICULOS A ON "
                              "A.IDARTICULO = L.IdArticulo WHERE L.TC = '  RM' AND L.IDCOMPROBANTE IN (" +
                              notas + ")")) {
@@ -425,8 +425,9 @@ static QStringList Regla2Entradas(const Accion& a) {
         const QString lotes = f[4].IsNull() ? QString() : f[4].ToText();
         const QString series = f[5].IsNull() ? QString() : f[5].ToText();
         if (!lotes.trimmed().isEmpty()) l.loteEnviado = true;
-        const QMap<QString, double> envia =
-            EnviadoPorLaNota(lotes, series, f[3].ToDouble(), l.talles, f[8].ToDouble() != 0);
+        // As the lot dialog shows the note's lists, whether or not the operator opened it.
+        const QMap<QString, double> envia = EnviadoComoLoMuestraElDialogo(
+            lotes, series, f[3].ToDouble(), l.talles, f[8].ToDouble() != 0, f[9].ToDouble() != 0);
         for (auto e = envia.cbegin(); e != envia.cend(); ++e) l.enviado[e.key()] += e.value();
     }
     for (const auto& f :
@@ -1166,7 +1167,8 @@ QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Fo
         con.Cantidad += it.value().Cantidad;
         con.Base += it.value().Base;
         if (!vacias(v) && vacias(con)) {
-            ++Excusas()[QStringLiteral("rule 9: boxes another program emptied at the question, moved as they are")];
+            ++Excusas()[QStringLiteral(
+                "rule 9: boxes another program emptied at the question, moved as they are")];
             vaciasAntes[it.key().section('|', 1)] += con.Cantidad;
         }
     }
