@@ -472,6 +472,15 @@ Accion RecibeRemitos(Dia& d) {
         }
         g.SetRow(r);
         g.SetCol(col::Cantidad);
+        // The entries the operator last gave the line: the dialog tells of no other left out.
+        QSet<QString> suyas;
+        if (lineaDe.contains(r)) {
+            const LineaDada& l = a.Lineas[static_cast<size_t>(lineaDe[r])];
+            if (l.Aceptada && l.DioListas)
+                for (const QString& x : Partes(l.Lotes) + Partes(l.Series))
+                    suyas.insert(x.trimmed().toUpper());
+        }
+        const qsizetype dichos = d.operador.Mensajes.size();
         const size_t entregas = lotes.entregas.size();
         const int fechas = d.operador.FechasPedidas;
         const qsizetype dadas = d.operador.FechasDadas.size();
@@ -480,6 +489,17 @@ Accion RecibeRemitos(Dia& d) {
         D.CampoValidaCelda(QStringLiteral("txtEdit1"), QStringLiteral("Cantidad"), valor);
         lotes.cancela = false;
         d.operador.CancelaFecha = false;
+        const QString kSobran = QStringLiteral("no se cargaron: ");
+        for (const QString& m : d.operador.Desde(dichos)) {
+            if (!m.contains(kSobran)) continue;
+            for (const QString& x : m.section(kSobran, 1).split(QStringLiteral(", ")))
+                if (!suyas.contains(x.trimmed().toUpper()))
+                    d.operador.Mensajes
+                        << QStringLiteral(
+                               "unexpected: the lot dialog of article %1 told %2 as left out, "
+                               "which the operator never gave the line")
+                               .arg(g.TextMatrix(r, col::Codigo).trimmed(), x);
+        }
         if (D.Estado.HuboError) return false;
         g.SetTextMatrix(r, col::Cantidad, valor);
         if (!lineaDe.contains(r)) {
