@@ -143,6 +143,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         v.LotesAnteriores = LotesAnteriores;
         v.SinSerie = SinSerie;
         v.AdmiteControlesTraidos = AdmiteControlesTraidos;
+        v.AnterioresDelOperador = AnterioresDelOperador;
         v.Deposito = Deposito;
         v.IdDeposito = IdDeposito;
         v.ArticuloDescripcion = ArticuloDescripcion;
