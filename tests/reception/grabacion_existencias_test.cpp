@@ -405,6 +405,7 @@ TEST_F(GrabacionExistencias, UnLoteUnidoAUnaSerieQueDosRemitosNombranVaConElla) 
         Frm_Mv_Ingresorio& f = PreparaVentana({kNota, kNota + 1}, true);
         TecleaRecibida(FilaDe(kNota, "102"), "0");
         TecleaRecibida(FilaDe(kNota + 1, "102"), "0");
+        prueba::GuardaCaptura(f, QStringLiteral("recepcion_lote_unido_a_una_serie_de_dos_remitos"));
         const QString numero = Numero();
         ASSERT_TRUE(GrabaConDiferencias(f, 2));
         EXPECT_EQ(Movimientos(numero, "IdComprobante_Origen, IdDeposito, NroLote, NroSerie, Cantidad"),

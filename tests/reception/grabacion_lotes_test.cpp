@@ -85,6 +85,7 @@ TEST_P(GrabacionLotes, CadaUnidadTomaLoQueSuLineaDice) {
     const long r = FilaDe(kNota, c.articulo);
     ASSERT_GT(r, 0);
     for (const Tecleo& t : c.tecleos) Teclea(r, t);
+    prueba::GuardaCaptura(f, QStringLiteral("recepcion_lotes_") + c.nombre);
     const controles::FlexGrid& g = *f.MSFlexGrid1;
     EXPECT_EQ(g.TextMatrix(r, col::NroLote), c.lotes);
     EXPECT_EQ(g.TextMatrix(r, col::NroSerie), c.series);
