@@ -959,7 +959,7 @@ TEST_P(SeparadorTecleado, SeRechazaYNadaSePierdeNiSeInventa) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, SeparadorTecleado,
     ::testing::Values(
-        // The walk of the issue: all twelve bottles under the lot typed, none left without one.
+        // A separator typed in the cell: all twelve bottles under the lot typed, none left without one.
         CasoSeparador{"vino_con_barra",
                       101,
                       "101",
