@@ -329,12 +329,24 @@ class DocumentoTransferencia : public QObject {
     static QString ViajeFinalizado(const QString& Viaje);
     static QString ViajeAnulado(const QString& Viaje);
     static QString ViajeCambiado(const QString& Viaje);
+    // ... and of one whose goods in the deposit it stands in another voucher moved since (no
+    // transfer on it: another program's row, say).
+    static QString ViajeConOtroTenido(const QString& Viaje, const QString& Deposito);
+    // ... and of one whose goods changed since the collector's files were made from it.
+    static QString ViajeCambiadoDesdeColectora(const QString& Viaje);
     // The transfers the chosen trip carries now, into `Transferencias`; false when the read failed.
     bool LeeTransferenciasEnViaje(const ViajeContinuado& Viaje, PasosConManejo& paso,
                                   std::vector<TransferenciaEnViaje>& Transferencias);
-    // What the continued trip carries, read as its lines are loaded (the detail, the collector's
-    // count): nothing when no trip's lines are in the grids.
-    void AnotaCargaDeViaje(const ViajeContinuado& Viaje, PasosConManejo& paso);
+    // What the trip holds now of the orders' goods in the deposit, into `Tenido` in the order of
+    // its groups; false when the read failed.
+    bool LeeTenidoEnViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes, const QString& Deposito,
+                          PasosConManejo& paso, std::vector<TenidoEnViaje>& Tenido);
+    // The orders of the chosen trip: those the list shows of the transfer that opened it.
+    QStringList OrdenesDelViaje() const;
+    // What the continued trip carries and holds (of `Ordenes`, in the origin deposit), read as its
+    // lines are loaded (the detail, the collector's count): nothing when no trip's lines are in the
+    // grids.
+    void AnotaCargaDeViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes, PasosConManejo& paso);
     // The save found the continued trip gone: the form is emptied for a new transfer, the trip list
     // read again without it.
     void OlvidaViajeAnulado();
@@ -489,11 +501,16 @@ class DocumentoTransferencia : public QObject {
     // a quantity with a fraction taking the fraction.
     std::map<long, ado::Currency> cantidadDeLotes_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
-    // What a continued trip carried when its lines were loaded: a save refuses, once, a trip
-    // another workstation has changed since (its lines no longer say what the trip holds).
+    // What a continued trip carried and held when its lines were loaded: a save refuses, once, a
+    // trip another workstation or another voucher has changed since (its lines no longer say what
+    // the trip holds).
     struct CargaDeViaje {
         ViajeContinuado Viaje;
         std::vector<TransferenciaEnViaje> Transferencias;
+        // What it held of its orders' goods in the deposit it was continued from.
+        QStringList Ordenes;
+        QString Deposito;
+        std::vector<TenidoEnViaje> Tenido;
     };
     std::optional<CargaDeViaje> cargaDeViaje_;
     // The save being made found its continued trip gone.

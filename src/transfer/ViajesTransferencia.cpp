@@ -9,6 +9,8 @@
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/SentenciasTransferencia.h"
 
+#include <algorithm>
+
 namespace transferencia {
 
 using Dovrant2::Utilidades;
@@ -172,6 +174,17 @@ QString DocumentoTransferencia::ViajeCambiado(const QString& Viaje) {
            "Cancele y vuelva a elegir el viaje para cargar lo que lleva ahora.";
 }
 
+QString DocumentoTransferencia::ViajeConOtroTenido(const QString& Viaje, const QString& Deposito) {
+    return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
+           " cambió desde que se cargó: otro comprobante movió mercadería de este viaje en el depósito " +
+           Deposito.trimmed() + ".\r\nCancele y vuelva a elegir el viaje para cargar lo que lleva ahora.";
+}
+
+QString DocumentoTransferencia::ViajeCambiadoDesdeColectora(const QString& Viaje) {
+    return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
+           " cambió desde que se hicieron los archivos de la Colectora: ya no lleva lo que dicen.";
+}
+
 bool DocumentoTransferencia::LeeTransferenciasEnViaje(const ViajeContinuado& Viaje, PasosConManejo& paso,
                                                       std::vector<TransferenciaEnViaje>& Transferencias) {
     return paso([&] {
@@ -185,11 +198,53 @@ bool DocumentoTransferencia::LeeTransferenciasEnViaje(const ViajeContinuado& Via
     });
 }
 
-void DocumentoTransferencia::AnotaCargaDeViaje(const ViajeContinuado& Viaje, PasosConManejo& paso) {
+bool DocumentoTransferencia::LeeTenidoEnViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes,
+                                              const QString& Deposito, PasosConManejo& paso,
+                                              std::vector<TenidoEnViaje>& Tenido) {
+    Tenido.clear();
+    if (Ordenes.isEmpty()) return true;
+    return paso([&] {
+        Tenido.clear();
+        ado::Recordset rs;
+        Abre(ConsultaTenidoEnViaje(Ordenes, Deposito, Viaje), rs);
+        for (; !rs.BOF() && !rs.EOF(); rs.MoveNext()) {
+            const ado::Variant ud = rs(QStringLiteral("CANTIDADUD")).Value();
+            Tenido.push_back(
+                {Valor(rs, "ORDEN"), Valor(rs, "IDARTICULO"), Valor(rs, "IDUNIDAD"), Valor(rs, "NROLOTE"),
+                 Valor(rs, "NROSERIE"), Utilidades::TextoAMoneda(Valor(rs, "CANTIDAD")),
+                 ud.IsNull() || ud.IsEmpty()
+                     ? std::nullopt
+                     : std::optional<ado::Currency>(Utilidades::TextoAMoneda(Utilidades::CampoATexto(ud)))});
+        }
+        gDB->CierraRecordset(rs);
+        // In the order of their groups as the database compares them, whatever order it gave.
+        const auto clave = [](const TenidoEnViaje& t) {
+            return QStringList{t.Orden, t.Articulo, t.Unidad, t.Lote, t.Serie}
+                .join(QLatin1Char('\n'))
+                .toCaseFolded();
+        };
+        std::sort(Tenido.begin(), Tenido.end(),
+                  [&](const TenidoEnViaje& a, const TenidoEnViaje& b) { return clave(a) < clave(b); });
+    });
+}
+
+QStringList DocumentoTransferencia::OrdenesDelViaje() const {
+    QStringList ordenes;
+    for (int i = 0; i < LvwOC.Filas(); ++i) {
+        const auto& textos = LvwOC.At(i).Textos;
+        if (textos.size() > 2 && !ordenes.contains(textos[2], Qt::CaseInsensitive)) ordenes << textos[2];
+    }
+    return ordenes;
+}
+
+void DocumentoTransferencia::AnotaCargaDeViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes,
+                                               PasosConManejo& paso) {
     cargaDeViaje_.reset();
     // Read before the lines are: what the lines say is never newer than what the save compares with.
-    CargaDeViaje carga{Viaje, {}};
-    if (LeeTransferenciasEnViaje(Viaje, paso, carga.Transferencias)) cargaDeViaje_ = std::move(carga);
+    CargaDeViaje carga{Viaje, {}, Ordenes, Texto(QStringLiteral("IDDEPOSITOORIGEN")), {}};
+    if (LeeTransferenciasEnViaje(Viaje, paso, carga.Transferencias) &&
+        LeeTenidoEnViaje(Viaje, carga.Ordenes, carga.Deposito, paso, carga.Tenido))
+        cargaDeViaje_ = std::move(carga);
 }
 
 void DocumentoTransferencia::OlvidaViajeAnulado() {
