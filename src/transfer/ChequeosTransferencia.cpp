@@ -89,8 +89,10 @@ bool DocumentoTransferencia::Datosvalidos() {
                 return rechaza(QStringLiteral("No se pudo leer lo que lleva el viaje."));
             if (ahora != cargaDeViaje_->Transferencias) return rechaza(ViajeCambiado(viaje) + noSeGrabo);
             std::vector<TenidoEnViaje> tenido;
-            if (!LeeTenidoEnViaje(cargaDeViaje_->Viaje, cargaDeViaje_->Ordenes, cargaDeViaje_->Deposito, paso,
-                                  tenido))
+            Existencias tiene;
+            if (!cargaDeViaje_->Ordenes.isEmpty() &&
+                !tiene.Lee(cargaDeViaje_->Ordenes, cargaDeViaje_->Deposito, &cargaDeViaje_->Viaje, paso,
+                           &tenido))
                 return rechaza(QStringLiteral("No se pudo leer lo que lleva el viaje."));
             if (tenido != cargaDeViaje_->Tenido)
                 return rechaza(ViajeConOtroTenido(viaje, cargaDeViaje_->Deposito) + noSeGrabo);

@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <map>
+#include <utility>
 
 namespace transferencia {
 
@@ -540,32 +541,33 @@ void DocumentoTransferencia::cmdImportar_Click() {
         return;
     }
 
-    // A continued trip's files say what it held when they were made, line by line (what each line
-    // had to move, beside the count): where it holds otherwise now (another workstation continued
-    // it, another voucher took its goods), no figure on the counted lines could be saved. Said
-    // once, nothing taken from the files; the trip's lines are loaded as they stand, for the
-    // operator to count again or type what it holds.
+    // The counted lines of a continued trip are its lines: what it carries now is what they are
+    // compared with, and what it holds of their orders as read here. Its files say what it held
+    // when they were made, line by line (what each line had to move, beside the count): where it
+    // holds otherwise now (another workstation continued it, another voucher took its goods), no
+    // figure on the counted lines could be saved. Said once, nothing taken from the files; the
+    // trip's lines are loaded as they stand, for the operator to count again or type what it holds.
     // (Lines of orders the trip does not carry were made from no file of it: their own checks judge
     // them.)
-    QStringList ordenes;
-    std::vector<const LineaImportada*> delViaje;
+    std::optional<CargaDeViaje> carga;
     if (ModoViaje()) {
+        QStringList ordenes;
+        std::vector<const LineaImportada*> delViaje;
         const QStringList suyas = OrdenesDelViaje();
         for (const LineaImportada& l : lineas) {
             if (!suyas.contains(l.orden, Qt::CaseInsensitive)) continue;
             delViaje.push_back(&l);
             if (!ordenes.contains(l.orden, Qt::CaseInsensitive)) ordenes << l.orden;
         }
-    }
-    if (!delViaje.empty()) {
         PasosConManejo lee(puerto_.ManejoColectora());
         ViajeContinuado viaje;
+        if (!lee([&] { viaje = ViajeElegido(); })) return;
+        AnotaCargaDeViaje(viaje, ordenes, lee);
+        carga = std::exchange(cargaDeViaje_, std::nullopt);
         Existencias ahora;
-        if (!lee([&] { viaje = ViajeElegido(); }) ||
-            !ahora.Lee(ordenes, Texto(QStringLiteral("IDDEPOSITOORIGEN")), &viaje, lee))
-            return;
+        if (!carga || !ahora.Lee(ordenes, carga->Deposito, &viaje, lee, &carga->Tenido)) return;
         if (const QString cambio = LineaQueElViajeNoLleva(delViaje, ahora); !cambio.isEmpty()) {
-            MsgBox(ViajeCambiadoDesdeColectora(TextoCmbLista().mid(3, 13)) + "\r\n" + cambio +
+            MsgBox(ViajeCambiadoDesdeColectora(viaje.Viaje) + "\r\n" + cambio +
                        QStringLiteral("\r\nNo se importó la información de la Colectora: se cargó lo que el "
                                       "viaje lleva ahora."),
                    operador::vbInformation, kAvisoUsuario);
@@ -591,12 +593,7 @@ void DocumentoTransferencia::cmdImportar_Click() {
         Ctl.SSTab1Habilitada[0] = false;
     });
     llena([&] { EncolumnarGrillas(); });
-    // The counted lines of a continued trip are its lines: what it carries now is what they are
-    // compared with.
-    if (ModoViaje()) {
-        ViajeContinuado viaje;
-        if (llena([&] { viaje = ViajeElegido(); })) AnotaCargaDeViaje(viaje, OrdenesDelViaje(), llena);
-    }
+    cargaDeViaje_ = std::move(carga);
 
     QString anterior;
     std::vector<std::pair<long, Currency>> convertidas;

@@ -210,7 +210,10 @@ void DocumentoTransferencia::CargarDetalleComprobantes() {
     {
         // The grids are shown once they are full.
         const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
-        if (!ordenes.isEmpty()) LeeDisponibles(carga, ordenes, paso);
+        // What the trip holds is kept as the lines read it.
+        if (!ordenes.isEmpty())
+            LeeDisponibles(carga, ordenes, paso,
+                           carga.Viaje && cargaDeViaje_ ? &cargaDeViaje_->Tenido : nullptr);
         for (const QString& orden : ordenes) {
             if (paso.Salio()) break;
             carga.IdOC = orden;

@@ -337,15 +337,12 @@ class DocumentoTransferencia : public QObject {
     // The transfers the chosen trip carries now, into `Transferencias`; false when the read failed.
     bool LeeTransferenciasEnViaje(const ViajeContinuado& Viaje, PasosConManejo& paso,
                                   std::vector<TransferenciaEnViaje>& Transferencias);
-    // What the trip holds now of the orders' goods in the deposit, into `Tenido` in the order of
-    // its groups; false when the read failed.
-    bool LeeTenidoEnViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes, const QString& Deposito,
-                          PasosConManejo& paso, std::vector<TenidoEnViaje>& Tenido);
     // The orders of the chosen trip: those the list shows of the transfer that opened it.
     QStringList OrdenesDelViaje() const;
-    // What the continued trip carries and holds (of `Ordenes`, in the origin deposit), read as its
-    // lines are loaded (the detail, the collector's count): nothing when no trip's lines are in the
-    // grids.
+    // What the continued trip carries, read as its lines are loaded (the detail, the collector's
+    // count), and of which orders, in the origin deposit, what it holds is to be kept: the read the
+    // lines are judged by fills it in (`CargaDeViaje::Tenido`). Nothing when no trip's lines are in
+    // the grids.
     void AnotaCargaDeViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes, PasosConManejo& paso);
     // The save found the continued trip gone: the form is emptied for a new transfer, the trip list
     // read again without it.
@@ -384,7 +381,8 @@ class DocumentoTransferencia : public QObject {
     // One order's rows into both grids; false when the error dialog said to leave.
     bool CargaOrdenEnGrillas(CargaOrden& Carga, PasosConManejo& paso);
     // What the origin deposit holds of the chosen orders' goods, read once for the load.
-    bool LeeDisponibles(CargaOrden& Carga, const QStringList& Ordenes, PasosConManejo& paso);
+    bool LeeDisponibles(CargaOrden& Carga, const QStringList& Ordenes, PasosConManejo& paso,
+                        std::vector<TenidoEnViaje>* Tenido = nullptr);
     // What the article lines of an order need, read once for the order.
     bool LeeOrden(CargaOrden& Carga, PasosConManejo& paso);
     // The article row of a line of the order (per-order grid), and the line offered to the

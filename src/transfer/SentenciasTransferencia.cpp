@@ -182,15 +182,6 @@ QString CompruebaViajeSinCambios(const QString& Viaje, const QString& Transferen
            ") T) X WHERE X.TODAS <> " + cuantas + " OR X.IGUALES <> " + cuantas + ")" + Detiene(Mensaje);
 }
 
-bool TenidoEnViaje::operator==(const TenidoEnViaje& o) const {
-    const auto igual = [](const QString& a, const QString& b) {
-        return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-    };
-    return igual(Orden, o.Orden) && igual(Articulo, o.Articulo) && igual(Unidad, o.Unidad) &&
-           igual(Lote, o.Lote) && igual(Serie, o.Serie) && Cantidad == o.Cantidad &&
-           CantidadUd == o.CantidadUd;
-}
-
 namespace {
 
 // The orders of one statement: a few hundred, as the detail reads them.
@@ -213,12 +204,6 @@ QString TablaDeTenido(const QStringList& Ordenes, const QString& Deposito, const
 }
 
 }  // namespace
-
-QString ConsultaTenidoEnViaje(const QStringList& Ordenes, const QString& Deposito,
-                              const ViajeContinuado& Viaje) {
-    return "SELECT H.* FROM " + TablaDeTenido(Ordenes, Deposito, Viaje, QString()) +
-           " ORDER BY H.ORDEN, H.IDARTICULO, H.IDUNIDAD, H.NROLOTE, H.NROSERIE";
-}
 
 QStringList CompruebaTenidoEnViaje(const QStringList& Ordenes, const QString& Deposito,
                                    const ViajeContinuado& Viaje, const std::vector<TenidoEnViaje>& Tenido,

@@ -3,12 +3,10 @@
 // helper; voucher types and deposits are right-aligned to 4 characters, as they are stored; reads
 // that a form takes "the first row" of are ordered, so that the same data always gives the same row.
 #include "db/Literales.h"
-#include "outside/ado/Variant.h"
 #include "transfer/Existencias.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 namespace transferencia {
@@ -74,25 +72,8 @@ QString ConsultaTransferenciasEnViaje(const QString& Viaje, const QString& Trans
 // transfer on it since its lines were loaded).
 QString CompruebaViajeSinCambios(const QString& Viaje, const QString& Transferencia,
                                  const std::vector<TransferenciaEnViaje>& Cargadas, const QString& Mensaje);
-// What a continued trip holds of one group where it stands, as the detail reads it (never more
-// than the deposit holds there; nothing below zero): the order, article, unit, lot and serial as
-// that reading gives them, the quantity and the base units (none: unknown). Letter case and the
-// blanks around them aside, as the database compares them.
-struct TenidoEnViaje {
-    QString Orden;
-    QString Articulo;
-    QString Unidad;
-    QString Lote;
-    QString Serie;
-    ado::Currency Cantidad;
-    std::optional<ado::Currency> CantidadUd;
-    bool operator==(const TenidoEnViaje& o) const;
-};
-// The groups of the orders' goods (`Ordenes`) the trip holds something of in the deposit (a code as
-// typed): ORDEN, IDARTICULO, IDUNIDAD, NROLOTE, NROSERIE, CANTIDAD, CANTIDADUD.
-QString ConsultaTenidoEnViaje(const QStringList& Ordenes, const QString& Deposito,
-                              const ViajeContinuado& Viaje);
-// Inside the save's transaction, the same read with the rows locked: the batch stops with `Mensaje`
+// Inside the save's transaction, what the trip holds of the orders' goods (`Ordenes`) in the deposit
+// (a code as typed), read as the detail reads it with the rows locked: the batch stops with `Mensaje`
 // when the trip no longer holds exactly `Tenido` there (another voucher took goods of it, or brought
 // them back, since its lines were loaded). One statement for every few hundred orders.
 QStringList CompruebaTenidoEnViaje(const QStringList& Ordenes, const QString& Deposito,

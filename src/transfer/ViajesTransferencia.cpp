@@ -9,8 +9,6 @@
 #include "transfer/DocumentoTransferencia.h"
 #include "transfer/SentenciasTransferencia.h"
 
-#include <algorithm>
-
 namespace transferencia {
 
 using Dovrant2::Utilidades;
@@ -198,36 +196,6 @@ bool DocumentoTransferencia::LeeTransferenciasEnViaje(const ViajeContinuado& Via
     });
 }
 
-bool DocumentoTransferencia::LeeTenidoEnViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes,
-                                              const QString& Deposito, PasosConManejo& paso,
-                                              std::vector<TenidoEnViaje>& Tenido) {
-    Tenido.clear();
-    if (Ordenes.isEmpty()) return true;
-    return paso([&] {
-        Tenido.clear();
-        ado::Recordset rs;
-        Abre(ConsultaTenidoEnViaje(Ordenes, Deposito, Viaje), rs);
-        for (; !rs.BOF() && !rs.EOF(); rs.MoveNext()) {
-            const ado::Variant ud = rs(QStringLiteral("CANTIDADUD")).Value();
-            Tenido.push_back(
-                {Valor(rs, "ORDEN"), Valor(rs, "IDARTICULO"), Valor(rs, "IDUNIDAD"), Valor(rs, "NROLOTE"),
-                 Valor(rs, "NROSERIE"), Utilidades::TextoAMoneda(Valor(rs, "CANTIDAD")),
-                 ud.IsNull() || ud.IsEmpty()
-                     ? std::nullopt
-                     : std::optional<ado::Currency>(Utilidades::TextoAMoneda(Utilidades::CampoATexto(ud)))});
-        }
-        gDB->CierraRecordset(rs);
-        // In the order of their groups as the database compares them, whatever order it gave.
-        const auto clave = [](const TenidoEnViaje& t) {
-            return QStringList{t.Orden, t.Articulo, t.Unidad, t.Lote, t.Serie}
-                .join(QLatin1Char('\n'))
-                .toCaseFolded();
-        };
-        std::sort(Tenido.begin(), Tenido.end(),
-                  [&](const TenidoEnViaje& a, const TenidoEnViaje& b) { return clave(a) < clave(b); });
-    });
-}
-
 QStringList DocumentoTransferencia::OrdenesDelViaje() const {
     QStringList ordenes;
     for (int i = 0; i < LvwOC.Filas(); ++i) {
@@ -242,9 +210,7 @@ void DocumentoTransferencia::AnotaCargaDeViaje(const ViajeContinuado& Viaje, con
     cargaDeViaje_.reset();
     // Read before the lines are: what the lines say is never newer than what the save compares with.
     CargaDeViaje carga{Viaje, {}, Ordenes, Texto(QStringLiteral("IDDEPOSITOORIGEN")), {}};
-    if (LeeTransferenciasEnViaje(Viaje, paso, carga.Transferencias) &&
-        LeeTenidoEnViaje(Viaje, carga.Ordenes, carga.Deposito, paso, carga.Tenido))
-        cargaDeViaje_ = std::move(carga);
+    if (LeeTransferenciasEnViaje(Viaje, paso, carga.Transferencias)) cargaDeViaje_ = std::move(carga);
 }
 
 void DocumentoTransferencia::OlvidaViajeAnulado() {
