@@ -745,16 +745,21 @@ QString EscribeEnElViaje(Dia& d, Accion& a) {
             "IDCOMPROBANTE_ORIGEN = '" +
             a.Viaje + "' ORDER BY Id");
     const QString abrio = abre.empty() ? QString() : abre[0][0].ToText();
-    const Filas g = Lee(
-        "SELECT S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, MIN(LTRIM(RTRIM(S.NroLote))), "
-        "SUM(S.Cantidad), SUM(S.CantidadUD), MIN(S.IdUnidadBase), COUNT(S.CantidadUD) - COUNT(*) FROM "
-        "V_MV_STOCK S WHERE S.Anulado = 0 AND S.IdDeposito = '" +
-        dep +
-        "' AND S.Tc_Origen = '  OC' AND S.IdComprobante_Origen IN (SELECT T.IdComprobante_Origen FROM "
-        "V_MV_STOCK T WHERE T.Anulado = 0 AND T.TC = '  TR' AND T.IdDeposito = '" +
-        dep + "' AND (T.IdComprobante = '" + abrio + "' OR T.IDVIAJE = '" + a.Viaje +
-        "')) GROUP BY S.IdComprobante_Origen, S.IdArticulo, S.IdUnidad, UPPER(LTRIM(RTRIM(ISNULL(S.NroLote, "
-        "'')))) HAVING MAX(LTRIM(RTRIM(ISNULL(S.NroSerie, '')))) = '' AND SUM(S.Cantidad) >= 1");
+    // Each group's base units as the day reads them (a row's CantidadUD 0 is its quantity converted):
+    // a group whose units are known and add up to nothing (boxes left without their units) has no
+    // box another program could take without leaving its units below zero.
+    const QString sinBase = QStringLiteral("SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END)");
+    const Filas g =
+        Lee("SELECT B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, MIN(LTRIM(RTRIM(B.NroLote))), "
+            "SUM(B.Cantidad), SUM(B.BASEUD), MIN(B.IdUnidadBase), " +
+            sinBase + " FROM " +
+            ConBase("S.Anulado = 0 AND S.IdDeposito = '" + dep +
+                    "' AND S.Tc_Origen = '  OC' AND S.IdComprobante_Origen IN (SELECT T.IdComprobante_Origen "
+                    "FROM V_MV_STOCK T WHERE T.Anulado = 0 AND T.TC = '  TR' AND T.IdDeposito = '" +
+                    dep + "' AND (T.IdComprobante = '" + abrio + "' OR T.IDVIAJE = '" + a.Viaje + "'))") +
+            " GROUP BY B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, UPPER(LTRIM(RTRIM(ISNULL(B.NroLote, "
+            "'')))) HAVING MAX(LTRIM(RTRIM(ISNULL(B.NroSerie, '')))) = '' AND SUM(B.Cantidad) >= 1 AND (" +
+            sinBase + " > 0 OR ROUND(SUM(B.BASEUD), 4) > 0)");
     if (g.empty()) return QString();
     const auto& f = d.Uno(g);
     const double tiene = f[4].ToDouble();
@@ -763,9 +768,11 @@ QString EscribeEnElViaje(Dia& d, Accion& a) {
     const double cantidad = trae ? cuantas : -cuantas;
     // Its base units as the group's own rows hold them, a box for a box.
     const QString base =
-        f[7].ToDouble() != 0 || f[5].IsNull()
+        f[7].ToDouble() > 0 || f[5].IsNull()
             ? QStringLiteral("NULL")
             : QString::number(std::round(f[5].ToDouble() / tiene * cantidad * 10000) / 10000, 'f', 4);
+    // Units too few to share out at the column's decimals: a 0 would read as the boxes' own units.
+    if (base != QLatin1String("NULL") && base.toDouble() == 0) return QString();
     const QMap<QString, TenidoDelDia> antes = LoQueTieneElViaje(a.Viaje, a.DepositoViaje);
     // Written as a race is: the rules know another program's rows by it.
     const QString numero = QStringLiteral("0008%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
