@@ -56,6 +56,11 @@ GO
 CREATE INDEX IX_V_MV_STOCK_ORIGEN ON dbo.V_MV_STOCK (Tc_Origen, IdComprobante_Origen, IdDeposito)
 GO
 
+-- The transfers a trip carries, found by the trip: those made on it after the one that opened it
+-- name it in IDVIAJE. A continued trip's load and save read them, and so does its annulment.
+CREATE INDEX IX_V_MV_STOCK_VIAJE ON dbo.V_MV_STOCK (IDVIAJE, TC, IdComprobante)
+GO
+
 -- The stock of a deposit still tied to the purchase order that brought it in: the movements whose
 -- origin is the order, summed per deposit, supplier, article, unit and lot. A purchase reception
 -- puts the order's goods into a deposit; each transfer takes them out of one deposit and into

@@ -67,8 +67,8 @@ bool DocumentoTransferencia::CargaOrden::BuscaEquivalencia(const QString& IdArti
 }
 
 bool DocumentoTransferencia::LeeDisponibles(CargaOrden& Carga, const QStringList& Ordenes,
-                                            PasosConManejo& paso) {
-    return existencias_.Lee(Ordenes, Carga.Origen, Carga.Viaje ? &Carga.Continuado : nullptr, paso);
+                                            PasosConManejo& paso, std::vector<TenidoEnViaje>* Tenido) {
+    return existencias_.Lee(Ordenes, Carga.Origen, Carga.Viaje ? &Carga.Continuado : nullptr, paso, Tenido);
 }
 
 bool DocumentoTransferencia::LeeOrden(CargaOrden& Carga, PasosConManejo& paso) {

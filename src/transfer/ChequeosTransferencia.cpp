@@ -68,9 +68,10 @@ bool DocumentoTransferencia::Datosvalidos() {
     };
 
     // A continued trip another workstation annulled (the transfer that made it) or finished since it
-    // was chosen takes no further transfer; one it moved goods of since its lines were loaded is
-    // loaded again first: its lines no longer say what it holds. Said once, before any line is
-    // looked at: no figure typed on such a line could be saved.
+    // was chosen takes no further transfer; one it moved goods of since its lines were loaded, or
+    // whose goods another voucher took (or brought back) where it stands, is loaded again first: its
+    // lines no longer say what it holds. Said once, before any line is looked at: no figure typed on
+    // such a line could be saved.
     if (ModoViaje()) {
         const QString viaje = TextoCmbLista().mid(3, 13);
         const QString noSeGrabo = QStringLiteral("\r\nNo se grabó la transferencia.");
@@ -87,6 +88,14 @@ bool DocumentoTransferencia::Datosvalidos() {
             if (!LeeTransferenciasEnViaje(cargaDeViaje_->Viaje, paso, ahora))
                 return rechaza(QStringLiteral("No se pudo leer lo que lleva el viaje."));
             if (ahora != cargaDeViaje_->Transferencias) return rechaza(ViajeCambiado(viaje) + noSeGrabo);
+            std::vector<TenidoEnViaje> tenido;
+            Existencias tiene;
+            if (!cargaDeViaje_->Ordenes.isEmpty() &&
+                !tiene.Lee(cargaDeViaje_->Ordenes, cargaDeViaje_->Deposito, &cargaDeViaje_->Viaje, paso,
+                           &tenido))
+                return rechaza(QStringLiteral("No se pudo leer lo que lleva el viaje."));
+            if (tenido != cargaDeViaje_->Tenido)
+                return rechaza(ViajeConOtroTenido(viaje, cargaDeViaje_->Deposito) + noSeGrabo);
         }
     }
     // Nothing the save would write may be cut or changed on the way.

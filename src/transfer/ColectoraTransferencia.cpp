@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <map>
+#include <utility>
 
 namespace transferencia {
 
@@ -377,6 +378,23 @@ QString LeeImportacion(const QString& Cabecera, const QString& Detalle, const Re
     });
 }
 
+// The first line whose figure (what it had to move when the files were made) a continued trip no
+// longer holds, as its load would show it (`Ahora`, what the trip holds now): told to the operator;
+// empty when every line's still stands.
+QString LineaQueElViajeNoLleva(const std::vector<const LineaImportada*>& Lineas, const Existencias& Ahora) {
+    for (const LineaImportada* linea : Lineas) {
+        const LineaImportada& l = *linea;
+        const Currency tiene = Ahora.Total(l.orden, l.idArticulo, l.idUnidad);
+        if (tiene == l.cantidad) continue;
+        return QStringLiteral(
+                   "Orden de Compra %1, artículo %2 - %3: los archivos dicen %4 %5, y el viaje lleva ahora "
+                   "%6 %5.")
+            .arg(l.orden, l.idArticulo, l.descripcion, detalle::TextoDeCantidad(l.cantidad), l.idUnidad,
+                 detalle::TextoDeCantidad(tiene));
+    }
+    return QString();
+}
+
 // The article row of a line in the per-order grid, under its order's header row; its number.
 long FilaImportada(FlexGrid& g, const LineaImportada& l, QString& Anterior) {
     if (!Iguales(l.orden, Anterior))
@@ -523,6 +541,42 @@ void DocumentoTransferencia::cmdImportar_Click() {
         return;
     }
 
+    // The counted lines of a continued trip are its lines: what it carries now is what they are
+    // compared with, and what it holds of their orders as read here. Its files say what it held
+    // when they were made, line by line (what each line had to move, beside the count): where it
+    // holds otherwise now (another workstation continued it, another voucher took its goods), no
+    // figure on the counted lines could be saved. Said once, nothing taken from the files; the
+    // trip's lines are loaded as they stand, for the operator to count again or type what it holds.
+    // (Lines of orders the trip does not carry were made from no file of it: their own checks judge
+    // them.)
+    std::optional<CargaDeViaje> carga;
+    if (ModoViaje()) {
+        QStringList ordenes;
+        std::vector<const LineaImportada*> delViaje;
+        const QStringList suyas = OrdenesDelViaje();
+        for (const LineaImportada& l : lineas) {
+            if (!suyas.contains(l.orden, Qt::CaseInsensitive)) continue;
+            delViaje.push_back(&l);
+            if (!ordenes.contains(l.orden, Qt::CaseInsensitive)) ordenes << l.orden;
+        }
+        PasosConManejo lee(puerto_.ManejoColectora());
+        ViajeContinuado viaje;
+        if (!lee([&] { viaje = ViajeElegido(); })) return;
+        AnotaCargaDeViaje(viaje, ordenes, lee);
+        carga = std::exchange(cargaDeViaje_, std::nullopt);
+        Existencias ahora;
+        if (!carga || !ahora.Lee(ordenes, carga->Deposito, &viaje, lee, &carga->Tenido)) return;
+        if (const QString cambio = LineaQueElViajeNoLleva(delViaje, ahora); !cambio.isEmpty()) {
+            MsgBox(ViajeCambiadoDesdeColectora(viaje.Viaje) + "\r\n" + cambio +
+                       QStringLiteral("\r\nNo se importó la información de la Colectora: se cargó lo que el "
+                                      "viaje lleva ahora."),
+                   operador::vbInformation, kAvisoUsuario);
+            enCurso.Termina();
+            SSTab1_Click(1);
+            return;
+        }
+    }
+
     // The import state: the header, the list and its loads out of reach, the grids laid out afresh
     // on the detail tab (no stored transfer is loaded only to be thrown away). The counted lines
     // are a transfer to make, not a stored one to view: a view shown before is over, the states
@@ -539,12 +593,7 @@ void DocumentoTransferencia::cmdImportar_Click() {
         Ctl.SSTab1Habilitada[0] = false;
     });
     llena([&] { EncolumnarGrillas(); });
-    // The counted lines of a continued trip are its lines: what it carries now is what they are
-    // compared with.
-    if (ModoViaje()) {
-        ViajeContinuado viaje;
-        if (llena([&] { viaje = ViajeElegido(); })) AnotaCargaDeViaje(viaje, llena);
-    }
+    cargaDeViaje_ = std::move(carga);
 
     QString anterior;
     std::vector<std::pair<long, Currency>> convertidas;

@@ -200,17 +200,20 @@ void DocumentoTransferencia::CargarDetalleComprobantes() {
         if (!cuenta.trimmed().isEmpty()) carga.Cuenta = cuenta;
         if (carga.Viaje) carga.Continuado = ViajeElegido();
     });
-    if (carga.Viaje) AnotaCargaDeViaje(carga.Continuado, paso);
+    // The chosen orders, as the list holds them when the load starts.
+    QStringList ordenes;
+    paso([&] {
+        for (int i = 0; i < LvwOC.Filas(); ++i)
+            if (carga.Viaje || LvwOC.At(i).Marcada) ordenes << LvwOC.At(i).Textos.at(2);
+    });
+    if (carga.Viaje) AnotaCargaDeViaje(carga.Continuado, ordenes, paso);
     {
         // The grids are shown once they are full.
         const controles::SinRedibujar sinRedibujar{&MSFlexGrid1, &MSFlexGrid2};
-        // The chosen orders, as the list holds them when the load starts.
-        QStringList ordenes;
-        paso([&] {
-            for (int i = 0; i < LvwOC.Filas(); ++i)
-                if (carga.Viaje || LvwOC.At(i).Marcada) ordenes << LvwOC.At(i).Textos.at(2);
-        });
-        if (!ordenes.isEmpty()) LeeDisponibles(carga, ordenes, paso);
+        // What the trip holds is kept as the lines read it.
+        if (!ordenes.isEmpty())
+            LeeDisponibles(carga, ordenes, paso,
+                           carga.Viaje && cargaDeViaje_ ? &cargaDeViaje_->Tenido : nullptr);
         for (const QString& orden : ordenes) {
             if (paso.Salio()) break;
             carga.IdOC = orden;

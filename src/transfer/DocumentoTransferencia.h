@@ -329,12 +329,21 @@ class DocumentoTransferencia : public QObject {
     static QString ViajeFinalizado(const QString& Viaje);
     static QString ViajeAnulado(const QString& Viaje);
     static QString ViajeCambiado(const QString& Viaje);
+    // ... and of one whose goods in the deposit it stands in another voucher moved since (no
+    // transfer on it: another program's row, say).
+    static QString ViajeConOtroTenido(const QString& Viaje, const QString& Deposito);
+    // ... and of one whose goods changed since the collector's files were made from it.
+    static QString ViajeCambiadoDesdeColectora(const QString& Viaje);
     // The transfers the chosen trip carries now, into `Transferencias`; false when the read failed.
     bool LeeTransferenciasEnViaje(const ViajeContinuado& Viaje, PasosConManejo& paso,
                                   std::vector<TransferenciaEnViaje>& Transferencias);
+    // The orders of the chosen trip: those the list shows of the transfer that opened it.
+    QStringList OrdenesDelViaje() const;
     // What the continued trip carries, read as its lines are loaded (the detail, the collector's
-    // count): nothing when no trip's lines are in the grids.
-    void AnotaCargaDeViaje(const ViajeContinuado& Viaje, PasosConManejo& paso);
+    // count), and of which orders, in the origin deposit, what it holds is to be kept: the read the
+    // lines are judged by fills it in (`CargaDeViaje::Tenido`). Nothing when no trip's lines are in
+    // the grids.
+    void AnotaCargaDeViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes, PasosConManejo& paso);
     // The save found the continued trip gone: the form is emptied for a new transfer, the trip list
     // read again without it.
     void OlvidaViajeAnulado();
@@ -372,7 +381,8 @@ class DocumentoTransferencia : public QObject {
     // One order's rows into both grids; false when the error dialog said to leave.
     bool CargaOrdenEnGrillas(CargaOrden& Carga, PasosConManejo& paso);
     // What the origin deposit holds of the chosen orders' goods, read once for the load.
-    bool LeeDisponibles(CargaOrden& Carga, const QStringList& Ordenes, PasosConManejo& paso);
+    bool LeeDisponibles(CargaOrden& Carga, const QStringList& Ordenes, PasosConManejo& paso,
+                        std::vector<TenidoEnViaje>* Tenido = nullptr);
     // What the article lines of an order need, read once for the order.
     bool LeeOrden(CargaOrden& Carga, PasosConManejo& paso);
     // The article row of a line of the order (per-order grid), and the line offered to the
@@ -489,11 +499,16 @@ class DocumentoTransferencia : public QObject {
     // a quantity with a fraction taking the fraction.
     std::map<long, ado::Currency> cantidadDeLotes_;
     std::unique_ptr<ClsCmnCptes> cmnCptes_;
-    // What a continued trip carried when its lines were loaded: a save refuses, once, a trip
-    // another workstation has changed since (its lines no longer say what the trip holds).
+    // What a continued trip carried and held when its lines were loaded: a save refuses, once, a
+    // trip another workstation or another voucher has changed since (its lines no longer say what
+    // the trip holds).
     struct CargaDeViaje {
         ViajeContinuado Viaje;
         std::vector<TransferenciaEnViaje> Transferencias;
+        // What it held of its orders' goods in the deposit it was continued from.
+        QStringList Ordenes;
+        QString Deposito;
+        std::vector<TenidoEnViaje> Tenido;
     };
     std::optional<CargaDeViaje> cargaDeViaje_;
     // The save being made found its continued trip gone.

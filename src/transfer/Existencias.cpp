@@ -31,9 +31,16 @@ QString Existencias::Clave(const QString& Orden, const QString& Articulo, const 
     return Llave(Orden) + u'\n' + Llave(Articulo) + u'\n' + Llave(Unidad);
 }
 
+bool TenidoEnViaje::operator==(const TenidoEnViaje& o) const {
+    return Llave(Orden) == Llave(o.Orden) && Llave(Articulo) == Llave(o.Articulo) &&
+           Llave(Unidad) == Llave(o.Unidad) && Llave(Lote) == Llave(o.Lote) &&
+           Llave(Serie) == Llave(o.Serie) && Cantidad == o.Cantidad && CantidadUd == o.CantidadUd;
+}
+
 bool Existencias::Lee(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
-                      PasosConManejo& paso) {
+                      PasosConManejo& paso, std::vector<TenidoEnViaje>* Tenido) {
     Limpia();
+    if (Tenido) Tenido->clear();
     ado::Recordset rs;
     for (qsizetype desde = 0; desde < Ordenes.size(); desde += kOrdenesPorLectura) {
         QString sql = SelectExistencias(Ordenes.mid(desde, kOrdenesPorLectura), Deposito, Viaje) +
@@ -44,14 +51,32 @@ bool Existencias::Lee(const QStringList& Ordenes, const QString& Deposito, const
             !detalle::RecorreFilas(paso, rs, [&] {
                 const ado::Variant enBase = rs(QStringLiteral("DISPONIBLEUD")).Value();
                 const bool sinBase = enBase.IsNull() || enBase.IsEmpty();
+                const Entrada e{
+                    TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "NROSERIE").trimmed(),
+                    Utilidades::TextoAMoneda(TextoDe(rs, "DISPONIBLE")),
+                    sinBase ? Currency() : Utilidades::TextoAMoneda(Utilidades::CampoATexto(enBase)),
+                    sinBase};
                 Suma(TextoDe(rs, "IDCOMPROBANTE_ORIGEN"), TextoDe(rs, "IDARTICULO"), TextoDe(rs, "IDUNIDAD"),
-                     Entrada{TextoDe(rs, "NROLOTE").trimmed(), TextoDe(rs, "NROSERIE").trimmed(),
-                             Utilidades::TextoAMoneda(TextoDe(rs, "DISPONIBLE")),
-                             sinBase ? Currency() : Utilidades::TextoAMoneda(Utilidades::CampoATexto(enBase)),
-                             sinBase},
-                     TextoDe(rs, "UNIDADUD").trimmed());
+                     e, TextoDe(rs, "UNIDADUD").trimmed());
+                // Below zero is nothing held; a group that holds nothing is none of the trip's.
+                const Currency cantidad = std::max(e.Cantidad, Currency());
+                const std::optional<Currency> ud =
+                    sinBase ? std::nullopt : std::optional<Currency>(std::max(e.CantidadUd, Currency()));
+                if (Tenido && (cantidad > Currency() || ud.value_or(Currency()) > Currency()))
+                    Tenido->push_back({TextoDe(rs, "IDCOMPROBANTE_ORIGEN"), TextoDe(rs, "IDARTICULO"),
+                                       TextoDe(rs, "IDUNIDAD"), e.Lote, e.Serie, cantidad, ud});
             }))
             return false;
+    }
+    if (Tenido) {
+        // In the order of their groups as the database compares them, whatever order it gave.
+        const auto clave = [](const TenidoEnViaje& t) {
+            return QStringList{Llave(t.Orden), Llave(t.Articulo), Llave(t.Unidad), Llave(t.Lote),
+                               Llave(t.Serie)}
+                .join(QLatin1Char('\n'));
+        };
+        std::sort(Tenido->begin(), Tenido->end(),
+                  [&](const TenidoEnViaje& a, const TenidoEnViaje& b) { return clave(a) < clave(b); });
     }
     return true;
 }

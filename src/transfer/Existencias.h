@@ -34,6 +34,21 @@ struct ViajeContinuado {
     QString Transferencia;
 };
 
+// What a continued trip holds of one group where it stands, as the detail reads it (never more
+// than the deposit holds there; nothing below zero): the order, article, unit, lot and serial as
+// that reading gives them, the quantity and the base units (none: unknown). Letter case and the
+// blanks around them aside, as the database compares them.
+struct TenidoEnViaje {
+    QString Orden;
+    QString Articulo;
+    QString Unidad;
+    QString Lote;
+    QString Serie;
+    ado::Currency Cantidad;
+    std::optional<ado::Currency> CantidadUd;
+    bool operator==(const TenidoEnViaje& o) const;
+};
+
 // How a lot or serial is written, where it matters: the database's own balances keep apart what
 // the program reads as one (leading blanks, NULL and '', a lot kept with the mark of a marked list).
 inline constexpr int kConMarca = -3;     // a lot kept with Chr(255) (and the serial beside a serial
@@ -119,9 +134,11 @@ QString SelectOtrasEscrituras(const QStringList& Ordenes, const QString& Deposit
 
 class Existencias {
   public:
-    // What the deposit holds of the orders' goods, read again.
+    // What the deposit holds of the orders' goods, read again; continuing a trip, what the trip
+    // holds of each group there, as read (`Tenido`, when given: the groups that hold something, in
+    // the order of their keys).
     bool Lee(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado* Viaje,
-             PasosConManejo& paso);
+             PasosConManejo& paso, std::vector<TenidoEnViaje>* Tenido = nullptr);
     // How the deposit writes what it holds of them, group by group, read again.
     bool LeeEscritas(const QStringList& Ordenes, const QString& Deposito, PasosConManejo& paso);
     void Limpia() {

@@ -254,11 +254,13 @@ QString SelectEscritas(const QStringList& Ordenes, const QString& Deposito, cons
 }
 
 QString ConsultaQuedaEnViaje(const QString& Deposito, const ViajeContinuado& Viaje) {
-    // The orders whose goods the trip brought or took there.
-    const QString ordenes =
-        "S.IdComprobante_Origen IN (SELECT T.IdComprobante_Origen FROM V_MV_STOCK T WHERE T.TC = " + kTR +
-        " AND T.IdDeposito = " + Codigo(Deposito) + " AND (T.IdComprobante = " + Texto(Viaje.Transferencia) +
-        " OR T.IdViaje = " + Texto(Viaje.Viaje) + "))";
+    // The orders whose goods the trip brought or took there: its transfers found by their number and
+    // by the trip they name, each through its index.
+    const QString deViaje = "SELECT T.IdComprobante_Origen FROM V_MV_STOCK T WHERE T.TC = " + kTR +
+                            " AND T.IdDeposito = " + Codigo(Deposito) + " AND ";
+    const QString ordenes = "S.IdComprobante_Origen IN (" + deViaje +
+                            "T.IdComprobante = " + Texto(Viaje.Transferencia) + " UNION ALL " + deViaje +
+                            "T.IdViaje = " + Texto(Viaje.Viaje) + ")";
     return "SELECT 1 FROM (" + SelectExistenciasDe(ordenes, Deposito, &Viaje, QString()) +
            ") Q WHERE ROUND(Q.DISPONIBLE, 4) > 0 OR ROUND(ISNULL(Q.DISPONIBLEUD, 0), 4) > 0";
 }

@@ -347,16 +347,18 @@ void DocumentoTransferencia::Grabacion::CierraPendientes() {
 bool DocumentoTransferencia::Grabacion::Corre() {
     // What each line takes, and the serials the transfer puts into a deposit, are read again
     // inside the transaction, before anything is written; a continued trip first, which another
-    // workstation may have annulled, finished or moved goods of since the questions (each told as
-    // before the checks, in that order).
+    // workstation may have annulled, finished or moved goods of since the questions, or whose goods
+    // another voucher moved where it stands (each told as before the checks, in that order).
     QStringList abierto;
     if (cab_.ViajeAbierto) {
         abierto << CompruebaViajeExistente(cab_.Viaje, ViajeAnulado(cab_.Viaje) + kNoSeGrabo)
                 << CompruebaViajeSinFinalizar(cab_.Viaje, ViajeFinalizado(cab_.Viaje) + kNoSeGrabo);
-        if (d_.cargaDeViaje_)
-            abierto << CompruebaViajeSinCambios(
-                d_.cargaDeViaje_->Viaje.Viaje, d_.cargaDeViaje_->Viaje.Transferencia,
-                d_.cargaDeViaje_->Transferencias, ViajeCambiado(cab_.Viaje) + kNoSeGrabo);
+        if (const auto& carga = d_.cargaDeViaje_) {
+            abierto << CompruebaViajeSinCambios(carga->Viaje.Viaje, carga->Viaje.Transferencia,
+                                                carga->Transferencias, ViajeCambiado(cab_.Viaje) + kNoSeGrabo)
+                    << CompruebaTenidoEnViaje(carga->Ordenes, carga->Deposito, carga->Viaje, carga->Tenido,
+                                              ViajeConOtroTenido(cab_.Viaje, carga->Deposito) + kNoSeGrabo);
+        }
     }
     const QStringList lote = abierto + armado_->Comprobaciones() +
                              series::CompruebaSeriesEnLote(armado_->SeriesMovidas(),

@@ -145,11 +145,15 @@ QString CompruebaViajeExistente(const QString& Viaje, const QString& Mensaje) {
 
 namespace {
 
-// The transfers on a trip, grouped by number, read with `Bloqueo`.
+// The transfers on a trip, grouped by number, read with `Bloqueo`. Each half through its own
+// index (the opening transfer by its number, the later ones by the trip they name): one condition
+// with OR would have the engines read every transfer's rows.
 QString TransferenciasEnViaje(const QString& Viaje, const QString& Transferencia, const QString& Bloqueo) {
-    return "SELECT IDCOMPROBANTE, COUNT(*) AS FILAS, MIN(ID) AS PRIMERA, MAX(ID) AS ULTIMA FROM V_MV_STOCK" +
-           Bloqueo + " WHERE TC = " + kTR + " AND ANULADO = 0 AND (IDCOMPROBANTE = " + Texto(Transferencia) +
-           " OR IDVIAJE = " + Texto(Viaje) + ") GROUP BY IDCOMPROBANTE";
+    const QString filas =
+        "SELECT IDCOMPROBANTE, ID FROM V_MV_STOCK" + Bloqueo + " WHERE TC = " + kTR + " AND ANULADO = 0 AND ";
+    return "SELECT IDCOMPROBANTE, COUNT(*) AS FILAS, MIN(ID) AS PRIMERA, MAX(ID) AS ULTIMA FROM (" + filas +
+           "IDCOMPROBANTE = " + Texto(Transferencia) + " UNION ALL " + filas + "IDVIAJE = " + Texto(Viaje) +
+           " AND IDCOMPROBANTE <> " + Texto(Transferencia) + ") V GROUP BY IDCOMPROBANTE";
 }
 
 }  // namespace
@@ -176,6 +180,66 @@ QString CompruebaViajeSinCambios(const QString& Viaje, const QString& Transferen
            " THEN 1 ELSE 0 END), 0) AS IGUALES FROM (" +
            TransferenciasEnViaje(Viaje, Transferencia, QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) +
            ") T) X WHERE X.TODAS <> " + cuantas + " OR X.IGUALES <> " + cuantas + ")" + Detiene(Mensaje);
+}
+
+namespace {
+
+// The orders of one statement: a few hundred, as the detail reads them.
+constexpr qsizetype kOrdenesPorLectura = 200;
+
+// What the trip holds of each group there (`Bloqueo`: the transaction's locks), below zero read as
+// nothing, groups that hold nothing left out: as derived table H.
+QString TablaDeTenido(const QStringList& Ordenes, const QString& Deposito, const ViajeContinuado& Viaje,
+                      const QString& Bloqueo) {
+    const auto positiva = [](const QString& x) {
+        return "CASE WHEN ROUND(" + x + ", 4) > 0 THEN ROUND(" + x + ", 4) ELSE 0 END";
+    };
+    return "(SELECT X.IDCOMPROBANTE_ORIGEN AS ORDEN, X.IDARTICULO, ISNULL(X.IDUNIDAD, '') AS IDUNIDAD, "
+           "X.NROLOTE, X.NROSERIE, " +
+           positiva(QStringLiteral("X.DISPONIBLE")) +
+           " AS CANTIDAD, CASE WHEN X.DISPONIBLEUD IS NULL THEN NULL ELSE " +
+           positiva(QStringLiteral("X.DISPONIBLEUD")) + " END AS CANTIDADUD FROM (" +
+           SelectExistencias(Ordenes, Deposito, &Viaje, Bloqueo) +
+           ") X WHERE ROUND(X.DISPONIBLE, 4) > 0 OR ROUND(ISNULL(X.DISPONIBLEUD, 0), 4) > 0) H";
+}
+
+}  // namespace
+
+QStringList CompruebaTenidoEnViaje(const QStringList& Ordenes, const QString& Deposito,
+                                   const ViajeContinuado& Viaje, const std::vector<TenidoEnViaje>& Tenido,
+                                   const QString& Mensaje) {
+    QStringList sentencias;
+    for (qsizetype desde = 0; desde < Ordenes.size(); desde += kOrdenesPorLectura) {
+        const QStringList ordenes = Ordenes.mid(desde, kOrdenesPorLectura);
+        // What the trip held of these orders when its lines were loaded, a row a group.
+        QStringList tenidos;
+        for (const TenidoEnViaje& t : Tenido) {
+            if (!ordenes.contains(t.Orden.trimmed(), Qt::CaseInsensitive)) continue;
+            tenidos << "SELECT " + Texto(t.Orden) + " AS ORDEN, " + Texto(t.Articulo) + " AS IDARTICULO, " +
+                           Texto(t.Unidad) + " AS IDUNIDAD, " + Texto(t.Lote) + " AS NROLOTE, " +
+                           Texto(t.Serie) + " AS NROSERIE, CAST(" + t.Cantidad.ToString() +
+                           " AS decimal(18,4)) AS CANTIDAD, CAST(" +
+                           (t.CantidadUd ? t.CantidadUd->ToString() : QStringLiteral("NULL")) +
+                           " AS decimal(18,4)) AS CANTIDADUD";
+        }
+        const QString cuantos = QString::number(tenidos.size());
+        if (tenidos.isEmpty())
+            tenidos << QStringLiteral(
+                "SELECT '' AS ORDEN, '' AS IDARTICULO, '' AS IDUNIDAD, '' AS NROLOTE, '' AS NROSERIE, 0 AS "
+                "CANTIDAD, 0 AS CANTIDADUD WHERE 1 = 0");
+        // Every group it holds now is one it held, with as much, and as many groups: each held
+        // group meets at most one (the groups are keyed alike on both sides).
+        sentencias
+            << "IF EXISTS (SELECT 1 FROM (SELECT COUNT(*) AS TODOS, COUNT(R.ORDEN) AS IGUALES FROM " +
+                   TablaDeTenido(ordenes, Deposito, Viaje, QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)")) +
+                   " LEFT JOIN (" + tenidos.join(QStringLiteral(" UNION ALL ")) +
+                   ") R ON H.ORDEN = R.ORDEN AND H.IDARTICULO = R.IDARTICULO AND H.IDUNIDAD = "
+                   "R.IDUNIDAD AND H.NROLOTE = R.NROLOTE AND H.NROSERIE = R.NROSERIE AND ABS(H.CANTIDAD "
+                   "- R.CANTIDAD) < 0.00005 AND ((H.CANTIDADUD IS NULL AND R.CANTIDADUD IS NULL) OR "
+                   "ABS(H.CANTIDADUD - R.CANTIDADUD) < 0.00005)) X WHERE X.TODOS <> " +
+                   cuantos + " OR X.IGUALES <> " + cuantos + ")" + Detiene(Mensaje);
+    }
+    return sentencias;
 }
 
 QString CompruebaViajeLibre(const QString& IdComprobante, const QString& Mensaje) {

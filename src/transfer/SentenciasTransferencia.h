@@ -3,6 +3,7 @@
 // helper; voucher types and deposits are right-aligned to 4 characters, as they are stored; reads
 // that a form takes "the first row" of are ordered, so that the same data always gives the same row.
 #include "db/Literales.h"
+#include "transfer/Existencias.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,14 @@ QString ConsultaTransferenciasEnViaje(const QString& Viaje, const QString& Trans
 // transfer on it since its lines were loaded).
 QString CompruebaViajeSinCambios(const QString& Viaje, const QString& Transferencia,
                                  const std::vector<TransferenciaEnViaje>& Cargadas, const QString& Mensaje);
+// Inside the save's transaction, what the trip holds of the orders' goods (`Ordenes`) in the deposit
+// (a code as typed), read as the detail reads it with the rows locked: the batch stops with `Mensaje`
+// when the trip no longer holds exactly `Tenido` there (another voucher took goods of it, or brought
+// them back, since its lines were loaded). One statement for every few hundred orders.
+QStringList CompruebaTenidoEnViaje(const QStringList& Ordenes, const QString& Deposito,
+                                   const ViajeContinuado& Viaje, const std::vector<TenidoEnViaje>& Tenido,
+                                   const QString& Mensaje);
+
 // Inside the save's transaction, before its trip is written: the new trip's number, read with
 // the rows locked, is stored already (another workstation took it since the checks): the batch
 // stops with `Mensaje`.

@@ -172,6 +172,17 @@ QString DocumentoTransferencia::ViajeCambiado(const QString& Viaje) {
            "Cancele y vuelva a elegir el viaje para cargar lo que lleva ahora.";
 }
 
+QString DocumentoTransferencia::ViajeConOtroTenido(const QString& Viaje, const QString& Deposito) {
+    return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
+           " cambió desde que se cargó: otro comprobante movió mercadería de este viaje en el depósito " +
+           Deposito.trimmed() + ".\r\nCancele y vuelva a elegir el viaje para cargar lo que lleva ahora.";
+}
+
+QString DocumentoTransferencia::ViajeCambiadoDesdeColectora(const QString& Viaje) {
+    return "El viaje " + Viaje.mid(0, 4) + "-" + Viaje.mid(4, 8) + "-" + Viaje.mid(12) +
+           " cambió desde que se hicieron los archivos de la Colectora: ya no lleva lo que dicen.";
+}
+
 bool DocumentoTransferencia::LeeTransferenciasEnViaje(const ViajeContinuado& Viaje, PasosConManejo& paso,
                                                       std::vector<TransferenciaEnViaje>& Transferencias) {
     return paso([&] {
@@ -185,10 +196,20 @@ bool DocumentoTransferencia::LeeTransferenciasEnViaje(const ViajeContinuado& Via
     });
 }
 
-void DocumentoTransferencia::AnotaCargaDeViaje(const ViajeContinuado& Viaje, PasosConManejo& paso) {
+QStringList DocumentoTransferencia::OrdenesDelViaje() const {
+    QStringList ordenes;
+    for (int i = 0; i < LvwOC.Filas(); ++i) {
+        const auto& textos = LvwOC.At(i).Textos;
+        if (textos.size() > 2 && !ordenes.contains(textos[2], Qt::CaseInsensitive)) ordenes << textos[2];
+    }
+    return ordenes;
+}
+
+void DocumentoTransferencia::AnotaCargaDeViaje(const ViajeContinuado& Viaje, const QStringList& Ordenes,
+                                               PasosConManejo& paso) {
     cargaDeViaje_.reset();
     // Read before the lines are: what the lines say is never newer than what the save compares with.
-    CargaDeViaje carga{Viaje, {}};
+    CargaDeViaje carga{Viaje, {}, Ordenes, Texto(QStringLiteral("IDDEPOSITOORIGEN")), {}};
     if (LeeTransferenciasEnViaje(Viaje, paso, carga.Transferencias)) cargaDeViaje_ = std::move(carga);
 }
 

@@ -572,8 +572,9 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     a.Origen = s.D().C("IdDepositoOrigen").Texto.trimmed();
     a.Destino = s.D().C("IdDepositoDestino").Texto.trimmed();
     a.ConLineas = true;
-    // Another workstation may already be waiting on the question.
-    if (!d.operador.MientrasPregunta) Carrera(d, a);
+    // Another workstation may already be waiting on the question. (The save of what a trip holds,
+    // once loaded again, is judged alone.)
+    if (!d.operador.MientrasPregunta && !a.GuardaLoQueTiene && a.Carrera.isEmpty()) Carrera(d, a);
     a.DesdeLaOrden = d.operador.Mensajes.size();
     // A save made while another workstation's question is open keeps that one's answers apart: they
     // are given back to it afterwards.
@@ -721,6 +722,155 @@ void CierreDelViaje(Accion& a, const QString& viaje) {
 
 }  // namespace
 
+namespace {
+
+// Whether two readings of what a trip holds differ, line by line (a ten-thousandth apart).
+bool Difieren(const QMap<QString, TenidoDelDia>& a, const QMap<QString, TenidoDelDia>& b) {
+    QSet<QString> claves;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) claves.insert(it.key());
+    for (auto it = b.cbegin(); it != b.cend(); ++it) claves.insert(it.key());
+    for (const QString& k : claves)
+        if (std::abs(a.value(k).Cantidad - b.value(k).Cantidad) > 0.00005) return true;
+    return false;
+}
+
+// Another program's row on goods of the continued trip's orders where it stands (`a.DepositoViaje`):
+// mostly some of a group taken (the trip's, or what the deposit holds beside it), now and then some
+// brought in; never a serial (those leave by serial moves), never below zero. What it did, for the
+// action's text; empty where nothing of the trip's orders is held there. Kept on `a` for the rules.
+QString EscribeEnElViaje(Dia& d, Accion& a) {
+    const QString dep = a.DepositoViaje.rightJustified(4);
+    const Filas abre =
+        Lee("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = '  VJ' AND "
+            "IDCOMPROBANTE_ORIGEN = '" +
+            a.Viaje + "' ORDER BY Id");
+    const QString abrio = abre.empty() ? QString() : abre[0][0].ToText();
+    // Each group's base units as the day reads them (a row's CantidadUD 0 is its quantity converted):
+    // a group whose units are known and add up to nothing (boxes left without their units) has no
+    // box another program could take without leaving its units below zero.
+    const QString sinBase = QStringLiteral("SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END)");
+    const Filas g =
+        Lee("SELECT B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, MIN(LTRIM(RTRIM(B.NroLote))), "
+            "SUM(B.Cantidad), SUM(B.BASEUD), MIN(B.IdUnidadBase), " +
+            sinBase + " FROM " +
+            ConBase("S.Anulado = 0 AND S.IdDeposito = '" + dep +
+                    "' AND S.Tc_Origen = '  OC' AND S.IdComprobante_Origen IN (SELECT T.IdComprobante_Origen "
+                    "FROM V_MV_STOCK T WHERE T.Anulado = 0 AND T.TC = '  TR' AND T.IdDeposito = '" +
+                    dep + "' AND (T.IdComprobante = '" + abrio + "' OR T.IDVIAJE = '" + a.Viaje + "'))") +
+            " GROUP BY B.IdComprobante_Origen, B.IdArticulo, B.IdUnidad, UPPER(LTRIM(RTRIM(ISNULL(B.NroLote, "
+            "'')))) HAVING MAX(LTRIM(RTRIM(ISNULL(B.NroSerie, '')))) = '' AND SUM(B.Cantidad) >= 1 AND (" +
+            sinBase + " > 0 OR ROUND(SUM(B.BASEUD), 4) > 0)");
+    if (g.empty()) return QString();
+    const auto& f = d.Uno(g);
+    const double tiene = f[4].ToDouble();
+    const bool trae = d.Moneda(0.3);
+    const int cuantas = d.Entre(1, std::max(1, static_cast<int>(std::floor(tiene))));
+    const double cantidad = trae ? cuantas : -cuantas;
+    // Its base units as the group's own rows hold them, a box for a box.
+    const QString base =
+        f[7].ToDouble() > 0 || f[5].IsNull()
+            ? QStringLiteral("NULL")
+            : QString::number(std::round(f[5].ToDouble() / tiene * cantidad * 10000) / 10000, 'f', 4);
+    // Units too few to share out at the column's decimals: a 0 would read as the boxes' own units.
+    if (base != QLatin1String("NULL") && base.toDouble() == 0) return QString();
+    const QMap<QString, TenidoDelDia> antes = LoQueTieneElViaje(a.Viaje, a.DepositoViaje);
+    // Written as a race is: the rules know another program's rows by it.
+    const QString numero = QStringLiteral("0008%1R").arg(d.Entre(1, 99999999), 8, 10, QLatin1Char('0'));
+    Ejecuta({FilaDeOtroPrograma("  FC", numero, dep, f[1].ToText(), f[2].ToText(), cantidad, base,
+                                f[6].IsNull() ? QString() : f[6].ToText(), f[0].ToText(), QString(),
+                                f[3].IsNull() ? QString() : f[3].ToText())});
+    a.Carrera = numero;
+    a.CarrerasDe << f[0].ToText().trimmed() + "|" + f[1].ToText().trimmed();
+    a.OtroProgramaEnViaje = true;
+    a.TenidoCambio = a.TenidoCambio || Difieren(antes, LoQueTieneElViaje(a.Viaje, a.DepositoViaje));
+    return QStringLiteral("another program %1 %2 of %3 %4%5 in deposit %6")
+        .arg(trae ? "brings" : "takes")
+        .arg(cuantas)
+        .arg(f[0].ToText(), f[1].ToText().trimmed(),
+             f[3].IsNull() || f[3].ToText().isEmpty() ? QString() : " lot " + f[3].ToText(), a.DepositoViaje);
+}
+
+// What the continued trip holds, typed on its lines as the day reads it: each line held without a
+// lot or serial, of an article that takes none (nor sizes or a date), its whole holding (now and
+// then 0: all of it to the differences); every other line left empty, all of it to the differences.
+// A figure the cell refuses is the operator's to see.
+QStringList TecleaLoQueTiene(Dia& d, Sesion& s, Accion& a) {
+    QStringList hecho;
+    const QMap<QString, TenidoDelDia> tiene = LoQueTieneElViaje(a.Viaje, a.DepositoViaje);
+    controles::FlexGrid& g = s.D().MSFlexGrid1;
+    QString orden;
+    for (long r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, col::Tipo) == "CPTE") orden = g.TextMatrix(r, col::Numero);
+        if (g.TextMatrix(r, col::Tipo) != "A") continue;
+        const QString articulo = g.TextMatrix(r, col::Codigo).trimmed();
+        const QString unidad = g.TextMatrix(r, col::Unidad).trimmed();
+        const TenidoDelDia t = tiene.value(orden + "|" + articulo.toUpper() + "|" + unidad.toUpper());
+        const bool simple =
+            !Bandera(g.TextMatrix(r, col::PideLote)) && !Bandera(g.TextMatrix(r, col::PideSerie)) &&
+            !Bandera(g.TextMatrix(r, col::PideTalle)) && !Bandera(g.TextMatrix(r, col::Perecedero));
+        if (!simple || t.ConGrupo || !(t.Cantidad > 0)) continue;
+        const QString valor =
+            d.Moneda(0.85)
+                ? QString::number(t.Cantidad, 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
+                : QStringLiteral("0");
+        s.puerto.Orden = orden;
+        const qsizetype dichos = d.operador.Mensajes.size();
+        if (!Edita(s, r, col::Cantidad, QStringLiteral("Cantidad"), valor)) {
+            d.operador.Mensajes
+                << QStringLiteral(
+                       "unexpected: trip %1 loaded again once it changed: the cell refused %2 of "
+                       "%3 %4, which the trip holds: %5")
+                       .arg(a.Viaje, valor, orden, articulo, d.operador.Desde(dichos).join(" / "));
+            g.SetTextMatrix(r, col::Cantidad, QString());
+            continue;
+        }
+        LineaDada l{orden, articulo, unidad, valor.toDouble()};
+        l.Fila = r;
+        a.Lineas.push_back(l);
+        hecho << QStringLiteral("%1 %2 %3 of %4").arg(orden, articulo, valor).arg(t.Cantidad);
+    }
+    a.GuardaLoQueTiene = true;
+    return hecho;
+}
+
+// Whether a refused save refused one of its figures for what the trip no longer holds (without
+// saying the trip changed).
+bool RechazoPorFigura(Dia& d, const Accion& a) {
+    if (a.Como != Accion::Rechazada || a.DesdeLaOrden < 0) return false;
+    for (const QString& m : d.operador.Desde(a.DesdeLaOrden))
+        if (m.contains(QStringLiteral("y el viaje todavía tiene")) ||
+            m.contains(QStringLiteral("no puede superar la cantidad que el viaje todavía lleva")))
+            return true;
+    return false;
+}
+
+// A save of a trip whose goods changed refused for its figures, without saying the trip changed:
+// the operator types on the same lines what the trip holds, and presses GRABAR again, a step of
+// its own: no figure of it may be refused.
+Accion OtraVezLoQueTiene(Dia& d, Sesion& s, const Accion& rechazada) {
+    d.TerminaPaso(rechazada, d.AntesDelPaso(), d.DesdeElPaso());
+    Accion a;
+    a.Viaje = rechazada.Viaje;
+    a.DepositoViaje = rechazada.DepositoViaje;
+    a.CarrerasAntes = rechazada.CarrerasAntes;
+    if (!rechazada.Carrera.isEmpty()) a.CarrerasAntes << rechazada.Carrera;
+    a.CarrerasDe = rechazada.CarrerasDe;
+    a.OtraEstacion = rechazada.OtraEstacion;
+    a.BienesDeOtraEstacion = rechazada.BienesDeOtraEstacion;
+    s.puerto.UltimoDeposito.clear();
+    controles::FlexGrid& g = s.D().MSFlexGrid1;
+    for (long r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, col::Tipo) == "A") g.SetTextMatrix(r, col::Cantidad, QString());
+    a.Que = "GRABAR again on the same lines, once refused for its figures: what the trip holds, " +
+            TecleaLoQueTiene(d, s, a).join("; ");
+    Graba(d, s, a);
+    CierreDelViaje(a, a.Viaje);
+    if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
+    return a;
+}
+
+}  // namespace
+
 Accion TransfiereEnViajeNuevo(Dia& d) {
     Accion a;
     Sesion s(d);
@@ -741,6 +891,9 @@ Accion RondaColectora(Dia& d) {
     // The trip the round goes on: the collector's button stands where an open trip is picked, so
     // most rounds go there; the others send a new trip's orders.
     QString viaje;
+    // What the trip held when the files were made, as the day reads it.
+    QMap<QString, TenidoDelDia> alExportar;
+    QSet<QString> delArchivo;  // "order|ARTICLE" of the file's lines
     {
         // The orders' lines sent to the collector.
         Sesion s(d);
@@ -776,6 +929,7 @@ Accion RondaColectora(Dia& d) {
         d.operador.Archivo = carpeta + "OCCABE";
         s.D().cmdExportar_Click();
         a.Exporto = true;
+        if (!viaje.isEmpty()) alExportar = LoQueTieneElViaje(viaje, origen);
     }
     QFile detalle(carpeta + "OCDETA.DAT");
     if (!detalle.open(QIODevice::ReadOnly)) {
@@ -833,6 +987,8 @@ Accion RondaColectora(Dia& d) {
         QStringList de;
         for (const QString& o : ordenes)
             if (o.mid(6, 6) == QString::fromLatin1(l.left(6))) de << o;
+        if (de.size() == 1)
+            delArchivo.insert(de.first() + "|" + QString::fromLatin1(l.mid(36, 6)).trimmed().toUpper());
         if (de.size() == 1 && contada > 0) {
             a.Lineas.emplace_back(de.first(), QString::fromLatin1(l.mid(36, 6)).trimmed(), QString(),
                                   static_cast<double>(contada));
@@ -872,6 +1028,36 @@ Accion RondaColectora(Dia& d) {
     escrito.close();
     a.Que = "collector round trip: " + a.Que + (exacta ? ", counted as sent " : ", counted ") +
             contadas.join("; ");
+    // Now and then, on a trip, another workstation continues it or another program writes its goods
+    // between the export and the import: where what the trip holds changed, the import must say so,
+    // take nothing of the files and load the trip as it stands, and what it holds then is saved.
+    bool otraAntes = false;
+    if (!viaje.isEmpty() && d.Moneda(0.25)) {
+        if (d.Moneda(0.6)) {
+            const Foto antes = TomaFoto();
+            const qsizetype desde = d.operador.Mensajes.size();
+            Accion b = ContinuaViaje(d, true, viaje);
+            b.Que = "workstation 2, between the export and the import: " + b.Que;
+            d.TerminaPaso(b, antes, desde);
+            if (!b.Carrera.isEmpty()) a.CarrerasAntes << b.Carrera;
+            a.CarrerasDe += b.CarrerasDe;
+            if (b.Como == Accion::Grabada) {
+                a.OtraEstacion = "continued trip " + viaje + " (" + b.Comprobante + ")";
+                a.BienesDeOtraEstacion += BienesMovidos(b);
+            }
+            a.Que += "; " + b.Que;
+        } else {
+            a.Viaje = viaje;
+            a.DepositoViaje = origen;
+            // Its rows are another program's in this step, as a race's are; the trip's lines are
+            // loaded after them, by the import.
+            const QString hizo = EscribeEnElViaje(d, a);
+            a.OtroProgramaEnViaje = false;
+            a.TenidoCambio = false;
+            if (!hizo.isEmpty()) a.Que += "; between the export and the import " + hizo;
+        }
+        otraAntes = true;
+    }
     // Brought back into the trip picked again, or into a new transfer on a new trip, and saved.
     Sesion s(d);
     if (!viaje.isEmpty()) {
@@ -897,7 +1083,41 @@ Accion RondaColectora(Dia& d) {
         Cabecera(s, destino);
     }
     d.operador.Archivo = carpeta + "OCCABE.DAT";
+    // Whether what the trip holds of the files' lines changed since they were made.
+    if (!viaje.isEmpty()) {
+        const auto porArticulo = [&](const QMap<QString, TenidoDelDia>& t) {
+            QMap<QString, double> m;
+            for (auto it = t.cbegin(); it != t.cend(); ++it) {
+                const QString clave = it.key().section('|', 0, 1);
+                if (delArchivo.contains(clave)) m[clave] += it.value().Cantidad;
+            }
+            return m;
+        };
+        const QMap<QString, double> antes = porArticulo(alExportar);
+        const QMap<QString, double> ahora = porArticulo(LoQueTieneElViaje(viaje, origen));
+        a.CambioDesdeColectora = 0;
+        for (const QString& k : delArchivo)
+            if (std::abs(antes.value(k) - ahora.value(k)) > 0.00005) a.CambioDesdeColectora = 1;
+        if (otraAntes)
+            ++Estados()[a.CambioDesdeColectora == 1
+                            ? QStringLiteral("a trip changed between the collector's export and its import")
+                            : QStringLiteral("a trip written between the collector's export and its import, "
+                                             "holding what it did")];
+    }
+    const qsizetype antesDeImportar = d.operador.Mensajes.size();
     s.D().cmdImportar_Click();
+    // The import said the trip changed: nothing of the files was taken, the trip's lines are loaded
+    // as they stand; the operator types what it holds.
+    bool dijo = false;
+    for (const QString& m : d.operador.Desde(antesDeImportar))
+        dijo =
+            dijo || m.contains(QStringLiteral("cambió desde que se hicieron los archivos de la Colectora"));
+    if (dijo && s.D().ModoViaje()) {
+        a.Lineas.clear();
+        a.VentaSinCantidad.clear();
+        ciegas = false;
+        a.Que += "; the import said the trip changed: what it holds, " + TecleaLoQueTiene(d, s, a).join("; ");
+    }
     const size_t entregas = s.lotes.entregas.size();
     // The collector brings no lots: the save asks them, and the operator gives what the origin holds
     // of the article for an order the count names (which one, the dialog does not say).
@@ -911,6 +1131,10 @@ Accion RondaColectora(Dia& d) {
     };
     Graba(d, s, a);
     s.lotes.alAbrir = nullptr;
+    if (dijo && a.Como == Accion::Grabada)
+        ++Estados()[QStringLiteral(
+            "a trip the import said changed since the collector's files, saved as it holds")];
+    if (!dijo && a.CambioDesdeColectora == 1 && RechazoPorFigura(d, a)) return OtraVezLoQueTiene(d, s, a);
     if (!viaje.isEmpty()) {
         CierreDelViaje(a, viaje);
         if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
@@ -1011,11 +1235,21 @@ void OtraTrasCargar(Dia& d, Sesion& s, Accion& a, bool anula, bool alPreguntar) 
     LoQueHizoLaOtra(b, a, alPreguntar);
 }
 
-// A save refused for a trip another workstation moved goods of since its lines were loaded: the
-// operator does as told, a step of its own. The refused save ends; the form is cancelled, the trip
-// chosen again while the list offers it, its lines loaded and typed afresh, and saved.
+// Whether a refused save said its continued trip changed since it was loaded: the operator is to
+// load it again.
+bool DijoQueCambio(Dia& d, const Accion& a) {
+    if (a.Como != Accion::Rechazada || a.DesdeLaOrden < 0) return false;
+    for (const QString& m : d.operador.Desde(a.DesdeLaOrden))
+        if (m.contains(QStringLiteral("cambió desde que se cargó"))) return true;
+    return false;
+}
+
+// A save refused for a trip another workstation moved goods of, or whose goods another program took,
+// since its lines were loaded: the operator does as told, a step of its own. The refused save ends;
+// the form is cancelled, the trip chosen again while the list offers it, its lines loaded, what it
+// holds typed, and saved: no figure of it may be refused.
 Accion CargaDeNuevo(Dia& d, Sesion& s, const Accion& rechazada) {
-    d.TerminaPaso(rechazada, *d.AntesDelUltimo, d.DesdeElUltimo);
+    d.TerminaPaso(rechazada, d.AntesDelPaso(), d.DesdeElPaso());
     Accion a;
     a.Viaje = rechazada.Viaje;
     a.CarrerasAntes = rechazada.CarrerasAntes;
@@ -1037,13 +1271,17 @@ Accion CargaDeNuevo(Dia& d, Sesion& s, const Accion& rechazada) {
         return a;
     }
     if (!CargaViaje(d, s, a)) return a;
-    a.Que = "loaded again after the refusal: " + a.Que + ": " + Cantidades(d, s, a).join("; ");
+    a.Que = "loaded again after the refusal: " + a.Que + ": what it holds, " +
+            TecleaLoQueTiene(d, s, a).join("; ");
     Graba(d, s, a);
     CierreDelViaje(a, a.Viaje);
     if (!s.puerto.UltimoDeposito.isEmpty()) a.DepositoDiferencias = s.puerto.UltimoDeposito;
     if (a.Como == Accion::Grabada)
-        ++Estados()[QStringLiteral(
-            "a trip loaded again after another workstation moved goods of it, then saved")];
+        ++Estados()[rechazada.ViajeMovidoTrasCargar
+                        ? QStringLiteral(
+                              "a trip loaded again after another workstation moved goods of it, then saved")
+                        : QStringLiteral(
+                              "a trip loaded again after another program took goods of it, then saved")];
     return a;
 }
 
@@ -1130,6 +1368,24 @@ Accion ContinuaViaje(Dia& d, bool otraEstacion, const QString& elViaje) {
             d.operador.MientrasPregunta = otraEstacionTrasCargar;
         else
             otraEstacionTrasCargar();
+    } else if (!otraEstacion && d.Moneda(0.12)) {
+        // Now and then another program writes goods of the trip's orders where it stands, before
+        // GRABAR or while the question whether to save is open: where that changes what the trip
+        // holds, the save must say the trip changed (the operator then loads it again, and saves
+        // what it holds); elsewhere in the deposit, nothing.
+        const bool alPreguntar = d.Moneda();
+        const auto otroPrograma = [&d, &a, alPreguntar] {
+            const QString hizo = EscribeEnElViaje(d, a);
+            if (hizo.isEmpty()) return;
+            a.Que += (alPreguntar ? "; while the question is open " : "; before GRABAR ") + hizo;
+            ++Estados()[QStringLiteral("another program's row on goods of a loaded trip where it stands") +
+                        (a.TenidoCambio ? QStringLiteral(", changing what it holds")
+                                        : QStringLiteral(", beside what it holds"))];
+        };
+        if (alPreguntar)
+            d.operador.MientrasPregunta = otroPrograma;
+        else
+            otroPrograma();
     }
     Graba(d, s, a);
     d.operador.MientrasPregunta = nullptr;
@@ -1150,7 +1406,9 @@ Accion ContinuaViaje(Dia& d, bool otraEstacion, const QString& elViaje) {
                        "left the form " +
                        (s.D().ModoViaje() ? QStringLiteral("continuing it") : QStringLiteral("offering it"));
     }
-    if (a.ViajeMovidoTrasCargar && a.Como == Accion::Rechazada) return CargaDeNuevo(d, s, a);
+    // (Another workstation's refused save is a step of the action that called it, as it stands.)
+    if (!otraEstacion && DijoQueCambio(d, a)) return CargaDeNuevo(d, s, a);
+    if (!otraEstacion && a.TenidoCambio && RechazoPorFigura(d, a)) return OtraVezLoQueTiene(d, s, a);
     return a;
 }
 
@@ -1385,7 +1643,7 @@ Accion MismoViaje(Dia& d, const Foto& antes, qsizetype desde) {
     // A save refused for the trip another workstation finished is no closing of the trip.
     if (!a1.ViajeCerradoAntes) CierreDelViaje(a1, viaje);
     if (!s1.puerto.UltimoDeposito.isEmpty()) a1.DepositoDiferencias = s1.puerto.UltimoDeposito;
-    if (a1.ViajeMovidoTrasCargar && a1.Como == Accion::Rechazada) return CargaDeNuevo(d, s1, a1);
+    if (DijoQueCambio(d, a1)) return CargaDeNuevo(d, s1, a1);
     return a1;
 }
 

@@ -173,6 +173,17 @@ struct Accion {
     bool ViajeAnuladoTrasCargar = false;
     bool ViajeMovidoTrasCargar = false;
     bool TrasCargarAlPreguntar = false;
+    // Another program wrote goods of the continued trip's orders where it stands after its lines were
+    // loaded (before GRABAR or while the question was open), and whether that changed what the trip
+    // holds there, as the day reads it (`LoQueTieneElViaje`).
+    bool OtroProgramaEnViaje = false;
+    bool TenidoCambio = false;
+    // The save typed what the trip holds, once the trip was loaded again after it changed: no figure
+    // of it may be refused.
+    bool GuardaLoQueTiene = false;
+    // A collector round on a continued trip: whether what the trip holds changed between the export
+    // and the import, as the day reads it (-1: no such round, or not imported).
+    int CambioDesdeColectora = -1;
 };
 
 // A step judged on its own: what it did, the stock before and after it and the messages shown.
@@ -203,6 +214,12 @@ struct Dia {
     std::vector<Paso> Pasos;
     std::optional<Foto> AntesDelUltimo;
     qsizetype DesdeElUltimo = -1;
+    // Where the action began: the stock, and the operator's messages.
+    Foto AntesDeLaAccion;
+    qsizetype DesdeLaAccion = 0;
+    // Where the step going on now began: after the action's last step ended, else at its start.
+    const Foto& AntesDelPaso() const { return AntesDelUltimo ? *AntesDelUltimo : AntesDeLaAccion; }
+    qsizetype DesdeElPaso() const { return DesdeElUltimo >= 0 ? DesdeElUltimo : DesdeLaAccion; }
     // Ends an earlier step: `a` is judged against the stock from `antes` to now, with the messages
     // shown since `desde`; the next step starts now.
     void TerminaPaso(const Accion& a, const Foto& antes, qsizetype desde);
@@ -383,6 +400,23 @@ QStringList ReglaViajeCerrado(const Accion& a, const QStringList& mensajes);
 // (at the question, a reason of the save's own may come first); and a refusal says so only of such
 // a trip.
 QStringList ReglaViajeCambiado(const Accion& a, const QStringList& mensajes);
+// A trip whose goods another program took (or brought back) where it stands after its lines were
+// loaded, changing what it holds, takes no transfer. Once the trip changed, a save of what it holds
+// (loaded again as the refusal told, the lines the collector's import loaded, or the same lines
+// where a figure was refused without a word of the change) is not refused for its figures.
+QStringList ReglaLoQueTiene(const Accion& a, const QStringList& mensajes);
+// A collector import on a continued trip says the trip changed since the files were made exactly
+// where what it holds changed between the export and the import.
+QStringList ReglaColectoraDeViajeCambiado(const Accion& a, const QStringList& mensajes);
+// What a continued trip holds where it stands, read by the day: "order|ARTICLE|UNIT" -> each group
+// (lot and serial as the program reads them) what the trip's own transfers left there, never more than
+// the deposit holds nor below zero, summed; and whether it holds any of it under a lot or serial.
+struct TenidoDelDia {
+    double Cantidad = 0;
+    bool ConGrupo = false;
+};
+QMap<QString, TenidoDelDia> LoQueTieneElViaje(const QString& viaje, const QString& deposito);
+
 // The goods ("order|article") a step of another workstation moved: its saved voucher's rows, or
 // those an annulment took back.
 QSet<QString> BienesMovidos(const Accion& b);

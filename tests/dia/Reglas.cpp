@@ -197,6 +197,38 @@ QString ConBase(const QString& condicion) {
            condicion + ") D) B";
 }
 
+QMap<QString, TenidoDelDia> LoQueTieneElViaje(const QString& viaje, const QString& deposito) {
+    QMap<QString, TenidoDelDia> tiene;
+    // The transfer that opened it (its first link), and those made on it since.
+    const Filas abre =
+        Lee("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = '  TR' AND TCO_ORIGEN = '  VJ' AND "
+            "IDCOMPROBANTE_ORIGEN = '" +
+            viaje + "' ORDER BY Id");
+    const QString abrio = abre.empty() ? QString() : Texto(abre[0][0]);
+    const QString suya =
+        "(%1.TC = '  TR' AND (%1.IdComprobante = '" + abrio + "' OR %1.IDVIAJE = '" + viaje + "'))";
+    const QString dep = deposito.trimmed().rightJustified(4);
+    const QString unidad = QStringLiteral("UPPER(LTRIM(RTRIM(ISNULL(B.IdUnidad, ''))))");
+    const QString grupo =
+        "B.IdComprobante_Origen, UPPER(LTRIM(RTRIM(B.IdArticulo))), " + unidad + ", " + kLote + ", " + kSerie;
+    for (const auto& f :
+         Lee("SELECT " + grupo + ", SUM(CASE WHEN " + suya.arg(QStringLiteral("B")) +
+             " THEN B.Cantidad ELSE 0 END), SUM(B.Cantidad) FROM " +
+             ConBase(
+                 "S.Anulado = 0 AND S.IdDeposito = '" + dep +
+                 "' AND S.Tc_Origen = '  OC' AND S.IdComprobante_Origen IN (SELECT T.IdComprobante_Origen "
+                 "FROM V_MV_STOCK T WHERE T.Anulado = 0 AND T.IdDeposito = '" +
+                 dep + "' AND " + suya.arg(QStringLiteral("T")) + ")") +
+             " GROUP BY " + grupo)) {
+        const double queda = std::min(f[5].ToDouble(), f[6].ToDouble());
+        if (!(queda > kCero)) continue;
+        TenidoDelDia& t = tiene[Texto(f[0]) + "|" + Texto(f[1]) + "|" + Texto(f[2])];
+        t.Cantidad += queda;
+        t.ConGrupo = t.ConGrupo || !Texto(f[3]).isEmpty() || !Texto(f[4]).isEmpty();
+    }
+    return tiene;
+}
+
 // Each row a query reads, its fields as text joined by `separador`.
 QStringList FilasEnTexto(const QString& sql, QChar separador = u' ') {
     QStringList filas;

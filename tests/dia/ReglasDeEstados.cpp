@@ -67,7 +67,8 @@ QStringList ReglaViajeCambiado(const Accion& a, const QStringList& mensajes) {
         return QString();
     };
     const QString anulado = dijo(QStringLiteral("ya no existe: se anuló la transferencia que lo generó"));
-    const QString cambiado = dijo(QStringLiteral("cambió desde que se cargó"));
+    const QString cambiado = dijo(QStringLiteral("cambió desde que se cargó: otra estación de trabajo"));
+    const QString otroComprobante = dijo(QStringLiteral("cambió desde que se cargó: otro comprobante"));
     // At the question, the save's own reasons may stop it before the transaction reads the trip: a
     // serial the other workstation's voucher already put where this one would, or nothing to write.
     const auto porSuRazon = [&] {
@@ -85,15 +86,28 @@ QStringList ReglaViajeCambiado(const Accion& a, const QStringList& mensajes) {
                 }
         return false;
     };
+    // Another voucher's rows where the trip stands (another program's, written before GRABAR or while
+    // the question was open, in this step or an earlier one of the action) may change what it holds.
+    if (!otroComprobante.isEmpty() && a.Carrera.isEmpty() && a.CarrerasAntes.isEmpty() &&
+        !a.OtroProgramaEnViaje && a.OtraEstacion.isEmpty())
+        rotas << QStringLiteral(
+                     "the save said another voucher moved goods of trip %1 since it was loaded, and none "
+                     "did: %2")
+                     .arg(a.Viaje, otroComprobante);
     for (const auto& [cambio, dicho, que] :
          {std::tuple{a.ViajeAnuladoTrasCargar, anulado, QStringLiteral("annulled")},
           std::tuple{a.ViajeMovidoTrasCargar, cambiado, QStringLiteral("moved goods of")}}) {
+        // A trip moved on by another workstation may have been told changed for another voucher's
+        // rows first (another program's written meanwhile too).
+        const bool avisado =
+            !dicho.isEmpty() ||
+            (a.ViajeMovidoTrasCargar && que != QLatin1String("annulled") && !otroComprobante.isEmpty());
         if (cambio && a.Como == Accion::Grabada)
             rotas
                 << QStringLiteral(
                        "transfer %1 saved on trip %2, which another workstation %3 after this one loaded it")
                        .arg(a.Comprobante, a.Viaje, que);
-        if (cambio && a.Como == Accion::Rechazada && dicho.isEmpty() && !porSuRazon())
+        if (cambio && a.Como == Accion::Rechazada && !avisado && !porSuRazon())
             rotas << QStringLiteral(
                          "trip %1, which another workstation %2 after this one loaded it: the save was "
                          "refused without saying so")
@@ -111,6 +125,48 @@ QStringList ReglaViajeCambiado(const Accion& a, const QStringList& mensajes) {
     if (!anulado.isEmpty() &&
         Numero("SELECT COUNT(*) FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + a.Viaje + "'") > 0)
         rotas << "trip " + a.Viaje + " stands, and the save said it was gone: " + anulado;
+    return rotas;
+}
+
+QStringList ReglaLoQueTiene(const Accion& a, const QStringList& mensajes) {
+    QStringList rotas;
+    if (a.Viaje.isEmpty() || a.Anulacion) return rotas;
+    if (a.TenidoCambio && a.Como == Accion::Grabada)
+        rotas
+            << QStringLiteral(
+                   "transfer %1 saved on trip %2, whose goods where it stands another program changed after "
+                   "this one loaded it")
+                   .arg(a.Comprobante, a.Viaje);
+    // What the trip holds, typed once it was loaded again: only a reason other than its figures may
+    // stop it (the deposits, nothing to write).
+    if (a.GuardaLoQueTiene && a.Como == Accion::Rechazada)
+        for (const QString& m : mensajes)
+            for (const QString& figura :
+                 {QStringLiteral("y el viaje todavía tiene"),
+                  QStringLiteral("no puede superar la cantidad que el viaje todavía lleva"),
+                  QStringLiteral("cambió desde que se cargó"),
+                  QStringLiteral("cambió desde que se hicieron los archivos")})
+                if (m.contains(figura))
+                    rotas << QStringLiteral(
+                                 "trip %1, loaded again once it changed: the save of what it holds was "
+                                 "refused: %2")
+                                 .arg(a.Viaje, m);
+    return rotas;
+}
+
+QStringList ReglaColectoraDeViajeCambiado(const Accion& a, const QStringList& mensajes) {
+    QStringList rotas;
+    if (a.CambioDesdeColectora < 0) return rotas;
+    QString dicho;
+    for (const QString& m : mensajes)
+        if (m.contains(QStringLiteral("cambió desde que se hicieron los archivos de la Colectora")))
+            dicho = m;
+    if (a.CambioDesdeColectora == 1 && dicho.isEmpty())
+        rotas << "trip " + a.Viaje +
+                     " changed between the collector's export and its import, and the import did not say so";
+    if (a.CambioDesdeColectora == 0 && !dicho.isEmpty())
+        rotas << "the import said trip " + a.Viaje +
+                     " changed since the collector's files were made, and it did not: " + dicho;
     return rotas;
 }
 

@@ -150,6 +150,11 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
         reglas.push_back(
             {"V (a trip another workstation annulled or moved since it was loaded takes no transfer)",
              ReglaViajeCambiado(p.a, trasLaOrden)});
+        reglas.push_back(
+            {"L (a trip whose goods changed since it was loaded saves what it holds once loaded again)",
+             ReglaLoQueTiene(p.a, trasLaOrden)});
+        reglas.push_back({"K (a collector import says a trip changed since its files exactly where it did)",
+                          ReglaColectoraDeViajeCambiado(p.a, p.mensajes)});
         QStringList rotas;
         for (const auto& [regla, filas] : reglas)
             if (!filas.isEmpty())
@@ -192,6 +197,8 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             d.Pasos.clear();
             d.AntesDelUltimo.reset();
             d.DesdeElUltimo = -1;
+            d.AntesDeLaAccion = antes;
+            d.DesdeLaAccion = desde;
             const int eleccion = d.Entre(0, 99);
             Accion a = eleccion < 29   ? RecibeRemitos(d)
                        : eleccion < 50 ? TransfiereEnViajeNuevo(d)

@@ -467,6 +467,31 @@ class ViajeDesdeLaColectora : public ColectoraTransferencia {
 
     void UnaOrdenEnCeroALasDiferencias(const QString& EnCero, const QStringList& Esperadas);
 
+    // The collector's counts: the noodles' line (article 106) counted `Campos` (kilograms and
+    // packets, as the file's last 14 characters), every other line as sent.
+    void CuentaLosFideos(const QString& Campos) {
+        QStringList contadas;
+        for (const QString& l : QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts))
+            contadas << l.left(56) + (l.mid(36, 6).trimmed() == "106" ? Campos : l.mid(42, 6) + l.mid(48, 8));
+        EscribeColector(contadas,
+                        QString::fromLatin1(Escrito("OCCABE.DAT")).split("\r\n", Qt::SkipEmptyParts));
+    }
+    // Order 206's noodles by deposit: "deposit:kilograms/packets" (rows marked annulled left out).
+    static QStringList FideosPorDeposito(std::initializer_list<const char*> Depositos) {
+        QStringList l;
+        for (const char* deposito : Depositos) {
+            const auto f = LeeFilas(
+                "SELECT ISNULL(SUM(Cantidad), 0), ISNULL(SUM(CantidadUD), 0) FROM V_MV_STOCK WHERE Anulado = "
+                "0 "
+                "AND IdComprobante_Origen = '" +
+                kOC206 + "' AND IdArticulo = '" + QString("106").rightJustified(25) + "' AND IdDeposito = '" +
+                QString::fromLatin1(deposito).rightJustified(4) + "'")[0];
+            l << QString::fromLatin1(deposito) + ":" + QString::number(f[0].ToDouble()) + "/" +
+                     QString::number(f[1].ToDouble());
+        }
+        return l;
+    }
+
     inline static const QString kPrimera = QStringLiteral("000100000012X");
     // Order 204's 5 soft drinks (supplier 2002) and order 206's 2 boxes of eggs (24 units,
     // supplier 2001).
@@ -574,21 +599,7 @@ TEST_F(ViajeDesdeLaColectora, LasCajasContadasSinUnidadesLlevanLasQueTienen) {
 // stays open.
 TEST_F(ViajeDesdeLaColectora, LosPaquetesContadosSinCantidadNoSeGrabanEnSilencio) {
     const QString viaje = "000100000612X";
-    const QString fideos = QString("106").rightJustified(25);
-    // Order 206's noodles by deposit: "deposit:kilograms/packets", deposits 1, 2 and 3.
-    const auto fideosPorDeposito = [&] {
-        QStringList l;
-        for (const char* deposito : {"1", "2", "3"}) {
-            const auto f = LeeFilas(
-                "SELECT ISNULL(SUM(Cantidad), 0), ISNULL(SUM(CantidadUD), 0) FROM V_MV_STOCK WHERE "
-                "IdComprobante_Origen = '" +
-                kOC206 + "' AND IdArticulo = '" + fideos + "' AND IdDeposito = '" +
-                QString::fromLatin1(deposito).rightJustified(4) + "'")[0];
-            l << QString::fromLatin1(deposito) + ":" + QString::number(f[0].ToDouble()) + "/" +
-                     QString::number(f[1].ToDouble());
-        }
-        return l;
-    };
+    const auto fideosPorDeposito = [] { return FideosPorDeposito({"1", "2", "3"}); };
     const struct {
         const char* nombre;
         const char* contada;
@@ -604,13 +615,7 @@ TEST_F(ViajeDesdeLaColectora, LosPaquetesContadosSinCantidadNoSeGrabanEnSilencio
         ViajeAbierto(viaje, {{"106", "KG", 100, 200, "PQ", "2001", kOC206}});
         Frm_Mv_TransfDepxOC& f = AbreYMuestra();
         Exporta(viaje);
-        QStringList contadas;
-        for (const QString& l : QString::fromLatin1(Escrito("OCDETA.DAT")).split("\r\n", Qt::SkipEmptyParts))
-            contadas << l.left(56) + (l.mid(36, 6).trimmed() == "106"
-                                          ? QString::fromLatin1(c.contada) + c.contadaVenta
-                                          : l.mid(42, 6) + l.mid(48, 8));
-        EscribeColector(contadas,
-                        QString::fromLatin1(Escrito("OCCABE.DAT")).split("\r\n", Qt::SkipEmptyParts));
+        CuentaLosFideos(QString::fromLatin1(c.contada) + c.contadaVenta);
         Elige(viaje);
         EligeImportar();
         EsperaImportado();
@@ -653,6 +658,145 @@ TEST_F(ViajeDesdeLaColectora, LosPaquetesContadosSinCantidadNoSeGrabanEnSilencio
             // The line as the collector left it, for the operator to confirm.
             EXPECT_EQ(Celdas(g, r, {col::Cantidad, col::CantidadVenta}), (QStringList{"0", "150"}));
         }
+    }
+}
+
+// Workstation B (the window) exports trip 612, which carries order 206's loose noodles, 100 kg in
+// 200 packets, in the annex; the collector counts all of it. Meanwhile workstation A (a document of
+// its own on the same database) continues the trip into deposit 1 with 40 kg, the other 60 staying
+// on it (or does so and annuls its transfer again, the trip holding its 100 kg as before). B chooses
+// the trip again by keys and imports (F12). Where the trip holds what the files say, the counts come
+// in and GRABAR (F5) moves them. Where it no longer does, the import says so once, naming the line,
+// takes nothing of the files and loads the trip's lines as they stand (60 kg): B types the 60 and
+// GRABAR moves them, finishing the trip; before, the line kept the files' 100 and every figure typed
+// on it was refused. A collector count edited (70 of the 100, the trip unchanged) comes in and moves
+// as counted, the other 30 staying on the open trip. The noodles are read back after every save.
+TEST_F(ViajeDesdeLaColectora, UnViajeQueCambioDesdeLaExportacionSeCargaComoEsta) {
+    const QString viaje = "000100000612X";
+    const auto fideosPorDeposito = [] { return FideosPorDeposito({"1", "3"}).join(" "); };
+    const auto abierto = [&] {
+        return LeeFilas("SELECT FECHA_FINALIZACION FROM MV_VIAJES WHERE IDCOMPROBANTE = '" + viaje +
+                        "'")[0][0]
+            .IsNull();
+    };
+    const QString kConfirma = QStringLiteral("¿Está seguro que desea Grabar la TR");
+    const QString kReporte = QStringLiteral("¿Desea visualizar un reporte con la información Almacenada?");
+    const QString kDiferencias = "Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                 ".\r\n¿Desea enviarlas a otro depósito?";
+    enum class Otra { Nada, Continua, ContinuaYAnula };
+    const struct {
+        const char* nombre;
+        Otra otra;
+        const char* contada;   // kilograms and packets the collector counted
+        QString propuesta;     // what B's line proposes once the import is over
+        const char* tecleada;  // what B types before GRABAR ("" leaves the count)
+        const char* despues;   // the noodles by deposit after B's save
+        bool cierra;
+    } casos[] = {
+        {"sin cambios, contado 70", Otra::Nada, "00007000000140", "100", "", "1:70/140 3:30/60", false},
+        {"otra estación lo siguió con 40", Otra::Continua, "00010000000200", "60", "60", "1:100/200 3:0/0",
+         true},
+        {"otra estación lo siguió y lo anuló", Otra::ContinuaYAnula, "00010000000200", "100", "",
+         "1:100/200 3:0/0", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        ViajeAbierto(viaje, {{"106", "KG", 100, 200, "PQ", "2001", kOC206}});
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        Exporta(viaje);
+        CuentaLosFideos(QString::fromLatin1(c.contada));
+
+        // A: 40 of the 100 kg into deposit 1, the other 60 left on the trip; its transfer annulled
+        // again where the case asks.
+        prueba::PuertoGuionado puertoDeA;
+        if (c.otra != Otra::Nada) {
+            std::unique_ptr<transferencia::DocumentoTransferencia> a = DocumentoCargado(puertoDeA);
+            a->CmbLista_Click(static_cast<int>(a->Ctl.CmbLista.indexOf("VJ-" + viaje + " (1)")));
+            ASSERT_TRUE(a->ModoViaje());
+            a->C("IdDepositoDestino").Texto = "1";
+            ASSERT_TRUE(a->SSTab1_Click(1));
+            long r = 1;
+            while (r < a->MSFlexGrid1.Rows() && a->MSFlexGrid1.TextMatrix(r, col::Codigo) != "106") ++r;
+            ASSERT_LT(r, a->MSFlexGrid1.Rows());
+            a->MSFlexGrid1.SetRow(r);
+            a->MSFlexGrid1.SetCol(col::Cantidad);
+            a->CampoValidaCelda("txtEdit1", "Cantidad", "40");
+            ASSERT_FALSE(a->Estado.HuboError);
+            a->MSFlexGrid1.SetTextMatrix(r, col::Cantidad, "40");
+            const QString deA = a->C("SUCURSAL").Texto + a->C("NUMERO").Texto + a->C("LETRA").Texto;
+            Operador().EsperaMensajeQueContiene(kConfirma, operador::vbYes, "ATENCIÓN");
+            Operador().EsperaMensaje(kDiferencias, operador::vbNo, "ATENCIÓN");
+            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+            a->Pendrix1_click("GRABAR");
+            ASSERT_FALSE(a->Estado.HuboError);
+            EXPECT_EQ(fideosPorDeposito(), "1:40/80 3:60/120");
+            if (c.otra == Otra::ContinuaYAnula) {
+                a->Estado.IdComprobanteActual = deA;
+                a->CargarEncabezadoGrabado();
+                Operador().EsperaMensaje("¿Desea dar de baja este comprobante?", operador::vbYes, "ATENCION");
+                Operador().EsperaMensaje("El comprobante fue anulado correctamente", operador::vbOK,
+                                         "KT - Aviso al Usuario");
+                a->Pendrix1_click("borrar");
+                EXPECT_EQ(fideosPorDeposito(), "1:0/0 3:100/200");
+            }
+            ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+            EXPECT_TRUE(abierto());
+        }
+
+        // B chooses the trip by keys in the list the mouse opened, and imports with F12.
+        QTest::mouseClick(f.CmbLista, Qt::LeftButton);
+        const int item = f.CmbLista->findText("VJ-" + viaje + " (1)");
+        ASSERT_GT(item, 0);
+        for (int i = 0; i < item; ++i) QTest::keyClick(f.CmbLista->view(), Qt::Key_Down);
+        QTest::keyClick(f.CmbLista->view(), Qt::Key_Return);
+        ASSERT_TRUE(D().ModoViaje());
+        EligeImportar();
+        if (c.otra == Otra::Continua)
+            Operador().EsperaMensaje(
+                "El viaje 0001-00000612-X cambió desde que se hicieron los archivos de la Colectora: ya no "
+                "lleva lo que dicen.\r\nOrden de Compra " +
+                    kOC206 +
+                    ", artículo 106 - FIDEOS SUELTOS: los archivos dicen 100 KG, y el viaje lleva ahora 60 "
+                    "KG.\r\nNo se importó la información de la Colectora: se cargó lo que el viaje lleva "
+                    "ahora.",
+                operador::vbOK, kAviso);
+        else
+            EsperaImportado();
+        QTest::keyClick(&f, Qt::Key_F12);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_EQ(D().Ctl.SSTab1, 1);
+        controles::FlexGrid& g = D().MSFlexGrid1;
+        long r = 1;
+        while (r < g.Rows() && g.TextMatrix(r, col::Codigo) != "106") ++r;
+        ASSERT_LT(r, g.Rows());
+        EXPECT_EQ(g.TextMatrix(r, col::CantidadCpte), c.propuesta);
+        if (QString::fromLatin1(c.tecleada).size())
+            prueba::TecleaCelda(g, *f.txtEdit1, r, col::Cantidad, QString::fromLatin1(c.tecleada));
+        ASSERT_FALSE(D().Estado.HuboError);
+        if (c.otra == Otra::Continua)
+            prueba::GuardaCaptura(f, "transferencia_viaje_cambiado_desde_la_colectora");
+
+        Operador().EsperaMensajeQueContiene(kConfirma, operador::vbYes, "ATENCIÓN");
+        // The number A's annulled transfer took stays recorded: the save asks again with the next.
+        if (c.otra == Otra::ContinuaYAnula)
+            Operador().EsperaMensajeQueContiene(kConfirma, operador::vbYes, "ATENCIÓN");
+        // What the count left stays on the trip.
+        if (!c.cierra) Operador().EsperaMensaje(kDiferencias, operador::vbNo, "ATENCIÓN");
+        Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        // A took the number B's form proposed.
+        if (c.otra != Otra::Nada)
+            Operador().EsperaMensaje("El numero asignado a la transferencia es: 0001-00000004-X",
+                                     operador::vbOK, "Aviso al Operador");
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        g.Vista()->setFocus();
+        prueba::Pulsa(Qt::Key_F5);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_FALSE(D().Estado.HuboError);
+        EXPECT_EQ(fideosPorDeposito(), c.despues);
+        EXPECT_EQ(abierto(), !c.cierra);
     }
 }
 

@@ -756,8 +756,9 @@ TEST_F(ExistenciasPrueba, LaTransaccionNoDejaCajasSinSusUnidades) {
     }
 }
 
-// Between the load and GRABAR another workstation took C2 out of the annex, off the trip: the
-// checks count the differences as the transaction will, and say what the trip no longer holds.
+// Between the load and GRABAR another workstation took C2 out of the annex, off the trip (a transfer
+// of its own, not on the trip): the trip no longer holds what its lines were loaded with, and no
+// figure on them would say what it holds. The save says so once, before any line, and writes nothing.
 TEST_F(ExistenciasPrueba, LasDiferenciasQueElViajeYaNoTieneSeDicenAntesDeGrabar) {
     Ejecuta(kCervezaDelViaje);
     Continua();
@@ -766,8 +767,10 @@ TEST_F(ExistenciasPrueba, LasDiferenciasQueElViajeYaNoTieneSeDicenAntesDeGrabar)
     lotes.lotes = "|C1|";
     ASSERT_TRUE(Edita(cerveza, "1"));
     Ejecuta({FilaConBase("TR", "000100000077X", kOC206, "3", "121", "CJ", "-1", "-12", "UN", "C2")});
-    Refusa("La línea del artículo 121 - CERVEZA LATA 473 de la Orden de Compra " + kOC206 +
-           " deja 2 CJ para las diferencias, y el viaje todavía tiene 1 CJ.");
+    Refusa(
+        "El viaje 0001-00000602-X cambió desde que se cargó: otro comprobante movió mercadería de este viaje "
+        "en el depósito 3.\r\nCancele y vuelva a elegir el viaje para cargar lo que lleva ahora.\r\nNo se "
+        "grabó la transferencia.");
     EXPECT_FALSE(Graba());
     EXPECT_EQ(FilasNuevas(), 1);
     EXPECT_EQ(Grupos("3", "121"), QStringList{"C1||2|24"});
