@@ -2887,3 +2887,56 @@ TEST_F(FideosConLote, OtraEstacionTomaDelLoteEnLaPreguntaYNoSeGraba) {
     EXPECT_EQ(Grupos("3", "106"), QStringList());
     EXPECT_EQ(GruposNegativos(), 0);
 }
+
+// Deposit 1 holds order 206's noodles at 42.2499 kg, 42.1517 packets (another program's
+// adjustment): 42 kg hold 41.9024 of them, and "Uds x Bl" shows 1 (0.9977 to two decimals), a
+// figure of the window's, not the operator's. The line's rows take 41.9024 packets, never 42: on a
+// new trip the origin keeps 0.2499 kg with their 0.2493; continuing the trip that took them all to
+// the annex, the annex sends those to the differences deposit and keeps nothing, below zero neither.
+TEST_F(LoQueLaLineaDice, UnaUnidadPorCajaQueMuestraLaVentanaNoEsLaCantidad) {
+    for (const bool continua : {false, true}) {
+        SCOPED_TRACE(continua ? "continued trip" : "new trip");
+        TearDown();
+        SetUp();
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                    "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                    "IdComprobante_Origen, Anulado) VALUES ('  AJ', '000100000903X', 1, 1, '09/12/2026', '   1', "
+                    "'%1', '  KG', -57.7501, -157.8483, '  PQ', '2001', '  OC', '%2', 0)")
+                    .arg(QString("106").rightJustified(25), kOC206));
+        f = &AbreYMuestra();
+        Nueva({"106"});
+        QString origen = "1";
+        if (continua) {
+            Teclea("106", col::Cantidad, "42.2499");
+            const QString viaje = ViajeDe(Graba());
+            EXPECT_EQ(Grupos("3", "106"), QStringList{"||42.2499|42.1517"});
+            D().Inicializa();
+            Continua(viaje);
+            origen = "3";
+        }
+        Teclea("106", col::Cantidad, "42");
+        EXPECT_EQ(Numero(C("106", col::CantidadVenta)), 41.9024);
+        EXPECT_EQ(Numero(C("106", col::Coeficiente)), 1);
+        if (continua) {
+            Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                                "ATENCIÓN");
+            Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                         ".\r\n¿Desea enviarlas a otro depósito?",
+                                     operador::vbYes, "ATENCIÓN");
+            EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+            f->Pendrix1_click("GRABAR");
+            EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+            EXPECT_FALSE(D().Estado.HuboError);
+            EXPECT_EQ(Grupos("3", "106"), QStringList());
+            EXPECT_EQ(Grupos("1", "106"), QStringList{"||42|41.9024"});
+            EXPECT_EQ(Grupos("2", "106"), QStringList{"||0.2499|0.2493"});
+        } else {
+            Graba();
+            EXPECT_EQ(Grupos("1", "106"), QStringList{"||0.2499|0.2493"});
+            EXPECT_EQ(Grupos("3", "106"), QStringList{"||42|41.9024"});
+        }
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
