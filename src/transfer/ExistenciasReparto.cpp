@@ -60,9 +60,10 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
         suma += Utilidades::TextoAMoneda(q);
     }
     if (cantidadesDeLotes && (suma == Cantidad || Talle)) {
+        // A lot's row left blank in the dialog ("-") holds its units without a lot; a size is a size.
         for (size_t i = 0; i < lotes.size(); ++i) {
             const Currency q = Utilidades::TextoAMoneda(series[i]);
-            if (q != Currency()) agrega(lotes[i], QString(), q);
+            if (q != Currency()) agrega(Talle ? lotes[i] : propio(lotes[i]), QString(), q);
         }
     } else if (lotes.size() == 1) {
         agrega(lotes[0], QString(), Cantidad);
@@ -81,6 +82,24 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
 }
 
 }  // namespace
+
+bool LotesConSusCantidades(ClsCmnCptes& Listas, const QString& Lotes, const QString& Cantidades,
+                           const Currency& Cantidad) {
+    std::vector<QString> lotes;
+    std::vector<QString> cantidades;
+    Listas.DescomponeSerieLote(Lotes, lotes);
+    Listas.DescomponeSerieLote(Cantidades, cantidades);
+    while (!lotes.empty() && lotes.back().trimmed().isEmpty()) lotes.pop_back();
+    while (!cantidades.empty() && cantidades.back().trimmed().isEmpty()) cantidades.pop_back();
+    if (lotes.empty() || lotes.size() != cantidades.size()) return false;
+    Currency suma;
+    for (const QString& c : cantidades) {
+        const std::optional<Currency> q = detalle::CantidadTecleada(c.trimmed());
+        if (!q || !(*q > Currency())) return false;
+        suma += *q;
+    }
+    return suma == Cantidad;
+}
 
 std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
                                      const Currency& Cantidad, const std::optional<Currency>& EnBase,

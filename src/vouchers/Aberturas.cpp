@@ -48,7 +48,8 @@ void Abre(const QString& Rutina, std::unique_ptr<T> (*Nuevo)(), std::initializer
 void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
                                 const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie,
                                 bool Lote, bool Talle, long SinSerie, bool AdmiteControlesTraidos,
-                                bool AnterioresDelOperador) {
+                                bool AnterioresDelOperador, QString* CantidadesNvo) {
+    if (CantidadesNvo) CantidadesNvo->clear();
     if (Cantidad == 0) {
         SerieNvo.clear();
         LoteNvo.clear();
@@ -67,11 +68,15 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
                  f.SinSerie = SinSerie;
                  f.AdmiteControlesTraidos = AdmiteControlesTraidos;
                  f.AnterioresDelOperador = AnterioresDelOperador;
+                 f.CantidadesPorFila = CantidadesNvo != nullptr;
              },
              // The label after CargaDatos, which fills it from the description no opener sets.
              [](F& f) { f.CargaDatos(); }, [&](F& f) { f.PoneArticulo(Articulo); },
              [](F& f) { f.MuestraModal(); }, [&](F& f) { SerieNvo = f.Series.trimmed(); },
-             [&](F& f) { LoteNvo = f.Lotes.trimmed(); }});
+             [&](F& f) { LoteNvo = f.Lotes.trimmed(); },
+             [&](F& f) {
+                 if (CantidadesNvo) *CantidadesNvo = f.Cantidades.trimmed();
+             }});
 }
 
 void ClsCmnCptes::PideSerieLote_Salidas(const controles::FlexGrid& Grilla, const QString& Articulo,
