@@ -66,7 +66,8 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
             if (q != Currency()) agrega(Talle ? lotes[i] : propio(lotes[i]), QString(), q);
         }
     } else if (lotes.size() == 1) {
-        agrega(lotes[0], QString(), Cantidad);
+        // One entry for the whole quantity; a blank one ("-", a row of one) has no lot.
+        agrega(propio(lotes[0]), QString(), Cantidad);
     } else {
         // One entry per unit (the lot dialog's): each lot with the units that name it; of a
         // quantity with a fraction (a weight under a lot) the last row takes that fraction.

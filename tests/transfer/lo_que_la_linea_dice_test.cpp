@@ -3087,3 +3087,29 @@ TEST_F(JamonEnLotes, UnLoteConFraccionJuntoAUnoEntero) {
     EXPECT_EQ(Grupos("3", "131"), (QStringList{"J3||2|2", "J4||3.5|3.5"}));
     EXPECT_EQ(GruposNegativos(), 0);
 }
+
+// Deposit 1 holds J1 6.25 kg and 2 kg without a lot (another program's): 1 typed, the dialog's one
+// row left without a lot ("-"): the kilogram goes from what is held without a lot, not as a lot
+// named "-".
+TEST_F(JamonEnLotes, UnaFilaSolaSinLoteTomaLoQueNoTieneLote) {
+    Tiene({"J1 6.25"});
+    Ejecuta(QStringLiteral(
+                "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                "IdComprobante_Origen, Anulado) VALUES ('  AJ', '000100000904X', 1, 1, '07/12/2026', '   1', '%1', "
+                "NULL, '  KG', 2, 2, '  KG', '2001', '  OC', '%2', 0)")
+                .arg(QString("131").rightJustified(25), kOC206));
+    f = &AbreYMuestra();
+    Nueva({"131"});
+    Dialogo({"1 J1"}, [](FrmCargaLotesySeries& v) {
+        v.MSFlexGrid1->SetTextMatrix(1, 1, QString());
+        TecleaLote(v, 1, 1, "-");
+        QTest::keyClick(&v, Qt::Key_F2);
+    });
+    Teclea("131", col::Cantidad, "1");
+    EXPECT_EQ(C("131", col::NroLote), "|-|");
+    Graba();
+    EXPECT_EQ(Grupos("1", "131"), (QStringList{"||1|1", "J1||6.25|6.25"}));
+    EXPECT_EQ(Grupos("3", "131"), (QStringList{"||1|1"}));
+    EXPECT_EQ(GruposNegativos(), 0);
+}
