@@ -384,6 +384,15 @@ void FrmCargaLotesySeries::RehaceFilasDesde(long Fila) {
     for (long f = 1; f <= Fila; ++f)
         usado += detalle::CantidadTecleada(MSFlexGrid1->TextMatrix(f, 0)).value_or(ado::Currency());
     const ado::Currency resto = ado::Currency::FromDouble(Cantidad) - usado;
+    // Rows below that already take what is left stay as they are (a row's quantity typed again).
+    ado::Currency debajo;
+    bool validas = true;
+    for (long f = Fila + 1; f < MSFlexGrid1->Rows(); ++f) {
+        const std::optional<ado::Currency> q = detalle::CantidadTecleada(MSFlexGrid1->TextMatrix(f, 0));
+        validas = validas && q && *q > ado::Currency();
+        debajo += q.value_or(ado::Currency());
+    }
+    if (validas && debajo == resto) return;
     QStringList lotes;
     for (long f = Fila + 1; f < MSFlexGrid1->Rows(); ++f) lotes << MSFlexGrid1->TextMatrix(f, 1);
     const long filas = resto > ado::Currency() ? FilasDeCantidad(resto.ToDouble()) : 0;

@@ -125,9 +125,15 @@ TEST_F(DialogoLotesySeries, CadaFilaTomaSuCantidad) {
         Operador().EsperaMensaje("La cantidad de la fila debe ser mayor a 0.", operador::vbOK,
                                  "Aviso al Operador");
         Escribe(v, 1, 0, "0");
-        // Typed with its check, the rows below take what is left, a unit each; then J2's own.
+        // Typed again as it was, the rows below, which take what is left, stay.
         Escribe(v, 1, 0, "6.25");
-        EXPECT_EQ(v.MSFlexGrid1->Rows(), 7);
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 3);
+        // Another figure: the rows below take what is left, a unit each; then J2's own.
+        Escribe(v, 1, 0, "7");
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 6);
+        Escribe(v, 1, 0, "6.25");
+        EXPECT_EQ((QStringList{Celda(v, 2, 0), Celda(v, 2, 1), Celda(v, 6, 0)}),
+                  (QStringList{"1", "J2", "0.75"}));
         Escribe(v, 2, 0, "4.75");
         EXPECT_EQ(v.MSFlexGrid1->Rows(), 3);
         Pulsa(Qt::Key_F2);
