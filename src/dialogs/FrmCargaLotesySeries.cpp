@@ -691,7 +691,9 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
     // Nothing typed is lost: a refused list keeps the dialog open with every row as typed (a
     // refused first row not yet copied into the others).
     if (!paso([&] {
-            const QString falla = FallaDeEntradas();
+            // Rows that do not add up are told before any blank row is filled.
+            QString falla = FallaDeEntradas();
+            if (falla.isEmpty()) falla = FallaDeCantidades();
             sigue = falla.isEmpty();
             if (sigue) return;
             operador::MsgBox(falla, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
@@ -703,8 +705,7 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
     paso([&] { CompletaTodoIgual(); });
     if (!paso([&] { sigue = CompruebaFormatoAsterisco(); }) || !sigue) return;
     if (!paso([&] {
-            QString falla = FallaDeSeries();
-            if (falla.isEmpty()) falla = FallaDeCantidades();
+            const QString falla = FallaDeSeries();
             sigue = falla.isEmpty();
             if (!sigue) operador::MsgBox(falla, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
         }) ||
