@@ -84,24 +84,6 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
 
 }  // namespace
 
-bool LotesConSusCantidades(ClsCmnCptes& Listas, const QString& Lotes, const QString& Cantidades,
-                           const Currency& Cantidad) {
-    std::vector<QString> lotes;
-    std::vector<QString> cantidades;
-    Listas.DescomponeSerieLote(Lotes, lotes);
-    Listas.DescomponeSerieLote(Cantidades, cantidades);
-    while (!lotes.empty() && lotes.back().trimmed().isEmpty()) lotes.pop_back();
-    while (!cantidades.empty() && cantidades.back().trimmed().isEmpty()) cantidades.pop_back();
-    if (lotes.empty() || lotes.size() != cantidades.size()) return false;
-    Currency suma;
-    for (const QString& c : cantidades) {
-        const std::optional<Currency> q = detalle::CantidadTecleada(c.trimmed());
-        if (!q || !(*q > Currency())) return false;
-        suma += *q;
-    }
-    return suma == Cantidad;
-}
-
 std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, const QString& Series,
                                      const Currency& Cantidad, const std::optional<Currency>& EnBase,
                                      bool Serie, bool Talle) {
@@ -202,6 +184,19 @@ std::pair<std::vector<QString>, std::vector<QString>> ListasSinBlancos(ClsCmnCpt
 }
 
 }  // namespace
+
+bool LotesConSusCantidades(ClsCmnCptes& Listas, const QString& Lotes, const QString& Cantidades,
+                           const Currency& Cantidad) {
+    const auto [lotes, cantidades] = ListasSinBlancos(Listas, Lotes, Cantidades);
+    if (lotes.empty() || lotes.size() != cantidades.size()) return false;
+    Currency suma;
+    for (const QString& c : cantidades) {
+        const std::optional<Currency> q = detalle::CantidadTecleada(c.trimmed());
+        if (!q || !(*q > Currency())) return false;
+        suma += *q;
+    }
+    return suma == Cantidad;
+}
 
 bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
                  const Currency& Cantidad, bool Serie) {
