@@ -18,6 +18,7 @@
 #include "session/Decoracion.h"
 #include "session/ManejoErrores.h"
 #include "vouchers/ClsCmnCptes.h"
+#include "vouchers/DetalleCptes.h"
 #include "vouchers/ManejoErroresCptes.h"
 #include "vouchers/Stock.h"
 
@@ -208,6 +209,10 @@ long FrmCargaLotesySeries::FilasParaCantidad(double Cantidad) {
     return FilasDeCantidad(Cantidad);
 }
 
+bool FrmCargaLotesySeries::PorFila() const {
+    return CantidadesPorFila && EsLote && !EsSerie && !EsTalle && !EsConsultaDeSerieLote;
+}
+
 long FrmCargaLotesySeries::ColumnaLotes() const {
     if (EsSerieYLote) return 1;
     return EsLote ? 1 : -1;
@@ -252,13 +257,17 @@ void FrmCargaLotesySeries::InicializaGrid() {
     }
     MSFlexGrid1->SetColWidth(0, 0);
     // A quantity with a fraction (a weight under a lot): the fixed column shows what each row
-    // takes, so that the operator sees which row is the fraction.
+    // takes, so that the operator sees which row is the fraction. By rows it is typed too.
     const ado::Currency q = ado::Currency::FromDouble(Cantidad);
-    if (filas > 0 && q.Raw() % ado::Currency::kEscala != 0) {
+    if (filas > 0 && (q.Raw() % ado::Currency::kEscala != 0 || PorFila())) {
         MSFlexGrid1->SetTextMatrix(0, 0, QStringLiteral("Cantidad"));
         for (long f = 1; f < filas; ++f) MSFlexGrid1->SetTextMatrix(f, 0, QStringLiteral("1"));
         MSFlexGrid1->SetTextMatrix(filas, 0, (q - ado::Currency::FromEntero(filas - 1)).ToString());
         MSFlexGrid1->SetColWidth(0, 1);
+    }
+    if (PorFila()) {
+        MSFlexGrid1->SetFixedCols(0);
+        MSFlexGrid1->SetCol(1);
     }
 }
 
@@ -285,6 +294,7 @@ void FrmCargaLotesySeries::VerificaAnteriores() {
     }
     traidas_.clear();
     lotesDeSeries_.clear();
+    if (FilasDeAnteriores()) return;
     // Each list goes back into its own column, read as the posting reads it: a list in the marked
     // form loses its marks, and a lot joined to its serial gives each to its column. The other
     // kind's plain entries are no entries of this one; an entry that found no row is told. A
@@ -330,6 +340,90 @@ void FrmCargaLotesySeries::VerificaAnteriores() {
         operador::MsgBox(QStringLiteral("La línea tenía más números que unidades; no se cargaron: ") +
                              todos.join(QStringLiteral(", ")),
                          operador::vbOKOnly | operador::vbExclamation, kTituloAviso);
+}
+
+bool FrmCargaLotesySeries::FilasDeAnteriores() {
+    if (!PorFila()) return false;
+    const QStringList lotes = EntradasAnteriores(LotesAnteriores);
+    const QStringList cantidades = EntradasAnteriores(SeriesAnteriores);
+    if (lotes.isEmpty() || lotes.size() != cantidades.size()) return false;
+    ado::Currency suma;
+    bool partida = false;
+    for (qsizetype i = 0; i < cantidades.size(); ++i) {
+        const std::optional<ado::Currency> q = detalle::CantidadTecleada(cantidades[i]);
+        if (!q || !(*q > ado::Currency())) return false;
+        partida = partida || (i + 1 < cantidades.size() && q->Raw() % ado::Currency::kEscala != 0);
+        suma += *q;
+    }
+    if (!partida || suma != ado::Currency::FromDouble(Cantidad)) return false;
+    MSFlexGrid1->SetRows(lotes.size() + 1);
+    for (qsizetype i = 0; i < lotes.size(); ++i) {
+        const long fila = static_cast<long>(i) + 1;
+        MSFlexGrid1->SetTextMatrix(fila, 0,
+                                   detalle::TextoDeCantidad(*detalle::CantidadTecleada(cantidades[i])));
+        MSFlexGrid1->SetTextMatrix(fila, 1, lotes[i]);
+        traidas_[1] << lotes[i].trimmed();
+    }
+    return true;
+}
+
+void FrmCargaLotesySeries::RehaceFilasDesde(long Fila) {
+    ado::Currency usado;
+    for (long f = 1; f <= Fila; ++f)
+        usado += detalle::CantidadTecleada(MSFlexGrid1->TextMatrix(f, 0)).value_or(ado::Currency());
+    const ado::Currency resto = ado::Currency::FromDouble(Cantidad) - usado;
+    // Rows below that already take what is left stay as they are (a row's quantity typed again).
+    ado::Currency debajo;
+    bool validas = true;
+    for (long f = Fila + 1; f < MSFlexGrid1->Rows(); ++f) {
+        const std::optional<ado::Currency> q = detalle::CantidadTecleada(MSFlexGrid1->TextMatrix(f, 0));
+        validas = validas && q && *q > ado::Currency();
+        debajo += q.value_or(ado::Currency());
+    }
+    if (validas && debajo == resto) return;
+    QStringList lotes;
+    for (long f = Fila + 1; f < MSFlexGrid1->Rows(); ++f) lotes << MSFlexGrid1->TextMatrix(f, 1);
+    const long filas = resto > ado::Currency() ? FilasDeCantidad(resto.ToDouble()) : 0;
+    MSFlexGrid1->SetRows(Fila + filas + 1);
+    for (long i = 1; i <= filas; ++i) {
+        MSFlexGrid1->SetTextMatrix(
+            Fila + i, 0,
+            i < filas ? QStringLiteral("1")
+                      : detalle::TextoDeCantidad(resto - ado::Currency::FromEntero(filas - 1)));
+        MSFlexGrid1->SetTextMatrix(Fila + i, 1, i - 1 < lotes.size() ? lotes[i - 1] : QString());
+    }
+}
+
+QString FrmCargaLotesySeries::FallaDeCantidades() const {
+    if (!PorFila()) return QString();
+    ado::Currency suma;
+    for (long f = 1; f < MSFlexGrid1->Rows(); ++f) {
+        const std::optional<ado::Currency> q = detalle::CantidadTecleada(MSFlexGrid1->TextMatrix(f, 0));
+        if (!q || !(*q > ado::Currency()))
+            return QStringLiteral("La cantidad de la fila %1 debe ser un número mayor a 0.").arg(f);
+        suma += *q;
+    }
+    const ado::Currency linea = ado::Currency::FromDouble(Cantidad);
+    if (suma == linea) return QString();
+    return QStringLiteral("Las cantidades de las filas suman %1, y la línea lleva %2.")
+        .arg(detalle::TextoDeCantidad(suma), detalle::TextoDeCantidad(linea));
+}
+
+QString FrmCargaLotesySeries::ListaDeCantidades() const {
+    if (!PorFila()) return QString();
+    const long filas = MSFlexGrid1->Rows() - 1;
+    const ado::Currency linea = ado::Currency::FromDouble(Cantidad);
+    QString lista = QStringLiteral("|");
+    bool porUnidad = filas == FilasDeCantidad(Cantidad);
+    for (long f = 1; f <= filas; ++f) {
+        const ado::Currency q =
+            detalle::CantidadTecleada(MSFlexGrid1->TextMatrix(f, 0)).value_or(ado::Currency());
+        const ado::Currency unidad =
+            f < filas ? ado::Currency::FromEntero(1) : linea - ado::Currency::FromEntero(filas - 1);
+        porUnidad = porUnidad && q == unidad;
+        lista += detalle::TextoDeCantidad(q) + u'|';
+    }
+    return porUnidad ? QString() : lista;
 }
 
 void FrmCargaLotesySeries::VerificaExistenciasEnGrilla() {
@@ -453,6 +547,36 @@ void FrmCargaLotesySeries::CampoValida(TextBox& Texto) {
     // Refused, the text stays in the editor for the operator to mend.
     const long fila = MSFlexGrid1->Row();
     const long col = MSFlexGrid1->Col();
+    // A row's own quantity: more than nothing, and no more than the rows above it leave of the
+    // line; the rows below take what is left.
+    if (PorFila() && col == 0) {
+        const std::optional<ado::Currency> q = detalle::CantidadTecleada(Texto.text());
+        ado::Currency antes;
+        for (long f = 1; f < fila; ++f)
+            antes += detalle::CantidadTecleada(MSFlexGrid1->TextMatrix(f, 0)).value_or(ado::Currency());
+        const ado::Currency resto = ado::Currency::FromDouble(Cantidad) - antes;
+        QString mensaje;
+        if (!q)
+            mensaje = detalle::RechazoDeCantidad(Texto.text());
+        else if (!(*q > ado::Currency()))
+            mensaje = QStringLiteral("La cantidad de la fila debe ser mayor a 0.");
+        else if (*q > resto)
+            mensaje =
+                QStringLiteral("La fila %1 puede tomar hasta %2: lo que las filas anteriores dejan de %3.")
+                    .arg(fila)
+                    .arg(detalle::TextoDeCantidad(resto),
+                         detalle::TextoDeCantidad(ado::Currency::FromDouble(Cantidad)));
+        if (!mensaje.isEmpty()) {
+            HuboError = true;
+            operador::MsgBox(mensaje, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
+            return;
+        }
+        paso([&] {
+            MSFlexGrid1->SetTextMatrix(fila, 0, detalle::TextoDeCantidad(*q));
+            RehaceFilasDesde(fila);
+        });
+        return;
+    }
     const QString rechazo =
         RechazoDeEntrada(MSFlexGrid1->TextMatrix(0, col), {fila}, Texto.text(), Traida(col, Texto.text()));
     if (!rechazo.isEmpty()) {
@@ -557,7 +681,9 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
     // Nothing typed is lost: a refused list keeps the dialog open with every row as typed (a
     // refused first row not yet copied into the others).
     if (!paso([&] {
-            const QString falla = FallaDeEntradas();
+            // Rows that do not add up are told before any blank row is filled.
+            QString falla = FallaDeEntradas();
+            if (falla.isEmpty()) falla = FallaDeCantidades();
             sigue = falla.isEmpty();
             if (sigue) return;
             operador::MsgBox(falla, operador::vbOKOnly | operador::vbCritical, kTituloAviso);
@@ -577,16 +703,19 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
         return;
     QString lotes;
     QString series;
+    QString cantidades;
     if (!paso([&] {
             if (ColumnaLotes() >= 0) lotes = ListaDeColumna(ColumnaLotes());
             if (ColumnaSeries() >= 0) series = ListaDeColumna(ColumnaSeries());
             // A serial that came joined to its lot goes back with it, wherever it now stands.
             if (GuardaLotesDeSeries()) lotes = LotesDeLasSeries();
+            cantidades = ListaDeCantidades();
         }))
         return;
     Lotes = lotes;
     Series = series;
     Aceptado = true;
+    Cantidades = cantidades;
     done(QDialog::Accepted);
 }
 

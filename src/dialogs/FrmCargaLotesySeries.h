@@ -79,6 +79,9 @@ class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
     // A column's cells from row 1 as a pipe list ("-" for a blank cell); empty when the grid has
     // no value rows.
     QString ListaDeColumna(long Columna) const;
+    // The opener lets each row of a line of lots alone take its own quantity (`CantidadesPorFila`):
+    // the quantity column (0) is typed too, so that a fraction may fall under any lot.
+    bool PorFila() const;
 
   protected:
     void reject() override;
@@ -106,6 +109,18 @@ class FrmCargaLotesySeries : public QDialog, public IFrmCargaLotesySeries {
     // that holds the same entry; the current cell moved to the first. Empty when none does.
     QString FallaDeEntradas();
     bool CompruebaFormatoAsterisco();
+    // By rows (`PorFila`): the previous lists, lots with their quantities beside them that make up
+    // the quantity and could not go one a unit (a fraction under a lot but the last: what the origin
+    // holds, as the transfer proposes it), laid out a row each; false when they are not so.
+    bool FilasDeAnteriores();
+    // By rows: the rows after `Fila` laid out again for what the rows up to it leave of the quantity,
+    // one a unit and the last the fraction, each keeping the lot it had.
+    void RehaceFilasDesde(long Fila);
+    // By rows: the refusal of a row's quantity, or of rows that do not make up the quantity (a cell
+    // left without its check); empty when they do.
+    QString FallaDeCantidades() const;
+    // By rows: the rows' quantities as a pipe list; empty when they are one a unit.
+    QString ListaDeCantidades() const;
     void ReparteCantidad();
     // Consultation mode.
     void InicializaGridConsulta();

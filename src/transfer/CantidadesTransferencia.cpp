@@ -170,6 +170,33 @@ bool DocumentoTransferencia::LotesDeOtraCantidad(long Fila, const Currency& Cant
            !(entera(dadas->second) && entera(Cantidad));
 }
 
+bool DocumentoTransferencia::LotesSolos(long Fila) const {
+    const FlexGrid& g = MSFlexGrid1;
+    return Bandera(g, Fila, col::PideLote) && !Bandera(g, Fila, col::PideSerie) &&
+           !Bandera(g, Fila, col::PideTalle) && !Bandera(g, Fila, col::Perecedero);
+}
+
+bool DocumentoTransferencia::LotesCompletos(long Fila, const Currency& Cantidad) {
+    const QString lotes = MSFlexGrid1.TextMatrix(Fila, col::NroLote);
+    if (LotesSolos(Fila) &&
+        LotesConSusCantidades(CmnCptes(), lotes, MSFlexGrid1.TextMatrix(Fila, col::NroSerie), Cantidad))
+        return true;
+    return CmnCptes().Cantidad_Series_Lotes(lotes) == FilasDeCantidad(Cantidad.ToDouble()) &&
+           !LotesDeOtraCantidad(Fila, Cantidad);
+}
+
+bool DocumentoTransferencia::UnoPorCajaDado(long Fila) const {
+    return coeficientesTecleados_.count(Fila) != 0 && ventasTecleadas_.count(Fila) == 0 &&
+           Utilidades::TextoAMoneda(MSFlexGrid1.TextMatrix(Fila, col::Coeficiente)) ==
+               Currency::FromEntero(1);
+}
+
+QString DocumentoTransferencia::VentaDeLinea(long Fila) const {
+    const QString venta = MSFlexGrid1.TextMatrix(Fila, col::CantidadVenta);
+    if (detalle::CantidadDeCelda(venta) == Currency() || !UnoPorCajaDado(Fila)) return venta;
+    return MSFlexGrid1.TextMatrix(Fila, col::Cantidad);
+}
+
 void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantidad, PasosConManejo& paso) {
     FlexGrid& g = MSFlexGrid1;
     const auto celda = [&](long c) { return g.TextMatrix(Fila, c); };
@@ -193,9 +220,15 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             AvisaAhora();
             const QString antes = celda(col::NroSerie);
             const QString lotesAntes = conSeries ? QString() : celda(col::NroLote);
+            // A line of lots alone may give each lot its own quantity: they come back beside the
+            // lots, where the load proposes what the origin holds of each.
+            const bool solos = LotesSolos(Fila);
+            QString cantidades;
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
                                      lotesAntes, series, lotes, serie, lote, false, UnidadesSinSerie(Fila),
-                                     true, listasPropuestas_.count(Fila) == 0);
+                                     true, listasPropuestas_.count(Fila) == 0, nullptr,
+                                     solos ? &cantidades : nullptr);
+            if (!cantidades.isEmpty()) series = cantidades;
             // Lots given for another quantity with a fraction (either) say nothing of the units
             // now: a row of them took a fraction, or takes one now. The dialog cancelled, the line
             // keeps none, and the save asks them again.
@@ -203,10 +236,13 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             // From now on the line's lists are what the dialog handed back; a cancel hands back the
             // proposal, which stays one.
             if (!devueltas) listasPropuestas_.erase(Fila);
-            if (!devueltas)
+            if (!devueltas) {
                 cantidadDeLotes_[Fila] = Cantidad;
-            else if (lote && LotesDeOtraCantidad(Fila, Cantidad))
+            } else if (lote && LotesDeOtraCantidad(Fila, Cantidad)) {
                 lotes.clear();
+                // Nor do the quantities beside them.
+                if (solos) series.clear();
+            }
             g.SetTextMatrix(Fila, col::NroSerie, series);
             // Each serial kept keeps its size; a new one has none yet.
             if (conSeries)

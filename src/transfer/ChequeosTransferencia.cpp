@@ -239,11 +239,15 @@ bool DocumentoTransferencia::Datosvalidos() {
         const auto pide = [&](bool conTalle) {
             QString serie;
             QString lote;
+            QString cantidades;
             AvisaAhora();
+            const bool solos = LotesSolos(r);
             listas.PideSerieLote(articulo, unidades, celda(col::NroSerie),
                                  talles && series && !lotes ? QString() : celda(col::NroLote), serie, lote,
                                  series, lotes || perecedero, conTalle, UnidadesSinSerie(r), true,
-                                 listasPropuestas_.count(r) == 0);
+                                 listasPropuestas_.count(r) == 0, nullptr, solos ? &cantidades : nullptr);
+            // Each lot with its own quantity: beside the lots, as the load proposes them.
+            if (!cantidades.isEmpty()) serie = cantidades;
             const bool dio = serie != celda(col::NroSerie).trimmed() || lote != celda(col::NroLote).trimmed();
             if (dio) listasPropuestas_.erase(r);
             MSFlexGrid1.SetTextMatrix(r, col::NroSerie, serie);
@@ -251,11 +255,10 @@ bool DocumentoTransferencia::Datosvalidos() {
             if (!(talles && series && !lotes)) MSFlexGrid1.SetTextMatrix(r, col::NroLote, lote);
             if (dio) cantidadDeLotes_[r] = *cantidad;
         };
-        // One lot entry a row of the lot dialog: a unit each, the last taking a fraction; lots
-        // given for another quantity with a fraction (either) say nothing of these units.
-        const long filas = FilasDeCantidad(unidades);
-        const auto otraCantidad = [&] { return LotesDeOtraCantidad(r, *cantidad); };
-        if (lotes && (listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas || otraCantidad())) {
+        // One lot entry a row of the lot dialog: a unit each, the last taking a fraction (lots
+        // given for another quantity with a fraction, either, say nothing of these units); or each
+        // lot with its own quantity, adding up to the line's.
+        if (lotes && !LotesCompletos(r, *cantidad)) {
             pide(talles);
             // The lots given say what their boxes hold (the collector brings none): the units
             // follow them, as in the cell.
@@ -269,7 +272,7 @@ bool DocumentoTransferencia::Datosvalidos() {
             if (Estado.HuboError) return false;
         }
         // Never posted with fewer or more lots or serials than units: the operator is told which line.
-        if (lotes && (listas.Cantidad_Series_Lotes(celda(col::NroLote)) != filas || otraCantidad()))
+        if (lotes && !LotesCompletos(r, *cantidad))
             return rechaza(
                 QStringLiteral("Los lotes cargados no coinciden con la cantidad a transferir del artículo ") +
                 linea + ".");
@@ -333,8 +336,8 @@ QString DocumentoTransferencia::ChequeaExistencias() {
             UnidadesEnCero(articulo, unidad, cantidad, celda(col::Coeficiente), celda(col::CantidadVenta),
                            celda(col::UnidadVenta))
                 ? CantidadEnBase{celda(col::UnidadVenta).trimmed(), Currency()}
-                : EnBaseDeLinea(articulo, unidad, cantidad, celda(col::CantidadVenta),
-                                celda(col::UnidadVenta), [&] { return unidadDe(articulo); });
+                : EnBaseDeLinea(articulo, unidad, cantidad, VentaDeLinea(r), celda(col::UnidadVenta),
+                                [&] { return unidadDe(articulo); });
         const QString unidadOrigen = leidas.UnidadBase(orden, articulo, unidad);
         const std::optional<Currency> enOrigen = EnUnidadDeOrigen(leidas, orden, articulo, unidad, base);
         std::vector<Entrada> pedidas = EntradasDeLinea(listas, celda(col::NroLote), celda(col::NroSerie),

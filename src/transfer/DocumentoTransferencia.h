@@ -402,6 +402,20 @@ class DocumentoTransferencia : public QObject {
     // Whether the lots a row was last given in the lot dialog were given for another quantity where
     // either has a fraction: they then say nothing of the row's units now.
     bool LotesDeOtraCantidad(long Fila, const ado::Currency& Cantidad) const;
+    // Whether the lots of the line `Fila` make up `Cantidad`: one a unit (the last of a fraction,
+    // the fraction) given for it, or, on a line of lots alone, each lot with its own quantity beside
+    // it (`LotesConSusCantidades`).
+    bool LotesCompletos(long Fila, const ado::Currency& Cantidad);
+    // A line of lots alone: its lot dialog lets each row take its own quantity, handed back beside
+    // the lots in column 12.
+    bool LotesSolos(long Fila) const;
+    // Whether the line `Fila` is at one unit a box by the operator's own figure ("Uds x Bl" 1
+    // typed, not a weight typed nor what the window shows for the units its groups hold a box): its
+    // rows then take the quantity itself as its units, exact to the column, not the two decimals
+    // "Cant.Ud.Vta" shows. The checks and the posting read the line's units so alike.
+    bool UnoPorCajaDado(long Fila) const;
+    // What the line `Fila` takes in its sales unit, as its rows write it (see `UnoPorCajaDado`).
+    QString VentaDeLinea(long Fila) const;
     // Lots and serials, expiry date and sizes of the line `Fila` for `Cantidad`.
     void PideDatosDeLinea(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
     // The units of a serial line's article the origin holds of its order without a serial (written

@@ -298,6 +298,13 @@ std::vector<Entrada> EntradasDeLinea(ClsCmnCptes& Listas, const QString& Lotes, 
                                      const ado::Currency& Cantidad,
                                      const std::optional<ado::Currency>& EnBase, bool Serie, bool Talle);
 
+// Whether a line of lots alone names each lot with its own quantity beside it (`Cantidades`, one a
+// lot, each above 0) and they add up to its quantity: the load's proposal of what the origin holds,
+// or the lot dialog's rows each with its own quantity (a weight under two lots, each with a
+// fraction). Such lists make up the line as its lots one a unit do.
+bool LotesConSusCantidades(ClsCmnCptes& Listas, const QString& Lotes, const QString& Cantidades,
+                           const ado::Currency& Cantidad);
+
 // A serial a line names without a lot is the unit the origin holds by that serial: where no group
 // holds it without a lot and exactly one holds it beside a lot (another program kept it so, or
 // joined to its lot by the mark of a marked list), the entry takes that lot, so that it leaves and

@@ -60,12 +60,14 @@ std::vector<Entrada> EntradasSinBase(ClsCmnCptes& Listas, const QString& Lotes, 
         suma += Utilidades::TextoAMoneda(q);
     }
     if (cantidadesDeLotes && (suma == Cantidad || Talle)) {
+        // A lot's row left blank in the dialog ("-") holds its units without a lot; a size is a size.
         for (size_t i = 0; i < lotes.size(); ++i) {
             const Currency q = Utilidades::TextoAMoneda(series[i]);
-            if (q != Currency()) agrega(lotes[i], QString(), q);
+            if (q != Currency()) agrega(Talle ? lotes[i] : propio(lotes[i]), QString(), q);
         }
     } else if (lotes.size() == 1) {
-        agrega(lotes[0], QString(), Cantidad);
+        // One entry for the whole quantity; a blank one ("-", a row of one) has no lot.
+        agrega(propio(lotes[0]), QString(), Cantidad);
     } else {
         // One entry per unit (the lot dialog's): each lot with the units that name it; of a
         // quantity with a fraction (a weight under a lot) the last row takes that fraction.
@@ -182,6 +184,19 @@ std::pair<std::vector<QString>, std::vector<QString>> ListasSinBlancos(ClsCmnCpt
 }
 
 }  // namespace
+
+bool LotesConSusCantidades(ClsCmnCptes& Listas, const QString& Lotes, const QString& Cantidades,
+                           const Currency& Cantidad) {
+    const auto [lotes, cantidades] = ListasSinBlancos(Listas, Lotes, Cantidades);
+    if (lotes.empty() || lotes.size() != cantidades.size()) return false;
+    Currency suma;
+    for (const QString& c : cantidades) {
+        const std::optional<Currency> q = detalle::CantidadTecleada(c.trimmed());
+        if (!q || !(*q > Currency())) return false;
+        suma += *q;
+    }
+    return suma == Cantidad;
+}
 
 bool TallesSuman(ClsCmnCptes& Listas, const QString& Talles, const QString& Cantidades,
                  const Currency& Cantidad, bool Serie) {

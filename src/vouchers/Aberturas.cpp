@@ -48,8 +48,9 @@ void Abre(const QString& Rutina, std::unique_ptr<T> (*Nuevo)(), std::initializer
 void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
                                 const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie,
                                 bool Lote, bool Talle, long SinSerie, bool AdmiteControlesTraidos,
-                                bool AnterioresDelOperador, bool* Aceptado) {
+                                bool AnterioresDelOperador, bool* Aceptado, QString* CantidadesNvo) {
     if (Aceptado) *Aceptado = false;
+    if (CantidadesNvo) CantidadesNvo->clear();
     if (Cantidad == 0) {
         SerieNvo.clear();
         LoteNvo.clear();
@@ -68,6 +69,7 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
                  f.SinSerie = SinSerie;
                  f.AdmiteControlesTraidos = AdmiteControlesTraidos;
                  f.AnterioresDelOperador = AnterioresDelOperador;
+                 f.CantidadesPorFila = CantidadesNvo != nullptr;
              },
              // The label after CargaDatos, which fills it from the description no opener sets.
              [](F& f) { f.CargaDatos(); }, [&](F& f) { f.PoneArticulo(Articulo); },
@@ -75,6 +77,7 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
              [&](F& f) { LoteNvo = f.Lotes.trimmed(); },
              [&](F& f) {
                  if (Aceptado) *Aceptado = f.Aceptado;
+                 if (CantidadesNvo) *CantidadesNvo = f.Cantidades.trimmed();
              }});
 }
 

@@ -310,11 +310,13 @@ class ClsCmnCptes {
     // two empty lists, as does a cancelled dialog. Results trimmed. Operator's error dialog.
     // `AnterioresDelOperador` off: the previous lists are a proposal, not the operator's entries.
     // `Aceptado`, where given: whether the operator accepted the dialog (off for a quantity of 0).
+    // `CantidadesNvo` given: a line of lots alone whose rows may each take their own quantity,
+    // handed back there (empty where the rows are one a unit).
     void PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
                        const QString& LoteAnt, QString& SerieNvo, QString& LoteNvo, bool Serie = false,
                        bool Lote = false, bool Talle = false, long SinSerie = 0,
                        bool AdmiteControlesTraidos = true, bool AnterioresDelOperador = true,
-                       bool* Aceptado = nullptr);
+                       bool* Aceptado = nullptr, QString* CantidadesNvo = nullptr);
     // The same dialog consulting the lots and serials in stock in the deposit (DepositoDefault when
     // empty, written back); without MostrarForm the dialog's own proposal is taken unseen. Cantidad
     // may come back adjusted. Results untrimmed. Operator's error dialog.

@@ -33,6 +33,10 @@ class IFrmCargaLotesySeries {
     // as dropped. Off, they are what the line was proposed (what the origin holds), and what the
     // rows do not take goes without a word.
     bool AnterioresDelOperador = true;
+    // A line of lots alone whose rows may each take a quantity of their own, typed beside the lot
+    // (a weight under two lots, each with a fraction): the rows then come back with their
+    // quantities in `Cantidades`.
+    bool CantidadesPorFila = false;
     bool EsConsultaDeSerieLote = false;
     QString Deposito;  // right-aligned to 4, shown in the caption
     QString IdDeposito;
@@ -47,6 +51,9 @@ class IFrmCargaLotesySeries {
     // The operator accepted the dialog (its Aceptar or F2, past its checks); a cancel, Escape or a
     // closed window leaves it off, whatever the lists hold then.
     bool Aceptado = false;
+    // With `CantidadesPorFila`, the quantity of each entry of `Lotes` where the rows are not one a
+    // unit (the last of a fraction, the fraction); empty otherwise.
+    QString Cantidades;
 
     virtual void CargaDatos() = 0;
     // Runs the dialog modally; it returns once the dialog is hidden (accepted or cancelled).

@@ -381,6 +381,7 @@ void OlvidaListasPedidasAlGrabar(Accion& a, const ListasDelDia& lotes, size_t de
             l.DioListas = suya;
             l.Lotes = suya ? lotes.entregas[it.value().front()].Lotes : QString();
             l.Series = suya ? lotes.entregas[it.value().front()].Series : QString();
+            l.Cantidades = suya ? lotes.entregas[it.value().front()].Cantidades : QString();
             l.CantidadListas = suya ? l.Cantidad : -1;
         }
     }

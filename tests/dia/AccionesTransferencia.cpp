@@ -187,6 +187,7 @@ static std::pair<QString, QString> ComoSeMuestra(QString lote, QString serie, bo
 // The lots or serials a line of `cantidad` takes: picked at random among what the origin holds of
 // the order's article, now and then one it does not hold.
 void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo, int cantidad) {
+    s.lotes.cantidades.clear();
     // One group a lot and serial as the database's collation reads them, typed as held (the first
     // spelling held) or, now and then, in another letter case.
     std::vector<std::pair<QString, QString>> grupos;  // lot, serial, one per unit held
@@ -225,6 +226,44 @@ void EligeLotes(Dia& d, Sesion& s, const QString& orden, const QString& articulo
         if (x.isEmpty()) x = QStringLiteral("-");
     s.lotes.series = conSerie ? Lista(series) : QString();
     s.lotes.lotes = conLote || !conSerie ? Lista(lotes) : QString();
+}
+
+// A quantity to the column's four decimals, as an operator types it (no trailing zeros).
+QString Cuatro(qint64 diezmilesimos) {
+    return QString::number(static_cast<double>(diezmilesimos) / 10000, 'f', 4)
+        .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// The lots the origin holds of an order's article of lots alone in a unit, each with its quantity
+// in ten-thousandths, read by the day (letter case and blanks aside; "" a quantity held without a
+// lot), where at least two of them hold a fraction (a weight under several lots: no lot a unit
+// could give them); nothing otherwise, or where a serial, a mark or a control character is held.
+std::vector<std::pair<QString, qint64>> LotesConFraccion(const Sesion& s, const QString& orden,
+                                                         const QString& articulo, const QString& unidad) {
+    if (Lee("SELECT 1 FROM V_MA_ARTICULOS WHERE LTRIM(IDARTICULO) = '" + articulo.trimmed() +
+            "' AND USALOTE = 1 AND ISNULL(USASERIE, 0) = 0 AND ISNULL(PERECEDERO, 0) = 0 AND "
+            "ISNULL(USATALLE, 0) = 0")
+            .empty())
+        return {};
+    std::vector<std::pair<QString, qint64>> lotes;
+    int conFraccion = 0;
+    for (const auto& f :
+         Lee("SELECT MIN(LTRIM(RTRIM(ISNULL(NroLote, '')))), MAX(LTRIM(RTRIM(ISNULL(NroSerie, '')))), "
+             "SUM(Cantidad) FROM V_MV_STOCK WHERE Anulado = 0 AND IdDeposito = '" +
+             s.puerto.Origen.rightJustified(4) + "' AND IdArticulo = '" + articulo.rightJustified(25) +
+             "' AND IdUnidad = '" + unidad.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
+             "' GROUP BY UPPER(LTRIM(RTRIM(ISNULL(NroLote, ''))))")) {
+        const qint64 q = std::llround(f[2].ToDouble() * 10000);
+        if (q <= 0) continue;
+        const QString lote = f[0].ToText();
+        for (const QChar c : lote)
+            if (c == QChar(0xFF) || c == u'|' || c.category() == QChar::Other_Control) return {};
+        if (!f[1].ToText().isEmpty()) return {};
+        if (q % 10000 != 0) ++conFraccion;
+        lotes.emplace_back(lote, q);
+    }
+    if (conFraccion < 2) return {};
+    return lotes;
 }
 
 // A destination: now and then the origin itself (refused), mostly another deposit.
@@ -329,6 +368,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
             l.DioListas = true;
             l.Lotes = s.lotes.entregas.back().Lotes;
             l.Series = s.lotes.entregas.back().Series;
+            l.Cantidades = s.lotes.entregas.back().Cantidades;
             l.CantidadListas = l.Cantidad;
         }
         return true;
@@ -360,7 +400,38 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                                              : g.TextMatrix(r, col::CantidadCpte).toDouble();
         const int p = static_cast<int>(propuesta);
         QString valor;
-        switch (d.Entre(0, 6)) {
+        // A line of lots alone held under several lots each with a fraction (ham J1 6.25, J2 4.75):
+        // now and then each lot with its own quantity, all it holds (whole) or a part of some: as the
+        // load proposes them (the dialog accepted as it shows them, or cancelled) or given in the
+        // lot dialog.
+        int porFilas = 0;
+        if (!s.D().ModoViaje() && d.Moneda(0.6)) {
+            const auto lotes = LotesConFraccion(s, orden, articulo, g.TextMatrix(r, col::Unidad));
+            if (!lotes.empty()) {
+                const bool todo = d.Moneda(0.7);
+                bool conLote = true;
+                QStringList dados;
+                QStringList cantidades;
+                qint64 suma = 0;
+                for (const auto& [lote, q] : lotes) {
+                    const qint64 parte = todo || d.Moneda() ? q : std::max<qint64>(1, q * d.Entre(1, 3) / 4);
+                    dados << (lote.isEmpty() ? QStringLiteral("-") : lote);
+                    cantidades << Cuatro(parte);
+                    suma += parte;
+                    conLote = conLote && !lote.isEmpty();
+                }
+                const bool propuesta = todo && conLote && d.Moneda();
+                s.lotes.series.clear();
+                s.lotes.lotes = Lista(dados);
+                s.lotes.cantidades = Lista(cantidades);
+                s.lotes.comoSePropone = propuesta;
+                valor = Cuatro(suma);
+                porFilas = !todo ? 3 : propuesta ? 1 : 2;
+            }
+        }
+        switch (porFilas ? -1 : d.Entre(0, 6)) {
+            case -1:
+                break;
             case 0:
                 valor = s.D().ModoViaje() && d.Moneda() ? QStringLiteral("0") : QString();
                 break;
@@ -380,7 +451,7 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
         // Now and then with decimals: taken on a line that takes them (of lots alone too, the last
         // row of its lot dialog the fraction), refused on one of serials (whole units).
         const bool enteras = Bandera(g.TextMatrix(r, col::PideSerie));
-        if (!valor.isEmpty() && valor.toDouble() > 0 && d.Moneda(enteras ? 0.04 : 0.2))
+        if (!porFilas && !valor.isEmpty() && valor.toDouble() > 0 && d.Moneda(enteras ? 0.04 : 0.2))
             valor = ConDecimales(d, valor.toDouble());
         // The units a bundle typed lower or higher than the article's.
         const int coeficiente = static_cast<int>(g.TextMatrix(r, col::Coeficiente).toDouble());
@@ -393,11 +464,16 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                          .arg(orden, articulo, uds, paso ? "" : " (refused)");
         }
         s.puerto.Orden = orden;
-        if (!valor.isEmpty()) EligeLotes(d, s, orden, articulo, FilasDelDialogo(valor.toDouble()));
+        if (!valor.isEmpty() && !porFilas)
+            EligeLotes(d, s, orden, articulo, FilasDelDialogo(valor.toDouble()));
         const size_t entregas = s.lotes.entregas.size();
         const size_t respuestas = s.puerto.Respuestas.size();
         const qsizetype dichos = d.operador.Mensajes.size();
         const bool paso = Edita(s, r, col::Cantidad, QStringLiteral("Cantidad"), valor);
+        const QString lotesDados = s.lotes.lotes;
+        const QString cantidadesDadas = s.lotes.cantidades;
+        s.lotes.cantidades.clear();
+        s.lotes.comoSePropone = false;
         // Refused as more than the origin holds of the order: it holds what the day reads, less what
         // the order's other lines of the article already take.
         if (!paso && !s.D().ModoViaje())
@@ -429,7 +505,9 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                 l.DioListas = true;
                 l.Lotes = s.lotes.entregas.back().Lotes;
                 l.Series = s.lotes.entregas.back().Series;
+                l.Cantidades = s.lotes.entregas.back().Cantidades;
                 l.CantidadListas = l.Cantidad;
+                l.LotesConFraccion = porFilas;
             }
             a.Lineas.push_back(l);
             // Now and then the units a bundle typed again as the window shows them (8.33 of boxes
@@ -451,10 +529,14 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
                                             l.Lotes, valor.toDouble(), &a.Lineas.back().BaseEnMitad);
             }
         }
-        hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]")
+        hecho << QStringLiteral("%1 %2 %3 of %4%5 [%6 %7]%8")
                      .arg(orden, articulo, valor.isEmpty() ? QStringLiteral("none") : valor)
                      .arg(propuesta)
-                     .arg(paso ? "" : " (refused)", s.lotes.lotes, s.lotes.series);
+                     .arg(paso ? "" : " (refused)", lotesDados, s.lotes.series,
+                          porFilas == 0 ? QString()
+                          : porFilas == 1
+                              ? " each lot with its quantity " + cantidadesDadas + ", as proposed"
+                              : " each lot with its quantity " + cantidadesDadas + ", in the dialog");
         // Now and then the operator changes its mind once the line's lots, serials, expiry date or
         // sizes were given: another quantity, and the dialogs that open then cancelled.
         const bool pidio = a.Lineas.size() > primera && a.Lineas.back().Fila == r &&
@@ -636,6 +718,20 @@ void Graba(Dia& d, Sesion& s, Accion& a) {
     d.operador.UltimoMotivoDiferencias = motivoAntes;
     d.operador.Elegidos = elegidosAntes;
     d.operador.Elecciones = eleccionesAntes;
+    // Several lots each with a fraction moved on one line as the operator gave them, each with its
+    // own quantity (a weight under several lots: ham J1 6.25 and J2 4.75 kg).
+    if (a.Como == Accion::Grabada)
+        for (const LineaDada& l : a.Lineas)
+            if (l.LotesConFraccion != 0 && l.DioListas && l.CantidadListas == l.Cantidad)
+                ++Estados()
+                    [l.LotesConFraccion == 1
+                         ? QStringLiteral("several lots each with a fraction moved whole on one line, by "
+                                          "the load's proposal")
+                     : l.LotesConFraccion == 2
+                         ? QStringLiteral("several lots each with a fraction moved whole on one line, by "
+                                          "the lot dialog")
+                         : QStringLiteral("several lots each with a fraction, part of some, moved on one "
+                                          "line")];
     // A race that never ran (the question answered No, or never asked) wrote nothing.
     if (!a.Carrera.isEmpty() &&
         Numero("SELECT COUNT(*) FROM V_MV_STOCK WHERE IdComprobante = '" + a.Carrera + "'") == 0) {

@@ -64,6 +64,12 @@ struct LineaDada {
     double Cantidad = 0;
     QString Lotes;
     QString Series;
+    // Beside `Lotes`, each lot's own quantity, where the operator gave them so (a weight under
+    // several lots, each with a fraction); empty: a lot a unit, the last the fraction.
+    QString Cantidades;
+    // The line took every lot of a weighed article held under several lots with a fraction each,
+    // whole: 1 as the load proposed them, 2 given in the lot dialog.
+    int LotesConFraccion = 0;
     bool DioListas = false;  // the dialog was answered for this line
     // A dialog of the line was accepted (or, cancelled, handed back lists of a row a unit for the
     // quantity, as it showed them), or the line was emptied: it no longer holds its note's lists.

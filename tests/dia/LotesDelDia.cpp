@@ -50,9 +50,23 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
                 {Articulo, dadas_ ? dadas_->first : Series, dadas_ ? dadas_->second : Lotes, cancelada_});
             return;
         }
+        if (l_.comoSePropone && !EsConsultaDeSerieLote) {
+            l_.comoSePropone = false;
+            ComoSePropone();
+            return;
+        }
         if (l_.alAbrir && !EsConsultaDeSerieLote) l_.alAbrir(Articulo.trimmed(), Cantidad);
         Series = l_.series;
         Lotes = l_.lotes;
+        // Each lot with its own quantity: handed back beside the lots, or typed into the real
+        // dialog's rows, lot and quantity, now and then.
+        if (!l_.cantidades.isEmpty() && !EsConsultaDeSerieLote) {
+            Cantidades = CantidadesPorFila ? l_.cantidades : QString();
+            if (CantidadesPorFila && d_.Moneda(0.4)) PorFilas();
+            l_.entregas.push_back({Articulo, Series, dadas_ ? dadas_->second : Lotes, cancelada_, false,
+                                   cancelada_ || !CantidadesPorFila ? QString() : l_.cantidades});
+            return;
+        }
         // An article of serials alone shows no lot: each serial goes back beside the lot it came
         // with in the line's lists, a new one beside none.
         // (A transfer's line brings no earlier lists, its cells the origin's lots and quantities: a
@@ -144,6 +158,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         v.SinSerie = SinSerie;
         v.AdmiteControlesTraidos = AdmiteControlesTraidos;
         v.AnterioresDelOperador = AnterioresDelOperador;
+        v.CantidadesPorFila = CantidadesPorFila;
         v.Deposito = Deposito;
         v.IdDeposito = IdDeposito;
         v.ArticuloDescripcion = ArticuloDescripcion;
@@ -299,6 +314,71 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         Series = v.Series;
         Lotes = v.Lotes;
         SeriesConSuLote(v);
+    }
+
+    // The real dialog given each lot and its own quantity with keys, row by row: the lot, then the
+    // quantity, the rows below taking what is left. What the operator gave is what it typed.
+    void PorFilas() {
+        FrmCargaLotesySeries v;
+        Abre(v);
+        v.show();
+        QApplication::setActiveWindow(&v);
+        QApplication::processEvents();
+        const QStringList lotes = Entradas(l_.lotes);
+        const QStringList cantidades = Entradas(l_.cantidades);
+        const qsizetype desde = d_.operador.Mensajes.size();
+        for (qsizetype i = 0; i < lotes.size() && i < cantidades.size(); ++i) {
+            const long fila = static_cast<long>(i) + 1;
+            if (fila >= v.MSFlexGrid1->Rows()) break;
+            prueba::TecleaLote(v, fila, 1, lotes[i].trimmed());
+            prueba::TecleaLote(v, fila, 0, cantidades[i].trimmed());
+        }
+        ++Estados()[QStringLiteral("rows of a lot dialog given each its own quantity with keys")];
+        v.CmdAceptar->click();
+        if (v.isVisible()) {
+            d_.operador.Mensajes << QStringLiteral(
+                                        "unexpected: the lot dialog of article %1 did not take each lot with "
+                                        "its own quantity (%2 %3): %4")
+                                        .arg(Articulo.trimmed(), l_.lotes, l_.cantidades,
+                                             d_.operador.Desde(desde).join(" / "));
+            v.CmdCancelar->click();
+        }
+        cancelada_ = v.result() != QDialog::Accepted;
+        Series = v.Series;
+        Lotes = v.Lotes;
+        Cantidades = v.Cantidades;
+        if (!cancelada_) dadas_ = {QString(), l_.lotes};
+    }
+
+    // The real dialog on the load's proposal of the line's lots with their quantities: accepted as
+    // it shows them (a row each lot), or cancelled (its button or Escape). Either way the line keeps
+    // the proposal, which is what the operator gave: what the day read the origin holds.
+    void ComoSePropone() {
+        FrmCargaLotesySeries v;
+        Abre(v);
+        v.show();
+        QApplication::setActiveWindow(&v);
+        QApplication::processEvents();
+        const qsizetype desde = d_.operador.Mensajes.size();
+        if (d_.Moneda()) {
+            v.CmdAceptar->click();
+            if (v.isVisible()) {
+                d_.operador.Mensajes << QStringLiteral(
+                                            "unexpected: the lot dialog of article %1 refused the load's "
+                                            "proposal as shown (%2 %3): %4")
+                                            .arg(Articulo.trimmed(), LotesAnteriores, SeriesAnteriores,
+                                                 d_.operador.Desde(desde).join(" / "));
+                v.CmdCancelar->click();
+            }
+        } else if (d_.Moneda()) {
+            v.VistaGrilla->setFocus();
+            QTest::keyClick(&v, Qt::Key_Escape);
+        }
+        if (v.isVisible()) v.CmdCancelar->click();
+        Series = v.Series;
+        Lotes = v.Lotes;
+        Cantidades = v.Cantidades;
+        l_.entregas.push_back({Articulo, QString(), l_.lotes, false, false, l_.cantidades});
     }
 
     // The real dialog accepted as it opens on a line whose lists name one lot: every unit is given

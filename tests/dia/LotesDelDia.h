@@ -18,6 +18,9 @@ struct ListasDelDia {
     // What the operator gives the next openings: one entry a unit, "-" for none.
     QString series;
     QString lotes;
+    // Beside `lotes`, each one's own quantity (rows of their own quantity, on a line of lots alone);
+    // empty: one a unit.
+    QString cantidades;
     // What each opening handed back: what the operator gave (a list accepted as it came, what its
     // entries say).
     // A cancelled opening hands back the line's earlier lists: the operator gave nothing there.
@@ -28,6 +31,8 @@ struct ListasDelDia {
         bool Cancelada = false;
         // Opened by another workstation's save while this one's question was open: none of its lines'.
         bool DeOtraEstacion = false;
+        // Each lot's own quantity, beside `Lotes`, where the operator gave them so.
+        QString Cantidades{};
     };
     std::vector<Entrega> entregas;
     // The next opening is cancelled (the operator changed its mind about the line's quantity).
@@ -35,6 +40,10 @@ struct ListasDelDia {
     // The next opening is the real dialog accepted untouched, as it shows the line's lists: the
     // note's one lot, which the operator then gave every unit.
     bool comoSeMuestra = false;
+    // The next opening is the real dialog on the load's proposal of the line's lots, each with the
+    // quantity the origin holds (`lotes` and `cantidades`, as the day reads them): accepted as it
+    // shows them, or cancelled, the line keeping the proposal.
+    bool comoSePropone = false;
     // Where set, chooses what the next opening gives from the article and the units it asks (a
     // save's dialog on a line whose lots the operator has not given yet: the collector's).
     std::function<void(const QString& articulo, double cantidad)> alAbrir;

@@ -1442,6 +1442,26 @@ QString SinGuion(const QString& t) {
     return t.trimmed() == QLatin1String("-") ? QString() : t.trimmed().toUpper();
 }
 
+// What each lot entry a line's dialog gave takes (lot as `SinGuion` reads it): its own quantity
+// where the operator gave each lot one beside it; else a unit each, the last of `cantidad` with a
+// fraction the fraction (nothing beyond it).
+std::vector<std::pair<QString, double>> UnidadesDeLotes(const LineaDada& l, double cantidad) {
+    std::vector<std::pair<QString, double>> e;
+    const QStringList lotes = Entradas(l.Lotes);
+    const QStringList cantidades = Entradas(l.Cantidades);
+    if (!cantidades.isEmpty()) {
+        for (qsizetype i = 0; i < lotes.size() && i < cantidades.size(); ++i)
+            e.emplace_back(SinGuion(lotes[i]), cantidades[i].toDouble());
+        return e;
+    }
+    double resta = cantidad;
+    for (const QString& x : lotes) {
+        e.emplace_back(SinGuion(x), std::clamp(resta, 0.0, 1.0));
+        resta -= 1;
+    }
+    return e;
+}
+
 // The voucher's rows that took goods in where the operator sent them (a transfer's destination, a
 // reception's receiving deposit; not the differences), per "order|article" and, with `porEntrada`,
 // per "order|article|lot|serial" as the collation reads them: quantity and base units.
@@ -1607,6 +1627,24 @@ static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes)
         const QString deposito = viaje ? a.DepositoViaje : a.Origen;
         if (deposito.isEmpty()) continue;
         const auto [lote, serie] = grupo(m);
+        // Nor does a refusal name more of a lot than the line's own dialog gave it (a unit a row, or
+        // each lot's own quantity), where the operator's lists of the order's article are certain: a
+        // dialog that handed back other lists than it was given would be refused to the operator.
+        if (t.hasMatch() && t.captured(4).isEmpty() && !t.captured(6).isEmpty()) {
+            double dado = 0;
+            bool cierto = false;
+            for (const LineaDada& l : a.Lineas) {
+                if (l.Orden != m.captured(2) || l.Articulo != m.captured(1)) continue;
+                cierto = l.DioListas && l.CantidadListas == l.Cantidad;
+                if (!cierto) break;
+                for (const auto& [x, q] : UnidadesDeLotes(l, l.Cantidad))
+                    if (x == lote) dado += q;
+            }
+            if (cierto && t.captured(3).toDouble() > dado + kCero)
+                rotas << QStringLiteral(
+                             "refused naming %1 of lot \"%2\", though the operator's lists gave it %3: %4")
+                             .arg(t.captured(3), lote, N(dado), mensaje);
+        }
         // What the deposit holds of the group, read as the transfer reads it; a continued trip's
         // group as far as its rows leave it there.
         Foto::Grupo g;
@@ -1656,7 +1694,8 @@ static QStringList RechazoSinRazon(const Accion& a, const QStringList& mensajes)
                         !l.DioListas || l.Unidades >= 0)
                         continue;
                     QMap<QString, double> cajas;
-                    for (const QString& e : Entradas(l.Lotes)) cajas[SinGuion(e)] += 1;
+                    for (const auto& [lote, q] : UnidadesDeLotes(l, l.Cantidad))
+                        cajas[lote] += l.Cantidades.isEmpty() ? 1 : q;
                     bool tenidas = !cajas.isEmpty();
                     const QMap<QString, Foto::Grupo> queda =
                         viaje ? LoQueDejaElViaje(a, true) : QMap<QString, Foto::Grupo>();
@@ -2071,7 +2110,11 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
         // to the serial).
         const bool conLotes = c.lote || std::any_of(lotes.cbegin(), lotes.cend(),
                                                     [](const QString& x) { return !SinGuion(x).isEmpty(); });
-        const bool cuenta = (!conLotes || lotes.size() == n) && (!c.serie || series.size() == n);
+        // Each lot with its own quantity beside it: as many quantities as lots, no serial.
+        const bool conCantidades = !l.Cantidades.isEmpty();
+        const bool cuenta = conCantidades
+                                ? !c.serie && lotes.size() == Entradas(l.Cantidades).size()
+                                : (!conLotes || lotes.size() == n) && (!c.serie || series.size() == n);
         if (!l.DioListas || !(c.lote || c.serie) || c.perecedero || c.talle || !cuenta ||
             l.CantidadListas != l.Cantidad || inciertas.contains(k)) {
             inciertas.insert(k);
@@ -2082,6 +2125,11 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
             const QMap<QString, double> dadas = EnviadoPorLaNota(
                 conLotes ? l.Lotes : QString(), c.serie ? l.Series : QString(), l.Cantidad, false, c.serie);
             for (auto e = dadas.cbegin(); e != dadas.cend(); ++e) porEntrada[k + "|" + e.key()] += e.value();
+            continue;
+        }
+        if (conCantidades) {
+            for (const auto& [lote, q] : UnidadesDeLotes(l, l.Cantidad))
+                porEntrada[k + "|" + lote + "|"] += q;
             continue;
         }
         double resta = l.Cantidad;
@@ -2120,12 +2168,10 @@ QStringList Regla12(const Accion& a, const Foto& antes, const QStringList& mensa
         }
         conLote.insert(k);
         QMap<QString, double> dados;
-        double resta = l.CantidadListas >= 0 ? l.CantidadListas : l.Cantidad;
-        for (const QString& x : lotes) {
-            // A row a unit, the last of a fraction the fraction.
-            if (!SinGuion(x).isEmpty()) dados[SinGuion(x)] += std::clamp(resta, 0.0, 1.0);
-            resta -= 1;
-        }
+        // A row a unit, the last of a fraction the fraction; or each lot's own quantity.
+        for (const auto& [lote, q] :
+             UnidadesDeLotes(l, l.CantidadListas >= 0 ? l.CantidadListas : l.Cantidad))
+            if (!lote.isEmpty()) dados[lote] += q;
         for (auto d = dados.cbegin(); d != dados.cend(); ++d) dadoPorLote[k + "|" + d.key()] += d.value();
     }
     QMap<QString, double> tomadoPorLote;

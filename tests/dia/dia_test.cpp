@@ -115,6 +115,30 @@ class DiaDeTrabajoBase : public prueba::SesionPrueba {
             "Cantidad, Importe, Nro_Lote, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  RM', "
             "'000100000110R', 1, '                      132', 'SALAME', '  UN', 3, 100, '|S1|S2|S3|', "
             "'  KG', 0.4, 1.2, '1001')",
+            // An order of ham received by weight under two lots each with a fraction, in deposit 1
+            // (J1 6.25, J2 4.75 kg) and in deposit 2 (J5 7.5, J6 5.25): no lot a unit can take them.
+            "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, Vencimiento, CUENTA, "
+            "NOMBRE, Importe, COMENTARIOS, idmotivocpravta) VALUES ('  OC', '000100000207X', '0001', "
+            "'00000207', 'X', '05/12/2026', '31/12/2026', '2001', 'DISTRIBUIDORA DEL LITORAL', 4500, "
+            "'FIAMBRES', '   1')",
+            "INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IdArticulo, Descripcion, IdUnidad, "
+            "Cantidad, Importe, IdUnidadBase, Equiv_UDBase, CantidadUd, Cuenta) VALUES ('  OC', "
+            "'000100000207X', 1, '                      131', 'JAMON COCIDO', '  KG', 30, 150, '  KG', 1, "
+            "30, "
+            "'2001')",
+            "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+            "IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, "
+            "CuentaProveedor, "
+            "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  RC', '000100000307R', 1, 1, '06/12/2026', "
+            "'   1', '                      131', 'JAMON COCIDO', '                       J1', '  KG', 6.25, "
+            "6.25, '  KG', '2001', '  OC', '000100000207X', 0), ('  RC', '000100000307R', 1, 2, "
+            "'06/12/2026', '   1', '                      131', 'JAMON COCIDO', '                       J2', "
+            "'  KG', 4.75, 4.75, '  KG', '2001', '  OC', '000100000207X', 0), ('  RC', '000100000308R', 1, "
+            "1, "
+            "'06/12/2026', '   2', '                      131', 'JAMON COCIDO', '                       J5', "
+            "'  KG', 7.5, 7.5, '  KG', '2001', '  OC', '000100000207X', 0), ('  RC', '000100000308R', 1, 2, "
+            "'06/12/2026', '   2', '                      131', 'JAMON COCIDO', '                       J6', "
+            "'  KG', 5.25, 5.25, '  KG', '2001', '  OC', '000100000207X', 0)",
         });
     }
 

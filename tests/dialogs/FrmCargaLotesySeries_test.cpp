@@ -93,6 +93,71 @@ TEST_F(DialogoLotesySeries, UnaFraccionTieneSuFila) {
     });
 }
 
+// Rows of their own quantity (the transfer's lines of lots alone): ham 11 kg held as J1 6.25 and
+// J2 4.75, the proposal shown a row each lot. A row's quantity left by a click (no check) that
+// breaks the sum is refused on "Aceptar", the dialog kept; typed with its check, the rows below take
+// what is left, and the rows come back with their quantities. A 0 is refused in the cell; rows left
+// a unit each come back as ever, and a cancel hands back the previous lists, no quantities.
+TEST_F(DialogoLotesySeries, CadaFilaTomaSuCantidad) {
+    const auto abre = [&](double cantidad, const QString& cantidades, const QString& lotes,
+                          std::function<void(FrmCargaLotesySeries&)> operador) {
+        auto f = formularios::NuevoCargaLotesySeries();
+        f->Cantidad = cantidad;
+        f->EsLote = true;
+        f->CantidadesPorFila = true;
+        f->Articulo = "131";
+        f->SeriesAnteriores = cantidades;
+        f->LotesAnteriores = lotes;
+        f->CargaDatos();
+        EnDialogo<FrmCargaLotesySeries>("FrmCargaLotesySeries", std::move(operador));
+        f->MuestraModal();
+        return f;
+    };
+    auto f = abre(11, "|6.25|4.75|", "|J1|J2|", [&](FrmCargaLotesySeries& v) {
+        ASSERT_EQ(v.MSFlexGrid1->Rows(), 3);
+        EXPECT_EQ((QStringList{Celda(v, 1, 0), Celda(v, 1, 1), Celda(v, 2, 0), Celda(v, 2, 1)}),
+                  (QStringList{"6.25", "J1", "4.75", "J2"}));
+        v.MSFlexGrid1->SetTextMatrix(1, 0, "6");
+        Operador().EsperaMensaje("Las cantidades de las filas suman 10.75, y la línea lleva 11.",
+                                 operador::vbOK, "Aviso al Operador");
+        Pulsa(Qt::Key_F2);
+        ASSERT_TRUE(v.isVisible());
+        Operador().EsperaMensaje("La cantidad de la fila debe ser mayor a 0.", operador::vbOK,
+                                 "Aviso al Operador");
+        Escribe(v, 1, 0, "0");
+        // Typed again as it was, the rows below, which take what is left, stay.
+        Escribe(v, 1, 0, "6.25");
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 3);
+        // Another figure: the rows below take what is left, a unit each; then J2's own.
+        Escribe(v, 1, 0, "7");
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 6);
+        Escribe(v, 1, 0, "6.25");
+        EXPECT_EQ((QStringList{Celda(v, 2, 0), Celda(v, 2, 1), Celda(v, 6, 0)}),
+                  (QStringList{"1", "J2", "0.75"}));
+        Escribe(v, 2, 0, "4.75");
+        EXPECT_EQ(v.MSFlexGrid1->Rows(), 3);
+        Pulsa(Qt::Key_F2);
+    });
+    EXPECT_EQ(f->Lotes, "|J1|J2|");
+    EXPECT_EQ(f->Cantidades, "|6.25|4.75|");
+    f = abre(2.5, QString(), QString(), [&](FrmCargaLotesySeries& v) {
+        Escribe(v, 1, 1, "J3");
+        Escribe(v, 1, 0, "1");
+        EXPECT_EQ((QStringList{Celda(v, 1, 0), Celda(v, 2, 0), Celda(v, 3, 0)}),
+                  (QStringList{"1", "1", "0.5"}));
+        Pulsa(Qt::Key_F2);
+    });
+    EXPECT_EQ(f->Lotes, "|J3|J3|J3|");
+    EXPECT_EQ(f->Cantidades, "");
+    f = abre(11, "|6.25|4.75|", "|J1|J2|", [&](FrmCargaLotesySeries& v) {
+        Escribe(v, 1, 0, "3");
+        v.CmdCancelar->click();
+    });
+    EXPECT_EQ(f->Lotes, "|J1|J2|");
+    EXPECT_EQ(f->Series, "|6.25|4.75|");
+    EXPECT_EQ(f->Cantidades, "");
+}
+
 struct CasoLista {
     const char* nombre;
     Apertura apertura;

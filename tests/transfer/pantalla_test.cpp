@@ -697,7 +697,8 @@ TEST_F(PantallaTransferencia, UnProveedorTecleadoNoDesmarcaLaOrdenAlAbrirElDetal
 }
 
 // The wine of order 201 given a quantity in its cell: the lot dialog that opens shows its lots
-// under their caption, with no bare stretch of header beside them.
+// under their caption, beside the quantity each row takes (a line of lots alone may give each lot
+// its own), with no bare stretch of header beside them.
 TEST_F(PantallaTransferencia, ElDialogoDeLotesMuestraSuColumnaConTitulo) {
     RegistraFrmCargaLotesySeries();
     struct Baja {
@@ -725,7 +726,7 @@ TEST_F(PantallaTransferencia, ElDialogoDeLotesMuestraSuColumnaConTitulo) {
         return v.result();
     });
     TecleaCelda(D().MSFlexGrid1, *f.txtEdit1, vino, GrillaDetalleCptes::Cantidad, "2");
-    EXPECT_EQ(cabecera, QStringList{"Número de Lote"});
+    EXPECT_EQ(cabecera, (QStringList{"Cantidad", "Número de Lote"}));
     EXPECT_EQ(D().MSFlexGrid1.TextMatrix(vino, GrillaDetalleCptes::Cantidad), "2");
     ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
 }
