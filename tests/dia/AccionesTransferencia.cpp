@@ -1556,6 +1556,8 @@ QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden, bool 
     for (const QString& l : texto.split('\n')) {
         if (l.startsWith(QStringLiteral("Diferencias enviadas a otro depósito")))
             seccion = QStringLiteral("differences");
+        if (l.startsWith(QStringLiteral("Continuación del viaje a otros depósitos")))
+            seccion = QStringLiteral("continuation");
         const auto o = kOrden.match(l);
         if (o.hasMatch()) orden = o.captured(1) + o.captured(2) + o.captured(3);
         if (l.startsWith(QStringLiteral("Código Descripción"))) {
@@ -1580,22 +1582,27 @@ QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden, bool 
 
 // What the rows `condicion` picks took into their deposits (as the reports list them: rows that
 // bring goods in), per order (where `porOrden`) and unit, in the transfer's own section and its
-// differences'.
-QMap<QString, double> TotalesDeFilas(const QString& condicion, bool porOrden, bool porArticulo = false) {
+// differences'. Of a trip (`viaje`), its own section is what it carried, the rows of the transfer
+// linked to it; those of the transfers that continued it, in a section of their own.
+QMap<QString, double> TotalesDeFilas(const QString& condicion, bool porOrden, bool porArticulo = false,
+                                     const QString& viaje = QString()) {
     QMap<QString, double> m;
     const QString clave =
         porArticulo ? QStringLiteral("UPPER(LTRIM(IdArticulo))") : QStringLiteral("UPPER(LTRIM(IdUnidad))");
+    const QString seccion =
+        "CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN 'differences' " +
+        (viaje.isEmpty()
+             ? QString()
+             : "WHEN IdComprobante NOT IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC "
+               "= '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
+                   viaje + "') THEN 'continuation' ") +
+        "ELSE 'own' END";
     for (const auto& f :
-         Lee("SELECT CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN 'differences' "
-             "ELSE "
-             "'own' END, " +
-             QString(porOrden ? "IdComprobante_Origen" : "''") + ", " + clave +
+         Lee("SELECT " + seccion + ", " + QString(porOrden ? "IdComprobante_Origen" : "''") + ", " + clave +
              ", SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND (Cantidad > 0 OR "
              "(Cantidad = 0 AND ISNULL(CantidadUD, 0) > 0)) AND " +
-             condicion +
-             " GROUP BY CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN "
-             "'differences' ELSE 'own' END, " +
-             QString(porOrden ? "IdComprobante_Origen" : "''") + ", " + clave))
+             condicion + " GROUP BY " + seccion + ", " + QString(porOrden ? "IdComprobante_Origen" : "''") +
+             ", " + clave))
         m[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()] += f[3].ToDouble();
     return m;
 }
@@ -1711,19 +1718,21 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                                         ? prueba::TextoDePdf(gReportes->UltimoArchivo())
                                         : QString();
             conDiferencias(deViaje, "trip " + viaje + "'s report (F12)");
-            // Its totals per unit: what the trip's transfers took into their deposits.
+            // Its totals per unit: what the trip carried (its own transfer's rows into their
+            // deposit), what its continuations took on from there, what went to the differences.
             const QString delViaje =
                 "Anulado = 0 AND (IDVIAJE = '" + viaje +
                 "' OR IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE "
                 "A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
                 viaje + "'))";
-            rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false), TotalesDeFilas(delViaje, false),
+            rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false),
+                                    TotalesDeFilas(delViaje, false, false, viaje),
                                     "trip " + viaje +
                                         "'s report (F12) totals %2 of section||unit %1, its transfers' rows "
                                         "took %3");
             // Its rows per article, whatever order they came from (it prints them consolidated).
             rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false, true),
-                                    TotalesDeFilas(delViaje, false, true),
+                                    TotalesDeFilas(delViaje, false, true, viaje),
                                     "trip " + viaje +
                                         "'s report (F12) prints rows of %2 of section||article %1, its "
                                         "transfers' rows took %3");
