@@ -2857,3 +2857,41 @@ TEST_F(LoQueLaLineaDice, ElViajeConsolidadoDeUnViajeContinuadoCuentaUnaVezLoQueL
         EXPECT_LT(detalle.indexOf("Total OC KG 6.75"), detalle.indexOf("Transferencia TR " + Impreso(sigue)));
     }
 }
+
+// Deposit 1 holds order 206's eggs at 4.9999 boxes and 59.998 units (another program balanced a
+// ten-thousandth of a box with 0.002 units): 11.99984 a box, the order's bundle of 12 to the
+// hundredth the window shows. A quantity typed goes by that bundle, "Uds x Bl" shows 12, and typed
+// again as shown it is the operator's word on the box: 3.3333 boxes move 39.9996 units (not the
+// 39.9991 their share of the deposit's units would be), 3 boxes 36.
+TEST_F(LoQueLaLineaDice, UnBultoTecleadoComoSeMuestraEsLaPalabraDelOperador) {
+    struct Caso {
+        const char* cajas;
+        bool tecleaBulto;
+        double unidades;
+    };
+    const Caso casos[] = {{"3.3333", true, 39.9996}, {"3.3333", false, 39.9996}, {"3", true, 36}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.cajas) + (c.tecleaBulto ? " con Uds x Bl tecleado" : ""));
+        TearDown();
+        SetUp();
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                    "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                    "IdComprobante_Origen, Anulado) VALUES ('  AJ', '000900000001R', 1, 1, '09/12/2026', "
+                    "'   1', '                      122', '  CJ', -0.0001, -0.002, '  UN', '2001', '  OC', "
+                    "'%1', 0)")
+                    .arg(kOC206));
+        f = &AbreYMuestra();
+        Nueva({"122"});
+        Teclea("122", col::Cantidad, c.cajas);
+        EXPECT_EQ(Numero(C("122", col::Coeficiente)), 12);
+        if (c.tecleaBulto) Teclea("122", col::Coeficiente, C("122", col::Coeficiente));
+        const QString tr = Graba();
+        const Filas llego = LeeFilas(
+            "SELECT SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+            tr + "' AND IdDeposito = '   3' AND IdArticulo = '                      122'");
+        EXPECT_EQ(llego[0][0].ToDouble(), QString(c.cajas).toDouble());
+        EXPECT_EQ(llego[0][1].ToDouble(), c.unidades);
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
