@@ -1253,32 +1253,14 @@ QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Fo
         QSet<QString> listadas;
         QSet<QString> enViaje;
         const QMap<QString, double> ofrece = LoQueOfrece(d, deposito, listadas, enViaje);
-        // An order the list lists offers something: an emptied order is not listed.
+        // An order the list lists offers something: an emptied order is not listed. The list reads
+        // a lot as the lines do (its text before the mark of a marked list, letter case and blanks
+        // aside), so no spelling of a lot is let off.
         QMap<QString, double> porOrden;
         for (auto it = ofrece.cbegin(); it != ofrece.cend(); ++it)
             porOrden[it.key().section('|', 0, 0)] += std::max(0.0, it.value());
         for (const QString& orden : listadas)
             if (ordenes.contains(orden) && !enViaje.contains(orden) && porOrden.value(orden) < kCero) {
-                // Where the list read the view's groups by their raw text: another program's rows
-                // below zero in one spelling of a lot leave another spelling of that same lot (as
-                // the lines read it) above zero, though the lot read whole holds nothing.
-                const QString grafias =
-                    "(SELECT B.IdArticulo AS A, B.IdUnidad AS U, " + kLote + " AS L, " + kLoteCrudo +
-                    " AS C, SUM(B.Cantidad) AS Q, SUM(B.BASEUD) AS UD, SUM(CASE WHEN B.TC IN ('  IR', "
-                    "'  TR') THEN 0 ELSE 1 END) AS AJENAS FROM " +
-                    ConBase("S.Anulado = 0 AND S.IdDeposito = '" + deposito.rightJustified(4) +
-                            "' AND S.IdComprobante_Origen = '" + orden + "'") +
-                    " GROUP BY B.IdArticulo, B.IdUnidad, " + kLote + ", " + kLoteCrudo + ")";
-                if (Numero("SELECT COUNT(*) FROM " + grafias +
-                           " G WHERE (G.Q < 0 OR G.UD < 0) AND G.AJENAS > 0 AND EXISTS (SELECT 1 FROM " +
-                           grafias +
-                           " H WHERE H.A = G.A AND H.U = G.U AND H.L = G.L AND H.C <> G.C AND (H.Q > 0 OR "
-                           "H.UD > 0))") > 0) {
-                    ++Excusas()[QStringLiteral(
-                        "rule 9: an order listed for a spelling of a lot beside another program's below "
-                        "zero")];
-                    continue;
-                }
                 QStringList tiene;
                 for (auto g = despues.Grupos.cbegin(); g != despues.Grupos.cend(); ++g)
                     if (g.key().startsWith(deposito + "|" + orden + "|"))
