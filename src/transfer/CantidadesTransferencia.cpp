@@ -170,6 +170,17 @@ bool DocumentoTransferencia::LotesDeOtraCantidad(long Fila, const Currency& Cant
            !(entera(dadas->second) && entera(Cantidad));
 }
 
+bool DocumentoTransferencia::UnoPorCajaDado(long Fila) const {
+    return coeficientesTecleados_.count(Fila) != 0 && ventasTecleadas_.count(Fila) == 0 &&
+           Utilidades::TextoAMoneda(MSFlexGrid1.TextMatrix(Fila, col::Coeficiente)) == Currency::FromEntero(1);
+}
+
+QString DocumentoTransferencia::VentaDeLinea(long Fila) const {
+    const QString venta = MSFlexGrid1.TextMatrix(Fila, col::CantidadVenta);
+    if (detalle::CantidadDeCelda(venta) == Currency() || !UnoPorCajaDado(Fila)) return venta;
+    return MSFlexGrid1.TextMatrix(Fila, col::Cantidad);
+}
+
 void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantidad, PasosConManejo& paso) {
     FlexGrid& g = MSFlexGrid1;
     const auto celda = [&](long c) { return g.TextMatrix(Fila, c); };

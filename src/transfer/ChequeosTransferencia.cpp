@@ -324,8 +324,8 @@ QString DocumentoTransferencia::ChequeaExistencias() {
             UnidadesEnCero(articulo, unidad, cantidad, celda(col::Coeficiente), celda(col::CantidadVenta),
                            celda(col::UnidadVenta))
                 ? CantidadEnBase{celda(col::UnidadVenta).trimmed(), Currency()}
-                : EnBaseDeLinea(articulo, unidad, cantidad, celda(col::CantidadVenta),
-                                celda(col::UnidadVenta), [&] { return unidadDe(articulo); });
+                : EnBaseDeLinea(articulo, unidad, cantidad, VentaDeLinea(r), celda(col::UnidadVenta),
+                                [&] { return unidadDe(articulo); });
         const QString unidadOrigen = leidas.UnidadBase(orden, articulo, unidad);
         const std::optional<Currency> enOrigen = EnUnidadDeOrigen(leidas, orden, articulo, unidad, base);
         std::vector<Entrada> pedidas = EntradasDeLinea(listas, celda(col::NroLote), celda(col::NroSerie),

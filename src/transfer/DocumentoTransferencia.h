@@ -392,6 +392,13 @@ class DocumentoTransferencia : public QObject {
     // Whether the lots a row was last given in the lot dialog were given for another quantity where
     // either has a fraction: they then say nothing of the row's units now.
     bool LotesDeOtraCantidad(long Fila, const ado::Currency& Cantidad) const;
+    // Whether the line `Fila` is at one unit a box by the operator's own figure ("Uds x Bl" 1
+    // typed, not a weight typed nor what the window shows for the units its groups hold a box): its
+    // rows then take the quantity itself as its units, exact to the column, not the two decimals
+    // "Cant.Ud.Vta" shows. The checks and the posting read the line's units so alike.
+    bool UnoPorCajaDado(long Fila) const;
+    // What the line `Fila` takes in its sales unit, as its rows write it (see `UnoPorCajaDado`).
+    QString VentaDeLinea(long Fila) const;
     // Lots and serials, expiry date and sizes of the line `Fila` for `Cantidad`.
     void PideDatosDeLinea(long Fila, const ado::Currency& Cantidad, PasosConManejo& paso);
     // The units of a serial line's article the origin holds of its order without a serial (written

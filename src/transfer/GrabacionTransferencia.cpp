@@ -202,6 +202,7 @@ bool DocumentoTransferencia::Grabacion::Arma() {
     ocultas_.emplace(std::initializer_list<controles::FlexGrid*>{&d_.MsFlexGridStock, &d_.MSFlexGridDif});
     preparado.Manejo = manejo_;
     preparado.Leidas = &leidas_;
+    preparado.UnoPorCaja = [this](long Fila) { return d_.UnoPorCajaDado(Fila); };
     preparado.Dispone = [this](controles::FlexGrid& g) {
         d_.CmnCptes().InicializaGrids(nullptr, &g, nullptr, nullptr, nullptr, nullptr, medida_,
                                       QStringLiteral("TR"));

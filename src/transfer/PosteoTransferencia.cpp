@@ -146,10 +146,11 @@ bool ArmadoTransferencia::ArmaFila(long r, dialogos::FilaStock& Stock, dialogos:
     };
     // What the whole line takes in the base unit (as the checks count it); a part of the line, and
     // each of its groups, its share.
-    // At one unit a box the posting writes the quantity itself as the base (exact to the column,
-    // not the two decimals "Cant.Ud.Vta" shows): what the line leaves is worked out from the same.
-    const bool unoPorCaja = !porUnidadDeStock && Dovrant2::Utilidades::TextoAMoneda(
-                                                     celda(col::Coeficiente)) == Currency::FromEntero(1);
+    // At one unit a box the operator gave, the posting writes the quantity itself as the base
+    // (exact to the column, not the two decimals "Cant.Ud.Vta" shows): what the line leaves is
+    // worked out from the same. A "1.00" shown for what the groups hold a box (41.583 packets in
+    // 41.6667 kg) is no such figure: their units are what "Cant.Ud.Vta" says, as the checks read.
+    const bool unoPorCaja = !porUnidadDeStock && UnoPorCaja && UnoPorCaja(r);
     const Currency baseLinea = porUnidadDeStock ? enStock(cantidad)
                                : unoPorCaja     ? cantidad
                                                 : CantidadDeCelda(celda(col::CantidadVenta));

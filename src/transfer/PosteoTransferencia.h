@@ -72,6 +72,10 @@ class ArmadoTransferencia : public dialogos::RecorridoGrabacion {
     // come from and which groups an open trip's differences are. Without it each line's groups
     // leave as they are and differences go without lots.
     const Existencias* Leidas = nullptr;
+    // Whether a row of the grid is at one unit a box by the operator's own figure ("Uds x Bl" 1
+    // typed): its units are then its quantity, exact to the column, not the two decimals
+    // "Cant.Ud.Vta" shows. Without it every line's units are its "Cant.Ud.Vta".
+    std::function<bool(long Fila)> UnoPorCaja;
 
     // Per order: the stock text (also an empty one), the differences text when it was built, the
     // status of its lines when something of it was posted.

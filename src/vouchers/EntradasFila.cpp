@@ -272,10 +272,16 @@ void PosteoStock::IniciaFila(long fila) {
     auto enOtraUnidad = filasEnOtraUnidad_.find(fila);
     if (enOtraUnidad == filasEnOtraUnidad_.end()) {
         const QString base = Celda(GrillaArticulos::UnidadBase).trimmed();
-        const bool otra =
-            !base.isEmpty() &&
-            Celda(GrillaArticulos::Unidad).trimmed().compare(base, Qt::CaseInsensitive) != 0 &&
-            Utilidades::TextoAMoneda(Celda(GrillaArticulos::Coeficiente)) != ado::Currency::FromEntero(1);
+        // A transfer's row whose base its caller worked out is not its quantity is in another unit
+        // whatever its coefficient shows (1 for 41.9024 packets in 42 kg, to two decimals).
+        const QString enBase = Celda(GrillaArticulos::CantidadBase);
+        const bool otraBase =
+            a_.EsTransferencia && !EnBlanco(enBase) &&
+            Utilidades::TextoAMoneda(enBase) != Utilidades::TextoAMoneda(Celda(GrillaArticulos::Cantidad));
+        const bool otra = !base.isEmpty() &&
+                          Celda(GrillaArticulos::Unidad).trimmed().compare(base, Qt::CaseInsensitive) != 0 &&
+                          (otraBase || Utilidades::TextoAMoneda(Celda(GrillaArticulos::Coeficiente)) !=
+                                           ado::Currency::FromEntero(1));
         enOtraUnidad = filasEnOtraUnidad_.emplace(fila, otra).first;
     }
     enOtraUnidad_ = enOtraUnidad->second;

@@ -2895,3 +2895,173 @@ TEST_F(LoQueLaLineaDice, UnBultoTecleadoComoSeMuestraEsLaPalabraDelOperador) {
         EXPECT_EQ(GruposNegativos(), 0);
     }
 }
+
+// ---- a fraction under a lot, its units as its groups hold them
+
+// The noodles taken by lot: deposit 1 holds of order 206 41 kg without a lot (41 packets, after
+// another program's adjustment) and 0.6667 kg of lot LX (0.583 packets, another program's): 41.6667
+// kg holding 41.583 packets, "Uds x Bl" shown as 1 (0.998 to two decimals), a figure the window
+// shows and the operator did not give.
+class FideosConLote : public LoQueLaLineaDice {
+  protected:
+    void SetUp() override {
+        LoQueLaLineaDice::SetUp();
+        Ejecuta({"UPDATE V_MA_ARTICULOS SET USALOTE = 1 WHERE IDARTICULO = '" +
+                     QString("106").rightJustified(25) + "'",
+                 Fila("000100000901X", QString(), "-59", "-159"), Fila("000100000902X", "LX", "0.6667", "0.583")});
+    }
+    static QString Fila(const QString& cpte, const QString& lote, const QString& kilos, const QString& paquetes) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+                   "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('  AJ', '%1', 1, 1, '09/12/2026', '   1', "
+                   "'%2', %3, '  KG', %4, %5, '  PQ', '2001', '  OC', '%6', 0)")
+            .arg(cpte, QString("106").rightJustified(25),
+                 lote.isEmpty() ? QStringLiteral("NULL") : "'" + lote.rightJustified(25) + "'", kilos, paquetes,
+                 kOC206);
+    }
+    // All of it typed, 41.6667: the lot dialog's row 1 given "-" (copied into every row) and its last
+    // row, the fraction's, LX.
+    void TomaTodo() {
+        EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+            ASSERT_EQ(v.MSFlexGrid1->Rows(), 43);
+            v.MSFlexGrid1->SetTextMatrix(1, 1, QString());
+            TecleaLote(v, 1, 1, "-");
+            TecleaLote(v, 42, 1, "LX");
+            QTest::keyClick(&v, Qt::Key_F2);
+        });
+        Teclea("106", col::Cantidad, "41.6667");
+        EXPECT_EQ(C("106", col::NroLote), "|" + QString("-|").repeated(41) + "LX|");
+        EXPECT_EQ(Numero(C("106", col::CantidadVenta)), 41.583);
+        EXPECT_EQ(Numero(C("106", col::Coeficiente)), 1);
+    }
+};
+
+// Nothing else writes: the save goes through, every kilogram and packet under its own group.
+TEST_F(FideosConLote, LaFraccionDeUnLoteSeGrabaComoLaLeyeronLosChequeos) {
+    f = &AbreYMuestra();
+    Nueva({"106"});
+    TomaTodo();
+    Graba();
+    EXPECT_EQ(Grupos("1", "106"), QStringList());
+    EXPECT_EQ(Grupos("3", "106"), (QStringList{"||41|41", "LX||0.6667|0.583"}));
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
+// Another workstation takes 0.25 kg of LX while this one's question whether to save is open: the
+// transaction's re-read refuses the save with its message, and nothing of it is written.
+TEST_F(FideosConLote, OtraEstacionTomaDelLoteEnLaPreguntaYNoSeGraba) {
+    f = &AbreYMuestra();
+    Nueva({"106"});
+    TomaTodo();
+    const QString tr = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+    PuertoGuionado puertoOtra;
+    std::unique_ptr<transferencia::DocumentoTransferencia> otra;
+    Operador()
+        .EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN")
+        .Haciendo([&] {
+            // Workstation A, on the same database: 0.25 kg of LX from deposit 1 to deposit 2.
+            otra = DocumentoCargado(puertoOtra);
+            transferencia::DocumentoTransferencia& a = *otra;
+            a.C(QStringLiteral("IdDepositoOrigen")).Texto = "1";
+            a.cmdCargar_Click();
+            a.LvwOC.setData(a.LvwOC.index(a.LvwOC.Busca(2, kOC206), 0), Qt::Checked, Qt::CheckStateRole);
+            a.C("IdDepositoDestino").Texto = "2";
+            a.C(QStringLiteral("UnegocioDestino")).Texto = "1";
+            a.C(QStringLiteral("CHOFER")).Texto = "1";
+            a.C(QStringLiteral("NOMBRE_CHOFER")).Texto = "GOMEZ JUAN CARLOS";
+            a.C(QStringLiteral("VEHICULO")).Texto = "AB123CD";
+            ASSERT_TRUE(a.SSTab1_Click(1));
+            controles::FlexGrid& g = a.MSFlexGrid1;
+            for (long r = 1; r < g.Rows(); ++r) {
+                if (g.TextMatrix(r, col::Tipo) != "A") continue;
+                const QString valor = g.TextMatrix(r, col::Codigo) == "106" ? "0.25" : QString();
+                g.SetRow(r);
+                g.SetCol(col::Cantidad);
+                a.CampoValidaCelda("txtEdit1", "Cantidad", valor);
+                ASSERT_FALSE(a.Estado.HuboError);
+                g.SetTextMatrix(r, col::Cantidad, valor);
+            }
+            a.Pendrix1_click("GRABAR");
+            EXPECT_FALSE(a.Estado.HuboError);
+        });
+    // A's lot dialog shows LX, the lot it holds, for its one row.
+    EnVentana<FrmCargaLotesySeries>(Operador(), "FrmCargaLotesySeries", [](FrmCargaLotesySeries& v) {
+        EXPECT_EQ(v.MSFlexGrid1->TextMatrix(1, 1).trimmed(), "LX");
+        QTest::keyClick(&v, Qt::Key_F2);
+    });
+    Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes, "ATENCIÓN");
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensajeQueContiene("Las siguientes Ordenes de Compra quedaron con Pendientes",
+                                        operador::vbNo, "ATENCIÓN");
+    Operador().EsperaMensaje("La Orden de Compra " + kOC206 +
+                                 " ya no tiene disponible en el depósito la cantidad a transferir del artículo "
+                                 "106 - FIDEOS SUELTOS (0.6667 KG y 0.583 PQ del lote LX): otra estación de "
+                                 "trabajo la movió. No se grabó la transferencia.",
+                             operador::vbOK, "Aviso al operador");
+    f->Pendrix1_click("GRABAR");
+    EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+    EXPECT_TRUE(D().Estado.HuboError);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" + tr +
+                     "' AND IdArticulo = '" + QString("106").rightJustified(25) + "' AND IdDeposito = '   3'"),
+              0);
+    EXPECT_EQ(Grupos("1", "106"), (QStringList{"||41|41", "LX||0.4167|0.3644"}));
+    EXPECT_EQ(Grupos("2", "106"), (QStringList{"LX||0.25|0.2186"}));
+    EXPECT_EQ(Grupos("3", "106"), QStringList());
+    EXPECT_EQ(GruposNegativos(), 0);
+}
+
+// Deposit 1 holds order 206's noodles at 42.2499 kg, 42.1517 packets (another program's
+// adjustment): 42 kg hold 41.9024 of them, and "Uds x Bl" shows 1 (0.9977 to two decimals), a
+// figure of the window's, not the operator's. The line's rows take 41.9024 packets, never 42: on a
+// new trip the origin keeps 0.2499 kg with their 0.2493; continuing the trip that took them all to
+// the annex, the annex sends those to the differences deposit and keeps nothing, below zero neither.
+TEST_F(LoQueLaLineaDice, UnaUnidadPorCajaQueMuestraLaVentanaNoEsLaCantidad) {
+    for (const bool continua : {false, true}) {
+        SCOPED_TRACE(continua ? "continued trip" : "new trip");
+        TearDown();
+        SetUp();
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                    "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                    "IdComprobante_Origen, Anulado) VALUES ('  AJ', '000100000903X', 1, 1, '09/12/2026', '   1', "
+                    "'%1', '  KG', -57.7501, -157.8483, '  PQ', '2001', '  OC', '%2', 0)")
+                    .arg(QString("106").rightJustified(25), kOC206));
+        f = &AbreYMuestra();
+        Nueva({"106"});
+        QString origen = "1";
+        if (continua) {
+            Teclea("106", col::Cantidad, "42.2499");
+            const QString viaje = ViajeDe(Graba());
+            EXPECT_EQ(Grupos("3", "106"), QStringList{"||42.2499|42.1517"});
+            D().Inicializa();
+            Continua(viaje);
+            origen = "3";
+        }
+        Teclea("106", col::Cantidad, "42");
+        EXPECT_EQ(Numero(C("106", col::CantidadVenta)), 41.9024);
+        EXPECT_EQ(Numero(C("106", col::Coeficiente)), 1);
+        if (continua) {
+            Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                                "ATENCIÓN");
+            Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                         ".\r\n¿Desea enviarlas a otro depósito?",
+                                     operador::vbYes, "ATENCIÓN");
+            EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+            Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+            f->Pendrix1_click("GRABAR");
+            EXPECT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+            EXPECT_FALSE(D().Estado.HuboError);
+            EXPECT_EQ(Grupos("3", "106"), QStringList());
+            EXPECT_EQ(Grupos("1", "106"), QStringList{"||42|41.9024"});
+            EXPECT_EQ(Grupos("2", "106"), QStringList{"||0.2499|0.2493"});
+        } else {
+            Graba();
+            EXPECT_EQ(Grupos("1", "106"), QStringList{"||0.2499|0.2493"});
+            EXPECT_EQ(Grupos("3", "106"), QStringList{"||42|41.9024"});
+        }
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
