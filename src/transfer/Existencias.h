@@ -115,6 +115,9 @@ QString SelectBajoCeroSin(const QString& Tc, const QString& Comprobante, const Q
 // and UNIDADUD, that unit. `Alias` names the derived table, B unless told.
 QString FilasConBase(const QString& Bloqueo, const QString& Condicion,
                      const QString& Alias = QStringLiteral("B"));
+// The lot of the row under `Alias` as every reading of the lines groups it: the part before the
+// mark of a marked list (Chr(255)), without blanks around it; none is ''.
+QString LoteLeidoDe(const QString& Alias);
 
 // What the deposit (a code as typed) holds of the orders' goods as each group is written: one row
 // per order, article, unit, lot and serial (as SelectExistencias names them) and way of writing

@@ -143,6 +143,10 @@ const QString kSuLinea = QStringLiteral(
 
 }  // namespace
 
+QString LoteLeidoDe(const QString& Alias) {
+    return LoteLeido(Alias);
+}
+
 namespace {
 
 // What the deposit holds of the orders the condition `DeOrdenes` (over the rows, S) names.

@@ -312,6 +312,9 @@ struct Viaje {
     QString observaciones;
     QString kilos, bultos, m3, pallets, importe;
     std::vector<Fila> filas;
+    // Of `filas`, the rows of the transfer that loaded the trip (its link); the others took those
+    // goods on from the deposit the trip stands in, so they are no more goods the trip carried.
+    std::vector<bool> carga;
     std::vector<Fila> diferencias;
 };
 
@@ -417,6 +420,7 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
             it = viajes.insert(viajes.end(), v);
         }
         ((*it).*lista).push_back(LeeFila(rs));
+        if (lista == &Viaje::filas) it->carga.push_back(rs.Fields()["CARGA"].Value().ToDouble() != 0);
     };
     Recorre(p, ConsultaReporteViaje(p.Seleccion.Where),
             [&lee](const ado::Recordset& rs) { lee(rs, &Viaje::filas); });
@@ -432,7 +436,18 @@ DocumentoReporte ComponeViaje(const PedidoReporte& p, bool consolidado) {
     for (const Viaje& v : viajes) {
         ImprimeCabeceraViaje(c, v, nombres);
         if (consolidado) {
-            ImprimeConsolidado(c, v.filas, nombres, QStringLiteral("Total viaje"));
+            // What the trip carried, with the trip's total; where its continuations took those
+            // goods, with a total of their own, so that no kilogram is counted twice.
+            std::vector<Fila> cargadas, seguidas;
+            for (std::size_t i = 0; i < v.filas.size(); ++i)
+                (v.carga[i] ? cargadas : seguidas).push_back(v.filas[i]);
+            if (!cargadas.empty() || seguidas.empty())
+                ImprimeConsolidado(c, cargadas, nombres, QStringLiteral("Total viaje"));
+            if (!seguidas.empty()) {
+                c.Renglon(QStringLiteral("Continuación del viaje a otros depósitos"), 10, true);
+                c.Baja(1);
+                ImprimeConsolidado(c, seguidas, nombres, QStringLiteral("Total"));
+            }
             if (!v.diferencias.empty()) {
                 c.Renglon(QStringLiteral("Diferencias enviadas a otro depósito"), 10, true);
                 c.Baja(1);
@@ -483,20 +498,21 @@ QString ConsultaReporteDiferencias(const QString& Where) {
 
 namespace {
 
-// The rows a trip's transfers took into their deposits, of the kind `Fila` says.
+// The transfer that opened a trip is linked to it; the ones added later carry it in IDVIAJE.
+const QString kEnlazada = QStringLiteral(
+    "S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC = '  TR' AND A.TCO_ORIGEN "
+    "= '  VJ' AND A.IDCOMPROBANTE_ORIGEN = V.IDCOMPROBANTE)");
+
+// The rows a trip's transfers took into their deposits, of the kind `Fila` says; CARGA 1 on those
+// of the transfer that opened it.
 QString ConsultaFilasDeViaje(const QString& Where, const QString& Fila) {
-    // The transfer that opened a trip is linked to it; the ones added later carry it in IDVIAJE.
     QString sql =
         "SELECT V.IDCOMPROBANTE AS VIAJE, V.FECHA AS FECHA_VIAJE, V.FECHA_FINALIZACION, V.UNEGOCIO_DESTINO, "
         "V.VEHICULO, V.CHOFER, V.NOMBRE_CHOFER, V.PRECINTO, V.OBSERVACIONES, V.TOTAL_KILOS, V.TOTAL_BULTOS, "
-        "V.TOTAL_M3, V.TOTAL_PALLETS, V.TOTAL_IMPORTE, " +
-        kColumnasFila + QStringLiteral(" FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND ") +
-        FilaImpresa(QStringLiteral("S")) +
-        QStringLiteral(
-            " AND (S.IDVIAJE = V.IDCOMPROBANTE OR S.IDCOMPROBANTE IN (SELECT A.IDCOMPROBANTE FROM "
-            "MV_APLICACION A "
-            "WHERE A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = V.IDCOMPROBANTE)) "
-            "AND ") +
+        "V.TOTAL_M3, V.TOTAL_PALLETS, V.TOTAL_IMPORTE, CASE WHEN " +
+        kEnlazada + " THEN 1 ELSE 0 END AS CARGA, " + kColumnasFila +
+        QStringLiteral(" FROM MV_VIAJES V INNER JOIN V_MV_STOCK S ON S.TC = '  TR' AND ") +
+        FilaImpresa(QStringLiteral("S")) + " AND (S.IDVIAJE = V.IDCOMPROBANTE OR " + kEnlazada + ") AND " +
         Fila + ArticuloDeFila(QStringLiteral("S")) + QStringLiteral(" WHERE V.TC = '  VJ'");
     if (!Where.isEmpty()) sql += " AND (" + Where + ")";
     return sql + QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include "db/Literales.h"
 #include "outside/ado/Variant.h"
+#include "transfer/Existencias.h"
 #include "transfer/SentenciasPosteo.h"
 
 #include <cmath>
@@ -58,19 +59,20 @@ QString ConsultaPendientes(const QString& Deposito, const QString* Proveedor, co
     // The view groups an order's goods by the supplier account and the lot's text as each row was
     // written; another program's rows under another account, or a lot as NULL beside '' or without
     // the leading blanks, split one group in two (one above zero, one below) where the order's lines
-    // read one. The order is read as its lines read it: each article, unit and lot summed whatever
-    // the account or the spelling; a supplier given asks that the deposit holds rows of it.
+    // read one; and a lot kept with the mark of a marked list is its text before the mark, which
+    // the view keeps apart from the same lot written plain. The order is read as its lines read
+    // it: each article, unit and lot summed whatever the account or the spelling; a supplier given
+    // asks that the deposit holds rows of it.
     QString grupos =
         "SELECT TC_ORIGEN, IDCOMPROBANTE_ORIGEN, SUM(CANTIDAD) AS CANTIDAD, CASE WHEN COUNT(*) = "
         "COUNT(CANTIDADUD) THEN SUM(CANTIDADUD) END AS CANTIDADUD, MAX(CASE WHEN " +
         (Proveedor != nullptr ? "CUENTAPROVEEDOR = " + Texto(Proveedor->trimmed())
                               : QStringLiteral("1 = 1")) +
-        " THEN 1 ELSE 0 END) AS DEL_PROVEEDOR FROM Stk_Articulos_Depositos_OC WHERE IDDEPOSITO = " +
+        " THEN 1 ELSE 0 END) AS DEL_PROVEEDOR FROM Stk_Articulos_Depositos_OC D WHERE IDDEPOSITO = " +
         Codigo(Deposito);
     if (IdOC != nullptr) grupos += " AND IDCOMPROBANTE_ORIGEN=" + Texto(*IdOC);
-    grupos +=
-        " GROUP BY TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, "
-        "UPPER(LTRIM(RTRIM(ISNULL(NROLOTE, ''))))";
+    grupos += " GROUP BY TC_ORIGEN, IDCOMPROBANTE_ORIGEN, IDARTICULO, IDUNIDAD, UPPER(" +
+              LoteLeidoDe(QStringLiteral("D")) + ")";
     // An order is pending where the deposit holds something of it: a group (article, unit, lot) with
     // a quantity, or with units left loose, without a box to go with them.
     return "SELECT TC_ORIGEN,IDCOMPROBANTE_ORIGEN FROM (" + grupos +

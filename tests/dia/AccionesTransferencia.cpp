@@ -303,32 +303,55 @@ bool Edita(Sesion& s, long fila, long columna, const QString& campo, const QStri
     return !s.D().Estado.HuboError;
 }
 
-// What `cajas` boxes of a line hold in base units, each lot's boxes what that lot's hold in the
-// origin (`lotes` the dialog's entries, one a box; none: the line's one group). -1 where a group is
-// not held or its base is unknown.
+// What `cajas` boxes of a line whose units a bundle were typed as the window shows them move in
+// base units: each lot's boxes what that lot's hold in the origin (`lotes` the dialog's entries, one
+// a box, the last the fraction of a quantity that has one; none: the line's one group). Boxes that
+// hold the order's bundle, to the hundredth of a unit a box the window shows (half of it over the
+// line, or over its one fraction of a box), go by that bundle: the figure shown is the bundle
+// itself, and the operator's word on the box. -1 where a group is not held or its base is unknown.
 double LoQueTienenLasCajas(const QString& origen, const QString& orden, const QString& articulo,
                            const QString& unidad, const QString& lotes, double cajas, bool* enMitad) {
     QMap<QString, double> porLote;
-    for (const QString& e : lotes.split('|', Qt::SkipEmptyParts))
-        porLote[e.trimmed() == QLatin1String("-") ? QString() : e.trimmed().toUpper()] += 1;
-    double entradas = 0;
-    for (double n : porLote) entradas += n;
-    if (porLote.isEmpty())
+    const QStringList entradas = lotes.split('|', Qt::SkipEmptyParts);
+    if (entradas.isEmpty())
         porLote[QString()] = cajas;
-    else if (entradas != cajas)
+    else if (entradas.size() != static_cast<int>(std::ceil(cajas - 0.00005)))
         return -1;
+    for (qsizetype i = 0; i < entradas.size(); ++i)
+        porLote[entradas[i].trimmed() == QLatin1String("-") ? QString() : entradas[i].trimmed().toUpper()] +=
+            i + 1 < entradas.size() ? 1.0 : cajas - static_cast<double>(entradas.size() - 1);
     double base = 0;
+    QString unidadBase;
     for (auto it = porLote.cbegin(); it != porLote.cend(); ++it) {
         const Filas f =
-            Lee("SELECT SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END) "
-                "FROM " +
+            Lee("SELECT SUM(B.Cantidad), SUM(B.BASEUD), SUM(CASE WHEN B.BASEUD IS NULL THEN 1 ELSE 0 END), "
+                "MAX(B.UNIDADUD) FROM " +
                 ConBase("S.Anulado = 0 AND S.IdDeposito = '" + origen.rightJustified(4) +
                         "' AND S.IdComprobante_Origen = '" + orden + "' AND LTRIM(S.IdArticulo) = '" +
                         articulo.trimmed() + "' AND LTRIM(S.IdUnidad) = '" + unidad.trimmed() + "'") +
                 " WHERE " + LoteLeido() + " = '" + it.key() + "'");
         if (f.empty() || !(f[0][0].ToDouble() > 0) || f[0][2].ToDouble() > 0) return -1;
         base += f[0][1].ToDouble() * it.value() / f[0][0].ToDouble();
+        unidadBase = f[0][3].ToText().trimmed();
     }
+    // The order's bundle: the article's equivalence of the line's unit into the base unit (one
+    // IDUNIDAD_EQUIV holds Coeficiente IDUNIDAD).
+    const auto coeficiente = [&](const QString& de, const QString& a) {
+        const Filas f = Lee("SELECT MIN(Coeficiente) FROM S_TA_EQUIV WHERE LTRIM(IdArticulo) = '" +
+                            articulo.trimmed() + "' AND UPPER(LTRIM(RTRIM(IDUNIDAD))) = '" + de.toUpper() +
+                            "' AND UPPER(LTRIM(RTRIM(IDUNIDAD_EQUIV))) = '" + a.toUpper() +
+                            "' AND ISNULL(Coeficiente, 0) <> 0");
+        return f.empty() || f[0][0].IsNull() ? 0.0 : f[0][0].ToDouble();
+    };
+    double porBulto = 0;
+    if (unidadBase.compare(unidad.trimmed(), Qt::CaseInsensitive) == 0)
+        porBulto = 1;
+    else if (const double c = coeficiente(unidad.trimmed(), unidadBase); c != 0)
+        porBulto = 1 / c;
+    else
+        porBulto = coeficiente(unidadBase, unidad.trimmed());
+    if (porBulto > 0 && std::abs(base - cajas * porBulto) < 0.005 * std::min(1.0, cajas))
+        base = cajas * porBulto;
     // To the column's four decimals as the program's currency rounds them: a half to the even one
     // (9.0001 boxes of 4.5 kg hold 40.5004).
     const double r = base * 10000;
@@ -1910,6 +1933,8 @@ QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden, bool 
     for (const QString& l : texto.split('\n')) {
         if (l.startsWith(QStringLiteral("Diferencias enviadas a otro depósito")))
             seccion = QStringLiteral("differences");
+        if (l.startsWith(QStringLiteral("Continuación del viaje a otros depósitos")))
+            seccion = QStringLiteral("continuation");
         const auto o = kOrden.match(l);
         if (o.hasMatch()) orden = o.captured(1) + o.captured(2) + o.captured(3);
         if (l.startsWith(QStringLiteral("Código Descripción"))) {
@@ -1934,22 +1959,27 @@ QMap<QString, double> TotalesImpresos(const QString& texto, bool porOrden, bool 
 
 // What the rows `condicion` picks took into their deposits (as the reports list them: rows that
 // bring goods in), per order (where `porOrden`) and unit, in the transfer's own section and its
-// differences'.
-QMap<QString, double> TotalesDeFilas(const QString& condicion, bool porOrden, bool porArticulo = false) {
+// differences'. Of a trip (`viaje`), its own section is what it carried, the rows of the transfer
+// linked to it; those of the transfers that continued it, in a section of their own.
+QMap<QString, double> TotalesDeFilas(const QString& condicion, bool porOrden, bool porArticulo = false,
+                                     const QString& viaje = QString()) {
     QMap<QString, double> m;
     const QString clave =
         porArticulo ? QStringLiteral("UPPER(LTRIM(IdArticulo))") : QStringLiteral("UPPER(LTRIM(IdUnidad))");
+    const QString seccion =
+        "CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN 'differences' " +
+        (viaje.isEmpty()
+             ? QString()
+             : "WHEN IdComprobante NOT IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE A.TC "
+               "= '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
+                   viaje + "') THEN 'continuation' ") +
+        "ELSE 'own' END";
     for (const auto& f :
-         Lee("SELECT CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN 'differences' "
-             "ELSE "
-             "'own' END, " +
-             QString(porOrden ? "IdComprobante_Origen" : "''") + ", " + clave +
+         Lee("SELECT " + seccion + ", " + QString(porOrden ? "IdComprobante_Origen" : "''") + ", " + clave +
              ", SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND (Cantidad > 0 OR "
              "(Cantidad = 0 AND ISNULL(CantidadUD, 0) > 0)) AND " +
-             condicion +
-             " GROUP BY CASE WHEN ISNULL(CONTROLADOPOR, '') = 'DIFERENCIA DE TRANSFERENCIA' THEN "
-             "'differences' ELSE 'own' END, " +
-             QString(porOrden ? "IdComprobante_Origen" : "''") + ", " + clave))
+             condicion + " GROUP BY " + seccion + ", " + QString(porOrden ? "IdComprobante_Origen" : "''") +
+             ", " + clave))
         m[f[0].ToText() + "|" + f[1].ToText() + "|" + f[2].ToText()] += f[3].ToDouble();
     return m;
 }
@@ -2065,19 +2095,21 @@ QStringList LeeTransferenciaGrabada(const Accion& a, Dia& d) {
                                         ? prueba::TextoDePdf(gReportes->UltimoArchivo())
                                         : QString();
             conDiferencias(deViaje, "trip " + viaje + "'s report (F12)");
-            // Its totals per unit: what the trip's transfers took into their deposits.
+            // Its totals per unit: what the trip carried (its own transfer's rows into their
+            // deposit), what its continuations took on from there, what went to the differences.
             const QString delViaje =
                 "Anulado = 0 AND (IDVIAJE = '" + viaje +
                 "' OR IdComprobante IN (SELECT A.IDCOMPROBANTE FROM MV_APLICACION A WHERE "
                 "A.TC = '  TR' AND A.TCO_ORIGEN = '  VJ' AND A.IDCOMPROBANTE_ORIGEN = '" +
                 viaje + "'))";
-            rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false), TotalesDeFilas(delViaje, false),
+            rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false),
+                                    TotalesDeFilas(delViaje, false, false, viaje),
                                     "trip " + viaje +
                                         "'s report (F12) totals %2 of section||unit %1, its transfers' rows "
                                         "took %3");
             // Its rows per article, whatever order they came from (it prints them consolidated).
             rotas << DiceLoQueTiene(TotalesImpresos(deViaje, false, true),
-                                    TotalesDeFilas(delViaje, false, true),
+                                    TotalesDeFilas(delViaje, false, true, viaje),
                                     "trip " + viaje +
                                         "'s report (F12) prints rows of %2 of section||article %1, its "
                                         "transfers' rows took %3");

@@ -1287,26 +1287,14 @@ QStringList Regla9(const Accion& a, const std::vector<Accion>& previas, const Fo
         QSet<QString> listadas;
         QSet<QString> enViaje;
         const QMap<QString, double> ofrece = LoQueOfrece(d, deposito, listadas, enViaje);
-        // An order the list lists offers something: an emptied order is not listed.
+        // An order the list lists offers something: an emptied order is not listed. The list reads
+        // a lot as the lines do (its text before the mark of a marked list, letter case and blanks
+        // aside), so no spelling of a lot is let off.
         QMap<QString, double> porOrden;
         for (auto it = ofrece.cbegin(); it != ofrece.cend(); ++it)
             porOrden[it.key().section('|', 0, 0)] += std::max(0.0, it.value());
         for (const QString& orden : listadas)
             if (ordenes.contains(orden) && !enViaje.contains(orden) && porOrden.value(orden) < kCero) {
-                // The list reads the view's groups by their raw text: another program's rows below
-                // zero in one spelling of a lot leave another spelling above it, though the lot
-                // read whole holds nothing.
-                if (Numero(
-                        "SELECT COUNT(*) FROM (SELECT IdArticulo, IdUnidad, NroLote, SUM(Cantidad) AS Q, "
-                        "SUM(CASE WHEN TC IN ('  IR', '  TR') THEN 0 ELSE 1 END) AS AJENAS FROM V_MV_STOCK "
-                        "WHERE Anulado = 0 AND IdDeposito = '" +
-                        deposito.rightJustified(4) + "' AND IdComprobante_Origen = '" + orden +
-                        "' GROUP BY IdArticulo, IdUnidad, NroLote) G WHERE G.Q < 0 AND G.AJENAS > 0") > 0) {
-                    ++Excusas()[QStringLiteral(
-                        "rule 9: an order listed for a spelling of a lot beside another program's below "
-                        "zero")];
-                    continue;
-                }
                 QStringList tiene;
                 for (auto g = despues.Grupos.cbegin(); g != despues.Grupos.cend(); ++g)
                     if (g.key().startsWith(deposito + "|" + orden + "|"))
@@ -2296,10 +2284,8 @@ QStringList Regla14(const std::vector<Paso>& pasos, const QMap<QString, QStringL
     QSet<QString> grabados;
     QSet<QString> anulados;
     QSet<QString> continuados;
-    bool otro = false;
     bool abreViajes = false;
     for (const Paso& p : pasos) {
-        otro = otro || p.a.OtroPrograma;
         if (p.a.Como != Accion::Grabada || p.a.Comprobante.isEmpty()) continue;
         (p.a.Anulacion ? anulados : grabados).insert(p.a.Tc + "|" + p.a.Comprobante);
         if (!p.a.Anulacion && !p.a.Viaje.isEmpty()) continuados.insert(vj + p.a.Viaje);
@@ -2368,10 +2354,9 @@ QStringList Regla14(const std::vector<Paso>& pasos, const QMap<QString, QStringL
             // Continued again, the save may finish it; reopened, it is open (above).
             if (reabiertos.contains(k) || (continuados.contains(k) && !fila(ahora).isEmpty())) continue;
         }
-        // Another program writes vouchers of its own kinds at any time, this program's only in
-        // its own action.
-        if (!estaba &&
-            (otro || !(k.startsWith(tr) || k.startsWith(QLatin1String("  IR|")) || k.startsWith(vj))))
+        // Another program writes vouchers of its own kinds at any time; a transfer, a reception or
+        // a trip appears only as a step's save, in another program's action too.
+        if (!estaba && !(k.startsWith(tr) || k.startsWith(QLatin1String("  IR|")) || k.startsWith(vj)))
             continue;
         rotas << QStringLiteral("%1%2, which the action did not save or annul: %3")
                      .arg(k,

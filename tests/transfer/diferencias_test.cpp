@@ -126,7 +126,10 @@ TEST_F(TransferenciaConDiferencias, SeVeLoQueSeTransfirioYLasDiferenciasAparte) 
     EligePdf();
     D().MostrarReporteViaje(false);
     texto = Pdf();
-    ExpectContiene(texto, {"Total viaje UN 13.00", "Total UN 7.00"});
+    // The trip carried 10: 3 went on into deposit 1, 7 to the differences.
+    ExpectContiene(
+        texto, {"Total viaje UN 10.00", "Continuación del viaje a otros depósitos",
+                "100 ACEITE DE GIRASOL 1.5 L UN 1 DEPOSITO CENTRAL 3.00", "Total UN 3.00", "Total UN 7.00"});
     soloEnDiferencias(texto);
 }
 

@@ -2771,6 +2771,131 @@ TEST_F(CajasDeDiez, LatasContadasEnFraccionesDejanElAnexoEnCeroExacto) {
     EXPECT_FALSE(Numeros().contains(kOC206)) << Numeros().join(' ').toStdString();
 }
 
+// A trip carries 6.75 kg of noodles and 5 boxes of eggs from deposit 1 into the annex; continued,
+// 4.25 kg and 4 boxes go on into deposit 1, the rest kept on the trip or sent to deposit 2. The
+// consolidated report (F12, from the continuation typed back) totals what the trip carried, each
+// section as its rows add up: the load into the annex, what went on from there, the differences.
+// (Before, "Total viaje" summed the load and its continuation alike: 11 kg and 9 boxes.) The
+// detailed report still lists each transfer with its own figures.
+TEST_F(LoQueLaLineaDice, ElViajeConsolidadoDeUnViajeContinuadoCuentaUnaVezLoQueLlevo) {
+    struct Caso {
+        const char* nombre;
+        bool aDiferencias;
+    };
+    for (const Caso& c :
+         {Caso{"el resto queda en el viaje", false}, Caso{"el resto va a diferencias", true}}) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        f = &AbreYMuestra();
+        Nueva({"106", "122"});
+        Teclea("106", col::Cantidad, "6.75");
+        Teclea("122", col::Cantidad, "5");
+        const QString carga = Graba();
+        const QString viaje = ViajeDe(carga);
+        ASSERT_FALSE(viaje.isEmpty());
+
+        D().Inicializa();
+        Continua(viaje);
+        Teclea("106", col::Cantidad, "4.25");
+        Teclea("122", col::Cantidad, "4");
+        const QString sigue = Texto("SUCURSAL") + Texto("NUMERO") + Texto("LETRA");
+        Operador().EsperaMensajeQueContiene("¿Está seguro que desea Grabar la TR", operador::vbYes,
+                                            "ATENCIÓN");
+        Operador().EsperaMensaje("Se detectaron diferencias en las cantidad ingresadas en la OC " + kOC206 +
+                                     ".\r\n¿Desea enviarlas a otro depósito?",
+                                 c.aDiferencias ? operador::vbYes : operador::vbNo, "ATENCIÓN");
+        if (c.aDiferencias)
+            EnVentana<frmDifStock>(Operador(), "frmDifStock", [](frmDifStock& v) { v.cmdAceptar->click(); });
+        Operador().EsperaMensaje(kReporte, operador::vbNo, "ATENCIÓN");
+        f->Pendrix1_click("GRABAR");
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        ASSERT_FALSE(D().Estado.HuboError);
+        EXPECT_EQ(Finalizado(viaje), c.aDiferencias);
+
+        // The rows, read back: the load into the annex, what went on into deposit 1.
+        const auto entro = [](const QString& tr, const QString& deposito, const QString& articulo) {
+            return LeeFilas("SELECT SUM(Cantidad) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+                            tr + "' AND IdDeposito = '" + deposito.rightJustified(4) +
+                            "' AND IdArticulo = '" + articulo.rightJustified(25) + "'")[0][0]
+                .ToDouble();
+        };
+        EXPECT_EQ(entro(carga, "3", "106"), 6.75);
+        EXPECT_EQ(entro(carga, "3", "122"), 5.0);
+        EXPECT_EQ(entro(sigue, "1", "106"), 4.25);
+        EXPECT_EQ(entro(sigue, "1", "122"), 4.0);
+        EXPECT_EQ(entro(sigue, "2", "106"), c.aDiferencias ? 2.5 : 0.0);
+
+        Ve(sigue);
+        EligePdf();
+        QTest::keyClick(f, Qt::Key_F12);
+        const QString texto = Pdf();
+        const QStringList cargadas{"106 FIDEOS SUELTOS KG 3 DEPOSITO ANEXO 6.75 13.50 PQ",
+                                   "122 HUEVOS BLANCOS CJ 3 DEPOSITO ANEXO 5.00 60.00 UN",
+                                   "Total viaje KG 6.75 13.50 PQ", "Total viaje CJ 5.00 60.00 UN"};
+        const QStringList seguidas{"Continuación del viaje a otros depósitos",
+                                   "106 FIDEOS SUELTOS KG 1 DEPOSITO CENTRAL 4.25 8.50 PQ",
+                                   "122 HUEVOS BLANCOS CJ 1 DEPOSITO CENTRAL 4.00 48.00 UN",
+                                   "Total KG 4.25 8.50 PQ", "Total CJ 4.00 48.00 UN"};
+        ExpectContiene(texto, cargadas + seguidas);
+        EXPECT_LT(texto.indexOf(cargadas.last()), texto.indexOf(seguidas.first())) << texto.toStdString();
+        EXPECT_FALSE(texto.contains("11.00")) << texto.toStdString();
+        EXPECT_FALSE(texto.contains("9.00")) << texto.toStdString();
+        EXPECT_EQ(texto.contains("Diferencias enviadas a otro depósito"), c.aDiferencias);
+        if (c.aDiferencias) {
+            ExpectContiene(texto, {"Total KG 2.50 5.00 PQ", "Total CJ 1.00 12.00 UN"});
+            EXPECT_GT(texto.indexOf("Total KG 2.50"), texto.indexOf("Diferencias enviadas"));
+        }
+
+        // Detailed, each transfer as its rows moved.
+        EligePdf();
+        D().MostrarReporteViaje(true);
+        const QString detalle = Pdf();
+        ExpectContiene(detalle, {"Transferencia TR " + Impreso(carga), "Total OC KG 6.75 13.50 PQ",
+                                 "Total OC CJ 5.00 60.00 UN", "Transferencia TR " + Impreso(sigue),
+                                 "Total OC KG 4.25 8.50 PQ", "Total OC CJ 4.00 48.00 UN"});
+        EXPECT_LT(detalle.indexOf("Total OC KG 6.75"), detalle.indexOf("Transferencia TR " + Impreso(sigue)));
+    }
+}
+
+// Deposit 1 holds order 206's eggs at 4.9999 boxes and 59.998 units (another program balanced a
+// ten-thousandth of a box with 0.002 units): 11.99984 a box, the order's bundle of 12 to the
+// hundredth the window shows. A quantity typed goes by that bundle, "Uds x Bl" shows 12, and typed
+// again as shown it is the operator's word on the box: 3.3333 boxes move 39.9996 units (not the
+// 39.9991 their share of the deposit's units would be), 3 boxes 36.
+TEST_F(LoQueLaLineaDice, UnBultoTecleadoComoSeMuestraEsLaPalabraDelOperador) {
+    struct Caso {
+        const char* cajas;
+        bool tecleaBulto;
+        double unidades;
+    };
+    const Caso casos[] = {{"3.3333", true, 39.9996}, {"3.3333", false, 39.9996}, {"3", true, 36}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.cajas) + (c.tecleaBulto ? " con Uds x Bl tecleado" : ""));
+        TearDown();
+        SetUp();
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                    "IdArticulo, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, Tc_Origen, "
+                    "IdComprobante_Origen, Anulado) VALUES ('  AJ', '000900000001R', 1, 1, '09/12/2026', "
+                    "'   1', '                      122', '  CJ', -0.0001, -0.002, '  UN', '2001', '  OC', "
+                    "'%1', 0)")
+                    .arg(kOC206));
+        f = &AbreYMuestra();
+        Nueva({"122"});
+        Teclea("122", col::Cantidad, c.cajas);
+        EXPECT_EQ(Numero(C("122", col::Coeficiente)), 12);
+        if (c.tecleaBulto) Teclea("122", col::Coeficiente, C("122", col::Coeficiente));
+        const QString tr = Graba();
+        const Filas llego = LeeFilas(
+            "SELECT SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE TC = '  TR' AND IdComprobante = '" +
+            tr + "' AND IdDeposito = '   3' AND IdArticulo = '                      122'");
+        EXPECT_EQ(llego[0][0].ToDouble(), QString(c.cajas).toDouble());
+        EXPECT_EQ(llego[0][1].ToDouble(), c.unidades);
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
+
 // ---- a fraction under a lot, its units as its groups hold them
 
 // The noodles taken by lot: deposit 1 holds of order 206 41 kg without a lot (41 packets, after

@@ -1,6 +1,9 @@
 // The purchase-order list of the transfer on the demo data: which orders each load lists, the
 // orders an open trip holds, the ticks, sorting and the view of one order's trips.
 #include "TransferenciaPrueba.h"
+#include "outside/controls/TextBox.h"
+
+#include <QTreeView>
 
 namespace {
 
@@ -82,6 +85,59 @@ TEST_F(OrdenesPrueba, UnaOrdenQueOtroProgramaVacioNoSeListaComoLaVistaLaParte) {
         Lista("3", "2002");
         EXPECT_EQ(Numeros(), c.listada ? QStringList{prueba::kOC204} : QStringList{});
         Documento().DetalleOn(false);
+    }
+}
+
+// Another program received order 206's beer into deposit 3 as a note's marked list names it, its
+// lot joined by the mark to what follows ("L2501" + Chr(255) + "Z04727691-1": 12 cans, no box), and
+// took the cans out under the plain lot. The view keeps the two spellings apart (+12 and -12 cans);
+// the order's lines read one lot, L2501, holding nothing, and so does the list F9 loads through the
+// window: the order is listed only while cans are left.
+TEST_F(OrdenesPrueba, UnLoteConLaMarcaSeListaComoLoLeenLasLineas) {
+    struct Caso {
+        const char* que;
+        int tomadas;
+        bool listada;
+    };
+    const Caso casos[] = {
+        {"every can taken", 12, false},
+        {"5 of 12 taken", 5, true},
+    };
+    const QString marcado = "L2501" + QString(QChar(0xFF)) + "Z04727691-1";
+    const auto fila = [](const QString& tc, const QString& lote, int cantidadUd) {
+        return QStringLiteral(
+                   "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
+                   "IdArticulo, NroLote, IdUnidad, Cantidad, CantidadUD, IdUnidadBase, CuentaProveedor, "
+                   "Tc_Origen, IdComprobante_Origen, Anulado) VALUES ('%1', '000800000001R', 1, 1, "
+                   "'09/12/2026', '   3', '                      121', '%2', '  CJ', 0, %3, '  UN', '2001', "
+                   "'  OC', '%4', 0)")
+            .arg(tc, lote)
+            .arg(cantidadUd)
+            .arg(prueba::kOC206);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        Ejecuta({fila("  RC", marcado, 12), fila("  AJ", "L2501", -c.tomadas)});
+        // The deposit's rows of the order, read back: the lot nets what is left.
+        const auto filas = LeeFilas(
+            "SELECT SUM(Cantidad), SUM(CantidadUD) FROM V_MV_STOCK WHERE IdDeposito = '   3' AND "
+            "IdComprobante_Origen = '" +
+            prueba::kOC206 + "' AND Anulado = 0");
+        ASSERT_EQ(filas[0][0].ToDouble(), 0.0);
+        ASSERT_EQ(filas[0][1].ToDouble(), 12.0 - c.tomadas);
+
+        Frm_Mv_TransfDepxOC& f = AbreYMuestra();
+        controles::TextBox& origen = f.TxtFields(transferencia::campo::IdDepositoOrigen);
+        origen.setFocus();
+        origen.selectAll();
+        QTest::keyClicks(&origen, "3");
+        QTest::keyClick(&origen, Qt::Key_Return);
+        QTest::keyClick(f.LvwOC, Qt::Key_F9);
+        ASSERT_FALSE(Operador().Pendientes()) << Operador().DescribePendientes().join(", ").toStdString();
+        EXPECT_EQ(Numeros().contains(prueba::kOC206), c.listada) << Numeros().join(' ').toStdString();
+        EXPECT_TRUE(Numeros().contains(prueba::kOC203)) << Numeros().join(' ').toStdString();
     }
 }
 

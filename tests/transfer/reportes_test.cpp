@@ -61,18 +61,20 @@ TEST_F(ReportesTransferenciaPrueba, OtroDepositoUOtraTransferenciaNoMuestranNada
 
 TEST_F(ReportesTransferenciaPrueba, ElViajeDetalladoYConsolidadoConLasTransferenciasQueSeLeAgregaron) {
     Documento();
-    // A later transfer joined the open trip 602: its rows carry the trip.
+    // A later transfer continued the open trip 602 from the annex into deposit 1: its rows carry
+    // the trip.
     Ejecuta(
         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
         "IDDEPOSITO_DESTINO, IdArticulo, Descripcion, IdUnidad, Cantidad, CuentaProveedor, Tc_Origen, "
-        "IdComprobante_Origen, IDVIAJE) VALUES ('  TR', '000100000003X', 1, 2, '10/12/2026', '   3', '   1', "
+        "IdComprobante_Origen, IDVIAJE) VALUES ('  TR', '000100000003X', 1, 2, '10/12/2026', '   1', '   3', "
         "'                      100', 'ACEITE DE GIRASOL 1.5 L', '  UN', 4, '2001', '  OC', '000100000201X', "
         "'000100000602X')");
     // And a perishable: its lot is its expiry date.
     Ejecuta(
         "INSERT INTO V_MV_STOCK (TC, IdComprobante, IdComplemento, Secuencia, Fecha, IdDeposito, "
-        "IDDEPOSITO_DESTINO, IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CuentaProveedor, Tc_Origen, "
-        "IdComprobante_Origen, IDVIAJE) VALUES ('  TR', '000100000003X', 1, 3, '10/12/2026', '   3', '   1', "
+        "IDDEPOSITO_DESTINO, IdArticulo, Descripcion, NroLote, IdUnidad, Cantidad, CuentaProveedor, "
+        "Tc_Origen, "
+        "IdComprobante_Origen, IDVIAJE) VALUES ('  TR', '000100000003X', 1, 3, '10/12/2026', '   1', '   3', "
         "'                      104', 'YOGUR BEBIBLE FRUTILLA 1 L', '20261231', '  UN', 6, '2002', '  OC', "
         "'000100000202X', '000100000602X')");
     Viaje(kVJ602);
@@ -95,10 +97,14 @@ TEST_F(ReportesTransferenciaPrueba, ElViajeDetalladoYConsolidadoConLasTransferen
     EligePdf();
     D().cmdReporteCons_Click();
     texto = Pdf();
-    // The deposit under its own heading, whole; each unit's total.
+    // The deposit under its own heading, whole; each unit's total: the trip's, what it carried;
+    // where the continuation took goods on, apart.
     ExpectContiene(texto, {"Detalle Consolidado", "Código Descripción UD Depósito Cantidad",
-                           "100 ACEITE DE GIRASOL 1.5 L UN 3 DEPOSITO ANEXO 14.00",
-                           "104 YOGUR BEBIBLE FRUTILLA 1 L UN 3 DEPOSITO ANEXO 6.00", "Total viaje UN 20.00"});
+                           "100 ACEITE DE GIRASOL 1.5 L UN 3 DEPOSITO ANEXO 10.00", "Total viaje UN 10.00",
+                           "Continuación del viaje a otros depósitos",
+                           "100 ACEITE DE GIRASOL 1.5 L UN 1 DEPOSITO CENTRAL 4.00",
+                           "104 YOGUR BEBIBLE FRUTILLA 1 L UN 1 DEPOSITO CENTRAL 6.00", "Total UN 10.00"});
+    EXPECT_LT(texto.indexOf("Total viaje"), texto.indexOf("Continuación del viaje"));
     EXPECT_FALSE(texto.contains("Dep. "));
     EXPECT_FALSE(texto.contains("Orden de Compra"));
 }
