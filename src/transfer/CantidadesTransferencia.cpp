@@ -224,15 +224,18 @@ void DocumentoTransferencia::PideDatosDeLinea(long Fila, const Currency& Cantida
             // lots, where the load proposes what the origin holds of each.
             const bool solos = LotesSolos(Fila);
             QString cantidades;
+            bool aceptado = false;
             CmnCptes().PideSerieLote(celda(col::Codigo), Cantidad.ToDouble(), celda(col::NroSerie),
                                      lotesAntes, series, lotes, serie, lote, false, UnidadesSinSerie(Fila),
-                                     true, listasPropuestas_.count(Fila) == 0, nullptr,
+                                     true, listasPropuestas_.count(Fila) == 0, &aceptado,
                                      solos ? &cantidades : nullptr);
             if (!cantidades.isEmpty()) series = cantidades;
-            // Lots given for another quantity with a fraction (either) say nothing of the units
-            // now: a row of them took a fraction, or takes one now. The dialog cancelled, the line
-            // keeps none, and the save asks them again.
-            const bool devueltas = series == antes.trimmed() && lotes == lotesAntes.trimmed();
+            // Aceptar is the operator's word, even on the lists the line already had (the dialog
+            // accepted as it showed them). Otherwise the line keeps what it had; but lots given for
+            // another quantity with a fraction (either) say nothing of the units now: a row of them
+            // took a fraction, or takes one now. The dialog cancelled, the line keeps none, and the
+            // save asks them again.
+            const bool devueltas = !aceptado && series == antes.trimmed() && lotes == lotesAntes.trimmed();
             // From now on the line's lists are what the dialog handed back; a cancel hands back the
             // proposal, which stays one.
             if (!devueltas) listasPropuestas_.erase(Fila);

@@ -242,13 +242,16 @@ bool DocumentoTransferencia::Datosvalidos() {
             QString cantidades;
             AvisaAhora();
             const bool solos = LotesSolos(r);
+            bool aceptado = false;
             listas.PideSerieLote(articulo, unidades, celda(col::NroSerie),
                                  talles && series && !lotes ? QString() : celda(col::NroLote), serie, lote,
                                  series, lotes || perecedero, conTalle, UnidadesSinSerie(r), true,
-                                 listasPropuestas_.count(r) == 0, nullptr, solos ? &cantidades : nullptr);
+                                 listasPropuestas_.count(r) == 0, &aceptado, solos ? &cantidades : nullptr);
             // Each lot with its own quantity: beside the lots, as the load proposes them.
             if (!cantidades.isEmpty()) serie = cantidades;
-            const bool dio = serie != celda(col::NroSerie).trimmed() || lote != celda(col::NroLote).trimmed();
+            // Aceptar gives the line its lists, even those it had (accepted as shown).
+            const bool dio = aceptado || serie != celda(col::NroSerie).trimmed() ||
+                             lote != celda(col::NroLote).trimmed();
             if (dio) listasPropuestas_.erase(r);
             MSFlexGrid1.SetTextMatrix(r, col::NroSerie, serie);
             // The sizes beside the serials stay theirs.

@@ -3238,3 +3238,48 @@ TEST_F(JamonEnLotes, UnaFilaSolaSinLoteTomaLoQueNoTieneLote) {
     EXPECT_EQ(Grupos("3", "131"), (QStringList{"||1|1"}));
     EXPECT_EQ(GruposNegativos(), 0);
 }
+
+// J3 2 and J4 3.5 kg: 5.5 typed and its lots given in the dialog (a lot a row), then 5.25 typed and
+// the dialog that opens, showing J3 2 and J4 3.25, accepted as shown or cancelled. Accepted, it is the
+// operator's word: the line keeps those lots, the save asks nothing and moves J3 2 and J4 3.25.
+// Cancelled, the lots given for 5.5 say nothing of 5.25 (a row took the half): the save asks them.
+TEST_F(JamonEnLotes, UnDialogoAceptadoComoSeMuestraQuedaEnLaLinea) {
+    for (const bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta ? "accepted as shown" : "cancelled");
+        TearDown();
+        SetUp();
+        Tiene({"J3 2", "J4 3.5"});
+        f = &AbreYMuestra();
+        Nueva({"131"});
+        Dialogo({"1 J3", "1 J4", "1 ", "1 ", "1 ", "0.5 "}, [](FrmCargaLotesySeries& v) {
+            TecleaLote(v, 2, 1, "J3");
+            for (long r = 3; r <= 6; ++r) TecleaLote(v, r, 1, "J4");
+            QTest::keyClick(&v, Qt::Key_F2);
+        });
+        Teclea("131", col::Cantidad, "5.5");
+        EXPECT_EQ(C("131", col::NroLote), "|J3|J3|J4|J4|J4|J4|");
+        Dialogo({"1 J3", "1 J3", "1 J4", "1 J4", "1 J4", "0.25 J4"}, [acepta](FrmCargaLotesySeries& v) {
+            if (acepta)
+                QTest::keyClick(&v, Qt::Key_F2);
+            else
+                v.CmdCancelar->click();
+        });
+        Teclea("131", col::Cantidad, "5.25");
+        if (acepta) {
+            EXPECT_EQ(C("131", col::NroLote), "|J3|J3|J4|J4|J4|J4|");
+            GuardaCaptura(*f, "transferencia_lotes_aceptados_como_se_muestran");
+        } else {
+            // The save's dialog: the operator gives the lots again.
+            Dialogo({"1 ", "1 ", "1 ", "1 ", "1 ", "0.25 "}, [](FrmCargaLotesySeries& v) {
+                TecleaLote(v, 1, 1, "J3");
+                TecleaLote(v, 2, 1, "J3");
+                for (long r = 3; r <= 6; ++r) TecleaLote(v, r, 1, "J4");
+                QTest::keyClick(&v, Qt::Key_F2);
+            });
+        }
+        Graba();
+        EXPECT_EQ(Grupos("1", "131"), (QStringList{"J4||0.25|0.25"}));
+        EXPECT_EQ(Grupos("3", "131"), (QStringList{"J3||2|2", "J4||3.25|3.25"}));
+        EXPECT_EQ(GruposNegativos(), 0);
+    }
+}
