@@ -524,7 +524,9 @@ QStringList Cantidades(Dia& d, Sesion& s, Accion& a) {
             LineaDada l{orden, articulo.trimmed(), g.TextMatrix(r, col::Unidad).trimmed(), valor.toDouble()};
             l.UdsTecleadas = otrasUds;
             l.Fila = r;
-            if (s.lotes.entregas.size() > entregas) {
+            // Only Aceptar gives the line lists: a cancelled dialog leaves the line on what the
+            // load proposed it (or on none), which the day does not take for the operator's.
+            if (s.lotes.entregas.size() > entregas && !s.lotes.entregas.back().Cancelada) {
                 l.DioListas = true;
                 l.Lotes = s.lotes.entregas.back().Lotes;
                 l.Series = s.lotes.entregas.back().Series;
@@ -1166,13 +1168,27 @@ Accion RondaColectora(Dia& d) {
             }
             a.Que += "; " + b.Que;
         } else {
-            a.Viaje = viaje;
-            a.DepositoViaje = origen;
-            // Its rows are another program's in this step, as a race's are; the trip's lines are
-            // loaded after them, by the import.
-            const QString hizo = EscribeEnElViaje(d, a);
-            a.OtroProgramaEnViaje = false;
-            a.TenidoCambio = false;
+            // Another program's row, written before the import reads the trip: a step of its own,
+            // judged as another program's. What the import and the save read holds it (only what
+            // another program writes while the save's question is open is apart from what they
+            // read); rule 9, judging the whole action, knows it as an earlier step's.
+            const Foto antes = TomaFoto();
+            const qsizetype desde = d.operador.Mensajes.size();
+            Accion b;
+            b.OtroPrograma = true;
+            b.Viaje = viaje;
+            b.DepositoViaje = origen;
+            const QString hizo = EscribeEnElViaje(d, b);
+            b.Viaje.clear();
+            b.DepositoViaje.clear();
+            b.OtroProgramaEnViaje = false;
+            b.TenidoCambio = false;
+            b.Como = hizo.isEmpty() ? Accion::Nada : Accion::Grabada;
+            b.Que = "another program, between the export and the import: " +
+                    (hizo.isEmpty() ? QStringLiteral("nothing of the trip's goods held") : hizo);
+            d.TerminaPaso(b, antes, desde);
+            if (!b.Carrera.isEmpty()) a.CarrerasAntes << b.Carrera;
+            a.CarrerasDe += b.CarrerasDe;
             if (!hizo.isEmpty()) a.Que += "; between the export and the import " + hizo;
         }
         otraAntes = true;

@@ -73,7 +73,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         // serial goes with the lot the origin holds it under, as the day chose them.)
         if (EsSerie && !EsLote && !EsTalle && !l_.transferencia &&
             !(LotesAnteriores.trimmed().isEmpty() && SeriesAnteriores.trimmed().isEmpty()))
-            Lotes = LotesDeSusSeries();
+            Lotes = LotesDeSusSeries(Series);
         // The real dialog now and then, for a line of few units; always for lists that come in
         // the marked form, which the operator accepts as they come where they say what is meant.
         const bool marcadas = (LotesAnteriores + SeriesAnteriores).contains(QChar(0xFF));
@@ -94,13 +94,15 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         Aceptado = !cancelada_;
         // Each serial takes the lot of its own entry: one lot the line came with covers no serial
         // beside another entry.
-        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series, dados, cancelada_});
+        l_.entregas.push_back({Articulo, dadas_ ? dadas_->first : Series, dados, cancelada_, false,
+                               cancelada_ ? QString() : cantidadesDadas_});
     }
 
   private:
-    // The lot each serial of the line's earlier lists came with, read apart from the program: an
-    // entry's end mark dropped, a lot joined to its serial by the mark (in either list) split.
-    QString LotesDeSusSeries() const {
+    // The lot each of the serials `dadas` came with in the line's earlier lists, read apart from the
+    // program: an entry's end mark dropped, a lot joined to its serial by the mark (in either list)
+    // split.
+    QString LotesDeSusSeries(const QString& dadas) const {
         const QChar marca(0xFF);
         const auto parte = [&](QString e) -> std::pair<QString, QString> {
             e = e.trimmed();
@@ -128,7 +130,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         if (suyo.isEmpty()) return QString();
         QString lista = QStringLiteral("|");
         bool alguno = false;
-        for (const QString& s : Entradas(Series)) {
+        for (const QString& s : Entradas(dadas)) {
             const auto l = suyo.constFind(s.trimmed().toCaseFolded());
             alguno = alguno || l != suyo.cend();
             lista += (l != suyo.cend() ? *l : QStringLiteral("-")) + u'|';
@@ -218,21 +220,66 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         Llenado(v);
     }
     void Llenado(FrmCargaLotesySeries& v) {
-        v.CmdAceptar->click();
+        Acepta(v);
         if (v.isVisible()) v.CmdCancelar->click();
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
-        SeriesConSuLote(v);
     }
 
-    // A transfer's serials given in the real dialog without their lot (an article of serials alone
-    // shows none) go with the lot the origin holds each under, as the day chose them.
-    void SeriesConSuLote(const FrmCargaLotesySeries& v) {
-        if (!cancelada_ && EsSerie && !EsLote && !EsTalle &&
-            (l_.transferencia ||
-             (LotesAnteriores.trimmed().isEmpty() && SeriesAnteriores.trimmed().isEmpty())))
-            dadas_ = {v.Series, l_.lotes};
+    // Aceptar pressed on the cells as they stand. Where the dialog takes them, what the operator gave
+    // is what the cells said as it pressed (what the dialog showed, with what the operator typed or
+    // pasted over it) read as Aceptar must take them: each row's text trimmed, a blank one "-", the
+    // lot column's blank rows first given row 1's lot (serials are never copied down); beside a
+    // line's lots alone, each row's quantity where the rows are not one a unit. Never what the
+    // dialog hands back: a fault of its own Aceptar would pass for the operator's word. An article
+    // of serials alone shows no lot: each serial goes with the lot the line's lists joined to it, a
+    // transfer's (or a line's without lists) with the lot the day chose for it.
+    void Acepta(FrmCargaLotesySeries& v) {
+        const long colLote = v.EsSerieYLote ? 1 : v.EsLote ? 1 : -1;
+        const long colSerie = v.EsSerieYLote ? 2 : v.EsLote ? -1 : 1;
+        const long filas = v.MSFlexGrid1->Rows();
+        const QString primera = colLote >= 0 && filas > 1 ? v.MSFlexGrid1->TextMatrix(1, colLote).trimmed()
+                                                          : QString();
+        const auto lista = [&](long col, bool copia) {
+            if (col < 0 || filas < 2) return QString();
+            QString l = QStringLiteral("|");
+            for (long f = 1; f < filas; ++f) {
+                QString t = v.MSFlexGrid1->TextMatrix(f, col).trimmed();
+                if (t.isEmpty() && copia) t = primera;
+                l += (t.isEmpty() ? QStringLiteral("-") : t) + u'|';
+            }
+            return l;
+        };
+        const QString series = lista(colSerie, false);
+        QString lotes = lista(colLote, true);
+        if (colLote < 0 && EsSerie && !EsTalle)
+            lotes = l_.transferencia || (LotesAnteriores.trimmed().isEmpty() &&
+                                         SeriesAnteriores.trimmed().isEmpty())
+                        ? l_.lotes
+                        : LotesDeSusSeries(series);
+        QString cantidades;
+        if (v.CantidadesPorFila && colLote >= 0 && colSerie < 0 && !v.EsTalle) {
+            // One a unit, the last the fraction: no quantities of their own.
+            const QList<double> unidad = [&] {
+                QList<double> u;
+                const int n = FilasDelDialogo(Cantidad);
+                for (int k = 0; k < n; ++k) u << std::round(std::min(1.0, Cantidad - k) * 10000) / 10000;
+                return u;
+            }();
+            bool porUnidad = unidad.size() == filas - 1;
+            cantidades = QStringLiteral("|");
+            for (long f = 1; f < filas; ++f) {
+                const QString q = v.MSFlexGrid1->TextMatrix(f, 0).trimmed();
+                porUnidad = porUnidad && std::abs(q.toDouble() - unidad.value(f - 1)) < 0.00005;
+                cantidades += q + u'|';
+            }
+            if (porUnidad) cantidades.clear();
+        }
+        v.CmdAceptar->click();
+        if (v.isVisible() || v.result() != QDialog::Accepted) return;
+        dadas_ = {series, lotes};
+        cantidadesDadas_ = cantidades;
     }
 
     // The real dialog, its cells typed as the day chose them, one entry with a separator inside.
@@ -294,13 +341,24 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             else
                 prueba::TecleaLote(v, c.fila, c.columna, i == mala ? c.texto + separador + "X9" : c.texto);
         }
-        v.CmdAceptar->click();
+        Acepta(v);
         const bool avisado = d_.operador.Mensajes.size() > desde;
         if (v.isVisible()) {
             // Refused: the entry typed again as meant.
             v.MSFlexGrid1->SetTextMatrix(celdas[mala].fila, celdas[mala].columna, QString());
             prueba::TecleaLote(v, celdas[mala].fila, celdas[mala].columna, celdas[mala].texto);
-            v.CmdAceptar->click();
+            // Every cell shows what the operator typed into it (Aceptar then reads them).
+            for (const Celda& c : celdas)
+                if (v.MSFlexGrid1->TextMatrix(c.fila, c.columna).trimmed().compare(c.texto,
+                                                                                   Qt::CaseInsensitive) != 0)
+                    d_.operador.Mensajes << QStringLiteral(
+                                                "unexpected: the lot dialog of article %1 shows \"%2\" in "
+                                                "row %3, where the operator typed \"%4\"")
+                                                .arg(Articulo.trimmed(),
+                                                     v.MSFlexGrid1->TextMatrix(c.fila, c.columna).trimmed())
+                                                .arg(c.fila)
+                                                .arg(c.texto);
+            Acepta(v);
         }
         if (!avisado)
             d_.operador.Mensajes
@@ -313,7 +371,6 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
-        SeriesConSuLote(v);
     }
 
     // The real dialog given each lot and its own quantity with keys, row by row: the lot, then the
@@ -422,7 +479,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
     // dialog accepted and refusing with its message, which names the rows holding that entry; then
     // mended, either each such entry typed again without it, or (a lot) row 1 typed and copied down
     // with the dialog's button, the bad entry having been copied down first. What the operator gave
-    // is what the cells hold when the dialog takes them.
+    // is what the cells say as it presses Aceptar (`Acepta`).
     void Corregido() {
         FrmCargaLotesySeries v;
         Abre(v);
@@ -465,7 +522,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
                 v.MSFlexGrid1->TextMatrix(primera.first, primera.second).trimmed())
                 filas.push_back(f);
         const qsizetype desde = d_.operador.Mensajes.size();
-        v.CmdAceptar->click();
+        Acepta(v);
         const QString dicho = d_.operador.Desde(desde).join(" / ");
         // The message names the rows that hold the entry: the first and the last of them.
         if (!v.isVisible() || !dicho.contains(QStringLiteral("carácter de control")) ||
@@ -509,34 +566,11 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         }
         if (!rellena)
             ++Estados()[QStringLiteral("a note's entry with a control character typed again in the dialog")];
-        // What the cells hold as the dialog takes them: one entry a row.
-        const auto lista = [&](long col) {
-            if (col < 0) return QString();
-            QString l = QStringLiteral("|");
-            for (long f = 1; f < v.MSFlexGrid1->Rows(); ++f) {
-                const QString t = v.MSFlexGrid1->TextMatrix(f, col).trimmed();
-                l += (t.isEmpty() ? QStringLiteral("-") : t) + u'|';
-            }
-            return l;
-        };
-        const QString tecleadas = lista(colSerie);
-        const QString lotes = lista(colLote);
-        v.CmdAceptar->click();
+        Acepta(v);
         if (v.isVisible()) v.CmdCancelar->click();
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
-        if (cancelada_) return;
-        // An article of serials alone shows no lot: a serial typed again is a new one, with no lot
-        // of the note's; the others keep the lot they came with.
-        if (colLote < 0) {
-            const QString dadas = Series;
-            Series = tecleadas;
-            dadas_ = {tecleadas, LotesDeSusSeries()};
-            Series = dadas;
-        } else {
-            dadas_ = {tecleadas, lotes};
-        }
     }
 
     // Pasted into the cell's editor, as an operator pastes what was copied elsewhere, over what the
@@ -554,8 +588,10 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
 
     Dia& d_;
     ListasDelDia& l_;
-    // What the operator gave where it is not what the dialog handed back (serials, lots).
+    // What the operator gave (serials, lots), where it answered the real dialog, or where it is not
+    // what the scripted one handed back; beside the lots, each one's own quantity.
     std::optional<std::pair<QString, QString>> dadas_;
+    QString cantidadesDadas_;
     // The real dialog ended cancelled (a list it kept refusing given up): the operator gave nothing.
     bool cancelada_ = false;
 };

@@ -4,7 +4,9 @@
 // dialog, which fills or refuses them); now and then the real dialog, its cells typed with keys by
 // the operator, one entry with a separator of a stored list inside it ("|" or the character 255),
 // which the dialog must refuse with a message: the operator then types that entry as meant; and the
-// real dialog cancelled, when the operator asks it. Every opening's answer is kept for the rules.
+// real dialog cancelled, when the operator asks it. Every opening's answer is kept for the rules:
+// what the operator gave, as the day knows it from what it typed and the button it pressed (the real
+// dialog's cells read as Aceptar must take them), never the lists the dialog handed back.
 #include "Dia.h"
 #include "vouchers/FormulariosCptes.h"
 
@@ -21,9 +23,8 @@ struct ListasDelDia {
     // Beside `lotes`, each one's own quantity (rows of their own quantity, on a line of lots alone);
     // empty: one a unit.
     QString cantidades;
-    // What each opening handed back: what the operator gave (a list accepted as it came, what its
-    // entries say).
-    // A cancelled opening hands back the line's earlier lists: the operator gave nothing there.
+    // What the operator gave each opening (a list accepted as it came, what its entries say).
+    // A cancelled opening gave nothing: its lists are the line's earlier ones, as it handed them back.
     struct Entrega {
         QString Articulo;
         QString Series;

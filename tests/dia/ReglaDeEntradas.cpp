@@ -180,6 +180,21 @@ QMap<QString, double> Mostradas(const QList<Fila>& dadas, double cantidad) {
     return m;
 }
 
+// Where the rows of some lines hold what those lines give (`dado`) beside `resto` units of lines left
+// out, whose entries are not known: what does not fit ("" fits). Each entry given is among the rows,
+// and the rest make up exactly the units left out.
+QString Fuera(const QMap<QString, double>& dado, const QMap<QString, double>& filas, double resto) {
+    QStringList faltan;
+    for (auto it = dado.cbegin(); it != dado.cend(); ++it)
+        if (it.value() > filas.value(it.key()) + kCero)
+            faltan << QStringLiteral("%1 x%2 given, %3 in the rows").arg(it.key(), N(it.value()),
+                                                                        N(filas.value(it.key())));
+    if (std::abs(Suma(filas) - Suma(dado) - resto) > kCero)
+        faltan << QStringLiteral("the rows beyond those given hold %1, the lines left out %2")
+                      .arg(N(Suma(filas) - Suma(dado)), N(resto));
+    return faltan.join("; ");
+}
+
 // What a line of lots alone sends to the differences ("LOT|" -> units), `falta` of it: first the
 // rows its last accepted dialog (`dado`, lot -> units, given for `dada`) named beyond those received
 // (`recibido`), where they are what is missing, their one lot where they name one, none otherwise;
@@ -240,6 +255,9 @@ QMap<QString, double> EnviadoComoLoMuestraElDialogo(const QString& lotes, const 
 
 QStringList Regla15(const Accion& a) {
     QStringList rotas;
+    // Counted on every run, none met too.
+    const QString kFuera = QStringLiteral("rule 15: a note line whose lots the save asked again left out");
+    Excusas()[kFuera];
     if (a.Tc != QLatin1String("  IR") || a.Como != Accion::Grabada || a.Anulacion || a.Comprobante.isEmpty())
         return rotas;
     // A note line: its lists and what it sent, and its place among its note's lines of the article
@@ -344,11 +362,25 @@ QStringList Regla15(const Accion& a) {
         QMap<QString, double> esperado;
         QMap<QString, double> esperadoFaltante;
         QStringList como;
+        // A note line whose lots the save asked again stands on lists no longer known: its units are
+        // left out, and the rows of its note, article and unit (which do not say which line took
+        // which unit) are judged for the other lines as far as they tell them apart: each of those
+        // lines' entries among them, the rest as many units as the lines left out received (or
+        // did not receive).
+        double inciertas = 0;
+        double faltanInciertas = 0;
+        int lineasInciertas = 0;
         for (const DeLaNota& n : l.deLaNota) {
             const LineaDada* dada =
                 dadas.value(n.nota + "|" + n.articulo + "|" + QString::number(n.vez), nullptr);
-            if (dada && dada->ListasInciertas) cierta = faltaCierta = false;
             const double r = dada && dada->Tecleada ? dada->Cantidad : n.cantidad;
+            if (dada && dada->ListasInciertas) {
+                ++lineasInciertas;
+                inciertas += r;
+                faltanInciertas += std::max(0.0, n.cantidad - r);
+                como << QStringLiteral("%1 on lots the save asked again, left out").arg(N(r));
+                continue;
+            }
             if (!(l.lote || l.serie)) {
                 // No dialog: the posting reads the note's lists, its entries for what it sent and
                 // the units beyond none.
@@ -391,7 +423,17 @@ QStringList Regla15(const Accion& a) {
                           aceptada ? dada->CantidadListas : 0, r, n.cantidad - r);
             for (auto e = f.cbegin(); e != f.cend(); ++e) esperadoFaltante[e.key()] += e.value();
         }
-        if (cierta) {
+        if (lineasInciertas > 0 && !l.perecedero)
+            Excusas()[kFuera] += lineasInciertas;
+        if (cierta && lineasInciertas > 0) {
+            const QString fuera = Fuera(esperado, l.recibido, inciertas);
+            if (!fuera.isEmpty())
+                rotas << QStringLiteral(
+                             "note line %1 (%2): the lists the other lines stood on, as their dialogs showed "
+                             "them, give [%3], deposit %4 took [%5]: %6")
+                             .arg(it.key(), como.join("; "), Lista(esperado), a.DepositoRecepcion,
+                                  Lista(l.recibido), fuera);
+        } else if (cierta) {
             ++Excusas()[QStringLiteral(
                 "rule 15: a line's received lots and serials judged by the day's model")];
             if (!Iguales(esperado, l.recibido))
@@ -402,7 +444,15 @@ QStringList Regla15(const Accion& a) {
                            .arg(it.key(), como.join("; "), Lista(esperado), a.DepositoRecepcion,
                                 Lista(l.recibido));
         }
-        if (faltaCierta && falta > kCero) {
+        if (faltaCierta && falta > kCero && lineasInciertas > 0) {
+            const QString fuera = Fuera(esperadoFaltante, l.faltante, faltanInciertas);
+            if (!fuera.isEmpty())
+                rotas << QStringLiteral(
+                             "note line %1 (%2) sent [%3], deposit %4 took [%5]: the other lines' units that "
+                             "did not arrive go as [%6], the differences carry [%7]: %8")
+                             .arg(it.key(), como.join("; "), Lista(l.enviado), a.DepositoRecepcion,
+                                  Lista(l.recibido), Lista(esperadoFaltante), Lista(l.faltante), fuera);
+        } else if (faltaCierta && falta > kCero) {
             ++Excusas()[QStringLiteral("rule 15: the lots of the units that did not arrive judged")];
             if (!Iguales(esperadoFaltante, l.faltante))
                 rotas << QStringLiteral(
