@@ -3120,6 +3120,20 @@ class JamonEnLotes : public LoQueLaLineaDice {
             l << v.MSFlexGrid1->TextMatrix(r, 0) + " " + v.MSFlexGrid1->TextMatrix(r, 1).trimmed();
         return l;
     }
+    // J3 2 and J4 3.5 kg held; 5.5 typed on a new transfer and its lots given a row each in the dialog
+    // (a lot a row, the fraction in the last, as ever).
+    void CincoYMedioUnLoteAFila() {
+        Tiene({"J3 2", "J4 3.5"});
+        f = &AbreYMuestra();
+        Nueva({"131"});
+        Dialogo({"1 J3", "1 J4", "1 ", "1 ", "1 ", "0.5 "}, [](FrmCargaLotesySeries& v) {
+            TecleaLote(v, 2, 1, "J3");
+            for (long r = 3; r <= 6; ++r) TecleaLote(v, r, 1, "J4");
+            QTest::keyClick(&v, Qt::Key_F2);
+        });
+        Teclea("131", col::Cantidad, "5.5");
+        EXPECT_EQ(C("131", col::NroLote), "|J3|J3|J4|J4|J4|J4|");
+    }
     // The stored transfer annulled by its number: what it moved is back where it came from.
     void Anula(const QString& tr) {
         Ve(tr);
@@ -3196,16 +3210,7 @@ TEST_F(JamonEnLotes, ElDialogoDaSuFraccionACadaLote) {
 // One lot with a fraction beside a whole one (J3 2, J4 3.5): a lot a row, the fraction in the last,
 // as ever; the lists go back one a unit.
 TEST_F(JamonEnLotes, UnLoteConFraccionJuntoAUnoEntero) {
-    Tiene({"J3 2", "J4 3.5"});
-    f = &AbreYMuestra();
-    Nueva({"131"});
-    Dialogo({"1 J3", "1 J4", "1 ", "1 ", "1 ", "0.5 "}, [](FrmCargaLotesySeries& v) {
-        TecleaLote(v, 2, 1, "J3");
-        for (long r = 3; r <= 6; ++r) TecleaLote(v, r, 1, "J4");
-        QTest::keyClick(&v, Qt::Key_F2);
-    });
-    Teclea("131", col::Cantidad, "5.5");
-    EXPECT_EQ(C("131", col::NroLote), "|J3|J3|J4|J4|J4|J4|");
+    CincoYMedioUnLoteAFila();
     EXPECT_EQ(C("131", col::NroSerie), "");
     Graba();
     EXPECT_EQ(Grupos("1", "131"), QStringList());
@@ -3239,8 +3244,8 @@ TEST_F(JamonEnLotes, UnaFilaSolaSinLoteTomaLoQueNoTieneLote) {
     EXPECT_EQ(GruposNegativos(), 0);
 }
 
-// J3 2 and J4 3.5 kg: 5.5 typed and its lots given in the dialog (a lot a row), then 5.25 typed and
-// the dialog that opens, showing J3 2 and J4 3.25, accepted as shown or cancelled. Accepted, it is the
+// J3 2 and J4 3.5 kg: 5.5 typed and its lots given in the dialog, then 5.25 typed and the dialog
+// that opens, showing J3 2 and J4 3.25, accepted as shown or cancelled. Accepted, it is the
 // operator's word: the line keeps those lots, the save asks nothing and moves J3 2 and J4 3.25.
 // Cancelled, the lots given for 5.5 say nothing of 5.25 (a row took the half): the save asks them.
 TEST_F(JamonEnLotes, UnDialogoAceptadoComoSeMuestraQuedaEnLaLinea) {
@@ -3248,16 +3253,7 @@ TEST_F(JamonEnLotes, UnDialogoAceptadoComoSeMuestraQuedaEnLaLinea) {
         SCOPED_TRACE(acepta ? "accepted as shown" : "cancelled");
         TearDown();
         SetUp();
-        Tiene({"J3 2", "J4 3.5"});
-        f = &AbreYMuestra();
-        Nueva({"131"});
-        Dialogo({"1 J3", "1 J4", "1 ", "1 ", "1 ", "0.5 "}, [](FrmCargaLotesySeries& v) {
-            TecleaLote(v, 2, 1, "J3");
-            for (long r = 3; r <= 6; ++r) TecleaLote(v, r, 1, "J4");
-            QTest::keyClick(&v, Qt::Key_F2);
-        });
-        Teclea("131", col::Cantidad, "5.5");
-        EXPECT_EQ(C("131", col::NroLote), "|J3|J3|J4|J4|J4|J4|");
+        CincoYMedioUnLoteAFila();
         Dialogo({"1 J3", "1 J3", "1 J4", "1 J4", "1 J4", "0.25 J4"}, [acepta](FrmCargaLotesySeries& v) {
             if (acepta)
                 QTest::keyClick(&v, Qt::Key_F2);
