@@ -207,6 +207,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         if (v.isVisible()) v.CmdCancelar->click();
         Series = v.Series;
         Lotes = v.Lotes;
+        Cantidades = v.Cantidades;
     }
 
     // The real dialog given the day's lists row by row and accepted; where it refuses them (a
@@ -225,6 +226,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
+        Cantidades = v.Cantidades;
     }
 
     // Aceptar pressed on the cells as they stand. Where the dialog takes them, what the operator gave
@@ -317,6 +319,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
                     dadas_ = {l_.series, EsSerie && !EsLote && !EsTalle ? Lotes : l_.lotes};
                     Series = v.Series;
                     Lotes = v.Lotes;
+                    Cantidades = v.Cantidades;
                     return;
                 }
             }
@@ -371,6 +374,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
+        Cantidades = v.Cantidades;
     }
 
     // The real dialog given each lot and its own quantity with keys, row by row: the lot, then the
@@ -456,6 +460,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
+        Cantidades = v.Cantidades;
         const QStringList lotes = Entradas(LotesAnteriores.trimmed());
         if (cancelada_ || lotes.size() != 1) return;
         QString dados = QStringLiteral("|");
@@ -540,6 +545,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
             cancelada_ = v.result() != QDialog::Accepted;
             Series = v.Series;
             Lotes = v.Lotes;
+            Cantidades = v.Cantidades;
             return;
         }
         if (rellena) {
@@ -571,6 +577,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         cancelada_ = v.result() != QDialog::Accepted;
         Series = v.Series;
         Lotes = v.Lotes;
+        Cantidades = v.Cantidades;
     }
 
     // Pasted into the cell's editor, as an operator pastes what was copied elsewhere, over what the
