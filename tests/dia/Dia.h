@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -262,6 +263,13 @@ inline QString OtraCantidad(Dia& d, double actual, double tope, bool volviendo) 
 // The rows the lot dialog shows for a quantity: one a unit, and one more for a fraction.
 inline int FilasDelDialogo(double cantidad) {
     return cantidad > 0 ? static_cast<int>(std::ceil(cantidad - 0.00005)) : 0;
+}
+// The units of each row the dialog shows for a quantity: one, the last of a fraction that fraction.
+inline QList<double> UnidadesDelDialogo(double cantidad) {
+    QList<double> u;
+    const int n = FilasDelDialogo(cantidad);
+    for (int k = 0; k < n; ++k) u << std::round(std::min(1.0, cantidad - k) * 10000) / 10000;
+    return u;
 }
 // A flag of a grid cell as the program reads it ("1", "-1", "True").
 inline bool Bandera(const QString& celda) {

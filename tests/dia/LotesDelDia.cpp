@@ -263,12 +263,7 @@ class FrmLotesDelDia : public IFrmCargaLotesySeries {
         QString cantidades;
         if (v.CantidadesPorFila && colLote >= 0 && colSerie < 0 && !v.EsTalle) {
             // One a unit, the last the fraction: no quantities of their own.
-            const QList<double> unidad = [&] {
-                QList<double> u;
-                const int n = FilasDelDialogo(Cantidad);
-                for (int k = 0; k < n; ++k) u << std::round(std::min(1.0, Cantidad - k) * 10000) / 10000;
-                return u;
-            }();
+            const QList<double> unidad = UnidadesDelDialogo(Cantidad);
             bool porUnidad = unidad.size() == filas - 1;
             cantidades = QStringLiteral("|");
             for (long f = 1; f < filas; ++f) {

@@ -76,14 +76,6 @@ struct Fila {
     double q = 0;
 };
 
-// The units of each row the dialog shows for a quantity: one, the last of a fraction that fraction.
-QList<double> Unidades(double cantidad) {
-    QList<double> u;
-    const int n = FilasDelDialogo(cantidad);
-    for (int k = 0; k < n; ++k) u << std::round(std::min(1.0, cantidad - k) * 10000) / 10000;
-    return u;
-}
-
 // A previous list's entries as the dialog puts them into its rows: up to two opening bars dropped,
 // the text between two bars one entry (an empty one too), a last one without its closing bar still
 // one; none for a list of bars.
@@ -130,7 +122,7 @@ QString Limpia(QString t) {
 // otherwise or beside it; an article of serials alone keeps each serial's lot from the lists.
 QList<Fila> FilasQueMuestra(const QString& lotes, const QString& series, double cantidad, bool conLote,
                             bool conSerie) {
-    const QList<double> u = Unidades(cantidad);
+    const QList<double> u = UnidadesDelDialogo(cantidad);
     const qsizetype n = u.size();
     const bool columnaSerie = conSerie || !conLote;
     const bool deSeries = conSerie && !conLote;
@@ -165,7 +157,7 @@ QList<Fila> FilasQueMuestra(const QString& lotes, const QString& series, double 
 QMap<QString, double> Mostradas(const QList<Fila>& dadas, double cantidad) {
     QMap<QString, double> m;
     QSet<QString> vistas;
-    const QList<double> u = Unidades(cantidad);
+    const QList<double> u = UnidadesDelDialogo(cantidad);
     for (qsizetype k = 0; k < u.size(); ++k) {
         const bool dada = k < dadas.size() && !(dadas[k].lote.isEmpty() && dadas[k].serie.isEmpty());
         const double toma = dada ? std::min(u[k], dadas[k].q) : 0;
